@@ -330,15 +330,15 @@ def industrial_chp(_src):
     return out
 
 
-# Share of a day's car driving in each hour (00-01 .. 23-24), in per cent before
-# normalisation: commuting peaks on working days, a broad midday peak otherwise.
+# Share of a day's car driving in each hour (00-01 .. 23-24), in per cent (each
+# table sums to 100): commuting peaks on working days, a broad midday peak otherwise.
 DRIVING_WORKDAY = (
-    0.5, 0.3, 0.2, 0.2, 0.4, 1.5, 4.5, 8.0, 6.5, 4.5, 4.2, 4.5,
-    4.8, 4.8, 5.5, 7.5, 8.5, 7.5, 5.5, 4.0, 3.0, 2.2, 1.6, 1.0,
+    0.5, 0.3, 0.2, 0.2, 0.5, 1.7, 5.0, 8.8, 7.2, 5.0, 4.6, 4.9,
+    5.3, 5.3, 6.0, 8.2, 9.3, 8.2, 6.0, 4.4, 3.3, 2.4, 1.7, 1.0,
 )  # fmt: skip
 DRIVING_OFFDAY = (
-    0.8, 0.5, 0.3, 0.2, 0.2, 0.4, 1.0, 2.0, 3.5, 5.5, 7.5, 8.5,
-    8.5, 8.0, 7.5, 7.2, 7.0, 6.5, 5.5, 4.5, 3.5, 2.5, 1.8, 1.2,
+    0.8, 0.5, 0.3, 0.2, 0.2, 0.4, 1.1, 2.2, 3.8, 5.9, 8.0, 9.0,
+    9.0, 8.5, 8.0, 7.7, 7.4, 6.9, 5.8, 4.8, 3.7, 2.6, 1.9, 1.3,
 )  # fmt: skip
 DRIVING_OFFDAY_TOTAL = 0.85  # daily driving on days off, relative to working days
 # Uncontrolled charging: energy driven in hour h is recharged in hours h+1..h+4.
