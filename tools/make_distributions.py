@@ -577,10 +577,10 @@ def format_value(v):
     return text
 
 
-def render(spec, values):
+def render(dist, values):
     if len(values) != HOURS:
-        raise ValueError("%s: %d values, expected %d" % (spec["name"], len(values), HOURS))
-    lines = ["/" + c for c in spec["comments"]]
+        raise ValueError("%s: %d values, expected %d" % (dist["name"], len(values), HOURS))
+    lines = ["/" + c for c in dist["comments"]]
     lines += [format_value(v) for v in values]
     text = "\r\n".join(lines) + "\r\n"
     text.encode("ascii")  # the files are plain ASCII
@@ -590,10 +590,10 @@ def render(spec, values):
 def generate(data_dir, out_dir):
     src = Sources(data_dir)
     os.makedirs(out_dir, exist_ok=True)
-    for spec in DISTRIBUTIONS:
-        values = spec["make"](src)
-        text = render(spec, values)
-        with open(os.path.join(out_dir, spec["name"]), "w", encoding="ascii", newline="") as f:
+    for dist in DISTRIBUTIONS:
+        values = dist["make"](src)
+        text = render(dist, values)
+        with open(os.path.join(out_dir, dist["name"]), "w", encoding="ascii", newline="") as f:
             f.write(text)
     print("wrote %d files to %s" % (len(DISTRIBUTIONS), out_dir))
     print("Toronto temperature: %d gap hours filled by linear interpolation" % src.toronto_temp_filled)
@@ -632,14 +632,14 @@ def read_values(path):
 
 def check(out_dir):
     failures = 0
-    for spec in DISTRIBUTIONS:
-        path = os.path.join(out_dir, spec["name"])
+    for dist in DISTRIBUTIONS:
+        path = os.path.join(out_dir, dist["name"])
         if not os.path.isfile(path):
-            print("FAIL %s: missing" % spec["name"])
+            print("FAIL %s: missing" % dist["name"])
             failures += 1
             continue
         values, problems = read_values(path)
-        low, high = spec["range"]
+        low, high = dist["range"]
         if values:
             if low is not None and min(values) < low:
                 problems.append("minimum %s below %s" % (min(values), low))
@@ -648,12 +648,12 @@ def check(out_dir):
         if problems:
             failures += 1
             for p in problems:
-                print("FAIL %s: %s" % (spec["name"], p))
+                print("FAIL %s: %s" % (dist["name"], p))
         else:
             total = sum(values)
             print(
                 "ok   %-40s n=%d sum=%.6g mean=%.6g min=%.6g max=%.6g"
-                % (spec["name"], len(values), total, total / HOURS, min(values), max(values))
+                % (dist["name"], len(values), total, total / HOURS, min(values), max(values))
             )
     return failures == 0
 
