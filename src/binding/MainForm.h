@@ -1,0 +1,22 @@
+// Building the main window's control model and a complete model around it.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "binding/MainFormControls.h"
+#include "engine/Model.h"
+#include "forms/Form.h"
+
+namespace zv {
+
+std::span<const MainControlRow> MainFormControlRows();
+
+// Adds every control of the main window to `form`, in its design-time state.
+void BuildMainForm(forms::Form& form);
+
+// A fresh model on the heap (the engine state holds several hundred hourly series) with the main form
+// built. The data set is all zeros until the start-up defaults are set.
+std::unique_ptr<Model> MakeModel(ProgramFolders folders);
+
+}  // namespace zv

@@ -1,0 +1,57 @@
+// Hourly distribution files: 8,784 numbers, comment lines beginning with "/", read from the
+// Distributions folder next to the program.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dataset/NumberText.h"
+#include "dataset/ZorvaUtils.h"
+
+namespace zv {
+
+// The Distributions folder and the files already read from it. A file is parsed once and kept until it
+// changes on disk (size or modification time), so repeated runs and page refreshes do not re-read it.
+class DistributionFiles {
+ public:
+  explicit DistributionFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  const std::filesystem::path& Folder() const { return folder_; }
+  void SetFolder(std::filesystem::path folder);
+
+  struct Content {
+    THourlySeries Values;
+    std::vector<std::string> Units;     // texts after the ":" of "Unit:" comment lines
+    std::vector<std::string> Comments;  // texts after the ":" of "Comment:" comment lines
+  };
+
+  // The file's content. Raises FileNotFoundError ("File not found: " + path) when it cannot be opened,
+  // ConversionError for a value line that is no number (also an empty line), and RangeCheckError when
+  // the file ends before 8,784 values. A name leaving the folder is refused.
+  const Content& Read(std::string_view fileName, const NumberFormat& format);
+
+ private:
+  struct Entry {
+    std::filesystem::file_time_type Modified;
+    std::uintmax_t Size = 0;
+    char Separator = '.';
+    Content Data;
+  };
+  std::filesystem::path folder_;
+  std::map<std::filesystem::path, Entry> cache_;
+};
+
+// Fills `destination` with the file's 8,784 values, unscaled. On any failure the destination is left
+// unchanged and the error propagates, so no caller can go on with a stale series. Unit and comment
+// texts are appended to the lists when given.
+void LoadDistributionFile(DistributionFiles& files, const NumberFormat& format, std::string_view fileName,
+                          THourlySeries& destination, std::vector<std::string>* units = nullptr,
+                          std::vector<std::string>* comments = nullptr);
+
+// Parses the text of a distribution file (exposed for tests and tools).
+DistributionFiles::Content ParseDistributionText(std::string_view text, const NumberFormat& format,
+                                                 const std::string& pathForMessages);
+
+}  // namespace zv

@@ -1,0 +1,187 @@
+// Locale-independent number conversions with an injectable decimal separator.
+#include "dataset/NumberText.h"
+
+#include <langinfo.h>
+#include <locale.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "dataset/Errors.h"
+
+namespace zv {
+
+NumberFormat NumberFormatOfUserLocale() {
+  NumberFormat format;
+  locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+  if (user == static_cast<locale_t>(nullptr)) return format;
+  const char* radix = nl_langinfo_l(RADIXCHAR, user);
+  if (radix != nullptr && (radix[0] == ',' || radix[0] == '.') && radix[1] == '\0')
+    format.DecimalSeparator = radix[0];
+  freelocale(user);
+  return format;
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Checks the shape of a number text (without the surrounding blanks) and writes its C form, with "."
+// as the separator, into `out`. Returns false when the text is no number.
+bool NormaliseNumberText(std::string_view text, char separator, std::string& out) {
+  out.clear();
+  size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-') out += '-';
+    ++i;
+  }
+  int digits = 0;
+  bool separatorSeen = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      out += c;
+      ++digits;
+    } else if (c == separator && !separatorSeen) {
+      separatorSeen = true;
+      out += '.';
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    out += 'e';
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) out += text[i++];
+    int exponentDigits = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++exponentDigits) out += text[i];
+    if (exponentDigits == 0) return false;
+  }
+  return i == text.size();
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+bool TryStrToFloat(std::string_view text, const NumberFormat& format, double& value) {
+  std::string normalised;
+  if (!NormaliseNumberText(TrimBlanks(text), format.DecimalSeparator, normalised)) return false;
+  double parsed = 0;
+  const char* first = normalised.data();
+  const char* last = first + normalised.size();
+  auto [ptr, ec] = std::from_chars(first, last, parsed, std::chars_format::general);
+  if (ec != std::errc() || ptr != last) return false;
+  if (!std::isfinite(parsed)) return false;
+  value = parsed;
+  return true;
+}
+
+double StrToFloat(std::string_view text, const NumberFormat& format) {
+  double value = 0;
+  if (!TryStrToFloat(text, format, value)) throw ConversionError(std::string(text));
+  return value;
+}
+
+double ParseDecimal(std::string_view text, const NumberFormat& format) {
+  std::string copy(text);
+  const size_t point = copy.find('.');
+  if (point != std::string::npos) copy[point] = format.DecimalSeparator;
+  const size_t comma = copy.find(',');
+  if (comma != std::string::npos) copy[comma] = format.DecimalSeparator;
+  double value = 0;
+  if (!TryStrToFloat(copy, format, value)) throw ConversionError(std::string(text));
+  return value;
+}
+
+std::string FloatToStr(double value, const NumberFormat& format) {
+  if (value == 0 || !std::isfinite(value)) {
+    if (!std::isfinite(value)) throw FloatingPointError("Invalid floating point operation");
+    return "0";
+  }
+  // 15 significant digits of the exact binary value, correctly rounded: d.dddddddddddddde±XX.
+  std::array<char, 64> buffer{};
+  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
+  std::string_view text(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
+  const bool negative = text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  const size_t ePos = text.find('e');
+  std::string digits;
+  for (char c : text.substr(0, ePos))
+    if (IsDigit(c)) digits += c;
+  int exponent = 0;
+  std::string_view exponentText = text.substr(ePos + 1);
+  if (exponentText.front() == '+') exponentText.remove_prefix(1);
+  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  std::string out;
+  if (negative) out += '-';
+  if (exponent >= -5 && exponent <= 14) {
+    if (exponent >= 0) {
+      const size_t integerDigits = static_cast<size_t>(exponent) + 1;
+      if (digits.size() <= integerDigits) {
+        out += digits;
+        out.append(integerDigits - digits.size(), '0');
+      } else {
+        out += digits.substr(0, integerDigits);
+        out += format.DecimalSeparator;
+        out += digits.substr(integerDigits);
+      }
+    } else {
+      out += '0';
+      out += format.DecimalSeparator;
+      out.append(static_cast<size_t>(-exponent - 1), '0');
+      out += digits;
+    }
+  } else {
+    out += digits.front();
+    if (digits.size() > 1) {
+      out += format.DecimalSeparator;
+      out += digits.substr(1);
+    }
+    out += 'E';
+    if (exponent < 0) out += '-';
+    out += std::to_string(std::abs(exponent));
+  }
+  return out;
+}
+
+std::string FormatFixed(double value, int decimals, const NumberFormat& format) {
+  if (!std::isfinite(value)) throw FloatingPointError("Invalid floating point operation");
+  std::array<char, 400> buffer{};
+  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+  std::string text(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
+  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  if (decimals > 0) {
+    const size_t point = text.find('.');
+    if (point != std::string::npos) text[point] = format.DecimalSeparator;
+  }
+  return text;
+}
+
+std::int64_t RoundToInt64(double value) {
+  if (std::isnan(value)) throw FloatingPointError("Invalid floating point operation");
+  const double rounded = std::nearbyint(value);  // the default rounding mode: halves to even
+  // 2^63 is exactly representable; anything at or beyond it does not fit.
+  if (!(rounded >= -9223372036854775808.0 && rounded < 9223372036854775808.0)) throw RangeCheckError();
+  return static_cast<std::int64_t>(rounded);
+}
+
+std::int32_t RoundToInt32(double value) {
+  const std::int64_t rounded = RoundToInt64(value);
+  if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > std::numeric_limits<std::int32_t>::max())
+    throw RangeCheckError();
+  return static_cast<std::int32_t>(rounded);
+}
+
+std::string IntToStr(std::int64_t value) { return std::to_string(value); }
+
+}  // namespace zv

@@ -1,0 +1,75 @@
+// Hourly series of one 366-day year, statistics records and the small numeric routines every part of
+// the system applies to them: monthly statistics and sums, extremes, hour-range sums, fixed-width
+// number cells and the annuity factor.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "dataset/NumberText.h"
+
+namespace zv {
+
+constexpr int kHoursPerYear = 8784;  // a 366-day year
+constexpr int kMonths = 12;
+constexpr std::array<int, kMonths> kMonthHours = {744, 696, 744, 720, 744, 720, 744, 744, 720, 744, 720, 744};
+constexpr std::array<int, kMonths> kMonthFirstHour = {1,    745,  1441, 2185, 2905, 3649,
+                                                      4369, 5113, 5857, 6577, 7321, 8041};
+
+[[noreturn]] void ThrowIndexOutOfRange(long index, long first, long last);
+
+// Fixed-size array indexed from 1, checked on every access (an index outside 1..N raises
+// "Range check error"). Raw() gives the N values 0-based for hot loops.
+template <std::size_t N>
+struct OneBasedArray {
+  std::array<double, N> Values{};
+
+  double& operator[](long i) {
+    if (i < 1 || i > static_cast<long>(N)) [[unlikely]]
+      ThrowIndexOutOfRange(i, 1, static_cast<long>(N));
+    return Values[static_cast<std::size_t>(i - 1)];
+  }
+  double operator[](long i) const {
+    if (i < 1 || i > static_cast<long>(N)) [[unlikely]]
+      ThrowIndexOutOfRange(i, 1, static_cast<long>(N));
+    return Values[static_cast<std::size_t>(i - 1)];
+  }
+  std::span<double, N> Raw() { return Values; }
+  std::span<const double, N> Raw() const { return Values; }
+  void Fill(double value) { Values.fill(value); }
+  static constexpr long Size() { return static_cast<long>(N); }
+  bool operator==(const OneBasedArray&) const = default;
+};
+
+using THourlySeries = OneBasedArray<kHoursPerYear>;  // MW (= MWh in the hour) or the quantity's unit
+using TSeriesStatistics = OneBasedArray<16>;          // 12 months, average, max, min, TWh
+using TFuelVector = OneBasedArray<12>;                // fuel amounts by fuel
+using TFuelInputArray = OneBasedArray<12>;            // keyed fuel inputs (amounts, CO2, prices, taxes)
+
+// Statistics record: elements 1..12 monthly averages, 13 annual average, 14 max, 15 min, 16 sum / 1e6.
+void CalcMonthlyStatistics(const THourlySeries& series, TSeriesStatistics& record);
+// Money series: 1..12 monthly sums, 14 = 1000 x max, 15 = 1000 x min, 16 = sum / 1e6; 13 untouched.
+void CalcMonthlySums(const THourlySeries& series, TSeriesStatistics& record);
+
+double MaxOfHours(const THourlySeries& series);
+double MinOfHours(const THourlySeries& series);
+double AverageOfHours(const THourlySeries& series);
+double AnnualSumTWh(const THourlySeries& series);  // MWh per year as TWh per year
+double MaxOf16(const TSeriesStatistics& record);   // elements 13..16 included
+
+// Sum of hours first..last, both included; 0 when last < first. A non-empty range outside 1..8784
+// raises "Range check error" before anything is added.
+double SumOfHourRange(const THourlySeries& series, long first, long last);
+
+// The value with 0..5 decimals, right-aligned in 8 characters (longer texts unpadded). With 0 decimals
+// an exact half goes to the even neighbour.
+std::string FormatFixedWidth(int decimals, double value, const NumberFormat& format);
+
+// Present-value factor of an annuity of n periods at `ratePercent`; 1 for a rate of 0 or n = 0 and
+// n for a rate of 0 with n > 0; 0 for n < 0 (rate not 0). A rate of -100 % raises a division-by-zero
+// error instead of giving infinity.
+double AnnuityPresentValueFactor(long periods, double ratePercent);
+
+}  // namespace zv

@@ -1,0 +1,9 @@
+// Values the input pages derive from the data set and the engine reads. They are recomputed from the
+// current data set before every run, so a run never depends on what was shown or run before.
+#pragma once
+
+namespace zv {
+
+struct DerivedValues {};
+
+}  // namespace zv

@@ -1,0 +1,34 @@
+// The engine's state: every hourly series, statistics record, fuel vector, price, annual value and
+// warning flag of a run, as members with their given names. Allocated once with the model; a run
+// re-initialises it in place and allocates nothing per pass or hour.
+#pragma once
+
+#include <memory>
+
+#include "engine/EngineSeries.h"
+#include "engine/state/AccountsState.h"
+#include "engine/state/CoreState.h"
+#include "engine/state/HeatFuelState.h"
+#include "engine/state/MarketState.h"
+#include "engine/state/MarketStorageState.h"
+#include "engine/state/TechnicalState.h"
+
+namespace zv {
+
+struct EngineState : EngineSeries,
+                     CoreState,
+                     HeatFuelState,
+                     TechnicalState,
+                     AccountsState,
+                     MarketState,
+                     MarketStorageState {};
+
+// Re-initialises an object in place: every member to its initial value, with no temporary copy of a
+// large object on the stack.
+template <class T>
+void ResetInPlace(T& object) {
+  std::destroy_at(&object);
+  std::construct_at(&object);
+}
+
+}  // namespace zv

@@ -1,0 +1,17 @@
+// The main window's three reporting operations: status text, warning line and restriction panel.
+#pragma once
+
+#include <string_view>
+
+#include "forms/Form.h"
+
+namespace zv {
+
+// Status bar panel 3.
+void StatusTxt(forms::Form& form, std::string_view text);
+// Clears status bar panel 2 and sets the warning line laWarning.
+void WarningTxt(forms::Form& form, std::string_view text);
+// Status bar panel 1.
+void RestrictionTxt(forms::Form& form, std::string_view text);
+
+}  // namespace zv

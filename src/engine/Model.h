@@ -1,0 +1,33 @@
+// The system's state as one explicit aggregate: the program creates one Model and passes it by reference;
+// every test creates a fresh one.
+#pragma once
+
+#include <memory>
+
+#include "dataset/DistributionFiles.h"
+#include "dataset/InputDataSet.h"
+#include "dataset/NumberText.h"
+#include "dataset/ProgramFolders.h"
+#include "dataset/RunOptions.h"
+#include "engine/DerivedValues.h"
+#include "engine/EngineState.h"
+#include "forms/Form.h"
+
+namespace zv {
+
+struct Model {
+  explicit Model(ProgramFolders programFolders)
+      : folders(std::move(programFolders)), distributions(folders.Distributions()) {}
+
+  NumberFormat fmt;                 // decimal separator of the user's locale (tests set it)
+  ProgramFolders folders;           // the program's folder and its data folders
+  DistributionFiles distributions;  // hourly distribution files read so far
+  InputDataSet input;               // the data set
+  RunOptions run;                   // unsaved run options
+  DerivedValues derived;            // values the input pages derive and the engine reads
+  EngineState engine;               // the results of the last run
+  forms::Form form;                 // the main window TZorvaMainMenu as a control model
+  char delim = ' ';                 // column separator of the results text
+};
+
+}  // namespace zv

@@ -1,0 +1,211 @@
+// The control model: plain stand-ins for the window toolkit's controls, with synchronous events.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv::forms {
+
+enum class ControlKind {
+  Edit,
+  Label,
+  Button,
+  RadioGroup,
+  RadioButton,
+  ComboBox,
+  RichEdit,
+  PageControl,
+  TabSheet,
+  TreeView,
+  StatusBar,
+  Timer,
+  Container,
+  Chart,
+};
+
+// Every control has a name, the page (tab sheet) it sits on, and the common visible/enabled state.
+class Control {
+ public:
+  Control(ControlKind kind, std::string name, std::string page)
+      : kind_(kind), name_(std::move(name)), page_(std::move(page)) {}
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  ControlKind Kind() const { return kind_; }
+  const std::string& Name() const { return name_; }
+  const std::string& Page() const { return page_; }
+
+  bool Visible = true;
+  bool Enabled = true;
+  // Free text the views use for placement (for example the caption of the label beside an edit).
+  std::string Hint;
+
+ private:
+  ControlKind kind_;
+  std::string name_;
+  std::string page_;
+};
+
+// A single-line edit. Setting a different text fires OnChange; setting the same text fires nothing.
+// OnExit fires when the focus leaves the edit (the window calls Exit()).
+class Edit : public Control {
+ public:
+  Edit(std::string name, std::string page) : Control(ControlKind::Edit, std::move(name), std::move(page)) {}
+  const std::string& Text() const { return text_; }
+  void SetText(std::string text);
+  void Exit();
+
+  std::function<void(Edit&)> OnChange;
+  std::function<void(Edit&)> OnExit;
+
+ private:
+  std::string text_;
+};
+
+// A label or static text: a caption without events.
+class Label : public Control {
+ public:
+  Label(std::string name, std::string page) : Control(ControlKind::Label, std::move(name), std::move(page)) {}
+  std::string Caption;
+  bool Bold = false;  // the warning line blinks by toggling this
+};
+
+// A push button whose caption often holds the state of an option. Setting the caption fires nothing;
+// Click() fires OnClick (the user or a command clicks, never a bulk transfer).
+class Button : public Control {
+ public:
+  Button(std::string name, std::string page)
+      : Control(ControlKind::Button, std::move(name), std::move(page)) {}
+  std::string Caption;
+  void Click();
+  std::function<void(Button&)> OnClick;
+};
+
+// A radio group: a list of items and the chosen index (-1 for none). Setting a different index fires OnClick.
+class RadioGroup : public Control {
+ public:
+  RadioGroup(std::string name, std::string page)
+      : Control(ControlKind::RadioGroup, std::move(name), std::move(page)) {}
+  std::string Caption;
+  std::vector<std::string> Items;
+  int ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(int index);
+  std::function<void(RadioGroup&)> OnClick;
+
+ private:
+  int itemIndex_ = -1;
+};
+
+// A combo box: a text and a list of items. Setting the text or the index from code fires nothing;
+// the user's choice fires OnClick and then OnChange (UserSelect), the user's typing OnChange (UserType).
+class ComboBox : public Control {
+ public:
+  ComboBox(std::string name, std::string page)
+      : Control(ControlKind::ComboBox, std::move(name), std::move(page)) {}
+  std::vector<std::string> Items;
+  std::string Text;
+  int ItemIndex = -1;
+  void UserSelect(int index);
+  void UserType(std::string text);
+  std::function<void(ComboBox&)> OnClick;
+  std::function<void(ComboBox&)> OnChange;
+};
+
+// A multi-line text (the notes memo, the hidden data-set text box). Lines are kept without line breaks;
+// Text() joins them with CR LF. Setting a different text fires OnChange.
+class RichEdit : public Control {
+ public:
+  RichEdit(std::string name, std::string page)
+      : Control(ControlKind::RichEdit, std::move(name), std::move(page)) {}
+  std::vector<std::string> Lines;
+  std::string Text() const;
+  // Splits at CR LF, LF or CR.
+  void SetText(std::string_view text);
+  std::function<void(RichEdit&)> OnChange;
+};
+
+// Tab sheets of a page control and the page control itself. Setting a different active page fires OnChange.
+class PageControl : public Control {
+ public:
+  PageControl(std::string name, std::string page)
+      : Control(ControlKind::PageControl, std::move(name), std::move(page)) {}
+  std::vector<std::string> Pages;  // names of the tab sheets, in tab order
+  bool TabsVisible = true;
+  int ActivePageIndex() const { return active_; }
+  void SetActivePageIndex(int index);
+  std::function<void(PageControl&)> OnChange;
+
+ private:
+  int active_ = -1;
+};
+
+class TabSheet : public Control {
+ public:
+  TabSheet(std::string name, std::string page)
+      : Control(ControlKind::TabSheet, std::move(name), std::move(page)) {}
+  std::string Caption;
+  bool TabVisible = true;
+};
+
+// A tree of captions; selecting a node by the user fires OnSelect.
+class TreeView : public Control {
+ public:
+  struct Node {
+    std::string Text;
+    int Parent = -1;  // index of the parent node, -1 at the root level
+  };
+  TreeView(std::string name, std::string page)
+      : Control(ControlKind::TreeView, std::move(name), std::move(page)) {}
+  std::vector<Node> Nodes;
+  int Selected = -1;
+  void UserSelect(int node);
+  std::function<void(TreeView&)> OnSelect;
+};
+
+class StatusBar : public Control {
+ public:
+  StatusBar(std::string name, std::string page, int panels)
+      : Control(ControlKind::StatusBar, std::move(name), std::move(page)), Panels(panels) {}
+  std::vector<std::string> Panels;
+};
+
+// A timer: the window's event loop calls Fire() every Interval milliseconds while Enabled.
+class Timer : public Control {
+ public:
+  Timer(std::string name, std::string page) : Control(ControlKind::Timer, std::move(name), std::move(page)) {}
+  int Interval = 1000;  // ms
+  bool Active = false;
+  void Fire();
+  std::function<void(Timer&)> OnTimer;
+};
+
+// A group box, panel or frame: enabled state and caption only.
+class Container : public Control {
+ public:
+  Container(std::string name, std::string page)
+      : Control(ControlKind::Container, std::move(name), std::move(page)) {}
+  std::string Caption;
+};
+
+// A radio button; buttons with the same Group are siblings. Checking one fires its OnClick and unchecks
+// its siblings silently; unchecking fires nothing. The owning form links the siblings.
+class RadioButton : public Control {
+ public:
+  RadioButton(std::string name, std::string page)
+      : Control(ControlKind::RadioButton, std::move(name), std::move(page)) {}
+  std::string Caption;
+  std::string Group;
+  bool Checked() const { return checked_; }
+  void SetChecked(bool checked);
+  std::function<void(RadioButton&)> OnClick;
+
+ private:
+  friend class Form;
+  bool checked_ = false;
+  std::vector<RadioButton*> siblings_;
+};
+
+}  // namespace zv::forms

@@ -1,0 +1,78 @@
+// A form: the named controls of one window, looked up by name, plus its message sink.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "forms/Controls.h"
+#include "forms/Messages.h"
+
+namespace zv::forms {
+
+// Raised when code asks for a control the form does not hold, or for a control of another kind:
+// a programming error, never a user error.
+class MissingControl : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+class Form {
+ public:
+  Form() = default;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  // Adds a control; a second control of the same name is a programming error.
+  template <class T, class... Args>
+  T& Add(std::string name, std::string page = {}, Args&&... args) {
+    auto control = std::make_unique<T>(std::move(name), std::move(page), std::forward<Args>(args)...);
+    T& ref = *control;
+    Register(std::move(control));
+    return ref;
+  }
+
+  Control* Find(std::string_view name) const;
+  bool Has(std::string_view name) const { return Find(name) != nullptr; }
+
+  template <class T>
+  T& Get(std::string_view name) const {
+    Control* control = Find(name);
+    if (control == nullptr) throw MissingControl("No control named " + std::string(name));
+    T* typed = dynamic_cast<T*>(control);
+    if (typed == nullptr) throw MissingControl("Control " + std::string(name) + " is of another kind");
+    return *typed;
+  }
+
+  Edit& edit(std::string_view name) const { return Get<Edit>(name); }
+  Label& label(std::string_view name) const { return Get<Label>(name); }
+  Button& button(std::string_view name) const { return Get<Button>(name); }
+  RadioGroup& radioGroup(std::string_view name) const { return Get<RadioGroup>(name); }
+  RadioButton& radioButton(std::string_view name) const { return Get<RadioButton>(name); }
+  ComboBox& comboBox(std::string_view name) const { return Get<ComboBox>(name); }
+  RichEdit& richEdit(std::string_view name) const { return Get<RichEdit>(name); }
+
+  // Links radio buttons of the same Group as siblings; call after adding them.
+  void LinkRadioButtons();
+
+  const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+
+  // Where message boxes go: the window shows them, a batch run prints them on stderr.
+  MessageSink* Messages = nullptr;
+  void ShowMessage(const std::string& text) const;
+
+ private:
+  void Register(std::unique_ptr<Control> control);
+
+  std::vector<std::unique_ptr<Control>> controls_;
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, Control*, NameHash, std::equal_to<>> byName_;
+};
+
+}  // namespace zv::forms

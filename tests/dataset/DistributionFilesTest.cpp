@@ -1,0 +1,116 @@
+// Reading hourly distribution files: comments, separators, line ends, failures that leave the
+// destination unchanged, and names that must stay inside the Distributions folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "dataset/DistributionFiles.h"
+#include "dataset/Errors.h"
+#include "dataset/TextFile.h"
+#include "support/TempFolder.h"
+
+namespace zv {
+namespace {
+
+std::string Values(int count, const std::string& lineEnd = "\r\n", double scale = 1) {
+  std::string text;
+  for (int h = 1; h <= count; ++h) text += std::to_string(static_cast<int>(h * scale)) + lineEnd;
+  return text;
+}
+
+class DistributionFilesTest : public ::testing::Test {
+ protected:
+  void Write(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories((folder.Path() / name).parent_path());
+    WriteFileBytes(folder.Path() / name, text);
+  }
+  std::unique_ptr<THourlySeries> Load(const std::string& name) {
+    auto series = std::make_unique<THourlySeries>();
+    series->Fill(-1);
+    LoadDistributionFile(files, format, name, *series);
+    return series;
+  }
+  test::TempFolder folder;
+  DistributionFiles files{folder.Path()};
+  NumberFormat format{'.'};
+};
+
+TEST_F(DistributionFilesTest, ReadsValuesInHourOrderWhateverTheLineEnds) {
+  for (const std::string end : {"\r\n", "\n", "\r"}) {
+    const std::string name = "ends" + std::to_string(end.size()) + (end == "\r" ? "cr" : "") + ".txt";
+    Write(name, Values(8784, end));
+    auto s = Load(name);
+    EXPECT_EQ((*s)[1], 1);
+    EXPECT_EQ((*s)[8784], 8784);
+  }
+}
+
+TEST_F(DistributionFilesTest, CommentsAnywhereAndSurplusLinesIgnored) {
+  std::string text = "/Comment: wind\r\n/Unit: MW\r\n/ third\r\n";
+  for (int h = 1; h <= 8790; ++h) {
+    text += std::to_string(h) + "\r\n";
+    if (h == 500) text += "/ scattered comment\r\n";
+  }
+  Write("c.txt", text);
+  auto s = std::make_unique<THourlySeries>();
+  std::vector<std::string> units, comments;
+  LoadDistributionFile(files, format, "c.txt", *s, &units, &comments);
+  EXPECT_EQ((*s)[500], 500);
+  EXPECT_EQ((*s)[501], 501);
+  EXPECT_EQ((*s)[8784], 8784);
+  EXPECT_EQ(units, std::vector<std::string>{" MW"});
+  EXPECT_EQ(comments, std::vector<std::string>{" wind"});
+}
+
+TEST_F(DistributionFilesTest, EitherDecimalSeparator) {
+  Write("p.txt", std::string("0.25\r\n") + Values(8783));
+  Write("k.txt", std::string("0,25\r\n") + Values(8783));
+  for (char sep : {'.', ','}) {
+    format.DecimalSeparator = sep;
+    EXPECT_EQ((*Load("p.txt"))[1], 0.25);
+    EXPECT_EQ((*Load("k.txt"))[1], 0.25);
+  }
+}
+
+TEST_F(DistributionFilesTest, FailuresLeaveTheDestinationUnchanged) {
+  Write("short.txt", Values(8000));
+  std::string empty = Values(99) + "\r\n" + Values(8784);
+  Write("emptyline.txt", empty);
+  Write("bad.txt", Values(10) + "1.2.3\r\n" + Values(8784));
+  auto s = std::make_unique<THourlySeries>();
+  s->Fill(-1);
+  EXPECT_THROW(LoadDistributionFile(files, format, "short.txt", *s), RangeCheckError);
+  EXPECT_THROW(LoadDistributionFile(files, format, "emptyline.txt", *s), ConversionError);
+  EXPECT_THROW(LoadDistributionFile(files, format, "bad.txt", *s), ConversionError);
+  try {
+    LoadDistributionFile(files, format, "missing.txt", *s);
+    FAIL();
+  } catch (const FileNotFoundError& e) {
+    EXPECT_EQ(std::string(e.what()), "File not found: " + (folder.Path() / "missing.txt").string());
+  }
+  for (double v : s->Raw()) ASSERT_EQ(v, -1);
+}
+
+TEST_F(DistributionFilesTest, NamesStayInsideTheFolderAndMatchAnyCase) {
+  Write("Hour_solar_prod1.txt", Values(8784));
+  Write("Sub/x.txt", Values(8784, "\n", 2));
+  Write("../outside.txt", Values(8784));
+  EXPECT_EQ((*Load("hour_SOLAR_prod1.txt"))[2], 2);
+  EXPECT_EQ((*Load("Sub\\x.txt"))[2], 4);
+  EXPECT_EQ((*Load("sub/X.TXT"))[2], 4);
+  EXPECT_THROW(Load("../outside.txt"), ZorvaError);
+  EXPECT_THROW(Load("..\\outside.txt"), ZorvaError);
+  EXPECT_THROW(Load((folder.Path() / "Sub/x.txt").string()), ZorvaError);
+  EXPECT_THROW(Load("C:\\data\\x.txt"), ZorvaError);
+}
+
+TEST_F(DistributionFilesTest, ChangedFileIsReadAgain) {
+  Write("w.txt", Values(8784));
+  EXPECT_EQ((*Load("w.txt"))[3], 3);
+  Write("w.txt", Values(8784, "\r\n", 3) + "\r\n");  // other size, so the cache sees the change
+  EXPECT_EQ((*Load("w.txt"))[3], 9);
+}
+
+}  // namespace
+}  // namespace zv

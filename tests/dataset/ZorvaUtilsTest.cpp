@@ -1,0 +1,131 @@
+// Hourly-series utilities: statistics records, sums, fixed-width cells and the annuity factor.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <memory>
+
+#include "dataset/Errors.h"
+#include "dataset/FloatingPoint.h"
+#include "dataset/ZorvaUtils.h"
+
+namespace zv {
+namespace {
+
+std::unique_ptr<THourlySeries> Constant(double value) {
+  auto s = std::make_unique<THourlySeries>();
+  s->Fill(value);
+  return s;
+}
+
+TEST(HourlySeries, CheckedHourAccess) {
+  auto s = Constant(0);
+  (*s)[1] = 1;
+  (*s)[8784] = 2;
+  EXPECT_EQ(s->Raw()[0], 1);
+  EXPECT_EQ(s->Raw()[8783], 2);
+  EXPECT_THROW((*s)[0], RangeCheckError);
+  EXPECT_THROW((*s)[8785], RangeCheckError);
+}
+
+TEST(MonthlyStatistics, ConstantSeries) {
+  auto ones = Constant(1);
+  TSeriesStatistics stats;
+  CalcMonthlyStatistics(*ones, stats);
+  for (int m = 1; m <= 15; ++m) EXPECT_EQ(stats[m], 1) << m;
+  EXPECT_DOUBLE_EQ(stats[16], 0.008784);
+
+  TSeriesStatistics sums;
+  sums[13] = 42;  // untouched by the money layout
+  CalcMonthlySums(*ones, sums);
+  const double expected[] = {744, 696, 744, 720, 744, 720, 744, 744, 720, 744, 720, 744};
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(sums[m], expected[m - 1]);
+  EXPECT_EQ(sums[13], 42);
+  EXPECT_EQ(sums[14], 1000);
+  EXPECT_EQ(sums[15], 1000);
+  EXPECT_DOUBLE_EQ(sums[16], 0.008784);
+}
+
+TEST(MonthlyStatistics, SingleValueInFebruaryAndInvariants) {
+  auto s = Constant(0);
+  (*s)[745] = 5;
+  TSeriesStatistics stats;
+  CalcMonthlyStatistics(*s, stats);
+  EXPECT_EQ(stats[1], 0);
+  EXPECT_EQ(stats[2], 5.0 / 696);
+  EXPECT_EQ(stats[14], 5);
+  EXPECT_EQ(stats[15], 0);
+  EXPECT_EQ(MaxOf16(stats), 5);
+
+  // A varied series: the record's total equals the annual sum, the months add up to it.
+  for (long h = 1; h <= kHoursPerYear; ++h) (*s)[h] = (h % 97) * 0.37 - 5;
+  CalcMonthlyStatistics(*s, stats);
+  EXPECT_EQ(stats[16], AnnualSumTWh(*s));
+  TSeriesStatistics sums;
+  CalcMonthlySums(*s, sums);
+  double total = 0;
+  for (int m = 1; m <= 12; ++m) total += sums[m];
+  EXPECT_NEAR(total / 1e6, AnnualSumTWh(*s), 1e-12);
+  EXPECT_NEAR(stats[13] * kHoursPerYear, SumOfHourRange(*s, 1, kHoursPerYear), 1e-9);
+}
+
+TEST(SumOfHourRange, EmptyRangeAndBounds) {
+  auto s = Constant(2);
+  (*s)[8784] = 7;
+  EXPECT_EQ(SumOfHourRange(*s, 10, 9), 0);
+  EXPECT_EQ(SumOfHourRange(*s, 0, -5), 0);  // empty, whatever its bounds
+  EXPECT_EQ(SumOfHourRange(*s, 8784, 8784), 7);
+  EXPECT_EQ(SumOfHourRange(*s, 1, 3), 6);
+  EXPECT_THROW(SumOfHourRange(*s, 0, 5), RangeCheckError);
+  EXPECT_THROW(SumOfHourRange(*s, 8780, 8785), RangeCheckError);
+}
+
+TEST(FormatFixedWidth, Cells) {
+  const NumberFormat point{'.'};
+  const NumberFormat comma{','};
+  struct Case {
+    int decimals;
+    double value;
+    const NumberFormat* format;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 2.5, &point, "       2"},          {0, 3.5, &point, "       4"},
+      {0, -2.5, &point, "      -2"},         {0, -0.4, &point, "       0"},
+      {2, 0, &point, "    0.00"},            {1, -3, &point, "    -3.0"},
+      {1, 2.3, &comma, "     2,3"},          {5, 12.5, &point, "12.50000"},
+      {5, 123.5, &point, "123.50000"},       {0, 123456789, &point, "123456789"},
+      {3, -0.0001, &point, "   0.000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatFixedWidth(c.decimals, c.value, *c.format), c.text);
+}
+
+TEST(AnnuityFactor, Rules) {
+  EXPECT_EQ(AnnuityPresentValueFactor(20, 0), 20);
+  EXPECT_EQ(AnnuityPresentValueFactor(0, 5), 1);
+  EXPECT_DOUBLE_EQ(AnnuityPresentValueFactor(1, 5), (1 - 1 / 1.05) / 0.05);
+  EXPECT_EQ(AnnuityPresentValueFactor(-3, 5), 0);
+  EXPECT_EQ(AnnuityPresentValueFactor(-3, 0), 1);
+  EXPECT_NEAR(AnnuityPresentValueFactor(20, 3), (1 - std::pow(1.03, -20)) / 0.03, 1e-12);
+  // Very long lifetimes: the discount bottoms out at the smallest subnormal (factor 1/r) or underflows
+  // to exactly 0 (factor 1), without running two billion divisions.
+  EXPECT_DOUBLE_EQ(AnnuityPresentValueFactor(2000000000, 5), 20);
+  EXPECT_EQ(AnnuityPresentValueFactor(2000000000, 100), 1);
+  EXPECT_THROW(AnnuityPresentValueFactor(10, -100), FloatingPointError);
+}
+
+TEST(FloatingPointFlags, StepErrorNamesTheStep) {
+  volatile double zero = 0;
+  EXPECT_THROW(RunCheckedStep("CalcElectricityDemand", [&] { volatile double x = 1 / zero; (void)x; }),
+               FloatingPointError);
+  try {
+    RunCheckedStep("CalcHydroPower", [&] { volatile double x = zero / zero; (void)x; });
+    FAIL();
+  } catch (const FloatingPointError& e) {
+    EXPECT_STREQ(e.what(), "Invalid floating point operation in CalcHydroPower");
+  }
+  RunCheckedStep("quiet", [] {});  // flags were cleared by the failing step
+}
+
+}  // namespace
+}  // namespace zv
