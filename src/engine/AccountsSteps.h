@@ -1,0 +1,20 @@
+// Engine steps of exchange payments, heat balances, fuel balance, gas grid, CO2, renewable shares and costs. Each step reads and writes the model's state;
+// a step that produces a reported series recomputes its statistics record.
+#pragma once
+
+#include "engine/Model.h"
+
+namespace zv {
+
+void CalcExchangePricesAndPayments(Model& m);
+void CalcMarketExchangePayments(Model& m);
+void CalcHeatBalanceGr2(Model& m);
+void CalcHeatBalanceGr3(Model& m);
+void CalcFuelBalance(Model& m);
+void CalcGasGridBalance(Model& m);
+void CalcCO2Emissions(Model& m);
+void CalcFuelCosts(Model& m);
+void CalcResShares(Model& m);
+void ComputeInvestmentCosts(Model& m);
+
+}  // namespace zv

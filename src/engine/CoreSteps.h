@@ -1,0 +1,43 @@
+// Engine steps of demand and supply series, electricity balance, marginal prices, run driver and warnings. Each step reads and writes the model's state;
+// a step that produces a reported series recomputes its statistics record.
+#pragma once
+
+#include "engine/Model.h"
+
+namespace zv {
+
+void ResetResultSeries(Model& m);
+void ShowCalculationWarnings(Model& m);
+void ShowElectrolyserWarnings(Model& m);
+void SignalGasShortage(Model& m);
+void CalcElectricityDemand(Model& m);
+void CalcCoolingDemand(Model& m);
+void CalcFixedExport(Model& m);
+void CalcWishedImportExport(Model& m);
+void CalcDesalinationDemand(Model& m);
+void CalcFreshWaterStorage(Model& m);
+void CalcDistrictHeatingDemand(Model& m);
+void CalcFixedBoilerShares(Model& m);
+void CalcFlexibleAndTransportDemand(Model& m);
+void RegulateDesalination(Model& m);
+void PrepareMarketPrices(Model& m);
+void CalcExchangeAndExcess(Model& m);
+void CalcNetElectricityDemand(Model& m);
+void DispatchPowerPlants(Model& m);
+void CalcMarginalProductionPrices(Model& m);
+void CalcRes1Res2Production(Model& m);
+void CalcRes3Production(Model& m);
+void CalcRes4Production(Model& m);
+void CalcRes5Production(Model& m);
+void CalcRes6Production(Model& m);
+void CalcRes7Production(Model& m);
+void SumRes4To7(Model& m);
+void CalcCSPProduction(Model& m);
+void RegulateCSPStorage(Model& m);
+void CalcHydroPower(Model& m);
+void CalcNuclearAndGeoPower(Model& m);
+void CalcFixedDHSupply(Model& m);
+void CalcSolarThermalDH(Model& m);
+void SumRenewableProduction(Model& m);
+
+}  // namespace zv

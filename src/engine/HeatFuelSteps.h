@@ -1,0 +1,39 @@
+// Engine steps of individual heating, fuel conversion plants, electrofuels and district-heating production. Each step reads and writes the model's state;
+// a step that produces a reported series recomputes its statistics record.
+#pragma once
+
+#include "engine/Model.h"
+
+namespace zv {
+
+void CalcBiogasPlant(Model& m);
+void CalcGasificationPlant(Model& m);
+void CalcBioDieselPlant(Model& m);
+void CalcBioPetrolPlant(Model& m);
+void CalcBioJetFuelPlant(Model& m);
+void CalcCcsElectricity(Model& m);
+void CalcTransportHydrogen(Model& m);
+void SetCO2HydrogenationBaseLoad(Model& m);
+void SetAmmoniaBaseLoad(Model& m);
+void RegulateMicroChpElectrolyser(Model& m);
+void RegulateTransportElectrolyser(Model& m);
+void RegulateCO2HydrogenationElectrolyser(Model& m);
+void CalcSynHydroFuels(Model& m);
+void CalcSynMethanFuels(Model& m);
+void CalcIndividualHeating(Model& m);
+void RegulateIndividualHeatPumps(Model& m);
+void CalcDHGroup1Boilers(Model& m);
+void CalcChp2InitialProduction(Model& m);
+void CalcChp3InitialProduction(Model& m);
+void CalcHp2InitialProduction(Model& m);
+void CalcHp3InitialProduction(Model& m);
+void CalcChpAndHeatPumpElectricity(Model& m);
+void DeriveChpHpHeatFromElectricity(Model& m);
+void CalcBoilerGroup2(Model& m);
+void CalcBoilerGroup3(Model& m);
+void DispatchHeatPumpsByPrice(Model& m);
+void DispatchElectricBoilersByPrice(Model& m);
+void MergeFixedBoilerHeat(Model& m);
+void CalcThermalCapacities(Model& m);
+
+}  // namespace zv
