@@ -7,6 +7,9 @@
 
 namespace zv {
 
-struct CoreState {};
+struct CoreState {
+  // Scratch series into which most steps load a distribution file before scaling it.
+  THourlySeries LoadedDistribution;
+};
 
 }  // namespace zv
