@@ -4,6 +4,8 @@
 
 namespace zv {
 
-struct DerivedValues {};
+struct DerivedValues {
+  double Sum_RSC{};  // TWh/year, annual fuel input of the gas-to-liquid plants (read by the market simulation)
+};
 
 }  // namespace zv

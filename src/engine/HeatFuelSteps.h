@@ -34,6 +34,7 @@ void CalcBoilerGroup3(Model& m);
 void DispatchHeatPumpsByPrice(Model& m);
 void DispatchElectricBoilersByPrice(Model& m);
 void MergeFixedBoilerHeat(Model& m);
+void SetChp3MinimumProduction(Model& m);
 void CalcThermalCapacities(Model& m);
 
 }  // namespace zv

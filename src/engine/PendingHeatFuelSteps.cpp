@@ -31,6 +31,7 @@ void CalcBoilerGroup3(Model&) {}
 void DispatchHeatPumpsByPrice(Model&) {}
 void DispatchElectricBoilersByPrice(Model&) {}
 void MergeFixedBoilerHeat(Model&) {}
+void SetChp3MinimumProduction(Model&) {}
 void CalcThermalCapacities(Model&) {}
 
 }  // namespace zv
