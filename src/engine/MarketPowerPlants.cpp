@@ -68,7 +68,10 @@ void DispatchNuclearGeothermal(Model& m) {
   for (int h = 1; h <= kHoursPerYear; ++h) {
     CalcHourPrice(m, h);
     // Only lowered: where the price with full production would fall below the bid, down to the bid.
-    const double d = ProducerAmount(m, h, e.Geothermal_price, production[h]);
+    double d = ProducerAmount(m, h, e.Geothermal_price, production[h]);
+    // Never lowered so far that the import would exceed the line: the price of such an hour is set by
+    // the units that must run, not by the external price.
+    if (e.MarketImportNeed - d > e.MarketImportCapacity) d = e.MarketImportNeed - e.MarketImportCapacity;
     if (d < 0) {
       double reduced = production[h] + d;
       if (reduced < 0) reduced = 0;
@@ -87,6 +90,8 @@ void CurtailSeriesAtZeroBid(Model& m, THourlySeries& series) {
     series[h] = 0;
     CalcHourPrice(m, h);
     double x = ProducerAmount(m, h, 0, before[h]);
+    // Whatever the line cannot import is kept: curtailing it would only make other units run.
+    if (e.MarketImportNeed - x > e.MarketImportCapacity) x = e.MarketImportNeed - e.MarketImportCapacity;
     if (x < 0) x = 0;
     if (x > before[h]) x = before[h];
     series[h] = x;

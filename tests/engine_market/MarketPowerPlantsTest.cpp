@@ -132,5 +132,19 @@ TEST(MarketCurtailment, OnlyAtZeroOrNegativePrices) {
   EXPECT_EQ(e.hourarray_RES1[5], 0);           // -20 + 0.05 x (400 - x) < 0 for every x >= 0
 }
 
+// Without price response a negative external price curtails the wind, but never so far that the import
+// would exceed the line.
+TEST(MarketCurtailment, KeepsWhatTheLineCannotImport) {
+  auto m = MakeMarketModel();
+  auto& e = m->engine;
+  m->input.input_depend_fac = 0;
+  e.hourarray_exmarket_price.Fill(-20);
+  FillPattern(e.hourarray_eldemand, {1500, 700});
+  e.hourarray_RES1.Fill(800);
+  CurtailResAtNegativePrice(*m);
+  EXPECT_EQ(e.hourarray_RES1[1], 500);
+  EXPECT_EQ(e.hourarray_RES1[2], 0);
+}
+
 }  // namespace
 }  // namespace zv
