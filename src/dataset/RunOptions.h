@@ -3,6 +3,10 @@
 
 namespace zv {
 
-struct RunOptions {};
+struct RunOptions {
+  // Hour range of the hourly section of the results text, hours 1..8784, as read from the form.
+  double ReportStartHour = 0;
+  double ReportEndHour = 0;
+};
 
 }  // namespace zv
