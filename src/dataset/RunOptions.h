@@ -34,6 +34,10 @@ struct RunOptions {
 
   // Transport page: the km-based calculation's controls are shown (its help button shows them).
   bool TransportHelpVisible = false;
+
+  // Hour range of the hourly section of the results text, hours 1..8784, as read from the form.
+  double ReportStartHour = 0;
+  double ReportEndHour = 0;
 };
 
 }  // namespace zv
