@@ -2,6 +2,8 @@
 // backward search, CHP plants alone and paired, the rock-bed storage and the heat-storage balance.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/MarketPrice.h"
 #include "engine_market/MarketFixture.h"
 
@@ -23,6 +25,10 @@ struct BoilerCase {
   double PowerPlant;  // MW
   double Expected;    // MW of electric-boiler heat
 };
+
+void PrintTo(const BoilerCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class ElectricBoilerTable : public ::testing::TestWithParam<BoilerCase> {};
 

@@ -1,6 +1,8 @@
 // Market dispatch of the power plants, nuclear and geothermal production and renewable curtailment.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/CoreSteps.h"
 #include "engine/MarketPrice.h"
 #include "engine_market/MarketFixture.h"
@@ -26,6 +28,10 @@ struct PlantCase {
   double Output;       // expected MW
   double InMarket;     // expected in-market price
 };
+
+void PrintTo(const PlantCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class PowerPlantTable : public ::testing::TestWithParam<PlantCase> {};
 

@@ -2,6 +2,8 @@
 // every market step shares, and the incremental list of need terms.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <limits>
 
 #include "dataset/Errors.h"
@@ -52,6 +54,10 @@ struct PriceCase {
   double Need;
   double Price;
 };
+
+void PrintTo(const PriceCase& c, std::ostream* os) {
+  *os << "option " << c.Option << ", need " << c.Need;
+}
 
 class MarketHourPriceTable : public ::testing::TestWithParam<PriceCase> {};
 
@@ -130,6 +136,10 @@ struct BidCase {
   double Producer;
   double Consumer;
 };
+
+void PrintTo(const BidCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class MarketBidAmounts : public ::testing::TestWithParam<BidCase> {};
 

@@ -3,6 +3,8 @@
 // the runs' independence of what ran before.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <vector>
 
@@ -28,6 +30,10 @@ struct TurnCase {
   std::array<double, 5> Prices;
   std::vector<std::size_t> Turns;
 };
+
+void PrintTo(const TurnCase& c, std::ostream* os) {
+  *os << c.Name;
+}
 
 class MarketBidTurnTable : public ::testing::TestWithParam<TurnCase> {};
 
@@ -69,28 +75,34 @@ std::unique_ptr<Model> MakeSmallSystem(double pp2FuelPrice) {
   auto m = MakeMarketModel();
   auto& in = m->input;
   auto& e = m->engine;
-  // Bids as the marginal prices give them: fuel per GJ x 3.6 / efficiency + variable cost.
+  // Bids: PP burns coal (2 per GJ) at 45 %, PP2 natural gas: 3.6 x fuel price / 0.45 + 10.
   in.input_eff_pp_el = 0.45;
   in.input_eff_pp2_el = 0.45;
-  in.input_fuel_PP[1] = 1;   // coal
-  in.input_fuel_PP2[3] = 1;  // natural gas
+  in.input_fuel_PP[1] = 1;
+  in.input_fuel_PP2[3] = 1;
   in.input_fuel_price[1] = 2;
   in.input_fuel_price[3] = pp2FuelPrice;
   in.input_VC_pp = 10;
-  e.PP_production_price = 3.6 * 2 / 0.45 + 10;
-  e.PP2_production_price = 3.6 * pp2FuelPrice / 0.45 + 10;
   in.input_cap_pp_el = 2000;
   in.input_cap_pp2_el = 500;
-  in.input_eh2 = 100;
+  // Group 2 burns biomass (price 0): the electric boiler bids the boilers' 40 per MWh, the CHP plant
+  // 85 - 40 x 0.5 / 0.4 = 35.
+  in.input_fuel_chp2[4] = 1;
+  in.input_fuel_Boiler2[4] = 1;
   in.input_eff_boiler2_th = 0.9;
   in.input_VC_boiler_dh = 40;
-  e.B2EP2_price = 40;
+  in.input_VC_chp_dh = 85;
+  in.input_eh2 = 100;
   in.input_cap_chp2_el = 300;
   in.input_eff_chp2_el = 0.4;
   in.input_eff_chp2_th = 0.5;
-  e.CHP2B2_price = 35;
   in.input_chpgr3_cap_minimum = 0;
   in.Input_RESZeroOrNegativePrices = 1;
+  e.PP_production_price = 3.6 * 2 / 0.45 + 10;
+  e.PP2_production_price = 3.6 * pp2FuelPrice / 0.45 + 10;
+  e.B2EP2_price = 40;
+  e.CHP2B2_price = 35;
+  CalcMarginalProductionPrices(*m);  // the same bids, as the market simulation computes them
   FillPattern(e.hourarray_exmarket_price, {-20, 0, 40, 60, 25, 45});
   FillPattern(e.hourarray_eldemand, {1500, 1200, 2000, 2500, 1800, 2200});
   FillPattern(e.hourarray_RES1, {2400, 600, 300, 100, 900, 500});
@@ -151,6 +163,10 @@ TEST_P(MarketSmallSystem, EveryUnitFollowsItsBid) {
   RunMarketSimulation(*m);
   ExpectUnitsFollowTheirBids(*m, wind);
   const auto& e = m->engine;
+  EXPECT_NEAR(e.PP_production_price, 26, 1e-9);
+  EXPECT_NEAR(e.PP2_production_price, GetParam() == 5 ? 50 : 14, 1e-9);
+  EXPECT_NEAR(e.CHP2B2_price, 35, 1e-9);
+  EXPECT_NEAR(e.B2EP2_price, 40, 1e-9);
   // At a negative price the plants stand still and the wind is curtailed to what the market takes at 0.
   EXPECT_EQ(e.hourarray_pp_el[1], 0);
   EXPECT_EQ(e.hourarray_pp2_el[1], 0);
@@ -278,7 +294,8 @@ TEST(MarketSimulation, AUnitAtTheLineSetsTheInMarketPrice) {
   auto& e = m->engine;
   in.input_depend_fac = 0;
   in.input_cap_pp_el = 2000;
-  e.PP_production_price = 5;
+  in.input_eff_pp_el = 0.45;
+  in.input_VC_pp = 5;  // no fuel price: the bid is the variable cost
   e.hourarray_exmarket_price.Fill(40);
   e.hourarray_eldemand.Fill(200);
   RunMarketSimulation(*m);

@@ -17,6 +17,11 @@ struct HeatFuelState {
   double HouseholdNgasChpStorageCap{};  // MWh, household heat storage (also written by the market dispatch of household units)
   double HouseholdBioChpStorageCap{};  // MWh, household heat storage (also written by the market dispatch of household units)
   double HouseholdHpStorageCap{};  // MWh, household heat storage (also written by the market dispatch of household units)
+  // Declared here for the run driver and the fixed DH supply until the HeatFuel family adds its own state.
+  double NH3H2_dem = 0, NH3ElecDem = 0;  // TWh/year, ammonia hydrogen and electricity demand
+  double SynHydroHydrogenOutput = 0, SynHydroGasiGasOutput = 0;    // TWh/year
+  double SynMethanHydrogenOutput = 0, SynMethanBiogasOutput = 0;  // TWh/year
+  TFuelVector output_fuel_household;                               // TWh/year by fuel
 };
 
 }  // namespace zv
