@@ -2,7 +2,9 @@
 // heat units, and the price model (slope, bid targets, amounts) every market bid shares.
 #include "engine/MarketPrice.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -27,10 +29,34 @@ const THourlySeries& TermSeries(const EngineSeries& series, int term) {
   return series.*kMarketNeedTerms[static_cast<std::size_t>(term)].Series;
 }
 
+// Whether every hour holds 0 (of either sign). Tests blocks of hours without a branch per hour.
 bool IsZeroInEveryHour(const THourlySeries& series) {
-  for (double v : series.Raw())
-    if (v != 0) return false;
+  const auto values = series.Raw();
+  constexpr std::size_t kBlock = 512;
+  for (std::size_t first = 0; first < values.size(); first += kBlock) {
+    const std::size_t last = std::min(values.size(), first + kBlock);
+    std::uint64_t bits = 0;
+    for (std::size_t i = first; i < last; ++i) {
+      std::uint64_t b = 0;
+      std::memcpy(&b, &values[i], sizeof b);
+      bits |= b << 1;  // without the sign bit: -0 counts as 0
+    }
+    if (bits != 0) return false;
+  }
   return true;
+}
+
+// The need as far as the transmission capacity lets it move the price (transmission option 2).
+double ClippedNeed(double need, double capacity) {
+  if (need >= 0) return need < capacity ? need : capacity;
+  return need > -capacity ? need : -capacity;
+}
+
+double SlopeOf(const Model& m, int hour) {
+  const double f = m.input.input_import_bottleneck_addprice_factor;
+  if (f == 0) return 0;
+  const double p0 = m.engine.hourarray_exmarket_price[hour];
+  return std::fabs(p0 / f * m.input.input_depend_fac);
 }
 
 void BuildLiveList(EngineState& e) {
@@ -55,7 +81,13 @@ double FullMarketImportNeed(const Model& m, int hour) {
 }
 
 void StartMarketNeedTerms(Model& m) {
-  m.engine.NeedTerms.Active = true;
+  CheckTransmissionOption(m);
+  auto& list = m.engine.NeedTerms;
+  list.Option = m.input.Input_transys;
+  list.LineCapacity = m.input.input_max_imp_exp;
+  list.PriceResponds = m.input.input_import_bottleneck_addprice_factor != 0;
+  for (int h = 1; h <= kHoursPerYear; ++h) list.Slope[h] = SlopeOf(m, h);
+  list.Active = true;
   RescanMarketNeedTerms(m);
 }
 
@@ -68,7 +100,10 @@ void RescanMarketNeedTerms(Model& m) {
 }
 
 void StopMarketNeedTerms(Model& m) {
-  m.engine.NeedTerms = MarketNeedTermList{};
+  auto& list = m.engine.NeedTerms;
+  list.Active = false;
+  list.Live = 0;
+  list.Count = 0;
 }
 
 void MarkMarketNeedTermLive(Model& m, int term) {
@@ -93,10 +128,9 @@ void CheckTransmissionOption(const Model& m) {
 }
 
 double MarketPriceSlope(const Model& m, int hour) {
-  const double f = m.input.input_import_bottleneck_addprice_factor;
-  if (f == 0) return 0;
-  const double p0 = m.engine.hourarray_exmarket_price[hour];
-  return std::fabs(p0 / f * m.input.input_depend_fac);
+  const auto& list = m.engine.NeedTerms;
+  if (list.Active) return list.Slope[hour];
+  return SlopeOf(m, hour);
 }
 
 double MarketPriceOfNeed(const Model& m, int hour, double need) {
@@ -108,14 +142,7 @@ double MarketPriceOfNeed(const Model& m, int hour, double need) {
   }
   if (in.Input_transys == 2) {
     if (in.input_import_bottleneck_addprice_factor == 0) return p0;
-    const double c = in.input_max_imp_exp;
-    double clipped = need;
-    if (need >= 0) {
-      if (!(need < c)) clipped = c;
-    } else if (!(need > -c)) {
-      clipped = -c;
-    }
-    return p0 + MarketPriceSlope(m, hour) * clipped;
+    return p0 + MarketPriceSlope(m, hour) * ClippedNeed(need, in.input_max_imp_exp);
   }
   CheckTransmissionOption(m);
   return p0;  // not reached
@@ -134,9 +161,17 @@ void CalcHourPrice(Model& m, int hour) {
     if (need != FullMarketImportNeed(m, hour))
       throw std::logic_error("Market need terms out of date at hour " + std::to_string(hour));
 #endif
-  } else {
-    need = FullMarketImportNeed(m, hour);
+    e.MarketImportNeed = need;
+    const double p0 = e.hourarray_exmarket_price.Raw()[i];
+    if (!list.PriceResponds) {
+      e.MarketHourPrice = p0;
+    } else {
+      const double slope = list.Slope.Raw()[i];
+      e.MarketHourPrice = p0 + slope * (list.Option == 1 ? need : ClippedNeed(need, list.LineCapacity));
+    }
+    return;
   }
+  need = FullMarketImportNeed(m, hour);
   e.MarketImportNeed = need;
   e.MarketHourPrice = MarketPriceOfNeed(m, hour, need);
 }

@@ -86,7 +86,6 @@ void RunElectricityStorages(Model& m) {
 
 void RunPass(Model& m, int pass) {
   auto& e = m.engine;
-  RescanMarketNeedTerms(m);  // drop terms that earlier passes left at zero
   e.hourarray_inmarket_price_prev = e.hourarray_inmarket_price;
   if (pass > 2) e.MarketFinalPass = true;
   e.hourarray_inmarket_price.Fill(kNotPricedYet);

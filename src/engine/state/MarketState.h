@@ -20,6 +20,11 @@ struct MarketNeedTermList {
   int Count = 0;
   std::array<const double*, kMaxTerms> Values{};  // hour 1 of each live term's series
   std::array<double, kMaxTerms> Signs{};          // +1 added, -1 subtracted
+  // The price model's inputs, constant while the market simulation runs.
+  double Option = 0;           // transmission option, 1 or 2
+  double LineCapacity = 0;     // MW
+  bool PriceResponds = false;  // the basic price level is not 0
+  THourlySeries Slope;         // money/MWh per MW of need, per hour
 };
 
 struct MarketState {
