@@ -379,7 +379,7 @@ void StorageSummaries(Model& m) {
 
 void RunMarket(Model& m) {
   auto& e = m.engine;
-  const auto& in = m.input;
+  auto& in = m.input;
   e.MarketImportCapacity = in.input_max_imp_exp;
   e.MarketExportCapacity = in.input_max_imp_exp;
   for (int h = 1; h <= kHoursPerYear; ++h) {
@@ -396,9 +396,15 @@ void RunMarket(Model& m) {
   e.HouseholdH2ChpStorageStart = 0;
   e.hourarray_hh_h2_storage.Fill(0);
 
+  // The CHP3 minimum becomes a fixed production taken out of the CHP3 capacity; it is booked only as far
+  // as there are CHP3 plants to make it.
   e.Chp3CapacityBeforeMinimum = in.input_cap_chp3_el;
+  e.Chp3MinimumInput = in.input_chpgr3_cap_minimum;
   e.Chp3MinimumTaken = true;
+  const double plants = std::max(in.input_cap_chp3_el, 0.0);  // MW
+  if (in.input_chpgr3_cap_minimum > plants) in.input_chpgr3_cap_minimum = plants;
   SetChp3MinimumProduction(m);
+  in.input_chpgr3_cap_minimum = e.Chp3MinimumInput;
   MarkNeedTermLive<&EngineSeries::hourarray_chp3_min_el>(m);
   e.MarketFinalPass = false;
 
@@ -467,9 +473,10 @@ void SimulateMarketEconomic(Model& m) {
   try {
     RunMarket(m);
   } catch (...) {
-    // An error ends the run: the CHP3 capacity goes back to its input value.
+    // An error ends the run: the CHP3 capacity and minimum go back to their input values.
     if (m.engine.Chp3MinimumTaken) {
       m.input.input_cap_chp3_el = m.engine.Chp3CapacityBeforeMinimum;
+      m.input.input_chpgr3_cap_minimum = m.engine.Chp3MinimumInput;
       m.engine.Chp3MinimumTaken = false;
     }
     throw;

@@ -41,6 +41,7 @@ struct MarketState {
   // CHP3 minimum production: the capacity before the minimum was taken out of it, restored after the
   // passes and on every exit.
   double Chp3CapacityBeforeMinimum{};  // MW
+  double Chp3MinimumInput{};           // MW, the minimum production of the data set
   bool Chp3MinimumTaken{};
 
   // Economic summary of electricity storage 2 (million money units), laid out as that of storage 1.
