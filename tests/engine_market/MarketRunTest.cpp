@@ -103,6 +103,26 @@ TEST_P(MarketRun, HoldsItsBoundsAndASecondRunGivesTheSameResults) {
   EXPECT_EQ(m->input.input_cap_chp3_el, again->input.input_cap_chp3_el);
 }
 
+// A "Reg2" run makes its 25 passes, but the market branch has no iteration: once a pass repeats the one
+// before it, the later passes keep its results instead of computing them again.
+TEST_P(MarketRun, Reg2KeepsItsPassesWithoutComputingRepeatedOnes) {
+  auto once = MakeMarketStartup(GetParam());
+  RunSimulation(*once);
+  auto reg2 = MakeMarketStartup(GetParam());
+  reg2->input.ElectrofuelRegulation = "Reg2";
+  RunSimulation(*reg2);
+  EXPECT_EQ(reg2->engine.ElectrofuelPasses, 25);
+  EXPECT_EQ(reg2->engine.MarketRepeatedPasses, 23);
+  EXPECT_EQ(reg2->form.button("Button52").Caption, "Reg2");
+  const auto& e = once->engine;
+  const auto& f = reg2->engine;
+  ExpectSameSeries(e.hourarray_pp_el, f.hourarray_pp_el, "pp_el");
+  ExpectSameSeries(e.hourarray_chp3_el, f.hourarray_chp3_el, "chp3_el");
+  ExpectSameSeries(e.hourarray_inmarket_price, f.hourarray_inmarket_price, "inmarket_price");
+  ExpectSameSeries(e.hourarray_import, f.hourarray_import, "import");
+  EXPECT_EQ(e.WarningText, f.WarningText);
+}
+
 INSTANTIATE_TEST_SUITE_P(StartupDataSet, MarketRun, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return info.param ? "WithEveryMarketUnit" : "AsItStands";

@@ -37,6 +37,7 @@ struct MarketState {
   double MarketExportCapacity{};  // MW, export room of the market steps
   double MarketExportNeed{};      // MW, surplus of the hour while the final prices are fixed
   bool MarketFinalPass{};         // true in the third pass
+  int MarketRepeatedPasses{};     // passes of the last run that repeated the pass before, not computed again
 
   // CHP3 minimum production: the capacity before the minimum was taken out of it, restored after the
   // passes and on every exit.
