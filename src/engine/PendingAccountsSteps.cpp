@@ -3,10 +3,6 @@
 
 namespace zv {
 
-void CalcExchangePricesAndPayments(Model&) {}
-void CalcMarketExchangePayments(Model&) {}
-void CalcHeatBalanceGr2(Model&) {}
-void CalcHeatBalanceGr3(Model&) {}
 void CalcFuelBalance(Model&) {}
 void CalcGasGridBalance(Model&) {}
 void CalcCO2Emissions(Model&) {}

@@ -10,6 +10,9 @@ namespace zv {
 struct CoreState {
   // Scratch series into which most steps load a distribution file before scaling it.
   THourlySeries LoadedDistribution;
+  double CO2HydroShiftTotal = 0;          // read by the accounts steps
+  double FreshWaterPumpCapacityUsed = 0;  // read by the accounts steps
+  double DesalinationMinCap = 0;          // read by the accounts steps
 };
 
 }  // namespace zv
