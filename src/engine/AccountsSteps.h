@@ -1,5 +1,6 @@
-// Engine steps of exchange payments, heat balances, fuel balance, gas grid, CO2, renewable shares and costs. Each step reads and writes the model's state;
-// a step that produces a reported series recomputes its statistics record.
+// Engine steps of exchange payments, heat balances, fuel balance, gas grid, CO2, renewable shares and costs.
+// Each step reads and writes the model's state; a step that produces a reported series recomputes its
+// statistics record.
 #pragma once
 
 #include "engine/Model.h"
@@ -11,6 +12,9 @@ void CalcMarketExchangePayments(Model& m);
 void CalcHeatBalanceGr2(Model& m);
 void CalcHeatBalanceGr3(Model& m);
 void CalcFuelBalance(Model& m);
+// Spreads a unit's fuel total (element 9 of out) over coal, oil, natural gas and biomass (elements 1-4)
+// by the unit's fuel mix and the Fixed/Variable switches of the data set.
+void SplitFuelMix(const InputDataSet& in, TFuelVector mix, TFuelVector& out);
 void CalcGasGridBalance(Model& m);
 void CalcCO2Emissions(Model& m);
 void CalcFuelCosts(Model& m);
