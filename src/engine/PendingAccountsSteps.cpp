@@ -3,7 +3,6 @@
 
 namespace zv {
 
-void CalcGasGridBalance(Model&) {}
 void CalcCO2Emissions(Model&) {}
 void CalcFuelCosts(Model&) {}
 void CalcResShares(Model&) {}
