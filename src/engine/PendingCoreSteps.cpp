@@ -1,5 +1,4 @@
-// Steps of demand and supply series, electricity balance, marginal prices, run driver and warnings that are
-// not written yet: each does nothing until its real definition replaces it here.
+// Steps of demand and supply series, electricity balance, marginal prices, run driver and warnings that are not written yet: each does nothing until its real definition replaces it here.
 #include "engine/CoreSteps.h"
 
 namespace zv {
