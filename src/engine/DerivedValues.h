@@ -5,6 +5,9 @@
 namespace zv {
 
 struct DerivedValues {
+  // Heat capacities of electrolyser groups 2 and 3 as the thermal-capacity step last computed them, MW.
+  double ThermalCapElt2 = 0;
+  double ThermalCapElt3 = 0;
   double HH_coalboiler_fuel = 0;          // read by the accounts steps
   double HH_oilboiler_fuel = 0;           // read by the accounts steps
   double HH_Ngasboiler_fuel = 0;          // read by the accounts steps
