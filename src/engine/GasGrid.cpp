@@ -44,8 +44,9 @@ void SpreadAnnualGas(Model& m, double amount, bool load, const std::string& file
 // difference, at most the plant's capacity.
 double SyngasAtLevel(std::span<const double, kHoursPerYear> import, double level, double capacity) {
   double sum = 0;
-  for (int i = 0; i < kHoursPerYear; ++i)
-    if (level < import[i]) sum += std::min(import[i] - level, capacity);
+  // Hours at or below the level add an exact 0; written without a branch, as the hours above and below
+  // the level alternate unpredictably.
+  for (int i = 0; i < kHoursPerYear; ++i) sum += std::min(std::max(import[i] - level, 0.0), capacity);
   return sum / kMillion;
 }
 
@@ -78,8 +79,10 @@ void PlaceSyngasAtPeakImport(Model& m, std::span<const double, kHoursPerYear> im
   auto& e = m.engine;
   const double capacity = m.input.Input_GasiCapInput;  // MW
   const double target = e.SyngasGridOutput;            // TWh/year
-  e.hourarray_gasgrid_syngas.Fill(0);
-  if (!(target > 0)) return;
+  if (!(target > 0)) {
+    e.hourarray_gasgrid_syngas.Fill(0);
+    return;
+  }
 
   // Below the lowest import minus the capacity every hour runs at capacity: the most the plant can give.
   const double lowest = *std::min_element(import.begin(), import.end());
