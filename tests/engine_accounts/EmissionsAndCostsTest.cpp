@@ -1,9 +1,12 @@
 // CO2 emissions, renewable shares and the annual fuel, operation and exchange costs.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/AccountsSteps.h"
 #include "engine_accounts/AccountsFixture.h"
 #include "engine_accounts/FuelYear.h"
+#include "support/DefaultModel.h"
 
 namespace zv {
 namespace {
@@ -178,6 +181,26 @@ TEST(ResShares, StayBetweenNothingAndEverythingInAFullYear) {
   EXPECT_LT(e.ResSharePercent, 100);
   EXPECT_GT(e.ResShareElecPercent, 0);
   EXPECT_LT(e.ResShareElecPercent, 100);
+}
+
+// The start-up data set before any other step has run: every account step runs through without a
+// division by zero, reads only distribution files that ship with the program, and balances.
+TEST(Accounts, StartUpDataSetRunsCleanly) {
+  auto m = MakeDefaultModel();
+  RunStep(*m, CalcExchangePricesAndPayments);
+  RunStep(*m, CalcHeatBalanceGr2);
+  RunStep(*m, CalcHeatBalanceGr3);
+  RunAccounts(*m);
+  RunStep(*m, ComputeInvestmentCosts);
+  const auto& e = m->engine;
+  for (int i = 1; i <= 9; ++i) EXPECT_TRUE(std::isfinite(e.output_fuel_sum[i])) << i;
+  EXPECT_NEAR(e.output_fuel_sum[9],
+              e.output_fuel_sum[1] + e.output_fuel_sum[2] + e.output_fuel_sum[3] + e.output_fuel_sum[4] +
+                  e.output_fuel_sum[5] + e.output_fuel_sum[6] + e.output_fuel_sum[7] + e.output_fuel_sum[8],
+              1e-9);
+  EXPECT_TRUE(std::isfinite(e.CostVariableTotal));
+  EXPECT_GE(e.ResSharePercent, 0);
+  EXPECT_LE(e.ResSharePercent, 100);
 }
 
 }  // namespace
