@@ -258,7 +258,7 @@ void SumElectrolysers(EngineState& e) {
       e.output_fuel_caes_elt);
 }
 
-// Step 1: the renewable, hydrogen, biofuel and nuclear columns start empty for every unit and sector.
+// The renewable, hydrogen, biofuel and nuclear columns start empty for every unit and sector.
 void ClearColumns5To8(EngineState& e) {
   for (TFuelVector* v : {&e.output_fuel_dhp,           &e.output_fuel_chp2,      &e.output_fuel_chp3,
                          &e.output_fuel_boiler2,       &e.output_fuel_boiler3,   &e.output_fuel_pp,
@@ -272,7 +272,7 @@ void ClearColumns5To8(EngineState& e) {
   }
 }
 
-// Step 2: fuel totals by efficiency, with the hourly fuel of the units the hydrogen stores serve.
+// Fuel totals by efficiency, with the hourly fuel of the units the hydrogen stores serve.
 void CalcUnitFuels(Model& m) {
   const auto& in = m.input;
   auto& e = m.engine;
@@ -295,7 +295,7 @@ void CalcUnitFuels(Model& m) {
   e.output_fuel_pp2[9] = FuelOf(e.hourarray_pp2_el, in.input_eff_pp2_el);
 }
 
-// Step 6: waste incineration, gas-to-liquid plants and geothermal heat.
+// Waste incineration, gas-to-liquid plants and geothermal heat.
 void CalcWasteFuel(Model& m) {
   const auto& in = m.input;
   auto& e = m.engine;
@@ -317,8 +317,8 @@ void CalcWasteFuel(Model& m) {
   waste[5] = e.stat_geoth_heat_gr3[16] + e.stat_geoth_heat_gr2[16];
 }
 
-// Steps 7-9 and 12: the district-heating units and power plants split over their fuel mixes, with the
-// waste biofuel and their own biofuel inputs.
+// The district-heating units' fuel split over their fuel mixes, with the waste biofuel and their own
+// biofuel inputs.
 void SplitUnitFuels(Model& m) {
   const auto& in = m.input;
   auto& e = m.engine;
@@ -341,7 +341,7 @@ void SplitUnitFuels(Model& m) {
   ReplaceOilByBiofuel(in.input_fuel_Boiler3[7], e.output_fuel_boiler3);
 }
 
-// Steps 10 and 11: households, industry and various.
+// Households, industry and various.
 void CalcSectorFuels(Model& m) {
   const auto& in = m.input;
   const auto& d = m.derived;
@@ -366,7 +366,7 @@ void CalcSectorFuels(Model& m) {
   industry[9] = industry[1] + industry[2] + industry[3] + industry[4];
 }
 
-// Step 14: renewable electricity and heat, geothermal and nuclear in primary energy.
+// Renewable electricity and heat, geothermal and nuclear in primary energy.
 void CalcRenewableFuels(Model& m) {
   const auto& in = m.input;
   auto& e = m.engine;
@@ -399,7 +399,7 @@ void CalcRenewableFuels(Model& m) {
   nuclear[9] = nuclear[5] + nuclear[8];
 }
 
-// Step 15: the electrolysers' hydrogen as negative fuel.
+// The electrolysers' hydrogen as negative fuel.
 void CalcElectrolyserFuels(EngineState& e) {
   const std::array<std::pair<TFuelVector*, double>, 4> electrolysers = {{
       {&e.output_fuel_elt2, AnnualSumTWh(e.hourarray_elt2_fuel)},
@@ -415,7 +415,7 @@ void CalcElectrolyserFuels(EngineState& e) {
   SumElectrolysers(e);
 }
 
-// Step 16: electrofuels: the hydrogen they take, the gas and liquid fuel they give.
+// Electrofuels: the hydrogen they take, the gas and liquid fuel they give.
 void CalcElectrofuel(Model& m) {
   const auto& in = m.input;
   auto& e = m.engine;
@@ -433,7 +433,7 @@ void CalcElectrofuel(Model& m) {
   efuel[9] = efuel[3] + efuel[6] + efuel[7];
 }
 
-// Step 17: the five biomass conversion plants.
+// The five biomass conversion plants.
 void CalcConversionPlantFuels(Model& m) {
   const auto& in = m.input;
   auto& e = m.engine;
@@ -472,7 +472,7 @@ void CalcConversionPlantFuels(Model& m) {
   biojp[9] = biojp[4] + biojp[7];
 }
 
-// Step 19: transport fuels.
+// Transport fuels.
 void CalcTransportFuel(Model& m) {
   const auto& in = m.input;
   auto& e = m.engine;
@@ -488,7 +488,7 @@ void CalcTransportFuel(Model& m) {
   transport[9] = transport[2] + transport[3] + transport[4] + transport[6] + transport[7];
 }
 
-// Steps 22-24: fuel losses, oil products and the correction for the net electricity export.
+// Fuel losses, oil products and the correction for the net electricity export.
 void CalcTotalsAndCorrection(Model& m) {
   const auto& in = m.input;
   auto& e = m.engine;
