@@ -22,6 +22,7 @@ void CalcFlexibleAndTransportDemand(Model& m);
 void RegulateDesalination(Model& m);
 void PrepareMarketPrices(Model& m);
 void CalcExchangeAndExcess(Model& m);
+void AdjustPriceForExchange(Model& m);
 void CalcNetElectricityDemand(Model& m);
 void DispatchPowerPlants(Model& m);
 void CalcMarginalProductionPrices(Model& m);

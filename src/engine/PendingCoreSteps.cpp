@@ -19,6 +19,7 @@ void CalcFlexibleAndTransportDemand(Model&) {}
 void RegulateDesalination(Model&) {}
 void PrepareMarketPrices(Model&) {}
 void CalcExchangeAndExcess(Model&) {}
+void AdjustPriceForExchange(Model&) {}
 void CalcNetElectricityDemand(Model&) {}
 void DispatchPowerPlants(Model&) {}
 void CalcMarginalProductionPrices(Model&) {}

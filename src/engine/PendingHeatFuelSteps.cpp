@@ -17,20 +17,12 @@ void RegulateTransportElectrolyser(Model&) {}
 void RegulateCO2HydrogenationElectrolyser(Model&) {}
 void CalcSynHydroFuels(Model&) {}
 void CalcSynMethanFuels(Model&) {}
+void CalcMicroChpElectrolyser(Model&) {}
+void CalcLiquidFuelDemand(Model&) {}
+void CalcCO2HydrogenationFlows(Model&) {}
+void CalcAmmoniaFlows(Model&) {}
+double MicroChpElectrolyserEfficiency(const InputDataSet& in) { return in.input_eff_eltCHPindv_fuel; }
 void CalcIndividualHeating(Model&) {}
 void RegulateIndividualHeatPumps(Model&) {}
-void CalcDHGroup1Boilers(Model&) {}
-void CalcChp2InitialProduction(Model&) {}
-void CalcChp3InitialProduction(Model&) {}
-void CalcHp2InitialProduction(Model&) {}
-void CalcHp3InitialProduction(Model&) {}
-void CalcChpAndHeatPumpElectricity(Model&) {}
-void DeriveChpHpHeatFromElectricity(Model&) {}
-void CalcBoilerGroup2(Model&) {}
-void CalcBoilerGroup3(Model&) {}
-void DispatchHeatPumpsByPrice(Model&) {}
-void DispatchElectricBoilersByPrice(Model&) {}
-void MergeFixedBoilerHeat(Model&) {}
-void CalcThermalCapacities(Model&) {}
 
 }  // namespace zv
