@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "HeatFuelFixture.h"
+#include "dataset/FloatingPoint.h"
 
 namespace zv {
 namespace {
@@ -211,7 +212,7 @@ TEST_F(Co2HydrogenationTest, WithoutRoomAboveTheAverageOnlyStatisticsAreRedone) 
   in.Input_CO2HydroMaxCapacity = e.CO2HydroAveCapacity;
   const THourlySeries before = e.hourarray_co2hydro_el;
   RegulateCO2HydrogenationElectrolyser(m);
-  EXPECT_EQ(e.hourarray_co2hydro_el, before);
+  EXPECT_TRUE(e.hourarray_co2hydro_el == before);
   EXPECT_DOUBLE_EQ(e.stat_co2hydro_el[16], AnnualSumTWh(e.hourarray_co2hydro_el));
 }
 
@@ -224,10 +225,11 @@ TEST_F(Co2HydrogenationTest, PlantWithoutOwnElectricityKeepsItsBaseLoad) {
   test::FillHours(e.hourarray_pp_el, [](long h) { return (h % 24) < 12 ? 0.0 : 500.0; });
   const THourlySeries gas = e.hourarray_co2hydro_gridgas;
   const THourlySeries electrolyser = e.hourarray_transport_h2_el;
-  RegulateCO2HydrogenationElectrolyser(m);
+  EXPECT_NO_THROW(RunCheckedStep("RegulateCO2HydrogenationElectrolyser",
+                                 [&] { RegulateCO2HydrogenationElectrolyser(m); }));
   EXPECT_EQ(MaxOfHours(e.hourarray_co2hydro_el), 0);
-  EXPECT_EQ(e.hourarray_co2hydro_gridgas, gas);
-  EXPECT_EQ(e.hourarray_transport_h2_el, electrolyser);
+  EXPECT_TRUE(e.hourarray_co2hydro_gridgas == gas);
+  EXPECT_TRUE(e.hourarray_transport_h2_el == electrolyser);
 }
 
 // Plant and electrolyser electricity move together: the plant within its maximum capacity, the
