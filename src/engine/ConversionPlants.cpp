@@ -35,10 +35,11 @@ void CalcBiofuelPlant(Model& m, BiofuelPlant p) {
   const double c = (1 - b) * p.eff;
   p.biomassOutput = c != 0 ? p.input / c : p.input;  // TWh/year
   LoadDistributionFile(m.distributions, m.fmt, p.distribution, e.LoadedDistribution);
+  const AnnualSpread spread(e.LoadedDistribution);
   p.dh3Output = p.biomassOutput * p.dh3Share;
-  SpreadAnnualAmount(p.dh3Output, e.LoadedDistribution, p.heatGr3);
+  spread.Into(p.dh3Output, p.heatGr3);
   p.elDemand = p.biomassOutput * p.elecShare;
-  SpreadAnnualAmount(p.elDemand, e.LoadedDistribution, p.el);
+  spread.Into(p.elDemand, p.el);
   const double steamBiomass = p.steamEff != 0 ? p.biomassOutput * p.steamShare / p.steamEff : 0;
   p.transportOutput = p.input;
   p.foodOutput = p.foodShare != 0 ? p.foodShare * (p.biomassOutput - steamBiomass) : 0;
@@ -56,9 +57,12 @@ void CalcBiogasPlant(Model& m) {
   LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_Biogas_elec, e.LoadedDistribution);
   SpreadAnnualAmount(in.input_Biogas_elec, e.LoadedDistribution, e.hourarray_biogas_el);
   LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_Biogas_dh, e.LoadedDistribution);
-  SpreadAnnualAmount(in.input_Biogas_dh1, e.LoadedDistribution, e.hourarray_biogas_heat_gr1);
-  SpreadAnnualAmount(in.input_Biogas_dh2, e.LoadedDistribution, e.hourarray_biogas_heat_gr2);
-  SpreadAnnualAmount(in.input_Biogas_dh3, e.LoadedDistribution, e.hourarray_biogas_heat_gr3);
+  {
+    const AnnualSpread spread(e.LoadedDistribution);
+    spread.Into(in.input_Biogas_dh1, e.hourarray_biogas_heat_gr1);
+    spread.Into(in.input_Biogas_dh2, e.hourarray_biogas_heat_gr2);
+    spread.Into(in.input_Biogas_dh3, e.hourarray_biogas_heat_gr3);
+  }
   LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_Biogas_prod, e.LoadedDistribution);
   SpreadAnnualAmount(in.input_Biogas_prod, e.LoadedDistribution, e.hourarray_gasgrid_biogas);
 
@@ -87,10 +91,11 @@ void CalcGasificationPlant(Model& m) {
   auto& e = m.engine;
   const double biomass = in.Input_GasiBiomassInput;  // TWh/year
   LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_Gasi_dh, e.LoadedDistribution);
+  const AnnualSpread spread(e.LoadedDistribution);
   e.GasiDH3Output = biomass * in.Input_GasiDH3Share;
-  SpreadAnnualAmount(e.GasiDH3Output, e.LoadedDistribution, e.hourarray_gasification_heat_gr3);
+  spread.Into(e.GasiDH3Output, e.hourarray_gasification_heat_gr3);
   e.GasiElDemand = biomass * in.Input_GasiElecShare;
-  SpreadAnnualAmount(e.GasiElDemand, e.LoadedDistribution, e.hourarray_gasification_el);
+  spread.Into(e.GasiElDemand, e.hourarray_gasification_el);
   const double steamBiomass =
       in.Input_GasiSteamEff != 0 ? biomass * in.Input_GasiSteamShare / in.Input_GasiSteamEff : 0;
   e.SyngasOutput = in.Input_GasiColdgasEff != 0 ? in.Input_GasiColdgasEff * (biomass - steamBiomass) : 0;

@@ -307,14 +307,11 @@ void CalcChpAndHeatPumpElectricity(Model& m) {
       el3[i] = k3 * heat3[i];
     }
   }
+  // Triple tariff: group-2 CHP electricity reshaped week by week before the sum is taken.
+  if (in.input_cap_chp2_el > 0 && in.input_regulation == 4)
+    ShapeTripleTariff(e.hourarray_chp2_el, in.input_cap_chp2_el);
   SumSeries(e.hourarray_chp2_el, e.hourarray_chp3_el, e.hourarray_chp_el);
   CalcMonthlyStatistics(e.hourarray_chp_el, e.stat_chp_el);
-
-  if (in.input_cap_chp2_el > 0 && in.input_regulation == 4) {
-    ShapeTripleTariff(e.hourarray_chp2_el, in.input_cap_chp2_el);
-    SumSeries(e.hourarray_chp2_el, e.hourarray_chp3_el, e.hourarray_chp_el);
-    CalcMonthlyStatistics(e.hourarray_chp_el, e.stat_chp_el);
-  }
 
   // Heat-pump electricity from heat-pump heat.
   const double c2 = d.ThermalCapHp2 != 0 ? in.input_cap_hp2_el / d.ThermalCapHp2 : 0;

@@ -22,10 +22,11 @@ void StoreSolarSurplus(double demand, double& solar, double capacity, double& co
   }
 }
 
-// The hour's surplus electricity the heat pumps and electric boilers react to (MW).
-double Excess(const Model& m, int i) {
+// The surplus electricity the heat pumps and electric boilers react to (MW per hour): critical
+// excess, or all export when the data set asks for it.
+const THourlySeries& ExcessSeries(const Model& m) {
   const auto& e = m.engine;
-  return m.input.Input_HeatPumpRegulation == 2 ? e.hourarray_export.Raw()[i] : e.hourarray_KEOL.Raw()[i];
+  return m.input.Input_HeatPumpRegulation == 2 ? e.hourarray_export : e.hourarray_KEOL;
 }
 
 bool PlantsOrImport(const EngineState& e, int i) {
@@ -134,6 +135,7 @@ void RegulateHeatPumps(Model& m) {
   auto el = e.hourarray_hh_hp_el.Raw();
   auto maxInc = e.hourarray_hh_hp_max_inc.Raw();
   auto maxDec = e.hourarray_hh_hp_max_dec.Raw();
+  auto excess = ExcessSeries(m).Raw();
   double content = 0;
   for (int pass = 0; pass < 2; ++pass) {
     e.HouseholdHpStorageStart = content;
@@ -146,8 +148,8 @@ void RegulateHeatPumps(Model& m) {
       if (solar >= d[i]) {
         StoreSolarSurplus(d[i], solar, capacity, content);
         x = 0;
-      } else if (const double excess = Excess(m, i); excess > 0) {
-        x = std::min(x + excess * cop, unitCapacity);
+      } else if (excess[i] > 0) {
+        x = std::min(x + excess[i] * cop, unitCapacity);
         content = content - d[i] + solar + x + top;
         if (content > capacity) {
           x -= content - capacity;
@@ -224,6 +226,7 @@ void RegulateElectricBoilers(Model& m) {
   auto s = e.hourarray_hh_eb_solar.Raw();
   auto el = e.hourarray_hh_eb_el.Raw();
   auto storage = e.hourarray_hh_eb_storage.Raw();
+  auto excess = ExcessSeries(m).Raw();
   double content = 0;
   for (int pass = 0; pass < 2; ++pass) {
     e.HouseholdEbStorageStart = content;
@@ -235,8 +238,8 @@ void RegulateElectricBoilers(Model& m) {
       if (solar >= d[i]) {
         StoreSolarSurplus(d[i], solar, capacity, content);
         b = 0;
-      } else if (const double excess = Excess(m, i); excess > 0) {
-        b = std::min(b + excess, maxLoad);
+      } else if (excess[i] > 0) {
+        b = std::min(b + excess[i], maxLoad);
         content = content - d[i] + solar + b;
         if (content > capacity) {
           b -= content - capacity;

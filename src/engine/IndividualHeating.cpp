@@ -169,10 +169,13 @@ void CalcIndividualHeating(Model& m) {
 
   // Demand of every kind from one profile, and its solar-share series.
   LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_individual_heatdemand, e.LoadedDistribution);
-  for (auto& k : boilers) SpreadAnnualAmount(k.annualHeat, e.LoadedDistribution, k.demand);
-  for (auto& k : chps) SpreadAnnualAmount(k.annualHeat, e.LoadedDistribution, k.demand);
-  SpreadAnnualAmount(in.input_HH_HP_heat, e.LoadedDistribution, e.hourarray_hh_hp_demand);
-  SpreadAnnualAmount(in.input_HH_EB_heat, e.LoadedDistribution, e.hourarray_hh_eb_demand);
+  {
+    const AnnualSpread spread(e.LoadedDistribution);
+    for (auto& k : boilers) spread.Into(k.annualHeat, k.demand);
+    for (auto& k : chps) spread.Into(k.annualHeat, k.demand);
+    spread.Into(in.input_HH_HP_heat, e.hourarray_hh_hp_demand);
+    spread.Into(in.input_HH_EB_heat, e.hourarray_hh_eb_demand);
+  }
   for (auto& k : boilers) MultiplyInto(k.demand, k.solarShare, k.solarShareSeries);
   for (auto& k : chps) MultiplyInto(k.demand, k.solarShare, k.heat);
   MultiplyInto(e.hourarray_hh_hp_demand, in.input_HH_HP_SolarShare, e.hourarray_hh_hp_heat);
@@ -192,10 +195,13 @@ void CalcIndividualHeating(Model& m) {
 
   // Solar heat of every kind from one profile.
   LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_individual_solar, e.LoadedDistribution);
-  for (auto& k : boilers) SpreadAnnualAmount(k.solarAmount, e.LoadedDistribution, k.solar);
-  for (auto& k : chps) SpreadAnnualAmount(k.solarAmount, e.LoadedDistribution, k.solar);
-  SpreadAnnualAmount(in.input_HH_HP_solar, e.LoadedDistribution, e.hourarray_hh_hp_solar);
-  SpreadAnnualAmount(in.input_HH_EB_solar, e.LoadedDistribution, e.hourarray_hh_eb_solar);
+  {
+    const AnnualSpread spread(e.LoadedDistribution);
+    for (auto& k : boilers) spread.Into(k.solarAmount, k.solar);
+    for (auto& k : chps) spread.Into(k.solarAmount, k.solar);
+    spread.Into(in.input_HH_HP_solar, e.hourarray_hh_hp_solar);
+    spread.Into(in.input_HH_EB_solar, e.hourarray_hh_eb_solar);
+  }
 
   for (auto& k : boilers) BuildBoilerHouses(m, k);
   for (std::size_t n = 0; n < chps.size(); ++n) {
