@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +22,16 @@ const InvestmentCostRow& Row(int row) {
   const InvestmentCostRow* r = FindInvestmentCostRow(row);
   if (r == nullptr) throw std::logic_error("no such row");
   return *r;
+}
+
+// The start-up data set with no investment in any row, so that a test costs only what it sets.
+std::unique_ptr<Model> ModelWithoutInvestments() {
+  auto m = MakeDefaultModel();
+  for (const InvestmentCostRow& row : kInvestmentCostRows) {
+    m->input.*row.Investment = 0;
+    m->input.*row.FixedShare = 0;
+  }
+  return m;
 }
 
 std::string ErrorOf(Model& m) {
@@ -42,7 +53,7 @@ class AnnualInvestment : public testing::TestWithParam<AnnuityCase> {};
 
 TEST_P(AnnualInvestment, IsTheInvestmentOverTheAnnuityFactor) {
   const auto c = GetParam();
-  auto m = test::FreshModel();
+  auto m = ModelWithoutInvestments();
   auto& in = m->input;
   in.input_cap_chp2_el = 100;
   in.input_Inv_CHP2 = 2;
@@ -65,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnnualInvestment,
                                          AnnuityCase{-3, 0, 200}));  // no interest: a factor of 1
 
 TEST(InvestmentCosts, NegativeLifetimeAtAnInterestRateIsReportedAndLosesNothing) {
-  auto m = test::FreshModel();
+  auto m = ModelWithoutInvestments();
   auto& in = m->input;
   in.input_Interest = 3;
   in.input_cap_chp2_el = 100;
@@ -84,7 +95,7 @@ TEST(InvestmentCosts, NegativeLifetimeAtAnInterestRateIsReportedAndLosesNothing)
 }
 
 TEST(InvestmentCosts, RenewablePoolsMatchTheTypeNameExactly) {
-  auto m = test::FreshModel();
+  auto m = ModelWithoutInvestments();
   auto& in = m->input;
   in.NameRES1 = "Wind";
   in.input_RES1_capacity = 1000;
@@ -111,7 +122,7 @@ TEST(InvestmentCosts, RenewablePoolsMatchTheTypeNameExactly) {
 }
 
 TEST(InvestmentCosts, TotalsAreTheSumsOfTheirRows) {
-  auto m = test::FreshModel();
+  auto m = ModelWithoutInvestments();
   auto& in = m->input;
   in.input_Interest = 4;
   // Give every row a size, an investment, a lifetime and a share of its own.
@@ -152,7 +163,7 @@ TEST(InvestmentCosts, TotalsAreTheSumsOfTheirRows) {
 }
 
 TEST(InvestmentCosts, AdditionalInvestmentIsTheWholeInvestment) {
-  auto m = test::FreshModel();
+  auto m = ModelWithoutInvestments();
   auto& in = m->input;
   in.input_Interest = 7;
   in.input_Inv_Various12 = 100;
@@ -164,7 +175,7 @@ TEST(InvestmentCosts, AdditionalInvestmentIsTheWholeInvestment) {
 }
 
 TEST(InvestmentCosts, SizesFollowTheirRules) {
-  auto m = test::FreshModel();
+  auto m = ModelWithoutInvestments();
   auto& in = m->input;
   auto& e = m->engine;
   in.input_cap_pp_el = 1000;
@@ -201,11 +212,17 @@ TEST(InvestmentCosts, SizesFollowTheirRules) {
 }
 
 TEST(InvestmentCosts, ZeroDivisorsOfSizesAreReportedByTheirInput) {
-  auto m = test::FreshModel();
+  auto m = ModelWithoutInvestments();
   auto& in = m->input;
   auto& e = m->engine;
   in.input_Heatdemand_PerHouse = 0;
   in.Input_N2NH3Eff = 0;
+  in.input_HH_H2CHP_heat = 0;
+  in.input_HH_NgasCHP_heat = 0;
+  in.input_HH_BioCHP_heat = 0;
+  in.input_HH_HP_heat = 0;
+  in.input_HH_EB_heat = 0;
+  e.NH3AveCap = 0;
   RunStep(*m, ComputeInvestmentCosts);  // nothing to count: no error
   EXPECT_EQ(e.InvestmentSize[25], 0);
   EXPECT_EQ(e.InvestmentSize[101], 0);
