@@ -8,8 +8,8 @@
 namespace zv {
 
 void ThrowIndexOutOfRange(long index, long first, long last) {
-  throw RangeCheckError("Range check error: index " + std::to_string(index) + " outside " + std::to_string(first) +
-                        ".." + std::to_string(last));
+  throw RangeCheckError("Range check error: index " + std::to_string(index) + " outside " +
+                        std::to_string(first) + ".." + std::to_string(last));
 }
 
 namespace {
@@ -46,9 +46,13 @@ double MinOfHours(const THourlySeries& series) {
   return best;
 }
 
-double AverageOfHours(const THourlySeries& series) { return SumAll(series.Raw()) / kHoursPerYear; }
+double AverageOfHours(const THourlySeries& series) {
+  return SumAll(series.Raw()) / kHoursPerYear;
+}
 
-double AnnualSumTWh(const THourlySeries& series) { return SumAll(series.Raw()) / 1000000.0; }
+double AnnualSumTWh(const THourlySeries& series) {
+  return SumAll(series.Raw()) / 1000000.0;
+}
 
 double MaxOf16(const TSeriesStatistics& record) {
   double best = record[1];
@@ -58,12 +62,27 @@ double MaxOf16(const TSeriesStatistics& record) {
 }
 
 void CalcMonthlyStatistics(const THourlySeries& series, TSeriesStatistics& record) {
+  // One sweep: the monthly sums and the annual sum run side by side, each in hour order, so the figures
+  // are those of separate sweeps at a fraction of the time (the engine computes hundreds per run).
   auto v = series.Raw();
-  for (int m = 0; m < kMonths; ++m) record[m + 1] = MonthSum(v, m) / kMonthHours[static_cast<std::size_t>(m)];
-  const double sum = SumAll(v);
+  double sum = 0;
+  double best = v[0], least = v[0];
+  std::size_t i = 0;
+  for (int m = 0; m < kMonths; ++m) {
+    const std::size_t end = i + static_cast<std::size_t>(kMonthHours[static_cast<std::size_t>(m)]);
+    double monthSum = 0;
+    for (; i < end; ++i) {
+      const double x = v[i];
+      monthSum += x;
+      sum += x;
+      best = x > best ? x : best;
+      least = x < least ? x : least;
+    }
+    record[m + 1] = monthSum / kMonthHours[static_cast<std::size_t>(m)];
+  }
   record[13] = sum / kHoursPerYear;
-  record[14] = MaxOfHours(series);
-  record[15] = MinOfHours(series);
+  record[14] = best;
+  record[15] = least;
   record[16] = sum / 1000000.0;
 }
 
@@ -99,7 +118,8 @@ double AnnuityPresentValueFactor(long periods, double ratePercent) {
   if (ratePercent != 0 && periods != 0) {
     if (periods > 0) {
       if (1 + r == 0)
-        throw FloatingPointError("Floating point division by zero in the annuity factor (interest rate -100 %)");
+        throw FloatingPointError(
+            "Floating point division by zero in the annuity factor (interest rate -100 %)");
       for (long i = 0; i < periods; ++i) {
         const double next = d / (1 + r);
         if (std::isinf(next)) throw FloatingPointError("Floating point overflow in the annuity factor");
