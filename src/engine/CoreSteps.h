@@ -19,6 +19,7 @@ void CalcFreshWaterStorage(Model& m);
 void CalcDistrictHeatingDemand(Model& m);
 void CalcFixedBoilerShares(Model& m);
 void CalcFlexibleAndTransportDemand(Model& m);
+void CalcV2GTransportDemand(Model& m);
 void RegulateDesalination(Model& m);
 void PrepareMarketPrices(Model& m);
 void CalcExchangeAndExcess(Model& m);
@@ -37,6 +38,7 @@ void RegulateCSPStorage(Model& m);
 void CalcHydroPower(Model& m);
 void CalcNuclearAndGeoPower(Model& m);
 void CalcFixedDHSupply(Model& m);
+void CalcCSHPElectricity(Model& m);
 void CalcSolarThermalDH(Model& m);
 void SumRenewableProduction(Model& m);
 

@@ -4,6 +4,16 @@
 
 namespace zv {
 
-struct DerivedValues {};
+struct DerivedValues {
+  // Declared by the technical regulation steps, which read them.
+  double ThermalCapChp2 = 0;    // MW heat
+  double ThermalCapChp3 = 0;    // MW heat
+  double ThermalCapHp2 = 0;     // MW heat
+  double ThermalCapHp3 = 0;     // MW heat
+  double Sum_RSC = 0;           // TWh/year fuel input of the gas-to-liquid plants
+  double Waste2_cap_GeoHP = 0;  // MW heat of the geothermal heat pump, group 2
+  double Waste3_cap_GeoHP = 0;  // MW heat, group 3
+  double Eff_ELTsum_fuel = 0;   // average electrolyser fuel efficiency
+};
 
 }  // namespace zv

@@ -16,6 +16,7 @@ void CalcFreshWaterStorage(Model&) {}
 void CalcDistrictHeatingDemand(Model&) {}
 void CalcFixedBoilerShares(Model&) {}
 void CalcFlexibleAndTransportDemand(Model&) {}
+void CalcV2GTransportDemand(Model&) {}
 void RegulateDesalination(Model&) {}
 void PrepareMarketPrices(Model&) {}
 void CalcExchangeAndExcess(Model&) {}
@@ -34,6 +35,7 @@ void RegulateCSPStorage(Model&) {}
 void CalcHydroPower(Model&) {}
 void CalcNuclearAndGeoPower(Model&) {}
 void CalcFixedDHSupply(Model&) {}
+void CalcCSHPElectricity(Model&) {}
 void CalcSolarThermalDH(Model&) {}
 void SumRenewableProduction(Model&) {}
 

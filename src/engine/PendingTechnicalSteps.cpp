@@ -17,11 +17,5 @@ void RegulateThermalStorageGr2Seasonal(Model&) {}
 void RegulateThermalStorageGr2Weekly(Model&) {}
 void RegulateThermalStorageGr3Seasonal(Model&) {}
 void RegulateThermalStorageGr3Weekly(Model&) {}
-void ShiftCO2HydroLiquidFuelToExcess(Model&) {}
-void ShiftCO2HydroGridGasToExcess(Model&) {}
-void MarkCeepHours(Model&) {}
-void ApplyCeepRegulation(Model&) {}
-void CalcGridStabilisationShare(Model&) {}
-void EnforceGridStabilisationMarket(Model&) {}
 
 }  // namespace zv
