@@ -1,4 +1,5 @@
-// Steps of technical regulation: critical excess, grid stabilisation, storages, thermal stores, waste and CHP regulation that are not written yet: each does nothing until its real definition replaces it here.
+// Steps of technical regulation: critical excess, grid stabilisation, storages, thermal stores, waste and CHP
+// regulation that are not written yet: each does nothing until its real definition replaces it here.
 #include "engine/TechnicalSteps.h"
 
 namespace zv {
@@ -6,13 +7,6 @@ namespace zv {
 void RegulateWasteHeatStorage(Model&) {}
 void RegulateGasToLiquidPlants(Model&) {}
 void RegulateChpHpForBalance(Model&) {}
-void RegulateElectrolyserGroup2(Model&) {}
-void RegulateElectrolyserGroup3(Model&) {}
-void RegulateHydroPumpStorage(Model&) {}
-void RegulateV2G(Model&) {}
-void RegulateElectricityStorage1(Model&) {}
-void RegulateElectricityStorage2(Model&) {}
-void RegulateRockbedStorage(Model&) {}
 void RegulateThermalStorageGr2Seasonal(Model&) {}
 void RegulateThermalStorageGr2Weekly(Model&) {}
 void RegulateThermalStorageGr3Seasonal(Model&) {}
