@@ -14,6 +14,9 @@ struct DerivedValues {
   double Waste2_cap_GeoHP = 0;  // MW heat of the geothermal heat pump, group 2
   double Waste3_cap_GeoHP = 0;  // MW heat, group 3
   double Eff_ELTsum_fuel = 0;   // average electrolyser fuel efficiency
+  // Heat capacities of electrolyser groups 2 and 3 as the thermal-capacity step last computed them, MW.
+  double ThermalCapElt2 = 0;
+  double ThermalCapElt3 = 0;
 };
 
 }  // namespace zv
