@@ -7,9 +7,5 @@ namespace zv {
 void RegulateWasteHeatStorage(Model&) {}
 void RegulateGasToLiquidPlants(Model&) {}
 void RegulateChpHpForBalance(Model&) {}
-void RegulateThermalStorageGr2Seasonal(Model&) {}
-void RegulateThermalStorageGr2Weekly(Model&) {}
-void RegulateThermalStorageGr3Seasonal(Model&) {}
-void RegulateThermalStorageGr3Weekly(Model&) {}
 
 }  // namespace zv
