@@ -4,8 +4,6 @@
 
 namespace zv {
 
-void RegulateWasteHeatStorage(Model&) {}
-void RegulateGasToLiquidPlants(Model&) {}
 void RegulateChpHpForBalance(Model&) {}
 
 }  // namespace zv
