@@ -41,6 +41,8 @@ std::unique_ptr<Model> ChpFixture(int strategy) {
   e.hourarray_dh_demand_gr3.Fill(400);
   test::Alternate(e.hourarray_el_net_demand, -500, 800, 12);
   e.hourarray_exmarket_price.Fill(30);
+  e.Chp2RegulationPrice = e.Chp3RegulationPrice = 9999;  // no price limits, as the run driver sets them
+  e.Chp2BoilerRegulationPrice = e.Chp3BoilerRegulationPrice = 9999;
   return m;
 }
 

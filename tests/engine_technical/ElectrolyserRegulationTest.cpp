@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dataset/FloatingPoint.h"
+#include "engine/CoreSteps.h"
 #include "engine/TechnicalSteps.h"
 #include "engine_technical/TechnicalFixture.h"
 
@@ -23,8 +24,8 @@ GroupSeries Series(Model& m, int group) {
 }
 
 // A group with boilers 30 MW, CHP 100 MW el / 125 MW heat (efficiencies 0.4 / 0.5), heat pumps 50 MW
-// heat (COP 3.5) and an electrolyser of 200 MW (fuel 0.6, heat 0.2); critical excess rising from 0 to
-// 870 MW over the first 30 hours.
+// heat (COP 3.5) and an electrolyser of 200 MW (fuel 0.6, heat 0.2); no transmission line, and wind
+// that makes critical excess rising from 0 to 870 MW over the first 30 hours.
 std::unique_ptr<Model> ElectrolyserGroup(int group, double eT) {
   auto m = test::MakeTechnicalModel();
   auto& in = m->input;
@@ -44,8 +45,10 @@ std::unique_ptr<Model> ElectrolyserGroup(int group, double eT) {
   for (long h = 1; h <= kHoursPerYear; ++h) {
     e.hourarray_chp_el[h] = e.hourarray_chp2_el[h] + e.hourarray_chp3_el[h];
     e.hourarray_hp_el[h] = e.hourarray_hp2_el[h] + e.hourarray_hp3_el[h];
-    e.hourarray_KEOL[h] = h <= 30 ? 30.0 * (h - 1) : 0;
+    e.hourarray_eldemand[h] = e.hourarray_chp_el[h] - e.hourarray_hp_el[h];
+    e.hourarray_RES1[h] = h <= 30 ? 30.0 * (h - 1) : 0;
   }
+  CalcExchangeAndExcess(*m);
   return m;
 }
 
