@@ -20,9 +20,14 @@ constexpr std::string_view kTechnicalOptimisation = "radio_tech_optimisation";
 
 // The storage-content rows that the hydro switch shows or hides: two edits, their labels and units,
 // and the two summary texts.
-constexpr std::array<std::string_view, 8> kHydroContentControls = {
-    "HydroPowerStorageYearBegin", "HydroPowerStorageYearEnd", "Label998",     "Label1000",
-    "Label1008",                  "Label1030",                "StaticText35", "StaticText36"};
+constexpr std::array<std::string_view, 8> kHydroContentControls = {"HydroPowerStorageYearBegin",
+                                                                   "HydroPowerStorageYearEnd",
+                                                                   "Label998",
+                                                                   "Label1000",
+                                                                   "Label1008",
+                                                                   "Label1030",
+                                                                   "StaticText35",
+                                                                   "StaticText36"};
 
 constexpr std::array<std::string_view, 2> kChpThermalCapacityEdits = {"cap_chp2_thermal", "cap_chp3_thermal"};
 
@@ -143,7 +148,8 @@ void ShowRow(Model& m, const BindingRow& row) {
     case Encoding::CcsCaption: {
       const double strategy = row.Variable.AsDouble(m);
       if (strategy == 1.0) SetControlText(m, row, "Electricity demand for CCS is constant");
-      if (strategy == 2.0) SetControlText(m, row, "CCS Seek to use overcapacity to avoid CEEP (Not implemented yet)");
+      if (strategy == 2.0)
+        SetControlText(m, row, "CCS Seek to use overcapacity to avoid CEEP (Not implemented yet)");
       return;
     }
     case Encoding::StrategyGroup:
