@@ -118,7 +118,7 @@ void ShowRow(Model& m, const BindingRow& row) {
       // edit is shown.
       const double price = row.Variable.AsDouble(m);
       const bool negative = price < 0;
-      m.form.button(row.Control).Caption = negative ? "-" : "+";
+      m.form.button(row.Control).Caption = std::string(negative ? "-" : "+");
       m.input.WastePriceMagnitude = negative ? -price : price;
       return;
     }
