@@ -110,6 +110,23 @@ constexpr MainControlRow kMainControls[] = {
   {K::RichEdit,    "Input",                          kDelete,                "",                 false, -1},
   {K::Label,       "MarketModel",                    kDelete,                "1",                true,  -1},
   {K::Button,      "Button19",                       kDelete,                "Nuclear Power:",   false, -1},
+  // Set by the start-up defaults
+  {K::Label,       "Label259",                       "Transport",            "",                 true,  -1},
+  {K::Label,       "Label260",                       "Transport",            "",                 true,  -1},
+  {K::Label,       "Diesel_Km_output",               "Transport",            "",                 true,  -1},
+  {K::Label,       "Petrol_Km_output",               "Transport",            "",                 true,  -1},
+  {K::Label,       "Ngas_Km_output",                 "Transport",            "",                 true,  -1},
+  {K::Label,       "LPG_Km_output",                  "Transport",            "",                 true,  -1},
+  {K::Label,       "H2_Km_output",                   "Transport",            "",                 true,  -1},
+  {K::Label,       "EV_km_output",                   "Transport",            "",                 true,  -1},
+  {K::Label,       "V2G_km_output",                  "Transport",            "",                 true,  -1},
+  {K::Label,       "Total_km_output",                "Transport",            "",                 true,  -1},
+  {K::Label,       "Km_NH3_Output",                  "Transport",            "",                 true,  -1},
+  {K::Button,      "Button_antal",                   "Output",               "11",               true,  -1},
+  {K::Button,      "Button_serie_input",             "Output",               "No input",         true,  -1},
+  {K::ComboBox,    "ComboBoxSerialCalc",             "Output",               "CEEP|Total Costs|Fuel Total|Fuel excl. RES|CO2|CO2 corr|RES|Export|Import|Export Payment|Import Payment|Max PP", true, 0},
+  {K::Label,       "Label_input_unit",               "Output",               "",                 true,  -1},
+  {K::Label,       "Label_serie_output",             "Output",               "",                 true,  -1},
 };
 // clang-format on
 
