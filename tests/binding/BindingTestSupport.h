@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "binding/BindingTable.h"
-#include "binding/FormEncodings.h"
 #include "binding/FormTransfer.h"
 #include "binding/MainForm.h"
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "BindingTestSupport.h"
+#include "dataset/DataSetWriter.h"
 #include "dataset/Errors.h"
+#include "support/DefaultModel.h"
 
 namespace zv {
 namespace {
@@ -12,18 +14,26 @@ using test::NewModel;
 
 class RoundTrip : public ::testing::TestWithParam<char> {};
 
+std::vector<std::string> FileLinesOf(const Model& m) {
+  InputDataSet copy = m.input;  // the writer makes the Basic prices the working set
+  return DataSetFileLines(WriteInputDataLines(copy, m.fmt), false);
+}
+
 // A data set with a non-default value in every bound variable (small, large, negative, whole and
-// 15-digit numbers, lifetimes, texts with blanks, switches, strategies, notes) comes back unchanged.
+// 15-digit numbers, lifetimes, texts with blanks, switches, strategies, notes) comes back unchanged, and
+// its data-set file is the same byte for byte.
 TEST_P(RoundTrip, ShowThenReadGivesTheSameDataSet) {
   auto m = NewModel(GetParam());
   test::EventCounter counter;
   test::InstallCounters(*m, counter);
   test::FillEveryBoundVariable(*m);
   const test::Snapshot before = test::TakeSnapshot(*m);
+  const std::vector<std::string> fileBefore = FileLinesOf(*m);
   ShowInputDataOnForm(*m);
   EXPECT_FALSE(m->FormLoading);
   ReadInputDataFromForm(*m);
   test::ExpectSameSnapshot(before, test::TakeSnapshot(*m));
+  EXPECT_EQ(FileLinesOf(*m), fileBefore);
   // Once more: a second show changes no text, and the data set is still the same.
   counter.Clear();
   ShowInputDataOnForm(*m);
@@ -33,6 +43,28 @@ TEST_P(RoundTrip, ShowThenReadGivesTheSameDataSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DecimalSeparators, RoundTrip, ::testing::Values('.', ','));
+
+// The start-up sequence shows the start-up defaults; the first read keeps them, except the regulation
+// code "0", which every read pads to nine characters, and the settings read only from their edits.
+TEST(ShowInputDataOnForm, TheStartUpDataSetReadsBackUnchanged) {
+  auto m = MakeDefaultModel();
+  m->input.FuelPriceBasic = m->input.input_fuel_price;
+  m->input.WastePriceMagnitude = m->input.input_fuel_price[9];
+  test::Snapshot before = test::TakeSnapshot(*m);
+  ShowInputDataOnForm(*m);
+  ReadInputDataFromForm(*m);
+  test::Snapshot after = test::TakeSnapshot(*m);
+  const std::map<std::string, test::BoundValue> changed = {{"input_keol_reg", std::string("000000000")},
+                                                           {"CaesMaxPrice", 24.0},
+                                                           {"CaesHourPeriod", 24.0},
+                                                           {"CaesNgasPrice", 100.0},
+                                                           {"ReportStartHour", 1.0},
+                                                           {"ReportEndHour", 8784.0}};
+  for (auto& [name, value] : before.Bound) {
+    if (auto it = changed.find(name); it != changed.end()) value = it->second;
+  }
+  test::ExpectSameSnapshot(before, after);
+}
 
 TEST(ShowInputDataOnForm, ASecondIdenticalShowFiresOnlyTheOptimisationClicks) {
   for (const char* choice : {"No", "New"}) {

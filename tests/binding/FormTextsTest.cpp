@@ -1,10 +1,12 @@
-// The conversions between the form's texts and the data set's values, case by case.
+// The texts the transfers write and read: numbers, lifetimes, notes, codes and captions, case by case.
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "binding/FormEncodings.h"
+#include "binding/FormTexts.h"
 #include "dataset/Errors.h"
+#include "dataset/FormEncodings.h"
+#include "dataset/UnitFamily.h"
 
 namespace zv {
 namespace {
@@ -73,41 +75,37 @@ TEST(FormTextToInt32, RoundsHalvesToEvenAndChecksTheRange) {
 }
 
 TEST(NoteLineBreaks, EveryKindOfLineBreakIsStoredOnOneLine) {
-  EXPECT_EQ(EncodeNoteLineBreaks("a\r\nb"), "aqQzZxXb");
-  EXPECT_EQ(EncodeNoteLineBreaks("a\nb"), "aqQzZxXb");
-  EXPECT_EQ(EncodeNoteLineBreaks("a\rb"), "aqQzZxXb");
-  EXPECT_EQ(EncodeNoteLineBreaks("a\n\r\nb\r"), "aqQzZxXqQzZxXbqQzZxX");
-  EXPECT_EQ(EncodeNoteLineBreaks("no break"), "no break");
-  EXPECT_EQ(DecodeNoteLineBreaks("aqQzZxXqQzZxXb"), "a\r\n\r\nb");
-  EXPECT_EQ(DecodeNoteLineBreaks("qqzzxx stays"), "qqzzxx stays");
-  EXPECT_EQ(EncodeNoteLineBreaks(DecodeNoteLineBreaks("xqQzZxXyqQzZxX")), "xqQzZxXyqQzZxX");
+  EXPECT_EQ(EncodeNotes("a\r\nb"), "aqQzZxXb");
+  EXPECT_EQ(EncodeNotes("a\nb"), "aqQzZxXb");
+  EXPECT_EQ(EncodeNotes("a\rb"), "aqQzZxXb");
+  EXPECT_EQ(EncodeNotes("a\n\r\nb\r"), "aqQzZxXqQzZxXbqQzZxX");
+  EXPECT_EQ(EncodeNotes("no break"), "no break");
+  EXPECT_EQ(DecodeNotes("aqQzZxXqQzZxXb"), "a\r\n\r\nb");
+  EXPECT_EQ(DecodeNotes("qqzzxx stays"), "qqzzxx stays");
+  EXPECT_EQ(EncodeNotes(DecodeNotes("xqQzZxXyqQzZxX")), "xqQzZxXyqQzZxX");
 }
 
 TEST(RegulationCode, PaddedOnTheRightToNineCharacters) {
-  EXPECT_EQ(PadRegulationCode(""), "000000000");
-  EXPECT_EQ(PadRegulationCode("12"), "120000000");
-  EXPECT_EQ(PadRegulationCode("101"), "101000000");
-  EXPECT_EQ(PadRegulationCode("012000000"), "012000000");
-  EXPECT_EQ(PadRegulationCode("1234567890"), "1234567890");
+  EXPECT_EQ(NormaliseKeolReg(""), "000000000");
+  EXPECT_EQ(NormaliseKeolReg("12"), "120000000");
+  EXPECT_EQ(NormaliseKeolReg("101"), "101000000");
+  EXPECT_EQ(NormaliseKeolReg("012000000"), "012000000");
+  EXPECT_EQ(NormaliseKeolReg("1234567890"), "1234567890");
 }
 
 TEST(BalancingPriority, SixOrdersBothWays) {
   const char* texts[] = {"123", "213", "132", "231", "312", "321"};
   for (int k = 1; k <= 6; ++k) {
     EXPECT_EQ(BalancingPriorityText(k), texts[k - 1]);
-    EXPECT_EQ(BalancingPriorityValue(texts[k - 1]), k);
+    EXPECT_EQ(BalPriToCode(texts[k - 1]), k);
   }
   EXPECT_EQ(BalancingPriorityText(7), "");
   EXPECT_EQ(BalancingPriorityText(2.5), "");
-  EXPECT_FALSE(BalancingPriorityValue("999").has_value());
-  EXPECT_FALSE(BalancingPriorityValue("").has_value());
+  EXPECT_FALSE(BalPriToCode("999").has_value());
+  EXPECT_FALSE(BalPriToCode("").has_value());
 }
 
-TEST(UnitTexts, CapacityPrefixAndCurrencyCaptions) {
-  EXPECT_EQ(CapacityPrefixOf("kW"), "k");
-  EXPECT_EQ(CapacityPrefixOf("MW"), "M");
-  EXPECT_EQ(CapacityPrefixOf("GW"), "G");
-  EXPECT_EQ(CapacityPrefixOf("mw"), "");
+TEST(UnitTexts, CurrencyCaptions) {
   EXPECT_EQ(CurrencyCaption("Natural Gas price ({}/MWh):", "EUR"), "Natural Gas price (EUR/MWh):");
   EXPECT_EQ(CurrencyCaption("Income electricity (M{})", ""), "Income electricity (M)");
 }
