@@ -6,6 +6,7 @@
 #include <set>
 
 #include "BindingTestSupport.h"
+#include "dataset/DataSetKeys.h"
 
 namespace zv {
 namespace {
@@ -205,6 +206,54 @@ TEST(BindingTables, EveryRowNamesARealControlAndVariableOfItsType) {
     auto [placed, newAddress] = addressOf.emplace(row->Variable.Name, address);
     EXPECT_EQ(placed->second, address);
   }
+}
+
+const void* AddressOf(InputDataSet& ds, const DataSetMember& member) {
+  switch (member.Kind) {
+    case ValueKind::Double:
+      return &member.DoubleIn(ds);
+    case ValueKind::Integer:
+      return &member.IntegerIn(ds);
+    case ValueKind::Text:
+      return &member.TextIn(ds);
+    case ValueKind::Boolean:
+      return &member.BooleanIn(ds);
+  }
+  return nullptr;
+}
+
+// Every bound variable of the data set is the variable of the key it is named after, or one of the few
+// settings without key; the others are run options and derived values.
+TEST(BindingTables, EveryBoundVariableIsTheVariableOfItsKey) {
+  auto m = test::NewModel();
+  std::map<std::string, const void*> keyed;
+  for (const DataSetKey& key : DataSetKeys()) {
+    std::string_view name = key.Key;
+    if (name.front() == ' ') name.remove_prefix(1);
+    name.remove_suffix(1);  // "="
+    keyed.emplace(std::string(name), AddressOf(m->input, key.Member));
+  }
+  const std::set<std::string_view> withoutKey = {
+      "WastePriceMagnitude",   "CaesMaxPrice",  "CaesHourPeriod", "CaesNgasPrice",
+      "ElectrofuelRegulation", "WaterFlowUnit", "WaterVolumeUnit"};
+  const std::set<std::string_view> outsideTheDataSet = {"ReportStartHour", "ReportEndHour", "ThermalCapElt2",
+                                                        "ThermalCapElt3"};
+  const auto* first = reinterpret_cast<const char*>(&m->input);
+  int boundKeys = 0;
+  for (const BindingRow* row : AllRows()) {
+    if (row->Variable.Type == VarType::None) continue;
+    SCOPED_TRACE(std::string(row->Control));
+    const void* address = row->Variable.Address(*m);
+    const auto* byte = static_cast<const char*>(address);
+    const bool inDataSet = byte >= first && byte < first + sizeof(InputDataSet);
+    EXPECT_EQ(inDataSet, outsideTheDataSet.count(row->Variable.Name) == 0);
+    if (!inDataSet || withoutKey.count(row->Variable.Name) != 0) continue;
+    auto it = keyed.find(std::string(row->Variable.Name));
+    ASSERT_NE(it, keyed.end()) << row->Variable.Name << " is no key";
+    EXPECT_EQ(it->second, address) << row->Variable.Name;
+    ++boundKeys;
+  }
+  EXPECT_GT(boundKeys, 900);
 }
 
 TEST(BindingTables, NoVariableIsReadFromTwoControlsAndFewAreShownTwice) {
