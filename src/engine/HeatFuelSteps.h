@@ -1,5 +1,6 @@
-// Engine steps of individual heating, fuel conversion plants, electrofuels and district-heating production. Each step reads and writes the model's state;
-// a step that produces a reported series recomputes its statistics record.
+// Engine steps of individual heating, fuel conversion plants, electrofuels and district-heating production.
+// Each step reads and writes the model's state; a step that produces a reported series recomputes its
+// statistics record.
 #pragma once
 
 #include "engine/Model.h"

@@ -7,6 +7,8 @@
 
 namespace zv {
 
-struct TechnicalState {};
+struct TechnicalState {
+  double CO2HydroShiftTotal = 0;  // TWh/year; declared here for the per-pass reset until the Technical family adds its state
+};
 
 }  // namespace zv
