@@ -321,3 +321,27 @@ TEST(ThermalStorage, RangeFittingFromBandCountsMatchesTheStepwiseWalk) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+// CHP2 electricity reshaped apart from its heat (100 MW of electricity with 10 MW of heat): the heat
+// the weekly strategy takes off can exceed the CHP heat, which then stops at 0 instead of going
+// negative, as in the other three variants.
+TEST(ThermalStorage, Group2WeeklyNeverMakesChpHeatNegative) {
+  auto m = test::MakeTechnicalModel();
+  auto& e = m->engine;
+  SetGroupInputs(*m, 2, 1);
+  m->input.input_cap_hp2_el = 100;
+  e.Chp2RegulationPrice = 9999;
+  e.hourarray_chp2_el[1] = 100;
+  e.hourarray_chp2_heat[1] = 10;
+  e.hourarray_KEOL[1] = 150;
+  RegulateThermalStorageGr2Weekly(*m);
+  EXPECT_GT(e.hourarray_tsto2_chp_down_ceep[1], 10);
+  EXPECT_EQ(e.hourarray_chp2_heat[1], 0);
+  EXPECT_EQ(e.hourarray_chp2_el[1], 0);
+}
+
+}  // namespace
+}  // namespace zv
