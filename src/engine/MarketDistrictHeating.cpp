@@ -13,6 +13,58 @@ namespace zv {
 
 namespace {
 
+void CheckHours(int first, int last) {
+  if (first < 1 || last > kHoursPerYear) [[unlikely]]
+    ThrowIndexOutOfRange(first < 1 ? first : last, 1, kHoursPerYear);
+}
+
+// Thermal storage balance of group 2 for the hours first..last, each from the content of the hour before
+// (hour 8784 before hour 1; that content is capped at the capacity for hour 8784).
+void UpdateGroup2Storage(Model& m, int first, int last) {
+  CheckHours(first, last);
+  auto& e = m.engine;
+  const double cap = m.input.input_storage_gr2_cap * 1000;  // MWh
+  const auto storage = e.hourarray_storage2_heat.Raw();
+  const auto demand = e.hourarray_dh_demand_gr2.Raw();
+  const auto solar = e.hourarray_solar2_heat.Raw();
+  const auto fixed = e.hourarray_fixed_dh_supply_gr2.Raw();
+  const auto hp = e.hourarray_hp2_heat.Raw();
+  const auto elt = e.hourarray_elt2_heat.Raw();
+  const auto eh = e.hourarray_eh2_heat.Raw();
+  const auto chp = e.hourarray_chp2_heat.Raw();
+  const auto boiler = e.hourarray_boiler2_heat.Raw();
+  for (int h = first; h <= last; ++h) {
+    const auto i = static_cast<std::size_t>(h - 1);
+    double previous = storage[h == 1 ? kHoursPerYear - 1 : i - 1];
+    if (h == kHoursPerYear && previous > cap) previous = cap;
+    storage[i] = previous - demand[i] + solar[i] + fixed[i] + hp[i] + elt[i] + eh[i] + chp[i] + boiler[i];
+  }
+}
+
+void UpdateGroup3Storage(Model& m, int first, int last) {
+  CheckHours(first, last);
+  auto& e = m.engine;
+  const double cap = m.input.input_storage_gr3_cap * 1000;  // MWh
+  const auto storage = e.hourarray_storage3_heat.Raw();
+  const auto demand = e.hourarray_dh_demand_gr3.Raw();
+  const auto solar = e.hourarray_solar3_heat.Raw();
+  const auto base = e.hourarray_fixed_dh_base_gr3.Raw();
+  const auto rsc = e.hourarray_rsc_heat.Raw();
+  const auto hp = e.hourarray_hp3_heat.Raw();
+  const auto eh = e.hourarray_eh3_heat.Raw();
+  const auto elt = e.hourarray_elt3_heat.Raw();
+  const auto chp = e.hourarray_chp3_heat.Raw();
+  const auto boiler = e.hourarray_boiler3_heat.Raw();
+  const auto minimum = e.hourarray_chp3_min_heat.Raw();
+  for (int h = first; h <= last; ++h) {
+    const auto i = static_cast<std::size_t>(h - 1);
+    double previous = storage[h == 1 ? kHoursPerYear - 1 : i - 1];
+    if (h == kHoursPerYear && previous > cap) previous = cap;
+    storage[i] = previous - demand[i] + solar[i] + base[i] + rsc[i] + hp[i] + eh[i] + elt[i] + chp[i] +
+                 boiler[i] + minimum[i];
+  }
+}
+
 // The members of one district-heating group (the twins of groups 2 and 3 differ only in these).
 struct DhGroup {
   THourlySeries EngineSeries::*HpEl;
@@ -37,7 +89,7 @@ struct DhGroup {
   double CoreState::*BidElt;
   double CoreState::*BidHp;
   double CoreState::*BidChp;
-  void (*UpdateStorage)(Model&, int);
+  void (*UpdateStorage)(Model&, int, int);  // storage balance of the hours first..last, in order
   bool Group3;
   int TermHpEl;
   int TermEh;
@@ -67,7 +119,7 @@ constexpr DhGroup kGroup2{&EngineSeries::hourarray_hp2_el,
                           &CoreState::B2ELT2_price,
                           &CoreState::B2HP2_price,
                           &CoreState::CHP2B2_price,
-                          &UpdateHeatStorageGr2,
+                          &UpdateGroup2Storage,
                           false,
                           MarketNeedTermIndex(&EngineSeries::hourarray_hp2_el),
                           MarketNeedTermIndex(&EngineSeries::hourarray_eh2_heat),
@@ -96,7 +148,7 @@ constexpr DhGroup kGroup3{&EngineSeries::hourarray_hp3_el,
                           &CoreState::B3ELT3_price,
                           &CoreState::B3HP3_price,
                           &CoreState::CHP3B3_price,
-                          &UpdateHeatStorageGr3,
+                          &UpdateGroup3Storage,
                           true,
                           MarketNeedTermIndex(&EngineSeries::hourarray_hp3_el),
                           MarketNeedTermIndex(&EngineSeries::hourarray_eh3_heat),
@@ -201,25 +253,25 @@ void DispatchHeatPump(Model& m, const DhGroup& g) {
       storage[h] = 0;
     } else {
       boiler[h] = 0;
-      g.UpdateStorage(m, h);
+      g.UpdateStorage(m, h, h);
       if (storage[h] < 0) {
         boiler[h] = -storage[h];  // the boilers cover the deficit
-        g.UpdateStorage(m, h);
+        g.UpdateStorage(m, h, h);
       } else if (storage[h] > storageCap) {
         // The surplus does not fit: move the pumps' production here from a dearer earlier hour.
         const int from = FindHourToMoveProductionFrom(
             h, 1, heat, hpHeat.Raw(), price.Raw(), priceNow, MoveFrom::DearerHour, [&](int k) {
-              if (k == 1) g.UpdateStorage(m, 1);  // hour 1 follows hour 8784, which may have changed since
+              if (k == 1) g.UpdateStorage(m, 1, 1);  // hour 1 follows hour 8784, which may have changed since
               return storage[k] < heat;
             });
         if (from != 0) {
           hpHeat[from] -= heat;
           hpEl[from] = hpHeat[from] / cop;
-          for (int k = from; k <= h; ++k) g.UpdateStorage(m, k);
+          g.UpdateStorage(m, from, h);
         } else {
           heat -= storage[h] - storageCap;
           hpHeat[h] = heat;
-          g.UpdateStorage(m, h);
+          g.UpdateStorage(m, h, h);
         }
       }
     }
@@ -288,16 +340,16 @@ void DispatchChp(Model& m, const DhGroup& g) {
       b -= dq;
     } else {
       boiler[h] = 0;
-      g.UpdateStorage(m, h);
+      g.UpdateStorage(m, h, h);
       if (storage[h] > storageCap) {
         HeatPumpGivesWay(m, g, h, storage[h] - storageCap);
-        g.UpdateStorage(m, h);
+        g.UpdateStorage(m, h, h);
       }
       boiler[h] = b;
       if (heatNow + dq > b) {
         b = 0;
         boiler[h] = 0;
-        g.UpdateStorage(m, h);
+        g.UpdateStorage(m, h, h);
         // Reducing: the boilers cover what the storage cannot give.
         if (-dq > storage[h]) b = -dq - storage[h];
         if (storage[h] + dq > storageCap) {
@@ -306,7 +358,7 @@ void DispatchChp(Model& m, const DhGroup& g) {
           if (!g.Group3) {
             from = FindHourToMoveProductionFrom(h, 1, dq, chpHeat.Raw(), price.Raw(), priceNow,
                                                 MoveFrom::CheaperHour, [&](int k) {
-                                                  if (k == 1) g.UpdateStorage(m, 1);
+                                                  if (k == 1) g.UpdateStorage(m, 1, 1);
                                                   return storage[k] < dq;
                                                 });
           } else if (h > 1) {
@@ -317,7 +369,7 @@ void DispatchChp(Model& m, const DhGroup& g) {
           if (from != 0) {
             chpHeat[from] -= dq;
             chpEl[from] = chpHeat[from] * effEl / effTh;
-            for (int k = from; k <= h; ++k) g.UpdateStorage(m, k);
+            g.UpdateStorage(m, from, h);
           } else {
             dq = storageCap - storage[h];
           }
@@ -329,7 +381,7 @@ void DispatchChp(Model& m, const DhGroup& g) {
       } else {
         b -= dq;
         boiler[h] = b;
-        g.UpdateStorage(m, h);
+        g.UpdateStorage(m, h, h);
         // The storage gives its content to the boilers' part.
         if (storage[h] + dq > b) {
           b = 0;
@@ -342,7 +394,7 @@ void DispatchChp(Model& m, const DhGroup& g) {
     d = dq * effEl / effTh;
     chpEl[h] = existing + d;
     chpHeat[h] = effTh * chpEl[h] / effEl;
-    g.UpdateStorage(m, h);
+    g.UpdateStorage(m, h, h);
     if (g.Group3 && storage[h] > storageCap) storage[h] = storageCap;
     if (exportLimitBinds && chpEl[h] > 0) e.hourarray_inmarket_price[h] = bid;
   }
@@ -452,28 +504,10 @@ constexpr ChpPartner kChp3WithElectrolyser3{&kGroup3,
 }  // namespace
 
 void UpdateHeatStorageGr2(Model& m, int hour) {
-  auto& e = m.engine;
-  auto& storage = e.hourarray_storage2_heat;
-  double previous = storage[hour == 1 ? kHoursPerYear : hour - 1];
-  const double cap = m.input.input_storage_gr2_cap * 1000;  // MWh
-  if (hour == kHoursPerYear && previous > cap) previous = cap;
-  storage[hour] = previous - e.hourarray_dh_demand_gr2[hour] + e.hourarray_solar2_heat[hour] +
-                  e.hourarray_fixed_dh_supply_gr2[hour] + e.hourarray_hp2_heat[hour] +
-                  e.hourarray_elt2_heat[hour] + e.hourarray_eh2_heat[hour] + e.hourarray_chp2_heat[hour] +
-                  e.hourarray_boiler2_heat[hour];
+  UpdateGroup2Storage(m, hour, hour);
 }
-
 void UpdateHeatStorageGr3(Model& m, int hour) {
-  auto& e = m.engine;
-  auto& storage = e.hourarray_storage3_heat;
-  double previous = storage[hour == 1 ? kHoursPerYear : hour - 1];
-  const double cap = m.input.input_storage_gr3_cap * 1000;  // MWh
-  if (hour == kHoursPerYear && previous > cap) previous = cap;
-  storage[hour] = previous - e.hourarray_dh_demand_gr3[hour] + e.hourarray_solar3_heat[hour] +
-                  e.hourarray_fixed_dh_base_gr3[hour] + e.hourarray_rsc_heat[hour] +
-                  e.hourarray_hp3_heat[hour] + e.hourarray_eh3_heat[hour] + e.hourarray_elt3_heat[hour] +
-                  e.hourarray_chp3_heat[hour] + e.hourarray_boiler3_heat[hour] +
-                  e.hourarray_chp3_min_heat[hour];
+  UpdateGroup3Storage(m, hour, hour);
 }
 
 void DispatchElectricBoilerGr2(Model& m, int hour) {

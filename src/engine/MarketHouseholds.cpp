@@ -85,13 +85,27 @@ constexpr HouseKind kHeatPump{&EngineSeries::hourarray_hh_hp_demand,
                               &HeatFuelState::HouseholdHpStorageStart,
                               &HeatFuelState::HouseholdHpStorageCap};
 
-// Storage balance: content after the hour, from the content before it (the kind's start value for hour 1;
-// the household storages do not wrap around the year).
-void UpdateHouseholdStorage(Model& m, const HouseKind& kind, int h) {
+// Storage balance: content after each hour first..last, from the content before it (the kind's start value
+// for hour 1; the household storages do not wrap around the year).
+void UpdateHouseholdStorage(Model& m, const HouseKind& kind, int first, int last) {
+  if (first < 1 || last > kHoursPerYear) [[unlikely]]
+    ThrowIndexOutOfRange(first < 1 ? first : last, 1, kHoursPerYear);
   auto& e = m.engine;
-  auto& storage = e.*kind.Storage;
-  const double previous = h == 1 ? e.*kind.Start : storage[h - 1];
-  storage[h] = previous - (e.*kind.Demand)[h] + (e.*kind.Solar)[h] + (e.*kind.Heat)[h] + (e.*kind.Backup)[h];
+  const auto storage = (e.*kind.Storage).Raw();
+  const auto demand = (e.*kind.Demand).Raw();
+  const auto solar = (e.*kind.Solar).Raw();
+  const auto heat = (e.*kind.Heat).Raw();
+  const auto backup = (e.*kind.Backup).Raw();
+  const double start = e.*kind.Start;
+  for (int h = first; h <= last; ++h) {
+    const auto i = static_cast<std::size_t>(h - 1);
+    const double previous = h == 1 ? start : storage[i - 1];
+    storage[i] = previous - demand[i] + solar[i] + heat[i] + backup[i];
+  }
+}
+
+void UpdateHouseholdStorage(Model& m, const HouseKind& kind, int h) {
+  UpdateHouseholdStorage(m, kind, h, h);
 }
 
 void RecomputeHouseholdNetElectricity(Model& m) {
@@ -164,7 +178,7 @@ void RemoveOverflow(Model& m, const HouseKind& kind, int h, int lastHour, double
     overflow -= taken;
     touched = k;
   }
-  for (int k = touched; k <= h; ++k) UpdateHouseholdStorage(m, kind, k);
+  UpdateHouseholdStorage(m, kind, touched, h);
 }
 
 // Hourly dispatch of a micro-CHP kind against its bid. `bidOf(h)` gives the hour's bid; with
@@ -219,7 +233,7 @@ void DispatchMicroChpHours(Model& m, const HouseKind& kind, const HouseCapacitie
       if (from != 0) {
         heat[from] -= q;
         el[from] = effEl * heat[from] / effTh;
-        for (int j = from; j <= h; ++j) UpdateHouseholdStorage(m, kind, j);
+        UpdateHouseholdStorage(m, kind, from, h);
       } else {
         q = k - storage[h];  // negative: the unit does not run in this hour
       }

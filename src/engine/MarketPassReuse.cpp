@@ -9,7 +9,7 @@
 namespace zv {
 
 static_assert(std::is_trivially_copyable_v<EngineSeries>, "the series are plain arrays of doubles");
-static_assert(sizeof(EngineSeries) % sizeof(double) == 0);
+static_assert(sizeof(EngineSeries) % (4 * sizeof(double)) == 0, "whole groups of four words");
 
 std::uint64_t EngineSeriesFingerprint(const Model& m) {
   const EngineSeries& series = m.engine;
@@ -18,8 +18,7 @@ std::uint64_t EngineSeriesFingerprint(const Model& m) {
   // Four independent lanes of a multiply-xorshift hash, combined at the end.
   constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
   std::array<std::uint64_t, 4> lane = {1, 2, 3, 4};
-  std::size_t i = 0;
-  for (; i + 4 <= words; i += 4) {
+  for (std::size_t i = 0; i < words; i += 4) {
     for (std::size_t k = 0; k < 4; ++k) {
       std::uint64_t word = 0;
       std::memcpy(&word, bytes + (i + k) * sizeof word, sizeof word);
@@ -27,13 +26,6 @@ std::uint64_t EngineSeriesFingerprint(const Model& m) {
       lane[k] = (lane[k] ^ word) * kMultiplier;
       lane[k] ^= lane[k] >> 29;
     }
-  }
-  for (; i < words; ++i) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes + i * sizeof word, sizeof word);
-    if (word == 0x8000000000000000ULL) word = 0;
-    lane[0] = (lane[0] ^ word) * kMultiplier;
-    lane[0] ^= lane[0] >> 29;
   }
   std::uint64_t hash = 0;
   for (std::uint64_t value : lane) hash = (hash ^ value) * kMultiplier + (hash >> 31);
