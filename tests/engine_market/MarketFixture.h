@@ -7,16 +7,33 @@
 #include <vector>
 
 #include "binding/MainForm.h"
+#include "dataset/DataSetKeys.h"
 #include "dataset/FloatingPoint.h"
+#include "dataset/StartupDefaults.h"
 #include "engine/MarketSteps.h"
 #include "engine/Model.h"
 
 namespace zv::test {
 
+// The names of the distribution files of the start-up data set, every amount and capacity left at 0, so
+// that the steps that read a profile find one.
+inline void UseStartupProfiles(Model& m) {
+  auto defaults = std::make_unique<InputDataSet>();
+  RunOptions run;
+  SetDefaultInputData(*defaults, run, m.form);
+  for (const DataSetKey& key : DataSetKeys()) {
+    const auto name = key.Key.substr(key.Key.find_first_not_of(' '));
+    if (key.Member.Kind != ValueKind::Text || !(name.starts_with("Filnavn_") || name.starts_with("filnavn_")))
+      continue;
+    m.input.*key.Member.Text = (*defaults).*key.Member.Text;
+  }
+}
+
 // A fresh model whose price moves by P0 / 40 x 0.1 per MW of need (0.1 money/MWh per MW at a price of 40)
 // with a 1000 MW transmission line and the transmission option 1.
 inline std::unique_ptr<Model> MakeMarketModel() {
   auto m = MakeModel(ProgramFolders{ZV_PROGRAM_DIR});
+  UseStartupProfiles(*m);
   auto& in = m->input;
   in.Input_transys = 1;
   in.input_max_imp_exp = 1000;
