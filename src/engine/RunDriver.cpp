@@ -68,6 +68,7 @@ class RunGuard {
 // The iteration state of one electrofuel (liquid fuel or grid gas) across passes.
 struct Iteration {
   bool active = false;
+  bool hasPrevious = false;  // an earlier pass of this iteration left its base and error
   double previousBase = 0;   // TWh/year
   double previousError = 0;  // TWh/year
 };
@@ -148,11 +149,14 @@ void DispatchAndBalance(Model& m) {
 // One update of an electrofuel base by the secant through the last two passes (or by the error alone
 // when there is no earlier pass), kept between the floor value and the target.
 void UpdateBase(Iteration& it, double& base, double error, double target, int counter) {
-  const double d = counter >= 2 ? it.previousError - error : 0;
+  // Only a pass of this iteration gives a secant; an iteration that converges in its first pass (the
+  // counter then jumps past the pass count) has none and must not draw one through the origin.
+  const double d = counter >= 2 && it.hasPrevious ? it.previousError - error : 0;
   const double next =
       d != 0 ? it.previousBase + (base - it.previousBase) * it.previousError / d : base + error;
   it.previousBase = base;
   it.previousError = error;
+  it.hasPrevious = true;
   base = next;
   if (base < 0) base = kBaseFloor;
   if (base > target) base = target;
