@@ -197,5 +197,20 @@ TEST_F(DefaultDataSetTest, RunRaisesTooSmallElectrolysersToTheNeededCapacity) {
   }
 }
 
+// A group-2 heat pump entered with COP 1 runs as an electric boiler. Without price thresholds it still
+// takes boiler heat, instead of vanishing with the capacity the run driver moved.
+TEST_F(DefaultDataSetTest, HeatPumpOfCopOneStillRunsWithoutPriceThresholds) {
+  in.input_eff_hp2_cop = 1;
+  in.input_cap_hp2_el = 100;
+  for (const char* mode : {"No", "Other"}) {
+    in.Input_Button_Price = mode;
+    RunSimulation(m);
+    EXPECT_EQ(e.ElBoilerCapGr2, 100) << mode;
+    EXPECT_GT(AnnualSumTWh(e.hourarray_hp2_heat), 0) << mode;
+    EXPECT_LE(MaxOfHours(e.hourarray_hp2_el), 100) << mode;
+    for (long h = 1; h <= kHoursPerYear; ++h) ASSERT_EQ(e.hourarray_hp2_el[h], e.hourarray_hp2_heat[h]) << h;
+  }
+}
+
 }  // namespace
 }  // namespace zv
