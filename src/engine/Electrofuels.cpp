@@ -131,7 +131,8 @@ void CalcAmmoniaFlows(Model& m) {
   CalcMonthlyStatistics(e.hourarray_nh3hydro_ammonia, e.stat_nh3hydro_ammonia);
 }
 
-// The grid-gas line's electricity only; the annual electricity demand covers both lines.
+// The grid-gas line's electricity only; the annual electricity demand covers both lines. The base
+// loads recompute the records of their series, so no record describes the flows they replaced.
 void SetCO2HydrogenationBaseLoad(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
@@ -140,6 +141,8 @@ void SetCO2HydrogenationBaseLoad(Model& m) {
   e.hourarray_co2hydro_gridgas.Fill(gridGas);
   e.hourarray_co2hydro_el.Fill(gridGas * in.Input_CO2HydroSequestrationElecEff *
                                in.Input_CO2HydroSequestrationCO2Eff);
+  CalcMonthlyStatistics(e.hourarray_co2hydro_el, e.stat_co2hydro_el);
+  CalcMonthlyStatistics(e.hourarray_co2hydro_gridgas, e.stat_co2hydro_gridgas);
 }
 
 void SetAmmoniaBaseLoad(Model& m) {
@@ -149,6 +152,8 @@ void SetAmmoniaBaseLoad(Model& m) {
   const double ammonia = ConstantHourly(in.Input_NH3Output);  // MW
   e.hourarray_nh3hydro_ammonia.Fill(ammonia);
   e.hourarray_nh3hydro_el.Fill(ammonia * in.Input_N2NH3Eff * in.Input_ElecN2Eff);
+  CalcMonthlyStatistics(e.hourarray_nh3hydro_el, e.stat_nh3hydro_el);
+  CalcMonthlyStatistics(e.hourarray_nh3hydro_ammonia, e.stat_nh3hydro_ammonia);
 }
 
 }  // namespace zv
