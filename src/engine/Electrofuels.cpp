@@ -2,6 +2,7 @@
 // ammonia, with their annual flows and constant hourly series.
 #include "engine/HeatFuelSeries.h"
 #include "engine/HeatFuelSteps.h"
+#include "engine/RunDriver.h"
 
 namespace zv {
 
@@ -102,11 +103,7 @@ void CalcCO2HydrogenationFlows(Model& m) {
   auto& e = m.engine;
   const double gridGas = in.Input_CO2HydroSynGridGas;  // TWh/year
   const double liquid = in.Input_CO2HydroLiqFuel;      // TWh/year
-  e.CO2HydroCO2 =
-      gridGas * in.Input_CO2HydroSequestrationCO2Eff + liquid * in.Input_LiqCO2HydroSequestrationCO2Eff;
-  e.CO2HydroSequestrationElecDemand = e.CO2HydroCO2 * in.Input_CO2HydroSequestrationElecEff;
-  e.CO2HydroHydrogen = gridGas * in.Input_CO2HydroHydrogenRatio + liquid * in.Input_LiqCO2HydroHydrogenRatio;
-  e.CO2HydroAveCapacity = ConstantHourly(e.CO2HydroCO2);
+  CalcCO2HydrogenationFigures(m, gridGas, liquid);
   e.hourarray_co2hydro_hydrogen.Fill(ConstantHourly(e.CO2HydroHydrogen));
   e.hourarray_co2hydro_el.Fill(ConstantHourly(e.CO2HydroSequestrationElecDemand));
   e.hourarray_co2hydro_gridgas.Fill(ConstantHourly(gridGas));
