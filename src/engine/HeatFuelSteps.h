@@ -43,7 +43,6 @@ void CalcMicroChpElectrolyser(Model& m);
 void CalcLiquidFuelDemand(Model& m);
 void CalcCO2HydrogenationFlows(Model& m);
 void CalcAmmoniaFlows(Model& m);
-void SetChp3MinimumProduction(Model& m);
 
 // The micro-CHP electrolyser's efficiency as a run uses it: the input, or 0.00001 when the input is 0
 // (a zero efficiency stands for a very poor electrolyser; the data set keeps its 0).
