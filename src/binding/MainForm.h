@@ -10,9 +10,14 @@
 
 namespace zv {
 
+// The design-time controls: the unbound controls and the design-time state of bound ones.
 std::span<const MainControlRow> MainFormControlRows();
 
-// Adds every control of the main window to `form`, in its design-time state.
+// Adds the name and value labels of the investment cost pages.
+void AddCostPageLabels(forms::Form& form);
+
+// Adds every control of the main window to `form`, in its design-time state: the design-time rows, the
+// cost-page labels, and every bound control of the binding tables that no design-time row describes.
 void BuildMainForm(forms::Form& form);
 
 // A fresh model on the heap (the engine state holds several hundred hourly series) with the main form

@@ -1,4 +1,6 @@
-// The main window's design-time controls. One row per control; the window is built from this table.
+// The main window's design-time controls: the unbound controls that the data set, the engine and the
+// reports use, and the design-time state (captions, visibility, item lists) of bound controls. One row
+// per control; the bound controls without design-time state come from the binding tables.
 #include "binding/MainForm.h"
 #include "binding/MainFormControls.h"
 
@@ -8,6 +10,10 @@ namespace {
 
 using K = MainControlKind;
 
+constexpr std::string_view kBalElectricity = "Balancing and Storage/Electricity";
+constexpr std::string_view kCentralPower = "Supply/Central Power Production";
+constexpr std::string_view kDelete = "Delete";
+
 // clang-format off
 constexpr MainControlRow kMainControls[] = {
   // Window frame
@@ -15,148 +21,117 @@ constexpr MainControlRow kMainControls[] = {
   {K::Label,       "laWarning",                      "",                     "",                 true,  -1},
   {K::Timer,       "Timer1",                         "",                     "",                 true,  -1},
   {K::Timer,       "Statustimer",                    "",                     "",                 true,  -1},
-  {K::RichEdit,    "Input",                          "",                     "",                 false, -1},
   {K::PageControl, "pageCtrlMain",                   "",                     "",                 true,  -1},
   // Settings
   {K::RadioGroup,  "rgCapacityUnit",                 "Settings",             "kW|MW|GW",         true,   1},
   {K::ComboBox,    "cbCurrency",                     "Settings",             "",                 true,  -1},
-  // Fuel prices
-  {K::Button,      "FuelPriceChoice",                "Fuel",                 "Basic",            true,  -1},
-  {K::Button,      "PlusMinus",                      "Fuel",                 "+",                true,  -1},
-  {K::Edit,        "Price_Coal",                     "Fuel",                 "",                 true,  -1},
-  {K::Edit,        "Price_FuelOil",                  "Fuel",                 "",                 true,  -1},
-  {K::Edit,        "Price_Ngas",                     "Fuel",                 "",                 true,  -1},
-  {K::Edit,        "Price_Biomass",                  "Fuel",                 "",                 true,  -1},
-  {K::Edit,        "Price_GasDiesel",                "Fuel",                 "",                 true,  -1},
-  {K::Edit,        "Price_Petrol",                   "Fuel",                 "",                 true,  -1},
-  {K::Edit,        "Price_LPG",                      "Fuel",                 "",                 true,  -1},
-  {K::Edit,        "Price_DryBiomass",               "Fuel",                 "",                 true,  -1},
-  {K::Edit,        "Price_WetBiomass",               "Fuel",                 "",                 true,  -1},
-  {K::Edit,        "Price_Nuclear",                  "Fuel",                 "",                 true,  -1},
-  {K::Edit,        "Price_Waste",                    "Fuel",                 "",                 true,  -1},
-  // Switches the engine reads or writes
-  {K::Button,      "ButtonWaste",                    "Waste",                "1.Coal/2.Biomass", true,  -1},
-  {K::Button,      "ButtonExcessHeatToSolarStorage", "HeatOnly",             "No",               true,  -1},
-  {K::Button,      "HydroPowerContentButton",        "CentralPower",         "Off",              true,  -1},
+  // Cost / Fuel: the price set chooser and the waste price's sign
+  {K::Button,      "FuelPriceChoice",                "Cost/Fuel",            "Basic",            true,  -1},
+  {K::Button,      "PlusMinus",                      "Cost/Fuel",            "+",                true,  -1},
+  // Cost / General
+  {K::Button,      "buCostClpBrd",                   "Cost/General",         "Export Costs to Clipboard", false, -1},
+  // Supply switches and the controls they show or hide
+  {K::Button,      "ButtonWaste",                    "Supply/Waste",         "1.Coal/2.Biomass", true,  -1},
+  {K::Button,      "ButtonExcessHeatToSolarStorage", "Supply/Heat Only",     "No",               true,  -1},
+  {K::Button,      "chp_thermal_cap_button",         "Supply/Heat and Electricity", "Auto",      true,  -1},
+  {K::Edit,        "cap_chp2_thermal",               "Supply/Heat and Electricity", "",          false, -1},
+  {K::Edit,        "cap_chp3_thermal",               "Supply/Heat and Electricity", "",          false, -1},
+  {K::Button,      "HydroPowerContentButton",        kCentralPower,          "Off",              true,  -1},
+  {K::Edit,        "HydroPowerStorageYearBegin",     kCentralPower,          "",                 false, -1},
+  {K::Edit,        "HydroPowerStorageYearEnd",       kCentralPower,          "",                 false, -1},
+  {K::Label,       "Label998",                       kCentralPower,          "Begin (share of capacity)", false, -1},
+  {K::Label,       "Label1000",                      kCentralPower,          "End (share of capacity)",   false, -1},
+  {K::Label,       "Label1008",                      kCentralPower,          "GWh",              false, -1},
+  {K::Label,       "Label1030",                      kCentralPower,          "GWh",              false, -1},
+  {K::Label,       "StaticText35",                   kCentralPower,          "",                 false, -1},
+  {K::Label,       "StaticText36",                   kCentralPower,          "",                 false, -1},
+  {K::ComboBox,    "ComboBoxRES1",                   "Supply/Variable Renewable Electricity", "Wind|Offshore Wind|Photo Voltaic|Wave Power|River Hydro|Tidal|CSP Solar Power", true, -1},
+  {K::ComboBox,    "ComboBoxRES2",                   "Supply/Variable Renewable Electricity", "Wind|Offshore Wind|Photo Voltaic|Wave Power|River Hydro|Tidal|CSP Solar Power", true, -1},
+  {K::ComboBox,    "ComboBoxRES3",                   "Supply/Variable Renewable Electricity", "Wind|Offshore Wind|Photo Voltaic|Wave Power|River Hydro|Tidal|CSP Solar Power", true, -1},
+  {K::ComboBox,    "ComboBoxRES4",                   "Supply/Variable Renewable Electricity", "Wind|Offshore Wind|Photo Voltaic|Wave Power|River Hydro|Tidal|CSP Solar Power", true, -1},
+  {K::ComboBox,    "ComboBoxRES5",                   "Supply/Variable Renewable Electricity", "Wind|Offshore Wind|Photo Voltaic|Wave Power|River Hydro|Tidal|CSP Solar Power", true, -1},
+  {K::ComboBox,    "ComboBoxRES6",                   "Supply/Variable Renewable Electricity", "Wind|Offshore Wind|Photo Voltaic|Wave Power|River Hydro|Tidal|CSP Solar Power", true, -1},
+  {K::ComboBox,    "ComboBoxRES7",                   "Supply/Variable Renewable Electricity", "Wind|Offshore Wind|Photo Voltaic|Wave Power|River Hydro|Tidal|CSP Solar Power", true, -1},
+  {K::Button,      "Button52",                       "Supply/Liquid and Gas Fuels/Electrofuels", "Reg1", true, -1},
+  // Simulation: the simulation type and the strategy groups
   {K::RadioButton, "radio_tech_optimisation",        "Simulation",           "Technical Simulation",        true, -1},
   {K::RadioButton, "radio_market_optimisation",      "Simulation",           "Market Economic Simulation",  true, -1},
-  {K::Edit,        "Bal_pri",                        "Simulation",           "",                 true,  -1},
-  {K::Button,      "Button52",                       "Electrofuels",         "Reg1",             true,  -1},
-  {K::Button,      "Button28",                       "ElectricityStorage",   "Yes",              true,  -1},
-  {K::Button,      "Button29",                       "ElectricityStorage",   "Yes",              false, -1},
-  {K::Button,      "Button19",                       "Hidden",               "Nuclear Power:",   false, -1},
-  // Storage market tool
-  {K::Button,      "Strategy",                       "ElectricityStorage",   "Strategy 4",       true,  -1},
-  {K::Button,      "Button26",                       "ElectricityStorage",   "NonActive",        true,  -1},
-  {K::Button,      "Button27",                       "ElectricityStorage",   "Yes",              true,  -1},
-  {K::Edit,        "CAES_hour_time",                 "ElectricityStorage",   "",                 true,  -1},
-  {K::Edit,        "CAES_hour_period",               "ElectricityStorage",   "24",               true,  -1},
-  {K::Button,      "wait",                           "ElectricityStorage",   "",                 true,  -1},
-  {K::Label,       "StaticText16",                   "ElectricityStorage",   "price",            true,  -1},
-  {K::Label,       "StaticText17",                   "ElectricityStorage",   "price",            true,  -1},
-  {K::Label,       "StaticText18",                   "ElectricityStorage",   "price",            true,  -1},
-  {K::Label,       "StaticText19",                   "ElectricityStorage",   "price",            true,  -1},
-  {K::Label,       "StaticText20",                   "ElectricityStorage",   "price",            true,  -1},
-  {K::Label,       "StaticText21",                   "ElectricityStorage",   "price",            true,  -1},
-  {K::Label,       "StaticText22",                   "ElectricityStorage",   "price",            true,  -1},
-  {K::Label,       "StaticText23",                   "ElectricityStorage",   "price",            true,  -1},
-  {K::Label,       "StaticText24",                   "ElectricityStorage",   "price",            true,  -1},
-  {K::Label,       "StaticText28",                   "ElectricityStorage",   "price",            true,  -1},
-  {K::Button,      "Show_CAES",                      "Output",               "Off",              true,  -1},
+  {K::RadioGroup,  "radio_tech_regulation",          "Simulation",           "1 Balancing heat demands|2 Balancing both heat and electricity demands|3 Balancing both heat and electricity demands  (Reducing CHP also when partly needed for grid stabilisation)|4 Balancing heat demands using tripple tariff", true, 0},
+  {K::RadioGroup,  "radio_heatpump_regulation",      "Simulation",           "1 Individual Heat Pumps and Electric Boilers seek to utilise only Critical Excess Production|2 Indivivual Heat Pumps and Electric Boilers seek to utilise all electricity export", true, 0},
+  {K::RadioGroup,  "radio_V2G_regulation",           "Simulation",           "1 No limitations|2 Limitation: Smart Charge/V2G charge <= PowerPlant-cap + import-max - electricity demand|3 V2G seeks to minimise PP max", true, 0},
+  {K::RadioGroup,  "Radio_V2G_TechnicalRegulation",  "Simulation",           "1 V2G seek to balance only Critical Excess and Power Plant Production|2 V2G seek to balance Power Plants and all electricity import and export", true, 0},
+  {K::RadioGroup,  "Radio_transys",                  "Simulation",           "Transmission capacity does not limit the effect on the system price|Transmission capacity limits the effect on system price", true, -1},
+  {K::RadioGroup,  "Radio_RESZeroOrNegativePrices",  "Simulation",           "Zero bidding price (RES can stop)|Negative bidding price (RES cannot stop)", true, -1},
+  {K::RadioGroup,  "Radio_rockbed",                  "Simulation",           "1 Rock bed storage seek to balance only Critical Excess and Power Plant Production|2 Rock bed storage seek to balance Power Plants and all electricity import and export", true, 0},
+  // Balancing and Storage / Electricity: storage switches the engine reads
+  {K::Button,      "Button28",                       kBalElectricity,        "Yes",              true,  -1},
+  {K::Button,      "Button29",                       kBalElectricity,        "Yes",              false, -1},
+  // The storage market tool's panel, hidden until the user opens it
+  {K::Button,      "Strategy",                       kBalElectricity,        "Strategy 4",       false, -1},
+  {K::Button,      "Button26",                       kBalElectricity,        "NonActive",        false, -1},
+  {K::Button,      "Button27",                       kBalElectricity,        "Yes",              false, -1},
+  {K::Edit,        "CAES_hour_time",                 kBalElectricity,        "",                 false, -1},
+  {K::Edit,        "ElecStorProfitMargin",           kBalElectricity,        "",                 false, -1},
+  {K::Edit,        "CAES_hour_period",               kBalElectricity,        "24",               false, -1},
+  {K::Edit,        "Max_price",                      kBalElectricity,        "24",               false, -1},
+  {K::Edit,        "Ngas_price",                     kBalElectricity,        "100",              false, -1},
+  {K::Button,      "wait",                           kBalElectricity,        "",                 false, -1},
+  {K::Button,      "Show_CAES",                      kBalElectricity,        "Off",              false, -1},
+  {K::Label,       "StaticText16",                   kBalElectricity,        "price",            false, -1},
+  {K::Label,       "StaticText17",                   kBalElectricity,        "price",            false, -1},
+  {K::Label,       "StaticText18",                   kBalElectricity,        "price",            false, -1},
+  {K::Label,       "StaticText19",                   kBalElectricity,        "price",            false, -1},
+  {K::Label,       "StaticText20",                   kBalElectricity,        "price",            false, -1},
+  {K::Label,       "StaticText21",                   kBalElectricity,        "price",            false, -1},
+  {K::Label,       "StaticText22",                   kBalElectricity,        "price",            false, -1},
+  {K::Label,       "StaticText23",                   kBalElectricity,        "price",            false, -1},
+  {K::Label,       "StaticText24",                   kBalElectricity,        "price",            false, -1},
+  {K::Label,       "StaticText28",                   kBalElectricity,        "price",            false, -1},
+  {K::Label,       "Label227",                       kBalElectricity,        "Compressor variable operation costs (DKK/MWh)", false, -1},
+  {K::Label,       "Label373",                       kBalElectricity,        "Natural Gas price (DKK/MWh):",                  false, -1},
+  {K::Label,       "Label374",                       kBalElectricity,        "Turbine variable operation cost (DKK/MWh)",     false, -1},
+  {K::Label,       "Label375",                       kBalElectricity,        "Market average price (DKK/MWh):",               false, -1},
+  {K::Label,       "Label376",                       kBalElectricity,        "Average period (hours)",                        false, -1},
+  {K::Label,       "Label378",                       kBalElectricity,        "Income electricity (MDKK)",                     false, -1},
+  {K::Label,       "Label379",                       kBalElectricity,        "Cost electricity (MDKK)",                       false, -1},
+  {K::Label,       "Label380",                       kBalElectricity,        "Cost compressor operation (MDKK)",              false, -1},
+  {K::Label,       "Label381",                       kBalElectricity,        "Cost natural gas (MDKK)",                       false, -1},
+  {K::Label,       "Label382",                       kBalElectricity,        "Cost turbine operation (MDKK)",                 false, -1},
+  {K::Label,       "Label383",                       kBalElectricity,        "Net income (MDKK)",                             false, -1},
+  {K::Label,       "Label384",                       kBalElectricity,        "Value of storage diff (MDKK)",                  false, -1},
+  {K::Label,       "Label385",                       kBalElectricity,        "Max storage (GWh)",                             false, -1},
+  {K::Label,       "Label688",                       kBalElectricity,        "Compressor taxes  (DKK/MWh)",                   false, -1},
+  // Output
+  {K::Button,      "Button_Inform_Serie_Calculation", "Output/Overview",     "Off",              false, -1},
+  {K::Button,      "Buttonhour",                     "Output/TabScreen",     "No",               true,  -1},
+  {K::Edit,        "EditStartHour",                  "Output/TabScreen",     "",                 false, -1},
+  {K::Edit,        "EditEndHour",                    "Output/TabScreen",     "",                 false, -1},
+  // The hidden sheet of leftover controls
+  {K::RichEdit,    "Input",                          kDelete,                "",                 false, -1},
+  {K::Label,       "MarketModel",                    kDelete,                "1",                true,  -1},
+  {K::Button,      "Button19",                       kDelete,                "Nuclear Power:",   false, -1},
+  // Set by the start-up defaults
+  {K::Label,       "Label259",                       "Transport",            "",                 true,  -1},
+  {K::Label,       "Label260",                       "Transport",            "",                 true,  -1},
+  {K::Label,       "Diesel_Km_output",               "Transport",            "",                 true,  -1},
+  {K::Label,       "Petrol_Km_output",               "Transport",            "",                 true,  -1},
+  {K::Label,       "Ngas_Km_output",                 "Transport",            "",                 true,  -1},
+  {K::Label,       "LPG_Km_output",                  "Transport",            "",                 true,  -1},
+  {K::Label,       "H2_Km_output",                   "Transport",            "",                 true,  -1},
+  {K::Label,       "EV_km_output",                   "Transport",            "",                 true,  -1},
+  {K::Label,       "V2G_km_output",                  "Transport",            "",                 true,  -1},
+  {K::Label,       "Total_km_output",                "Transport",            "",                 true,  -1},
+  {K::Label,       "Km_NH3_Output",                  "Transport",            "",                 true,  -1},
+  {K::Button,      "Button_antal",                   "Output",               "11",               true,  -1},
+  {K::Button,      "Button_serie_input",             "Output",               "No input",         true,  -1},
+  {K::ComboBox,    "ComboBoxSerialCalc",             "Output",               "CEEP|Total Costs|Fuel Total|Fuel excl. RES|CO2|CO2 corr|RES|Export|Import|Export Payment|Import Payment|Max PP", true, 0},
+  {K::Label,       "Label_input_unit",               "Output",               "",                 true,  -1},
+  {K::Label,       "Label_serie_output",             "Output",               "",                 true,  -1},
 };
 // clang-format on
-
-std::vector<std::string> SplitItems(std::string_view items) {
-  std::vector<std::string> out;
-  if (items.empty()) return out;
-  size_t start = 0;
-  while (true) {
-    size_t bar = items.find('|', start);
-    out.emplace_back(items.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
-    if (bar == std::string_view::npos) break;
-    start = bar + 1;
-  }
-  return out;
-}
 
 }  // namespace
 
 std::span<const MainControlRow> MainFormControlRows() { return kMainControls; }
-
-void BuildMainForm(forms::Form& form) {
-  for (const MainControlRow& row : kMainControls) {
-    const std::string name(row.Name);
-    const std::string page(row.Page);
-    forms::Control* control = nullptr;
-    switch (row.Kind) {
-      case K::Edit: {
-        auto& c = form.Add<forms::Edit>(name, page);
-        c.SetText(std::string(row.Caption));
-        control = &c;
-        break;
-      }
-      case K::Label: {
-        auto& c = form.Add<forms::Label>(name, page);
-        c.Caption = row.Caption;
-        control = &c;
-        break;
-      }
-      case K::Button: {
-        auto& c = form.Add<forms::Button>(name, page);
-        c.Caption = row.Caption;
-        control = &c;
-        break;
-      }
-      case K::RadioGroup: {
-        auto& c = form.Add<forms::RadioGroup>(name, page);
-        c.Items = SplitItems(row.Caption);
-        c.SetItemIndex(row.ItemIndex);
-        control = &c;
-        break;
-      }
-      case K::RadioButton: {
-        auto& c = form.Add<forms::RadioButton>(name, page);
-        c.Caption = row.Caption;
-        c.Group = page;
-        control = &c;
-        break;
-      }
-      case K::ComboBox: {
-        auto& c = form.Add<forms::ComboBox>(name, page);
-        c.Items = SplitItems(row.Caption);
-        c.ItemIndex = row.ItemIndex;
-        if (row.ItemIndex >= 0) c.Text = c.Items.at(static_cast<size_t>(row.ItemIndex));
-        control = &c;
-        break;
-      }
-      case K::RichEdit:
-        control = &form.Add<forms::RichEdit>(name, page);
-        break;
-      case K::StatusBar:
-        control = &form.Add<forms::StatusBar>(name, page, 5);
-        break;
-      case K::Timer:
-        control = &form.Add<forms::Timer>(name, page);
-        break;
-      case K::Container: {
-        auto& c = form.Add<forms::Container>(name, page);
-        c.Caption = row.Caption;
-        control = &c;
-        break;
-      }
-      case K::PageControl:
-        control = &form.Add<forms::PageControl>(name, page);
-        break;
-    }
-    control->Visible = row.Visible;
-  }
-  form.LinkRadioButtons();
-}
-
-std::unique_ptr<Model> MakeModel(ProgramFolders folders) {
-  auto model = std::make_unique<Model>(std::move(folders));
-  BuildMainForm(model->form);
-  return model;
-}
 
 }  // namespace zv

@@ -1,8 +1,43 @@
 // Run options that are not saved with the data set: report columns, graph choices, serial runs, printing.
 #pragma once
 
+#include <array>
+#include <string>
+
 namespace zv {
 
-struct RunOptions {};
+// Number of report switches: 0 yearly, 1 monthly, 2 hourly section, 13 annual-costs page, the others one
+// group of report columns each.
+constexpr int kReportColumnFlagCount = 57;
+
+struct RunOptions {
+  std::array<bool, kReportColumnFlagCount> ReportColumnFlags{};  // indices 0..56
+
+  // Graphs page
+  std::string GraphKind;           // "Electricity", ...
+  std::string GraphDHGroup;        // "All groups", ...
+  std::string GraphMonthName;      // "January" .. "December"
+  std::string GraphPeriodName;     // "Week", ...
+  int GraphHour = 0;               // first hour shown, 1..8784
+  int GraphPeriodHours = 0;        // hours shown, 168 for a week
+  std::string StorageDiagramMode;  // "Balance", ...
+
+  // Serial calculation
+  std::string SerialMode;    // "Off", "On" or "speciel"
+  int SerialCount = 0;       // number of serial steps, 1..11
+  std::string SerialInput;   // "No input" or "RES1".."RES7"
+  std::string SerialOutput;  // "CEEP", "Total Costs", ...
+
+  // Printed report
+  bool PrintExtraPage = false;    // the second page
+  bool PrintNuclearFlag = false;  // the nuclear column
+
+  // Transport page: the km-based calculation's controls are shown (its help button shows them).
+  bool TransportHelpVisible = false;
+
+  // Hour range of the hourly section of the results text, hours 1..8784, as read from the form.
+  double ReportStartHour = 0;
+  double ReportEndHour = 0;
+};
 
 }  // namespace zv

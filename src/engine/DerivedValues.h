@@ -4,6 +4,10 @@
 
 namespace zv {
 
-struct DerivedValues {};
+struct DerivedValues {
+  // Heat capacities of electrolyser groups 2 and 3 as the thermal-capacity step last computed them, MW.
+  double ThermalCapElt2 = 0;
+  double ThermalCapElt3 = 0;
+};
 
 }  // namespace zv

@@ -28,6 +28,7 @@ struct Model {
   EngineState engine;               // the results of the last run
   forms::Form form;                 // the main window TZorvaMainMenu as a control model
   char delim = ' ';                 // column separator of the results text
+  bool FormLoading = false;         // true while the data set is being shown on the form
 };
 
 }  // namespace zv

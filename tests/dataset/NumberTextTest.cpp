@@ -58,13 +58,13 @@ TEST(StrToFloat, StrictForm) {
     double value;
   };
   const Case cases[] = {
-      {"2.5", &kPoint, true, 2.5},     {"2,5", &kComma, true, 2.5},     {"2,5", &kPoint, false, 0},
-      {"2.5", &kComma, false, 0},      {"  -3 ", &kPoint, true, -3},    {"+4", &kPoint, true, 4},
-      {"1E-6", &kPoint, true, 1e-6},   {"2.5e20", &kPoint, true, 2.5e20}, {".5", &kPoint, true, 0.5},
-      {"5.", &kPoint, true, 5},        {"", &kPoint, false, 0},         {"abc", &kPoint, false, 0},
-      {"1.2.3", &kPoint, false, 0},    {"1,000.5", &kPoint, false, 0},  {"1E", &kPoint, false, 0},
-      {"12a3", &kPoint, false, 0},     {"-", &kPoint, false, 0},        {"1e999", &kPoint, false, 0},
-      {"nan", &kPoint, false, 0},      {"inf", &kPoint, false, 0},
+      {"2.5", &kPoint, true, 2.5},   {"2,5", &kComma, true, 2.5},       {"2,5", &kPoint, false, 0},
+      {"2.5", &kComma, false, 0},    {"  -3 ", &kPoint, true, -3},      {"+4", &kPoint, true, 4},
+      {"1E-6", &kPoint, true, 1e-6}, {"2.5e20", &kPoint, true, 2.5e20}, {".5", &kPoint, true, 0.5},
+      {"5.", &kPoint, true, 5},      {"", &kPoint, false, 0},           {"abc", &kPoint, false, 0},
+      {"1.2.3", &kPoint, false, 0},  {"1,000.5", &kPoint, false, 0},    {"1E", &kPoint, false, 0},
+      {"12a3", &kPoint, false, 0},   {"-", &kPoint, false, 0},          {"1e999", &kPoint, false, 0},
+      {"nan", &kPoint, false, 0},    {"inf", &kPoint, false, 0},
   };
   for (const Case& c : cases) {
     double value = -1;

@@ -90,12 +90,10 @@ TEST(FormatFixedWidth, Cells) {
     const char* text;
   };
   const Case cases[] = {
-      {0, 2.5, &point, "       2"},          {0, 3.5, &point, "       4"},
-      {0, -2.5, &point, "      -2"},         {0, -0.4, &point, "       0"},
-      {2, 0, &point, "    0.00"},            {1, -3, &point, "    -3.0"},
-      {1, 2.3, &comma, "     2,3"},          {5, 12.5, &point, "12.50000"},
-      {5, 123.5, &point, "123.50000"},       {0, 123456789, &point, "123456789"},
-      {3, -0.0001, &point, "   0.000"},
+      {0, 2.5, &point, "       2"},        {0, 3.5, &point, "       4"},     {0, -2.5, &point, "      -2"},
+      {0, -0.4, &point, "       0"},       {2, 0, &point, "    0.00"},       {1, -3, &point, "    -3.0"},
+      {1, 2.3, &comma, "     2,3"},        {5, 12.5, &point, "12.50000"},    {5, 123.5, &point, "123.50000"},
+      {0, 123456789, &point, "123456789"}, {3, -0.0001, &point, "   0.000"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatFixedWidth(c.decimals, c.value, *c.format), c.text);
 }
@@ -116,10 +114,17 @@ TEST(AnnuityFactor, Rules) {
 
 TEST(FloatingPointFlags, StepErrorNamesTheStep) {
   volatile double zero = 0;
-  EXPECT_THROW(RunCheckedStep("CalcElectricityDemand", [&] { volatile double x = 1 / zero; (void)x; }),
+  EXPECT_THROW(RunCheckedStep("CalcElectricityDemand",
+                              [&] {
+                                volatile double x = 1 / zero;
+                                (void)x;
+                              }),
                FloatingPointError);
   try {
-    RunCheckedStep("CalcHydroPower", [&] { volatile double x = zero / zero; (void)x; });
+    RunCheckedStep("CalcHydroPower", [&] {
+      volatile double x = zero / zero;
+      (void)x;
+    });
     FAIL();
   } catch (const FloatingPointError& e) {
     EXPECT_STREQ(e.what(), "Invalid floating point operation in CalcHydroPower");

@@ -1,0 +1,65 @@
+// The data-set file reader: a file's lines into the line image, and the line image (or, for files older
+// than the key format, the file's labels) into the variables of the data set.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dataset/DataSetFileFormat.h"
+#include "dataset/DataSetMember.h"
+#include "dataset/InputDataSet.h"
+#include "dataset/NumberText.h"
+#include "forms/Form.h"
+
+namespace zv {
+
+// A data-set file's text: all its lines, and the line image of the first 2100.
+struct DataSetFileText {
+  std::vector<std::string> Lines;
+  InputLines Image;
+};
+
+// A file's bytes as lines (CR LF, LF or CR). A UTF-8 byte-order mark is dropped; a UTF-16 text (with its
+// byte-order mark) becomes 8-bit text, a character above 255 becoming "?".
+std::vector<std::string> DecodeDataSetFileLines(std::string_view bytes);
+DataSetFileText DataSetFileTextOf(std::vector<std::string> lines);
+
+// Reads a data-set file. A file that cannot be opened raises FileNotFoundError ("File not found: " and
+// the name); nothing is read then.
+DataSetFileText ReadInputFileLines(const std::filesystem::path& file);
+
+struct ReadOptions {
+  KeyScope Scope = KeyScope::AllKeys;
+  // The item the capacity-unit choice shows before the read (0 "kW", 1 "MW", 2 "GW"; -1 for none): a file
+  // whose "CapacityUnit=" moves the choice sets the whole unit family.
+  int CapacityUnitItem = -1;
+};
+
+struct ReadOutcome {
+  double Version = 0;                       // the file's version: line 2 after the header, 500 without header
+  bool OlderFormat = false;                 // read as labels (versions below 670)
+  int CapacityUnitItem = -1;                // the capacity-unit choice after the read
+  std::optional<std::string> MonetaryUnit;  // the value of "MonetaryUnit=", when the file holds it
+};
+
+// Stores a value line into a double (ParseDecimal), an integer (rounded half to even, 32 bits, else
+// RangeCheckError) or a text variable (as it stands). Raises ConversionError for a value that is no number.
+void StoreValueLine(InputDataSet& ds, const DataSetMember& member, const std::string& value,
+                    const NumberFormat& fmt);
+
+// Parses a data-set file's text into the data set. Every variable whose key (or, in the older format,
+// label) the text holds takes the file's value; every other keeps its value. Sets InputFileVersion,
+// FuelPriceBasic (current format) and StorageUnit. A value line is never taken for a key, even when its
+// text spells one. On an error the data set may hold part of the file: a load parses into a copy.
+ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, const NumberFormat& fmt,
+                               const ReadOptions& options = {});
+
+// What a successful read shows on the form: "Basic" on the price-level button, the capacity-unit choice
+// (its click handler does not run: the data set holds the unit family already) and the currency in the
+// list (when the list holds it).
+void ShowReadOutcome(forms::Form& form, const ReadOutcome& outcome);
+
+}  // namespace zv

@@ -1,0 +1,82 @@
+// Loading and saving data-set and cost data files.
+#include "dataset/DataSetStorage.h"
+
+#include <utility>
+
+#include "dataset/DataSetWriter.h"
+#include "dataset/Errors.h"
+#include "dataset/TextFile.h"
+
+namespace zv {
+
+namespace {
+
+// Restores a setting of the data set when the command ends, also when it ends with an error.
+template <class T>
+class RestoreOnExit {
+ public:
+  RestoreOnExit(T& setting, T during, T after) : setting_(setting), after_(std::move(after)) {
+    setting_ = std::move(during);
+  }
+  ~RestoreOnExit() { setting_ = std::move(after_); }
+  RestoreOnExit(const RestoreOnExit&) = delete;
+  RestoreOnExit& operator=(const RestoreOnExit&) = delete;
+
+ private:
+  T& setting_;
+  T after_;
+};
+
+ReadOutcome LoadIntoCopy(InputDataSet& ds, forms::Form& form, const std::filesystem::path& file,
+                         const NumberFormat& fmt, KeyScope scope) {
+  CheckDataSetFileName(file);
+  const DataSetFileText text = ReadInputFileLines(file);
+  InputDataSet loaded = ds;
+  const ReadOptions options{scope, form.radioGroup("rgCapacityUnit").ItemIndex()};
+  const ReadOutcome outcome = ReadInputDataLines(loaded, text, fmt, options);
+  if (scope == KeyScope::AllKeys) loaded.DataSetName = file.filename().string();
+
+  ds = std::move(loaded);
+  ShowReadOutcome(form, outcome);
+  if (outcome.OlderFormat) form.richEdit("Input").Lines = text.Lines;
+  return outcome;
+}
+
+}  // namespace
+
+void CheckDataSetFileName(const std::filesystem::path& file) {
+  if (file.extension() != ".txt")
+    throw ZorvaError("Not a data-set file (the name must end in .txt): " + file.string());
+}
+
+ReadOutcome LoadDataSetFile(InputDataSet& ds, forms::Form& form, const std::filesystem::path& file,
+                            const NumberFormat& fmt) {
+  return LoadIntoCopy(ds, form, file, fmt, KeyScope::AllKeys);
+}
+
+ReadOutcome LoadCostDataFile(InputDataSet& ds, forms::Form& form, const std::filesystem::path& file,
+                             const NumberFormat& fmt) {
+  RestoreOnExit<std::string> state(ds.CostDataState, "CostData", "NoCostData");
+  return LoadIntoCopy(ds, form, file, fmt, KeyScope::CostDataKeys);
+}
+
+std::vector<std::string> WriteDataSetToInput(InputDataSet& ds, forms::Form& form, const NumberFormat& fmt) {
+  const InputLines image = WriteInputDataLines(ds, fmt);
+  std::vector<std::string> lines = DataSetFileLines(image, ds.CostDataSaveMode);
+  form.richEdit("Input").Lines = lines;
+  ShowWrittenFuelPrices(form, ds, fmt);
+  return lines;
+}
+
+void SaveDataSetFile(InputDataSet& ds, forms::Form& form, const std::filesystem::path& file,
+                     const NumberFormat& fmt) {
+  WriteTextLines(file, WriteDataSetToInput(ds, form, fmt));
+}
+
+void SaveCostDataFile(InputDataSet& ds, forms::Form& form, const std::filesystem::path& file,
+                      const NumberFormat& fmt) {
+  RestoreOnExit<bool> mode(ds.CostDataSaveMode, true, false);
+  SaveDataSetFile(ds, form, file, fmt);
+}
+
+}  // namespace zv

@@ -1,0 +1,49 @@
+// Loading and saving data-set and cost data files: the data-set half of the window's file commands. The
+// window adds its own parts (file dialogs, status texts with the elapsed time, the form transfers and
+// refreshers, its current file name, which it changes only after a load or save succeeded).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "dataset/DataSetReader.h"
+#include "dataset/InputDataSet.h"
+#include "dataset/NumberText.h"
+#include "forms/Form.h"
+
+namespace zv {
+
+// Raises ZorvaError unless the file name ends in ".txt" exactly (the only data-set files there are).
+void CheckDataSetFileName(const std::filesystem::path& file);
+
+// Loads a data-set file (or a modification file) into the data set, all or nothing: the file is parsed
+// into a copy, which replaces the data set only when the whole file was read, and only then are the read's
+// side effects shown on the form (price level "Basic", capacity-unit choice, currency) and DataSetName set
+// to the file's name. An error (a name without ".txt", a file that cannot be opened, a value that is no
+// number or out of range) leaves the data set and the form exactly as they were. An older-format file's
+// lines go into the text box Input, as the window shows them.
+ReadOutcome LoadDataSetFile(InputDataSet& ds, forms::Form& form, const std::filesystem::path& file,
+                            const NumberFormat& fmt);
+
+// Loads a cost data file: only the keys of the cost data merge into the data set (all or nothing, as
+// above); DataSetName stays. CostDataState reads "CostData" during the load and "NoCostData" after it,
+// also after an error.
+ReadOutcome LoadCostDataFile(InputDataSet& ds, forms::Form& form, const std::filesystem::path& file,
+                             const NumberFormat& fmt);
+
+// Writes the data set into the text box Input, all 2100 lines or, while CostDataSaveMode is set, the 920
+// lines of the cost data file, and shows the written prices on the fuel page (see ShowWrittenFuelPrices).
+// The caller reads the form into the data set first: the writer writes the variables, not the controls.
+std::vector<std::string> WriteDataSetToInput(InputDataSet& ds, forms::Form& form, const NumberFormat& fmt);
+
+// Saves the data set to a file (after WriteDataSetToInput): lines ended by CR LF, the bytes as they are.
+// The file is replaced only when the whole text was written; on an error the old file stays.
+void SaveDataSetFile(InputDataSet& ds, forms::Form& form, const std::filesystem::path& file,
+                     const NumberFormat& fmt);
+
+// Saves the cost data file: CostDataSaveMode is set for the write and cleared after it, also after an error.
+void SaveCostDataFile(InputDataSet& ds, forms::Form& form, const std::filesystem::path& file,
+                      const NumberFormat& fmt);
+
+}  // namespace zv
