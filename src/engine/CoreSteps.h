@@ -35,6 +35,7 @@ void SumRes4To7(Model& m);
 void CalcCSPProduction(Model& m);
 void RegulateCSPStorage(Model& m);
 void CalcHydroPower(Model& m);
+void CalcV2GTransportDemand(Model& m);
 void CalcNuclearAndGeoPower(Model& m);
 void CalcFixedDHSupply(Model& m);
 void CalcSolarThermalDH(Model& m);

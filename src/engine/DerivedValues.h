@@ -8,6 +8,7 @@ struct DerivedValues {
   // Heat capacities of electrolyser groups 2 and 3 as the thermal-capacity step last computed them, MW.
   double ThermalCapElt2 = 0;
   double ThermalCapElt3 = 0;
+  double Eff_ELTsum_fuel = 0;  // average hydrogen output per unit of electricity of the electrolysers
 };
 
 }  // namespace zv

@@ -8,5 +8,6 @@ namespace zv {
 
 void LoadTransportDemandMarket(Model& m);
 void SimulateMarketEconomic(Model& m);
+void CalcHourPrice(Model& m, int hour);
 
 }  // namespace zv

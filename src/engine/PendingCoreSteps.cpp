@@ -32,6 +32,7 @@ void SumRes4To7(Model&) {}
 void CalcCSPProduction(Model&) {}
 void RegulateCSPStorage(Model&) {}
 void CalcHydroPower(Model&) {}
+void CalcV2GTransportDemand(Model&) {}
 void CalcNuclearAndGeoPower(Model&) {}
 void CalcFixedDHSupply(Model&) {}
 void CalcSolarThermalDH(Model&) {}

@@ -5,5 +5,6 @@ namespace zv {
 
 void LoadTransportDemandMarket(Model&) {}
 void SimulateMarketEconomic(Model&) {}
+void CalcHourPrice(Model&, int) {}
 
 }  // namespace zv

@@ -7,6 +7,9 @@
 
 namespace zv {
 
-struct HeatFuelState {};
+struct HeatFuelState {
+  double NeededCapTransportElectrolyser{};  // MW, transport electrolyser capacity found necessary
+  double TransportH2StorageStart{};         // MWh, transport hydrogen store content before hour 1
+};
 
 }  // namespace zv

@@ -7,6 +7,11 @@
 
 namespace zv {
 
-struct MarketState {};
+struct MarketState {
+  double MarketImportNeed{};      // MW; positive: the system needs import, negative: it has a surplus
+  double MarketHourPrice{};       // money/MWh
+  double MarketImportCapacity{};  // MW, import room of the market steps
+  double MarketExportCapacity{};  // MW, export room of the market steps
+};
 
 }  // namespace zv

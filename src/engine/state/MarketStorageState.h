@@ -25,26 +25,18 @@ struct HydroMarketTexts {
 };
 
 struct MarketStorageState {
-  // Storage market tool and electricity storage 1: economic summary (million money units).
-  double CaesIncomeElectricity{};  // million money, storage 1 summary: income from electricity sold (also
-                                   // written by the market summary)
-  double CaesCostElectricity{};  // million money, storage 1 summary: cost of electricity bought (also written
-                                 // by the market summary)
-  double CaesCostCompressor{};   // million money, storage 1 summary: pump or compressor operation (also
-                                 // written by the market summary)
-  double CaesCostTurbine{};      // million money, storage 1 summary: turbine operation (also written by the
-                                 // market summary)
-  double CaesCostNaturalGas{};   // million money, storage 1 summary: natural gas of the turbine (also written
-                                 // by the market summary)
-  double
-      CaesNetIncome{};  // million money, storage 1 summary: net income (also written by the market summary)
-  double CaesExtraResult1{};  // million money, storage 1: value of the store's change over the year (also
-                              // written by the market summary)
-  double
-      CaesExtraResult2{};  // million money, storage 1 summary: pump tax (also written by the market summary)
-  double CaesExtraResult3{};     // GWh, storage 1: needed store size (also written by the market summary)
-  double Storage2ExtraIncome{};  // million money, storage 2: value of the store's change over the year (also
-                                 // written by the market summary)
+  // Economic summary of electricity storage 1, written by the storage market tool and by the market
+  // simulation's summary (million money units; the store size in GWh).
+  double CaesIncomeElectricity{};  // income from the electricity sold
+  double CaesCostElectricity{};    // cost of the electricity bought
+  double CaesCostCompressor{};     // operation of the pump or compressor
+  double CaesCostTurbine{};        // operation of the turbine
+  double CaesCostNaturalGas{};     // natural gas of the turbine
+  double CaesNetIncome{};          // net income
+  double CaesExtraResult1{};       // value of the store's change over the year
+  double CaesExtraResult2{};       // taxes on the pump's electricity
+  double CaesExtraResult3{};       // GWh, store size the operation needs
+  double Storage2ExtraIncome{};    // electricity storage 2: value of the store's change over the year
 
   // 1 lets an electricity storage cover a shortage of its store by pumping (set by the storage tool for
   // its strategies 4, 5 and 8), 0 cuts the turbine instead.

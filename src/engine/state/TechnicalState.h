@@ -7,6 +7,8 @@
 
 namespace zv {
 
-struct TechnicalState {};
+struct TechnicalState {
+  double V2GStorageStart{};  // MWh, vehicle batteries' content before hour 1 (also written by market V2G)
+};
 
 }  // namespace zv
