@@ -1,5 +1,6 @@
-// Engine steps of exchange payments, heat balances, fuel balance, gas grid, CO2, renewable shares and costs. Each step reads and writes the model's state;
-// a step that produces a reported series recomputes its statistics record.
+// Engine steps of exchange payments, heat balances, fuel balance, gas grid, CO2, renewable shares and costs.
+// Each step reads and writes the model's state; a step that produces a reported series recomputes its
+// statistics record.
 #pragma once
 
 #include "engine/Model.h"

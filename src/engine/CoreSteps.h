@@ -1,8 +1,10 @@
-// Engine steps of demand and supply series, electricity balance, marginal prices, run driver and warnings. Each step reads and writes the model's state;
-// a step that produces a reported series recomputes its statistics record.
+// Engine steps of demand and supply series, electricity balance, marginal prices, run driver and warnings.
+// Each step reads and writes the model's state; a step that produces a reported series recomputes its
+// statistics record.
 #pragma once
 
 #include "engine/Model.h"
+#include "engine/RunDriver.h"
 
 namespace zv {
 
@@ -22,9 +24,16 @@ void CalcFlexibleAndTransportDemand(Model& m);
 void RegulateDesalination(Model& m);
 void PrepareMarketPrices(Model& m);
 void CalcExchangeAndExcess(Model& m);
+void AdjustPriceForExchange(Model& m);
 void CalcNetElectricityDemand(Model& m);
+void CalcV2GTransportDemand(Model& m);
 void DispatchPowerPlants(Model& m);
 void CalcMarginalProductionPrices(Model& m);
+// Shares of coal, oil, natural gas and biomass (elements 1-4) in a unit's fuel mix; element 7 is 1.
+void BuildFuelMix(const Model& m, TFuelInputArray fuel, TFuelVector& mix);
+// Cost of one MWh of fuel in the mix (money/MWh) with the handling and tax vectors (money/GJ).
+void CalcFuelCostPerMWh(const Model& m, const TFuelVector& mix, const TFuelInputArray& handling,
+                        const TFuelInputArray& tax, double& cost);
 void CalcRes1Res2Production(Model& m);
 void CalcRes3Production(Model& m);
 void CalcRes4Production(Model& m);
@@ -35,9 +44,9 @@ void SumRes4To7(Model& m);
 void CalcCSPProduction(Model& m);
 void RegulateCSPStorage(Model& m);
 void CalcHydroPower(Model& m);
-void CalcV2GTransportDemand(Model& m);
 void CalcNuclearAndGeoPower(Model& m);
 void CalcFixedDHSupply(Model& m);
+void CalcCSHPElectricity(Model& m);
 void CalcSolarThermalDH(Model& m);
 void SumRenewableProduction(Model& m);
 

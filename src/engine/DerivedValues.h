@@ -4,11 +4,38 @@
 
 namespace zv {
 
+struct Model;
+
 struct DerivedValues {
-  // Heat capacities of electrolyser groups 2 and 3 as the thermal-capacity step last computed them, MW.
-  double ThermalCapElt2 = 0;
-  double ThermalCapElt3 = 0;
-  double Eff_ELTsum_fuel = 0;  // average hydrogen output per unit of electricity of the electrolysers
+  // Cooling summary (TWh/year): electric cooling and the net cooling demands after network losses.
+  double Coolingdemand_el = 0;
+  double Cooling_gr1_NetDemand = 0, Cooling_gr2_NetDemand = 0, Cooling_gr3_NetDemand = 0;
+  double Cooling_Chiller_NetDemand = 0;
+  // Renewable-heat summary (TWh/year).
+  double cshp_th_net_gr1 = 0, cshp_th_net_gr2 = 0, cshp_th_net_gr3 = 0;
+  double sum_geo_th = 0, sum_ind_surplus_heat = 0, sum_cshp_el = 0, sum_cshp_th = 0;
+  // Waste summary: gas-to-liquid fuel input (TWh/year), geothermal heat-pump capacities (MW) and the
+  // cost of the various waste products (money/year).
+  double Sum_RSC = 0;
+  double Waste2_cap_GeoHP = 0, Waste3_cap_GeoHP = 0;
+  double Sum_Waste_Various_cost = 0;
+  // Hydrogen summary: average fuel efficiency of the electrolysers serving the hydrogen demands.
+  double Eff_ELTsum_fuel = 0;
+  // Thermal capacities (MW of heat) of CHP, heat pumps and electrolysers in groups 2 and 3.
+  double ThermalCapChp2 = 0, ThermalCapChp3 = 0, ThermalCapHp2 = 0, ThermalCapHp3 = 0;
+  double ThermalCapElt2 = 0, ThermalCapElt3 = 0;
+  // Individual-heating summary (TWh/year): boiler fuels and heats, solar heat of all house kinds.
+  double HH_coalboiler_fuel = 0, HH_oilboiler_fuel = 0, HH_Ngasboiler_fuel = 0, HH_Bioboiler_fuel = 0;
+  double HH_Total_solar = 0;
+  double HH_coalboiler_heat = 0, HH_oilboiler_heat = 0, HH_Ngasboiler_heat = 0, HH_Bioboiler_heat = 0;
+  // Transport-fuel summary (TWh/year): synthetic fuels delivered to transport.
+  double Output_SynDiesel_Transport = 0, Output_SynPetrol_Transport = 0, Output_SynJP_Transport = 0;
 };
+
+// Recomputes every derived value from the data set as the input pages' refreshers would after a load,
+// and leaves in the engine state the figures those refreshers leave there (electrofuel and ammonia
+// figures, cooling and household series, marginal prices). Runs engine steps; call it on a state
+// that was reset for a run.
+void RefreshDerivedValues(Model& m);
 
 }  // namespace zv

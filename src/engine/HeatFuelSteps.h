@@ -1,5 +1,6 @@
-// Engine steps of individual heating, fuel conversion plants, electrofuels and district-heating production. Each step reads and writes the model's state;
-// a step that produces a reported series recomputes its statistics record.
+// Engine steps of individual heating, fuel conversion plants, electrofuels and district-heating production.
+// Each step reads and writes the model's state; a step that produces a reported series recomputes its
+// statistics record.
 #pragma once
 
 #include "engine/Model.h"
@@ -35,5 +36,16 @@ void DispatchHeatPumpsByPrice(Model& m);
 void DispatchElectricBoilersByPrice(Model& m);
 void MergeFixedBoilerHeat(Model& m);
 void CalcThermalCapacities(Model& m);
+
+// Steps that the steps above run and that the input pages and the market-economic simulation run too.
+void CalcMicroChpElectrolyser(Model& m);
+void CalcLiquidFuelDemand(Model& m);
+void CalcCO2HydrogenationFlows(Model& m);
+void CalcAmmoniaFlows(Model& m);
+void SetChp3MinimumProduction(Model& m);
+
+// The micro-CHP electrolyser's efficiency as a run uses it: the input, or 0.00001 when the input is 0
+// (a zero efficiency stands for a very poor electrolyser; the data set keeps its 0).
+double MicroChpElectrolyserEfficiency(const InputDataSet& in);
 
 }  // namespace zv

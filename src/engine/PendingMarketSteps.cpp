@@ -1,4 +1,5 @@
-// Steps of the market-economic simulation that are not written yet: each does nothing until its real definition replaces it here.
+// Steps of the market-economic simulation that are not written yet: each does nothing until its real
+// definition replaces it here.
 #include "engine/MarketSteps.h"
 
 namespace zv {

@@ -1,5 +1,6 @@
-// Engine steps of technical regulation: critical excess, grid stabilisation, storages, thermal stores, waste and CHP regulation. Each step reads and writes the model's state;
-// a step that produces a reported series recomputes its statistics record.
+// Engine steps of technical regulation: critical excess, grid stabilisation, storages, thermal stores, waste
+// and CHP regulation. Each step reads and writes the model's state; a step that produces a reported series
+// recomputes its statistics record.
 #pragma once
 
 #include "engine/Model.h"

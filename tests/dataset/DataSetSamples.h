@@ -38,6 +38,11 @@ inline void FillEveryKey(InputDataSet& ds) {
         break;
     }
   }
+  // Units that belong together, as a read sets the family of the capacity unit.
+  ds.EnergyUnit = "PWh/year";
+  ds.CapacityUnit = "GW";
+  ds.EmissionUnit = "Gt";
+  ds.MonetaryUnit = "EUR";
   ds.input_fuel_price[9] = -15;  // a negative waste price
   ds.FuelPriceBasic = ds.input_fuel_price;
 }

@@ -7,6 +7,9 @@
 
 namespace zv {
 
-struct AccountsState {};
+struct AccountsState {
+  // Household fuels; elements 1-4 (coal, oil, natural gas, biomass) come from individual heating.
+  TFuelVector output_fuel_household;
+};
 
 }  // namespace zv

@@ -1,0 +1,35 @@
+// The annual-amount rule of the demand and supply steps: an annual amount A (TWh/year) spread over the
+// year with a distribution D gives A x D[h] / S in hour h (MW), S being the annual sum of D in TWh; a
+// distribution that sums to exactly 0 gives A x D[h].
+#pragma once
+
+#include "dataset/ZorvaUtils.h"
+
+namespace zv {
+
+// The hourly value of one hour: `sum` is AnnualSumTWh(D), computed once per distribution.
+inline double SpreadValue(double amount, double value, double sum) {
+  return sum != 0 ? amount * value / sum : amount * value;
+}
+
+// destination[h] = spread value of hour h.
+inline void SpreadAnnualAmount(double amount, const THourlySeries& distribution, THourlySeries& destination) {
+  const double sum = AnnualSumTWh(distribution);
+  auto d = distribution.Raw();
+  auto out = destination.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) out[i] = SpreadValue(amount, d[i], sum);
+}
+
+// destination[h] += sign x spread value of hour h.
+inline void AddAnnualAmount(double amount, const THourlySeries& distribution, THourlySeries& destination,
+                            double sign = 1) {
+  const double sum = AnnualSumTWh(distribution);
+  auto d = distribution.Raw();
+  auto out = destination.Raw();
+  if (sign >= 0)
+    for (int i = 0; i < kHoursPerYear; ++i) out[i] += SpreadValue(amount, d[i], sum);
+  else
+    for (int i = 0; i < kHoursPerYear; ++i) out[i] -= SpreadValue(amount, d[i], sum);
+}
+
+}  // namespace zv

@@ -1,0 +1,294 @@
+// Demand series: classic electricity demand, vehicle-to-grid driving demand and connection, fixed and
+// wished exchange, district-heating demand with absorption cooling, cooling demand and supply, fixed
+// boilers.
+#include <algorithm>
+
+#include "engine/AnnualAmount.h"
+#include "engine/CoreSteps.h"
+
+namespace zv {
+
+void CalcElectricityDemand(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  auto& d = e.LoadedDistribution;
+  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_elbehov, d);
+  SpreadAnnualAmount(in.Input_el_demand_Twh, d, e.hourarray_eldemand);
+  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_add_el, d);
+  AddAnnualAmount(in.Input_add_el_TWh, d, e.hourarray_eldemand);
+
+  auto demand = e.hourarray_eldemand.Raw();
+  auto biogas = e.hourarray_biogas_el.Raw();
+  auto gasification = e.hourarray_gasification_el.Raw();
+  auto biopetrol = e.hourarray_biopetrol_el.Raw();
+  auto biojet = e.hourarray_biojet_el.Raw();
+  auto biodiesel = e.hourarray_biodiesel_el.Raw();
+  auto ccs = e.hourarray_ccs_el.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i)
+    demand[i] += biogas[i] + gasification[i] + biopetrol[i] + biojet[i] + biodiesel[i] + ccs[i];
+
+  // The "shares" of electric heating and cooling are annual amounts (TWh/year) taken out of the demand.
+  if (in.Input_El_demand_elec_heating_share != 0) {
+    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_individual_heatdemand, d);
+    AddAnnualAmount(in.Input_El_demand_elec_heating_share, d, e.hourarray_eldemand, -1);
+  }
+  if (in.Input_El_demand_cooling_share != 0) {
+    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_cooling_demand, d);
+    AddAnnualAmount(in.Input_El_demand_cooling_share, d, e.hourarray_eldemand, -1);
+  }
+
+  // Cooling electricity; the chillers as the last cooling calculation left them.
+  if (in.Input_Cooling_el_demand != 0 || e.stat_cooling_chillers_el[16] != 0) {
+    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_cooling_demand, d);
+    SpreadAnnualAmount(in.Input_Cooling_el_demand, d, e.hourarray_eldemand_cooling);
+    auto cooling = e.hourarray_eldemand_cooling.Raw();
+    auto chillers = e.hourarray_cooling_chillers_el.Raw();
+    for (int i = 0; i < kHoursPerYear; ++i) cooling[i] += chillers[i];
+  } else {
+    e.hourarray_eldemand_cooling.Fill(0);
+  }
+
+  e.WarnNegativeElDemand = false;
+  for (double& value : demand)
+    if (value < 0) {
+      value = 0;
+      e.WarnNegativeElDemand = true;
+    }
+  for (double& value : e.hourarray_eldemand_cooling.Raw())
+    if (value < 0) value = 0;
+  CalcMonthlyStatistics(e.hourarray_eldemand, e.stat_eldemand);
+  CalcMonthlyStatistics(e.hourarray_eldemand_cooling, e.stat_eldemand_cooling);
+}
+
+void CalcV2GTransportDemand(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  // Without a driving demand the series keep the zeros of the per-pass reset and the distribution is
+  // not read, so a data set without cars needs no vehicle profile.
+  if (in.input_transport_TWh_V2G == 0) return;
+  auto& d = e.LoadedDistribution;
+  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_transport_V2G, d);
+  for (double& value : d.Raw())
+    if (value < 0) value = 0;
+  SpreadAnnualAmount(in.input_transport_TWh_V2G, d, e.hourarray_v2g_charge);
+  auto charge = e.hourarray_v2g_charge.Raw();
+  auto driving = e.hourarray_transport_v2g.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) driving[i] = charge[i] * in.input_V2G_Eff_Charge;
+
+  // Connected fraction of the fleet: the share that is driving at the peak is off the grid. A fleet that
+  // never drives (peak 0) stays connected.
+  const double peak = MaxOfHours(e.hourarray_transport_v2g);
+  auto chargeCap = e.hourarray_v2g_charge_cap.Raw();
+  auto dischargeCap = e.hourarray_v2g_discharge_cap.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) {
+    const double drivingShare = peak != 0 ? driving[i] / peak : 0;
+    const double connected = (1 - in.input_V2G_MaxShare) + in.input_V2G_MaxShare * (1 - drivingShare);
+    chargeCap[i] = std::max(0.0, in.input_V2G_Cap_Charge * in.input_V2G_ConnectionShare * connected);
+    dischargeCap[i] = std::max(0.0, in.input_V2G_Cap_Inv * in.input_V2G_ConnectionShare * connected);
+  }
+  CalcMonthlyStatistics(e.hourarray_transport_v2g, e.stat_transport_v2g);
+}
+
+void CalcFixedExport(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  auto& d = e.LoadedDistribution;
+  if (in.input_AddExport_TWh != 0)
+    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_AddExport, d);
+  else
+    d.Fill(0);
+  // A profile that sums to zero is an hourly profile in MW and is used unscaled.
+  const double sum = AnnualSumTWh(d);
+  const double factor = sum != 0 ? in.input_AddExport_TWh / sum : 1;
+  auto out = e.hourarray_fixed_exp_imp.Raw();
+  auto values = d.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) out[i] = factor * values[i];
+  CalcMonthlyStatistics(e.hourarray_fixed_exp_imp, e.stat_fixed_exp_imp);
+}
+
+void CalcWishedImportExport(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  auto& d = e.LoadedDistribution;
+  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_WishImportExport, d);  // MW, unscaled
+  const double line = in.input_max_imp_exp;
+  auto values = d.Raw();
+  auto exportRaw = e.hourarray_wish_export_raw.Raw();
+  auto importRaw = e.hourarray_wish_import_raw.Raw();
+  auto wishExport = e.hourarray_wish_export.Raw();
+  auto wishImport = e.hourarray_wish_import.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) {
+    const double v = values[i];
+    if (v > 0) {
+      exportRaw[i] = v;
+      importRaw[i] = 0;
+      wishExport[i] = std::min(v, line);
+      wishImport[i] = 0;
+    } else {
+      importRaw[i] = -v;
+      exportRaw[i] = 0;
+      wishImport[i] = std::min(-v, line);
+      wishExport[i] = 0;
+    }
+  }
+}
+
+namespace {
+
+void SumDistrictHeatingGroups(EngineState& e) {
+  auto total = e.hourarray_dh_demand.Raw();
+  auto g1 = e.hourarray_dh_demand_gr1.Raw();
+  auto g2 = e.hourarray_dh_demand_gr2.Raw();
+  auto g3 = e.hourarray_dh_demand_gr3.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) total[i] = g1[i] + g2[i] + g3[i];
+}
+
+void AddSeries(THourlySeries& destination, const THourlySeries& source) {
+  auto out = destination.Raw();
+  auto in = source.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) out[i] += in[i];
+}
+
+}  // namespace
+
+void CalcDistrictHeatingDemand(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  auto& d = e.LoadedDistribution;
+  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_dh, d);
+  SpreadAnnualAmount(in.input_dh_ann_gr1, d, e.hourarray_dh_demand_gr1);
+  SpreadAnnualAmount(in.input_dh_ann_gr2, d, e.hourarray_dh_demand_gr2);
+  SpreadAnnualAmount(in.input_dh_ann_gr3, d, e.hourarray_dh_demand_gr3);
+  SumDistrictHeatingGroups(e);
+
+  // Heat the biogas plant takes from each group.
+  AddSeries(e.hourarray_dh_demand_gr1, e.hourarray_biogas_heat_gr1);
+  AddSeries(e.hourarray_dh_demand_gr2, e.hourarray_biogas_heat_gr2);
+  AddSeries(e.hourarray_dh_demand_gr3, e.hourarray_biogas_heat_gr3);
+  SumDistrictHeatingGroups(e);
+
+  CalcCoolingDemand(m);
+
+  // Heat that absorption cooling takes from each group.
+  AddSeries(e.hourarray_dh_demand_gr1, e.hourarray_cooling_heat_dhgr1);
+  AddSeries(e.hourarray_dh_demand_gr2, e.hourarray_cooling_heat_dhgr2);
+  AddSeries(e.hourarray_dh_demand_gr3, e.hourarray_cooling_heat_dhgr3);
+  SumDistrictHeatingGroups(e);
+
+  CalcMonthlyStatistics(e.hourarray_dh_demand_gr1, e.stat_dh_demand_gr1);
+  CalcMonthlyStatistics(e.hourarray_dh_demand_gr2, e.stat_dh_demand_gr2);
+  CalcMonthlyStatistics(e.hourarray_dh_demand_gr3, e.stat_dh_demand_gr3);
+  CalcMonthlyStatistics(e.hourarray_dh_demand, e.stat_dh_demand);
+}
+
+void CalcCoolingDemand(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  auto& dv = m.derived;
+  auto& d = e.LoadedDistribution;
+
+  // 1. Cooling demand of the three DH groups, electric cooling and chillers (net of network losses).
+  if (dv.Cooling_gr1_NetDemand != 0 || dv.Cooling_gr2_NetDemand != 0 || dv.Cooling_gr3_NetDemand != 0 ||
+      dv.Coolingdemand_el != 0 || in.Input_Cooling_el_demand != 0 || dv.Cooling_Chiller_NetDemand != 0)
+    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_cooling_demand, d);
+  SpreadAnnualAmount(dv.Cooling_gr1_NetDemand, d, e.hourarray_cooling_demand_gr1);
+  SpreadAnnualAmount(dv.Cooling_gr2_NetDemand, d, e.hourarray_cooling_demand_gr2);
+  SpreadAnnualAmount(dv.Cooling_gr3_NetDemand, d, e.hourarray_cooling_demand_gr3);
+  SpreadAnnualAmount(dv.Coolingdemand_el, d, e.hourarray_cooling_demand_el);
+  SpreadAnnualAmount(in.Input_Cooling_el_demand, d, e.hourarray_cooling_el);
+  SpreadAnnualAmount(dv.Cooling_Chiller_NetDemand, d, e.hourarray_cooling_demand_chillers);
+
+  // 2. Network losses, with their own distribution.
+  const double loss1 = in.Input_Cooling_DHgr1_Heatdemand - dv.Cooling_gr1_NetDemand;
+  const double loss2 = in.Input_Cooling_DHgr2_Heatdemand - dv.Cooling_gr2_NetDemand;
+  const double loss3 = in.Input_Cooling_DHgr3_Heatdemand - dv.Cooling_gr3_NetDemand;
+  const double lossChillers = in.input_Cooling_Chillers_demand - dv.Cooling_Chiller_NetDemand;
+  if (loss1 != 0 || loss2 != 0 || loss3 != 0 || lossChillers != 0)
+    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_cooling_netloss, d);
+  AddAnnualAmount(loss1, d, e.hourarray_cooling_demand_gr1);
+  AddAnnualAmount(loss2, d, e.hourarray_cooling_demand_gr2);
+  AddAnnualAmount(loss3, d, e.hourarray_cooling_demand_gr3);
+  AddAnnualAmount(lossChillers, d, e.hourarray_cooling_demand_chillers);
+
+  // 3. Natural cooling.
+  if (in.Input_NaturalCooling_DHgr1 != 0 || in.Input_NaturalCooling_DHgr2 != 0 ||
+      in.Input_NaturalCooling_DHgr3 != 0 || in.input_NaturalCooling_Chillers != 0)
+    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_naturalcooling_demand, d);
+  SpreadAnnualAmount(in.Input_NaturalCooling_DHgr1, d, e.hourarray_natural_cooling_gr1);
+  SpreadAnnualAmount(in.Input_NaturalCooling_DHgr2, d, e.hourarray_natural_cooling_gr2);
+  SpreadAnnualAmount(in.Input_NaturalCooling_DHgr3, d, e.hourarray_natural_cooling_gr3);
+  SpreadAnnualAmount(in.input_NaturalCooling_Chillers, d, e.hourarray_natural_cooling_chillers);
+
+  // 4. What natural cooling does not cover comes from DH heat (absorption) or chiller electricity.
+  struct Route {
+    THourlySeries& demand;
+    THourlySeries& natural;
+    THourlySeries& supply;
+    double efficiency;
+  };
+  Route routes[] = {
+      {e.hourarray_cooling_demand_gr1, e.hourarray_natural_cooling_gr1, e.hourarray_cooling_heat_dhgr1,
+       in.Input_Cooling_DHgr1_eff},
+      {e.hourarray_cooling_demand_gr2, e.hourarray_natural_cooling_gr2, e.hourarray_cooling_heat_dhgr2,
+       in.Input_Cooling_DHgr2_eff},
+      {e.hourarray_cooling_demand_gr3, e.hourarray_natural_cooling_gr3, e.hourarray_cooling_heat_dhgr3,
+       in.Input_Cooling_DHgr3_eff},
+      {e.hourarray_cooling_demand_chillers, e.hourarray_natural_cooling_chillers,
+       e.hourarray_cooling_chillers_el, in.input_CoolingChillers_eff},
+  };
+  e.hourarray_cooling_supply_extra.Fill(0);
+  auto extra = e.hourarray_cooling_supply_extra.Raw();
+  for (Route& route : routes) {
+    auto demand = route.demand.Raw();
+    auto natural = route.natural.Raw();
+    auto supply = route.supply.Raw();
+    for (int i = 0; i < kHoursPerYear; ++i) {
+      if (demand[i] < 0) demand[i] = 0;
+      if (natural[i] > demand[i]) natural[i] = demand[i];
+      const double rest = demand[i] - natural[i];
+      supply[i] = route.efficiency != 0 ? rest / route.efficiency : rest;
+      extra[i] += natural[i];
+    }
+  }
+
+  CalcMonthlyStatistics(e.hourarray_cooling_demand_gr1, e.stat_cooling_demand_gr1);
+  CalcMonthlyStatistics(e.hourarray_cooling_demand_gr2, e.stat_cooling_demand_gr2);
+  CalcMonthlyStatistics(e.hourarray_cooling_demand_gr3, e.stat_cooling_demand_gr3);
+  CalcMonthlyStatistics(e.hourarray_cooling_demand_chillers, e.stat_cooling_demand_chillers);
+  CalcMonthlyStatistics(e.hourarray_cooling_demand_el, e.stat_cooling_demand_el);
+  CalcMonthlyStatistics(e.hourarray_natural_cooling_gr1, e.stat_natural_cooling_gr1);
+  CalcMonthlyStatistics(e.hourarray_natural_cooling_gr2, e.stat_natural_cooling_gr2);
+  CalcMonthlyStatistics(e.hourarray_natural_cooling_gr3, e.stat_natural_cooling_gr3);
+  CalcMonthlyStatistics(e.hourarray_natural_cooling_chillers, e.stat_natural_cooling_chillers);
+  CalcMonthlyStatistics(e.hourarray_cooling_el, e.stat_cooling_el);
+  CalcMonthlyStatistics(e.hourarray_cooling_heat_dhgr1, e.stat_cooling_heat_dhgr1);
+  CalcMonthlyStatistics(e.hourarray_cooling_heat_dhgr2, e.stat_cooling_heat_dhgr2);
+  CalcMonthlyStatistics(e.hourarray_cooling_heat_dhgr3, e.stat_cooling_heat_dhgr3);
+  CalcMonthlyStatistics(e.hourarray_cooling_chillers_el, e.stat_cooling_chillers_el);
+}
+
+void CalcFixedBoilerShares(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  auto group = [](double sharePercent, THourlySeries& demandSeries, THourlySeries& boilerSeries) {
+    if (sharePercent <= 0) {
+      boilerSeries.Fill(0);
+      return;
+    }
+    const double annual = AnnualSumTWh(demandSeries);
+    auto demand = demandSeries.Raw();
+    auto boiler = boilerSeries.Raw();
+    for (int i = 0; i < kHoursPerYear; ++i) {
+      boiler[i] = annual * sharePercent / 100 * 1000000 / kHoursPerYear;
+      demand[i] -= boiler[i];
+      if (demand[i] < 0) {
+        boiler[i] += demand[i];  // the boiler covers no more than the hour's demand
+        demand[i] = 0;
+      }
+    }
+  };
+  group(in.input_FixedBoiler2, e.hourarray_dh_demand_gr2, e.hourarray_fixed_boiler2_heat);
+  group(in.input_FixedBoiler3, e.hourarray_dh_demand_gr3, e.hourarray_fixed_boiler3_heat);
+}
+
+}  // namespace zv

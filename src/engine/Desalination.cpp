@@ -1,0 +1,247 @@
+// Fresh water from desalination: demand, pump electricity, plant size search, fresh-water and brine
+// storages, and the flexible operation of plant, brine turbine and brine pump in technical regulation.
+#include <algorithm>
+
+#include "dataset/Errors.h"
+#include "engine/AnnualAmount.h"
+#include "engine/CoreSteps.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kTrialsPerLevel = 102;  // capacity increments tried per refinement level
+constexpr int kLevels = 3;            // each level refines the increment tenfold
+
+// Two years of a plant running at `capacity` into a store of `storeMax`, from half full. Leaves the
+// second year's output in `output` and returns the content at its end.
+double SimulateFreshWaterYear(const THourlySeries& demandSeries, double capacity, double storeMax,
+                              THourlySeries& outputSeries) {
+  auto demand = demandSeries.Raw();
+  auto output = outputSeries.Raw();
+  double content = storeMax / 2;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < kHoursPerYear; ++i) {
+      content = content + capacity - demand[i];
+      output[i] = capacity;
+      if (content > storeMax) {
+        output[i] = capacity - (content - storeMax);
+        content = storeMax;
+      }
+      if (content < 0) content = 0;
+    }
+  return content;
+}
+
+}  // namespace
+
+void CalcDesalinationDemand(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  auto& d = e.LoadedDistribution;
+  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_Freshwater, d);
+  SpreadAnnualAmount(in.FreshWaterDemand, d, e.hourarray_freshwater_demand);
+  auto demand = e.hourarray_freshwater_demand.Raw();
+
+  auto pumpEl = e.hourarray_freshwater_pump_el.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) pumpEl[i] = demand[i] * in.input_FreshWaterPumpEfficiency;
+  e.FreshWaterPumpMinCap = MaxOfHours(e.hourarray_freshwater_pump_el);
+  e.FreshWaterPumpCapacityUsed = std::max(e.FreshWaterPumpMinCap, in.input_FreshWaterPumpCapacity);
+  e.ElectricityDemandPump = AnnualSumTWh(e.hourarray_freshwater_pump_el);
+
+  // Plant size: the least capacity whose output meets the annual demand with the store's help.
+  const double peakDemand = MaxOfHours(e.hourarray_freshwater_demand);
+  double finalContent = 0;
+  if (in.input_FreshWaterStorageCapacity == 0) {
+    e.DesalinationMinCap = peakDemand;
+    e.hourarray_desal_water = e.hourarray_freshwater_demand;
+  } else {
+    const double storeMax = in.input_FreshWaterStorageCapacity * 1000;
+    const double average = AverageOfHours(e.hourarray_freshwater_demand);
+    double capacity = average;
+    double step = (peakDemand - average) / 100;
+    int level = 1;
+    int count = 1;
+    while (count <= kTrialsPerLevel) {
+      finalContent =
+          SimulateFreshWaterYear(e.hourarray_freshwater_demand, capacity, storeMax, e.hourarray_desal_water);
+      e.DesalinationMinCap = capacity;
+      if (AnnualSumTWh(e.hourarray_desal_water) < in.FreshWaterDemand) {
+        count += 1;
+        capacity += step;
+      } else if (level < kLevels) {
+        capacity = capacity - step + step / 10;
+        step = step / 10;
+        level += 1;
+        count = 1;
+      } else {
+        break;
+      }
+    }
+  }
+  if (e.DesalinationMinCap > peakDemand) e.DesalinationMinCap = 1.001 * peakDemand;
+
+  auto output = e.hourarray_desal_water.Raw();
+  finalContent = std::max(finalContent, 0.0);
+  auto storage = e.hourarray_freshwater_storage.Raw();
+  storage[0] = finalContent + output[0] - demand[0];
+  for (int i = 1; i < kHoursPerYear; ++i) storage[i] = storage[i - 1] + output[i] - demand[i];
+  e.FreshWaterStorageDifference = storage[kHoursPerYear - 1] - finalContent;
+  e.hourarray_freshwater_min_storage[kHoursPerYear] = finalContent;
+
+  auto saltWater = e.hourarray_saltwater_demand.Raw();
+  auto brine = e.hourarray_brine_prod.Raw();
+  auto plantEl = e.hourarray_desal_plant_el.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) {
+    saltWater[i] = in.input_FreshWaterShare != 0 ? output[i] / in.input_FreshWaterShare : output[i];
+    brine[i] = saltWater[i] * in.input_BrineShare;
+    plantEl[i] = output[i] * in.input_DesalinationPlantEfficiency;
+  }
+  e.SaltWaterDemand = AnnualSumTWh(e.hourarray_saltwater_demand);
+  e.BrineProduction = AnnualSumTWh(e.hourarray_brine_prod);
+  e.ElectricityDemandDesalination = AnnualSumTWh(e.hourarray_desal_plant_el);
+
+  // Brine store with an unregulated turbine, two years from half full.
+  const double energyEquivalent = in.input_BrineEnergyEquivalent;
+  const double turbineEff = in.input_DesalinationTurbineEfficiency;
+  const double brineMax = in.input_BrineStorageCapacity * energyEquivalent;
+  auto brineStorage = e.hourarray_brine_storage.Raw();
+  auto turbine = e.hourarray_brine_turbine_el.Raw();
+  double content = brineMax / 2;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < kHoursPerYear; ++i) {
+      content += brine[i] * energyEquivalent;
+      const double power = std::min(turbineEff * content, in.input_DesalinationTurbineCapacity * 1000);
+      if (turbineEff != 0) content -= power / turbineEff;
+      content = std::min(content, brineMax);
+      brineStorage[i] = content;
+      turbine[i] = power;
+    }
+  e.ElectricityProduction = AnnualSumTWh(e.hourarray_brine_turbine_el);
+  e.hourarray_brine_net_el = e.hourarray_brine_turbine_el;
+
+  CalcMonthlyStatistics(e.hourarray_freshwater_demand, e.stat_freshwater_demand);
+  CalcMonthlyStatistics(e.hourarray_freshwater_pump_el, e.stat_freshwater_pump_el);
+}
+
+void CalcFreshWaterStorage(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  const double capacity = std::max(in.input_DesalinationPlantCapacity, e.DesalinationMinCap);
+  auto least = e.hourarray_freshwater_min_storage.Raw();
+  auto demand = e.hourarray_freshwater_demand.Raw();
+  // Element h: the least content at the end of hour h that still serves the following hours at `capacity`.
+  for (int i = kHoursPerYear - 1; i >= 1; --i) least[i - 1] = std::max(0.0, least[i] + demand[i] - capacity);
+}
+
+void RegulateDesalination(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  auto& s = e.Scratch;
+  const double ppMin = in.input_pp_cap_minimum;
+  const double capacity = std::max(in.input_DesalinationPlantCapacity, e.DesalinationMinCap);
+  const double ed = in.input_DesalinationPlantEfficiency;
+  const double et = in.input_DesalinationTurbineEfficiency;
+  const double ep = in.input_DesalinationPumpEfficiency;
+  const double elMax = capacity * ed;
+  const double freshMax = in.input_FreshWaterStorageCapacity * 1000;
+  const double brineMax = in.input_BrineStorageCapacity * in.input_BrineEnergyEquivalent * 1000;
+  const double turbineCap = in.input_DesalinationTurbineCapacity;
+  const double brinePerWater =
+      in.input_FreshWaterShare != 0 ? in.input_BrineShare / in.input_FreshWaterShare : in.input_BrineShare;
+  DispatchPowerPlants(m);
+  CalcExchangeAndExcess(m);
+
+  double fresh = e.hourarray_freshwater_storage[kHoursPerYear];
+  double brine = brineMax / 2;
+  s.DesalKeolCopy = e.hourarray_KEOL;
+  s.DesalPpCopy = e.hourarray_pp_el;
+  s.DesalTurbineCopy = e.hourarray_brine_turbine_el;
+  s.DesalPlantCopy = e.hourarray_desal_plant_el;
+  s.DesalPumpCopy = e.hourarray_brine_pump_el;
+
+  auto keol = e.hourarray_KEOL.Raw();
+  auto pp = e.hourarray_pp_el.Raw();
+  auto turbine = e.hourarray_brine_turbine_el.Raw();
+  auto plant = e.hourarray_desal_plant_el.Raw();
+  auto pump = e.hourarray_brine_pump_el.Raw();
+  auto demand = e.hourarray_freshwater_demand.Raw();
+  auto leastFresh = e.hourarray_freshwater_min_storage.Raw();
+  auto freshStorage = e.hourarray_freshwater_storage.Raw();
+  auto brineStorage = e.hourarray_brine_storage.Raw();
+  auto saltWater = e.hourarray_saltwater_demand.Raw();
+  auto brineProd = e.hourarray_brine_prod.Raw();
+  double freshEnd = 0, brineEnd = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    freshEnd = freshStorage[kHoursPerYear - 1];
+    brineEnd = brineStorage[kHoursPerYear - 1];
+    e.hourarray_KEOL = s.DesalKeolCopy;
+    e.hourarray_pp_el = s.DesalPpCopy;
+    e.hourarray_brine_turbine_el = s.DesalTurbineCopy;
+    e.hourarray_desal_plant_el = s.DesalPlantCopy;
+    e.hourarray_brine_pump_el = s.DesalPumpCopy;
+    for (int i = 0; i < kHoursPerYear; ++i) {
+      if (keol[i] > 0) {
+        double excess = keol[i];
+        if (turbine[i] > 0) {  // a. hold the turbine back
+          const double r = std::max(0.0, std::min({(brineMax - brine) * et, turbine[i], excess}));
+          turbine[i] -= r;
+          excess -= r;
+        }
+        if (excess > 0) {  // b. run the plant harder
+          const double room = ed != 0 ? (freshMax - fresh) * 1000 / ed : (freshMax - fresh) * 1000;
+          const double z = std::min(elMax - plant[i], room);
+          plant[i] += z;
+          excess -= z;
+        }
+        if (excess > 0) {  // c. pump brine up
+          const double p = std::min({ep != 0 ? (brineMax - brine) / ep : brineMax - brine, excess,
+                                     in.input_DesalinationPumpCapacity});
+          pump[i] = p;
+          excess -= p;
+        }
+        keol[i] = excess;
+      } else if (pp[i] > ppMin) {
+        if (turbine[i] < turbineCap) {  // d. the turbine replaces power-plant production
+          const double q = std::min({turbineCap - turbine[i], pp[i] - ppMin, brine * et - turbine[i]});
+          turbine[i] += q;
+          pp[i] -= q;
+        }
+        if (pp[i] > ppMin) {  // e. the plant draws on the fresh-water store
+          const double stored = ed != 0 ? (fresh - leastFresh[i]) * ed : fresh - leastFresh[i];
+          const double w = std::max(0.0, std::min({stored, plant[i], pp[i] - ppMin}));
+          plant[i] -= w;
+          pp[i] -= w;
+        }
+      }
+      const double water = ed != 0 ? plant[i] / ed : plant[i];
+      fresh = std::min(fresh + water - demand[i], freshMax);
+      if (fresh < 0) {  // the store ran dry: the plant covers the demand
+        plant[i] += -fresh * ed;
+        fresh = 0;
+      }
+      freshStorage[i] = fresh;
+      saltWater[i] = in.input_FreshWaterShare != 0 ? water / in.input_FreshWaterShare : water;
+      brineProd[i] = saltWater[i] * in.input_BrineShare;
+      brine = brine + water * brinePerWater * in.input_BrineEnergyEquivalent;
+      if (et != 0) brine -= turbine[i] / et;
+      brine += pump[i] * ep;
+      brine = std::min(brine, brineMax);
+      brineStorage[i] = brine;
+    }
+  }
+  auto net = e.hourarray_brine_net_el.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) net[i] = turbine[i] - pump[i];
+
+  CalcMonthlyStatistics(e.hourarray_brine_turbine_el, e.stat_brine_turbine_el);
+  CalcMonthlyStatistics(e.hourarray_brine_pump_el, e.stat_brine_pump_el);
+  CalcMonthlyStatistics(e.hourarray_desal_plant_el, e.stat_desal_plant_el);
+  CalcMonthlyStatistics(e.hourarray_saltwater_demand, e.stat_saltwater_demand);
+  CalcMonthlyStatistics(e.hourarray_brine_prod, e.stat_brine_prod);
+  CalcMonthlyStatistics(e.hourarray_freshwater_storage, e.stat_freshwater_storage);
+  CalcMonthlyStatistics(e.hourarray_brine_storage, e.stat_brine_storage);
+  e.stat_freshwater_storage[16] = (freshEnd - e.hourarray_freshwater_storage[kHoursPerYear]) / 1000000;
+  e.stat_brine_storage[16] = (brineEnd - e.hourarray_brine_storage[kHoursPerYear]) / 1000000;
+}
+
+}  // namespace zv

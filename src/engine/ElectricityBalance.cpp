@@ -1,0 +1,242 @@
+// The electricity balance of the technical simulation: external market price, net demand, dispatch of
+// the condensing power plants, exchange with critical and exportable excess, and the system price.
+#include <algorithm>
+
+#include "engine/CoreSteps.h"
+
+namespace zv {
+
+void PrepareMarketPrices(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_prices, e.LoadedDistribution);
+  auto price = e.hourarray_exmarket_price.Raw();
+  auto file = e.LoadedDistribution.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i)
+    price[i] = file[i] * in.input_nordpool_mult_fac + in.input_nordpool_add_fac;
+  e.average_price = AverageOfHours(e.hourarray_exmarket_price);
+  CalcMonthlyStatistics(e.hourarray_exmarket_price, e.stat_exmarket_price);
+}
+
+void CalcNetElectricityDemand(Model& m) {
+  auto& e = m.engine;
+  auto net = e.hourarray_el_net_demand.Raw();
+  auto eldemand = e.hourarray_eldemand.Raw();
+  auto cooling = e.hourarray_eldemand_cooling.Raw();
+  auto fixedExchange = e.hourarray_fixed_exp_imp.Raw();
+  auto wishExport = e.hourarray_wish_export.Raw();
+  auto wishImport = e.hourarray_wish_import.Raw();
+  auto flexible = e.hourarray_flexible_el.Raw();
+  auto res1 = e.hourarray_RES1.Raw();
+  auto res2 = e.hourarray_RES2.Raw();
+  auto res3 = e.hourarray_RES3.Raw();
+  auto res4to7 = e.hourarray_RES4to7.Raw();
+  auto csp = e.hourarray_csp_el.Raw();
+  auto household = e.hourarray_hh_net_el.Raw();
+  auto householdH2 = e.hourarray_hh_h2_el.Raw();
+  auto transportH2 = e.hourarray_transport_h2_el.Raw();
+  auto co2hydro = e.hourarray_co2hydro_el.Raw();
+  auto nh3hydro = e.hourarray_nh3hydro_el.Raw();
+  auto freshwaterPump = e.hourarray_freshwater_pump_el.Raw();
+  auto desalination = e.hourarray_desal_plant_el.Raw();
+  auto brine = e.hourarray_brine_net_el.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i)
+    net[i] = eldemand[i] + cooling[i] + fixedExchange[i] + wishExport[i] - wishImport[i] + flexible[i] -
+             res1[i] - res2[i] - res3[i] - res4to7[i] - csp[i] - household[i] + householdH2[i] +
+             transportH2[i] + co2hydro[i] + nh3hydro[i] + freshwaterPump[i] + desalination[i] - brine[i];
+}
+
+void DispatchPowerPlants(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  e.hourarray_pp_el.Fill(0);
+  e.hourarray_pp_export_flag.Fill(0);
+  e.hourarray_pp_import_flag.Fill(0);
+  CalcNetElectricityDemand(m);
+
+  const double line = in.input_max_imp_exp;            // MW
+  const double minimum = in.input_pp_cap_minimum;      // MW
+  const double importBelow = in.input_imp_reg_fac;     // money/MWh
+  const double exportAbove = in.input_exp_pp_reg_fac;  // money/MWh
+  const double priceFactor = in.input_import_bottleneck_addprice_factor;
+  const double s = in.input_stabilisation_share_min;
+  const double capPP2 = in.input_cap_pp2_el;
+
+  auto price = e.hourarray_exmarket_price.Raw();
+  auto pp = e.hourarray_pp_el.Raw();
+  auto pp2 = e.hourarray_pp2_el.Raw();
+  auto exportFlag = e.hourarray_pp_export_flag.Raw();
+  auto importFlag = e.hourarray_pp_import_flag.Raw();
+  auto net = e.hourarray_el_net_demand.Raw();
+  auto hp = e.hourarray_hp_el.Raw();
+  auto pump = e.hourarray_pump_el.Raw();
+  auto pump2 = e.hourarray_pump2_el.Raw();
+  auto rockIn = e.hourarray_rock_in_el.Raw();
+  auto elt2 = e.hourarray_elt2_el.Raw();
+  auto elt3 = e.hourarray_elt3_el.Raw();
+  auto hydroNet = e.hourarray_hydro_el_net.Raw();
+  auto hydro = e.hourarray_hydro_el.Raw();
+  auto nuclearGeo = e.hourarray_nuclear_geo_el.Raw();
+  auto v2gCharge = e.hourarray_v2g_charge.Raw();
+  auto v2gDischarge = e.hourarray_v2g_discharge.Raw();
+  auto v2gChargeCap = e.hourarray_v2g_charge_cap.Raw();
+  auto cshp = e.hourarray_cshp_el.Raw();
+  auto chp = e.hourarray_chp_el.Raw();
+  auto chp2 = e.hourarray_chp2_el.Raw();
+  auto chp3 = e.hourarray_chp3_el.Raw();
+  auto turbine = e.hourarray_turbine_el.Raw();
+  auto turbine2 = e.hourarray_turbine2_el.Raw();
+  auto res1 = e.hourarray_RES1.Raw();
+  auto res2 = e.hourarray_RES2.Raw();
+  auto res3 = e.hourarray_RES3.Raw();
+  auto res4 = e.hourarray_RES4.Raw();
+  auto res5 = e.hourarray_RES5.Raw();
+  auto res6 = e.hourarray_RES6.Raw();
+  auto res7 = e.hourarray_RES7.Raw();
+  auto res4to7 = e.hourarray_RES4to7.Raw();
+  auto csp = e.hourarray_csp_el.Raw();
+  auto hhH2Chp = e.hourarray_hh_h2chp_el.Raw();
+  auto hhNgasChp = e.hourarray_hh_ngaschp_el.Raw();
+  auto hhBioChp = e.hourarray_hh_biochp_el.Raw();
+  auto waste1 = e.hourarray_waste_el_gr1.Raw();
+  auto waste2 = e.hourarray_waste_el_gr2.Raw();
+  auto waste3 = e.hourarray_waste_el_gr3.Raw();
+
+  for (int i = 0; i < kHoursPerYear; ++i) {
+    const double P = price[i];
+    // Change of the price per MW of net import; 0 switches the price response off.
+    const double k = priceFactor != 0 ? P / priceFactor * in.input_depend_fac : 0;
+    const double N = hp[i] + net[i] + pump[i] + pump2[i] + rockIn[i] + elt2[i] + elt3[i] - hydroNet[i] -
+                     nuclearGeo[i] + v2gCharge[i] - v2gDischarge[i] - cshp[i] - chp[i] - turbine[i] -
+                     turbine2[i];
+    double PP = N > minimum ? N : minimum;
+
+    if (P < importBelow) {  // cheap import
+      if (PP > line) {
+        PP = PP - line;
+        importFlag[i] = 1;
+      } else {
+        PP = 0;
+      }
+      // With k = 0 the price cannot rise above the threshold, so k is never 0 here.
+      if (P + k * (N - PP) > importBelow) {
+        PP = N - (importBelow - P) / k;
+        importFlag[i] = 0;
+        if (PP < minimum) PP = minimum;
+      }
+    }
+    if (P > exportAbove) {  // dear export
+      if (-N > line) {
+        PP = 0;
+      } else {
+        PP = line + N;
+        exportFlag[i] = 1;
+      }
+      if (P + k * (N - PP) < exportAbove) {
+        if (P != 0) PP = N + (P - exportAbove) / k;
+        if (PP < N) PP = N;
+        if (PP < minimum) PP = minimum;
+        if (PP - N < line) exportFlag[i] = 0;
+      }
+    }
+
+    // Grid stabilisation: the least output that keeps the stabilising share of production at s.
+    double Pmin;
+    if (s != 1) {
+      const double production = res1[i] + res2[i] + res3[i] + res4to7[i] + csp[i] + v2gDischarge[i] +
+                                hhH2Chp[i] + hhNgasChp[i] + hhBioChp[i] + chp[i] + cshp[i] + hydro[i] +
+                                turbine[i] + turbine2[i] + nuclearGeo[i];
+      Pmin = (s * production - chp2[i] * e.StabilisationShareChp2 -
+              (waste1[i] + waste2[i] + waste3[i]) * in.input_stabilisation_share_waste -
+              v2gChargeCap[i] * in.input_stabilisation_share_V2G -
+              line * in.input_stabilisation_share_TransmissionLine - chp3[i] - hydro[i] - turbine[i] -
+              turbine2[i] - nuclearGeo[i] - res1[i] * in.input_RES1_stab_share -
+              res2[i] * in.input_RES2_stab_share - res3[i] * in.input_RES3_stab_share -
+              res4[i] * in.input_RES4_stab_share - res5[i] * in.input_RES5_stab_share -
+              res6[i] * in.input_RES6_stab_share - res7[i] * in.input_RES7_stab_share -
+              csp[i] * in.input_CSP_stab_share) /
+             (1 - s);
+    } else {
+      Pmin = in.input_cap_pp_el;
+    }
+    if (Pmin > PP) PP = Pmin;
+
+    // PP2 takes what the PP capacity left beside CHP3 cannot. When CHP3 alone exceeds that capacity the
+    // room is negative; PP then stays at 0 instead of going negative.
+    const double room = in.input_cap_pp_el - chp3[i] - capPP2;
+    double PP2 = PP - room;
+    if (PP2 > capPP2) PP2 = capPP2;
+    if (PP2 < 0) PP2 = 0;
+    if (PP > room) PP = std::max(room, 0.0);
+    pp[i] = PP;
+    pp2[i] = PP2;
+  }
+  CalcMonthlyStatistics(e.hourarray_pp_el, e.stat_pp_el);
+  CalcMonthlyStatistics(e.hourarray_pp2_el, e.stat_pp2_el);
+}
+
+void CalcExchangeAndExcess(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  CalcNetElectricityDemand(m);
+  const double line = in.input_max_imp_exp;  // MW
+  auto import = e.hourarray_import.Raw();
+  auto exportSeries = e.hourarray_export.Raw();
+  auto keol = e.hourarray_KEOL.Raw();
+  auto eeol = e.hourarray_EEOL.Raw();
+  auto net = e.hourarray_el_net_demand.Raw();
+  auto hp = e.hourarray_hp_el.Raw();
+  auto eh2 = e.hourarray_eh2_heat.Raw();
+  auto eh3 = e.hourarray_eh3_heat.Raw();
+  auto pump = e.hourarray_pump_el.Raw();
+  auto pump2 = e.hourarray_pump2_el.Raw();
+  auto rockIn = e.hourarray_rock_in_el.Raw();
+  auto hydroPump = e.hourarray_hydro_pump.Raw();
+  auto elt2 = e.hourarray_elt2_el.Raw();
+  auto elt3 = e.hourarray_elt3_el.Raw();
+  auto v2gCharge = e.hourarray_v2g_charge.Raw();
+  auto v2gDischarge = e.hourarray_v2g_discharge.Raw();
+  auto cshp = e.hourarray_cshp_el.Raw();
+  auto chp = e.hourarray_chp_el.Raw();
+  auto pp = e.hourarray_pp_el.Raw();
+  auto pp2 = e.hourarray_pp2_el.Raw();
+  auto hydro = e.hourarray_hydro_el.Raw();
+  auto nuclearGeo = e.hourarray_nuclear_geo_el.Raw();
+  auto turbine = e.hourarray_turbine_el.Raw();
+  auto turbine2 = e.hourarray_turbine2_el.Raw();
+  auto wishExport = e.hourarray_wish_export.Raw();
+  auto wishImport = e.hourarray_wish_import.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) {
+    // Electric boilers turn electricity into heat one to one, so their heat counts as electricity.
+    const double B = hp[i] + net[i] + eh2[i] + eh3[i] + pump[i] + pump2[i] + rockIn[i] + hydroPump[i] +
+                     elt2[i] + elt3[i] + v2gCharge[i] - v2gDischarge[i] - cshp[i] - chp[i] - pp[i] - pp2[i] -
+                     hydro[i] - nuclearGeo[i] - turbine[i] - turbine2[i];
+    import[i] = B > 0 ? B : 0;
+    exportSeries[i] = B < 0 ? -B : 0;
+    const double flow = exportSeries[i] + wishExport[i] - wishImport[i];
+    keol[i] = flow > line ? flow - line : 0;
+    eeol[i] = exportSeries[i] - keol[i];
+  }
+  CalcMonthlyStatistics(e.hourarray_import, e.stat_import);
+  CalcMonthlyStatistics(e.hourarray_export, e.stat_export);
+  CalcMonthlyStatistics(e.hourarray_KEOL, e.stat_KEOL);
+  CalcMonthlyStatistics(e.hourarray_EEOL, e.stat_EEOL);
+}
+
+void AdjustPriceForExchange(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  const double factor = in.input_import_bottleneck_addprice_factor;
+  auto systemPrice = e.hourarray_system_price.Raw();
+  auto price = e.hourarray_exmarket_price.Raw();
+  auto import = e.hourarray_import.Raw();
+  auto exportSeries = e.hourarray_export.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) {
+    const double P = price[i];
+    double value = P;
+    if (factor != 0) value = P + P / factor * in.input_depend_fac * (import[i] - exportSeries[i]);
+    systemPrice[i] = value < 0 ? 0 : value;
+  }
+}
+
+}  // namespace zv

@@ -1,0 +1,147 @@
+// Electrofuels: syngas hydrogenation, biogas methanation, liquid-fuel demand, CO2 hydrogenation and
+// ammonia, with their annual flows and constant hourly series.
+#include "engine/HeatFuelSeries.h"
+#include "engine/HeatFuelSteps.h"
+#include "engine/SynthesisFlows.h"
+
+namespace zv {
+
+namespace {
+
+// Inputs of one synthesis route: annual grid gas and liquid fuel (TWh/year), the efficiencies of the
+// two lines and their hydrogen shares of the input.
+SynthesisFlows RouteFlows(double gridGas, double gasEff, double liquid, double liquidEff, double gasH2Share,
+                          double liquidH2Share) {
+  const double gasInput = gasEff != 0 ? gridGas / gasEff : 0;
+  const double liquidInput = liquidEff != 0 ? liquid / liquidEff : 0;
+  SynthesisFlows f;
+  f.Hydrogen = gasInput * gasH2Share + liquidInput * liquidH2Share;
+  f.CarbonSource = gasInput + liquidInput - f.Hydrogen;
+  f.AveGridGas = ConstantHourly(gridGas);
+  f.AveLiquid = ConstantHourly(liquid);
+  return f;
+}
+
+void FinishSynthesisRoute(Model& m) {
+  auto& e = m.engine;
+  CalcLiquidFuelDemand(m);
+  auto a = e.hourarray_gasgrid_synthesis_a.Raw();
+  auto b = e.hourarray_gasgrid_synthesis_b.Raw();
+  auto sum = e.hourarray_gasgrid_synhygas.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) sum[i] = a[i] + b[i];
+  CalcMonthlyStatistics(e.hourarray_gasgrid_synhygas, e.stat_gasgrid_synhygas);
+}
+
+}  // namespace
+
+SynthesisFlows SynHydroFlows(const InputDataSet& in) {
+  return RouteFlows(in.Input_SynHydroSynGridGas, in.Input_SynHydro_eff, in.Input_LiqHydroLiqFuel,
+                    in.Input_LiqHydro_eff, in.Input_SynHydro_HydrogenShare, in.Input_LiqHydro_HydrogenShare);
+}
+
+SynthesisFlows SynMethanFlows(const InputDataSet& in) {
+  return RouteFlows(in.Input_SynMethanSynGridGas, in.Input_SynMethan_eff, in.Input_LiqMethanLiqFuel,
+                    in.Input_LiqMethan_eff, in.Input_SynMethan_HydrogenShare,
+                    in.Input_LiqMethan_HydrogenShare);
+}
+
+void CalcSynHydroFuels(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  const SynthesisFlows f = SynHydroFlows(in);
+  e.SynHydroHydrogenOutput = f.Hydrogen;
+  e.SynHydroGasiGasOutput = f.CarbonSource;
+  e.SynHydroAveCapOutput = f.AveGridGas;
+  e.LiqHydroAveCapOutput = f.AveLiquid;
+  e.hourarray_synhydro_hydrogen.Fill(ConstantHourly(f.Hydrogen));
+  e.hourarray_synhydro_gasigas.Fill(ConstantHourly(f.CarbonSource));
+  e.hourarray_gasgrid_synthesis_a.Fill(ConstantHourly(in.Input_SynHydroSynGridGas));
+  CalcMonthlyStatistics(e.hourarray_gasgrid_synthesis_a, e.stat_gasgrid_synthesis_a);
+  FinishSynthesisRoute(m);
+}
+
+void CalcSynMethanFuels(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  const SynthesisFlows f = SynMethanFlows(in);
+  e.SynMethanHydrogenOutput = f.Hydrogen;
+  e.SynMethanBiogasOutput = f.CarbonSource;
+  e.SynMethanAveCapOutput = f.AveGridGas;
+  e.LiqMethanAveCapOutput = f.AveLiquid;
+  e.hourarray_synmethan_hydrogen.Fill(ConstantHourly(f.Hydrogen));
+  e.hourarray_synmethan_biogas.Fill(ConstantHourly(f.CarbonSource));
+  e.hourarray_gasgrid_synthesis_b.Fill(ConstantHourly(in.Input_SynMethanSynGridGas));
+  CalcMonthlyStatistics(e.hourarray_gasgrid_synthesis_b, e.stat_gasgrid_synthesis_b);
+  FinishSynthesisRoute(m);
+}
+
+void CalcLiquidFuelDemand(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  auto fuel = [](double amount, double eff) { return eff != 0 ? amount / eff : 0.0; };
+  constexpr long kElectrofuel = 7;
+  e.LiqFuelDemand = fuel(in.Input_SynDiesel, in.Input_SynDiesel_eff) +
+                    fuel(in.Input_SynJP, in.Input_SynJP_eff) +
+                    fuel(in.Input_SynPetrol, in.Input_SynPetrol_eff) + in.input_fuel_dhp[kElectrofuel] +
+                    in.input_fuel_chp2[kElectrofuel] + in.input_fuel_chp3[kElectrofuel] +
+                    in.input_fuel_Boiler2[kElectrofuel] + in.input_fuel_Boiler3[kElectrofuel] +
+                    in.input_fuel_PP[kElectrofuel] + in.input_fuel_PP2[kElectrofuel];
+  e.hourarray_gasgrid_synfuel.Fill(0);
+  CalcMonthlyStatistics(e.hourarray_gasgrid_synfuel, e.stat_gasgrid_synfuel);
+}
+
+void CalcCO2HydrogenationFlows(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  const double gridGas = in.Input_CO2HydroSynGridGas;  // TWh/year
+  const double liquid = in.Input_CO2HydroLiqFuel;      // TWh/year
+  e.CO2HydroCO2 =
+      gridGas * in.Input_CO2HydroSequestrationCO2Eff + liquid * in.Input_LiqCO2HydroSequestrationCO2Eff;
+  e.CO2HydroSequestrationElecDemand = e.CO2HydroCO2 * in.Input_CO2HydroSequestrationElecEff;
+  e.CO2HydroHydrogen = gridGas * in.Input_CO2HydroHydrogenRatio + liquid * in.Input_LiqCO2HydroHydrogenRatio;
+  e.CO2HydroAveCapacity = ConstantHourly(e.CO2HydroCO2);
+  e.hourarray_co2hydro_hydrogen.Fill(ConstantHourly(e.CO2HydroHydrogen));
+  e.hourarray_co2hydro_el.Fill(ConstantHourly(e.CO2HydroSequestrationElecDemand));
+  e.hourarray_co2hydro_gridgas.Fill(ConstantHourly(gridGas));
+  e.hourarray_co2hydro_liqfuel.Fill(ConstantHourly(liquid));
+  CalcMonthlyStatistics(e.hourarray_co2hydro_el, e.stat_co2hydro_el);
+  CalcMonthlyStatistics(e.hourarray_co2hydro_gridgas, e.stat_co2hydro_gridgas);
+  CalcMonthlyStatistics(e.hourarray_co2hydro_liqfuel, e.stat_co2hydro_liqfuel);
+}
+
+void CalcAmmoniaFlows(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  const double ammonia = in.Input_NH3Output;  // TWh/year
+  e.NH3ElecDem = in.Input_ElecN2Eff * ammonia * in.Input_N2NH3Eff;
+  e.NH3H2_dem = ammonia * in.Input_H2NH3Eff;
+  e.N2HydroN2 = ammonia * in.Input_N2NH3Eff;
+  e.NH3AveCap = ConstantHourly(e.N2HydroN2);
+  e.hourarray_nh3hydro_hydrogen.Fill(ConstantHourly(e.NH3H2_dem));
+  e.hourarray_nh3hydro_el.Fill(ConstantHourly(e.NH3ElecDem));
+  e.hourarray_nh3hydro_ammonia.Fill(ConstantHourly(ammonia));
+  CalcMonthlyStatistics(e.hourarray_nh3hydro_el, e.stat_nh3hydro_el);
+  CalcMonthlyStatistics(e.hourarray_nh3hydro_ammonia, e.stat_nh3hydro_ammonia);
+}
+
+// The grid-gas line's electricity only; the annual electricity demand covers both lines.
+void SetCO2HydrogenationBaseLoad(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  e.CO2HydroSequestrationElecDemand = e.CO2HydroCO2 * in.Input_CO2HydroSequestrationElecEff;
+  const double gridGas = ConstantHourly(in.Input_CO2HydroSynGridGas);  // MW
+  e.hourarray_co2hydro_gridgas.Fill(gridGas);
+  e.hourarray_co2hydro_el.Fill(gridGas * in.Input_CO2HydroSequestrationElecEff *
+                               in.Input_CO2HydroSequestrationCO2Eff);
+}
+
+void SetAmmoniaBaseLoad(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  e.NH3ElecDem = e.N2HydroN2 * in.Input_ElecN2Eff;
+  const double ammonia = ConstantHourly(in.Input_NH3Output);  // MW
+  e.hourarray_nh3hydro_ammonia.Fill(ammonia);
+  e.hourarray_nh3hydro_el.Fill(ammonia * in.Input_N2NH3Eff * in.Input_ElecN2Eff);
+}
+
+}  // namespace zv

@@ -1,0 +1,282 @@
+// Electrolysers of transport and of the hydrogen micro-CHP houses with their hydrogen stores, and the
+// technical regulation that moves electrolyser and CO2-hydrogenation load from power-plant hours into
+// hours of critical excess electricity.
+#include <algorithm>
+
+#include "engine/CoreSteps.h"
+#include "engine/HeatFuelSeries.h"
+#include "engine/HeatFuelSteps.h"
+
+namespace zv {
+
+namespace {
+
+constexpr double kZeroEfficiencyStandIn = 0.00001;
+
+// Hourly hydrogen demand of the micro-CHP electrolyser (MW): the micro-CHP units and the boilers of the
+// hydrogen micro-CHP houses.
+double MicroChpHydrogenDemand(const EngineState& e, int i) {
+  return e.hourarray_hh_h2chp_fuel_a.Raw()[i] + e.hourarray_hh_h2chp_fuel_b.Raw()[i];
+}
+
+// Base load of an electrolyser with a hydrogen store (MW): it follows the average demand `average` as
+// far as the store, starting half full, allows; the year runs twice so that it ends near where it began.
+template <class Demand>
+void RunBaseElectrolyser(Demand demand, double average, double eff, double storageGWh, THourlySeries& el) {
+  const double capacity = storageGWh * 1000;  // MWh
+  double content = capacity * 0.5;
+  auto out = el.Raw();
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < kHoursPerYear; ++i) {
+      double load = average / eff;
+      content = content + average - demand(i);
+      if (content > capacity) {
+        load -= (content - capacity) / eff;
+        content = capacity;
+      }
+      if (content < 0) {
+        load -= content / eff;
+        content = 0;
+      }
+      out[i] = load;
+    }
+  }
+}
+
+// Scales the larger of the two sets of moved amounts down to the smaller set's annual energy; when
+// either is empty nothing moves.
+void EqualiseShiftEnergy(THourlySeries& up, THourlySeries& down) {
+  const double upSum = AnnualSumTWh(up);
+  const double downSum = AnnualSumTWh(down);
+  auto u = up.Raw();
+  auto d = down.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) {
+    if (upSum != 0 && downSum != 0) {
+      if (upSum > downSum) {
+        u[i] = downSum * u[i] / upSum;
+      } else {
+        d[i] = upSum * d[i] / downSum;
+      }
+    } else {
+      u[i] = 0;
+      d[i] = 0;
+    }
+  }
+}
+
+// The names of one flexible electrolyser.
+struct FlexibleElectrolyser {
+  double eff;         // hydrogen per unit of electricity
+  double capacity;    // MW electric
+  double storageGWh;  // hydrogen store
+  THourlySeries& el;
+  THourlySeries& storage;
+  TSeriesStatistics& elStat;
+  TSeriesStatistics& storageStat;
+  double& storageStart;  // MWh
+};
+
+// Moves load from hours with condensing power plants into hours of critical excess with equal annual
+// energy, then runs the hydrogen store over the shifted load. A store that the capacity cannot refill
+// stays below 0: that is hydrogen demand the electrolyser could not meet.
+template <class Demand>
+void RegulateFlexibleElectrolyser(Model& m, FlexibleElectrolyser x, Demand demand) {
+  auto& e = m.engine;
+  auto el = x.el.Raw();
+  const double excessSum = AnnualSumTWh(e.hourarray_KEOL);
+  const double plantSum = AnnualSumTWh(e.hourarray_pp_el);
+  if (excessSum != 0 && plantSum != 0) {
+    auto keol = e.hourarray_KEOL.Raw();
+    auto pp = e.hourarray_pp_el.Raw();
+    auto up = e.HeatFuelWorkA.Raw();
+    auto down = e.HeatFuelWorkB.Raw();
+    for (int i = 0; i < kHoursPerYear; ++i) {
+      up[i] = keol[i] > 0 ? std::min(keol[i], x.capacity - el[i]) : 0;
+      down[i] = pp[i] > 0 ? std::min(pp[i], el[i]) : 0;
+    }
+    EqualiseShiftEnergy(e.HeatFuelWorkA, e.HeatFuelWorkB);
+    for (int i = 0; i < kHoursPerYear; ++i) el[i] = el[i] + up[i] - down[i];
+  }
+  e.HeatFuelWorkC = x.el;  // the shifted load, from which both store passes start
+
+  const double capacity = x.storageGWh * 1000;  // MWh
+  double content = capacity / 2;
+  auto storage = x.storage.Raw();
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < kHoursPerYear; ++i) {
+      content = content - demand(i) + el[i] * x.eff;
+      if (content > capacity) {
+        el[i] = el[i] - (content - capacity) / x.eff;
+        content = capacity;
+      }
+      if (content < 0) {
+        const double old = el[i];
+        el[i] = std::min(el[i] - content / x.eff, x.capacity);
+        content = content + (el[i] - old) * x.eff;
+      }
+      storage[i] = content;
+    }
+    if (pass == 0) {
+      x.storageStart = content;
+      x.el = e.HeatFuelWorkC;
+    }
+  }
+  CalcMonthlyStatistics(x.storage, x.storageStat);
+  CalcMonthlyStatistics(x.el, x.elStat);
+  DispatchPowerPlants(m);
+  CalcExchangeAndExcess(m);
+}
+
+// The transport electrolyser's efficiency; a derived value of 0 stands for a very poor electrolyser.
+double TransportElectrolyserEfficiency(Model& m) {
+  if (m.derived.Eff_ELTsum_fuel == 0) m.derived.Eff_ELTsum_fuel = kZeroEfficiencyStandIn;
+  return m.derived.Eff_ELTsum_fuel;
+}
+
+}  // namespace
+
+double MicroChpElectrolyserEfficiency(const InputDataSet& in) {
+  return in.input_eff_eltCHPindv_fuel != 0 ? in.input_eff_eltCHPindv_fuel : kZeroEfficiencyStandIn;
+}
+
+void CalcTransportHydrogen(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  CalcSynHydroFuels(m);
+  CalcSynMethanFuels(m);
+  CalcCO2HydrogenationFlows(m);
+  CalcAmmoniaFlows(m);
+
+  constexpr long kHydrogen = 6;
+  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_transport_H2, e.LoadedDistribution);
+  SpreadAnnualAmount(in.input_fuel_Transport[kHydrogen], e.LoadedDistribution,
+                     e.hourarray_transport_h2_demand);
+  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_Industry_Hydrogen, e.LoadedDistribution);
+  SpreadAnnualAmount(in.input_fuel_CSHP[kHydrogen], e.LoadedDistribution, e.LoadedDistribution);
+  {
+    auto demand = e.hourarray_transport_h2_demand.Raw();
+    auto industry = e.LoadedDistribution.Raw();
+    auto synHydro = e.hourarray_synhydro_hydrogen.Raw();
+    auto synMethan = e.hourarray_synmethan_hydrogen.Raw();
+    auto co2Hydro = e.hourarray_co2hydro_hydrogen.Raw();
+    auto ammonia = e.hourarray_nh3hydro_hydrogen.Raw();
+    for (int i = 0; i < kHoursPerYear; ++i)
+      demand[i] = demand[i] + industry[i] + synHydro[i] + synMethan[i] + co2Hydro[i] + ammonia[i];
+  }
+
+  e.WarnTransportElectrolyser = false;
+  const double average = AnnualSumTWh(e.hourarray_transport_h2_demand) * 1000000.0 / kHoursPerYear;
+  const double eff = TransportElectrolyserEfficiency(m);
+  auto demand = e.hourarray_transport_h2_demand.Raw();
+  RunBaseElectrolyser([&](int i) { return demand[i]; }, average, eff, in.input_H2storage_trans_cap,
+                      e.hourarray_transport_h2_el);
+  e.NeededCapTransportElectrolyser = MaxOfHours(e.hourarray_transport_h2_el);
+  e.WarnTransportElectrolyser = e.NeededCapTransportElectrolyser > in.input_cap_ELTtrans_el;
+  ShowElectrolyserWarnings(m);
+  CalcMonthlyStatistics(e.hourarray_transport_h2_el, e.stat_transport_h2_el);
+}
+
+void CalcMicroChpElectrolyser(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  e.WarnIndvChpElectrolyser = false;
+  const double average =
+      (AnnualSumTWh(e.hourarray_hh_h2chp_fuel_a) + AnnualSumTWh(e.hourarray_hh_h2chp_fuel_b)) * 1000000.0 /
+      kHoursPerYear;
+  RunBaseElectrolyser([&](int i) { return MicroChpHydrogenDemand(e, i); }, average,
+                      MicroChpElectrolyserEfficiency(in), in.input_H2storage_CHPindv_cap,
+                      e.hourarray_hh_h2_el);
+  e.NeededCapIndvChpElectrolyser = MaxOfHours(e.hourarray_hh_h2_el);
+  e.WarnIndvChpElectrolyser = e.NeededCapIndvChpElectrolyser > in.input_cap_eltCHPindv_el;
+  ShowElectrolyserWarnings(m);
+  CalcMonthlyStatistics(e.hourarray_hh_h2_el, e.stat_hh_h2_el);
+}
+
+// The base step always runs: with the efficiency as a run uses it, it is never 0.
+void RegulateMicroChpElectrolyser(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  CalcMicroChpElectrolyser(m);
+  RegulateFlexibleElectrolyser(
+      m,
+      FlexibleElectrolyser{MicroChpElectrolyserEfficiency(in), in.input_cap_eltCHPindv_el,
+                           in.input_H2storage_CHPindv_cap, e.hourarray_hh_h2_el, e.hourarray_hh_h2_storage,
+                           e.stat_hh_h2_el, e.stat_hh_h2_storage, e.MicroChpH2StorageStart},
+      [&](int i) { return MicroChpHydrogenDemand(e, i); });
+}
+
+void RegulateTransportElectrolyser(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  CalcTransportHydrogen(m);
+  auto demand = e.hourarray_transport_h2_demand.Raw();
+  RegulateFlexibleElectrolyser(
+      m,
+      FlexibleElectrolyser{TransportElectrolyserEfficiency(m), in.input_cap_ELTtrans_el,
+                           in.input_H2storage_trans_cap, e.hourarray_transport_h2_el,
+                           e.hourarray_transport_h2_storage, e.stat_transport_h2_el,
+                           e.stat_transport_h2_storage, e.TransportH2StorageStart},
+      [&](int i) { return demand[i]; });
+}
+
+// The plant's electricity and the transport-electrolyser electricity for its hydrogen move together:
+// a change x of the plant goes with x / r at the electrolyser. A plant without electricity of its own
+// (r = 0) has nothing to move with, so it keeps its base load.
+void RegulateCO2HydrogenationElectrolyser(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  const double plantPerGas = in.Input_CO2HydroSequestrationElecEff * in.Input_CO2HydroSequestrationCO2Eff;
+  const double r = in.Input_CO2HydroHydrogenRatio * in.input_eff_ELTCO2_fuel != 0
+                       ? plantPerGas / (in.Input_CO2HydroHydrogenRatio / in.input_eff_ELTCO2_fuel)
+                       : 1;
+  const double base = e.hourarray_co2hydro_el[1];  // MW, the constant base load
+  auto el = e.hourarray_co2hydro_el.Raw();
+  if (in.Input_CO2HydroMaxCapacity > e.CO2HydroAveCapacity && e.CO2HydroAveCapacity > 0 && r != 0) {
+    const double plantCapacity = in.Input_CO2HydroMaxCapacity * base / e.CO2HydroAveCapacity;  // MW
+    DispatchPowerPlants(m);
+    CalcExchangeAndExcess(m);
+    const double excessSum = AnnualSumTWh(e.hourarray_KEOL);
+    const double plantSum = AnnualSumTWh(e.hourarray_pp_el);
+    if (excessSum != 0 && plantSum != 0) {
+      auto keol = e.hourarray_KEOL.Raw();
+      auto pp = e.hourarray_pp_el.Raw();
+      auto t = e.hourarray_transport_h2_el.Raw();
+      auto up = e.HeatFuelWorkA.Raw();
+      auto down = e.HeatFuelWorkB.Raw();
+      const double perPlant = 1 / r + 1;  // total electricity per unit of plant electricity
+      for (int i = 0; i < kHoursPerYear; ++i) {
+        up[i] = 0;
+        down[i] = 0;
+        if (keol[i] > 0) {
+          up[i] = std::min({keol[i], (plantCapacity - el[i]) * perPlant,
+                            (in.input_cap_ELTtrans_el - t[i]) * (r + 1)}) /
+                  perPlant;
+        }
+        if (pp[i] > 0) down[i] = std::min({pp[i], perPlant * el[i], (r + 1) * t[i]}) / perPlant;
+      }
+      EqualiseShiftEnergy(e.HeatFuelWorkA, e.HeatFuelWorkB);
+      for (int i = 0; i < kHoursPerYear; ++i) {
+        el[i] = el[i] + up[i] - down[i];
+        t[i] = t[i] + (up[i] - down[i]) / r;
+      }
+    }
+    auto gas = e.hourarray_co2hydro_gridgas.Raw();
+    auto liquid = e.hourarray_co2hydro_liqfuel.Raw();
+    for (int i = 0; i < kHoursPerYear; ++i) {
+      if (base != 0) {
+        gas[i] = gas[i] * el[i] / base;
+        liquid[i] = liquid[i] * el[i] / base;
+      } else {
+        gas[i] = 0;
+        liquid[i] = 0;
+      }
+    }
+  }
+  CalcMonthlyStatistics(e.hourarray_co2hydro_el, e.stat_co2hydro_el);
+  CalcMonthlyStatistics(e.hourarray_co2hydro_gridgas, e.stat_co2hydro_gridgas);
+  CalcMonthlyStatistics(e.hourarray_co2hydro_liqfuel, e.stat_co2hydro_liqfuel);
+  DispatchPowerPlants(m);
+  CalcExchangeAndExcess(m);
+}
+
+}  // namespace zv

@@ -1,0 +1,226 @@
+// Individual heating: demand, solar heat with its stores, boilers, micro-CHP, heat pumps and electric
+// boilers of the nine house kinds, built from the data set.
+#include <algorithm>
+
+#include "engine/HeatFuelSeries.h"
+#include "engine/HeatFuelSteps.h"
+#include "engine/HouseholdKinds.h"
+
+namespace zv {
+
+namespace {
+
+void MultiplyInto(const THourlySeries& series, double factor, THourlySeries& out) {
+  auto x = series.Raw();
+  auto o = out.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) o[i] = x[i] * factor;
+}
+
+// Solar heat of a boiler or micro-CHP kind: what exceeds the solar share of the demand fills the store
+// (capacity in MWh), the store tops up hours below the share. Writes the delivered solar heat into
+// `solar` and, when given, the content into `storage`.
+void RunSolarStore(const THourlySeries& demand, double solarShare, double capacity, THourlySeries& solar,
+                   THourlySeries* storage) {
+  auto d = demand.Raw();
+  auto s = solar.Raw();
+  double content = 0;
+  for (int i = 0; i < kHoursPerYear; ++i) {
+    const double share = d[i] * solarShare;
+    double value = s[i];
+    if (value > share) {
+      content += std::min(value - share, capacity - content);
+      value = share;
+    } else {
+      const double taken = std::min(share - value, content);
+      value += taken;
+      content -= taken;
+    }
+    s[i] = value;
+    if (storage != nullptr) storage->Raw()[i] = content;
+  }
+}
+
+// Solar store of the heat-pump and electric-boiler kinds: solar heat that fits into the store counts as
+// used when it arrives; the flexible heat-pump mode draws the store down by the demand above the
+// year's minimum demand.
+void RunHeatPumpSolarStore(const THourlySeries& demand, const THourlySeries& solarShareSeries,
+                           double capacity, bool flexible, THourlySeries& solar, THourlySeries& storage) {
+  auto d = demand.Raw();
+  auto shareSeries = solarShareSeries.Raw();
+  auto s = solar.Raw();
+  auto stored = storage.Raw();
+  const double minimumDemand = MinOfHours(demand);
+  double content = 0;
+  for (int i = 0; i < kHoursPerYear; ++i) {
+    double share = shareSeries[i];
+    double value = s[i];
+    if (value > share) {
+      if (value - share >= capacity - content) {
+        value = share + capacity - content;
+        content = capacity;
+      } else {
+        content += value - share;
+      }
+      share = 0;
+    } else {
+      share -= value;
+      if (share >= content) {
+        share -= content;
+        content = 0;
+      } else if (!flexible) {
+        content -= share;
+        share = 0;
+      } else {
+        content -= d[i] - minimumDemand;
+        share -= d[i] - minimumDemand;
+      }
+    }
+    stored[i] = content;
+    s[i] = value;
+  }
+}
+
+void BuildBoilerHouses(Model& m, BoilerHouses& k) {
+  auto& e = m.engine;
+  k.storageCap = AverageOfHours(k.solarShareSeries) * k.storageInput * 24;
+  RunSolarStore(k.demand, k.solarShare, k.storageCap, k.solar, &k.storage);
+  auto d = k.demand.Raw();
+  auto s = k.solar.Raw();
+  auto heat = k.heat.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) {
+    heat[i] = d[i] - s[i];
+    if (k.fuel != nullptr) k.fuel->Raw()[i] = k.eff != 0 ? heat[i] / k.eff : 0;
+  }
+  const double heatTWh = AnnualSumTWh(k.demand) - AnnualSumTWh(k.solar);
+  e.output_fuel_household[k.fuelElement] = k.eff != 0 ? heatTWh / k.eff : heatTWh;
+}
+
+void BuildMicroChpHouses(MicroChpHouses& k) {
+  const double solarCapacity =
+      AverageOfHours(k.heat) * k.storageInput * 24;  // the heat series holds the share
+  k.peak = MaxOfHours(k.demand);
+  RunSolarStore(k.demand, k.solarShare, solarCapacity, k.solar, nullptr);
+  k.storageCap = AverageOfHours(k.demand) * k.storageInput * 24;
+  const double unitCapacity = k.peak * k.capLimit;  // MW heat
+  auto d = k.demand.Raw();
+  auto s = k.solar.Raw();
+  auto heat = k.heat.Raw();
+  auto boiler = k.boiler.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) {
+    heat[i] = d[i] - s[i];
+    if (heat[i] > unitCapacity) {
+      boiler[i] = heat[i] - unitCapacity;
+      heat[i] = unitCapacity;
+    } else {
+      boiler[i] = 0;
+    }
+    SetMicroChpFuels(k, i);
+  }
+}
+
+void BuildHeatPumpHouses(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  const double solarCapacity = AverageOfHours(e.hourarray_hh_hp_heat) * in.input_HH_HP_storage * 24;
+  e.HouseholdHpPeakHeat = MaxOfHours(e.hourarray_hh_hp_demand);
+  const bool flexible = in.Input_Button_IndvHPStorage != "Not active";
+  RunHeatPumpSolarStore(e.hourarray_hh_hp_demand, e.hourarray_hh_hp_heat, solarCapacity, flexible,
+                        e.hourarray_hh_hp_solar, e.hourarray_hh_hp_storage);
+  e.HouseholdHpStorageCap = AverageOfHours(e.hourarray_hh_hp_demand) * in.input_HH_HP_storage * 24;
+  const double unitCapacity = e.HouseholdHpPeakHeat * in.input_HH_HP_CapLimit;  // MW heat
+  const double cop = in.input_HH_HP_COP;
+  auto d = e.hourarray_hh_hp_demand.Raw();
+  auto s = e.hourarray_hh_hp_solar.Raw();
+  auto heat = e.hourarray_hh_hp_heat.Raw();
+  auto topUp = e.hourarray_hh_hp_eb_el_result.Raw();
+  auto el = e.hourarray_hh_hp_el.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) {
+    heat[i] = d[i] - s[i];
+    if (heat[i] > unitCapacity) {
+      topUp[i] = heat[i] - unitCapacity;
+      heat[i] = unitCapacity;
+    } else {
+      topUp[i] = 0;
+    }
+    el[i] = (cop != 0 ? heat[i] / cop : 0) + topUp[i];
+  }
+}
+
+void BuildElectricBoilerHouses(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  const double solarCapacity = AverageOfHours(e.hourarray_hh_eb_el) * in.input_HH_EB_storage * 24;
+  RunHeatPumpSolarStore(e.hourarray_hh_eb_demand, e.hourarray_hh_eb_el, solarCapacity, false,
+                        e.hourarray_hh_eb_solar, e.hourarray_hh_eb_storage);
+  auto d = e.hourarray_hh_eb_demand.Raw();
+  auto s = e.hourarray_hh_eb_solar.Raw();
+  auto el = e.hourarray_hh_eb_el.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) el[i] = d[i] - s[i];
+  e.HouseholdEbStorageCap = AverageOfHours(e.hourarray_hh_eb_demand) * in.input_HH_EB_storage * 24;
+}
+
+}  // namespace
+
+void CalcIndividualHeating(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  auto boilers = BoilerHouseKinds(m);
+  auto chps = MicroChpHouseKinds(m);
+
+  // Demand of every kind from one profile, and its solar-share series.
+  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_individual_heatdemand, e.LoadedDistribution);
+  {
+    const AnnualSpread spread(e.LoadedDistribution);
+    for (auto& k : boilers) spread.Into(k.annualHeat, k.demand);
+    for (auto& k : chps) spread.Into(k.annualHeat, k.demand);
+    spread.Into(in.input_HH_HP_heat, e.hourarray_hh_hp_demand);
+    spread.Into(in.input_HH_EB_heat, e.hourarray_hh_eb_demand);
+  }
+  for (auto& k : boilers) MultiplyInto(k.demand, k.solarShare, k.solarShareSeries);
+  for (auto& k : chps) MultiplyInto(k.demand, k.solarShare, k.heat);
+  MultiplyInto(e.hourarray_hh_hp_demand, in.input_HH_HP_SolarShare, e.hourarray_hh_hp_heat);
+  MultiplyInto(e.hourarray_hh_eb_demand, in.input_HH_EB_SolarShare, e.hourarray_hh_eb_el);
+  {
+    auto total = e.hourarray_hh_heat_demand.Raw();
+    std::fill(total.begin(), total.end(), 0.0);
+    auto add = [&](const THourlySeries& d) {
+      auto x = d.Raw();
+      for (int i = 0; i < kHoursPerYear; ++i) total[i] += x[i];
+    };
+    for (auto& k : boilers) add(k.demand);
+    for (auto& k : chps) add(k.demand);
+    add(e.hourarray_hh_hp_demand);
+    add(e.hourarray_hh_eb_demand);
+  }
+
+  // Solar heat of every kind from one profile.
+  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_individual_solar, e.LoadedDistribution);
+  {
+    const AnnualSpread spread(e.LoadedDistribution);
+    for (auto& k : boilers) spread.Into(k.solarAmount, k.solar);
+    for (auto& k : chps) spread.Into(k.solarAmount, k.solar);
+    spread.Into(in.input_HH_HP_solar, e.hourarray_hh_hp_solar);
+    spread.Into(in.input_HH_EB_solar, e.hourarray_hh_eb_solar);
+  }
+
+  for (auto& k : boilers) BuildBoilerHouses(m, k);
+  for (std::size_t n = 0; n < chps.size(); ++n) {
+    BuildMicroChpHouses(chps[n]);
+    if (n == 0) CalcMicroChpElectrolyser(m);  // needs the hydrogen houses' fuels
+  }
+  BuildHeatPumpHouses(m);
+  BuildElectricBoilerHouses(m);
+
+  auto net = e.hourarray_hh_net_el.Raw();
+  auto chpEl = e.hourarray_hh_chp_el_result.Raw();
+  auto hpEl = e.hourarray_hh_hp_el.Raw();
+  auto ebEl = e.hourarray_hh_eb_el.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) {
+    chpEl[i] = chps[0].el.Raw()[i] + chps[1].el.Raw()[i] + chps[2].el.Raw()[i];
+    net[i] = chpEl[i] - hpEl[i] - ebEl[i];
+  }
+  CalcMonthlyStatistics(e.hourarray_hh_heat_demand, e.stat_hh_heat_demand);
+  CalcMonthlyStatistics(e.hourarray_hh_h2chp_storage, e.stat_hh_h2chp_storage);
+}
+
+}  // namespace zv

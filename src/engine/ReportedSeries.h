@@ -1,0 +1,33 @@
+// The registry of the engine's hourly series and statistics records by name: which record describes a
+// series, and which the per-pass reset clears. The reset, the results text, the test dumps and the
+// online exchange file share this one table.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/EngineSeries.h"
+
+namespace zv {
+
+// What ResetResultSeries clears at the start of every pass.
+enum PassReset : unsigned {
+  kNoReset = 0,
+  kResetSeries = 1,  // the hourly series is set to 0
+  kResetRecord = 2,  // the statistics record is set to 16 zeros
+  kResetBoth = kResetSeries | kResetRecord,
+};
+
+struct ReportedSeries {
+  std::string_view Name;                   // the stem: hourarray_<Name>, stat_<Name>
+  THourlySeries EngineSeries::*Series;     // never null
+  TSeriesStatistics EngineSeries::*Stats;  // null for a series without a record
+  unsigned Reset;                          // PassReset bits
+};
+
+std::span<const ReportedSeries> ReportedSeriesTable();
+
+// The row of a stem, or null when the table has none.
+const ReportedSeries* FindReportedSeries(std::string_view name);
+
+}  // namespace zv

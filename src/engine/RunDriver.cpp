@@ -1,0 +1,521 @@
+// The run driver: prologue, the passes with the common steps and the technical or market branch, the
+// electrofuel iteration of "Reg2" runs, the split of the two condensing plants and the post steps.
+#include "engine/RunDriver.h"
+
+#include <chrono>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+#include "dataset/FloatingPoint.h"
+#include "engine/AccountsSteps.h"
+#include "engine/CoreSteps.h"
+#include "engine/HeatFuelSteps.h"
+#include "engine/MainWindowTexts.h"
+#include "engine/MarketSteps.h"
+#include "engine/TechnicalSteps.h"
+
+namespace zv {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kIterationPasses = 25;     // passes of a "Reg2" run, restarted once when both targets iterate
+constexpr double kConvergence = 0.0001;  // error allowed, as a share of the target
+constexpr double kBaseFloor = 0.000181;  // TWh/year, the base that replaces a negative one
+constexpr double kFloorLow = 0.00018, kFloorHigh = 0.000182;
+
+void Run(Model& m, std::string_view name, void (*step)(Model&)) {
+  RunCheckedStep(name, [&] { step(m); });
+}
+#define ZV_STEP(step) Run(m, #step, step)
+
+// Restores the data set as it was before the run on every exit, so no input the run adjusts while it
+// works (thresholds, capacities, electrofuel bases, the sum of both power-plant capacities) outlives it,
+// and leaves the timer and the regulation button as after a run, also when a step fails.
+class RunGuard {
+ public:
+  explicit RunGuard(Model& m) : m_(m), saved_(m.input) {}
+  RunGuard(const RunGuard&) = delete;
+  RunGuard& operator=(const RunGuard&) = delete;
+  ~RunGuard() {
+    auto& adjusted = m_.engine.InputsAtRunEnd;
+    const auto& in = m_.input;
+    adjusted.input_imp_reg_fac = in.input_imp_reg_fac;
+    adjusted.input_exp_pp_reg_fac = in.input_exp_pp_reg_fac;
+    adjusted.input_exp_chp_reg_fac = in.input_exp_chp_reg_fac;
+    adjusted.input_exp_hp_reg_fac = in.input_exp_hp_reg_fac;
+    adjusted.input_cap_hp2_el = in.input_cap_hp2_el;
+    adjusted.input_cap_hp3_el = in.input_cap_hp3_el;
+    adjusted.input_cap_eltCHPindv_el = in.input_cap_eltCHPindv_el;
+    adjusted.input_cap_ELTtrans_el = in.input_cap_ELTtrans_el;
+    adjusted.Input_CO2HydroLiqFuel = in.Input_CO2HydroLiqFuel;
+    adjusted.Input_CO2HydroSynGridGas = in.Input_CO2HydroSynGridGas;
+    m_.input = std::move(saved_);
+    if (auto* timer = dynamic_cast<forms::Timer*>(m_.form.Find("Timer1"))) timer->Active = false;
+    if (auto* button = dynamic_cast<forms::Button*>(m_.form.Find("Button52")))
+      button->Caption = m_.input.ElectrofuelRegulation == "Reg1" ? "Reg1" : "Reg2";
+  }
+  const InputDataSet& Saved() const { return saved_; }
+
+ private:
+  Model& m_;
+  InputDataSet saved_;
+};
+
+// The iteration state of one electrofuel (liquid fuel or grid gas) across passes.
+struct Iteration {
+  bool active = false;
+  double previousBase = 0;   // TWh/year
+  double previousError = 0;  // TWh/year
+};
+
+struct PassControl {
+  int counter = 0;
+  int passCount = 1;
+  Iteration liquid, gas;
+};
+
+void RunCommonSteps(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  ZV_STEP(ResetResultSeries);
+  ZV_STEP(CalcBiogasPlant);
+  ZV_STEP(CalcGasificationPlant);
+  ZV_STEP(CalcBioDieselPlant);
+  ZV_STEP(CalcBioPetrolPlant);
+  ZV_STEP(CalcBioJetFuelPlant);
+  ZV_STEP(CalcCcsElectricity);
+  ZV_STEP(CalcElectricityDemand);
+  ZV_STEP(CalcIndividualHeating);
+  if (e.WarnIndvChpElectrolyser) {
+    in.input_cap_eltCHPindv_el = e.NeededCapIndvChpElectrolyser;
+    ZV_STEP(CalcIndividualHeating);
+  }
+  ZV_STEP(CalcTransportHydrogen);
+  if (e.WarnTransportElectrolyser) {
+    in.input_cap_ELTtrans_el = e.NeededCapTransportElectrolyser;
+    ZV_STEP(CalcTransportHydrogen);
+  }
+  ZV_STEP(CalcFixedExport);
+  ZV_STEP(CalcWishedImportExport);
+  ZV_STEP(PrepareMarketPrices);
+
+  ZV_STEP(CalcRes1Res2Production);
+  ZV_STEP(CalcRes3Production);
+  ZV_STEP(CalcRes4Production);
+  ZV_STEP(CalcRes5Production);
+  ZV_STEP(CalcRes6Production);
+  ZV_STEP(CalcRes7Production);
+  ZV_STEP(SumRes4To7);
+  ZV_STEP(CalcExchangeAndExcess);
+  ZV_STEP(CalcCSPProduction);
+  ZV_STEP(RegulateCSPStorage);
+  ZV_STEP(SetCO2HydrogenationBaseLoad);
+  ZV_STEP(SetAmmoniaBaseLoad);
+  ZV_STEP(CalcDesalinationDemand);
+  ZV_STEP(CalcFreshWaterStorage);
+
+  StatusTxt(m.form, "Hydro power");
+  ZV_STEP(CalcHydroPower);
+  StatusTxt(m.form, "Nuclear");
+  ZV_STEP(CalcNuclearAndGeoPower);
+  StatusTxt(m.form, "District Heating");
+  ZV_STEP(CalcDistrictHeatingDemand);
+  ZV_STEP(CalcFixedBoilerShares);
+  ZV_STEP(CalcFixedDHSupply);
+  StatusTxt(m.form, "Solar");
+  ZV_STEP(CalcSolarThermalDH);
+  ZV_STEP(CalcDHGroup1Boilers);
+
+  ZV_STEP(RegulateWasteHeatStorage);
+  ZV_STEP(CalcChp2InitialProduction);
+  ZV_STEP(CalcChp3InitialProduction);
+  ZV_STEP(CalcHp2InitialProduction);
+  ZV_STEP(CalcHp3InitialProduction);
+  ZV_STEP(CalcChpAndHeatPumpElectricity);
+  StatusTxt(m.form, "Flexible demand");
+  ZV_STEP(CalcFlexibleAndTransportDemand);
+}
+
+void DispatchAndBalance(Model& m) {
+  ZV_STEP(DispatchPowerPlants);
+  ZV_STEP(CalcExchangeAndExcess);
+}
+
+// One update of an electrofuel base by the secant through the last two passes (or by the error alone
+// when there is no earlier pass), kept between the floor value and the target.
+void UpdateBase(Iteration& it, double& base, double error, double target, int counter) {
+  const double d = counter >= 2 ? it.previousError - error : 0;
+  const double next =
+      d != 0 ? it.previousBase + (base - it.previousBase) * it.previousError / d : base + error;
+  it.previousBase = base;
+  it.previousError = error;
+  base = next;
+  if (base < 0) base = kBaseFloor;
+  if (base > target) base = target;
+}
+
+// When the base sits at its floor and the extra production alone exceeds the target, the extra is cut
+// so that base plus extra meet the target.
+void CutExtraToTarget(Model& m, THourlySeries& extraSeries, double hydrogenRatio, double error) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  const double sum = AnnualSumTWh(extraSeries);
+  if (sum != 0) {  // an extra of 0 cannot exceed a target
+    const double f = (sum + error) / sum;
+    const double eff = in.input_eff_ELTCO2_fuel;
+    auto extra = extraSeries.Raw();
+    auto plant = e.hourarray_co2hydro_el.Raw();
+    auto electrolyser = e.hourarray_transport_h2_el.Raw();
+    for (int i = 0; i < kHoursPerYear; ++i) {
+      if (eff != 0) electrolyser[i] -= extra[i] * hydrogenRatio / eff;
+      plant[i] *= f;
+      extra[i] *= f;
+      if (eff != 0) electrolyser[i] += extra[i] * hydrogenRatio / eff;
+    }
+  }
+  e.CO2HydroShiftTotal = AnnualSumTWh(e.hourarray_co2hydro_gridgas_shift) * in.Input_CO2HydroHydrogenRatio +
+                         AnnualSumTWh(e.hourarray_co2hydro_liqfuel_extra) * in.Input_LiqCO2HydroHydrogenRatio;
+  CalcMonthlyStatistics(e.hourarray_co2hydro_el, e.stat_co2hydro_el);
+  CalcMonthlyStatistics(e.hourarray_co2hydro_gridgas, e.stat_co2hydro_gridgas);
+  CalcMonthlyStatistics(e.hourarray_co2hydro_gridgas_shift, e.stat_co2hydro_gridgas_shift);
+  CalcMonthlyStatistics(e.hourarray_transport_h2_el, e.stat_transport_h2_el);
+}
+
+void IterateElectrofuels(Model& m, PassControl& pc) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  if (pc.liquid.active) {
+    ZV_STEP(ShiftCO2HydroLiquidFuelToExcess);
+    const double target = e.CO2HydroLiqFuelTarget;
+    const double error = target - in.Input_CO2HydroLiqFuel - AnnualSumTWh(e.hourarray_co2hydro_liqfuel_extra);
+    if (kConvergence * target > std::fabs(error)) {
+      pc.liquid.active = false;
+      pc.counter = pc.gas.active ? 1 : pc.passCount + 1;
+    }
+    UpdateBase(pc.liquid, in.Input_CO2HydroLiqFuel, error, target, pc.counter);
+    if (pc.liquid.previousBase > kFloorLow && pc.liquid.previousBase < kFloorHigh && error < 0) {
+      RunCheckedStep("CutLiquidFuelExtraToTarget", [&] {
+        CutExtraToTarget(m, e.hourarray_co2hydro_liqfuel_extra, in.Input_LiqCO2HydroHydrogenRatio, error);
+      });
+      ZV_STEP(CalcExchangeAndExcess);
+      pc.liquid.active = false;
+      pc.counter = pc.gas.active ? 1 : pc.passCount + 1;
+    }
+    // Kept for the grid-gas passes, which put the last liquid shift back.
+    e.LiquidFuelExtraSaved = e.hourarray_co2hydro_liqfuel_extra;
+  }
+  if (!pc.liquid.active && pc.gas.active) {
+    if (e.CO2HydroLiqFuelTarget != 0 && pc.counter >= 2) {
+      // The per-pass reset removed the converged liquid shift: put it back, its extra fuel included, so
+      // that the fuel balance of the final pass sees the liquid fuel it produced.
+      auto plant = e.hourarray_co2hydro_el.Raw();
+      auto plantShift = e.hourarray_co2hydro_liqshift_plant_el.Raw();
+      auto electrolyser = e.hourarray_transport_h2_el.Raw();
+      auto electrolyserShift = e.hourarray_co2hydro_liqfuel_shift.Raw();
+      for (int i = 0; i < kHoursPerYear; ++i) {
+        plant[i] += plantShift[i];
+        electrolyser[i] += electrolyserShift[i];
+      }
+      e.hourarray_co2hydro_liqfuel = e.hourarray_co2hydro_liqshift_liqfuel;
+      e.hourarray_co2hydro_liqfuel_extra = e.LiquidFuelExtraSaved;
+    }
+    ZV_STEP(ShiftCO2HydroGridGasToExcess);
+    const double target = e.CO2HydroGridGasTarget;
+    const double error =
+        target - in.Input_CO2HydroSynGridGas - AnnualSumTWh(e.hourarray_co2hydro_gridgas_shift);
+    if (kConvergence * target > std::fabs(error)) {
+      pc.counter = pc.passCount + 1;
+      pc.gas.active = false;
+    }
+    UpdateBase(pc.gas, in.Input_CO2HydroSynGridGas, error, target, pc.counter);
+    if (pc.gas.previousBase > kFloorLow && pc.gas.previousBase < kFloorHigh && error < 0) {
+      RunCheckedStep("CutGridGasExtraToTarget", [&] {
+        CutExtraToTarget(m, e.hourarray_co2hydro_gridgas_shift, in.Input_CO2HydroHydrogenRatio, error);
+      });
+      ZV_STEP(CalcExchangeAndExcess);
+      pc.gas.active = false;
+      pc.counter = pc.passCount + 1;
+    }
+  }
+}
+
+void RunTechnicalBranch(Model& m, PassControl& pc, double ppCapacity) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  in.input_cap_pp_el = ppCapacity + in.input_cap_pp2_el;  // both condensing plants dispatched as one
+  ZV_STEP(CalcNetElectricityDemand);
+  StatusTxt(m.form, "calculate technical strategy");
+  if (in.input_regulation == 2 || in.input_regulation == 3) {
+    ZV_STEP(RegulateChpHpForBalance);
+    ZV_STEP(DeriveChpHpHeatFromElectricity);
+  }
+  DispatchAndBalance(m);
+  ZV_STEP(RegulateIndividualHeatPumps);
+  ZV_STEP(RegulateMicroChpElectrolyser);
+  ZV_STEP(RegulateTransportElectrolyser);
+  ZV_STEP(RegulateCO2HydrogenationElectrolyser);
+  ZV_STEP(RegulateDesalination);
+  ZV_STEP(CalcBoilerGroup2);
+  ZV_STEP(CalcBoilerGroup3);
+
+  ZV_STEP(RegulateGasToLiquidPlants);
+  ZV_STEP(RegulateElectrolyserGroup3);
+  if (in.Input_ThermalStorageRegulationGr3 == "Seasonal")
+    ZV_STEP(RegulateThermalStorageGr3Seasonal);
+  else
+    ZV_STEP(RegulateThermalStorageGr3Weekly);
+  ZV_STEP(CalcChpAndHeatPumpElectricity);
+  DispatchAndBalance(m);
+
+  ZV_STEP(RegulateElectrolyserGroup2);
+  if (in.Input_ThermalStorageRegulationGr2 == "Seasonal")
+    ZV_STEP(RegulateThermalStorageGr2Seasonal);
+  else
+    ZV_STEP(RegulateThermalStorageGr2Weekly);
+  ZV_STEP(CalcChpAndHeatPumpElectricity);
+  DispatchAndBalance(m);
+
+  ZV_STEP(DispatchHeatPumpsByPrice);
+  if (in.Input_Button_Price == "No") ZV_STEP(DispatchPowerPlants);
+  ZV_STEP(CalcExchangeAndExcess);
+  ZV_STEP(DispatchElectricBoilersByPrice);
+  ZV_STEP(CalcExchangeAndExcess);
+
+  // Pumped hydro and vehicle-to-grid in the order of the balancing priority.
+  if (in.Input_V2G_Hydro_Priotization == 1) {
+    if (AnnualSumTWh(e.hourarray_hydro_el) > 0 || in.input_hydro_pump_cap > 0) {
+      ZV_STEP(RegulateHydroPumpStorage);
+      DispatchAndBalance(m);
+    }
+    if (in.input_transport_TWh_V2G > 0) {
+      ZV_STEP(RegulateV2G);
+      DispatchAndBalance(m);
+    }
+  } else {
+    ZV_STEP(RegulateV2G);
+    DispatchAndBalance(m);
+    ZV_STEP(RegulateHydroPumpStorage);
+    DispatchAndBalance(m);
+  }
+  ZV_STEP(RegulateElectricityStorage1);
+  DispatchAndBalance(m);
+  ZV_STEP(RegulateElectricityStorage2);
+  DispatchAndBalance(m);
+  ZV_STEP(RegulateRockbedStorage);
+  DispatchAndBalance(m);
+
+  if (pc.passCount > 1) IterateElectrofuels(m, pc);
+
+  ZV_STEP(MarkCeepHours);
+  const bool lastPass = pc.counter >= pc.passCount;
+  if (!pc.liquid.active && !pc.gas.active) {
+    ZV_STEP(ApplyCeepRegulation);
+  } else if (lastPass) {
+    // The iteration ran out of passes: this pass stands as the result, so the critical-excess measures
+    // the user chose apply to it too, and the run says that the targets were not met.
+    ZV_STEP(ApplyCeepRegulation);
+    e.WarnElectrofuelTarget = true;
+  }
+
+  e.hourarray_wish_export.Fill(0);
+  e.hourarray_wish_import.Fill(0);
+  ZV_STEP(CalcExchangeAndExcess);
+  ZV_STEP(CalcExchangePricesAndPayments);
+
+  // Split the two plants again: PP up to its own capacity, PP2 the rest.
+  in.input_cap_pp_el = ppCapacity;
+  auto pp = e.hourarray_pp_el.Raw();
+  auto pp2 = e.hourarray_pp2_el.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i)
+    if (pp[i] > ppCapacity) {
+      pp2[i] = pp[i] - ppCapacity;
+      pp[i] = ppCapacity;
+    }
+  CalcMonthlyStatistics(e.hourarray_pp_el, e.stat_pp_el);
+  CalcMonthlyStatistics(e.hourarray_pp2_el, e.stat_pp2_el);
+}
+
+void RunMarketBranch(Model& m) {
+  auto& e = m.engine;
+  e.hourarray_wish_export.Fill(0);
+  e.hourarray_wish_import.Fill(0);
+  ZV_STEP(LoadTransportDemandMarket);
+  ZV_STEP(SimulateMarketEconomic);
+  ZV_STEP(MergeFixedBoilerHeat);
+  ZV_STEP(EnforceGridStabilisationMarket);
+  ZV_STEP(ApplyCeepRegulation);
+  ZV_STEP(CalcExchangeAndExcess);
+  ZV_STEP(CalcMarketExchangePayments);
+  RunCheckedStep("CalcMarketPayments", [&] {
+    auto addExport = e.hourarray_addexport_payment.Raw();
+    auto bottleneck = e.hourarray_bottleneck_payment.Raw();
+    auto price = e.hourarray_inmarket_price.Raw();
+    auto fixedExchange = e.hourarray_fixed_exp_imp.Raw();
+    auto eeol = e.hourarray_EEOL.Raw();
+    auto import = e.hourarray_import.Raw();
+    auto bottleneckPrice = e.hourarray_bottleneck_price.Raw();
+    for (int i = 0; i < kHoursPerYear; ++i) {
+      addExport[i] = price[i] * fixedExchange[i] / 1000000;  // million money units
+      bottleneck[i] = (eeol[i] + import[i]) * bottleneckPrice[i] / 2000000;
+    }
+    CalcMonthlySums(e.hourarray_bottleneck_payment, e.stat_bottleneck_payment);
+    CalcMonthlySums(e.hourarray_addexport_payment, e.stat_addexport_payment);
+  });
+}
+
+void RunPostSteps(Model& m, Clock::time_point start) {
+  auto& e = m.engine;
+  ZV_STEP(CalcGridStabilisationShare);
+  ZV_STEP(CalcHeatBalanceGr2);
+  ZV_STEP(CalcHeatBalanceGr3);
+  ZV_STEP(SumRes4To7);
+  ZV_STEP(SumRenewableProduction);
+  ZV_STEP(CalcFuelBalance);
+  ZV_STEP(CalcGasGridBalance);
+  ZV_STEP(CalcCO2Emissions);
+  RunCheckedStep("CalcTotals", [&] {
+    auto total = e.hourarray_pp_total_el.Raw();
+    auto pp = e.hourarray_pp_el.Raw();
+    auto pp2 = e.hourarray_pp2_el.Raw();
+    for (int i = 0; i < kHoursPerYear; ++i) total[i] = pp[i] + pp2[i];
+    CalcMonthlyStatistics(e.hourarray_pp_total_el, e.stat_pp_total_el);
+    auto transportTotal = e.hourarray_transport_el_total.Raw();
+    auto transport = e.hourarray_transport.Raw();
+    auto charge = e.hourarray_v2g_charge.Raw();
+    auto discharge = e.hourarray_v2g_discharge.Raw();
+    auto day = e.hourarray_flexible_day.Raw();
+    auto week = e.hourarray_flexible_week.Raw();
+    auto fourWeeks = e.hourarray_flexible_4weeks.Raw();
+    auto desalination = e.hourarray_desal_plant_el.Raw();
+    for (int i = 0; i < kHoursPerYear; ++i)
+      transportTotal[i] =
+          transport[i] + charge[i] - discharge[i] + day[i] + week[i] + fourWeeks[i] + desalination[i];
+    CalcMonthlyStatistics(e.hourarray_transport_el_total, e.stat_transport_el_total);
+  });
+  ZV_STEP(CalcFuelCosts);
+  ZV_STEP(CalcResShares);
+  e.LoadSaveTime = std::chrono::duration<double>(Clock::now() - start).count();
+  m.form.Get<forms::Timer>("Timer1").Active = false;
+  StatusTxt(m.form, "Calculation Time  =  " + FormatElapsedTime(e.LoadSaveTime));
+  ZV_STEP(ShowCalculationWarnings);
+}
+
+}  // namespace
+
+void CalcCO2HydrogenationFigures(Model& m, double gridGas, double liquidFuel) {
+  const auto& in = m.input;
+  auto& e = m.engine;
+  e.CO2HydroCO2 =
+      gridGas * in.Input_CO2HydroSequestrationCO2Eff + liquidFuel * in.Input_LiqCO2HydroSequestrationCO2Eff;
+  e.CO2HydroSequestrationElecDemand = e.CO2HydroCO2 * in.Input_CO2HydroSequestrationElecEff;
+  e.CO2HydroHydrogen =
+      gridGas * in.Input_CO2HydroHydrogenRatio + liquidFuel * in.Input_LiqCO2HydroHydrogenRatio;
+  e.CO2HydroAveCapacity = e.CO2HydroCO2 * 1000000 / kHoursPerYear;
+}
+
+std::string FormatElapsedTime(double seconds) {
+  const std::int64_t total = seconds > 0 ? static_cast<std::int64_t>(seconds) : 0;
+  const std::int64_t h = total / 3600, mi = total / 60 % 60, s = total % 60;
+  auto two = [](std::int64_t v) { return (v < 10 ? "0" : "") + IntToStr(v); };
+  return IntToStr(h) + ":" + two(mi) + ":" + two(s);
+}
+
+void RunSimulation(Model& m) {
+  // A run starts from a fresh engine state and the derived values of its own data set.
+  ResetInPlace(m.engine);
+  RunGuard guard(m);
+  auto& in = m.input;
+  auto& e = m.engine;
+  const Clock::time_point start = Clock::now();
+  e.LoadSaveTime = 0;
+  StatusTxt(m.form, "Read Data");
+  m.form.Get<forms::Timer>("Timer1").Active = true;
+  RefreshDerivedValues(m);
+
+  // Heat pumps with a COP of exactly 1 are electric boilers.
+  auto copOne = [&](double cop, double& capacity, double& thermalCapacity, double& boilerCapacity) {
+    if (cop == 1) {
+      boilerCapacity = capacity;
+      capacity = 0;
+      thermalCapacity = 0;
+    } else {
+      boilerCapacity = 0;
+    }
+  };
+  copOne(in.input_eff_hp2_cop, in.input_cap_hp2_el, m.derived.ThermalCapHp2, e.ElBoilerCapGr2);
+  copOne(in.input_eff_hp3_cop, in.input_cap_hp3_el, m.derived.ThermalCapHp3, e.ElBoilerCapGr3);
+
+  // Regulation thresholds: open unless mode "Yes" takes them from the marginal production prices.
+  in.input_imp_reg_fac = 0;
+  in.input_exp_pp_reg_fac = 9999;
+  in.input_exp_chp_reg_fac = 9999;
+  in.input_exp_hp_reg_fac = 9999;
+  e.Chp2RegulationPrice = e.Chp3RegulationPrice = 9999;
+  e.Chp2BoilerRegulationPrice = e.Chp3BoilerRegulationPrice = 9999;
+  e.Hp2RegulationPrice = e.Hp3RegulationPrice = 9999;
+  e.StabilisationShareChp2 = in.input_stabilisation_share_chp2;
+  if (in.Input_Button_Price == "Yes") {
+    ZV_STEP(CalcMarginalProductionPrices);
+    in.input_imp_reg_fac = e.PP_production_price;
+    in.input_exp_pp_reg_fac = e.PP_production_price;
+    e.Chp2RegulationPrice = e.CHP2HP2_price;
+    e.Chp3RegulationPrice = e.CHP3HP3_price;
+    e.Chp2BoilerRegulationPrice = e.CHP2B2_price;
+    e.Chp3BoilerRegulationPrice = e.CHP3B3_price;
+    e.Hp2RegulationPrice = e.B2HP2_price;
+    e.Hp3RegulationPrice = e.B3HP3_price;
+  }
+  StatusTxt(m.form, "Read Data");
+
+  // Electrofuel targets and figures, and the start copies the fixed DH supply reads.
+  e.CO2HydroLiqFuelTarget = in.Input_CO2HydroLiqFuel;
+  e.CO2HydroGridGasTarget = in.Input_CO2HydroSynGridGas;
+  RunCheckedStep("RunSimulation", [&] {
+    CalcCO2HydrogenationFigures(m, in.Input_CO2HydroSynGridGas, in.Input_CO2HydroLiqFuel);
+  });
+  e.CO2HydroHydrogenStart = e.CO2HydroHydrogen;
+  e.CO2HydroSequestrationElecDemandStart = e.CO2HydroSequestrationElecDemand;
+  e.NH3H2_demStart = e.NH3H2_dem;
+  e.NH3ElecDemStart = e.NH3ElecDem;
+
+  PassControl pc;
+  if (in.ElectrofuelRegulation == "Reg1") {
+    pc.passCount = 1;
+  } else {
+    pc.passCount = kIterationPasses;
+    RunCheckedStep("RunSimulation", [&] {
+      const double factor =
+          in.Input_CO2HydroMaxCapacity != 0 && in.Input_CO2HydroMaxCapacity > e.CO2HydroAveCapacity
+              ? e.CO2HydroAveCapacity / in.Input_CO2HydroMaxCapacity
+              : 1;
+      in.Input_CO2HydroLiqFuel = in.Input_CO2HydroLiqFuel * factor;
+      if (in.Input_CO2HydroLiqFuel == 0) in.Input_CO2HydroSynGridGas = in.Input_CO2HydroSynGridGas * factor;
+    });
+  }
+  pc.liquid.active = pc.passCount > 1 && e.CO2HydroLiqFuelTarget != 0;
+  pc.gas.active = pc.passCount > 1 && e.CO2HydroGridGasTarget != 0;
+  e.hourarray_co2hydro_liqshift_plant_el.Fill(0);
+  e.hourarray_co2hydro_liqshift_liqfuel.Fill(0);
+  e.hourarray_co2hydro_liqfuel_shift.Fill(0);
+  e.LiquidFuelExtraSaved.Fill(0);
+
+  const double ppCapacity = in.input_cap_pp_el;  // MW, PP alone
+  // The counter restarts once at most (when the liquid fuel converges with the grid gas still to go),
+  // so a run makes at most 2 x 25 - 1 passes.
+  while (pc.counter < pc.passCount) {
+    pc.counter += 1;
+    e.ElectrofuelPasses += 1;
+    m.form.button("Button52").Caption = IntToStr(pc.counter);
+    RunCommonSteps(m);
+    if (in.Input_Button_Price == "New")
+      RunMarketBranch(m);
+    else
+      RunTechnicalBranch(m, pc, ppCapacity);
+    RunPostSteps(m, start);
+  }
+}
+
+}  // namespace zv

@@ -1,0 +1,24 @@
+// The engine's single entry point for a whole run, and helpers of the run driver that the derived-value
+// refresh shares.
+#pragma once
+
+#include <string>
+
+namespace zv {
+
+struct Model;
+
+// Simulates one year for the data set in m.input and leaves every series, record, annual value and
+// warning of the engine filled. The engine state is re-initialised first and the derived values are
+// recomputed, so the results depend on the data set alone. The inputs a run changes while it works are
+// restored on every exit, also when a step raises an error.
+void RunSimulation(Model& m);
+
+// Annual CO2-hydrogenation figures for grid gas `gridGas` and liquid fuel `liquidFuel` (TWh/year):
+// CO2HydroCO2, CO2HydroSequestrationElecDemand, CO2HydroHydrogen, CO2HydroAveCapacity.
+void CalcCO2HydrogenationFigures(Model& m, double gridGas, double liquidFuel);
+
+// An elapsed time in seconds as the status text shows it: hours, minutes and seconds, "0:00:03".
+std::string FormatElapsedTime(double seconds);
+
+}  // namespace zv

@@ -1,0 +1,330 @@
+// The data-set file reader: round trips with the writer, version routing, key matching and value rules.
+#include <gtest/gtest.h>
+
+#include "DataSetSamples.h"
+#include "dataset/DataSetReader.h"
+#include "dataset/DataSetWriter.h"
+#include "dataset/Errors.h"
+#include "support/DefaultModel.h"
+
+namespace zv {
+namespace {
+
+const NumberFormat kPoint{'.'};
+const NumberFormat kComma{','};
+
+std::vector<std::string> WrittenLines(InputDataSet ds, const NumberFormat& fmt) {
+  return WriteInputDataLines(ds, fmt).Lines();
+}
+
+// Reads lines as the window does with the capacity unit "MW" chosen, unless told otherwise.
+ReadOutcome Read(InputDataSet& ds, std::vector<std::string> lines, const NumberFormat& fmt = kPoint,
+                 KeyScope scope = KeyScope::AllKeys, int capacityUnitItem = 1) {
+  return ReadInputDataLines(ds, DataSetFileTextOf(std::move(lines)), fmt,
+                            ReadOptions{scope, capacityUnitItem});
+}
+
+// The lines of the start-up data set with one key's value line replaced.
+std::vector<std::string> StartupLinesWith(std::string_view key, std::string value) {
+  auto m = MakeDefaultModel();
+  std::vector<std::string> lines = WrittenLines(m->input, kPoint);
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i] == key) lines[i + 1] = std::move(value);
+  return lines;
+}
+
+TEST(DataSetReader, WriteReadWriteGivesTheSameFile) {
+  for (const NumberFormat* fmt : {&kPoint, &kComma}) {
+    InputDataSet original;
+    test::FillEveryKey(original);
+    const std::vector<std::string> first = WrittenLines(original, *fmt);
+
+    InputDataSet loaded;
+    Read(loaded, first, *fmt);
+    EXPECT_EQ(WrittenLines(loaded, *fmt), first) << "separator " << fmt->DecimalSeparator;
+
+    // Every keyed variable reads back as its 15-significant-digit value.
+    InputDataSet written = original;
+    WriteInputDataLines(written, *fmt);
+    for (const DataSetKey& k : DataSetKeys()) {
+      if (k.Key == "EmissionUnit=") continue;  // follows the capacity unit, not read
+      switch (k.Member.Kind) {
+        case ValueKind::Double:
+          EXPECT_EQ(k.Member.DoubleIn(loaded), test::RoundTo15Digits(k.Member.DoubleIn(written))) << k.Key;
+          break;
+        case ValueKind::Integer:
+          EXPECT_EQ(k.Member.IntegerIn(loaded), k.Member.IntegerIn(written)) << k.Key;
+          break;
+        case ValueKind::Text:
+          EXPECT_EQ(k.Member.TextIn(loaded), k.Member.TextIn(written)) << k.Key;
+          break;
+        case ValueKind::Boolean:
+          EXPECT_TRUE(k.Member.BooleanIn(loaded)) << k.Key;
+          break;
+      }
+    }
+    EXPECT_EQ(loaded.input_fuel_price[9], -15);
+    EXPECT_EQ(loaded.FuelPriceBasic, loaded.input_fuel_price);
+  }
+}
+
+TEST(DataSetReader, AFileWithEitherSeparatorReadsAlike) {
+  InputDataSet original;
+  test::FillEveryKey(original);
+  InputDataSet fromPoint;
+  InputDataSet fromComma;
+  Read(fromPoint, WrittenLines(original, kPoint), kComma);
+  Read(fromComma, WrittenLines(original, kComma), kPoint);
+  EXPECT_EQ(WrittenLines(fromPoint, kPoint), WrittenLines(fromComma, kPoint));
+}
+
+TEST(DataSetReader, LeavesVariablesWithoutKeyAlone) {
+  InputDataSet original;
+  test::FillEveryKey(original);
+  InputDataSet loaded;
+  loaded.input_fuel_dhp[5] = 42;
+  loaded.input_fuel_Transport[9] = 43;
+  loaded.EmissionUnit = "kept";
+  loaded.CaesMaxPrice = 44;
+  Read(loaded, WrittenLines(original, kPoint), kPoint, KeyScope::AllKeys, 2);  // "GW" shown already
+  EXPECT_EQ(loaded.input_fuel_dhp[5], 42);
+  EXPECT_EQ(loaded.input_fuel_Transport[9], 43);
+  EXPECT_EQ(loaded.input_fuel_Transport[12], test::RoundTo15Digits(original.input_fuel_Transport[12]));
+  EXPECT_EQ(loaded.input_fuel_Transport[4], test::RoundTo15Digits(original.input_fuel_Transport[4]));
+  EXPECT_EQ(loaded.EmissionUnit, "kept");
+  EXPECT_EQ(loaded.CaesMaxPrice, 44);
+}
+
+TEST(DataSetReader, VersionDecidesTheFormat) {
+  struct Case {
+    std::vector<std::string> head;
+    double version;
+    bool older;
+  };
+  const Case cases[] = {
+      {{"Zorvanelle version", "698"}, 698, false},
+      {{"Zorvanelle version", "670"}, 670, false},
+      {{"Zorvanelle version", "669.99"}, 669.99, true},
+      {{"Zorvanelle version", "669,99"}, 669.99, true},
+      {{"Electricity=", "35.2"}, 500, true},
+      {{"zorvanelle version", "698"}, 500, true},
+  };
+  for (const Case& c : cases) {
+    InputDataSet ds;
+    std::vector<std::string> lines = c.head;
+    lines.insert(lines.end(), {"Electricity=", "35.2", "Input_el_demand_Twh=", "12"});
+    const ReadOutcome outcome = Read(ds, lines);
+    EXPECT_EQ(outcome.Version, c.version) << c.head[1];
+    EXPECT_EQ(ds.InputFileVersion, c.version);
+    EXPECT_EQ(outcome.OlderFormat, c.older);
+    EXPECT_EQ(ds.Input_el_demand_Twh, c.older ? 35.2 : 12) << c.head[1];
+  }
+  InputDataSet ds;
+  EXPECT_THROW(Read(ds, {"Zorvanelle version", "abc", "Input_el_demand_Twh=", "12"}), ConversionError);
+  EXPECT_EQ(ds.Input_el_demand_Twh, 0);
+}
+
+TEST(DataSetReader, KeysMatchWholeLinesExactly) {
+  struct Case {
+    const char* keyLine;
+    bool read;
+  };
+  const Case cases[] = {
+      {" input_FOM_CHP2=", true},   {"input_FOM_CHP2=", false},   {" input_fom_CHP2=", false},
+      {" input_FOM_CHP2= ", false}, {"  input_FOM_CHP2=", false}, {" input_FOM_CHP2", false},
+  };
+  for (const Case& c : cases) {
+    InputDataSet ds;
+    ds.input_FOM_CHP2 = 1;
+    Read(ds, {"Zorvanelle version", "698", c.keyLine, "2"});
+    EXPECT_EQ(ds.input_FOM_CHP2, c.read ? 2 : 1) << '"' << c.keyLine << '"';
+  }
+}
+
+TEST(DataSetReader, LineEndsAndByteOrderMarks) {
+  const std::string lines[] = {"Zorvanelle version",   "698", "NameRES1=", "Wind",
+                               "input_RES1_capacity=", "1200"};
+  auto join = [&](std::string_view end) {
+    std::string text;
+    for (const std::string& line : lines) text += line + std::string(end);
+    return text;
+  };
+  auto utf16 = [](std::string_view text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : text) {
+      if (bigEndian) bytes += '\0';
+      bytes += c;
+      if (!bigEndian) bytes += '\0';
+    }
+    return bytes;
+  };
+  const std::string crlf = join("\r\n");
+  const std::string texts[] = {crlf,
+                               join("\n"),
+                               join("\r"),
+                               crlf.substr(0, crlf.size() - 2),  // no line break after the last line
+                               "\xEF\xBB\xBF" + crlf,
+                               utf16(crlf, false),
+                               utf16(crlf, true)};
+  for (const std::string& bytes : texts) {
+    InputDataSet ds;
+    ReadInputDataLines(ds, DataSetFileTextOf(DecodeDataSetFileLines(bytes)), kPoint);
+    EXPECT_EQ(ds.NameRES1, "Wind");
+    EXPECT_EQ(ds.input_RES1_capacity, 1200);
+  }
+}
+
+TEST(DataSetReader, AValueLineIsNeverTakenForAKey) {
+  // A name that spells a key: the line after it is that name's value's neighbour, not a value of the key.
+  auto m = MakeDefaultModel();
+  m->input.NameRES1 = "input_Interest=";
+  m->input.input_Interest = 3;
+  const std::vector<std::string> lines = WrittenLines(m->input, kPoint);
+  InputDataSet loaded;
+  ASSERT_NO_THROW(Read(loaded, lines));
+  EXPECT_EQ(loaded.NameRES1, "input_Interest=");
+  EXPECT_EQ(loaded.input_Interest, 3);
+  EXPECT_EQ(loaded.NameRES2, "Photo Voltaic");
+}
+
+TEST(DataSetReader, AKeyOnTheLastLineHasAnEmptyValue) {
+  std::vector<std::string> lines(2100, "xxx");
+  lines[0] = "Zorvanelle version";
+  lines[1] = "698";
+  lines[2099] = "NameRES1=";
+  InputDataSet ds;
+  ds.NameRES1 = "Wind";
+  Read(ds, lines);
+  EXPECT_EQ(ds.NameRES1, "");
+  lines[2099] = "input_RES1_capacity=";
+  EXPECT_THROW(Read(ds, lines), ConversionError);
+}
+
+TEST(DataSetReader, LinesAfterLine2100AreIgnored) {
+  std::vector<std::string> lines = StartupLinesWith("NameRES1=", "Wind");
+  lines.resize(2500, "xxx");
+  lines[2199] = "NameRES1=";
+  lines[2200] = "late";
+  lines[2300] = "input_RES1_capacity=";
+  lines[2301] = "not a number";
+  InputDataSet ds;
+  ASSERT_NO_THROW(Read(ds, lines));
+  EXPECT_EQ(ds.NameRES1, "Wind");
+}
+
+TEST(DataSetReader, LifetimesRoundHalfToEvenWithinThirtyTwoBits) {
+  struct Case {
+    const char* text;
+    int value;
+    bool fits;
+  };
+  const Case cases[] = {{"2.5", 2, true},
+                        {"3.5", 4, true},
+                        {"25", 25, true},
+                        {"-7,5", -8, true},
+                        {"1e10", 0, false},
+                        {"2147483647.5", 0, false},
+                        {"2147483647", 2147483647, true},
+                        {"-2147483648", -2147483647 - 1, true}};
+  for (const Case& c : cases) {
+    InputDataSet ds;
+    std::vector<std::string> lines = {"Zorvanelle version", "698", "input_Period_Various1=", c.text};
+    if (c.fits) {
+      Read(ds, lines);
+      EXPECT_EQ(ds.input_Period_Various1, c.value) << c.text;
+    } else {
+      EXPECT_THROW(Read(ds, lines), RangeCheckError) << c.text;
+    }
+  }
+}
+
+TEST(DataSetReader, DecimalCommaOrPointInAnyLocale) {
+  for (const NumberFormat* fmt : {&kPoint, &kComma}) {
+    for (const char* text : {"0,25", "0.25"}) {
+      InputDataSet ds;
+      Read(ds, {"Zorvanelle version", "698", "input_eff_pp_el=", text}, *fmt);
+      EXPECT_EQ(ds.input_eff_pp_el, 0.25) << text;
+    }
+    InputDataSet ds;
+    EXPECT_THROW(Read(ds, {"Zorvanelle version", "698", "input_eff_pp_el=", "1,000.5"}, *fmt),
+                 ConversionError);
+  }
+}
+
+TEST(DataSetReader, ANewCapacityUnitBringsItsFamily) {
+  auto m = MakeDefaultModel();
+  InputDataSet& ds = m->input;
+  ds.input_depend_fac = 5;
+  const ReadOutcome outcome =
+      Read(ds, {"Zorvanelle version", "698", "EnergyUnit=", "TWh/year", "CapacityUnit=", "GW"});
+  EXPECT_EQ(outcome.CapacityUnitItem, 2);
+  EXPECT_EQ(ds.CapacityUnit, "GW");
+  EXPECT_EQ(ds.EnergyUnit, "PWh/year");
+  EXPECT_EQ(ds.EmissionUnit, "Gt");
+  EXPECT_EQ(ds.StorageUnit, "TWh");
+  EXPECT_EQ(ds.VehicleUnit, "Mio-Units");
+  EXPECT_EQ(ds.input_depend_fac, 5);  // the file's value is in the file's unit
+
+  // The same unit as shown keeps the file's other units; an unknown unit is stored as it stands.
+  InputDataSet same;
+  Read(same, {"Zorvanelle version", "698", "EnergyUnit=", "GWh/year", "CapacityUnit=", "MW"});
+  EXPECT_EQ(same.EnergyUnit, "GWh/year");
+  EXPECT_EQ(same.StorageUnit, "GWh");
+  InputDataSet odd = m->input;
+  const ReadOutcome oddOutcome =
+      Read(odd, {"Zorvanelle version", "698", "CapacityUnit=", "mW"}, kPoint, KeyScope::AllKeys, 2);
+  EXPECT_EQ(odd.CapacityUnit, "mW");
+  EXPECT_EQ(odd.StorageUnit, "TWh");
+  EXPECT_EQ(oddOutcome.CapacityUnitItem, 2);
+}
+
+TEST(DataSetReader, AnOlderFileGivesTheSecondHeatPumpLoadTheFirstOnesValue) {
+  // A file written before the second key existed has fill lines there; the key may stand elsewhere.
+  std::vector<std::string> lines = StartupLinesWith("input_hp_maxload=", "0.6");
+  lines[1962] = "xxx";
+  lines[1963] = "xxx";
+  lines[2046] = "input_hp_maxload2=";
+  lines[2047] = "0.9";
+  InputDataSet ds;
+  Read(ds, lines);
+  EXPECT_EQ(ds.input_hp_maxload2, 0.6);
+
+  std::vector<std::string> current = StartupLinesWith("input_hp_maxload=", "0.6");
+  InputDataSet ds2;
+  Read(ds2, current);
+  EXPECT_EQ(ds2.input_hp_maxload2, 0.5);
+}
+
+TEST(DataSetReader, AFileWithoutTheSolarStorageSwitchKeepsIt) {
+  InputDataSet ds;
+  Read(ds, {"Zorvanelle version", "698", "ExcessHeatToSolarStorage=", "True"});
+  EXPECT_TRUE(ds.ExcessHeatToSolarStorage);
+  Read(ds, {"Zorvanelle version", "698", "NameRES1=", "Wind"});
+  EXPECT_TRUE(ds.ExcessHeatToSolarStorage);
+  Read(ds, {"Zorvanelle version", "698", "ExcessHeatToSolarStorage=", "true"});
+  EXPECT_FALSE(ds.ExcessHeatToSolarStorage);
+}
+
+TEST(DataSetReader, CostScopeMergesOnlyTheCostKeys) {
+  InputDataSet source;
+  test::FillEveryKey(source);
+  const std::vector<std::string> full = WrittenLines(source, kPoint);
+  auto m = MakeDefaultModel();
+  InputDataSet merged = m->input;
+  Read(merged, full, kPoint, KeyScope::CostDataKeys);
+  InputDataSet sourceWritten = source;
+  WriteInputDataLines(sourceWritten, kPoint);
+  InputDataSet before = m->input;
+  for (const DataSetKey& k : DataSetKeys()) {
+    if (k.Member.Kind != ValueKind::Double) continue;
+    const double expected = IsCostDataLine(k.Line) ? test::RoundTo15Digits(k.Member.DoubleIn(sourceWritten))
+                                                   : k.Member.DoubleIn(before);
+    EXPECT_EQ(k.Member.DoubleIn(merged), expected) << k.Key;
+  }
+  EXPECT_EQ(merged.CapacityUnit, "MW");
+  EXPECT_EQ(merged.NameRES1, "Wind");
+  EXPECT_EQ(merged.Various1Text, source.Various1Text);
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,239 @@
+// Loading and saving data-set and cost data files: all-or-nothing loads, form side effects, file bytes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "DataSetSamples.h"
+#include "dataset/DataSetStorage.h"
+#include "dataset/DataSetWriter.h"
+#include "dataset/Errors.h"
+#include "dataset/TextFile.h"
+#include "support/DefaultModel.h"
+#include "support/TempFolder.h"
+
+namespace zv {
+namespace {
+
+const NumberFormat kPoint{'.'};
+
+std::vector<std::string> LinesOf(InputDataSet ds) {
+  return WriteInputDataLines(ds, kPoint).Lines();
+}
+
+// A data set that differs from the start-up one in every key, saved to `file`.
+void SaveFilledDataSet(const std::filesystem::path& file) {
+  auto source = MakeDefaultModel();
+  test::FillEveryKey(source->input);
+  SaveDataSetFile(source->input, source->form, file, kPoint);
+}
+
+TEST(DataSetStorage, SaveWritesTheLinesWithCrLf) {
+  test::TempFolder folder;
+  auto m = MakeDefaultModel();
+  const std::filesystem::path file = folder.Path() / "startdata.txt";
+  SaveDataSetFile(m->input, m->form, file, kPoint);
+  const std::string bytes = ReadFileBytes(file);
+  EXPECT_TRUE(bytes.starts_with("Zorvanelle version\r\n698\r\nEnergyUnit=\r\nTWh/year\r\n"));
+  EXPECT_TRUE(bytes.ends_with("xxx\r\nxxx\r\n"));
+  EXPECT_EQ(SplitLines(bytes), LinesOf(m->input));
+  EXPECT_EQ(m->form.richEdit("Input").Lines, LinesOf(m->input));
+  // No temporary file is left behind.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(DataSetStorage, AFailedSaveLeavesTheOldFile) {
+  test::TempFolder folder;
+  auto m = MakeDefaultModel();
+  EXPECT_THROW(SaveDataSetFile(m->input, m->form, folder.Path() / "missing" / "a.txt", kPoint), ZorvaError);
+  const std::filesystem::path file = folder.Path() / "a.txt";
+  SaveDataSetFile(m->input, m->form, file, kPoint);
+  const std::string saved = ReadFileBytes(file);
+  m->input.input_cap_pp_el = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_THROW(SaveDataSetFile(m->input, m->form, file, kPoint), FloatingPointError);
+  EXPECT_EQ(ReadFileBytes(file), saved);
+}
+
+TEST(DataSetStorage, LoadTakesTheFileAndShowsItsUnitsAndPriceLevel) {
+  test::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "filled.txt";
+  SaveFilledDataSet(file);
+
+  auto m = MakeDefaultModel();
+  auto& capacityUnit = m->form.radioGroup("rgCapacityUnit");
+  int unitClicks = 0;
+  capacityUnit.OnClick = [&](forms::RadioGroup&) { ++unitClicks; };
+  auto& currency = m->form.comboBox("cbCurrency");
+  currency.Items = {"DKK", "EUR", "USD"};
+  currency.ItemIndex = 0;
+  currency.Text = "DKK";
+  m->form.button("FuelPriceChoice").Caption = "Alternative 2";
+
+  const ReadOutcome outcome = LoadDataSetFile(m->input, m->form, file, kPoint);
+  EXPECT_FALSE(outcome.OlderFormat);
+  EXPECT_EQ(LinesOf(m->input), ReadTextLines(file));
+  EXPECT_EQ(m->input.DataSetName, "filled.txt");
+  EXPECT_EQ(m->input.CapacityUnit, "GW");
+  EXPECT_EQ(m->input.StorageUnit, "TWh");
+  EXPECT_EQ(capacityUnit.ItemIndex(), 2);
+  EXPECT_EQ(unitClicks, 0);  // the load does not read the half-loaded form back
+  EXPECT_EQ(currency.ItemIndex, 1);
+  EXPECT_EQ(currency.Text, "EUR");
+  EXPECT_EQ(m->form.button("FuelPriceChoice").Caption, "Basic");
+}
+
+TEST(DataSetStorage, AnUnknownCurrencyIsStoredWhileTheListStays) {
+  test::TempFolder folder;
+  auto m = MakeDefaultModel();
+  auto& currency = m->form.comboBox("cbCurrency");
+  currency.Items = {"DKK", "EUR"};
+  currency.ItemIndex = 0;
+  currency.Text = "DKK";
+  const std::filesystem::path file = folder.Path() / "xyz.txt";
+  WriteTextLines(file, {"Zorvanelle version", "698", "MonetaryUnit=", "XYZ"});
+  LoadDataSetFile(m->input, m->form, file, kPoint);
+  EXPECT_EQ(m->input.MonetaryUnit, "XYZ");
+  EXPECT_EQ(currency.ItemIndex, 0);
+  EXPECT_EQ(currency.Text, "DKK");
+}
+
+TEST(DataSetStorage, AFailedLoadChangesNothing) {
+  test::TempFolder folder;
+  const std::filesystem::path good = folder.Path() / "filled.txt";
+  SaveFilledDataSet(good);
+  std::vector<std::string> lines = ReadTextLines(good);
+  ASSERT_EQ(lines[498], "input_CO2_price=");  // line 499 holds a key, line 500 its value
+  lines[499] = "12,34.5";
+  const std::filesystem::path badNumber = folder.Path() / "bad_at_500.txt";
+  WriteTextLines(badNumber, lines);
+  lines = ReadTextLines(good);
+  const auto lifetime = std::find(lines.begin(), lines.end(), "input_Period_Various1=");
+  ASSERT_NE(lifetime, lines.end());
+  lifetime[1] = "2147483648";  // a lifetime beyond 32 bits
+  const std::filesystem::path badLifetime = folder.Path() / "bad_lifetime.txt";
+  WriteTextLines(badLifetime, lines);
+  const std::filesystem::path upperCase = folder.Path() / "filled.TXT";
+  std::filesystem::copy_file(good, upperCase);
+  const std::filesystem::path badVersion = folder.Path() / "bad_version.txt";
+  WriteTextLines(badVersion, {"Zorvanelle version", "six", "NameRES1=", "x"});
+
+  struct Case {
+    std::filesystem::path file;
+    const char* message;
+  };
+  const Case cases[] = {
+      {badNumber, "'12,34.5' is not a valid floating point value"},
+      {badLifetime, "Range check error"},
+      {upperCase, "Not a data-set file (the name must end in .txt): "},
+      {badVersion, "'six' is not a valid floating point value"},
+      {folder.Path() / "missing.txt", "File not found: "},
+      {folder.Path(), "Not a data-set file"},
+  };
+  for (const Case& c : cases) {
+    auto m = MakeDefaultModel();
+    m->input.DataSetName = "mine.txt";
+    m->form.button("FuelPriceChoice").Caption = "Alternative 1";
+    const std::vector<std::string> before = LinesOf(m->input);
+    try {
+      LoadDataSetFile(m->input, m->form, c.file, kPoint);
+      ADD_FAILURE() << c.file << " loaded";
+    } catch (const ZorvaError& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with(c.message)) << e.what();
+    }
+    EXPECT_EQ(LinesOf(m->input), before) << c.file;
+    EXPECT_EQ(m->input.DataSetName, "mine.txt");
+    EXPECT_EQ(m->input.InputFileVersion, 0);
+    EXPECT_EQ(m->form.button("FuelPriceChoice").Caption, "Alternative 1");
+    EXPECT_EQ(m->form.radioGroup("rgCapacityUnit").ItemIndex(), 1);
+  }
+}
+
+TEST(DataSetStorage, FileNotFoundNamesTheFile) {
+  auto m = MakeDefaultModel();
+  const std::filesystem::path file = "/nonexistent/folder/data.txt";
+  try {
+    LoadDataSetFile(m->input, m->form, file, kPoint);
+    FAIL();
+  } catch (const FileNotFoundError& e) {
+    EXPECT_EQ(std::string(e.what()), "File not found: /nonexistent/folder/data.txt");
+  }
+}
+
+TEST(DataSetStorage, CostDataFileMergesTheCostKeysOnly) {
+  test::TempFolder folder;
+  auto source = MakeDefaultModel();
+  test::FillEveryKey(source->input);
+  const std::filesystem::path costFile = folder.Path() / "cost.txt";
+  SaveCostDataFile(source->input, source->form, costFile, kPoint);
+  EXPECT_FALSE(source->input.CostDataSaveMode);
+  const std::vector<std::string> cost = ReadTextLines(costFile);
+  ASSERT_EQ(cost.size(), 920u);
+  EXPECT_EQ(source->form.richEdit("Input").Lines, cost);
+
+  auto m = MakeDefaultModel();
+  m->input.DataSetName = "mine.txt";
+  m->input.ExcessHeatToSolarStorage = true;
+  const InputDataSet before = m->input;
+  LoadCostDataFile(m->input, m->form, costFile, kPoint);
+  EXPECT_EQ(m->input.CostDataState, "NoCostData");
+  EXPECT_EQ(m->input.DataSetName, "mine.txt");
+  EXPECT_TRUE(m->input.ExcessHeatToSolarStorage);
+
+  const InputLines merged = WriteInputDataLines(m->input, kPoint);
+  InputDataSet sourceCopy = source->input;
+  const InputLines sourceLines = WriteInputDataLines(sourceCopy, kPoint);
+  InputDataSet beforeCopy = before;
+  const InputLines beforeLines = WriteInputDataLines(beforeCopy, kPoint);
+  int costPairs = 0;
+  for (const DataSetKey& k : DataSetKeys()) {
+    const bool isCost = IsCostDataLine(k.Line);
+    costPairs += isCost;
+    EXPECT_EQ(merged[k.Line + 1], isCost ? sourceLines[k.Line + 1] : beforeLines[k.Line + 1]) << k.Key;
+  }
+  EXPECT_EQ(costPairs, 425);
+
+  // A complete data set chosen as cost data gives its cost keys only, too.
+  const std::filesystem::path full = folder.Path() / "full.txt";
+  SaveDataSetFile(source->input, source->form, full, kPoint);
+  auto other = MakeDefaultModel();
+  other->input.ExcessHeatToSolarStorage = true;
+  LoadCostDataFile(other->input, other->form, full, kPoint);
+  EXPECT_EQ(WriteInputDataLines(other->input, kPoint).Lines(), merged.Lines());
+}
+
+TEST(DataSetStorage, CostDataStateReturnsAfterAFailedLoad) {
+  auto m = MakeDefaultModel();
+  EXPECT_THROW(LoadCostDataFile(m->input, m->form, "/nonexistent/cost.txt", kPoint), FileNotFoundError);
+  EXPECT_EQ(m->input.CostDataState, "NoCostData");
+  test::TempFolder folder;
+  m->input.input_cap_pp_el = std::numeric_limits<double>::infinity();
+  EXPECT_THROW(SaveCostDataFile(m->input, m->form, folder.Path() / "c.txt", kPoint), FloatingPointError);
+  EXPECT_FALSE(m->input.CostDataSaveMode);
+}
+
+TEST(DataSetStorage, SaveAndLoadKeepEveryKindOfValue) {
+  for (char separator : {'.', ','}) {
+    const NumberFormat fmt{separator};
+    test::TempFolder folder;
+    auto source = MakeDefaultModel();
+    test::FillEveryKey(source->input);
+    source->input.general_notesText = "first lineqQzZxXsecond line";
+    source->input.input_Period_Various3 = 40;
+    source->input.input_fuel_price[9] = -15;
+    source->input.FuelPriceBasic = source->input.input_fuel_price;
+    const std::filesystem::path first = folder.Path() / "first.txt";
+    const std::filesystem::path second = folder.Path() / "second.txt";
+    SaveDataSetFile(source->input, source->form, first, fmt);
+
+    auto m = MakeDefaultModel();
+    LoadDataSetFile(m->input, m->form, first, fmt);
+    SaveDataSetFile(m->input, m->form, second, fmt);
+    EXPECT_EQ(ReadFileBytes(second), ReadFileBytes(first)) << separator;
+    EXPECT_EQ(m->input.general_notesText, "first lineqQzZxXsecond line");
+    EXPECT_TRUE(m->input.ExcessHeatToSolarStorage);
+    EXPECT_EQ(m->input.input_fuel_price[9], -15);
+  }
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,178 @@
+// End-of-pass warnings, electrolyser and gas-shortage messages, and the per-pass reset.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "binding/MainForm.h"
+#include "engine/CoreSteps.h"
+#include "engine/ReportedSeries.h"
+
+namespace zv {
+namespace {
+
+std::unique_ptr<Model> QuietModel() {
+  auto m = MakeModel(ProgramFolders{ZV_PROGRAM_DIR});
+  m->engine.hourarray_stabilisation_share.Fill(100);  // no stabilisation problem
+  return m;
+}
+
+std::string WarningLine(const Model& m) {
+  return m.form.label("laWarning").Caption;
+}
+
+TEST(Warnings, ThresholdsAreStrict) {
+  struct Case {
+    const char* what;
+    double keol, import, line, share;
+    bool critical, ppImport, gridStab;
+  } cases[] = {
+      {"nothing", 0, 0, 100, 100, false, false, false},
+      {"critical excess of exactly 0.00001", 0.00001, 0, 100, 100, false, false, false},
+      {"critical excess just above", 0.0000101, 0, 100, 100, true, false, false},
+      {"import of 0.0005 over a line of 0", 0, 0.0005, 0, 100, false, false, false},
+      {"import of 0.002 over a line of 0", 0, 0.002, 0, 100, false, true, false},
+      {"import of exactly 1.00001 x line", 0, 1.00001 * 1000, 1000, 100, false, false, false},
+      {"import above 1.00001 x line", 0, 1000.02, 1000, 100, false, true, false},
+      {"share of exactly 99.9999", 0, 0, 100, 99.9999, false, false, false},
+      {"share below 99.9999", 0, 0, 100, 99.99989, false, false, true},
+  };
+  for (const auto& c : cases) {
+    auto m = QuietModel();
+    auto& e = m->engine;
+    m->input.input_max_imp_exp = c.line;
+    e.hourarray_KEOL[4000] = c.keol;
+    e.hourarray_import[4000] = c.import;
+    e.hourarray_stabilisation_share[4000] = c.share;
+    ShowCalculationWarnings(*m);
+    EXPECT_EQ(e.WarnCriticalExcess, c.critical) << c.what;
+    EXPECT_EQ(e.WarnPPImport, c.ppImport) << c.what;
+    EXPECT_EQ(e.WarnGridStab, c.gridStab) << c.what;
+  }
+}
+
+TEST(Warnings, TextOfTheEndOfAPass) {
+  struct Case {
+    const char* what;
+    std::function<void(EngineState&)> set;
+    std::string text;
+  } cases[] = {
+      {"none", [](EngineState&) {}, ""},
+      {"critical excess", [](EngineState& e) { e.hourarray_KEOL[1] = 1; },
+       "WARNING!!: (1) Critical Excess; "},
+      {"grid stabilisation", [](EngineState& e) { e.hourarray_stabilisation_share[1] = 50; },
+       "WARNING!!: (2) Grid Stab. problem; "},
+      {"import", [](EngineState& e) { e.hourarray_import[1] = 2000; }, "WARNING!!: (3) PP/Import problem"},
+      {"biogas and syngas once",
+       [](EngineState& e) {
+         e.WarnBiogasShortage = true;
+         e.WarnSyngasShortage = true;
+       },
+       "WARNING!!: (4) Syn/biogas shortage"},
+      {"syngas", [](EngineState& e) { e.WarnSyngasShortage = true; }, "WARNING!!: (4) Syn/biogas shortage"},
+      {"V2G", [](EngineState& e) { e.WarnV2GConnection = true; }, "WARNING!!: (5) V2G connection too small"},
+      {"negative demand", [](EngineState& e) { e.WarnNegativeElDemand = true; },
+       "WARNING!!: (6) Negative Eldemand"},
+      {"electrolysers are not in the text",
+       [](EngineState& e) {
+         e.WarnIndvChpElectrolyser = true;
+         e.WarnTransportElectrolyser = true;
+       },
+       ""},
+      {"all",
+       [](EngineState& e) {
+         e.hourarray_KEOL[1] = 1;
+         e.hourarray_stabilisation_share[1] = 50;
+         e.hourarray_import[1] = 2000;
+         e.WarnBiogasShortage = true;
+         e.WarnV2GConnection = true;
+         e.WarnNegativeElDemand = true;
+       },
+       "WARNING!!: (1) Critical Excess;  (2) Grid Stab. problem;  (3) PP/Import problem (4) Syn/biogas "
+       "shortage (5) "
+       "V2G connection too small (6) Negative Eldemand"},
+  };
+  for (const auto& c : cases) {
+    auto m = QuietModel();
+    m->input.input_max_imp_exp = 1000;
+    m->form.Get<forms::StatusBar>("StatusBar1").Panels.at(1) = "restricted";
+    m->form.label("laWarning").Caption = "old text";
+    c.set(m->engine);
+    ShowCalculationWarnings(*m);
+    EXPECT_EQ(m->engine.WarningText, c.text) << c.what;
+    EXPECT_EQ(WarningLine(*m), c.text) << c.what;
+    EXPECT_EQ(m->form.Get<forms::StatusBar>("StatusBar1").Panels.at(1), "") << c.what;
+  }
+}
+
+TEST(Warnings, ElectrolyserAndGasShortageMessages) {
+  struct Case {
+    bool indv, transport, biogas, syngas;
+    double indvCap, transportCap;
+    std::string text;
+  } cases[] = {
+      {true, true, false, false, 120.4, 30.3, "Electrolysers is too small. Must be app.: 151 MW"},
+      {true, true, false, false, 120.25, 30.25,
+       "Electrolysers is too small. Must be app.: 150 MW"},  // half to even
+      {true, false, false, false, 80.5, 0, "Indv. CHP Electrolyser is too small. Must be app.: 80 MW"},
+      {false, true, false, false, 0, 7.6, "Transport Electrolyser is too small. Must be app.: 8 MW"},
+      {false, false, true, true, 0, 0, "Biogas production too small !!!"},
+      {false, false, false, true, 0, 0, "Syngas (gasification) production too small !!!"},
+      {false, true, true, false, 0, 12,
+       "Transport Electrolyser is too small. Must be app.: 12 MWBiogas production too small !!!"},
+      {false, false, false, false, 0, 0, ""},
+  };
+  for (const auto& c : cases) {
+    auto m = QuietModel();
+    auto& e = m->engine;
+    e.WarnIndvChpElectrolyser = c.indv;
+    e.WarnTransportElectrolyser = c.transport;
+    e.WarnBiogasShortage = c.biogas;
+    e.WarnSyngasShortage = c.syngas;
+    e.NeededCapIndvChpElectrolyser = c.indvCap;
+    e.NeededCapTransportElectrolyser = c.transportCap;
+    m->form.label("laWarning").Caption = "old text";
+    SignalGasShortage(*m);
+    EXPECT_EQ(WarningLine(*m), c.text);
+  }
+}
+
+TEST(Warnings, ResetClearsTheListedSeriesAndRecordsOnly) {
+  auto m = MakeModel(ProgramFolders{ZV_PROGRAM_DIR});
+  auto& e = m->engine;
+  for (const auto& row : ReportedSeriesTable()) {
+    (e.*row.Series).Fill(1);
+    if (row.Stats) (e.*row.Stats).Fill(1);
+  }
+  e.CO2HydroShiftTotal = 1;
+  e.NH3H2_dem = 1;
+  e.WarnV2GConnection = true;
+  ResetResultSeries(*m);
+  EXPECT_EQ(e.CO2HydroShiftTotal, 0);
+  EXPECT_EQ(e.NH3H2_dem, 0);
+  EXPECT_FALSE(e.WarnV2GConnection);
+  for (const auto& row : ReportedSeriesTable()) {
+    EXPECT_EQ(MaxOfHours(e.*row.Series), (row.Reset & kResetSeries) ? 0 : 1) << row.Name;
+    if (row.Stats) {
+      EXPECT_EQ(MaxOf16(e.*row.Stats), (row.Reset & kResetRecord) ? 0 : 1) << row.Name;
+    }
+  }
+  // A few that must and must not be cleared.
+  EXPECT_EQ(MaxOfHours(e.hourarray_pp_el), 0);
+  EXPECT_EQ(MaxOfHours(e.hourarray_el_net_surplus), 0);
+  EXPECT_EQ(MaxOf16(e.stat_eh_heat), 0);
+  EXPECT_EQ(MaxOf16(e.stat_pp_el), 1);
+  EXPECT_EQ(MaxOfHours(e.hourarray_cooling_chillers_el), 1);
+  EXPECT_EQ(MaxOf16(e.stat_cooling_chillers_el), 1);
+  EXPECT_EQ(MaxOfHours(e.hourarray_eldemand), 1);
+}
+
+TEST(Warnings, RegistryFindsSeriesByStem) {
+  const ReportedSeries* row = FindReportedSeries("KEOL");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->Series, &EngineSeries::hourarray_KEOL);
+  EXPECT_EQ(row->Stats, &EngineSeries::stat_KEOL);
+  EXPECT_EQ(FindReportedSeries("no such series"), nullptr);
+}
+
+}  // namespace
+}  // namespace zv
