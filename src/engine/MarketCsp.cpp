@@ -19,10 +19,10 @@ namespace {
 // lowering that lets the stretch pass its overflow hour is found by bisection over the lowerings.
 class CspWalk {
  public:
-  explicit CspWalk(Model& model) : m_(model), in_(model.input), e_(model.engine) {}
+  explicit CspWalk(Model& model) : in_(model.input), e_(model.engine), bids_(model) {}
 
-  void Run() {
-    const YearPrices range = PriceEveryHour(m_, nullptr, &e_.StorageNeedOfHour);
+  void Run(Model& m) {
+    const YearPrices range = PriceEveryHour(m, nullptr, &e_.StorageNeedOfHour);
     const double lowest = range.Lowest < 0 ? 0 : range.Lowest;
     step_ = (range.Highest - lowest) / 1000;
     top_ = range.Highest - step_;
@@ -116,7 +116,7 @@ class CspWalk {
   double Offer(int h, double threshold) const {
     const double need = e_.StorageNeedOfHour[h];
     const double room = e_.MarketExportCapacity;
-    double x = StorageProducerOffer(m_, h, need, threshold, in_.Input_CSP_Power_cap);
+    double x = bids_.ProducerOffer(h, need, threshold, in_.Input_CSP_Power_cap);
     if (x < need - room) x = need - room;
     if (x > need + room) x = need + room;
     double el = e_.StorageSeriesCopy[h] + x;
@@ -177,9 +177,9 @@ class CspWalk {
     }
   }
 
-  Model& m_;
   const InputDataSet& in_;
   EngineState& e_;
+  const StorageBids bids_;
   double step_ = 0;
   double top_ = 0;
   double capacity_ = 0;
@@ -188,7 +188,7 @@ class CspWalk {
 }  // namespace
 
 void DispatchCspStorage(Model& m) {
-  CspWalk(m).Run();
+  CspWalk(m).Run(m);
   // The market walk starts with an empty store.
   m.engine.CspStorageStart = 0;
 }

@@ -31,7 +31,7 @@ struct SimulatedYear {
 
 class HydroSearch {
  public:
-  explicit HydroSearch(Model& model) : m_(model), in_(model.input), e_(model.engine) {}
+  explicit HydroSearch(Model& model) : m_(model), in_(model.input), e_(model.engine), bids_(model) {}
 
   void Run() {
     const YearPrices range = PriceEveryHour(m_, nullptr, nullptr);
@@ -156,7 +156,7 @@ class HydroSearch {
     for (int h = 1; h <= kHoursPerYear; ++h) {
       if (pumping_ && e_.hourarray_hydro_pump[h] != e_.StorageSeriesCopy2[h]) PriceHour(h);
       const double need = e_.StorageNeedOfHour[h];
-      double x = StorageProducerOffer(m_, h, need, threshold, cap);
+      double x = bids_.ProducerOffer(h, need, threshold, cap);
       if (x < need - room) x = need - room;
       if (x > need + room) x = need + room;
       double el = e_.StorageSeriesCopy[h] + x;
@@ -164,7 +164,7 @@ class HydroSearch {
       if (el > cap) el = cap;
 
       if (pumping_) {
-        double pump = StorageConsumerBid(m_, h, need, pumpBid, pumpCap);
+        double pump = bids_.ConsumerBid(h, need, pumpBid, pumpCap);
         if (pump > pumpCap) pump = pumpCap;
         const double reservoirRoom = (capacity_ - content - e_.hourarray_hydro_water_supply[h]) / pumpEff;
         if (pump > reservoirRoom) pump = reservoirRoom;
@@ -198,6 +198,7 @@ class HydroSearch {
   Model& m_;
   const InputDataSet& in_;
   EngineState& e_;
+  const StorageBids bids_;
   double highest_ = 0;
   double lowest_ = 0;
   double capacity_ = 0;

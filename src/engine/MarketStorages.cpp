@@ -94,6 +94,7 @@ StoreContentResult DispatchElectricityStorage(Model& m, ElectricityStorage& s) {
   const ShortagePriceLimit limitPrice = StorageShortagePriceLimit(s.costMargin, roundTrip);
   const bool pumpCoversShortage = e.CaesStrategyNo > 0;
   const double capacity = s.storeGWh * 1000;
+  const StorageBids bids(m);
 
   double level = 0;
   for (int pass = 1; pass <= 2; ++pass) {
@@ -107,12 +108,12 @@ StoreContentResult DispatchElectricityStorage(Model& m, ElectricityStorage& s) {
 
       double turbine;
       double pump;
-      if (StorageNoPriceResponse(m, h)) {
+      if (bids.NoPriceResponse(h)) {
         turbine = price[i] >= upper ? s.turbineCapacity : 0;
         pump = price[i] < lower ? s.pumpCapacity : 0;
       } else {
-        turbine = StorageProducerOffer(m, h, need, upper, s.turbineCapacity);
-        pump = StorageConsumerBid(m, h, need, lower, s.pumpCapacity);
+        turbine = bids.ProducerOffer(h, need, upper, s.turbineCapacity);
+        pump = bids.ConsumerBid(h, need, lower, s.pumpCapacity);
       }
       if (turbine < 0) turbine = 0;
       if (turbine > s.turbineCapacity) turbine = s.turbineCapacity;

@@ -25,8 +25,8 @@ constexpr double kHighestBid = 1e300;  // money/MWh
 class TransportWalk {
  public:
   TransportWalk(Model& model, double capacity, double lowestBid, double step, double store)
-      : m_(model),
-        e_(model.engine),
+      : e_(model.engine),
+        bids_(model),
         eff_(model.derived.Eff_ELTsum_fuel),
         capacity_(capacity),
         lowestBid_(lowestBid),
@@ -83,7 +83,7 @@ class TransportWalk {
     bool allFull = true;
     for (int h = anchor + 1; h <= kHoursPerYear; ++h) {
       // No need term: the electrolyser bids on the external price alone.
-      double el = StorageConsumerBid(m_, h, 0, bid, capacity_);
+      double el = bids_.ConsumerBid(h, 0, bid, capacity_);
       if (el < 0) el = 0;
       if (el > capacity_) el = capacity_;
       if (el != capacity_) allFull = false;
@@ -104,8 +104,8 @@ class TransportWalk {
     return {Event::End, kHoursPerYear, allFull};
   }
 
-  Model& m_;
   EngineState& e_;
+  const StorageBids bids_;
   double eff_;
   double capacity_;
   double lowestBid_;

@@ -93,6 +93,8 @@ class SmartCharge {
     }
     RequireInverterEfficiency(m_);
     CalcV2GTransportDemand(m_);
+    const StorageBids bids(m_);
+    bids_ = &bids;
 
     // The prices of the year, with the need of each hour and the charge and discharge it was priced with.
     const YearPrices range = PriceEveryHour(m_, nullptr, &e_.StorageNeedOfHour);
@@ -132,48 +134,54 @@ class SmartCharge {
   // The need of hour h with its present charge and discharge; the hour is priced again only when they
   // changed since it was last priced.
   double Need(int h) {
-    if (e_.hourarray_v2g_charge[h] != e_.StorageSeriesCopy[h] ||
-        e_.hourarray_v2g_discharge[h] != e_.StorageSeriesCopy2[h]) {
+    const auto i = static_cast<std::size_t>(h - 1);
+    auto charge = e_.hourarray_v2g_charge.Raw();
+    auto discharge = e_.hourarray_v2g_discharge.Raw();
+    auto pricedCharge = e_.StorageSeriesCopy.Raw();
+    auto pricedDischarge = e_.StorageSeriesCopy2.Raw();
+    if (charge[i] != pricedCharge[i] || discharge[i] != pricedDischarge[i]) {
       CalcHourPrice(m_, h);
-      e_.StorageNeedOfHour[h] = e_.MarketImportNeed;
-      e_.StorageSeriesCopy[h] = e_.hourarray_v2g_charge[h];
-      e_.StorageSeriesCopy2[h] = e_.hourarray_v2g_discharge[h];
+      e_.StorageNeedOfHour.Raw()[i] = e_.MarketImportNeed;
+      pricedCharge[i] = charge[i];
+      pricedDischarge[i] = discharge[i];
     }
-    return e_.StorageNeedOfHour[h];
+    return e_.StorageNeedOfHour.Raw()[i];
   }
 
   void HourRule(int h, double threshold) {
-    const double need = Need(h);
-    const double exPrice = e_.hourarray_exmarket_price[h];
-    const bool respond = !StorageNoPriceResponse(m_, h);
+    const auto i = static_cast<std::size_t>(h - 1);
+    const double exPrice = e_.hourarray_exmarket_price.Raw()[i];
+    const bool respond = !bids_->NoPriceResponse(h);
+    const double need = respond ? Need(h) : 0;  // without price response the bids do not look at the need
 
-    const double chargeCap = e_.hourarray_v2g_charge_cap[h];
+    const double chargeCap = e_.hourarray_v2g_charge_cap.Raw()[i];
     double charge = exPrice < threshold ? chargeCap : 0;
-    if (respond) charge = StorageConsumerBid(m_, h, need, threshold, chargeCap);
+    if (respond) charge = bids_->ConsumerBid(h, need, threshold, chargeCap);
     if (charge < 0) charge = 0;
     if (charge > chargeCap) charge = chargeCap;
     if (in_.Input_V2GRegulation == 2) {
       // Strategy 2: the cars charge no more than the line and both power plants can supply beside the
       // demand, and nothing where the demand takes all of it.
       const double room =
-          in_.input_max_imp_exp + in_.input_cap_pp_el + in_.input_cap_pp2_el - e_.hourarray_eldemand[h];
+          in_.input_max_imp_exp + in_.input_cap_pp_el + in_.input_cap_pp2_el - e_.hourarray_eldemand.Raw()[i];
       if (room < charge) charge = room;
       if (charge < 0) charge = 0;
     }
-    e_.hourarray_v2g_charge[h] = charge;
+    e_.hourarray_v2g_charge.Raw()[i] = charge;
 
-    const double dischargeCap = e_.hourarray_v2g_discharge_cap[h];
+    const double dischargeCap = e_.hourarray_v2g_discharge_cap.Raw()[i];
     const double dischargePrice = threshold * e_.V2G_price_mul + e_.V2G_price_add;
     double discharge = exPrice > dischargePrice ? dischargeCap : 0;
-    if (respond) discharge = StorageProducerOffer(m_, h, need, dischargePrice, dischargeCap);
+    if (respond) discharge = bids_->ProducerOffer(h, need, dischargePrice, dischargeCap);
     if (discharge < 0) discharge = 0;
     if (discharge > dischargeCap) discharge = dischargeCap;
-    e_.hourarray_v2g_discharge[h] = discharge;
+    e_.hourarray_v2g_discharge.Raw()[i] = discharge;
   }
 
   Model& m_;
   const InputDataSet& in_;
   EngineState& e_;
+  const StorageBids* bids_ = nullptr;  // the bids of the running step
 };
 
 }  // namespace

@@ -15,6 +15,7 @@ void LiteralCspWalk(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   const YearPrices range = PriceEveryHour(m, nullptr, nullptr);
+  const StorageBids bids(m);
   const double lowest = range.Lowest < 0 ? 0 : range.Lowest;
   const double step = (range.Highest - lowest) / 1000;
   double threshold = range.Highest - step;
@@ -30,7 +31,7 @@ void LiteralCspWalk(Model& m) {
     CalcHourPrice(m, h);
     const double need = e.MarketImportNeed;
     const double room = e.MarketExportCapacity;
-    double x = StorageProducerOffer(m, h, need, threshold, cap);
+    double x = bids.ProducerOffer(h, need, threshold, cap);
     if (x < need - room) x = need - room;
     if (x > need + room) x = need + room;
     double el = e.hourarray_csp_el[h] + x;

@@ -20,6 +20,7 @@ LiteralResult LiteralHydroSearch(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   const YearPrices range = PriceEveryHour(m, nullptr, nullptr);
+  const StorageBids bids(m);
   CalcHydroPower(m);
   const auto technical = std::make_unique<THourlySeries>(e.hourarray_hydro_el);
   double start = e.HydroStorageStart;
@@ -41,7 +42,7 @@ LiteralResult LiteralHydroSearch(Model& m) {
         CalcHourPrice(m, h);
         const double need = e.MarketImportNeed;
         const double room = e.MarketExportCapacity;
-        double x = StorageProducerOffer(m, h, need, threshold, in.input_hydro_cap);
+        double x = bids.ProducerOffer(h, need, threshold, in.input_hydro_cap);
         if (x < need - room) x = need - room;
         if (x > need + room) x = need + room;
         double el = e.hourarray_hydro_el[h] + x;
@@ -50,7 +51,7 @@ LiteralResult LiteralHydroSearch(Model& m) {
         if (pumping) {
           const double bid =
               e.HydroPump_price_mul != 0 ? (threshold + e.HydroPump_price_add) / e.HydroPump_price_mul : 0;
-          double pump = StorageConsumerBid(m, h, need, bid, in.input_hydro_pump_cap);
+          double pump = bids.ConsumerBid(h, need, bid, in.input_hydro_pump_cap);
           if (pump > in.input_hydro_pump_cap) pump = in.input_hydro_pump_cap;
           const double left =
               (capacity - content - e.hourarray_hydro_water_supply[h]) / in.input_hydro_pump_eff;

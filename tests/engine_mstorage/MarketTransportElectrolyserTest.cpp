@@ -22,6 +22,7 @@ void LiteralTransportWalk(Model& m) {
   const double cap = in.input_cap_ELTtrans_el;
   e.hourarray_transport_h2_el.Fill(0);
   const YearPrices range = PriceEveryHour(m, nullptr, nullptr);
+  const StorageBids bids(m);
   const double step = (range.Highest - range.Lowest) / 1000;
   const double store = in.input_H2storage_trans_cap * 1000;
   double start = store;
@@ -39,7 +40,7 @@ void LiteralTransportWalk(Model& m) {
         start = 0;
         break;
       }
-      double el = StorageConsumerBid(m, h, 0, threshold, cap);
+      double el = bids.ConsumerBid(h, 0, threshold, cap);
       if (el < 0) el = 0;
       if (el > cap) el = cap;
       content = content + el * eff - e.hourarray_transport_h2_demand[h];

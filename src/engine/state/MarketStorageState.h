@@ -54,6 +54,7 @@ struct MarketStorageState {
   THourlySeries StoragePriceWindow;   // money/MWh, the market price of each hour as a step found it
   THourlySeries StorageAveragePrice;  // money/MWh, moving average of the price window
   THourlySeries StorageNeedOfHour;    // MW, net import need of each hour as a step found it
+  THourlySeries StorageSlopeOfHour;   // money/MWh per MW, how each hour's price moves with its need
   THourlySeries StorageSeriesCopy;    // a series as the step found it (hydro: the technical operation)
   THourlySeries StorageSeriesCopy2;   // a second one (hydro: the pumping each hour was last priced with)
   THourlySeries CaesIncomeHourly;     // money, turbine electricity x price in each hour
