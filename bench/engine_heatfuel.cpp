@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "binding/MainForm.h"
+#include "dataset/StartupDefaults.h"
 #include "engine/HeatFuelSteps.h"
+#include "engine/RunDriver.h"
 
 namespace {
 
@@ -194,6 +196,32 @@ void BM_CalcChpAndHeatPumpElectricity(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalcChpAndHeatPumpElectricity)->Unit(benchmark::kMicrosecond);
+
+// A whole technical run of the start-up data set, and of the start-up data set with every unit of
+// these steps in use (the electricity balance then has excess and power-plant hours to regulate).
+void BM_TechnicalRunOfStartUpDataSet(benchmark::State& state) {
+  auto m = zv::MakeModel(zv::ProgramFolders{ZV_PROGRAM_DIR});
+  zv::SetDefaultInputData(m->input, m->run, m->form);
+  zv::RunSimulation(*m);
+  for (auto _ : state) {
+    zv::RunSimulation(*m);
+    benchmark::DoNotOptimize(m->engine.hourarray_pp_el);
+  }
+}
+BENCHMARK(BM_TechnicalRunOfStartUpDataSet)->Unit(benchmark::kMicrosecond);
+
+void BM_TechnicalRunWithHeatFuelUnits(benchmark::State& state) {
+  auto m = zv::MakeModel(zv::ProgramFolders{ZV_PROGRAM_DIR});
+  zv::SetDefaultInputData(m->input, m->run, m->form);
+  SetHeatFuelDataSet(*m);
+  m->input.input_RES1_capacity = 6000;  // wind enough for critical excess
+  zv::RunSimulation(*m);
+  for (auto _ : state) {
+    zv::RunSimulation(*m);
+    benchmark::DoNotOptimize(m->engine.hourarray_pp_el);
+  }
+}
+BENCHMARK(BM_TechnicalRunWithHeatFuelUnits)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -58,12 +58,27 @@ double MaxOf16(const TSeriesStatistics& record) {
 }
 
 void CalcMonthlyStatistics(const THourlySeries& series, TSeriesStatistics& record) {
+  // One sweep: the monthly sums and the annual sum run side by side, each in hour order, so the figures
+  // are those of separate sweeps at a fraction of the time (the engine computes hundreds per run).
   auto v = series.Raw();
-  for (int m = 0; m < kMonths; ++m) record[m + 1] = MonthSum(v, m) / kMonthHours[static_cast<std::size_t>(m)];
-  const double sum = SumAll(v);
+  double sum = 0;
+  double best = v[0], least = v[0];
+  std::size_t i = 0;
+  for (int m = 0; m < kMonths; ++m) {
+    const std::size_t end = i + static_cast<std::size_t>(kMonthHours[static_cast<std::size_t>(m)]);
+    double monthSum = 0;
+    for (; i < end; ++i) {
+      const double x = v[i];
+      monthSum += x;
+      sum += x;
+      best = x > best ? x : best;
+      least = x < least ? x : least;
+    }
+    record[m + 1] = monthSum / kMonthHours[static_cast<std::size_t>(m)];
+  }
   record[13] = sum / kHoursPerYear;
-  record[14] = MaxOfHours(series);
-  record[15] = MinOfHours(series);
+  record[14] = best;
+  record[15] = least;
   record[16] = sum / 1000000.0;
 }
 

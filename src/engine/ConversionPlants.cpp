@@ -5,7 +5,6 @@
 #include "engine/CoreSteps.h"
 #include "engine/HeatFuelSeries.h"
 #include "engine/HeatFuelSteps.h"
-#include "engine/SynthesisFlows.h"
 
 namespace zv {
 
@@ -48,9 +47,8 @@ void CalcBiofuelPlant(Model& m, BiofuelPlant p) {
 
 }  // namespace
 
-// The methanation takes its biogas from this plant. It is the methanation of the data set being run,
-// the same as the synthesis step later in the pass writes, so that the first pass of a run already
-// sees it.
+// The methanation takes its biogas from this plant, as the synthesis step last computed it (the
+// refresh before a run computes it for the run's data set).
 void CalcBiogasPlant(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
@@ -67,15 +65,15 @@ void CalcBiogasPlant(Model& m) {
   SpreadAnnualAmount(in.input_Biogas_prod, e.LoadedDistribution, e.hourarray_gasgrid_biogas);
 
   e.BiogasPlantResult = MaxOfHours(e.hourarray_gasgrid_biogas) * in.Input_BiogasUpgradeEff;
-  const double methanationBiogas = SynMethanFlows(in).CarbonSource;  // TWh/year
-  e.BiogasGridOutput = (in.input_Biogas_prod - methanationBiogas) * in.Input_BiogasUpgradeEff;
+  e.BiogasGridOutput = (in.input_Biogas_prod - e.SynMethanBiogasOutput) * in.Input_BiogasUpgradeEff;
   e.WarnBiogasShortage = false;
   if (e.BiogasGridOutput < 0) {
     e.WarnBiogasShortage = true;
     SignalGasShortage(m);
   }
-  const double methanationHourly = ConstantHourly(methanationBiogas);  // MW
-  for (double& v : e.hourarray_gasgrid_biogas.Raw()) v = (v - methanationHourly) * in.Input_BiogasUpgradeEff;
+  auto grid = e.hourarray_gasgrid_biogas.Raw();
+  auto methanation = e.hourarray_synmethan_biogas.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) grid[i] = (grid[i] - methanation[i]) * in.Input_BiogasUpgradeEff;
 
   ClipNegativeHours(e.hourarray_biogas_el);
   ClipNegativeHours(e.hourarray_biogas_heat_gr1);
@@ -84,8 +82,7 @@ void CalcBiogasPlant(Model& m) {
   ClipNegativeHours(e.hourarray_gasgrid_biogas);
 }
 
-// The syngas hydrogenation takes its gas from this plant; as for biogas it is the hydrogenation of the
-// data set being run.
+// The syngas hydrogenation takes its gas from this plant, as the synthesis step last computed it.
 void CalcGasificationPlant(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
@@ -100,7 +97,7 @@ void CalcGasificationPlant(Model& m) {
       in.Input_GasiSteamEff != 0 ? biomass * in.Input_GasiSteamShare / in.Input_GasiSteamEff : 0;
   e.SyngasOutput = in.Input_GasiColdgasEff != 0 ? in.Input_GasiColdgasEff * (biomass - steamBiomass) : 0;
   e.GasiAveCap = ConstantHourly(e.SyngasOutput);
-  e.SyngasGridOutput = (e.SyngasOutput - SynHydroFlows(in).CarbonSource) * in.Input_GasiUpgradeEff;
+  e.SyngasGridOutput = (e.SyngasOutput - e.SynHydroGasiGasOutput) * in.Input_GasiUpgradeEff;
   e.WarnSyngasShortage = false;
   if (e.SyngasGridOutput < 0) {
     e.WarnSyngasShortage = true;

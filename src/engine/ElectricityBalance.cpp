@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/CoreSteps.h"
+#include "engine/SeriesStatistics.h"
 
 namespace zv {
 
@@ -171,8 +172,7 @@ void DispatchPowerPlants(Model& m) {
     pp[i] = PP;
     pp2[i] = PP2;
   }
-  CalcMonthlyStatistics(e.hourarray_pp_el, e.stat_pp_el);
-  CalcMonthlyStatistics(e.hourarray_pp2_el, e.stat_pp2_el);
+  CalcMonthlyStatisticsOf<2>({&e.hourarray_pp_el, &e.hourarray_pp2_el}, {&e.stat_pp_el, &e.stat_pp2_el});
 }
 
 void CalcExchangeAndExcess(Model& m) {
@@ -217,10 +217,8 @@ void CalcExchangeAndExcess(Model& m) {
     keol[i] = flow > line ? flow - line : 0;
     eeol[i] = exportSeries[i] - keol[i];
   }
-  CalcMonthlyStatistics(e.hourarray_import, e.stat_import);
-  CalcMonthlyStatistics(e.hourarray_export, e.stat_export);
-  CalcMonthlyStatistics(e.hourarray_KEOL, e.stat_KEOL);
-  CalcMonthlyStatistics(e.hourarray_EEOL, e.stat_EEOL);
+  CalcMonthlyStatisticsOf<4>({&e.hourarray_import, &e.hourarray_export, &e.hourarray_KEOL, &e.hourarray_EEOL},
+                             {&e.stat_import, &e.stat_export, &e.stat_KEOL, &e.stat_EEOL});
 }
 
 void AdjustPriceForExchange(Model& m) {

@@ -2,11 +2,18 @@
 // ammonia, with their annual flows and constant hourly series.
 #include "engine/HeatFuelSeries.h"
 #include "engine/HeatFuelSteps.h"
-#include "engine/SynthesisFlows.h"
 
 namespace zv {
 
 namespace {
+
+// Annual flows of one fuel-synthesis route.
+struct SynthesisFlows {
+  double Hydrogen = 0;      // TWh/year
+  double CarbonSource = 0;  // TWh/year of gasification gas or biogas
+  double AveGridGas = 0;    // MW
+  double AveLiquid = 0;     // MW
+};
 
 // Inputs of one synthesis route: annual grid gas and liquid fuel (TWh/year), the efficiencies of the
 // two lines and their hydrogen shares of the input.
@@ -32,8 +39,6 @@ void FinishSynthesisRoute(Model& m) {
   CalcMonthlyStatistics(e.hourarray_gasgrid_synhygas, e.stat_gasgrid_synhygas);
 }
 
-}  // namespace
-
 SynthesisFlows SynHydroFlows(const InputDataSet& in) {
   return RouteFlows(in.Input_SynHydroSynGridGas, in.Input_SynHydro_eff, in.Input_LiqHydroLiqFuel,
                     in.Input_LiqHydro_eff, in.Input_SynHydro_HydrogenShare, in.Input_LiqHydro_HydrogenShare);
@@ -44,6 +49,8 @@ SynthesisFlows SynMethanFlows(const InputDataSet& in) {
                     in.Input_LiqMethan_eff, in.Input_SynMethan_HydrogenShare,
                     in.Input_LiqMethan_HydrogenShare);
 }
+
+}  // namespace
 
 void CalcSynHydroFuels(Model& m) {
   auto& in = m.input;

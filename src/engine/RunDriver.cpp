@@ -418,9 +418,12 @@ void CalcCO2HydrogenationFigures(Model& m, double gridGas, double liquidFuel) {
 
 std::string FormatElapsedTime(double seconds) {
   const std::int64_t total = seconds > 0 ? static_cast<std::int64_t>(seconds) : 0;
-  const std::int64_t h = total / 3600, mi = total / 60 % 60, s = total % 60;
-  auto two = [](std::int64_t v) { return (v < 10 ? "0" : "") + IntToStr(v); };
-  return IntToStr(h) + ":" + two(mi) + ":" + two(s);
+  std::string text = IntToStr(total / 3600);
+  for (std::int64_t part : {total / 60 % 60, total % 60}) {
+    text += part < 10 ? ":0" : ":";
+    text += IntToStr(part);
+  }
+  return text;
 }
 
 void RunSimulation(Model& m) {

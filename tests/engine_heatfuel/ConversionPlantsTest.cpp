@@ -16,11 +16,13 @@ class ConversionPlantsTest : public ::testing::Test {
           &in.Filnavn_BioPetrol_dh, &in.Filnavn_BioJP_dh, &in.Filnavn_BioDiesel_Elec})
       *name = "const.txt";
   }
-  // Biogas methanation of 2 TWh grid gas at efficiency 0.8 with hydrogen share 0.5: 1.25 TWh biogas.
+  // Biogas methanation of 2 TWh grid gas at efficiency 0.8 with hydrogen share 0.5: 1.25 TWh biogas,
+  // computed by the synthesis step as the refresh before a run does.
   void SetMethanation() {
     in.Input_SynMethanSynGridGas = 2;
     in.Input_SynMethan_eff = 0.8;
     in.Input_SynMethan_HydrogenShare = 0.5;
+    CalcSynMethanFuels(m);
   }
   std::unique_ptr<Model> model = test::MakeTestModel();
   Model& m = *model;
@@ -80,6 +82,7 @@ TEST_F(ConversionPlantsTest, GasificationBalanceAndShortage) {
 
   in.Input_SynHydroSynGridGas = 5;  // needs 5 TWh gasification gas at efficiency 1 and no hydrogen
   in.Input_SynHydro_eff = 1;
+  CalcSynHydroFuels(m);
   CalcGasificationPlant(m);
   EXPECT_TRUE(e.WarnSyngasShortage);
   EXPECT_NEAR(e.SyngasGridOutput, (4.2 - 5) * 0.9, 1e-12);

@@ -7,6 +7,7 @@
 #include "HeatFuelFixture.h"
 #include "dataset/FloatingPoint.h"
 #include "engine/HeatFuelSeries.h"
+#include "engine/RunDriver.h"
 #include "support/DefaultModel.h"
 
 namespace zv {
@@ -124,6 +125,8 @@ TEST_F(DefaultDataSetTest, ConversionPlantsOnTheStartUpSharesHaveNoShortage) {
   in.Input_BioDieselInput = 1;
   in.Input_SynHydroSynGridGas = 1;
   in.Input_SynMethanSynGridGas = 1;
+  Run("CalcSynHydroFuels", CalcSynHydroFuels);
+  Run("CalcSynMethanFuels", CalcSynMethanFuels);
   Run("CalcBiogasPlant", CalcBiogasPlant);
   Run("CalcGasificationPlant", CalcGasificationPlant);
   Run("CalcBioDieselPlant", CalcBioDieselPlant);
@@ -166,6 +169,32 @@ TEST_F(DefaultDataSetTest, DistrictHeatingGroupsWithTripleTariff) {
         << w;
   }
   EXPECT_LE(MaxOfHours(e.hourarray_chp2_el), in.input_cap_chp2_el + 1e-9);
+}
+
+// In a whole run the driver raises a too small electrolyser to the capacity needed, so the warning is
+// gone at the end; a large enough electrolyser is left as entered. The data set keeps its input.
+TEST_F(DefaultDataSetTest, RunRaisesTooSmallElectrolysersToTheNeededCapacity) {
+  in.input_fuel_Transport[6] = 1;
+  in.Input_CO2HydroSynGridGas = 1;
+  in.Input_NH3Output = 0.5;
+  in.input_H2storage_trans_cap = 5;
+  in.input_HH_H2CHP_heat = 1;
+  in.input_HH_H2CHP_CapLimit = 1;
+  in.input_H2storage_CHPindv_cap = 1;
+  for (double capacity : {10.0, 100000.0}) {
+    in.input_cap_ELTtrans_el = capacity;
+    in.input_cap_eltCHPindv_el = capacity;
+    RunSimulation(m);
+    EXPECT_EQ(in.input_cap_ELTtrans_el, capacity);
+    EXPECT_FALSE(e.WarnTransportElectrolyser) << capacity;
+    EXPECT_FALSE(e.WarnIndvChpElectrolyser) << capacity;
+    EXPECT_GT(e.NeededCapTransportElectrolyser, 10);
+    EXPECT_GT(e.NeededCapIndvChpElectrolyser, 10);
+    const bool raised = capacity < 100;
+    EXPECT_EQ(e.InputsAtRunEnd.input_cap_ELTtrans_el, raised ? e.NeededCapTransportElectrolyser : capacity);
+    EXPECT_EQ(e.InputsAtRunEnd.input_cap_eltCHPindv_el, raised ? e.NeededCapIndvChpElectrolyser : capacity);
+    EXPECT_LE(MaxOfHours(e.hourarray_transport_h2_el), e.InputsAtRunEnd.input_cap_ELTtrans_el + 1e-9);
+  }
 }
 
 }  // namespace

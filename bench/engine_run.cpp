@@ -1,0 +1,57 @@
+// Benchmarks of whole engine runs on the default data set: a technical run ("Reg1", one pass) and an
+// electrofuel iteration run ("Reg2").
+#include <benchmark/benchmark.h>
+
+#include "binding/MainForm.h"
+#include "dataset/StartupDefaults.h"
+#include "engine/CoreSteps.h"
+
+namespace {
+
+// The program as it starts: main form built, start-up defaults set.
+std::unique_ptr<zv::Model> MakeDefaultModel() {
+  auto m = zv::MakeModel(zv::ProgramFolders{ZV_PROGRAM_DIR});
+  zv::SetDefaultInputData(m->input, m->run, m->form);
+  return m;
+}
+
+void BM_TechnicalRun(benchmark::State& state) {
+  auto m = MakeDefaultModel();
+  zv::RunSimulation(*m);  // fills the distribution cache, as a window session would have
+  for (auto _ : state) {
+    zv::RunSimulation(*m);
+    benchmark::DoNotOptimize(m->engine.stat_pp_el[16]);
+  }
+}
+BENCHMARK(BM_TechnicalRun)->Unit(benchmark::kMillisecond);
+
+void BM_Reg2Run(benchmark::State& state) {
+  auto m = MakeDefaultModel();
+  m->input.ElectrofuelRegulation = "Reg2";
+  m->input.Input_CO2HydroLiqFuel = 1;       // TWh/year
+  m->input.Input_CO2HydroSynGridGas = 1;    // TWh/year
+  m->input.Input_CO2HydroMaxCapacity = 60;  // MW
+  zv::RunSimulation(*m);
+  for (auto _ : state) {
+    zv::RunSimulation(*m);
+    benchmark::DoNotOptimize(m->engine.stat_pp_el[16]);
+  }
+  state.counters["passes"] = m->engine.ElectrofuelPasses;
+}
+BENCHMARK(BM_Reg2Run)->Unit(benchmark::kMillisecond);
+
+void BM_Reg2RunWithoutTargets(benchmark::State& state) {
+  auto m = MakeDefaultModel();
+  m->input.ElectrofuelRegulation = "Reg2";
+  zv::RunSimulation(*m);
+  for (auto _ : state) {
+    zv::RunSimulation(*m);
+    benchmark::DoNotOptimize(m->engine.stat_pp_el[16]);
+  }
+  state.counters["passes"] = m->engine.ElectrofuelPasses;
+}
+BENCHMARK(BM_Reg2RunWithoutTargets)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,91 @@
+// Grid-stabilisation terms of one hour, shared by the technical regulation steps.
+#include "engine/StabilisationTerms.h"
+
+#include <algorithm>
+
+namespace zv {
+
+StabilisationInputs::StabilisationInputs(const Model& m) {
+  const auto& in = m.input;
+  s = in.input_stabilisation_share_min;
+  c2 = m.engine.StabilisationShareChp2;
+  shW = in.input_stabilisation_share_waste;
+  shV = in.input_stabilisation_share_V2G;
+  shL = in.input_stabilisation_share_TransmissionLine;
+  M = in.input_max_imp_exp;
+  shRes = {in.input_RES1_stab_share, in.input_RES2_stab_share, in.input_RES3_stab_share,
+           in.input_RES4_stab_share, in.input_RES5_stab_share, in.input_RES6_stab_share,
+           in.input_RES7_stab_share};
+  shCsp = in.input_CSP_stab_share;
+}
+
+double RenewableProduction(const EngineState& e, long h) {
+  return e.hourarray_RES1[h] + e.hourarray_RES2[h] + e.hourarray_RES3[h] + e.hourarray_RES4to7[h] +
+         e.hourarray_csp_el[h];
+}
+
+double StabilisingRenewables(const EngineState& e, const StabilisationInputs& st, long h) {
+  return e.hourarray_RES1[h] * st.shRes[0] + e.hourarray_RES2[h] * st.shRes[1] +
+         e.hourarray_RES3[h] * st.shRes[2] + e.hourarray_RES4[h] * st.shRes[3] +
+         e.hourarray_RES5[h] * st.shRes[4] + e.hourarray_RES6[h] * st.shRes[5] +
+         e.hourarray_RES7[h] * st.shRes[6] + e.hourarray_csp_el[h] * st.shCsp;
+}
+
+double WasteElectricity(const EngineState& e, long h) {
+  return e.hourarray_waste_el_gr1[h] + e.hourarray_waste_el_gr2[h] + e.hourarray_waste_el_gr3[h];
+}
+
+double HouseholdChpElectricity(const EngineState& e, long h) {
+  return e.hourarray_hh_h2chp_el[h] + e.hourarray_hh_ngaschp_el[h] + e.hourarray_hh_biochp_el[h];
+}
+
+double PartlyStabilising(const EngineState& e, const StabilisationInputs& st, long h) {
+  return e.hourarray_chp2_el[h] * st.c2 + WasteElectricity(e, h) * st.shW +
+         e.hourarray_v2g_charge_cap[h] * st.shV + st.M * st.shL;
+}
+
+double ShareProductionWithoutCondensing(const EngineState& e, long h) {
+  return e.hourarray_RES1[h] + e.hourarray_RES2[h] + e.hourarray_RES3[h] + e.hourarray_v2g_discharge[h] +
+         e.hourarray_RES4to7[h] + e.hourarray_csp_el[h] + e.hourarray_chp_el[h] + e.hourarray_hydro_el[h] +
+         e.hourarray_nuclear_geo_el[h] + e.hourarray_turbine_el[h] + e.hourarray_turbine2_el[h] +
+         HouseholdChpElectricity(e, h) + e.hourarray_cshp_el[h];
+}
+
+double ShareStabilisingWithoutCondensing(const EngineState& e, const StabilisationInputs& st, long h) {
+  return StabilisingRenewables(e, st, h) + PartlyStabilising(e, st, h) + e.hourarray_chp3_el[h] +
+         e.hourarray_nuclear_geo_el[h] + e.hourarray_hydro_el[h] + e.hourarray_turbine_el[h] +
+         e.hourarray_turbine2_el[h];
+}
+
+CondensingRoom CondensingRoomBesideChp3(const Model& m, long h) {
+  const auto& in = m.input;
+  const bool market = in.Input_Button_Price == "New";
+  const double ppCap = market ? in.input_cap_pp_el : in.input_cap_pp_el - in.input_cap_pp2_el;
+  return {std::max(ppCap - m.engine.hourarray_chp3_el[h], 0.0), std::max(in.input_cap_pp2_el, 0.0)};
+}
+
+double AdjustCondensingOutput(Model& m, long h, double delta) {
+  auto& pp = m.engine.hourarray_pp_el[h];
+  auto& pp2 = m.engine.hourarray_pp2_el[h];
+  const double before = pp + pp2;
+  if (delta > 0) {
+    const CondensingRoom room = CondensingRoomBesideChp3(m, h);
+    const double toPp = std::min(delta, std::max(room.pp - pp, 0.0));
+    pp += toPp;
+    pp2 += std::min(delta - toPp, std::max(room.pp2 - pp2, 0.0));
+  } else if (delta < 0) {
+    const double fromPp2 = std::min(-delta, std::max(pp2, 0.0));
+    pp2 -= fromPp2;
+    pp = std::max(pp - (-delta - fromPp2), 0.0);
+  }
+  return pp + pp2 - before;
+}
+
+double CriticalExcessAfter(const Model& m, long h, double extra) {
+  const auto& e = m.engine;
+  const double net = e.hourarray_export[h] - e.hourarray_import[h] + extra;
+  const double flow = std::max(net, 0.0) + e.hourarray_wish_export[h] - e.hourarray_wish_import[h];
+  return std::max(flow - m.input.input_max_imp_exp, 0.0);
+}
+
+}  // namespace zv

@@ -1,0 +1,73 @@
+// Grid-stabilisation terms of one hour, shared by the dispatch-side regulation steps: which production
+// needs stabilisation, which units stabilise it, and the least condensing output that keeps the share.
+#pragma once
+
+#include <array>
+
+#include "engine/Model.h"
+
+namespace zv {
+
+// The stabilisation inputs of the data set and the run, read once per step.
+struct StabilisationInputs {
+  double s = 0;                   // least stabilising share of production (fraction)
+  double c2 = 0;                  // share of CHP2 electricity that stabilises
+  double shW = 0;                 // share of waste electricity
+  double shV = 0;                 // share of the V2G charging capacity
+  double shL = 0;                 // share of the transmission line capacity
+  double M = 0;                   // transmission line capacity, MW
+  std::array<double, 7> shRes{};  // shares of RES1..RES7
+  double shCsp = 0;               // share of CSP electricity
+
+  explicit StabilisationInputs(const Model& m);
+  bool AllStabilising() const { return s == 1; }
+};
+
+// RES1 + RES2 + RES3 + RES4..7 + CSP, MW.
+double RenewableProduction(const EngineState& e, long h);
+// Each renewable series times its own stabilisation share (the sum written ΣRS), MW.
+double StabilisingRenewables(const EngineState& e, const StabilisationInputs& st, long h);
+// Waste electricity of groups 1, 2 and 3 (W), MW.
+double WasteElectricity(const EngineState& e, long h);
+// Household CHP electricity (hydrogen, natural gas and biomass CHP; HH), MW.
+double HouseholdChpElectricity(const EngineState& e, long h);
+// The partly stabilising units: CHP2 x c2 + W x shW + V2G charging capacity x shV + M x shL (G), MW.
+double PartlyStabilising(const EngineState& e, const StabilisationInputs& st, long h);
+
+// The production that the hourly stabilisation share is measured against, without the condensing
+// power plants PP and PP2: RES1..3, V2G discharge, RES4..7, CSP, CHP, hydro, nuclear/geothermal,
+// both storage turbines, household CHP and industrial CHP, MW.
+double ShareProductionWithoutCondensing(const EngineState& e, long h);
+// The stabilising production of the share without PP and PP2: ΣRS + G + CHP3 + nuclear/geothermal +
+// hydro + both storage turbines, MW.
+double ShareStabilisingWithoutCondensing(const EngineState& e, const StabilisationInputs& st, long h);
+
+// The least condensing output P with stabilising + P >= s x (production + P), that is
+// (s x production - stabilising) / (1 - s); `allStabilising` when s = 1 (no finite value).
+inline double CondensingMinimum(const StabilisationInputs& st, double production, double stabilising,
+                                double allStabilising) {
+  if (st.AllStabilising()) return allStabilising;
+  return (st.s * production - stabilising) / (1 - st.s);
+}
+
+// The condensing power-plant capacity available in hour h beside the group-3 CHP plants, split into
+// what PP can take (its capacity less CHP3, never negative) and the PP2 capacity. In the technical
+// simulation the run driver holds PP + PP2 in input_cap_pp_el; in the market simulation it holds PP
+// alone.
+struct CondensingRoom {
+  double pp = 0;   // MW
+  double pp2 = 0;  // MW
+  double Total() const { return pp + pp2; }
+};
+CondensingRoom CondensingRoomBesideChp3(const Model& m, long h);
+
+// Changes the condensing output PP + PP2 of hour h by `delta` MW: a rise fills PP up to its room, then
+// PP2; a cut takes PP2 first (the upper part of the dispatch), then PP; neither goes below 0. Returns
+// the change made.
+double AdjustCondensingOutput(Model& m, long h, double delta);
+
+// The critical excess of hour h if production rose by `extra` MW (or fell, when negative), from the
+// import, export and wished exchange that the last balance left.
+double CriticalExcessAfter(const Model& m, long h, double extra);
+
+}  // namespace zv

@@ -1,0 +1,169 @@
+// Electricity storages 1 and 2 and the rock-bed steam storage in the technical simulation: they charge
+// from excess electricity and replace import and power-plant production.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/CoreSteps.h"
+#include "engine/StabilisationTerms.h"
+#include "engine/TechnicalSteps.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kMaxStoragePasses = 100;  // years simulated at most until the storage cycle closes
+constexpr double kLeastPumping = 0.5;   // MW; smaller pumping is not worth starting the pump
+
+struct ElectricityStorage {
+  double pumpCap, turbineCap, storageCap;  // MW, MW, GWh
+  double effPump, effTurbine;
+  THourlySeries& turbine;
+  const THourlySeries& otherTurbine;
+  THourlySeries& pump;
+  THourlySeries& content;
+  TSeriesStatistics& turbineStat;
+  TSeriesStatistics& pumpStat;
+  TSeriesStatistics& contentStat;
+  double& startContent;
+};
+
+// One storage: pumping from critical excess, a turbine for import and a turbine that replaces
+// condensing power plants. The turbine replaces only plant output that the dispatch can give up: the
+// output above the plants' minimum load, and nothing in an hour in which the plants already run below
+// the stabilisation minimum. There the dispatch cannot lower them, so the turbine's output would only
+// add to the excess.
+void RegulateElectricityStorage(Model& m, ElectricityStorage s) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  THourlySeries& reduction = e.TechWork.Work1;               // R: plant output replaced, MW
+  THourlySeries& minimumWithoutTurbines = e.TechWork.Work2;  // condensing minimum without the turbines, MW
+  reduction.Fill(0);
+  s.startContent = 0;
+  if (s.pumpCap > 0) {
+    const bool simultaneous = m.form.button("Button28").Caption == "Yes";
+    const bool replaceImport = m.form.button("Button29").Caption == "Yes";
+    const StabilisationInputs st(m);
+    for (long h = 1; h <= kHoursPerYear; ++h) {
+      const double turbines = e.hourarray_turbine_el[h] + e.hourarray_turbine2_el[h];
+      minimumWithoutTurbines[h] =
+          CondensingMinimum(st, ShareProductionWithoutCondensing(e, h) - turbines,
+                            ShareStabilisingWithoutCondensing(e, st, h) - turbines, 0.0);
+    }
+    const double cmax = 1000 * s.storageCap;  // MWh
+    const double tolerance = 0.01 * s.storageCap;
+    double c = 0.5 * cmax;
+    for (int pass = 1; pass <= kMaxStoragePasses; ++pass) {
+      const double start = c;
+      s.startContent = start;
+      for (long h = 1; h <= kHoursPerYear; ++h) {
+        const double room = s.effPump != 0 ? (cmax - c) / s.effPump : 0.0;
+        const double k = e.hourarray_KEOL[h];
+        double pump = 0;
+        if (k > 0) {
+          pump = std::min({k, s.pumpCap, room});
+          if (pump < kLeastPumping) pump = 0;
+        }
+        c += pump * s.effPump;
+        const bool turbineMayRun = simultaneous || pump < 0.00001;
+        double turbine = 0;
+        const double imp = e.hourarray_import[h];
+        if (replaceImport && turbineMayRun && imp > 0 && s.effTurbine > 0) {
+          turbine = std::min({imp, s.turbineCap, c * s.effTurbine});
+          c -= turbine / s.effTurbine;
+        }
+        double r = 0;
+        if (turbineMayRun && !st.AllStabilising() && s.effTurbine > 0) {
+          const double plants = e.hourarray_pp_el[h] + e.hourarray_pp2_el[h];
+          const double stabilisationMinimum = minimumWithoutTurbines[h] - turbine - s.otherTurbine[h];
+          if (plants >= stabilisationMinimum) {
+            r = std::min(plants - in.input_pp_cap_minimum, s.turbineCap - turbine);
+            r = std::min(std::max(r, 0.0), c * s.effTurbine);
+          }
+          turbine += r;
+          c -= r / s.effTurbine;
+        }
+        reduction[h] = r;
+        s.pump[h] = pump;
+        s.turbine[h] = turbine;
+        s.content[h] = c;
+      }
+      const double change = c - start;
+      if (std::fabs(change) < tolerance || change == 0) break;  // a repeated year would be the same
+    }
+    for (long h = 1; h <= kHoursPerYear; ++h) AdjustCondensingOutput(m, h, -reduction[h]);
+  }
+  CalcMonthlyStatistics(e.hourarray_pp_el, e.stat_pp_el);
+  CalcMonthlyStatistics(e.hourarray_pp2_el, e.stat_pp2_el);
+  CalcMonthlyStatistics(s.turbine, s.turbineStat);
+  CalcMonthlyStatistics(s.pump, s.pumpStat);
+  CalcMonthlyStatistics(s.content, s.contentStat);
+  CalcExchangeAndExcess(m);
+}
+
+}  // namespace
+
+void RegulateElectricityStorage1(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  RegulateElectricityStorage(
+      m, {in.input_cap_pump_el, in.input_cap_turbine_el, in.input_storage_pump_cap, in.input_eff_pump_el,
+          in.input_eff_turbine_el, e.hourarray_turbine_el, e.hourarray_turbine2_el, e.hourarray_pump_el,
+          e.hourarray_pumped_storage, e.stat_turbine_el, e.stat_pump_el, e.stat_pumped_storage,
+          e.PumpedStorageStart});
+}
+
+void RegulateElectricityStorage2(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  RegulateElectricityStorage(
+      m, {in.input_cap_pump_el2, in.input_cap_turbine_el2, in.input_storage_pump_cap2, in.input_eff_pump_el2,
+          in.input_eff_turbine_el2, e.hourarray_turbine2_el, e.hourarray_turbine_el, e.hourarray_pump2_el,
+          e.hourarray_pumped2_storage, e.stat_turbine2_el, e.stat_pump2_el, e.stat_pumped2_storage,
+          e.Pumped2StorageStart});
+}
+
+void RegulateRockbedStorage(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  if (in.input_rock_store_cap != 0) {
+    const double cmax = 1000 * in.input_rock_store_cap;  // MWh
+    const double effSteam = in.input_rock_steam_output_eff;
+    const bool steamForPp = in.input_eff_pp_el != 0 && effSteam != 0;
+    const bool steamForChp3 = in.input_eff_chp3_el != 0 && effSteam != 0;
+    const bool alsoExportable = in.input_rockbed_reg == 2;
+    double c = 0.5 * cmax;
+    for (int pass = 1; pass <= 2; ++pass) {
+      for (long h = 1; h <= kHoursPerYear; ++h) {
+        const double ppSteam =
+            steamForPp ? e.hourarray_pp_el[h] / in.input_eff_pp_el / effSteam * in.share_rock_store : 0.0;
+        const double chp3Steam =
+            steamForChp3 ? in.share_rock_store * e.hourarray_chp3_el[h] / in.input_eff_chp3_el / effSteam
+                         : 0.0;
+        const double g = std::min({ppSteam, c, in.input_cap_rock_steam});
+        const double o = std::min({chp3Steam, c - g, in.input_cap_rock_steam - g});
+        const double t = c - g - o;
+        const double charge = std::min({e.hourarray_KEOL[h], in.input_cap_rock_el, cmax - t});
+        double f = t + charge;
+        double chargeExportable = 0;
+        if (alsoExportable) {
+          chargeExportable = std::min({in.input_cap_rock_el - charge, e.hourarray_EEOL[h], cmax - f});
+          f += chargeExportable;
+        }
+        const double loss = f * in.input_rock_store_loss / 100;
+        e.hourarray_rock_out_steam1[h] = g;
+        e.hourarray_rock_out_steam2[h] = o;
+        e.hourarray_rock_in_el[h] = charge + chargeExportable;
+        e.hourarray_rock_storage[h] = f;
+        e.hourarray_rock_loss[h] = loss;
+        c = f - loss;
+      }
+    }
+  }
+  CalcMonthlyStatistics(e.hourarray_rock_in_el, e.stat_rock_in_el);
+  CalcMonthlyStatistics(e.hourarray_rock_out_steam1, e.stat_rock_out_steam1);
+  CalcMonthlyStatistics(e.hourarray_rock_out_steam2, e.stat_rock_out_steam2);
+  CalcMonthlyStatistics(e.hourarray_rock_storage, e.stat_rock_storage);
+  CalcMonthlyStatistics(e.hourarray_rock_loss, e.stat_rock_loss);
+}
+
+}  // namespace zv

@@ -1,0 +1,463 @@
+// Thermal storages of district-heating groups 2 and 3 in the technical simulation: heat is stored when
+// electricity is in excess or cheap, or when fixed supply exceeds demand, and replaces boilers, CHP
+// that causes excess and heat pumps on condensing power or import later. Two strategies: a seasonal
+// hour-by-hour simulation and a weekly balance of potentials fitted into the storage.
+#include <algorithm>
+#include <cmath>
+
+#include "dataset/Errors.h"
+#include "dataset/NumberText.h"
+#include "engine/StabilisationTerms.h"
+#include "engine/TechnicalSteps.h"
+#include "engine/ThermalStorage.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kSeasonalPasses = 2;
+constexpr int kWeeklyPassesGr3 = 2;
+constexpr long kGroup2WindowHours = 336;  // two weeks
+constexpr double kFittingSteps = 2000;    // resolution of the range fitting
+
+// The charge and discharge potentials of one group, MW heat per hour.
+struct Potentials {
+  THourlySeries& surplus;
+  THourlySeries& hpCeep;
+  THourlySeries& hpEeep;
+  THourlySeries& chpUp;
+  THourlySeries& eh;
+  THourlySeries& chpDownCeep;
+  THourlySeries& chpDownEeep;
+  THourlySeries& boilerDown;
+  THourlySeries& hpDown;
+};
+
+struct ThermalGroup {
+  int group;
+  double cap;  // MWh
+  double hpCap, cop, chpCap, effEl, effTh, thCap, ehCap;
+  bool includeEB;
+  double T;  // price threshold, money/MWh
+  const THourlySeries& dem;
+  const THourlySeries& sol;
+  const THourlySeries& fix;
+  const THourlySeries& elt;
+  THourlySeries& hpEl;
+  THourlySeries& hpHeat;
+  THourlySeries& chpEl;
+  THourlySeries& chpHeat;
+  THourlySeries& boil;
+  THourlySeries& eh;
+  THourlySeries& content;
+  Potentials pot;
+  TSeriesStatistics& boilStat;
+  TSeriesStatistics& chpHeatStat;
+  TSeriesStatistics& hpHeatStat;
+  TSeriesStatistics& contentStat;
+  TSeriesStatistics& ehStat;
+};
+
+ThermalGroup Group3(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  return {3,
+          in.input_storage_gr3_cap * 1000,
+          in.input_cap_hp3_el,
+          in.input_eff_hp3_cop,
+          in.input_cap_chp3_el,
+          in.input_eff_chp3_el,
+          in.input_eff_chp3_th,
+          m.derived.ThermalCapChp3,
+          in.input_eh3,
+          in.Input_IncludeEB3 == "Yes",
+          e.Chp3RegulationPrice,
+          e.hourarray_dh_demand_gr3,
+          e.hourarray_solar3_heat,
+          e.hourarray_fixed_dh_supply_gr3,
+          e.hourarray_elt3_heat,
+          e.hourarray_hp3_el,
+          e.hourarray_hp3_heat,
+          e.hourarray_chp3_el,
+          e.hourarray_chp3_heat,
+          e.hourarray_boiler3_heat,
+          e.hourarray_eh3_heat,
+          e.hourarray_storage3_heat,
+          {e.hourarray_tsto_surplus, e.hourarray_tsto3_hp_ceep, e.hourarray_tsto3_hp_eeep,
+           e.hourarray_tsto3_chp_up, e.hourarray_tsto3_eh, e.hourarray_tsto3_chp_down_ceep,
+           e.hourarray_tsto3_chp_down_eeep, e.hourarray_tsto3_boiler_down, e.hourarray_tsto3_hp_down},
+          e.stat_boiler3_heat,
+          e.stat_chp3_heat,
+          e.stat_hp3_heat,
+          e.stat_storage3_heat,
+          e.stat_eh3_heat};
+}
+
+// The group-2 weekly strategy has no surplus potential and leaves the shared surplus series alone: it
+// passes a scratch series of zeros instead.
+ThermalGroup Group2(Model& m, THourlySeries& surplus) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  return {2,
+          in.input_storage_gr2_cap * 1000,
+          in.input_cap_hp2_el,
+          in.input_eff_hp2_cop,
+          in.input_cap_chp2_el,
+          in.input_eff_chp2_el,
+          in.input_eff_chp2_th,
+          m.derived.ThermalCapChp2,
+          in.input_eh2,
+          in.Input_IncludeEB2 == "Yes",
+          e.Chp2RegulationPrice,
+          e.hourarray_dh_demand_gr2,
+          e.hourarray_solar2_heat,
+          e.hourarray_fixed_dh_supply_gr2,
+          e.hourarray_elt2_heat,
+          e.hourarray_hp2_el,
+          e.hourarray_hp2_heat,
+          e.hourarray_chp2_el,
+          e.hourarray_chp2_heat,
+          e.hourarray_boiler2_heat,
+          e.hourarray_eh2_heat,
+          e.hourarray_storage2_heat,
+          {surplus, e.hourarray_tsto2_hp_ceep, e.hourarray_tsto2_hp_eeep, e.hourarray_tsto2_chp_up,
+           e.hourarray_tsto2_eh, e.hourarray_tsto2_chp_down_ceep, e.hourarray_tsto2_chp_down_eeep,
+           e.hourarray_tsto2_boiler_down, e.hourarray_tsto2_hp_down},
+          e.stat_boiler2_heat,
+          e.stat_chp2_heat,
+          e.stat_hp2_heat,
+          e.stat_storage2_heat,
+          e.stat_eh2_heat};
+}
+
+// Heat of a CHP electricity amount, MW heat.
+double ChpHeatOf(const ThermalGroup& g, double el) {
+  const double full = g.chpCap * g.thCap;
+  return full != 0 ? el / g.chpCap * g.thCap : 0.0;
+}
+
+// The stabilisation limits of hour h: the least condensing output that keeps the share, and the
+// group's CHP floor. With all production stabilising (share 1) the power plants keep their output.
+struct StabilisationLimits {
+  double ppMin;
+  double chpFloor;
+};
+
+StabilisationLimits Limits(const Model& m, const StabilisationInputs& st, const ThermalGroup& g, long h) {
+  const auto& e = m.engine;
+  const double prod = RenewableProduction(e, h) + e.hourarray_chp_el[h] + e.hourarray_cshp_el[h] +
+                      e.hourarray_hydro_el[h] + e.hourarray_nuclear_geo_el[h];
+  const double stab = PartlyStabilising(e, st, h) + e.hourarray_hydro_el[h] + e.hourarray_nuclear_geo_el[h] +
+                      StabilisingRenewables(e, st, h);
+  const double pp = e.hourarray_pp_el[h];
+  const double mm = st.s;
+  StabilisationLimits limits{};
+  limits.ppMin =
+      st.AllStabilising() ? pp : std::max(0.0, (mm * prod - stab - e.hourarray_chp3_el[h]) / (1 - mm));
+  if (g.group == 3) {
+    limits.chpFloor = std::max(mm * prod - (1 - mm) * pp - stab, m.input.input_chpgr3_cap_minimum);
+  } else if (st.c2 == 0) {
+    limits.chpFloor = 0;
+  } else {
+    limits.chpFloor = std::max(
+        0.0, (mm * prod - (1 - mm) * pp - (stab - st.c2 * e.hourarray_chp2_el[h]) - e.hourarray_chp3_el[h]) /
+                 st.c2);
+  }
+  return limits;
+}
+
+// Potentials 1..9 of hour h. With `limited` (seasonal) each charge is held to the room left and each
+// discharge to the content, S changes as it goes and the working excess falls with what the heat pumps
+// and electric boilers take; without (weekly) the potentials stand alone.
+void HourPotentials(Model& m, const StabilisationInputs& st, const ThermalGroup& g, long h, bool limited,
+                    bool withSurplus, double& S) {
+  auto& e = m.engine;
+  const Potentials& p = g.pot;
+  double& keol = e.hourarray_KEOL[h];
+  double& eeol = e.hourarray_EEOL[h];
+  const bool cheap = e.hourarray_exmarket_price[h] < g.T;
+  const StabilisationLimits lim = Limits(m, st, g, h);
+  auto charge = [&](double heat) {
+    if (!limited) return heat;
+    heat = std::min(heat, g.cap - S);
+    S += heat;
+    return heat;
+  };
+  auto discharge = [&](double heat) {
+    if (!limited) return heat;
+    heat = std::min(heat, S);
+    S -= heat;
+    return heat;
+  };
+
+  // 1. Solar heat, fixed supply and electrolyser heat above the demand.
+  if (withSurplus) p.surplus[h] = charge(std::max(0.0, g.sol[h] + g.fix[h] + g.elt[h] - g.dem[h]));
+  // 2. Heat pumps on critical excess.
+  const double e1 = std::min(keol, g.hpCap - g.hpEl[h]);
+  p.hpCeep[h] = charge(e1 * g.cop);
+  if (limited && g.cop != 0) keol -= p.hpCeep[h] / g.cop;
+  // 3. Heat pumps on exportable excess in cheap hours.
+  const double e2 = std::min(cheap ? eeol : 0.0, g.hpCap - g.hpEl[h] - e1);
+  p.hpEeep[h] = charge(e2 * g.cop);
+  if (limited && g.cop != 0) eeol -= p.hpEeep[h] / g.cop;
+  // 4. CHP up in place of condensing power plants.
+  const double e3 = std::max(0.0, std::min(e.hourarray_pp_el[h] - lim.ppMin, g.chpCap - g.chpEl[h]));
+  p.chpUp[h] = charge(ChpHeatOf(g, e3));
+  // 5. Electric boilers on critical excess.
+  if (g.includeEB) {
+    p.eh[h] = charge(std::min(keol, g.ehCap - g.eh[h]));
+    if (limited) keol -= p.eh[h];
+  } else {
+    p.eh[h] = 0;
+  }
+  // 6. CHP down on critical excess, to its floor.
+  const double e4 = std::max(0.0, std::min(keol, g.chpEl[h] - lim.chpFloor));
+  p.chpDownCeep[h] = discharge(ChpHeatOf(g, e4));
+  // 7. CHP down on exportable excess in cheap hours.
+  const double e5 = std::max(0.0, std::min(cheap ? eeol : 0.0, g.chpEl[h] - lim.chpFloor - e4));
+  p.chpDownEeep[h] = discharge(ChpHeatOf(g, e5));
+  // 8. Boilers.
+  p.boilerDown[h] = discharge(g.boil[h]);
+  // 9. Heat pumps on condensing power or import.
+  const double e6 =
+      std::max(0.0, std::min(e.hourarray_pp_el[h] - lim.ppMin + e.hourarray_import[h], g.hpEl[h]));
+  p.hpDown[h] = discharge(e6 * g.cop);
+}
+
+double Net(const Potentials& p, long h) {
+  return p.surplus[h] + p.hpCeep[h] + p.hpEeep[h] + p.chpUp[h] + p.eh[h] - p.chpDownCeep[h] -
+         p.chpDownEeep[h] - p.boilerDown[h] - p.hpDown[h];
+}
+
+// Applies the potentials to the group's units. The surplus changes no unit: it only enters the content.
+// CHP heat never goes below 0. The group-2 weekly strategy keeps the CHP2 electricity of a plant without
+// heat efficiency.
+void FinalUpdate(Model& m, const ThermalGroup& g, bool keepElectricityWithoutHeatEfficiency = false) {
+  auto& e = m.engine;
+  const Potentials& p = g.pot;
+  for (long h = 1; h <= kHoursPerYear; ++h) {
+    g.hpHeat[h] += p.hpCeep[h] + p.hpEeep[h] - p.hpDown[h];
+    if (g.cop != 0) g.hpEl[h] = g.hpHeat[h] / g.cop;
+    g.chpHeat[h] = std::max(0.0, g.chpHeat[h] + p.chpUp[h] - p.chpDownCeep[h] - p.chpDownEeep[h]);
+    if (g.effTh != 0) {
+      g.chpEl[h] = g.chpHeat[h] * g.effEl / g.effTh;
+    } else if (!keepElectricityWithoutHeatEfficiency) {
+      g.chpEl[h] = 0;
+    }
+    g.boil[h] -= p.boilerDown[h];
+    g.eh[h] += p.eh[h];
+    e.hourarray_eh_heat[h] = e.hourarray_eh2_heat[h] + e.hourarray_eh3_heat[h];
+  }
+}
+
+void SeasonalStatistics(Model& m, const ThermalGroup& g) {
+  auto& e = m.engine;
+  CalcMonthlyStatistics(g.boil, g.boilStat);
+  CalcMonthlyStatistics(g.chpHeat, g.chpHeatStat);
+  CalcMonthlyStatistics(g.hpHeat, g.hpHeatStat);
+  CalcMonthlyStatistics(g.content, g.contentStat);
+  CalcMonthlyStatistics(g.eh, g.ehStat);
+  CalcMonthlyStatistics(e.hourarray_eh_heat, e.stat_eh_heat);
+}
+
+void WeeklyStatistics(Model& m, const ThermalGroup& g) {
+  auto& e = m.engine;
+  CalcMonthlyStatistics(g.eh, g.ehStat);
+  CalcMonthlyStatistics(g.boil, g.boilStat);
+  CalcMonthlyStatistics(g.chpHeat, g.chpHeatStat);
+  CalcMonthlyStatistics(g.hpHeat, g.hpHeatStat);
+  CalcMonthlyStatistics(g.content, g.contentStat);
+  CalcMonthlyStatistics(e.hourarray_eh_heat, e.stat_eh_heat);
+}
+
+void RegulateSeasonal(Model& m, const ThermalGroup& g) {
+  auto& e = m.engine;
+  if (!(g.cap > 0)) {
+    SeasonalStatistics(m, g);
+    return;
+  }
+  const StabilisationInputs st(m);
+  THourlySeries& keolCopy = e.TechWork.Work1;
+  THourlySeries& eeolCopy = e.TechWork.Work2;
+  keolCopy = e.hourarray_KEOL;
+  eeolCopy = e.hourarray_EEOL;
+  double S = g.cap / 2;
+  for (int pass = 1; pass <= kSeasonalPasses; ++pass) {
+    e.hourarray_KEOL = keolCopy;
+    e.hourarray_EEOL = eeolCopy;
+    g.content.Fill(0);
+    for (long h = 1; h <= kHoursPerYear; ++h) {
+      if (h == 1 && g.group == 3) e.ThermalStorageStartGr3 = S;
+      HourPotentials(m, st, g, h, true, true, S);
+      S = std::max(0.0, S);
+      g.content[h] = S;
+    }
+  }
+  FinalUpdate(m, g);
+  SeasonalStatistics(m, g);
+}
+
+// Fills `budget` into the series of `sums` in order: each keeps its sum while the running total stays
+// within the budget, the next gets what is left, the rest 0.
+void FillTargets(const double* sums, double* targets, int count, double budget) {
+  double left = budget;
+  for (int i = 0; i < count; ++i) {
+    targets[i] = std::min(sums[i], std::max(left, 0.0));
+    left -= sums[i];
+  }
+}
+
+void BalanceWindows(const ThermalGroup& g, long period) {
+  const Potentials& p = g.pot;
+  THourlySeries* charges[5] = {&p.surplus, &p.hpCeep, &p.hpEeep, &p.chpUp, &p.eh};
+  THourlySeries* discharges[4] = {&p.chpDownCeep, &p.chpDownEeep, &p.boilerDown, &p.hpDown};
+  for (long s = 1; s <= kHoursPerYear; s += period) {
+    const long last = std::min(s + period, static_cast<long>(kHoursPerYear));
+    double cs[5], ds[4], ct[5], dt[4];
+    double c = 0, d = 0;
+    for (int i = 0; i < 5; ++i) c += cs[i] = SumOfHourRange(*charges[i], s, last);
+    for (int i = 0; i < 4; ++i) d += ds[i] = SumOfHourRange(*discharges[i], s, last);
+    if (c > d) {
+      FillTargets(cs, ct, 5, d);
+      std::copy(ds, ds + 4, dt);
+    } else {
+      std::copy(cs, cs + 5, ct);
+      FillTargets(ds, dt, 4, c);
+    }
+    auto scale = [&](THourlySeries& series, double sum, double target) {
+      if (sum == target || sum == 0) return;
+      const double f = target / sum;
+      for (long h = s; h <= last; ++h) series[h] *= f;
+    };
+    for (int i = 0; i < 5; ++i) scale(*charges[i], cs[i], ct[i]);
+    for (int i = 0; i < 4; ++i) scale(*discharges[i], ds[i], dt[i]);
+  }
+}
+
+// Squeezes the content curve into the storage size: the highest hours come down and the lowest go up
+// in steps of a 2000th of the range until the range fits. At most about 2000 steps: each round moves
+// one of the two edges by a step.
+void FitRange(THourlySeries& curve, double cap) {
+  auto c = curve.Raw();
+  const double mx = *std::max_element(c.begin(), c.end());
+  const double mn = *std::min_element(c.begin(), c.end());
+  if (!(cap < mx - mn)) return;
+  const double d = (mx - mn) / kFittingSteps;
+  double A = 0, B = 0;
+  long i = 1, j = 1;
+  long rounds = 0;  // both edges together move at most about 2 x 2000 steps
+  auto count = [&rounds] {
+    if (++rounds > 10 * static_cast<long>(kFittingSteps))
+      throw ZorvaError("Thermal storage: the content curve could not be fitted into the storage");
+  };
+  while (cap < (mx - mn) - static_cast<double>(i - 1 + j - 1) * d) {
+    count();
+    const double top = mx - static_cast<double>(i) * d;
+    for (double& v : c) {
+      if (v > top) {
+        v -= d;
+        A += d;
+      }
+    }
+    while (A > B) {
+      count();
+      const double bottom = mn + static_cast<double>(j) * d;
+      for (double& v : c) {
+        if (v < bottom) {
+          v += d;
+          B += d;
+        }
+      }
+      ++j;
+    }
+    ++i;
+  }
+}
+
+// Content of hour h from the previous content and the hour's potentials: a deficit is taken off the
+// discharges, an excess above the size off the charges.
+double ForwardHour(const ThermalGroup& g, long h, double previous) {
+  const Potentials& p = g.pot;
+  double c = previous + Net(p, h);
+  if (c < 0) {
+    double deficit = -c;
+    for (THourlySeries* s : {&p.hpDown, &p.boilerDown, &p.chpDownEeep, &p.chpDownCeep}) {
+      const double cut = std::min(deficit, (*s)[h]);
+      (*s)[h] -= cut;
+      deficit -= cut;
+    }
+    c = 0;
+  }
+  if (c > g.cap) {
+    double excess = c - g.cap;
+    for (THourlySeries* s : {&p.surplus, &p.chpUp, &p.hpEeep, &p.hpCeep, &p.eh}) {
+      const double cut = std::min(excess, (*s)[h]);
+      (*s)[h] -= cut;
+      excess -= cut;
+    }
+    c = g.cap + excess;
+  }
+  return c;
+}
+
+void RegulateWeekly(Model& m, const ThermalGroup& g, long period) {
+  auto& e = m.engine;
+  if (!(g.cap > 0)) {
+    WeeklyStatistics(m, g);
+    return;
+  }
+  const StabilisationInputs st(m);
+  double unusedContent = 0;
+  const bool withSurplus = g.group == 3;
+  if (!withSurplus) g.pot.surplus.Fill(0);
+  for (long h = 1; h <= kHoursPerYear; ++h) HourPotentials(m, st, g, h, false, withSurplus, unusedContent);
+  BalanceWindows(g, period);
+
+  THourlySeries& c = g.content;
+  double running = 0;
+  for (long h = 1; h <= kHoursPerYear; ++h) {
+    running += Net(g.pot, h);
+    c[h] = running;
+  }
+  FitRange(c, g.cap);
+  const double lowest = MinOfHours(c);
+  for (double& v : c.Raw()) v -= lowest;
+
+  if (g.group == 3) {
+    for (int pass = 1; pass <= kWeeklyPassesGr3; ++pass) {
+      e.ThermalStorageStartGr3 = c[kHoursPerYear];
+      for (long h = 1; h <= kHoursPerYear; ++h)
+        c[h] = ForwardHour(g, h, h == 1 ? c[kHoursPerYear] : c[h - 1]);
+    }
+  } else {
+    for (long h = 2; h <= kHoursPerYear; ++h) c[h] = ForwardHour(g, h, c[h - 1]);
+  }
+  FinalUpdate(m, g, g.group == 2);
+  WeeklyStatistics(m, g);
+}
+
+}  // namespace
+
+long ThermalStorageWindowHours(double days) {
+  if (!(days < 366)) return 366 * 24;
+  const long whole = RoundToInt32(std::max(days, 0.0));
+  return std::max(whole, 1L) * 24;
+}
+
+void RegulateThermalStorageGr3Seasonal(Model& m) {
+  RegulateSeasonal(m, Group3(m));
+}
+
+void RegulateThermalStorageGr2Seasonal(Model& m) {
+  RegulateSeasonal(m, Group2(m, m.engine.hourarray_tsto_surplus));
+}
+
+void RegulateThermalStorageGr3Weekly(Model& m) {
+  RegulateWeekly(m, Group3(m), ThermalStorageWindowHours(m.input.ThermalStorageDays));
+}
+
+void RegulateThermalStorageGr2Weekly(Model& m) {
+  RegulateWeekly(m, Group2(m, m.engine.TechWork.Work3), kGroup2WindowHours);
+}
+
+}  // namespace zv

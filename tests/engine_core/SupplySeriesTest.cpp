@@ -1,0 +1,256 @@
+// Supply series: renewable sources, nuclear, hydro with its reservoir, CSP with its store and its
+// regulation, fixed district-heating supply and solar thermal heat.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "CoreFixture.h"
+#include "dataset/Errors.h"
+
+namespace zv {
+namespace {
+
+TEST(SupplySeries, RenewableProfileAndCorrectionFactor) {
+  struct Case {
+    const char* what;
+    double scale;  // the file's values are the profile times this
+    double factor;
+    double atHalf, atZero, atOne;  // MW at profile 0.5, 0 and 1, capacity 200
+  } cases[] = {
+      {"relative profile unchanged", 1, 0, 100, 0, 200},
+      {"profile in MW divided by its maximum", 250, 0, 100, 0, 200},
+      {"factor lifts part load", 1, 0.5, 0.5 / 0.75 * 200, 0, 200},
+      {"negative factor lowers it", 1, -0.5, 0.5 / 1.25 * 200, 0, 200},
+      {"factor 1 keeps an hour without output at 0", 1, 1, 200, 0, 200},
+  };
+  for (const auto& c : cases) {
+    test::CoreFixture f;
+    f.WriteProfile("res.txt", [&](int h) { return c.scale * (h % 3 == 0 ? 0.0 : h % 3 == 1 ? 0.5 : 1.0); });
+    f.in().Filnavn_pv = "res.txt";
+    f.in().input_RES3_capacity = 200;
+    f.in().input_RES3_factor = c.factor;
+    CalcRes3Production(f.m());
+    EXPECT_NEAR(f.e().hourarray_RES3[1], c.atHalf, 1e-9) << c.what;
+    EXPECT_EQ(f.e().hourarray_RES3[3], c.atZero) << c.what;
+    EXPECT_NEAR(f.e().hourarray_RES3[2], c.atOne, 1e-9) << c.what;
+    EXPECT_NEAR(f.e().Prod_RES3, 200 * 0.5 * kHoursPerYear / 1e6, 1e-9) << c.what;  // before the factor
+  }
+}
+
+TEST(SupplySeries, SourcesWithoutCapacityReadNoFile) {
+  test::CoreFixture f;
+  f.in().Filnavn_pv = f.in().Filnavn_RES4 = f.in().Filnavn_RES5 = "missing.txt";
+  f.in().Filnavn_RES6 = f.in().Filnavn_RES7 = f.in().filnavn_nuclear = f.in().filnavn_GeoPower =
+      "missing.txt";
+  for (auto step : {CalcRes3Production, CalcRes4Production, CalcRes5Production, CalcRes6Production,
+                    CalcRes7Production, CalcNuclearAndGeoPower})
+    EXPECT_NO_THROW(step(f.m()));
+  EXPECT_EQ(MaxOfHours(f.e().hourarray_RES5), 0);
+  f.in().input_RES1_capacity = 0;
+  f.in().Filnavn_wave = "missing.txt";
+  EXPECT_THROW(CalcRes1Res2Production(f.m()), FileNotFoundError);  // RES1 and RES2 always read theirs
+}
+
+TEST(SupplySeries, NuclearFactorIsAPlainMultiplier) {
+  test::CoreFixture f;
+  f.in().input_nuclear_cap = 1000;
+  f.in().input_Nuclear_factor = 0.8;
+  f.in().input_GeoPower_cap = 50;
+  CalcNuclearAndGeoPower(f.m());
+  EXPECT_EQ(f.e().hourarray_nuclear_el[100], 800);
+  EXPECT_EQ(f.e().hourarray_nuclear_geo_el[100], 850);
+  EXPECT_NEAR(f.e().NuclearResult, 800 * kHoursPerYear / 1e6, 1e-9);
+}
+
+void SetHydro(InputDataSet& in) {
+  in.input_hydro_watersupply = 5;  // TWh/year
+  in.input_hydro_storage = 2000;   // GWh
+  in.input_hydro_cap = 1200;       // MW
+  in.input_hydro_eff = 0.9;
+}
+
+TEST(SupplySeries, HydroReservoirBalancesItsWater) {
+  test::CoreFixture f;
+  SetHydro(f.in());
+  CalcHydroPower(f.m());
+  const auto& e = f.e();
+  const double storeMax = 2000 * 1000;
+  double inflow = 0, released = 0, lost = 0;
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    ASSERT_GE(e.hourarray_hydro_storage[h], 0);
+    ASSERT_LE(e.hourarray_hydro_storage[h], storeMax);
+    ASSERT_LE(e.hourarray_hydro_el[h], 1200);
+    inflow += e.hourarray_hydro_water_supply[h];
+    released += e.hourarray_hydro_el[h] / 0.9;
+    lost += e.hourarray_hydro_water_loss[h];
+  }
+  const double change = e.hourarray_hydro_storage[kHoursPerYear] - e.HydroStorageStart;
+  EXPECT_NEAR(inflow, released + lost + change, 1e-6 * inflow);
+  EXPECT_NEAR(e.HydroResult1, AnnualSumTWh(e.hourarray_hydro_el), 1e-12);
+  EXPECT_NEAR(e.HydroResult2, change / 1000, 1e-9);
+}
+
+TEST(SupplySeries, HydroWithFixedLevelsEndsNearItsTarget) {
+  test::CoreFixture f;
+  SetHydro(f.in());
+  f.in().input_HydroPowerStorageYearBegin = 0.2;
+  f.in().input_HydroPowerStorageYearEnd = 0.6;
+  CalcHydroPower(f.m());
+  const double target = 2000 * 0.6 * 1000;
+  const double freeError = std::fabs(f.e().hourarray_hydro_storage[kHoursPerYear] - target);
+  f.m().form.button("HydroPowerContentButton").Caption = "On";
+  CalcHydroPower(f.m());
+  EXPECT_EQ(f.e().HydroStorageStart, 2000 * 0.2 * 1000);
+  const double fixedError = std::fabs(f.e().hourarray_hydro_storage[kHoursPerYear] - target);
+  EXPECT_LT(fixedError, freeError);
+  EXPECT_LT(fixedError, 0.01 * target);
+}
+
+TEST(SupplySeries, HydroWithoutReservoirRunsTheRiver) {
+  test::CoreFixture f;
+  SetHydro(f.in());
+  f.in().input_hydro_storage = 0;
+  f.in().input_hydro_cap = 500;
+  CalcHydroPower(f.m());
+  const auto& e = f.e();
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    const double inflow = e.hourarray_hydro_water_supply[h];
+    ASSERT_NEAR(e.hourarray_hydro_el[h], std::min(inflow * 0.9, 500.0), 1e-9) << h;
+    ASSERT_NEAR(e.hourarray_hydro_water_loss[h], inflow - e.hourarray_hydro_el[h] / 0.9, 1e-9) << h;
+    ASSERT_NEAR(e.hourarray_hydro_storage[h], 0, 1e-9);
+  }
+}
+
+void SetCsp(InputDataSet& in) {
+  in.Input_CSP_Solar = 2;        // TWh/year of solar heat
+  in.Input_CSP_Storage_cap = 3;  // GWh
+  in.Input_CSP_Power_cap = 300;  // MW
+  in.Input_CSP_Power_eff = 0.4;
+  in.Input_CSP_Storage_eff = 0.5;  // % of the content lost per hour
+  in.Filnavn_CSP = "Hour_solar_prod1.txt";
+}
+
+TEST(SupplySeries, CspStoreStaysInBoundsAndBalancesItsHeat) {
+  test::CoreFixture f;
+  SetCsp(f.in());
+  CalcCSPProduction(f.m());
+  const auto& e = f.e();
+  double solar = 0, heat = 0, loss = 0;
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    ASSERT_GE(e.hourarray_csp_storage[h], 0);
+    ASSERT_LE(e.hourarray_csp_storage[h], 3000);
+    ASSERT_LE(e.hourarray_csp_el[h], 300 + 1e-9);
+    solar += e.hourarray_csp_solar[h];
+    heat += e.hourarray_csp_el[h] / 0.4;
+    loss += e.hourarray_csp_loss[h];
+  }
+  const double end = e.hourarray_csp_storage[kHoursPerYear] * (1 - 0.005);
+  EXPECT_NEAR(solar, heat + loss + end - e.CspStorageStart, 1e-6 * solar);
+
+  test::CoreFixture regulated;
+  SetCsp(regulated.in());
+  RunSimulation(regulated.m());
+  const auto& r = regulated.e();
+  double soldHeat = 0;
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    ASSERT_GE(r.hourarray_csp_storage[h], 0);
+    ASSERT_LE(r.hourarray_csp_storage[h], 3000 + 1e-6);
+    ASSERT_GE(r.hourarray_csp_el[h], 0);
+    ASSERT_LE(r.hourarray_csp_el[h], 300 + 1e-9);
+    soldHeat += r.hourarray_csp_el[h] / 0.4;
+  }
+  EXPECT_LE(soldHeat, AnnualSumTWh(r.hourarray_csp_solar) * 1e6 * (1 + 1e-12));
+  EXPECT_GT(soldHeat, 0);
+  EXPECT_EQ(r.CspStorageStart, 0);
+}
+
+TEST(SupplySeries, CspRegulationEndsWhenTheNeedNeverVaries) {
+  test::CoreFixture f;
+  SetCsp(f.in());
+  f.in().Input_CSP_Storage_cap = 0;  // every hour with sun overflows the store
+  CalcCSPProduction(f.m());
+  f.e().hourarray_import.Fill(0);
+  f.e().hourarray_export.Fill(0);
+  RegulateCSPStorage(f.m());
+  // No import need in any hour: nothing is sold, the heat spills.
+  EXPECT_EQ(MaxOfHours(f.e().hourarray_csp_el), 0);
+  EXPECT_NEAR(AnnualSumTWh(f.e().hourarray_csp_loss), AnnualSumTWh(f.e().hourarray_csp_solar), 1e-9);
+}
+
+TEST(SupplySeries, CspWithoutTurbineMakesNoElectricity) {
+  test::CoreFixture f;
+  SetCsp(f.in());
+  f.in().Input_CSP_Power_eff = 0;
+  CalcCSPProduction(f.m());
+  f.e().hourarray_import.Fill(500);
+  RegulateCSPStorage(f.m());
+  EXPECT_EQ(MaxOfHours(f.e().hourarray_csp_el), 0);
+  EXPECT_GT(AnnualSumTWh(f.e().hourarray_csp_loss), 0);
+}
+
+TEST(SupplySeries, FixedDistrictHeatingSupply) {
+  test::CoreFixture f;
+  auto& in = f.in();
+  in.input_Waste2_Waste = 2;
+  in.input_Waste3_Waste = 1;
+  in.input_Waste1_Eff_el = 0.2;
+  in.input_cshp_th_gr2 = 1;
+  in.input_cshp_th_own_gr2 = 0.25;
+  in.input_geo_th_gr3 = 0.5;
+  in.input_RSC_Waste = 1;
+  in.input_Waste1_Waste = 1;
+  RefreshDerivedValues(f.m());
+  CalcFixedDHSupply(f.m());
+  const auto& e = f.e();
+  EXPECT_NEAR(e.stat_waste_heat_gr2[16], 2 * 0.8, 1e-9);
+  EXPECT_NEAR(e.stat_waste_heat_gr3[16], 1 * 0.8 + 1 * 0.2, 1e-9);  // waste and gas-to-liquid heat
+  EXPECT_NEAR(e.stat_fixed_dh_supply_gr2[16], 2 * 0.8 + 0.75, 1e-9);
+  EXPECT_NEAR(AnnualSumTWh(e.hourarray_waste_el_gr1), 0.2, 1e-9);
+  for (int h = 1; h <= kHoursPerYear; ++h)
+    ASSERT_DOUBLE_EQ(e.hourarray_fixed_dh_supply[h], e.hourarray_cshp_heat_gr1[h] +
+                                                         e.hourarray_fixed_dh_supply_gr2[h] +
+                                                         e.hourarray_fixed_dh_supply_gr3[h]);
+  EXPECT_EQ(e.hourarray_rsc_heat_saved, e.hourarray_rsc_heat);
+}
+
+TEST(SupplySeries, SolarThermalStoreAndShare) {
+  for (bool excessToStore : {false, true}) {
+    test::CoreFixture f;
+    auto& in = f.in();
+    in.input_solar_ann_gr2 = 2;
+    in.input_solar_storage_gr2 = 20;  // GWh
+    in.input_solar_share_gr2 = 0.5;
+    in.input_solar_loss_gr2 = 0.1;
+    in.input_Waste2_Waste = 3;
+    in.ExcessHeatToSolarStorage = excessToStore;
+    RefreshDerivedValues(f.m());
+    CalcDistrictHeatingDemand(f.m());
+    CalcFixedDHSupply(f.m());
+    const THourlySeries fixedBefore = f.e().hourarray_fixed_dh_supply_gr2;
+    CalcSolarThermalDH(f.m());
+    const auto& e = f.e();
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      const double room = e.hourarray_dh_demand_gr2[h] * 0.5;
+      ASSERT_GE(e.hourarray_sol2_storage[h], 0);
+      ASSERT_LE(e.hourarray_sol2_storage[h], 20000 + 1e-9);
+      if (excessToStore) {
+        // Cut to the room in surplus hours; in deficit hours the store tops up the solar part.
+        ASSERT_LE(e.hourarray_solar2_heat[h] + e.hourarray_fixed_dh_supply_gr2[h],
+                  room + fixedBefore[h] + 1e-9)
+            << h;
+      } else {
+        ASSERT_LE(e.hourarray_solar2_heat[h], room + 1e-9) << h;
+        ASSERT_EQ(e.hourarray_fixed_dh_supply_gr2[h], fixedBefore[h]) << h;
+      }
+      ASSERT_DOUBLE_EQ(e.hourarray_solar_heat[h],
+                       e.hourarray_solar1_heat[h] + e.hourarray_solar2_heat[h] + e.hourarray_solar3_heat[h]);
+    }
+    EXPECT_GT(e.stat_solar2_heat[16], 0);
+    if (excessToStore) {
+      EXPECT_LT(AnnualSumTWh(e.hourarray_fixed_dh_supply_gr2), AnnualSumTWh(fixedBefore));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,326 @@
+// Critical-excess measures: the user's code, each measure's effect on a small fixture, the balance
+// after it, and that no measure adds critical excess.
+#include <gtest/gtest.h>
+
+#include "engine/CeepMeasures.h"
+#include "engine/TechnicalSteps.h"
+#include "engine_technical/TechnicalFixture.h"
+
+namespace zv {
+namespace {
+
+using test::AfterMeasure;
+using test::Alternate;
+using test::ExpectBalanceClosed;
+using test::MakeTechnicalModel;
+using test::Rebalance;
+
+TEST(CeepCode, PositionsNameMeasures) {
+  struct Case {
+    const char* code;
+    int expected[9];
+  };
+  const Case cases[] = {
+      {"000000000", {0, 0, 0, 0, 0, 0, 0, 0, 0}},  {"123456789", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"910000000", {9, 1, 0, 0, 0, 0, 0, 0, 0}},  {"1", {1, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {"11", {1, 1, 0, 0, 0, 0, 0, 0, 0}},         {"a2 x", {0, 2, 0, 0, 0, 0, 0, 0, 0}},
+      {"0000000017", {0, 0, 0, 0, 0, 0, 0, 0, 1}},  // beyond nine positions nothing runs
+      {"", {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    for (int p = 1; p <= 9; ++p)
+      EXPECT_EQ(CeepMeasureAt(c.code, p), c.expected[p - 1]) << c.code << " at " << p;
+    EXPECT_EQ(CeepMeasureAt(c.code, 10), 0);
+  }
+}
+
+// Demand 1000 MW, wind alternating 3000 / 1000 MW every 12 hours, a 500 MW line, power plants of
+// 2000 MW; dispatched and balanced.
+std::unique_ptr<Model> WindSystem() {
+  auto m = MakeTechnicalModel();
+  auto& e = m->engine;
+  m->input.input_max_imp_exp = 500;
+  m->input.input_cap_pp_el = 2000;
+  e.hourarray_eldemand.Fill(1000);
+  Alternate(e.hourarray_RES1, 3000, 1000, 12);
+  Rebalance(*m);
+  return m;
+}
+
+TEST(CeepRegulation, NoMeasureKeepsExcessAndRecordsIt) {
+  auto m = WindSystem();
+  const THourlySeries before = m->engine.hourarray_KEOL;
+  ApplyCeepRegulation(*m);
+  EXPECT_EQ(m->engine.hourarray_KEOL_unregulated, before);
+  EXPECT_EQ(m->engine.hourarray_KEOL, before);
+  EXPECT_DOUBLE_EQ(m->engine.hourarray_KEOL[1], 1500);
+}
+
+TEST(CeepRegulation, MarkCeepHoursFlagsHoursWithExcess) {
+  auto m = WindSystem();
+  MarkCeepHours(*m);
+  EXPECT_EQ(m->engine.hourarray_KEOL_unregulated[1], 1);
+  EXPECT_EQ(m->engine.hourarray_KEOL_unregulated[13], 0);
+}
+
+TEST(CeepRegulation, Measure1TakesRes1ThenRes2) {
+  auto m = MakeTechnicalModel();
+  auto& e = m->engine;
+  e.hourarray_KEOL[1] = 30;
+  e.hourarray_RES1[1] = 20;
+  e.hourarray_RES2[1] = 50;
+  ReduceRes1Res2OnCeep(*m);
+  EXPECT_DOUBLE_EQ(e.hourarray_RES1[1], 0);
+  EXPECT_DOUBLE_EQ(e.hourarray_RES2[1], 40);
+}
+
+TEST(CeepRegulation, Measure1And6RemoveTheExcessAndCloseTheBalance) {
+  for (int measure : {1, 6}) {
+    auto m = WindSystem();
+    auto& e = m->engine;
+    if (measure == 6) std::swap(e.hourarray_RES1, e.hourarray_RES3);
+    Rebalance(*m);
+    RunCeepMeasure(*m, measure);
+    AfterMeasure(*m);
+    ExpectBalanceClosed(*m, "measure");
+    EXPECT_DOUBLE_EQ(e.hourarray_KEOL[1], 0) << measure;
+    EXPECT_DOUBLE_EQ((measure == 1 ? e.hourarray_RES1 : e.hourarray_RES3)[1], 1500) << measure;
+    EXPECT_DOUBLE_EQ((measure == 1 ? e.hourarray_RES1 : e.hourarray_RES3)[13], 1000) << measure;
+  }
+}
+
+// CHP2 of 100 MW electricity and 200 MW heat at full load; 80 MW running, 50 MW of boilers, 30 MW of
+// critical excess and 200 MW of wind.
+std::unique_ptr<Model> Chp2Hour(double c2, double s) {
+  auto m = MakeTechnicalModel();
+  auto& e = m->engine;
+  m->input.input_cap_chp2_el = 100;
+  m->derived.ThermalCapChp2 = 200;
+  m->input.input_stabilisation_share_min = s;
+  e.StabilisationShareChp2 = c2;
+  e.hourarray_chp2_el[1] = 80;
+  e.hourarray_chp_el[1] = 80;
+  e.hourarray_chp2_heat[1] = 160;
+  e.hourarray_boiler2_heat[1] = 50;
+  e.hourarray_KEOL[1] = 30;
+  e.hourarray_RES1[1] = 200;
+  return m;
+}
+
+TEST(CeepRegulation, Measure2GivesChp2ToBoilersAboveItsStabilisationMinimum) {
+  struct Case {
+    double c2, s, chp2;
+  };
+  // c2 at most 0.5 sets no minimum; above it, CHP2 keeps what the stabilisation needs.
+  const Case cases[] = {{0.5, 0.5, 50}, {0.8, 0.5, 80}, {0.8, 0.2, 70}, {0.8, 0, 50}};
+  for (const Case& c : cases) {
+    auto m = Chp2Hour(c.c2, c.s);
+    auto& e = m->engine;
+    ReplaceChp2ByBoilerOnCeep(*m);
+    EXPECT_DOUBLE_EQ(e.hourarray_chp2_el[1], c.chp2) << c.c2 << " " << c.s;
+    EXPECT_DOUBLE_EQ(e.hourarray_chp_el[1], c.chp2);
+    EXPECT_DOUBLE_EQ(e.hourarray_chp2_heat[1] + e.hourarray_boiler2_heat[1], 210) << "heat is conserved";
+  }
+}
+
+TEST(CeepRegulation, Measure3NeverGoesBelowTheChp3Minimum) {
+  auto m = MakeTechnicalModel();
+  auto& e = m->engine;
+  m->input.input_cap_chp3_el = 200;
+  m->input.input_chpgr3_cap_minimum = 60;
+  m->derived.ThermalCapChp3 = 300;
+  for (long h = 1; h <= 3; ++h) {
+    e.hourarray_chp3_el[h] = 100;
+    e.hourarray_chp_el[h] = 100;
+    e.hourarray_chp3_heat[h] = 150;
+    e.hourarray_KEOL[h] = 20.0 * h * h;  // 20, 80, 180 MW
+  }
+  e.hourarray_chp3_el[4] = 40;  // already below the minimum: stays
+  e.hourarray_chp3_heat[4] = 60;
+  e.hourarray_KEOL[4] = 100;
+  ReplaceChp3ByBoilerOnCeep(*m);
+  EXPECT_DOUBLE_EQ(e.hourarray_chp3_el[1], 80);
+  EXPECT_DOUBLE_EQ(e.hourarray_chp3_el[2], 60);
+  EXPECT_DOUBLE_EQ(e.hourarray_chp3_el[3], 60);
+  EXPECT_DOUBLE_EQ(e.hourarray_chp3_el[4], 40);
+  for (long h = 1; h <= 4; ++h) {
+    EXPECT_DOUBLE_EQ(e.hourarray_chp3_heat[h] + e.hourarray_boiler3_heat[h], h < 4 ? 150 : 60) << h;
+  }
+}
+
+TEST(CeepRegulation, Measure4And5ReplaceBoilersByElectricHeat) {
+  struct Case {
+    double ceep, boiler, eh, cap, ehAfter, boilerAfter;
+  };
+  const Case cases[] = {
+      {80, 50, 0, 30, 30, 20},
+      {10, 50, 0, 30, 10, 40},
+      {0, 50, 0, 30, 0, 50},
+      // An electric boiler already above the input capacity (heat pumps with COP 1 run as electric
+      // boilers) keeps its load in a CEEP hour.
+      {80, 50, 40, 30, 40, 50},
+  };
+  for (int group : {2, 3}) {
+    for (const Case& c : cases) {
+      auto m = MakeTechnicalModel();
+      auto& e = m->engine;
+      auto& eh = group == 2 ? e.hourarray_eh2_heat : e.hourarray_eh3_heat;
+      auto& boiler = group == 2 ? e.hourarray_boiler2_heat : e.hourarray_boiler3_heat;
+      (group == 2 ? m->input.input_eh2 : m->input.input_eh3) = c.cap;
+      e.hourarray_KEOL[1] = c.ceep;
+      boiler[1] = c.boiler;
+      eh[1] = c.eh;
+      RunCeepMeasure(*m, group == 2 ? 4 : 5);
+      EXPECT_DOUBLE_EQ(eh[1], c.ehAfter) << group << " " << c.ceep << " " << c.eh;
+      EXPECT_DOUBLE_EQ(boiler[1], c.boilerAfter) << group << " " << c.ceep << " " << c.eh;
+      EXPECT_DOUBLE_EQ(e.hourarray_eh_heat[1], c.ehAfter);
+    }
+  }
+}
+
+// Measure 7 with storage turbines running: they stabilise the grid, so the power plants need not rise
+// for them. With turbines left out of the minimum the plants rose in every turbine hour and made new
+// critical excess in hours without any.
+TEST(CeepRegulation, Measure7CountsStorageTurbinesAsStabilising) {
+  auto m = WindSystem();
+  auto& e = m->engine;
+  m->input.input_stabilisation_share_min = 0.3;
+  e.hourarray_turbine_el.Fill(200);
+  Rebalance(*m);
+  const THourlySeries keolBefore = e.hourarray_KEOL;
+  const THourlySeries ppBefore = e.hourarray_pp_el;
+  ASSERT_GT(keolBefore[1], 0);
+  ASSERT_EQ(keolBefore[13], 0);
+  ReducePowerPlantAndResOnCeep(*m);
+  AfterMeasure(*m);
+  ExpectBalanceClosed(*m, "measure 7");
+  CalcGridStabilisationShare(*m);
+  for (long h = 1; h <= kHoursPerYear; ++h) {
+    ASSERT_LE(e.hourarray_KEOL[h], keolBefore[h] + 1e-9) << h;
+    if (keolBefore[h] == 0) {
+      ASSERT_DOUBLE_EQ(e.hourarray_pp_el[h], ppBefore[h]) << h;
+    }
+    ASSERT_GE(e.hourarray_stabilisation_share[h], 100 - 1e-9) << h;
+  }
+  // The wind hour: the plants fall to the stabilisation minimum without wind, the wind takes the rest.
+  EXPECT_NEAR(e.hourarray_KEOL[1], 0, 1e-9);
+  EXPECT_NEAR(e.hourarray_pp_el[1], 250, 1e-9);
+  EXPECT_NEAR(e.hourarray_RES1[1], 1050, 1e-9);
+}
+
+// PP (1000 MW) and PP2 (500 MW) dispatched as one: measure 7 lowers both, keeps the balance and leaves
+// PP within its own capacity, so the split at the end of the run keeps PP2.
+TEST(CeepRegulation, Measure7RegulatesPp2WithPp) {
+  auto m = MakeTechnicalModel();
+  auto& e = m->engine;
+  m->input.input_max_imp_exp = 500;
+  m->input.input_cap_pp_el = 1500;  // PP + PP2, as the run driver holds it
+  m->input.input_cap_pp2_el = 500;
+  m->input.input_stabilisation_share_min = 0.5;
+  e.hourarray_eldemand.Fill(1400);
+  Alternate(e.hourarray_RES1, 2500, 0, 12);
+  Rebalance(*m);
+  ASSERT_DOUBLE_EQ(e.hourarray_pp_el[1], 1000);
+  ASSERT_DOUBLE_EQ(e.hourarray_pp2_el[1], 500);
+  ASSERT_DOUBLE_EQ(e.hourarray_KEOL[1], 2100);
+  ASSERT_DOUBLE_EQ(e.hourarray_pp2_el[13], 400);
+  const double productionBefore =
+      test::SumOf(e.hourarray_pp_el) + test::SumOf(e.hourarray_pp2_el) + test::SumOf(e.hourarray_RES1);
+  const double excessBefore = test::SumOf(e.hourarray_KEOL);
+  ReducePowerPlantAndResOnCeep(*m);
+  AfterMeasure(*m);
+  ExpectBalanceClosed(*m, "measure 7 with PP2");
+  const double productionAfter =
+      test::SumOf(e.hourarray_pp_el) + test::SumOf(e.hourarray_pp2_el) + test::SumOf(e.hourarray_RES1);
+  EXPECT_NEAR(productionBefore - productionAfter, excessBefore - test::SumOf(e.hourarray_KEOL), 1e-6);
+  EXPECT_NEAR(e.hourarray_KEOL[1], 0, 1e-9);
+  EXPECT_DOUBLE_EQ(e.hourarray_pp2_el[13], 400);  // an hour without excess is left as dispatched
+  for (long h = 1; h <= kHoursPerYear; ++h) ASSERT_LE(e.hourarray_pp_el[h], 1000) << h;
+}
+
+TEST(CeepRegulation, Measure7NeverMakesPowerPlantOutputNegative) {
+  auto m = MakeTechnicalModel();
+  auto& e = m->engine;
+  m->input.input_cap_pp_el = 100;
+  m->input.input_max_imp_exp = 0;
+  e.hourarray_pp_el.Fill(50);
+  e.hourarray_chp3_el.Fill(300);  // CHP3 above the power-plant capacity it shares
+  e.hourarray_chp_el.Fill(300);
+  e.hourarray_eldemand.Fill(200);
+  test::TestBalance(*m);
+  ReducePowerPlantAndResOnCeep(*m);
+  for (long h = 1; h <= kHoursPerYear; ++h) ASSERT_EQ(e.hourarray_pp_el[h], 0) << h;
+}
+
+TEST(CeepRegulation, Measure9ReducesNuclearOnlyWithinTheStabilisationMargin) {
+  struct Case {
+    double s, nuclearAfter;
+  };
+  // 1000 MW nuclear (part load 50 %), 300 MW of wind, 300 MW of excess. The share needs s x 1300 MW of
+  // stabilising production out of the 1000 MW of nuclear.
+  const Case cases[] = {{0.8, 1000}, {0.5, 700}, {0.7, 910}};
+  for (const Case& c : cases) {
+    auto m = MakeTechnicalModel();
+    auto& e = m->engine;
+    m->input.input_nuclear_cap = 1000;
+    m->input.input_Nuclear_partload = 0.5;
+    m->input.input_stabilisation_share_min = c.s;
+    e.hourarray_nuclear_el[1] = 1000;
+    e.hourarray_nuclear_geo_el[1] = 1000;
+    e.hourarray_RES1[1] = 300;
+    e.hourarray_KEOL[1] = 300;
+    PartloadNuclearOnCeep(*m);
+    EXPECT_NEAR(e.hourarray_nuclear_el[1], c.nuclearAfter, 1e-9) << c.s;
+    EXPECT_NEAR(e.hourarray_nuclear_geo_el[1], c.nuclearAfter, 1e-9) << c.s;
+  }
+}
+
+// On a system with every kind of unit the measures touch, no measure adds critical excess, and the
+// balance closes after each.
+TEST(CeepRegulation, NoMeasureAddsCriticalExcess) {
+  for (int measure = 1; measure <= 9; ++measure) {
+    auto m = WindSystem();
+    auto& in = m->input;
+    auto& e = m->engine;
+    in.input_stabilisation_share_min = 0.2;
+    in.input_cap_chp2_el = 300;
+    in.input_cap_chp3_el = 300;
+    in.input_chpgr3_cap_minimum = 50;
+    m->derived.ThermalCapChp2 = 450;
+    m->derived.ThermalCapChp3 = 450;
+    in.input_eh2 = 200;
+    in.input_eh3 = 100;
+    in.input_pp_cap_minimum = 500;  // keeps the share above the requirement, so nuclear has a margin
+    in.input_nuclear_cap = 400;
+    in.input_Nuclear_partload = 0.5;
+    in.Input_CO2HydroSequestrationElecEff = 0.2;
+    in.Input_CO2HydroSequestrationCO2Eff = 1;
+    in.Input_CO2HydroHydrogenRatio = 1.5;
+    in.input_eff_ELTCO2_fuel = 0.7;
+    in.Input_CO2HydroMaxCapacity = 400;
+    in.input_cap_ELTtrans_el = 300;
+    m->derived.Eff_ELTsum_fuel = 0.7;
+    e.hourarray_chp2_el.Fill(200);
+    e.hourarray_chp3_el.Fill(150);
+    e.hourarray_chp_el.Fill(350);
+    e.hourarray_chp2_heat.Fill(300);
+    e.hourarray_chp3_heat.Fill(225);
+    e.hourarray_boiler2_heat.Fill(100);
+    e.hourarray_boiler3_heat.Fill(100);
+    e.hourarray_nuclear_el.Fill(400);
+    e.hourarray_nuclear_geo_el.Fill(400);
+    Alternate(e.hourarray_RES3, 500, 0, 24);
+    Rebalance(*m);
+    const THourlySeries before = e.hourarray_KEOL;
+    ASSERT_GT(test::SumOf(before), 0);
+    RunCeepMeasure(*m, measure);
+    AfterMeasure(*m);
+    ExpectBalanceClosed(*m, "measure");
+    for (long h = 1; h <= kHoursPerYear; ++h)
+      ASSERT_LE(e.hourarray_KEOL[h], before[h] + 1e-9) << measure << " " << h;
+    EXPECT_LT(test::SumOf(e.hourarray_KEOL), test::SumOf(before)) << measure;
+  }
+}
+
+}  // namespace
+}  // namespace zv

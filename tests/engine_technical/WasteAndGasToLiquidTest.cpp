@@ -1,0 +1,202 @@
+// Waste incineration with steam mode and steam storage, and the gas-to-liquid module switch.
+#include <gtest/gtest.h>
+
+#include "dataset/FloatingPoint.h"
+#include "engine/TechnicalSteps.h"
+#include "engine_technical/TechnicalFixture.h"
+
+namespace zv {
+namespace {
+
+using test::Alternate;
+
+// Group-3 waste plant burning 1 TWh/year evenly (113.8 MW of fuel): heat 0.8 and electricity 0.2 in
+// normal mode, 0.6 and 0.15 in steam mode with 0.3 of steam; a heat pump of 50 MW (COP 3 on fresh and
+// 2.5 on stored steam) and a steam storage of 0.5 GWh losing 1 % an hour. Fixed supply is the waste
+// heat plus 20 MW; demand alternates 50 and 300 MW every 12 hours.
+std::unique_ptr<Model> WasteFixture() {
+  auto m = test::MakeTechnicalModel();
+  auto& in = m->input;
+  auto& e = m->engine;
+  in.input_Waste3_Waste = 1;
+  in.input_Waste3_Eff_th = 0.8;
+  in.input_Waste3_Eff_el = 0.2;
+  in.input_Waste3_eff_th_geo = 0.6;
+  in.input_Waste3_eff_el_geo = 0.15;
+  in.input_Waste3_eff_steam = 0.3;
+  in.input_Waste3_cop_GeoHP_steam = 3;
+  in.input_Waste3_cop_GeoHP_steamstorage = 2.5;
+  in.input_Waste3_cap_steamstorage = 0.5;
+  in.input_Waste3_loss_steamstorage = 1;
+  in.input_regulation = 1;
+  m->derived.Waste3_cap_GeoHP = 50;
+  const double fuel = 1000000.0 / kHoursPerYear;
+  e.hourarray_waste_fuel_gr3.Fill(fuel);
+  e.hourarray_waste_heat_gr3.Fill(fuel * 0.8);
+  e.hourarray_waste_el_gr3.Fill(fuel * 0.2);
+  e.hourarray_fixed_dh_supply_gr3.Fill(fuel * 0.8 + 20);
+  e.hourarray_fixed_dh_base_gr3.Fill(fuel * 0.8 + 20);
+  Alternate(e.hourarray_dh_demand_gr3, 50, 300, 12);
+  return m;
+}
+
+TEST(WasteHeatStorage, SurplusHeatBecomesSteamWithinTheStorageRoom) {
+  auto m = WasteFixture();
+  auto& e = m->engine;
+  const THourlySeries fixedBefore = e.hourarray_fixed_dh_supply_gr3;
+  const THourlySeries baseBefore = e.hourarray_fixed_dh_base_gr3;
+  const THourlySeries heatBefore = e.hourarray_waste_heat_gr3;
+  RegulateWasteHeatStorage(*m);
+  const double fuel = 1000000.0 / kHoursPerYear;
+  double previous = 0;  // the one group-3 pass starts empty
+  for (long h = 1; h <= kHoursPerYear; ++h) {
+    const double content = e.hourarray_geoth_storage_gr3[h];
+    ASSERT_GE(content, -1e-9) << h;
+    ASSERT_LE(content, 500 + 1e-9) << h;
+    const double fixedChange = e.hourarray_fixed_dh_supply_gr3[h] - fixedBefore[h];
+    ASSERT_NEAR(e.hourarray_fixed_dh_base_gr3[h] - baseBefore[h], fixedChange, 1e-9) << h;
+    if (e.hourarray_dh_demand_gr3[h] == 50) {
+      // Surplus: the fixed supply falls by exactly the waste heat given up for steam, and the steam
+      // fits into the room left.
+      const double r = heatBefore[h] - e.hourarray_waste_heat_gr3[h];
+      ASSERT_NEAR(-fixedChange, r, 1e-9) << h;
+      ASSERT_NEAR(e.hourarray_geoth_steam_gr3[h], r / (0.2 * fuel) * fuel * 0.3, 1e-9) << h;
+      ASSERT_LE(e.hourarray_geoth_steam_gr3[h], 500 - previous + 1e-9) << h;
+      ASSERT_NEAR(content, (previous + e.hourarray_geoth_steam_gr3[h]) * 0.99, 1e-9) << h;
+    } else {
+      // Demand: the heat pump's heat enters the fixed supply, less the waste heat its fresh steam cost.
+      ASSERT_NEAR(fixedChange,
+                  e.hourarray_geoth_heat_gr3[h] - (heatBefore[h] - e.hourarray_waste_heat_gr3[h]), 1e-9)
+          << h;
+      ASSERT_LE(e.hourarray_geoth_heat_gr3[h], 50 + 1e-9) << h;
+      ASSERT_LE(content, previous + 1e-9) << h;
+    }
+    previous = content;
+  }
+  EXPECT_GT(test::SumOf(e.hourarray_geoth_steam_gr3), 0);
+  EXPECT_GT(test::SumOf(e.hourarray_geoth_heat_gr3), 0);
+  EXPECT_DOUBLE_EQ(e.GeothStorageStartGr3, e.hourarray_geoth_storage_gr3[kHoursPerYear]);
+  EXPECT_GT(e.GeothStorageAddGr3, 0);
+}
+
+TEST(WasteHeatStorage, StorageLosesItsShareEveryHour) {
+  auto m = WasteFixture();
+  auto& e = m->engine;
+  m->input.input_Waste3_loss_steamstorage = 10;
+  m->input.input_Waste3_cap_steamstorage = 1;
+  // Surplus in hour 1 only, then demand exactly met by the fixed supply: no inflow and no outflow.
+  for (long h = 1; h <= kHoursPerYear; ++h) e.hourarray_dh_demand_gr3[h] = e.hourarray_fixed_dh_supply_gr3[h];
+  e.hourarray_dh_demand_gr3[1] = 0;
+  RegulateWasteHeatStorage(*m);
+  const double c1 = e.hourarray_geoth_storage_gr3[1];
+  ASSERT_GT(c1, 0);
+  EXPECT_NEAR(e.hourarray_geoth_storage_gr3[2], c1 * 0.9, 1e-9);
+  EXPECT_NEAR(e.hourarray_geoth_storage_gr3[3], c1 * 0.81, 1e-9);
+  double losses = 0;
+  double before = 0;
+  for (long h = 1; h <= kHoursPerYear; ++h) {
+    const double c = e.hourarray_geoth_storage_gr3[h];
+    losses += h == 1 ? c / 0.9 * 0.1 : before * 0.1;
+    before = c;
+  }
+  EXPECT_NEAR(e.GeothStorageAddGr3, losses / 1000000, 1e-12);
+}
+
+// An hour without waste fuel but with surplus heat (from solar): no steam, and no 0/0.
+TEST(WasteHeatStorage, HourWithoutWasteMakesNoSteam) {
+  auto m = WasteFixture();
+  auto& e = m->engine;
+  e.hourarray_waste_fuel_gr3[5] = 0;
+  e.hourarray_waste_heat_gr3[5] = 0;
+  e.hourarray_waste_el_gr3[5] = 0;
+  e.hourarray_solar3_heat[5] = 400;
+  EXPECT_NO_THROW(RunCheckedStep("RegulateWasteHeatStorage", [&] { RegulateWasteHeatStorage(*m); }));
+  EXPECT_EQ(e.hourarray_geoth_steam_gr3[5], 0);
+  EXPECT_NEAR(e.hourarray_geoth_storage_gr3[5], e.hourarray_geoth_storage_gr3[4] * 0.99, 1e-9);
+}
+
+// Steam mode to cut an electricity surplus only with strategies 2 and 3.
+TEST(WasteHeatStorage, ElectricitySurplusSwitchOnlyWithStrategies2And3) {
+  for (int strategy : {1, 2, 3, 4}) {
+    auto m = WasteFixture();
+    auto& e = m->engine;
+    m->input.input_regulation = strategy;
+    e.hourarray_RES1.Fill(5000);  // far more than the demand
+    const THourlySeries elBefore = e.hourarray_waste_el_gr3;
+    RegulateWasteHeatStorage(*m);
+    bool changedInDemandHours = false;
+    for (long h = 13; h <= 24; ++h) changedInDemandHours |= e.hourarray_waste_el_gr3[h] < elBefore[h] - 1e-9;
+    EXPECT_EQ(changedInDemandHours, strategy == 2 || strategy == 3) << strategy;
+    for (long h = 1; h <= kHoursPerYear; ++h) {
+      ASSERT_GE(e.hourarray_geoth_storage_gr3[h], -1e-9) << strategy << " " << h;
+      ASSERT_LE(e.hourarray_geoth_storage_gr3[h], 500 + 1e-9) << strategy << " " << h;
+    }
+  }
+}
+
+TEST(WasteHeatStorage, GroupWithoutSteamModeIsLeftAlone) {
+  auto m = WasteFixture();
+  auto& e = m->engine;
+  m->input.input_Waste3_eff_steam = 0;
+  m->input.input_eff_chp3_el = 0.4;
+  m->input.input_eff_chp3_th = 0.5;
+  m->input.input_chpgr3_cap_minimum = 40;
+  const THourlySeries fixed = e.hourarray_fixed_dh_supply_gr3;
+  RegulateWasteHeatStorage(*m);
+  EXPECT_EQ(e.hourarray_fixed_dh_supply_gr3, fixed);
+  EXPECT_EQ(test::SumOf(e.hourarray_geoth_storage_gr3), 0);
+  // The CHP3 minimum heat is still computed, not clipped at 0.
+  EXPECT_DOUBLE_EQ(e.hourarray_chp3_min_heat[13], 50);
+  EXPECT_DOUBLE_EQ(e.hourarray_chp3_min_heat[1], 50 - fixed[1]);
+}
+
+struct GtlCase {
+  const char* name;
+  double sumRsc, fuelM2;
+  double ppDrop, boilerDrop;
+};
+
+// 1 TWh/year of input (113.8 MW); module 1: fuel 0.5, electricity 0.1, heat 0.3; module 2: electricity
+// 0.2, heat 0.35 and the fuel of the case. Power plants at 100 MW, group-3 boilers at 3 MW.
+TEST(GasToLiquid, SwitchesToModule2OnlyWhereItSavesFuel) {
+  const double avg = 1000000.0 / kHoursPerYear;
+  const GtlCase cases[] = {
+      {"no plants", 0, 0.45, 0, 0},
+      {"no saving", 1, 0.1, 0, 0},
+      {"saving", 1, 0.45, 3 / (0.05 * avg) * 0.1 * avg, 3},
+  };
+  for (const GtlCase& c : cases) {
+    auto m = test::MakeTechnicalModel();
+    auto& in = m->input;
+    auto& e = m->engine;
+    m->derived.Sum_RSC = c.sumRsc;
+    in.input_RSC_eff_fuel_M1 = 0.5;
+    in.input_RSC_eff_elec_M1 = 0.1;
+    in.input_RSC_eff_th_M1 = 0.3;
+    in.input_RSC_eff_fuel_M2 = c.fuelM2;
+    in.input_RSC_eff_elec_M2 = 0.2;
+    in.input_RSC_eff_th_M2 = 0.35;
+    in.input_eff_pp_el = 0.4;
+    in.input_eff_boiler3_th = 0.9;
+    e.hourarray_pp_el.Fill(100);
+    e.hourarray_boiler3_heat.Fill(3);
+    e.hourarray_rsc_heat.Fill(c.sumRsc * avg * 0.3);
+    e.hourarray_fixed_dh_base_gr3.Fill(40);
+    e.hourarray_cshp_el_var.Fill(7);
+    e.hourarray_cshp_heat_gr1.Fill(11);
+    e.hourarray_chp2_el.Fill(5);
+    RegulateGasToLiquidPlants(*m);
+    EXPECT_NEAR(100 - e.hourarray_pp_el[9], c.ppDrop, 1e-9) << c.name;
+    EXPECT_NEAR(3 - e.hourarray_boiler3_heat[9], c.boilerDrop, 1e-9) << c.name;
+    EXPECT_NEAR(e.hourarray_cshp_el_fixed[9], c.ppDrop, 1e-9) << c.name;
+    EXPECT_NEAR(e.hourarray_rsc_heat[9], c.sumRsc * avg * 0.3 + c.boilerDrop, 1e-9) << c.name;
+    // The sums are rebuilt in every case.
+    EXPECT_NEAR(e.hourarray_cshp_el[9], 7 + c.ppDrop, 1e-9) << c.name;
+    EXPECT_NEAR(e.hourarray_fixed_dh_supply_gr3[9], 40 + e.hourarray_rsc_heat[9], 1e-9) << c.name;
+    EXPECT_NEAR(e.hourarray_fixed_dh_supply[9], 11 + e.hourarray_fixed_dh_supply_gr3[9], 1e-9) << c.name;
+    EXPECT_EQ(e.hourarray_chp_el[9], 5) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace zv
