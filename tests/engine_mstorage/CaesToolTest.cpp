@@ -85,7 +85,8 @@ class CaesTool : public ::testing::Test {
   // The content series after every strategy starts its smallest value at 0 and gives the store size.
   void ExpectContentRule() const {
     const auto& e = m->engine;
-    EXPECT_EQ(MinOfHours(e.hourarray_pumped_storage), 0);
+    // Rebuilt from minus its smallest content: 0 up to the rounding of a year of additions.
+    EXPECT_NEAR(MinOfHours(e.hourarray_pumped_storage), 0, 1e-6);
     EXPECT_DOUBLE_EQ(e.CaesExtraResult3, MaxOfHours(e.hourarray_pumped_storage) / 1000);
   }
 

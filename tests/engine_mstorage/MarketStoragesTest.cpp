@@ -61,9 +61,9 @@ TEST_F(MarketElectricityStorage, WithoutPriceResponseBuysBelowAndSellsAboveTheBa
     const double pump = hour <= 2 ? 60 : hour == 3 ? 60 - (3 * 48 - 400.0 / 3) / 0.8 : 0;
     EXPECT_NEAR(At(e.hourarray_pump_el, 100, hour), pump, 1e-9) << hour;
   }
-  EXPECT_NEAR(e.CaesExtraResult3, 400.0 / 3 / 1000, 1e-9);  // the store swings by one evening's sale
-  EXPECT_NEAR(e.CaesExtraResult1, 0, 1e-9);                 // and ends the year where it started
-  EXPECT_EQ(MinOfHours(e.hourarray_pumped_storage), 0);
+  EXPECT_NEAR(e.CaesExtraResult3, 400.0 / 3 / 1000, 1e-9);       // the store swings by one evening's sale
+  EXPECT_NEAR(e.CaesExtraResult1, 0, 1e-9);                      // and ends the year where it started
+  EXPECT_NEAR(MinOfHours(e.hourarray_pumped_storage), 0, 1e-6);  // up to the rounding of the rebuild
 }
 
 TEST_F(MarketElectricityStorage, StoreStaysWithinItsSizeAndBuysOnlyBelowWhereItSells) {
