@@ -61,9 +61,9 @@ class HydroSearch {
       const double target =
           fixedLevels ? in_.input_hydro_storage * in_.input_HydroPowerStorageYearEnd * 1000 : startContent;
       threshold = Search(startContent, target, last);
-      const bool final = fixedLevels || startContent == 0 || last.highest <= capacity_ || last.lowest <= 0 ||
-                         search > kStartContentSearches;
-      if (final) break;
+      const bool settled = fixedLevels || startContent == 0 || last.highest <= capacity_ ||
+                           last.lowest <= 0 || search > kStartContentSearches;
+      if (settled) break;
       // The reservoir overflows without ever running empty: the year starts with less water.
       startContent = startContent - (search == kStartContentSearches ? last.lowest : last.lowest / 10);
       if (startContent < 0) startContent = 0;
