@@ -2,15 +2,4 @@
 // replaces it here.
 #include "engine/MarketStorageSteps.h"
 
-namespace zv {
-
-void CalculateCaesTool(Model&) {}
-void DispatchCspStorage(Model&) {}
-void SimulateHydroMarket(Model&) {}
-void DispatchElectricityStorage1(Model&) {}
-void DispatchElectricityStorage2(Model&) {}
-void DispatchTransportElectrolyser(Model&) {}
-void DispatchSmartChargeV2G(Model&) {}
-void MinimisePowerPlantPeakWithV2G(Model&) {}
-
-}  // namespace zv
+namespace zv {}  // namespace zv

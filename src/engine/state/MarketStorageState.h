@@ -1,23 +1,64 @@
-// Engine scalars, fuel vectors and flags of market dispatch of storages, CSP, hydro, transport electrolyser, vehicle batteries and the storage tool.
+// Engine scalars, fuel vectors and flags of market dispatch of storages, CSP, hydro, transport electrolyser,
+// vehicle batteries and the storage tool.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "dataset/ZorvaUtils.h"
 
 namespace zv {
 
+// The result texts of the hydro market search, elements 1..20 (the search writes 1..5).
+struct HydroMarketTexts {
+  std::array<std::string, 20> Values{};
+  std::string& operator[](long i) {
+    if (i < 1 || i > 20) [[unlikely]]
+      ThrowIndexOutOfRange(i, 1, 20);
+    return Values[static_cast<std::size_t>(i - 1)];
+  }
+  const std::string& operator[](long i) const {
+    if (i < 1 || i > 20) [[unlikely]]
+      ThrowIndexOutOfRange(i, 1, 20);
+    return Values[static_cast<std::size_t>(i - 1)];
+  }
+};
+
 struct MarketStorageState {
-  double CaesIncomeElectricity{};  // million money, storage 1 summary: income from electricity sold (also written by the market summary)
-  double CaesCostElectricity{};  // million money, storage 1 summary: cost of electricity bought (also written by the market summary)
-  double CaesCostCompressor{};  // million money, storage 1 summary: pump or compressor operation (also written by the market summary)
-  double CaesCostTurbine{};  // million money, storage 1 summary: turbine operation (also written by the market summary)
-  double CaesCostNaturalGas{};  // million money, storage 1 summary: natural gas of the turbine (also written by the market summary)
-  double CaesNetIncome{};  // million money, storage 1 summary: net income (also written by the market summary)
-  double CaesExtraResult1{};  // million money, storage 1: value of the store's change over the year (also written by the market summary)
-  double CaesExtraResult2{};  // million money, storage 1 summary: pump tax (also written by the market summary)
-  double CaesExtraResult3{};  // GWh, storage 1: needed store size (also written by the market summary)
-  double Storage2ExtraIncome{};  // million money, storage 2: value of the store's change over the year (also written by the market summary)
+  // Economic summary of electricity storage 1, written by the storage market tool and by the market
+  // simulation's summary (million money units; the store size in GWh).
+  double CaesIncomeElectricity{};  // income from the electricity sold
+  double CaesCostElectricity{};    // cost of the electricity bought
+  double CaesCostCompressor{};     // operation of the pump or compressor
+  double CaesCostTurbine{};        // operation of the turbine
+  double CaesCostNaturalGas{};     // natural gas of the turbine
+  double CaesNetIncome{};          // net income
+  double CaesExtraResult1{};       // value of the store's change over the year
+  double CaesExtraResult2{};       // taxes on the pump's electricity
+  double CaesExtraResult3{};       // GWh, store size the operation needs
+  double Storage2ExtraIncome{};    // electricity storage 2: value of the store's change over the year
+
+  // 1 lets an electricity storage cover a shortage of its store by pumping (set by the storage tool for
+  // its strategies 4, 5 and 8), 0 cuts the turbine instead.
+  int CaesStrategyNo = 0;
+
+  // Hydro market search.
+  HydroMarketTexts HydroMarketMessages;
+
+  // The transport electrolyser's store could not supply the demand at any bid in some pass, so that
+  // pass fell back to producing the demand hour by hour without the store.
+  bool TransportH2StoreGaveUp = false;
+
+  // Working series of the market storage steps and the storage tool (allocated once with the state;
+  // their contents mean nothing between steps).
+  THourlySeries StoragePriceWindow;   // money/MWh, the market price of each hour as a step found it
+  THourlySeries StorageAveragePrice;  // money/MWh, moving average of the price window
+  THourlySeries StorageNeedOfHour;    // MW, net import need of each hour as a step found it
+  THourlySeries StorageSlopeOfHour;   // money/MWh per MW, how each hour's price moves with its need
+  THourlySeries StorageSeriesCopy;    // a series as the step found it (hydro: the technical operation)
+  THourlySeries StorageSeriesCopy2;   // a second one (hydro: the pumping each hour was last priced with)
+  THourlySeries CaesIncomeHourly;     // money, turbine electricity x price in each hour
+  THourlySeries CaesCostHourly;       // money, compressor electricity x price in each hour
 };
 
 }  // namespace zv

@@ -1,0 +1,210 @@
+// Market dispatch of the hydro plant: the search against the search as first specified (every year of
+// every stage simulated), the reservoir's bounds, the result texts and the bounded start-content search.
+#include <gtest/gtest.h>
+
+#include "MarketStorageFixture.h"
+#include "engine/CoreSteps.h"
+#include "engine/MarketStorageSteps.h"
+#include "engine/StorageMarketPrice.h"
+
+namespace zv {
+namespace {
+
+struct LiteralResult {
+  double threshold;
+  double startContent;
+};
+
+// The search as the dispatch rule first states it.
+LiteralResult LiteralHydroSearch(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  const YearPrices range = PriceEveryHour(m, nullptr, nullptr);
+  const StorageBids bids(m);
+  CalcHydroPower(m);
+  const auto technical = std::make_unique<THourlySeries>(e.hourarray_hydro_el);
+  double start = e.HydroStorageStart;
+  const double capacity = in.input_hydro_storage * 1000;
+  const bool pumping = in.input_hydro_pump_cap != 0 && in.input_hydro_pump_eff != 0;
+  const bool fixedLevels = m.form.button("HydroPowerContentButton").Caption == "On";
+  double threshold = 0;
+  for (int search = 1; search <= 100; ++search) {
+    double step = (range.Highest - range.Lowest) / 10;
+    threshold = range.Highest - step;
+    double lo = 0;
+    double hi = 0;
+    for (int stage = 1, year = 1; stage < 10;) {
+      double content = start;
+      e.hourarray_hydro_el = *technical;
+      lo = capacity;
+      hi = 0;
+      for (int h = 1; h <= kHoursPerYear; ++h) {
+        CalcHourPrice(m, h);
+        const double need = e.MarketImportNeed;
+        const double room = e.MarketExportCapacity;
+        double x = bids.ProducerOffer(h, need, threshold, in.input_hydro_cap);
+        if (x < need - room) x = need - room;
+        if (x > need + room) x = need + room;
+        double el = e.hourarray_hydro_el[h] + x;
+        if (el < 0) el = 0;
+        if (el > in.input_hydro_cap) el = in.input_hydro_cap;
+        if (pumping) {
+          const double bid =
+              e.HydroPump_price_mul != 0 ? (threshold + e.HydroPump_price_add) / e.HydroPump_price_mul : 0;
+          double pump = bids.ConsumerBid(h, need, bid, in.input_hydro_pump_cap);
+          if (pump > in.input_hydro_pump_cap) pump = in.input_hydro_pump_cap;
+          const double left =
+              (capacity - content - e.hourarray_hydro_water_supply[h]) / in.input_hydro_pump_eff;
+          if (pump > left) pump = left;
+          if (pump < 0) pump = 0;
+          e.hourarray_hydro_pump[h] = pump;
+        }
+        if (in.input_hydro_eff != 0)
+          content = content + e.hourarray_hydro_water_supply[h] - el / in.input_hydro_eff +
+                    e.hourarray_hydro_pump[h] * in.input_hydro_pump_eff;
+        if (content < 0) {
+          el += content * in.input_hydro_eff;
+          content = 0;
+        }
+        if (content < lo) lo = content;
+        if (content > hi) hi = content;
+        e.hourarray_hydro_water_loss[h] = content > capacity ? content - capacity : 0;
+        if (content > capacity) content = capacity;
+        e.hourarray_hydro_storage[h] = content;
+        e.hourarray_hydro_el[h] = el;
+      }
+      ++year;
+      const double target =
+          fixedLevels ? in.input_hydro_storage * in.input_HydroPowerStorageYearEnd * 1000 : start;
+      if (e.hourarray_hydro_storage[kHoursPerYear] > target && year < 200) {
+        threshold -= step;
+      } else {
+        threshold += step;
+        step /= 10;
+        threshold -= step;
+        ++stage;
+        year = 1;
+      }
+    }
+    if (fixedLevels || start == 0 || hi <= capacity || lo <= 0) break;
+    start = start - lo / 10;
+    if (start < 0) start = 0;
+  }
+  return {threshold, start};
+}
+
+double NightDayPeak(int hour) {
+  if (hour <= 6) return 10;
+  if (hour == 18 || hour == 19) return 100;
+  return 30;
+}
+
+class MarketHydro : public ::testing::Test {
+ protected:
+  void SetUp() override { ZV_REQUIRE_MARKET_PRICE(); }
+
+  // A 100 MW plant on a 5 GWh reservoir with a constant inflow of 60 MWh an hour; its technical operation
+  // releases the inflow (54 MW) and keeps the reservoir half full.
+  static std::unique_ptr<Model> Plant(double perMW, double pumpCapacity) {
+    auto m = test::MarketModel(NightDayPeak);
+    auto& in = m->input;
+    auto& e = m->engine;
+    test::PriceResponse(*m, perMW);
+    in.input_hydro_cap = 100;
+    in.input_hydro_eff = 0.9;
+    in.input_hydro_storage = 5;
+    in.filnavn_hydro_water = "const.txt";
+    in.input_hydro_watersupply = 60 * kHoursPerYear / 1e6;
+    in.input_hydro_pump_cap = pumpCapacity;
+    in.input_hydro_pump_eff = 0.8;
+    e.HydroPump_price_add = 0.5;
+    e.HydroPump_price_mul = 1 / (0.8 * 0.9);
+    e.hourarray_hydro_water_supply.Fill(60);
+    e.hourarray_hydro_el.Fill(54);
+    e.hourarray_hydro_storage.Fill(2500);
+    e.HydroStorageStart = 2500;
+    return m;
+  }
+
+  static void Dispatch(Model& m) {
+    test::RunStep("SimulateHydroMarket", [&] { SimulateHydroMarket(m); });
+  }
+  static void ExpectWithinPlant(const Model& m) {
+    const auto& in = m.input;
+    const auto& e = m.engine;
+    EXPECT_TRUE(test::WithinBounds(e.hourarray_hydro_storage, 0, in.input_hydro_storage * 1000));
+    EXPECT_TRUE(test::WithinBounds(e.hourarray_hydro_el, 0, in.input_hydro_cap));
+    EXPECT_TRUE(test::WithinBounds(e.hourarray_hydro_pump, 0, in.input_hydro_pump_cap));
+    EXPECT_TRUE(test::WithinBounds(e.hourarray_hydro_water_loss, 0, 1e12));
+  }
+};
+
+TEST_F(MarketHydro, SearchEqualsTheSearchThatSimulatesEveryYear) {
+  struct Case {
+    const char* name;
+    double perMW;
+    double pump;
+  };
+  for (const Case& c :
+       {Case{"no price response", 0, 0}, Case{"price response", 1e-3, 0}, Case{"with pumping", 1e-3, 50}}) {
+    SCOPED_TRACE(c.name);
+    auto ours = Plant(c.perMW, c.pump);
+    auto literal = Plant(c.perMW, c.pump);
+    Dispatch(*ours);
+    const LiteralResult expected = LiteralHydroSearch(*literal);
+    const auto& e = ours->engine;
+    EXPECT_LT(test::LargestDifference(e.hourarray_hydro_el, literal->engine.hourarray_hydro_el), 1e-6);
+    EXPECT_LT(test::LargestDifference(e.hourarray_hydro_storage, literal->engine.hourarray_hydro_storage),
+              1e-6);
+    EXPECT_LT(test::LargestDifference(e.hourarray_hydro_pump, literal->engine.hourarray_hydro_pump), 1e-6);
+    EXPECT_EQ(e.HydroMarketMessages[3], "Optimal Hydro Power bidding price identified to " +
+                                            IntToStr(RoundToInt64(expected.threshold)));
+    EXPECT_EQ(e.HydroStorageStart, expected.startContent);
+    EXPECT_EQ(MaxOfHours(e.hourarray_hydro_pump) > 0, c.pump > 0);
+    ExpectWithinPlant(*ours);
+  }
+}
+
+TEST_F(MarketHydro, ResultTextsOfAPlantThatUsesAllItsWater) {
+  // The plant bids just below the day price 30 and draws the reservoir down; nothing is spilled.
+  auto m = Plant(0, 0);
+  Dispatch(*m);
+  const auto& texts = m->engine.HydroMarketMessages;
+  EXPECT_EQ(texts[1], "Result of Hydro market simulation:");
+  EXPECT_EQ(texts[2], "Technically possible to use all water to produce electricity");
+  EXPECT_EQ(texts[3], "Optimal Hydro Power bidding price identified to 30");
+  EXPECT_EQ(texts[4], "Optimal Pump Hydro bidding price identified to 0");  // no pumping
+  EXPECT_EQ(texts[5], "Possible to use all water to sell electricity on market");
+  ExpectWithinPlant(*m);
+}
+
+TEST_F(MarketHydro, FixedYearEndLevelRunsOneSearchWithItsTarget) {
+  auto m = Plant(0, 0);
+  m->form.button("HydroPowerContentButton").Caption = "On";
+  m->input.input_HydroPowerStorageYearEnd = 0.2;
+  Dispatch(*m);
+  EXPECT_LE(m->engine.hourarray_hydro_storage[kHoursPerYear], 5 * 0.2 * 1000 + 1e-6);
+  ExpectWithinPlant(*m);
+}
+
+TEST_F(MarketHydro, ReservoirThatOverflowsWithoutRunningEmptyEndsItsStartContentSearch) {
+  // Inflow far above what the plant can release: the reservoir spills in every year and never runs empty,
+  // so each search lowers the start content by a tenth of its lowest content, which only approaches 0.
+  auto m = Plant(0, 0);
+  m->input.input_hydro_watersupply = 200 * kHoursPerYear / 1e6;
+  m->engine.hourarray_hydro_water_supply.Fill(200);
+  m->engine.hourarray_hydro_el.Fill(100);
+  m->engine.HydroStorageStart = 5000;
+  m->engine.stat_hydro_water_loss[16] = (200 - 100 / 0.9) * kHoursPerYear / 1e6;  // 0.78 TWh spilled
+  Dispatch(*m);
+  ExpectWithinPlant(*m);
+  const auto& texts = m->engine.HydroMarketMessages;
+  EXPECT_EQ(texts[2], "NOT Technically possible to use all water to produce electricity. Loss equal to: 1");
+  EXPECT_EQ(
+      texts[5].rfind("NOT possible to use all water to sell electricity on market. Loss equal to : ", 0), 0u);
+  EXPECT_LT(m->engine.HydroStorageStart, 5000);  // the start content the market year used
+  EXPECT_GE(m->engine.HydroStorageStart, 0);
+}
+
+}  // namespace
+}  // namespace zv

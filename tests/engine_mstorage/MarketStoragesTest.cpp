@@ -1,0 +1,162 @@
+// Market dispatch of electricity storages 1 and 2: the band around the moving average, the store's bounds,
+// the shortage rule, the switched-off storage and the averaging period.
+#include <gtest/gtest.h>
+
+#include "MarketStorageFixture.h"
+#include "dataset/Errors.h"
+#include "engine/MarketStorageSteps.h"
+
+namespace zv {
+namespace {
+
+double NightDayPeak(int hour) {
+  if (hour <= 6) return 10;
+  if (hour == 18 || hour == 19) return 100;
+  return 30;
+}
+
+class MarketElectricityStorage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ZV_REQUIRE_MARKET_PRICE();
+    m = test::MarketModel(NightDayPeak);
+    auto& in = m->input;
+    in.input_cap_pump_el = 60;
+    in.input_cap_turbine_el = 60;
+    in.input_storage_pump_cap = 1;  // GWh
+    in.input_eff_pump_el = 0.8;
+    in.input_eff_turbine_el = 0.9;
+    in.input_VC_pump = 1;
+    in.input_VC_turbine = 2;
+    in.input_Tax_PumpCAES = 0.5;
+    in.input_CAES_fuel_ratio = 0;
+    in.Input_CAES_hour_time = 24;
+    in.input_cap_pump_el2 = 60;
+    in.input_cap_turbine_el2 = 60;
+    in.input_storage_pump_cap2 = 1;
+    in.input_eff_pump_el2 = 0.8;
+    in.input_eff_turbine_el2 = 0.9;
+  }
+
+  void Storage1() {
+    test::RunStep("DispatchElectricityStorage1", [&] { DispatchElectricityStorage1(*m); });
+  }
+  void Storage2() {
+    test::RunStep("DispatchElectricityStorage2", [&] { DispatchElectricityStorage2(*m); });
+  }
+  double At(const THourlySeries& s, int day, int hourOfDay) const { return s[(day - 1) * 24 + hourOfDay]; }
+
+  std::unique_ptr<Model> m;
+};
+
+TEST_F(MarketElectricityStorage, WithoutPriceResponseBuysBelowAndSellsAboveTheBand) {
+  // Every 24-hour average is the day's average 30.83; e = 0.72, K = 1 + 0.5 + 0.72 x 2 = 2.94, so the band is
+  // 30.83 -+ 6.73: the pump buys at 10 and the turbine sells at 100. A full store takes 2 x 60 / 0.9 =
+  // 133.3 MWh each evening and the night refills it: 60, 60, then 46.7 MW until it is full.
+  Storage1();
+  const auto& e = m->engine;
+  for (int hour = 1; hour <= 24; ++hour) {
+    const double turbine = hour == 18 || hour == 19 ? 60 : 0;
+    EXPECT_NEAR(At(e.hourarray_turbine_el, 100, hour), turbine, 1e-9) << hour;
+    const double pump = hour <= 2 ? 60 : hour == 3 ? 60 - (3 * 48 - 400.0 / 3) / 0.8 : 0;
+    EXPECT_NEAR(At(e.hourarray_pump_el, 100, hour), pump, 1e-9) << hour;
+  }
+  EXPECT_NEAR(e.CaesExtraResult3, 400.0 / 3 / 1000, 1e-9);       // the store swings by one evening's sale
+  EXPECT_NEAR(e.CaesExtraResult1, 0, 1e-9);                      // and ends the year where it started
+  EXPECT_NEAR(MinOfHours(e.hourarray_pumped_storage), 0, 1e-6);  // up to the rounding of the rebuild
+}
+
+TEST_F(MarketElectricityStorage, StoreStaysWithinItsSizeAndBuysOnlyBelowWhereItSells) {
+  for (double perMW : {0.0, 1e-4}) {
+    SCOPED_TRACE(perMW);
+    test::PriceResponse(*m, perMW);
+    Storage1();
+    Storage2();
+    const auto& e = m->engine;
+    EXPECT_TRUE(test::WithinBounds(e.hourarray_pumped_storage, 0, 1000));
+    EXPECT_TRUE(test::WithinBounds(e.hourarray_pumped2_storage, 0, 1000));
+    EXPECT_TRUE(test::WithinBounds(e.hourarray_pump_el, 0, 60));
+    EXPECT_TRUE(test::WithinBounds(e.hourarray_turbine_el, 0, 60));
+    EXPECT_TRUE(test::WithinBounds(e.hourarray_pump2_el, 0, 60));
+    EXPECT_TRUE(test::WithinBounds(e.hourarray_turbine2_el, 0, 60));
+    double dearestBought = -1e9;
+    double cheapestSold = 1e9;
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      const double price = e.hourarray_exmarket_price[h];
+      if (e.hourarray_pump_el[h] > 0 && price > dearestBought) dearestBought = price;
+      if (e.hourarray_turbine_el[h] > 0 && price < cheapestSold) cheapestSold = price;
+    }
+    EXPECT_LT(dearestBought, cheapestSold);
+  }
+}
+
+TEST_F(MarketElectricityStorage, ShortageCutsTheTurbineOrIsCoveredByPumping) {
+  // A 100 MWh store cannot give two evening hours of 66.7 MWh: the second runs 33.3 MWh short.
+  m->input.input_storage_pump_cap = 0.1;
+  m->engine.CaesStrategyNo = 0;
+  Storage1();
+  EXPECT_NEAR(At(m->engine.hourarray_turbine_el, 50, 19), 60 - (200.0 / 3 - 100.0 / 3) * 0.9, 1e-9);
+  EXPECT_EQ(At(m->engine.hourarray_pump_el, 50, 19), 0);
+
+  // Price limit K / (e - 1) = 2.94 / -0.28 = -10.5: the price 100 exceeds it, so the pump covers.
+  m->engine.CaesStrategyNo = 1;
+  Storage1();
+  EXPECT_EQ(At(m->engine.hourarray_turbine_el, 50, 19), 60);
+  EXPECT_NEAR(At(m->engine.hourarray_pump_el, 50, 19), (100.0 / 3) / 0.8, 1e-9);
+}
+
+TEST_F(MarketElectricityStorage, SwitchedOffStorageReportsNothingFromAnEarlierRun) {
+  auto& e = m->engine;
+  e.CaesExtraResult1 = 5;
+  e.CaesExtraResult3 = 7;
+  e.Storage2ExtraIncome = 3;
+  e.hourarray_pump_el.Fill(1);
+  e.hourarray_turbine2_el.Fill(1);
+  m->input.input_storage_pump_cap = 0;
+  m->input.input_eff_turbine_el2 = 0;
+  Storage1();
+  Storage2();
+  EXPECT_EQ(e.CaesExtraResult1, 0);
+  EXPECT_EQ(e.CaesExtraResult3, 0);
+  EXPECT_EQ(e.Storage2ExtraIncome, 0);
+  EXPECT_EQ(MaxOfHours(e.hourarray_pump_el), 0);
+  EXPECT_EQ(MaxOfHours(e.hourarray_turbine2_el), 0);
+  EXPECT_EQ(MaxOfHours(e.hourarray_pumped2_storage), 0);
+}
+
+TEST_F(MarketElectricityStorage, AveragingPeriodIsLoweredToEachStoragesLongestWindow) {
+  m->input.Input_CAES_hour_time = 150;
+  Storage1();
+  EXPECT_EQ(m->input.Input_CAES_hour_time, 100);
+
+  m->input.input_cap_pump_el = 0;  // storage 1 off: it leaves the period alone
+  m->input.Input_CAES_hour_time = 9000;
+  Storage1();
+  EXPECT_EQ(m->input.Input_CAES_hour_time, 9000);
+  Storage2();
+  EXPECT_EQ(m->input.Input_CAES_hour_time, kHoursPerYear);
+}
+
+TEST_F(MarketElectricityStorage, LongWindowsAverageLikeShortOnesOnRepeatingDays) {
+  // 42 days of hours are averaged with the running sum, 24 hours hour by hour; both see whole days.
+  Storage2();
+  const auto pump = std::make_unique<THourlySeries>(m->engine.hourarray_pump2_el);
+  m->input.Input_CAES_hour_time = 42 * 24;
+  Storage2();
+  EXPECT_LT(test::LargestDifference(m->engine.hourarray_pump2_el, *pump), 1e-9);
+  EXPECT_GT(MaxOfHours(*pump), 0);
+}
+
+TEST_F(MarketElectricityStorage, PeriodBelowOneHourIsRefusedAndARoundTripOfOneIsHandled) {
+  m->input.Input_CAES_hour_time = 0.4;
+  EXPECT_THROW(DispatchElectricityStorage1(*m), ZorvaError);
+  m->input.Input_CAES_hour_time = 24;
+  m->input.input_eff_pump_el = 1;
+  m->input.input_eff_turbine_el = 1;
+  m->engine.CaesStrategyNo = 1;
+  Storage1();
+  EXPECT_TRUE(test::WithinBounds(m->engine.hourarray_pumped_storage, 0, 1000));
+}
+
+}  // namespace
+}  // namespace zv
