@@ -1,6 +1,7 @@
 // Hourly-series utilities: every sum runs in hour order in doubles, with one division at the end.
 #include "dataset/ZorvaUtils.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "dataset/Errors.h"
@@ -105,6 +106,21 @@ std::string FormatFixedWidth(int decimals, double value, const NumberFormat& for
   std::string text = decimals == 0 ? IntToStr(RoundToInt64(value)) : FormatFixed(value, decimals, format);
   if (text.size() < 8) text.insert(0, 8 - text.size(), ' ');
   return text;
+}
+
+void AppendFixedWidth(std::string& out, int decimals, double value, const NumberFormat& format) {
+  if (decimals != 0) {
+    const std::string text = FormatFixed(value, decimals, format);
+    if (text.size() < 8) out.append(8 - text.size(), ' ');
+    out += text;
+    return;
+  }
+  // Whole numbers without a temporary string: the digits of the rounded value, right-aligned.
+  std::array<char, 24> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), RoundToInt64(value)).ptr;
+  const auto length = static_cast<std::size_t>(end - digits.data());
+  if (length < 8) out.append(8 - length, ' ');
+  out.append(digits.data(), length);
 }
 
 double AnnuityPresentValueFactor(long periods, double ratePercent) {

@@ -1,25 +1,72 @@
 // The hourly values section: one row per hour of the chosen range with the hourly quantity of every
 // switched-on column.
+#include <array>
+
 #include "results/ReportBlocks.h"
 
 namespace zv {
+
+namespace {
+
+constexpr std::size_t kMaxTerms = 4;  // the CSHP columns combine four series
+
+// Where the cells of one column come from: its series (and those of a combined column's further terms)
+// as 0-based hour arrays, and the factor of the payment columns.
+struct HourlySource {
+  std::array<const double*, kMaxTerms> Series{};
+  std::array<double, kMaxTerms> Sign{};
+  std::size_t Count = 0;
+  double Factor = 1;
+
+  double At(std::size_t hourIndex) const {
+    double value = Series[0][hourIndex];
+    for (std::size_t t = 1; t < Count; ++t) value += Sign[t] * Series[t][hourIndex];
+    return value * Factor;
+  }
+};
+
+HourlySource SourceOf(const EngineState& e, const ReportColumn& column) {
+  HourlySource source;
+  source.Series[0] = (e.*column.Series).Raw().data();
+  source.Sign[0] = 1;
+  source.Count = 1;
+  for (const ColumnTerm& term : column.Terms) {
+    source.Series.at(source.Count) = (e.*term.Series).Raw().data();
+    source.Sign.at(source.Count) = term.Sign;
+    ++source.Count;
+  }
+  // The payment series (millions per hour) are shown in thousands.
+  if (column.Yearly == YearlyRule::Payment) source.Factor = 1000;
+  return source;
+}
+
+}  // namespace
 
 void AppendHourlySection(const Model& m, std::span<const ReportColumn* const> columns, int firstHour,
                          int lastHour, std::vector<std::string>& lines) {
   if (!m.run.ReportColumnFlags[2]) return;
   lines.push_back("HOURLY VALUES (" + m.input.CapacityUnit + "):");
-  const auto& e = m.engine;
+  if (lastHour < firstHour) return;
+  if (firstHour < 1 || lastHour > kHoursPerYear)
+    ThrowIndexOutOfRange(firstHour < 1 ? firstHour : lastHour, 1, kHoursPerYear);
+
+  std::vector<HourlySource> sources;
+  sources.reserve(columns.size());
+  for (const ReportColumn* column : columns) sources.push_back(SourceOf(m.engine, *column));
+
   const char d = m.delim;
   const std::size_t rowSize = 16 + 9 * columns.size();
-  for (long h = firstHour; h <= lastHour; ++h) {
+  lines.reserve(lines.size() + static_cast<std::size_t>(lastHour - firstHour + 1));
+  for (int h = firstHour; h <= lastHour; ++h) {
+    const auto i = static_cast<std::size_t>(h - 1);
     std::string row;
     row.reserve(rowSize);
     row = "      ";
-    AppendCell(row, FormatFixedWidth(0, static_cast<double>(h), m.fmt), d);
-    for (const ReportColumn* column : columns) {
-      double value = ColumnHourValue(e, *column, h);
-      if (column->Yearly == YearlyRule::Payment) value *= 1000;  // millions per hour shown in thousands
-      AppendCell(row, FormatFixedWidth(0, value, m.fmt), d);
+    AppendFixedWidth(row, 0, h, m.fmt);
+    row += d;
+    for (const HourlySource& source : sources) {
+      AppendFixedWidth(row, 0, source.At(i), m.fmt);
+      row += d;
     }
     lines.push_back(std::move(row));
   }
