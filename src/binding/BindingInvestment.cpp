@@ -11,13 +11,13 @@ using C = BoundKind;
 using E = Encoding;
 
 constexpr std::string_view kInvHeatAndElectricity = "Cost/Investment and Fixed OM/Heat and Electricity";
-constexpr std::string_view kInvRenewableEnergy    = "Cost/Investment and Fixed OM/Renewable Energy";
-constexpr std::string_view kInvLiquidAndGasFuels  = "Cost/Investment and Fixed OM/Liquid and Gas Fuels";
+constexpr std::string_view kInvRenewableEnergy = "Cost/Investment and Fixed OM/Renewable Energy";
+constexpr std::string_view kInvLiquidAndGasFuels = "Cost/Investment and Fixed OM/Liquid and Gas Fuels";
 constexpr std::string_view kInvHeatInfrastructure = "Cost/Investment and Fixed OM/Heat Infrastructure";
-constexpr std::string_view kInvRoadVehicles       = "Cost/Investment and Fixed OM/Road Vehicles";
-constexpr std::string_view kInvOtherVehicles      = "Cost/Investment and Fixed OM/Other Vehicles";
-constexpr std::string_view kInvWater              = "Cost/Investment and Fixed OM/Water";
-constexpr std::string_view kInvAdditional         = "Cost/Investment and Fixed OM/Additional";
+constexpr std::string_view kInvRoadVehicles = "Cost/Investment and Fixed OM/Road Vehicles";
+constexpr std::string_view kInvOtherVehicles = "Cost/Investment and Fixed OM/Other Vehicles";
+constexpr std::string_view kInvWater = "Cost/Investment and Fixed OM/Water";
+constexpr std::string_view kInvAdditional = "Cost/Investment and Fixed OM/Additional";
 
 // clang-format off
 constexpr BindingRow kRows[] = {
@@ -377,6 +377,8 @@ static_assert(std::size(kRows) == 341);
 
 }  // namespace
 
-std::span<const BindingRow> InvestmentBindingRows() { return kRows; }
+std::span<const BindingRow> InvestmentBindingRows() {
+  return kRows;
+}
 
 }  // namespace zv

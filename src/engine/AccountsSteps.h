@@ -12,6 +12,9 @@ void CalcMarketExchangePayments(Model& m);
 void CalcHeatBalanceGr2(Model& m);
 void CalcHeatBalanceGr3(Model& m);
 void CalcFuelBalance(Model& m);
+// Spreads a unit's fuel total (element 9 of out) over coal, oil, natural gas and biomass (elements 1-4)
+// by the unit's fuel mix and the Fixed/Variable switches of the data set.
+void SplitFuelMix(const InputDataSet& in, TFuelVector mix, TFuelVector& out);
 void CalcGasGridBalance(Model& m);
 void CalcCO2Emissions(Model& m);
 void CalcFuelCosts(Model& m);
