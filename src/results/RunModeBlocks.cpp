@@ -1,6 +1,5 @@
 // The report blocks of the run modes: storage market analysis, price-flow table, price-level table, the
 // special serial line, the serial results and the warning lines of the single run.
-#include "results/EngineResults.h"
 #include "results/ReportBlocks.h"
 #include "results/ReportTexts.h"
 
@@ -89,10 +88,11 @@ void AppendPriceLevelTable(const Model& m, const RunModeTables& tables, std::vec
 
 void AppendSpecialSerialLine(const Model& m, std::vector<std::string>& lines) {
   const auto& e = m.engine;
-  const TFuelVector& fuel = FuelSumVector(e);
+  const TFuelVector& fuel = e.output_fuel_sum;
+  // Coal, oil, natural gas, biomass, renewable, total; critical excess; the CCS term of the CO2 balance.
   const double cells2[] = {fuel[1], fuel[2], fuel[3],         fuel[4],
-                           fuel[5], fuel[9], e.stat_KEOL[16], CO2Vector(e)[8]};
-  const double cells0[] = {CostFuelExNgasExchangeOf(e), CostMarginalOperationOf(e), CostCO2EmissionOf(e)};
+                           fuel[5], fuel[9], e.stat_KEOL[16], e.output_CO2[8]};
+  const double cells0[] = {e.CostFuelExNgasExchange, e.CostMarginalOperation, e.CostCO2Emission};
   std::string line;
   for (double value : cells2) {
     if (!line.empty()) line += m.delim;

@@ -8,7 +8,6 @@
 #include "engine/AccountsSteps.h"
 #include "engine/CoreSteps.h"
 #include "engine/RunDriver.h"
-#include "results/EngineResults.h"
 
 namespace zv {
 
@@ -68,8 +67,8 @@ double MaxPowerPlantProduction(const EngineState& e) {
 }
 
 TSerialStepResult SerialStepResult(const EngineState& e, double annualInvestment, double fixedOperation) {
-  const TFuelVector& fuel = FuelSumVector(e);
-  const double solar = FuelSolarVector(e)[9];
+  const TFuelVector& fuel = e.output_fuel_sum;
+  const double solar = e.output_fuel_solar[9];
   TSerialStepResult r{};
   r[0] = e.stat_KEOL[16];
   r[1] = fuel[9];
@@ -78,15 +77,15 @@ TSerialStepResult SerialStepResult(const EngineState& e, double annualInvestment
        {&e.stat_RES1, &e.stat_RES2, &e.stat_RES3, &e.stat_RES4, &e.stat_RES5, &e.stat_RES6, &e.stat_RES7})
     exRes -= (*res)[16];
   r[2] = exRes - e.stat_hydro_el_net[16] - solar;
-  r[3] = CO2Vector(e)[9];
+  r[3] = e.output_CO2[9];
   r[4] = RenewableAnnualTotal(e) + e.stat_hydro_el_net[16] + solar;
   r[5] = e.stat_export[16];
   r[6] = e.stat_import[16];
   r[7] = -e.stat_import_payment[16] * 1e6;
   r[8] = e.stat_export_payment[16] * 1e6;
   r[9] = MaxPowerPlantProduction(e);
-  r[10] = CostVariableTotalOf(e) + annualInvestment + fixedOperation;
-  r[11] = CO2CorrectedVector(e)[9];
+  r[10] = e.CostVariableTotal + annualInvestment + fixedOperation;
+  r[11] = e.output_CO2_korrigeret[9];
   return r;
 }
 
@@ -189,8 +188,8 @@ void RunSerialSteps(Model& m, RunModeTables& tables) {
     if (capacity != nullptr) *capacity = in.TS_input[i];
     ComputeInvestmentCostsChecked(m);
     // The run re-initialises the engine state, investment totals included: keep the ones just computed.
-    const double annualInvestment = CostAnnualInvestmentOf(m.engine);
-    const double fixedOperation = CostFixedOperationOf(m.engine);
+    const double annualInvestment = m.engine.CostAnnualInvestment;
+    const double fixedOperation = m.engine.CostFixedOperation;
     RunSimulation(m);
     tables.SerialResults[static_cast<std::size_t>(i - 1)] =
         SerialStepResult(m.engine, annualInvestment, fixedOperation);

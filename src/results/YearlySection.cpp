@@ -1,10 +1,43 @@
 // The yearly totals section: the annual figure of every switched-on column in one row.
-#include "results/EngineResults.h"
 #include "results/ReportBlocks.h"
 
 namespace zv {
 
 namespace {
+
+// Content before hour 1 of the storage a content column measures from (MWh).
+double StorageStartValue(const EngineState& e, StorageStart which) {
+  switch (which) {
+    case StorageStart::None:
+      return 0;
+    case StorageStart::Csp:
+      return e.CspStorageStart;
+    case StorageStart::Hydro:
+      return e.HydroStorageStart;
+    case StorageStart::GeothGr2:
+      return e.GeothStorageStartGr2;
+    case StorageStart::GeothGr3:
+      return e.GeothStorageStartGr3;
+    case StorageStart::ThermalGr3:
+      return e.ThermalStorageStartGr3;
+    case StorageStart::V2G:
+      return e.V2GStorageStart;
+    case StorageStart::TransportH2:
+      return e.TransportH2StorageStart;
+    case StorageStart::MicroChpH2:
+      return e.MicroChpH2StorageStart;
+    case StorageStart::HouseholdHeat:
+      return e.HouseholdHeatStorageStart;
+  }
+  return 0;
+}
+
+// The amount added to a content's yearly figure (TWh): the steam-storage losses of the waste plants.
+double StorageAddition(const EngineState& e, StorageStart which) {
+  if (which == StorageStart::GeothGr2) return e.GeothStorageAddGr2;
+  if (which == StorageStart::GeothGr3) return e.GeothStorageAddGr3;
+  return 0;
+}
 
 std::string YearlyCell(const Model& m, const ReportColumn& column) {
   const auto& e = m.engine;

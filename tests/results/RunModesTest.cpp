@@ -6,6 +6,7 @@
 
 #include "ResultsFixture.h"
 #include "dataset/Errors.h"
+#include "engine/AccountsSteps.h"
 #include "results/ReportBlocks.h"
 #include "results/ResultsText.h"
 
@@ -51,6 +52,24 @@ TEST(SerialRuns, EachStepRunsWithItsCapacityAndTheLastStaysInTheDataSet) {
   for (long h = 1; h <= kHoursPerYear; ++h)
     plants[h] = m->engine.hourarray_pp_el[h] + m->engine.hourarray_chp3_el[h];
   EXPECT_EQ(tables.SerialResults[1][9], MaxOfHours(plants));
+}
+
+TEST(SerialRuns, TotalCostsHoldTheInvestmentCostsOfTheStep) {
+  auto m = test::ShownDefaultModel();
+  m->input.input_Inv_Wind = 1.5;  // millions per MW
+  m->input.input_Period_Wind = 20;
+  m->input.input_FOM_Wind = 3;  // percent per year
+  m->input.input_Interest = 3;
+  m->run.SerialCount = 1;
+  RunModeTables tables;
+  RunSerialSteps(*m, tables);
+  const double variable = m->engine.CostVariableTotal;
+  // The investment costs depend on the data set only: computed again after the run, they are the
+  // step's own, which the run's fresh engine state does not keep.
+  ComputeInvestmentCosts(*m);
+  EXPECT_GT(m->engine.CostAnnualInvestment, 0);
+  EXPECT_EQ(tables.SerialResults[0][10],
+            variable + m->engine.CostAnnualInvestment + m->engine.CostFixedOperation);
 }
 
 TEST(SerialRuns, NoInputRunsTheSameDataEveryStep) {
