@@ -126,12 +126,15 @@ void AppendFixedWidth(std::string& out, int decimals, double value, const Number
     out += text;
     return;
   }
-  // Whole numbers without a temporary string: the digits of the rounded value, right-aligned.
-  std::array<char, 24> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), RoundToInt64(value)).ptr;
-  const auto length = static_cast<std::size_t>(end - digits.data());
-  if (length < 8) out.append(8 - length, ' ');
-  out.append(digits.data(), length);
+  // Whole numbers without a temporary string: the digits of the rounded value behind 8 blanks, of which
+  // the cell keeps as many as right-align it.
+  std::array<char, 32> cell;
+  cell.fill(' ');
+  char* digits = cell.data() + 8;
+  char* end = std::to_chars(digits, cell.data() + cell.size(), RoundToInt64(value)).ptr;
+  const std::ptrdiff_t length = end - digits;
+  const char* first = length < 8 ? end - 8 : digits;
+  out.append(first, static_cast<std::size_t>(end - first));
 }
 
 double AnnuityPresentValueFactor(long periods, double ratePercent) {

@@ -1,5 +1,6 @@
 // The hourly values section: one row per hour of the chosen range with the hourly quantity of every
 // switched-on column.
+#include <algorithm>
 #include <array>
 
 #include "results/ReportBlocks.h"
@@ -54,21 +55,31 @@ void AppendHourlySection(const Model& m, std::span<const ReportColumn* const> co
   sources.reserve(columns.size());
   for (const ReportColumn* column : columns) sources.push_back(SourceOf(m.engine, *column));
 
+  // The series are read a block of hours at a time, column by column, so that each is read in order
+  // rather than 150 series at once hour by hour (which leaves most reads waiting for memory).
+  constexpr int kBlockHours = 256;
+  std::vector<double> block(sources.size() * kBlockHours);
   const char d = m.delim;
   const std::size_t rowSize = 16 + 9 * columns.size();
   lines.reserve(lines.size() + static_cast<std::size_t>(lastHour - firstHour + 1));
-  for (int h = firstHour; h <= lastHour; ++h) {
-    const auto i = static_cast<std::size_t>(h - 1);
-    std::string row;
-    row.reserve(rowSize);
-    row = "      ";
-    AppendFixedWidth(row, 0, h, m.fmt);
-    row += d;
-    for (const HourlySource& source : sources) {
-      AppendFixedWidth(row, 0, source.At(i), m.fmt);
+  for (int blockFirst = firstHour; blockFirst <= lastHour; blockFirst += kBlockHours) {
+    const int blockHours = std::min(kBlockHours, lastHour - blockFirst + 1);
+    for (std::size_t c = 0; c < sources.size(); ++c)
+      for (int j = 0; j < blockHours; ++j)
+        block[c * kBlockHours + static_cast<std::size_t>(j)] =
+            sources[c].At(static_cast<std::size_t>(blockFirst - 1 + j));
+    for (int j = 0; j < blockHours; ++j) {
+      std::string row;
+      row.reserve(rowSize);
+      row = "      ";
+      AppendFixedWidth(row, 0, blockFirst + j, m.fmt);
       row += d;
+      for (std::size_t c = 0; c < sources.size(); ++c) {
+        AppendFixedWidth(row, 0, block[c * kBlockHours + static_cast<std::size_t>(j)], m.fmt);
+        row += d;
+      }
+      lines.push_back(std::move(row));
     }
-    lines.push_back(std::move(row));
   }
 }
 

@@ -224,7 +224,8 @@ TEST(ReportCells, AppendedCellsAreTheFixedWidthCells) {
     for (int decimals = 0; decimals <= 5; ++decimals) {
       std::string cell = "x";
       AppendFixedWidth(cell, decimals, value, comma);
-      EXPECT_EQ(cell, "x" + FormatFixedWidth(decimals, value, comma)) << value << " " << decimals;
+      EXPECT_EQ(cell.substr(1), FormatFixedWidth(decimals, value, comma)) << value << " " << decimals;
+      EXPECT_EQ(cell[0], 'x');
     }
 }
 
