@@ -1,8 +1,6 @@
 // FindLines: the form read, the runs of the current run mode and the dispatch to the report blocks.
 #include "results/ResultsText.h"
 
-#include <cmath>
-
 #include "binding/FormTransfer.h"
 #include "dataset/Errors.h"
 #include "dataset/FloatingPoint.h"
@@ -35,8 +33,8 @@ void AppendSingleRunReport(Model& m, const ReportHourRange& hours, std::vector<s
 ReportHourRange CheckedReportHourRange(const RunOptions& run, const NumberFormat& fmt) {
   const double first = run.ReportStartHour;
   const double last = run.ReportEndHour;
-  // Rounded halves to even, the hours must be 1..8784: checking before the rounding keeps huge values
-  // from the integer conversion, and 0.5 and 8784.5 (which round into the range) pass.
+  // The rounded hours (halves to even) must lie within 1..8784; values outside 0.5..8784.5 (NaN too) are
+  // refused before the rounding, so that no huge value reaches the integer conversion.
   auto inRange = [](double hour) { return hour >= 0.5 && hour <= kHoursPerYear + 0.5; };
   ReportHourRange hours;
   if (inRange(first) && inRange(last)) {
