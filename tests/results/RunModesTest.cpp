@@ -132,6 +132,13 @@ TEST(StorageAnalysis, ReplacesTheReportInAnyMode) {
   FindLines(*m, lines);
   ASSERT_EQ(lines.size(), 8807u);
   EXPECT_EQ(lines[0], "1");  // the last serial step
+
+  // After the 26 runs of the price-flow mode the working line holds the last level's number.
+  m->run.RunMode = 1;
+  lines.clear();
+  FindLines(*m, lines);
+  ASSERT_EQ(lines.size(), 8807u);
+  EXPECT_EQ(lines[0], "26");
 }
 
 TEST(FivePriceLevels, MultipliersAndAdditionsOfEachLevel) {
