@@ -1,6 +1,7 @@
 // Hourly-series utilities: every sum runs in hour order in doubles, with one division at the end.
 #include "dataset/ZorvaUtils.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "dataset/Errors.h"
@@ -116,6 +117,24 @@ std::string FormatFixedWidth(int decimals, double value, const NumberFormat& for
   std::string text = decimals == 0 ? IntToStr(RoundToInt64(value)) : FormatFixed(value, decimals, format);
   if (text.size() < 8) text.insert(0, 8 - text.size(), ' ');
   return text;
+}
+
+void AppendFixedWidth(std::string& out, int decimals, double value, const NumberFormat& format) {
+  if (decimals != 0) {
+    const std::string text = FormatFixed(value, decimals, format);
+    if (text.size() < 8) out.append(8 - text.size(), ' ');
+    out += text;
+    return;
+  }
+  // Whole numbers without a temporary string: the digits of the rounded value behind 8 blanks, of which
+  // the cell keeps as many as right-align it.
+  std::array<char, 32> cell;
+  cell.fill(' ');
+  char* digits = cell.data() + 8;
+  char* end = std::to_chars(digits, cell.data() + cell.size(), RoundToInt64(value)).ptr;
+  const std::ptrdiff_t length = end - digits;
+  const char* first = length < 8 ? end - 8 : digits;
+  out.append(first, static_cast<std::size_t>(end - first));
 }
 
 double AnnuityPresentValueFactor(long periods, double ratePercent) {

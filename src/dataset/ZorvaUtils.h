@@ -66,6 +66,8 @@ double SumOfHourRange(const THourlySeries& series, long first, long last);
 // The value with 0..5 decimals, right-aligned in 8 characters (longer texts unpadded). With 0 decimals
 // an exact half goes to the even neighbour.
 std::string FormatFixedWidth(int decimals, double value, const NumberFormat& format);
+// The same cell appended to `out`, for reports of a million cells.
+void AppendFixedWidth(std::string& out, int decimals, double value, const NumberFormat& format);
 
 // Present-value factor of an annuity of n periods at `ratePercent`; 1 for a rate of 0 or n = 0 and
 // n for a rate of 0 with n > 0; 0 for n < 0 (rate not 0). A rate of -100 % raises a division-by-zero

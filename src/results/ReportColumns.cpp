@@ -1,0 +1,80 @@
+// The walk over the switched-on report columns, the two header lines and the values of a column's
+// hourly quantity and record with the terms of a combined column.
+#include "results/ReportColumns.h"
+
+namespace zv {
+
+namespace {
+
+constexpr char kHeaderLead[] = "                 ";  // 17 blanks before the first separator
+
+std::string_view NameOfRenewable(const InputDataSet& in, int res) {
+  switch (res) {
+    case 1:
+      return in.NameRES1;
+    case 2:
+      return in.NameRES2;
+    case 3:
+      return in.NameRES3;
+    case 4:
+      return in.NameRES4;
+    case 5:
+      return in.NameRES5;
+    case 6:
+      return in.NameRES6;
+    default:
+      return in.NameRES7;
+  }
+}
+
+// Columns 5-11 show RES1 to RES7.
+constexpr int kFirstRenewableColumn = 5;
+
+std::string_view Header1Of(const InputDataSet& in, const ReportColumn& column) {
+  if (column.Header1 != nullptr) return column.Header1;
+  const int res = column.Number - kFirstRenewableColumn + 1;
+  return RenewableHeader1(res, NameOfRenewable(in, res));
+}
+
+}  // namespace
+
+std::vector<const ReportColumn*> ActiveReportColumns(const RunOptions& run, const InputDataSet& input) {
+  const bool storageActive = input.Input_Button_IndvHPStorage == "Active";
+  std::vector<const ReportColumn*> columns;
+  for (const ReportColumn& column : ReportColumnCatalogue()) {
+    if (!run.ReportColumnFlags.at(static_cast<std::size_t>(column.Group))) continue;
+    if (column.NeedsIndvHPStorage && !storageActive) continue;
+    columns.push_back(&column);
+  }
+  return columns;
+}
+
+void AppendHeaderLines(const Model& m, std::span<const ReportColumn* const> columns,
+                       std::vector<std::string>& lines) {
+  std::string line1 = kHeaderLead;
+  std::string line2 = kHeaderLead;
+  line1 += m.delim;
+  line2 += m.delim;
+  for (const ReportColumn* column : columns) {
+    AppendCell(line1, Header1Of(m.input, *column), m.delim);
+    AppendCell(line2, column->Header2, m.delim);
+  }
+  lines.push_back(std::move(line1));
+  lines.push_back(std::move(line2));
+  lines.emplace_back();
+}
+
+double ColumnHourValue(const EngineState& e, const ReportColumn& column, long h) {
+  double value = (e.*column.Series)[h];
+  for (const ColumnTerm& term : column.Terms) value += term.Sign * (e.*term.Series)[h];
+  return value;
+}
+
+double ColumnRecordValue(const EngineState& e, const ReportColumn& column, long r) {
+  if (column.Record == nullptr) return 0;
+  double value = (e.*column.Record)[r];
+  for (const ColumnTerm& term : column.Terms) value += term.Sign * (e.*term.Record)[r];
+  return value;
+}
+
+}  // namespace zv

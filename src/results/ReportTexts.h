@@ -1,0 +1,26 @@
+// Fixed texts of the report: the warning literals with their engine flags and the row labels of the
+// storage analysis and of the monthly averages.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "engine/EngineState.h"
+
+namespace zv {
+
+struct WarningLiteral {
+  bool CoreState::*Flag;
+  std::string_view Text;  // in the system's 8-bit code page: "\xA7" is the section sign
+};
+
+// The warnings the report prints, in their order.
+std::span<const WarningLiteral> ReportWarningLiterals();
+
+// Labels of the 15 rows (12 months, average, maximum, minimum) of the storage analysis (9 characters)
+// and of the monthly averages section (14 characters).
+const std::array<std::string_view, 15>& StorageAnalysisRowLabels();
+const std::array<std::string_view, 15>& MonthlySectionRowLabels();
+
+}  // namespace zv

@@ -1,0 +1,55 @@
+// The run modes of the results text: 26 price-flow levels, five price levels and the serial runs over one
+// renewable capacity, with the tables they fill for the report.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Model.h"
+
+namespace zv {
+
+constexpr int kPriceFlowLevels = 26;     // runs of the price-flow mode
+constexpr int kPrintedPriceLevels = 21;  // levels 0..20 are sorted and printed
+constexpr int kFivePriceLevels = 5;
+constexpr int kMaxSerialSteps = 11;  // the size of TS_input
+
+// The 12 results of one serial step, in the order of kSerialStepResultNames.
+using TSerialStepResult = std::array<double, 12>;
+
+// The SerialOutput names of the results of a serial step, in their order.
+constexpr std::array<std::string_view, 12> kSerialStepResultNames = {
+    "CEEP",   "Fuel Total",     "Fuel excl. RES", "CO2",    "RES",         "Export",
+    "Import", "Import Payment", "Export Payment", "Max PP", "Total Costs", "CO2 corr"};
+
+// The tables a call of the results text fills. Each call starts from empty tables, so that no level or
+// row of an earlier call or data set can enter its runs or its report.
+struct RunModeTables {
+  std::array<double, kPriceFlowLevels> PriceLevels{};  // money/MWh; multipliers in the five-level mode
+  std::vector<THourlySeries> PriceFlowMatrix;          // level k at [k-1]: export - import per hour, MW
+  std::vector<THourlySeries> PriceLevelHourlyPrices;   // level k at [k-1]: market price per hour
+  std::array<TSerialStepResult, kMaxSerialSteps> SerialResults{};
+  std::string WorkingLine;  // the last level or step number, as the storage block prints it
+};
+
+// Sorts values[lo..hi] ascending in place by selection (the first of equal minima is taken); nothing
+// when hi <= lo. An index outside the array raises "Range check error".
+void SortDoubleRange(std::span<double> values, int lo, int hi);
+
+// RunMode 1: the marginal production prices as 21 sorted price levels (and five more), a run at each
+// with a constant market price, and the net export of every hour made non-decreasing over the levels.
+void RunPriceFlowMode(Model& m, RunModeTables& tables);
+
+// RunMode 3: five runs with the price multipliers 0.8, 1, 1, 1, 1 and the addition 0.01 for the first two
+// and the previous run's average market price for the others.
+void RunFivePriceLevelMode(Model& m, RunModeTables& tables);
+
+// The serial runs: SerialCount steps, each with the capacity TS_input[i] for the renewable source that
+// SerialInput names, the investment costs and a run; SerialResults[i] from each. A SerialCount above 11
+// is refused before the first run.
+void RunSerialSteps(Model& m, RunModeTables& tables);
+
+}  // namespace zv

@@ -1,0 +1,224 @@
+// The report column catalogue against the switch table of the Output page, its header texts, the header
+// lines by renewable type name and switches, and the values of the combined columns.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "ResultsFixture.h"
+#include "binding/MainForm.h"
+#include "results/ReportColumns.h"
+
+namespace zv {
+namespace {
+
+std::vector<int> Range(int first, int last) {
+  std::vector<int> numbers;
+  for (int n = first; n <= last; ++n) numbers.push_back(n);
+  return numbers;
+}
+
+std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
+  std::vector<int> numbers;
+  for (const auto& part : parts) numbers.insert(numbers.end(), part.begin(), part.end());
+  return numbers;
+}
+
+// The Output page's switches and the columns each one shows, as the switch table lists them; a second
+// transcription against which the catalogue's group column is checked.
+std::map<int, std::vector<int>> ColumnsBySwitch() {
+  return {
+      {3, {1}},
+      {4, {3}},
+      {5, {4}},
+      {6, Range(5, 14)},
+      {7, Range(15, 19)},
+      {8, {20, 24, 25, 36, 37, 50, 51}},
+      {9, {21, 22, 26, 27, 40, 41}},
+      {10, {23}},
+      {11, Range(92, 99)},
+      {12, Range(85, 88)},
+      {14, Range(114, 130)},
+      {15, {31}},
+      {16, {32}},
+      {17, {33}},
+      {18, {38}},
+      {19, {39}},
+      {20, {45}},
+      {21, {46}},
+      {22, {47}},
+      {23, {52}},
+      {24, {53}},
+      {25, {54}},
+      {26, {55}},
+      {27, {56}},
+      {28, {57}},
+      {29, {58, 59}},
+      {30, {34}},
+      {31, {48}},
+      {32, {62, 65}},
+      {33, Join({{63, 66}, Range(68, 70)})},
+      {34, {64, 67}},
+      {35, {35}},
+      {36, {49}},
+      {37, {71, 72}},
+      {38, {73, 74}},
+      {39, Range(75, 78)},
+      {40, Range(89, 91)},
+      {41, Range(79, 84)},
+      {42, {60, 61}},
+      {43, {100}},
+      {44, {101}},
+      {45, {102}},
+      {46, {103}},
+      {47, {104}},
+      {48, {105, 106}},
+      {49, {2}},
+      {50, Join({Range(28, 30), Range(42, 44)})},
+      {51, Range(107, 109)},
+      {52, {110}},
+      {53, {111, 112}},
+      {54, {113}},
+      {55, Range(131, 139)},
+      {56, Range(140, 150)},
+  };
+}
+
+TEST(ReportColumns, EveryColumnBelongsToTheSwitchThatListsIt) {
+  const auto catalogue = ReportColumnCatalogue();
+  ASSERT_EQ(catalogue.size(), 150u);
+  EXPECT_EQ(ColumnsBySwitch().size(), 53u);
+  std::set<int> listed;
+  for (const auto& [group, numbers] : ColumnsBySwitch()) {
+    for (int number : numbers) {
+      EXPECT_EQ(catalogue[static_cast<std::size_t>(number - 1)].Group, group) << "column " << number;
+      listed.insert(number);
+    }
+  }
+  EXPECT_EQ(listed.size(), 150u);
+  for (const ReportColumn& column : catalogue) {
+    EXPECT_EQ(column.NeedsIndvHPStorage, column.Number == 97 || column.Number == 98) << column.Number;
+    EXPECT_EQ(column.Record == nullptr, column.Number == 97 || column.Number == 98) << column.Number;
+    EXPECT_NE(column.Series, nullptr);
+  }
+}
+
+TEST(ReportColumns, HeaderTextsAreEightCharactersWideExceptTheListedOnes) {
+  // Column -> {width of line 1, width of line 2} where they are not 8.
+  const std::map<int, std::pair<std::size_t, std::size_t>> exceptions = {
+      {1, {8, 7}}, {4, {8, 7}}, {24, {9, 9}}, {92, {7, 8}}, {93, {9, 8}}};
+  for (const ReportColumn& column : ReportColumnCatalogue()) {
+    auto widths = std::pair<std::size_t, std::size_t>{8, 8};
+    if (auto it = exceptions.find(column.Number); it != exceptions.end()) widths = it->second;
+    if (column.Header1 != nullptr) {
+      EXPECT_EQ(std::string_view(column.Header1).size(), widths.first) << column.Number;
+    }
+    EXPECT_EQ(std::string_view(column.Header2).size(), widths.second) << column.Number;
+    EXPECT_EQ(column.Header1 == nullptr, column.Number >= 5 && column.Number <= 11) << column.Number;
+  }
+}
+
+// Header cells 5-14 (group 6 alone) for the given type names of RES1..RES7.
+std::vector<std::string> RenewableHeaderCells(const std::array<const char*, 7>& names) {
+  auto m = MakeModel(ProgramFolders{ZV_PROGRAM_DIR});
+  m->delim = '|';
+  m->run.ReportColumnFlags[6] = true;
+  std::string* fields[] = {&m->input.NameRES1, &m->input.NameRES2, &m->input.NameRES3, &m->input.NameRES4,
+                           &m->input.NameRES5, &m->input.NameRES6, &m->input.NameRES7};
+  for (std::size_t i = 0; i < 7; ++i) *fields[i] = names[i];
+  const auto columns = ActiveReportColumns(m->run, m->input);
+  std::vector<std::string> lines;
+  AppendHeaderLines(*m, columns, lines);
+  std::vector<std::string> cells;
+  std::string_view rest = std::string_view(lines[0]).substr(18);
+  while (!rest.empty()) {
+    const auto bar = rest.find('|');
+    cells.emplace_back(rest.substr(0, bar));
+    rest.remove_prefix(bar + 1);
+  }
+  return cells;
+}
+
+TEST(ReportColumns, RenewableHeadersFollowTheTypeNames) {
+  EXPECT_EQ(RenewableHeaderCells({"Wind", "Photo Voltaic", "Offshore Wind", "River Hydro", "Tidal",
+                                  "Wave Power", "CSP Solar Power"}),
+            (std::vector<std::string>{"  Wind  ", "   PV   ", "Offshore", "  River ", "  Tidal ", "  Wave  ",
+                                      "   CSP  ", "   CSP2 ", "   CSP2 ", "   CSP2 "}));
+  // "Photo Voltaic" stands differently on RES1; two sources of one type share its texts.
+  EXPECT_EQ(
+      RenewableHeaderCells({"Photo Voltaic", "Photo Voltaic", "Wind", "Wind", "Tidal", "Tidal", "Tidal"}),
+      (std::vector<std::string>{"  PV    ", "   PV   ", "  Wind  ", "  Wind  ", "  Tidal ", "  Tidal ",
+                                "  Tidal ", "   CSP2 ", "   CSP2 ", "   CSP2 "}));
+  // A type name the table does not know (any text a file holds is accepted) still gives its cell.
+  EXPECT_EQ(RenewableHeaderCells({"wind", "", "Offshore Wind", "Geothermal", "Tidal", "Wave Power", "CSP"}),
+            (std::vector<std::string>{"  RES1  ", "  RES2  ", "Offshore", "  RES4  ", "  Tidal ", "  Wave  ",
+                                      "  RES7  ", "   CSP2 ", "   CSP2 ", "   CSP2 "}));
+}
+
+TEST(ReportColumns, HeaderLinesOfSwitchedGroups) {
+  struct Case {
+    const char* name;
+    std::vector<int> groups;
+    const char* storage;
+    const char* line1;
+    const char* line2;
+  };
+  const Case cases[] = {
+      {"no group", {}, "Active", "                 |", "                 |"},
+      {"households, storage not active",
+       {11},
+       "Not active",
+       "                 |HH Dem.|HH CHP+HP|HH Boil.|HH Solar|HH Store|HH Balan|",
+       "                 |  Heat  |  Heat  |  Heat  |  Heat  |  Heat  |  Heat  |"},
+      {"households, storage active",
+       {11},
+       "Active",
+       "                 |HH Dem.|HH CHP+HP|HH Boil.|HH Solar|HH Store| HH HP  | HH HP  |HH Balan|",
+       "                 |  Heat  |  Heat  |  Heat  |  Heat  |  Heat  |Max-Dec |Max-Inc |  Heat  |"},
+      {"transport hydrogen",
+       {41},
+       "Not active",
+       "                 |Trans H2|Trans H2|CO2Hydro|NH3Hydro|CO2Hydro|NH3Hydro|",
+       "                 | Electr.| Storage| Electr.| Electr.|liq.fuel| Ammonia|"},
+      {"groups interleave in print order",
+       {49, 3},
+       "Not active",
+       "                 |Electr. |Elec.dem|",
+       "                 | Demand| Cooling|"},
+  };
+  for (const Case& c : cases) {
+    auto m = MakeModel(ProgramFolders{ZV_PROGRAM_DIR});
+    m->delim = '|';
+    m->input.Input_Button_IndvHPStorage = c.storage;
+    for (int group : c.groups) m->run.ReportColumnFlags[static_cast<std::size_t>(group)] = true;
+    std::vector<std::string> lines;
+    AppendHeaderLines(*m, ActiveReportColumns(m->run, m->input), lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{c.line1, c.line2, ""})) << c.name;
+  }
+}
+
+TEST(ReportColumns, CombinedColumnsCombineTheirTermsHourByHourAndRecordByRecord) {
+  auto m = MakeModel(ProgramFolders{ZV_PROGRAM_DIR});
+  auto& e = m->engine;
+  e.hourarray_fixed_dh_supply_gr2[7] = 100;
+  e.hourarray_waste_heat_gr2[7] = 10;
+  e.hourarray_geoth_heat_gr2[7] = 20;
+  e.hourarray_geoth_steam_gr2[7] = 30;
+  e.stat_fixed_dh_supply_gr3[14] = 9;
+  e.stat_waste_heat_gr3[14] = 1;
+  e.stat_geoth_heat_gr3[14] = 2;
+  e.stat_geoth_steam_gr3[14] = 3;
+  e.hourarray_rock_out_steam1[7] = 4;
+  e.hourarray_rock_out_steam2[7] = 5;
+  e.stat_co2hydro_gridgas[16] = 0.25;
+  e.stat_co2hydro_gridgas_shift[16] = 0.5;
+  const auto catalogue = ReportColumnCatalogue();
+  EXPECT_EQ(ColumnHourValue(e, catalogue[25], 7), 40);        // column 26: 100 - 10 - 20 - 30
+  EXPECT_EQ(ColumnRecordValue(e, catalogue[39], 14), 3);      // column 40: the maxima combined, 9 - 1 - 2 - 3
+  EXPECT_EQ(ColumnHourValue(e, catalogue[68], 7), 9);         // column 69
+  EXPECT_EQ(ColumnRecordValue(e, catalogue[122], 16), 0.75);  // column 123
+  EXPECT_EQ(ColumnRecordValue(e, catalogue[96], 16), 0);      // column 97 has no record
+}
+
+}  // namespace
+}  // namespace zv

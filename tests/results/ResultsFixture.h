@@ -1,0 +1,47 @@
+// Test helpers of the results text: the start-up model shown on its form (as the program holds it
+// after its start-up sequence), flag settings and separator counts.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "binding/FormTransfer.h"
+#include "support/DefaultModel.h"
+
+namespace zv::test {
+
+// The start-up data set shown on the form, with a TAB separator.
+inline std::unique_ptr<Model> ShownDefaultModel() {
+  auto m = MakeDefaultModel();
+  ShowInputDataOnForm(*m);
+  m->delim = '\t';
+  return m;
+}
+
+// Every group flag on or off; the section flags 0, 1, 2 and the annual-costs page 13 as given.
+inline void SetColumnGroups(RunOptions& run, bool on) {
+  for (std::size_t i = 0; i < run.ReportColumnFlags.size(); ++i)
+    if (i > 2 && i != 13) run.ReportColumnFlags[i] = on;
+}
+
+inline void SetSections(RunOptions& run, bool yearly, bool monthly, bool hourly, bool annualCosts) {
+  run.ReportColumnFlags[0] = yearly;
+  run.ReportColumnFlags[1] = monthly;
+  run.ReportColumnFlags[2] = hourly;
+  run.ReportColumnFlags[13] = annualCosts;
+}
+
+// The hour range as the Output page holds it: the edits that the form read copies into the run options.
+inline void SetReportHours(Model& m, std::string_view first, std::string_view last) {
+  m.form.edit("EditStartHour").SetText(std::string(first));
+  m.form.edit("EditEndHour").SetText(std::string(last));
+}
+
+inline std::size_t CountOf(std::string_view line, char c) {
+  return static_cast<std::size_t>(std::count(line.begin(), line.end(), c));
+}
+
+}  // namespace zv::test

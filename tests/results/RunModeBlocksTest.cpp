@@ -1,0 +1,171 @@
+// The report blocks of the run modes on hand-filled tables and results: warning lines, the price-flow
+// and price-level tables, the serial results and special line, the storage analysis block, and the sort
+// of the price levels.
+#include <gtest/gtest.h>
+
+#include "ResultsFixture.h"
+#include "binding/MainForm.h"
+#include "dataset/Errors.h"
+#include "results/ReportBlocks.h"
+#include "results/ReportTexts.h"
+
+namespace zv {
+namespace {
+
+using test::CountOf;
+
+std::unique_ptr<Model> BareModel(char delim) {
+  auto m = MakeModel(ProgramFolders{ZV_PROGRAM_DIR});
+  m->delim = delim;
+  return m;
+}
+
+TEST(WarningLines, TheLiteralsOfTheSetFlagsInTheirOrder) {
+  auto m = BareModel('\t');
+  std::vector<std::string> lines;
+  AppendWarningLines(*m, lines);
+  EXPECT_EQ(lines, (std::vector<std::string>{"", "", ""}));
+
+  const auto literals = ReportWarningLiterals();
+  ASSERT_EQ(literals.size(), 6u);
+  const std::size_t lengths[] = {62, 74, 63, 68, 83, 53};
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(literals[i].Text.size(), lengths[i]) << i;
+    EXPECT_EQ(literals[i].Text.substr(0, 8), " \xA7\xA7\xA7\xA7\xA7\xA7 ") << i;
+    EXPECT_EQ(literals[i].Text.substr(literals[i].Text.size() - 7), " \xA7\xA7\xA7\xA7\xA7 ") << i;
+  }
+
+  m->engine.WarnCriticalExcess = true;
+  m->engine.WarnV2GConnection = true;
+  m->engine.WarnNegativeElDemand = true;  // not a warning of the report
+  lines.clear();
+  AppendWarningLines(*m, lines);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], std::string(literals[0].Text) + std::string(literals[5].Text));
+  EXPECT_NE(lines[1].find("\xA7\xA7\xA7\xA7\xA7  \xA7\xA7\xA7\xA7\xA7\xA7"), std::string::npos);
+}
+
+TEST(SortDoubleRange, SortsOnlyTheRangeAscending) {
+  std::vector<double> values = {5, 3, 9, 1, 7, 2};
+  SortDoubleRange(values, 1, 4);
+  EXPECT_EQ(values, (std::vector<double>{5, 1, 3, 7, 9, 2}));
+  SortDoubleRange(values, 4, 4);  // hi <= lo: nothing
+  SortDoubleRange(values, 5, 0);
+  EXPECT_EQ(values, (std::vector<double>{5, 1, 3, 7, 9, 2}));
+  SortDoubleRange(values, 0, 5);
+  EXPECT_EQ(values, (std::vector<double>{1, 2, 3, 5, 7, 9}));
+  EXPECT_THROW(SortDoubleRange(values, 0, 6), RangeCheckError);
+  EXPECT_THROW(SortDoubleRange(values, -1, 2), RangeCheckError);
+}
+
+RunModeTables FilledTables(std::size_t rows) {
+  RunModeTables tables;
+  for (std::size_t k = 0; k < tables.PriceLevels.size(); ++k)
+    tables.PriceLevels[k] = 0.5 * static_cast<double>(k);
+  tables.PriceFlowMatrix.assign(rows, THourlySeries{});
+  tables.PriceLevelHourlyPrices.assign(rows, THourlySeries{});
+  for (std::size_t k = 0; k < rows; ++k) {
+    tables.PriceFlowMatrix[k].Fill(100.0 * static_cast<double>(k));
+    tables.PriceLevelHourlyPrices[k].Fill(10.25 + static_cast<double>(k));
+  }
+  return tables;
+}
+
+TEST(PriceFlowTable, TheSortedLevelsThenTwentyOneFlowsPerHour) {
+  auto m = BareModel(';');
+  const RunModeTables tables = FilledTables(kPriceFlowLevels);
+  std::vector<std::string> lines;
+  AppendPriceFlowTable(*m, tables, lines);
+  ASSERT_EQ(lines.size(), 8785u);
+  EXPECT_EQ(lines[0].substr(0, 27), "    0.00;    0.50;    1.00;");
+  for (const std::string& line : lines) ASSERT_EQ(CountOf(line, ';'), 21u);
+  EXPECT_EQ(lines[0].substr(lines[0].size() - 9), "   10.00;");  // level 20, not the unprinted 21..25
+  EXPECT_EQ(lines[1].substr(0, 18), "       0;     100;");
+  EXPECT_EQ(lines[8784].substr(lines[8784].size() - 9), "    2000;");  // matrix rows 22..26 unprinted
+}
+
+TEST(PriceLevelTable, PricesAndFlowsOfTheFiveLevelsWithoutATrailingSeparator) {
+  auto m = BareModel('\t');
+  const RunModeTables tables = FilledTables(kFivePriceLevels);
+  std::vector<std::string> lines;
+  AppendPriceLevelTable(*m, tables, lines);
+  ASSERT_EQ(lines.size(), 8784u);
+  for (const std::string& line : lines) ASSERT_EQ(CountOf(line, '\t'), 9u);
+  EXPECT_EQ(
+      lines[0],
+      "   10.25\t       0\t   11.25\t     100\t   12.25\t     200\t   13.25\t     300\t   14.25\t     400");
+}
+
+TEST(SerialResults, OneCellPerStepOfTheNamedResult) {
+  struct Case {
+    const char* output;
+    int count;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"Total Costs", 3, {"    1011", "    2011", "    3011"}},
+      {"CO2 corr", 2, {"    1.11", "    2.11"}},  // element 12, not 4
+      {"CEEP", 1, {"    1.00"}},
+      {"co2", 2, {"", ""}},  // names compare exactly
+      {"CEEP", 0, {}},
+  };
+  for (const Case& c : cases) {
+    auto m = BareModel('\t');
+    m->run.SerialOutput = c.output;
+    m->run.SerialCount = c.count;
+    RunModeTables tables;
+    // Step i, field f: i + f / 100; the total costs (i x 1000 + 11) need whole numbers.
+    for (std::size_t i = 0; i < 3; ++i)
+      for (std::size_t field = 0; field < 12; ++field)
+        tables.SerialResults[i][field] = static_cast<double>(i + 1) + 0.01 * static_cast<double>(field);
+    for (std::size_t i = 0; i < 3; ++i)
+      tables.SerialResults[i][10] = 1000.0 * static_cast<double>(i + 1) + 11;
+    std::vector<std::string> lines;
+    AppendSerialResults(*m, tables, lines);
+    EXPECT_EQ(lines, c.expected) << c.output;
+  }
+}
+
+TEST(SpecialSerialLine, ElevenCellsJoinedBySeparators) {
+  auto m = BareModel(';');
+  m->engine.stat_KEOL[16] = 1.234;
+  std::vector<std::string> lines;
+  AppendSpecialSerialLine(*m, lines);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(CountOf(lines[0], ';'), 10u);
+  EXPECT_EQ(
+      lines[0],
+      "    0.00;    0.00;    0.00;    0.00;    0.00;    0.00;    1.23;    0.00;       0;       0;       0");
+}
+
+TEST(StorageAnalysisBlock, WorkingLineHeaderAnnualMonthsAndHours) {
+  auto m = BareModel('\t');
+  m->input.CapacityUnit = "MW";
+  auto& e = m->engine;
+  e.hourarray_pumped_storage[1] = 3e6;
+  e.hourarray_pumped_storage[kHoursPerYear] = 1e6;  // ends lower than it starts
+  e.stat_exmarket_price[16] = 0.4;
+  e.stat_exmarket_price[13] = 37.5;
+  e.stat_pumped_storage[15] = 1.234;
+  e.hourarray_exmarket_price[2] = 44.444;
+  std::vector<std::string> lines;
+  AppendStorageAnalysisBlock(*m, "11", lines);
+  ASSERT_EQ(lines.size(), 8807u);
+  EXPECT_EQ(lines[0], "11");
+  EXPECT_EQ(lines[1], "            Nordpool   Pump   Turbine   Pumpstorage");
+  EXPECT_EQ(lines[2], "Annual:   \t\t    0.40\t    0.00\t    0.00\t   -2.00\t");
+  EXPECT_EQ(lines[3], "");
+  EXPECT_EQ(lines[4], "January  \t       0\t       0\t       0\t    0.00\t");
+  EXPECT_EQ(lines[16], "");
+  EXPECT_EQ(lines[17], "Average  \t      38\t       0\t       0\t    0.00\t");
+  EXPECT_EQ(lines[19], "Minimum  \t       0\t       0\t       0\t    1.23\t");
+  EXPECT_EQ(lines[20], "");
+  EXPECT_EQ(lines[21], "");
+  EXPECT_EQ(lines[22], "HOURVALUES (MW):");
+  EXPECT_EQ(lines[23], "       1\t    0.00\t    0.00\t    0.00\t3000000.00\t");
+  EXPECT_EQ(lines[24], "       2\t   44.44\t    0.00\t    0.00\t    0.00\t");
+  EXPECT_EQ(lines.back().substr(0, 9), "    8784\t");
+}
+
+}  // namespace
+}  // namespace zv

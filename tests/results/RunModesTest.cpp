@@ -1,0 +1,204 @@
+// The run modes with the engine: serial steps over one renewable capacity, the refused step count, the
+// five price levels, the 26 price-flow levels, and the dispatch of FindLines to the block of each mode.
+#include <gtest/gtest.h>
+
+#include <charconv>
+
+#include "ResultsFixture.h"
+#include "dataset/Errors.h"
+#include "engine/AccountsSteps.h"
+#include "results/ReportBlocks.h"
+#include "results/ResultsText.h"
+
+namespace zv {
+namespace {
+
+using test::CountOf;
+
+// The cells of a line split at `delim` (a trailing separator gives no extra cell).
+std::vector<double> Numbers(const std::string& line, char delim) {
+  std::vector<double> numbers;
+  std::size_t start = 0;
+  while (start < line.size()) {
+    std::size_t end = line.find(delim, start);
+    if (end == std::string::npos) end = line.size();
+    std::string cell = line.substr(start, end - start);
+    cell.erase(0, cell.find_first_not_of(' '));
+    numbers.push_back(StrToFloat(cell, NumberFormat{}));
+    start = end + 1;
+  }
+  return numbers;
+}
+
+TEST(SerialRuns, EachStepRunsWithItsCapacityAndTheLastStaysInTheDataSet) {
+  auto m = test::ShownDefaultModel();
+  auto& in = m->input;
+  in.TS_input[1] = 0;
+  in.TS_input[2] = 2000;  // MW of RES3
+  m->run.SerialInput = "RES3";
+  m->run.SerialCount = 2;
+  RunModeTables tables;
+  RunSerialSteps(*m, tables);
+  EXPECT_EQ(in.input_RES3_capacity, 2000);
+  EXPECT_EQ(tables.WorkingLine, "2");
+  const auto& progress = m->form.button("Button_Inform_Serie_Calculation");
+  EXPECT_TRUE(progress.Visible);
+  EXPECT_EQ(progress.Caption, "Calculation completed");
+  // "RES" (field 5) grows with the capacity; step 3 is not reached.
+  EXPECT_LT(tables.SerialResults[0][4], tables.SerialResults[1][4]);
+  EXPECT_EQ(tables.SerialResults[2], TSerialStepResult{});
+  EXPECT_EQ(tables.SerialResults[1][5], m->engine.stat_export[16]);
+  THourlySeries plants;  // power plant and group-3 CHP together
+  for (long h = 1; h <= kHoursPerYear; ++h)
+    plants[h] = m->engine.hourarray_pp_el[h] + m->engine.hourarray_chp3_el[h];
+  EXPECT_EQ(tables.SerialResults[1][9], MaxOfHours(plants));
+}
+
+TEST(SerialRuns, TotalCostsHoldTheInvestmentCostsOfTheStep) {
+  auto m = test::ShownDefaultModel();
+  m->input.input_Inv_Wind = 1.5;  // millions per MW
+  m->input.input_Period_Wind = 20;
+  m->input.input_FOM_Wind = 3;  // percent per year
+  m->input.input_Interest = 3;
+  m->run.SerialCount = 1;
+  RunModeTables tables;
+  RunSerialSteps(*m, tables);
+  const double variable = m->engine.CostVariableTotal;
+  // The investment costs depend on the data set only: computed again after the run, they are the
+  // step's own, which the run's fresh engine state does not keep.
+  ComputeInvestmentCosts(*m);
+  EXPECT_GT(m->engine.CostAnnualInvestment, 0);
+  EXPECT_EQ(tables.SerialResults[0][10],
+            variable + m->engine.CostAnnualInvestment + m->engine.CostFixedOperation);
+}
+
+TEST(SerialRuns, NoInputRunsTheSameDataEveryStep) {
+  auto m = test::ShownDefaultModel();
+  m->run.SerialInput = "No input";
+  m->run.SerialCount = 2;
+  const double capacity = m->input.input_RES1_capacity;
+  RunModeTables tables;
+  RunSerialSteps(*m, tables);
+  EXPECT_EQ(tables.SerialResults[0], tables.SerialResults[1]);
+  EXPECT_EQ(m->input.input_RES1_capacity, capacity);
+}
+
+TEST(SerialRuns, MoreThanElevenStepsAreRefusedBeforeTheFirstRun) {
+  auto m = test::ShownDefaultModel();
+  m->run.SerialMode = "On";
+  m->run.SerialCount = 12;
+  m->engine.stat_KEOL[16] = 42;  // what an earlier run left
+  std::vector<std::string> lines;
+  EXPECT_THROW(FindLines(*m, lines), RangeCheckError);
+  EXPECT_TRUE(lines.empty());
+  EXPECT_EQ(m->engine.stat_KEOL[16], 42);
+  EXPECT_FALSE(m->form.button("Button_Inform_Serie_Calculation").Visible);
+}
+
+TEST(SerialRuns, FindLinesReportsOneCellPerStepOrTheSpecialLine) {
+  auto m = test::ShownDefaultModel();
+  m->run.SerialMode = "On";
+  m->run.SerialOutput = "Total Costs";
+  m->run.SerialCount = 2;
+  std::vector<std::string> lines = {"kept"};  // FindLines only appends
+  FindLines(*m, lines);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "kept");
+  for (std::size_t i = 1; i < 3; ++i) {
+    EXPECT_EQ(lines[i].size(), 8u) << lines[i];
+    EXPECT_EQ(lines[i].find_first_of(".\t"), std::string::npos) << lines[i];
+  }
+
+  m->run.SerialMode = "speciel";
+  m->run.SerialCount = 1;
+  lines.clear();
+  FindLines(*m, lines);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(CountOf(lines[0], '\t'), 10u);
+}
+
+TEST(StorageAnalysis, ReplacesTheReportInAnyMode) {
+  auto m = test::ShownDefaultModel();
+  m->form.button("Show_CAES").Caption = "On";
+  std::vector<std::string> lines;
+  FindLines(*m, lines);
+  ASSERT_EQ(lines.size(), 8807u);
+  EXPECT_EQ(lines[0], "");  // the working line of a single run
+  EXPECT_EQ(lines[22], "HOURVALUES (MW):");
+
+  m->run.SerialMode = "On";
+  m->run.SerialCount = 1;
+  lines.clear();
+  FindLines(*m, lines);
+  ASSERT_EQ(lines.size(), 8807u);
+  EXPECT_EQ(lines[0], "1");  // the last serial step
+
+  // After the 26 runs of the price-flow mode the working line holds the last level's number.
+  m->run.RunMode = 1;
+  lines.clear();
+  FindLines(*m, lines);
+  ASSERT_EQ(lines.size(), 8807u);
+  EXPECT_EQ(lines[0], "26");
+}
+
+TEST(FivePriceLevels, MultipliersAndAdditionsOfEachLevel) {
+  auto m = test::ShownDefaultModel();
+  RunModeTables tables;
+  RunFivePriceLevelMode(*m, tables);
+  const auto& prices = tables.PriceLevelHourlyPrices;
+  ASSERT_EQ(prices.size(), 5u);
+  EXPECT_EQ(m->input.input_depend_fac, 1e-6);
+  EXPECT_EQ(m->input.input_import_bottleneck_addprice_factor, 0);
+  EXPECT_EQ(m->input.input_nordpool_mult_fac, 1);
+  // Level 1: 0.8 x the distribution + 0.01; level 2: 1 x + 0.01; levels 3..5 add the average price of the
+  // level before.
+  for (long h : {1L, 4000L, 8784L}) {
+    const double distribution = prices[1][h] - 0.01;
+    EXPECT_NEAR(prices[0][h], 0.8 * distribution + 0.01, 1e-9) << h;
+    for (std::size_t k = 2; k < 5; ++k)
+      EXPECT_NEAR(prices[k][h], distribution + AverageOfHours(prices[k - 1]), 1e-9) << h << " " << k;
+  }
+  for (long h = 1; h <= kHoursPerYear; ++h)
+    for (std::size_t k = 1; k < 5; ++k)
+      ASSERT_GE(tables.PriceFlowMatrix[k][h], tables.PriceFlowMatrix[k - 1][h]);
+
+  std::vector<std::string> lines;
+  m->delim = '\t';
+  AppendPriceLevelTable(*m, tables, lines);
+  ASSERT_EQ(lines.size(), 8784u);
+  EXPECT_EQ(CountOf(lines[100], '\t'), 9u);
+}
+
+TEST(PriceFlowLevels, TwentySixRunsAtSortedLevelsWithFlowsThatNeverFall) {
+  auto m = test::ShownDefaultModel();
+  m->run.RunMode = 1;
+  m->run.SerialMode = "On";  // the price-flow mode wins
+  m->delim = ';';
+  std::vector<std::string> lines;
+  FindLines(*m, lines);
+  ASSERT_EQ(lines.size(), 8785u);
+
+  const std::vector<double> levels = Numbers(lines[0], ';');
+  ASSERT_EQ(levels.size(), 21u);
+  EXPECT_TRUE(std::is_sorted(levels.begin(), levels.end()));
+  // Level 0 and the three levels no price is given to run at the lowest price, whatever ran before.
+  EXPECT_GE(std::count(levels.begin(), levels.end(), 0.01), 4);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    ASSERT_EQ(CountOf(lines[i], ';'), 21u);
+    const std::vector<double> flows = Numbers(lines[i], ';');
+    ASSERT_TRUE(std::is_sorted(flows.begin(), flows.end())) << "hour " << i;
+  }
+  // The data set keeps the forced market settings and the last level; the serial loop did not run.
+  const auto& in = m->input;
+  EXPECT_EQ(in.input_nordpool_mult_fac, 0);
+  EXPECT_EQ(in.input_max_imp_exp, 99999);
+  EXPECT_EQ(in.input_depend_fac, 1e-6);
+  EXPECT_EQ(in.input_import_bottleneck_addprice_factor, 0);
+  EXPECT_EQ(in.Filnavn_prices, "const.txt");
+  EXPECT_EQ(in.input_nordpool_add_fac, 0.01);  // level 26, never given a price
+  EXPECT_EQ(m->engine.hourarray_exmarket_price[1], 0.01);
+  EXPECT_FALSE(m->form.button("Button_Inform_Serie_Calculation").Visible);
+}
+
+}  // namespace
+}  // namespace zv
