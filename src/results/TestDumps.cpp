@@ -1,8 +1,10 @@
 // The annual and hourly test dumps: the values their tables name, formatted one per line.
 #include "results/TestDumps.h"
 
+#include <cmath>
 #include <iterator>
 
+#include "dataset/TextFile.h"
 #include "results/CostPageTexts.h"
 
 namespace zv {
@@ -56,35 +58,74 @@ double AnnualValue(const EngineState& e, const AnnualDumpRow& row) {
   return 0;
 }
 
-// Appends `count` copies of one formatted value.
-void AppendRepeated(std::vector<std::string>& lines, const std::string& text, int count) {
-  lines.insert(lines.end(), static_cast<std::size_t>(count), text);
-}
+// Where the dump's lines go: a list of lines, or the bytes of the file with CR LF after each line.
+class LineSink {
+ public:
+  explicit LineSink(std::vector<std::string>& lines) : lines_(lines) {}
+  void Line(std::string text) { lines_.push_back(std::move(text)); }
+  void Repeat(const std::string& text, int count) {
+    lines_.insert(lines_.end(), static_cast<std::size_t>(count), text);
+  }
+
+ private:
+  std::vector<std::string>& lines_;
+};
+
+class TextSink {
+ public:
+  explicit TextSink(std::string& text) : text_(text) {}
+  void Line(const std::string& line) {
+    text_ += line;
+    text_ += "\r\n";
+  }
+  void Repeat(const std::string& line, int count) {
+    for (int i = 0; i < count; ++i) Line(line);
+  }
+
+ private:
+  std::string& text_;
+};
 
 // The 8784 lines of one series of the hourly dump.
-void AppendSeries(const Model& m, const HourlyDumpRow& row, const std::string& zero,
-                  std::vector<std::string>& lines) {
+template <class Sink>
+void EmitSeries(const Model& m, const HourlyDumpRow& row, const std::string& zero, Sink& sink) {
   const auto cell = [&](double value) { return FormatFixedWidth(kHourlyDecimals, value, m.fmt); };
   switch (row.Kind) {
-    case HourlyDumpKind::Hourly:
-      for (double value : (m.engine.*row.Hourly).Raw()) lines.push_back(cell(value));
+    case HourlyDumpKind::Hourly: {
+      // Series often keep one value for many hours (zero above all): a run of equal values is
+      // formatted once.
+      const auto values = (m.engine.*row.Hourly).Raw();
+      std::string text;
+      for (std::size_t h = 0; h < values.size(); ++h) {
+        const bool same =
+            h > 0 && values[h] == values[h - 1] && std::signbit(values[h]) == std::signbit(values[h - 1]);
+        if (!same) text = cell(values[h]);
+        sink.Line(text);
+      }
       return;
+    }
     case HourlyDumpKind::FuelVector:
-      for (int k = 1; k <= kFuelElements; ++k) lines.push_back(cell((m.engine.*row.Fuel)[k]));
-      return AppendRepeated(lines, zero, kHoursPerYear - kFuelElements);
+      for (int k = 1; k <= kFuelElements; ++k) sink.Line(cell((m.engine.*row.Fuel)[k]));
+      return sink.Repeat(zero, kHoursPerYear - kFuelElements);
     case HourlyDumpKind::StatisticsRecord:
-      for (int k = 1; k <= kRecordElements; ++k) lines.push_back(cell((m.engine.*row.Record)[k]));
-      return AppendRepeated(lines, zero, kHoursPerYear - kRecordElements);
+      for (int k = 1; k <= kRecordElements; ++k) sink.Line(cell((m.engine.*row.Record)[k]));
+      return sink.Repeat(zero, kHoursPerYear - kRecordElements);
     case HourlyDumpKind::Constant:
-      return AppendRepeated(lines, cell(ScalarValue(m, row.Value)), kHoursPerYear);
+      return sink.Repeat(cell(ScalarValue(m, row.Value)), kHoursPerYear);
     case HourlyDumpKind::Ratio: {
       const double divisor = ScalarValue(m, row.Divisor);
       const double value = divisor == 0 ? 0 : ScalarValue(m, row.Value) / divisor;
-      return AppendRepeated(lines, cell(value), kHoursPerYear);
+      return sink.Repeat(cell(value), kHoursPerYear);
     }
     case HourlyDumpKind::Zero:
-      return AppendRepeated(lines, zero, kHoursPerYear);
+      return sink.Repeat(zero, kHoursPerYear);
   }
+}
+
+template <class Sink>
+void EmitHourlyDump(const Model& m, Sink& sink) {
+  const std::string zero = FormatFixedWidth(kHourlyDecimals, 0, m.fmt);
+  for (const HourlyDumpRow& row : kHourlyDumpRows) EmitSeries(m, row, zero, sink);
 }
 
 // Appends the lines built apart, so that a failure while they are built leaves the caller's list as it
@@ -114,11 +155,23 @@ void AppendAnnualDumpLines(const Model& m, std::vector<std::string>& lines) {
 }
 
 void AppendHourlyDumpLines(const Model& m, std::vector<std::string>& lines) {
-  const std::string zero = FormatFixedWidth(kHourlyDecimals, 0, m.fmt);
   std::vector<std::string> built;
   built.reserve(kHourlyDumpLines);
-  for (const HourlyDumpRow& row : kHourlyDumpRows) AppendSeries(m, row, zero, built);
+  LineSink sink(built);
+  EmitHourlyDump(m, sink);
   AppendAll(lines, std::move(built));
+}
+
+void AppendHourlyDumpText(const Model& m, std::string& text) {
+  constexpr std::size_t kBytesPerLine = 10;  // 8 characters and CR LF for nearly every value
+  std::string built;
+  built.reserve(static_cast<std::size_t>(kHourlyDumpLines) * kBytesPerLine);
+  TextSink sink(built);
+  EmitHourlyDump(m, sink);
+  if (text.empty())
+    text = std::move(built);
+  else
+    text += built;
 }
 
 void FindLinesTest(Model& m, std::vector<std::string>& Lines) {
@@ -133,6 +186,22 @@ void FindLinesTest2(Model& m, std::vector<std::string>& Lines) {
 
 bool ChoosesHourlyDump(std::string_view switchValue) {
   return switchValue == "BrennixDataTransport";
+}
+
+void WriteTestDump(std::string_view switchValue, Model& m, const std::filesystem::path& file) {
+  std::string text;
+  if (ChoosesHourlyDump(switchValue)) {
+    RunSimulationWithInvestmentCosts(m);
+    AppendHourlyDumpText(m, text);
+  } else {
+    std::vector<std::string> lines;
+    FindLinesTest(m, lines);
+    for (const std::string& line : lines) {
+      text += line;
+      text += "\r\n";
+    }
+  }
+  WriteFileBytes(file, text);
 }
 
 void FindLinesTestFor(std::string_view switchValue, Model& m, std::vector<std::string>& Lines) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,9 +30,17 @@ bool ChoosesHourlyDump(std::string_view switchValue);
 // The dump that the switch value chooses.
 void FindLinesTestFor(std::string_view switchValue, Model& m, std::vector<std::string>& Lines);
 
+// The batch switch "-test" with a non-empty value: the dump it chooses, written to `file` with CR LF after
+// each line (the same bytes as the dump's lines written one by one), without keeping 2,196,000 separate
+// lines in memory. The file is replaced only when the whole dump is written; an error of the run or of
+// the file passes to the caller.
+void WriteTestDump(std::string_view switchValue, Model& m, const std::filesystem::path& file);
+
 // The figures and lines of the dumps from the results the engine holds, without a run.
 std::array<double, kAnnualDumpLines> AnnualDumpValues(const Model& m);
 void AppendAnnualDumpLines(const Model& m, std::vector<std::string>& lines);
 void AppendHourlyDumpLines(const Model& m, std::vector<std::string>& lines);
+// The hourly dump as the bytes of its file: each line followed by CR LF.
+void AppendHourlyDumpText(const Model& m, std::string& text);
 
 }  // namespace zv

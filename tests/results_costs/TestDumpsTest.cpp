@@ -8,11 +8,13 @@
 #include <type_traits>
 
 #include "dataset/Errors.h"
+#include "dataset/TextFile.h"
 #include "engine/AccountsSteps.h"
 #include "engine/RunDriver.h"
 #include "results/CostPageTexts.h"
 #include "results/TestDumps.h"
 #include "results_costs/CostsFixture.h"
+#include "support/TempFolder.h"
 
 namespace zv {
 namespace {
@@ -152,7 +154,7 @@ TEST(TestDumps, AFailedRunLeavesTheLinesAsTheyWere) {
   EXPECT_EQ(lines, std::vector<std::string>{"before"});
 }
 
-// A run of the start-up data set: both dumps in full, twice, with the investment figures of the data
+// Runs of the start-up data set: both dumps in full, repeated, with the investment figures of the data
 // set beside the run's results.
 class DefaultRunDumps : public ::testing::Test {
  protected:
@@ -191,9 +193,27 @@ TEST_F(DefaultRunDumps, HourlyDumpIsSeriesMajorWithTwoDecimalsAndRepeatsItself) 
     EXPECT_EQ(HourlyLine(first, 29, h), FormatFixedWidth(2, m.engine.hourarray_eldemand[h], m.fmt));
     EXPECT_EQ(HourlyLine(first, 235, h), FormatFixedWidth(2, m.engine.hourarray_exmarket_price[h], m.fmt));
   }
-  std::vector<std::string> second;
-  FindLinesTest2(m, second);
-  EXPECT_TRUE(first == second);
+
+  // The batch switch writes the same lines, each with CR LF, and a second run writes the same bytes.
+  const test::TempFolder folder;
+  WriteTestDump("BrennixDataTransport", m, folder.Path() / "first");
+  WriteTestDump("BrennixDataTransport", m, folder.Path() / "second");
+  const std::string written = ReadFileBytes(folder.Path() / "first");
+  EXPECT_TRUE(written == ReadFileBytes(folder.Path() / "second"));
+  std::string expected;
+  for (const std::string& line : first) expected += line + "\r\n";
+  EXPECT_TRUE(written == expected);
+}
+
+TEST_F(DefaultRunDumps, AnnualDumpFileHoldsItsLinesWithCrLf) {
+  std::vector<std::string> lines;
+  FindLinesTestFor("brennixdatatransport", m, lines);
+  ASSERT_EQ(lines.size(), 158u);
+  const test::TempFolder folder;
+  WriteTestDump("annual.txt", m, folder.Path() / "annual.txt");
+  std::string expected;
+  for (const std::string& line : lines) expected += line + "\r\n";
+  EXPECT_EQ(ReadFileBytes(folder.Path() / "annual.txt"), expected);
 }
 
 // The cost step that follows the run recomputes the district-heating and cooling demands of the same
