@@ -11,15 +11,15 @@ namespace {
 using C = BoundKind;
 using E = Encoding;
 
-constexpr std::string_view kBalElectricity      = "Balancing and Storage/Electricity";
-constexpr std::string_view kBalThermal          = "Balancing and Storage/Thermal";
+constexpr std::string_view kBalElectricity = "Balancing and Storage/Electricity";
+constexpr std::string_view kBalThermal = "Balancing and Storage/Thermal";
 constexpr std::string_view kBalLiquidAndGasFuel = "Balancing and Storage/Liquid and Gas Fuel";
-constexpr std::string_view kSimulation          = "Simulation";
-constexpr std::string_view kOutputOverview      = "Output/Overview";
-constexpr std::string_view kOutputTabScreen     = "Output/TabScreen";
-constexpr std::string_view kNotes               = "Notes";
-constexpr std::string_view kSettings            = "Settings";
-constexpr std::string_view kDelete              = "Delete";
+constexpr std::string_view kSimulation = "Simulation";
+constexpr std::string_view kOutputOverview = "Output/Overview";
+constexpr std::string_view kOutputTabScreen = "Output/TabScreen";
+constexpr std::string_view kNotes = "Notes";
+constexpr std::string_view kSettings = "Settings";
+constexpr std::string_view kDelete = "Delete";
 
 // clang-format off
 constexpr BindingRow kRows[] = {
@@ -135,6 +135,8 @@ static_assert(std::size(kRows) == 96);
 
 }  // namespace
 
-std::span<const BindingRow> BalancingSimulationBindingRows() { return kRows; }
+std::span<const BindingRow> BalancingSimulationBindingRows() {
+  return kRows;
+}
 
 }  // namespace zv

@@ -10,9 +10,9 @@ namespace {
 using C = BoundKind;
 using E = Encoding;
 
-constexpr std::string_view kCostGeneral                   = "Cost/General";
-constexpr std::string_view kCostFuel                      = "Cost/Fuel";
-constexpr std::string_view kCostVariableOM                = "Cost/Variable OM";
+constexpr std::string_view kCostGeneral = "Cost/General";
+constexpr std::string_view kCostFuel = "Cost/Fuel";
+constexpr std::string_view kCostVariableOM = "Cost/Variable OM";
 constexpr std::string_view kCostExternalElectricityMarket = "Cost/External Electricity Market";
 
 // clang-format off
@@ -117,6 +117,8 @@ static_assert(std::size(kRows) == 89);
 
 }  // namespace
 
-std::span<const BindingRow> CostBindingRows() { return kRows; }
+std::span<const BindingRow> CostBindingRows() {
+  return kRows;
+}
 
 }  // namespace zv

@@ -10,12 +10,12 @@ namespace {
 using C = BoundKind;
 using E = Encoding;
 
-constexpr std::string_view kDemandElectricity     = "Demand/Electricity";
-constexpr std::string_view kDemandHeating         = "Demand/Heating";
-constexpr std::string_view kDemandCooling         = "Demand/Cooling";
+constexpr std::string_view kDemandElectricity = "Demand/Electricity";
+constexpr std::string_view kDemandHeating = "Demand/Heating";
+constexpr std::string_view kDemandCooling = "Demand/Cooling";
 constexpr std::string_view kDemandIndustryAndFuel = "Demand/Industry and Fuel";
-constexpr std::string_view kDemandTransport       = "Demand/Transport";
-constexpr std::string_view kDemandDesalination    = "Demand/Desalination";
+constexpr std::string_view kDemandTransport = "Demand/Transport";
+constexpr std::string_view kDemandDesalination = "Demand/Desalination";
 
 // clang-format off
 constexpr BindingRow kRows[] = {
@@ -193,6 +193,8 @@ static_assert(std::size(kRows) == 161);
 
 }  // namespace
 
-std::span<const BindingRow> DemandBindingRows() { return kRows; }
+std::span<const BindingRow> DemandBindingRows() {
+  return kRows;
+}
 
 }  // namespace zv

@@ -11,13 +11,13 @@ using C = BoundKind;
 using E = Encoding;
 
 constexpr std::string_view kInvHeatAndElectricity = "Cost/Investment and Fixed OM/Heat and Electricity";
-constexpr std::string_view kInvRenewableEnergy    = "Cost/Investment and Fixed OM/Renewable Energy";
-constexpr std::string_view kInvLiquidAndGasFuels  = "Cost/Investment and Fixed OM/Liquid and Gas Fuels";
+constexpr std::string_view kInvRenewableEnergy = "Cost/Investment and Fixed OM/Renewable Energy";
+constexpr std::string_view kInvLiquidAndGasFuels = "Cost/Investment and Fixed OM/Liquid and Gas Fuels";
 constexpr std::string_view kInvHeatInfrastructure = "Cost/Investment and Fixed OM/Heat Infrastructure";
-constexpr std::string_view kInvRoadVehicles       = "Cost/Investment and Fixed OM/Road Vehicles";
-constexpr std::string_view kInvOtherVehicles      = "Cost/Investment and Fixed OM/Other Vehicles";
-constexpr std::string_view kInvWater              = "Cost/Investment and Fixed OM/Water";
-constexpr std::string_view kInvAdditional         = "Cost/Investment and Fixed OM/Additional";
+constexpr std::string_view kInvRoadVehicles = "Cost/Investment and Fixed OM/Road Vehicles";
+constexpr std::string_view kInvOtherVehicles = "Cost/Investment and Fixed OM/Other Vehicles";
+constexpr std::string_view kInvWater = "Cost/Investment and Fixed OM/Water";
+constexpr std::string_view kInvAdditional = "Cost/Investment and Fixed OM/Additional";
 
 // clang-format off
 constexpr BindingRow kRows[] = {
@@ -257,27 +257,27 @@ constexpr BindingRow kRows[] = {
   {"period_transport_diesel_trucks",      C::Edit,  ZV_IN(Input_Period_transport_diesel_trucks),      E::Number,  kInvRoadVehicles},
   {"FOM_transport_diesel_trucks",         C::Edit,  ZV_IN(Input_FOM_transport_diesel_trucks),         E::Number,  kInvRoadVehicles},
   // Cost / Investment and Fixed OM / Other Vehicles
-  {"other_vehicles1",                     C::Edit,  ZV_IN(other_vehicles1Text),                       E::Number,  kInvOtherVehicles},
+  {"other_vehicles1",                     C::Edit,  ZV_IN(other_vehicles1Text),                       E::Text,    kInvOtherVehicles},
   {"Size_transport_other_vehicles1",      C::Edit,  ZV_IN(Input_Size_transport_other_vehicles1),      E::Number,  kInvOtherVehicles},
   {"Inv_transport_other_vehicles1",       C::Edit,  ZV_IN(Input_Inv_transport_other_vehicles1),       E::Number,  kInvOtherVehicles},
   {"period_transport_other_vehicles1",    C::Edit,  ZV_IN(Input_Period_transport_other_vehicles1),    E::Number,  kInvOtherVehicles},
   {"FOM_transport_other_vehicles1",       C::Edit,  ZV_IN(Input_FOM_transport_other_vehicles1),       E::Number,  kInvOtherVehicles},
-  {"other_vehicles2",                     C::Edit,  ZV_IN(other_vehicles2Text),                       E::Number,  kInvOtherVehicles},
+  {"other_vehicles2",                     C::Edit,  ZV_IN(other_vehicles2Text),                       E::Text,    kInvOtherVehicles},
   {"Size_transport_other_vehicles2",      C::Edit,  ZV_IN(Input_Size_transport_other_vehicles2),      E::Number,  kInvOtherVehicles},
   {"Inv_transport_other_vehicles2",       C::Edit,  ZV_IN(Input_Inv_transport_other_vehicles2),       E::Number,  kInvOtherVehicles},
   {"period_transport_other_vehicles2",    C::Edit,  ZV_IN(Input_Period_transport_other_vehicles2),    E::Number,  kInvOtherVehicles},
   {"FOM_transport_other_vehicles2",       C::Edit,  ZV_IN(Input_FOM_transport_other_vehicles2),       E::Number,  kInvOtherVehicles},
-  {"other_vehicles3",                     C::Edit,  ZV_IN(other_vehicles3Text),                       E::Number,  kInvOtherVehicles},
+  {"other_vehicles3",                     C::Edit,  ZV_IN(other_vehicles3Text),                       E::Text,    kInvOtherVehicles},
   {"Size_transport_other_vehicles3",      C::Edit,  ZV_IN(Input_Size_transport_other_vehicles3),      E::Number,  kInvOtherVehicles},
   {"Inv_transport_other_vehicles3",       C::Edit,  ZV_IN(Input_Inv_transport_other_vehicles3),       E::Number,  kInvOtherVehicles},
   {"period_transport_other_vehicles3",    C::Edit,  ZV_IN(Input_Period_transport_other_vehicles3),    E::Number,  kInvOtherVehicles},
   {"FOM_transport_other_vehicles3",       C::Edit,  ZV_IN(Input_FOM_transport_other_vehicles3),       E::Number,  kInvOtherVehicles},
-  {"other_vehicles4",                     C::Edit,  ZV_IN(other_vehicles4Text),                       E::Number,  kInvOtherVehicles},
+  {"other_vehicles4",                     C::Edit,  ZV_IN(other_vehicles4Text),                       E::Text,    kInvOtherVehicles},
   {"Size_transport_other_vehicles4",      C::Edit,  ZV_IN(Input_Size_transport_other_vehicles4),      E::Number,  kInvOtherVehicles},
   {"Inv_transport_other_vehicles4",       C::Edit,  ZV_IN(Input_Inv_transport_other_vehicles4),       E::Number,  kInvOtherVehicles},
   {"period_transport_other_vehicles4",    C::Edit,  ZV_IN(Input_Period_transport_other_vehicles4),    E::Number,  kInvOtherVehicles},
   {"FOM_transport_other_vehicles4",       C::Edit,  ZV_IN(Input_FOM_transport_other_vehicles4),       E::Number,  kInvOtherVehicles},
-  {"other_vehicles5",                     C::Edit,  ZV_IN(other_vehicles5Text),                       E::Number,  kInvOtherVehicles},
+  {"other_vehicles5",                     C::Edit,  ZV_IN(other_vehicles5Text),                       E::Text,    kInvOtherVehicles},
   {"Size_transport_other_vehicles5",      C::Edit,  ZV_IN(Input_Size_transport_other_vehicles5),      E::Number,  kInvOtherVehicles},
   {"Inv_transport_other_vehicles5",       C::Edit,  ZV_IN(Input_Inv_transport_other_vehicles5),       E::Number,  kInvOtherVehicles},
   {"period_transport_other_vehicles5",    C::Edit,  ZV_IN(Input_Period_transport_other_vehicles5),    E::Number,  kInvOtherVehicles},
@@ -290,83 +290,83 @@ constexpr BindingRow kRows[] = {
   {"Period_WaterStorage",                 C::Edit,  ZV_IN(Input_Period_WaterStorage),                 E::Number,  kInvWater},
   {"FOM_WaterStorage",                    C::Edit,  ZV_IN(Input_FOM_WaterStorage),                    E::Number,  kInvWater},
   // Cost / Investment and Fixed OM / Additional
-  {"Various1",                            C::Edit,  ZV_IN(Various1Text),                              E::Number,  kInvAdditional},
+  {"Various1",                            C::Edit,  ZV_IN(Various1Text),                              E::Text,    kInvAdditional},
   {"Inv_Various1",                        C::Edit,  ZV_IN(input_Inv_Various1),                        E::Number,  kInvAdditional},
   {"Period_Various1",                     C::Edit,  ZV_IN(input_Period_Various1),                     E::Number,  kInvAdditional},
   {"FOM_Various1",                        C::Edit,  ZV_IN(input_FOM_Various1),                        E::Number,  kInvAdditional},
-  {"Various2",                            C::Edit,  ZV_IN(Various2Text),                              E::Number,  kInvAdditional},
+  {"Various2",                            C::Edit,  ZV_IN(Various2Text),                              E::Text,    kInvAdditional},
   {"Inv_Various2",                        C::Edit,  ZV_IN(input_Inv_Various2),                        E::Number,  kInvAdditional},
   {"Period_Various2",                     C::Edit,  ZV_IN(input_Period_Various2),                     E::Number,  kInvAdditional},
   {"FOM_Various2",                        C::Edit,  ZV_IN(input_FOM_Various2),                        E::Number,  kInvAdditional},
-  {"Various3",                            C::Edit,  ZV_IN(Various3Text),                              E::Number,  kInvAdditional},
+  {"Various3",                            C::Edit,  ZV_IN(Various3Text),                              E::Text,    kInvAdditional},
   {"Inv_Various3",                        C::Edit,  ZV_IN(input_Inv_Various3),                        E::Number,  kInvAdditional},
   {"Period_Various3",                     C::Edit,  ZV_IN(input_Period_Various3),                     E::Number,  kInvAdditional},
   {"FOM_Various3",                        C::Edit,  ZV_IN(input_FOM_Various3),                        E::Number,  kInvAdditional},
-  {"Various4",                            C::Edit,  ZV_IN(Various4Text),                              E::Number,  kInvAdditional},
+  {"Various4",                            C::Edit,  ZV_IN(Various4Text),                              E::Text,    kInvAdditional},
   {"Inv_Various4",                        C::Edit,  ZV_IN(input_Inv_Various4),                        E::Number,  kInvAdditional},
   {"Period_Various4",                     C::Edit,  ZV_IN(input_Period_Various4),                     E::Number,  kInvAdditional},
   {"FOM_Various4",                        C::Edit,  ZV_IN(input_FOM_Various4),                        E::Number,  kInvAdditional},
-  {"Various5",                            C::Edit,  ZV_IN(Various5Text),                              E::Number,  kInvAdditional},
+  {"Various5",                            C::Edit,  ZV_IN(Various5Text),                              E::Text,    kInvAdditional},
   {"Inv_Various5",                        C::Edit,  ZV_IN(input_Inv_Various5),                        E::Number,  kInvAdditional},
   {"Period_Various5",                     C::Edit,  ZV_IN(input_Period_Various5),                     E::Number,  kInvAdditional},
   {"FOM_Various5",                        C::Edit,  ZV_IN(input_FOM_Various5),                        E::Number,  kInvAdditional},
-  {"Various6",                            C::Edit,  ZV_IN(Various6Text),                              E::Number,  kInvAdditional},
+  {"Various6",                            C::Edit,  ZV_IN(Various6Text),                              E::Text,    kInvAdditional},
   {"Inv_Various6",                        C::Edit,  ZV_IN(input_Inv_Various6),                        E::Number,  kInvAdditional},
   {"Period_Various6",                     C::Edit,  ZV_IN(input_Period_Various6),                     E::Number,  kInvAdditional},
   {"FOM_Various6",                        C::Edit,  ZV_IN(input_FOM_Various6),                        E::Number,  kInvAdditional},
-  {"Various7",                            C::Edit,  ZV_IN(Various7Text),                              E::Number,  kInvAdditional},
+  {"Various7",                            C::Edit,  ZV_IN(Various7Text),                              E::Text,    kInvAdditional},
   {"Inv_Various7",                        C::Edit,  ZV_IN(input_Inv_Various7),                        E::Number,  kInvAdditional},
   {"Period_Various7",                     C::Edit,  ZV_IN(input_Period_Various7),                     E::Number,  kInvAdditional},
   {"FOM_Various7",                        C::Edit,  ZV_IN(input_FOM_Various7),                        E::Number,  kInvAdditional},
-  {"Various8",                            C::Edit,  ZV_IN(Various8Text),                              E::Number,  kInvAdditional},
+  {"Various8",                            C::Edit,  ZV_IN(Various8Text),                              E::Text,    kInvAdditional},
   {"Inv_Various8",                        C::Edit,  ZV_IN(input_Inv_Various8),                        E::Number,  kInvAdditional},
   {"Period_Various8",                     C::Edit,  ZV_IN(input_Period_Various8),                     E::Number,  kInvAdditional},
   {"FOM_Various8",                        C::Edit,  ZV_IN(input_FOM_Various8),                        E::Number,  kInvAdditional},
-  {"Various9",                            C::Edit,  ZV_IN(Various9Text),                              E::Number,  kInvAdditional},
+  {"Various9",                            C::Edit,  ZV_IN(Various9Text),                              E::Text,    kInvAdditional},
   {"Inv_Various9",                        C::Edit,  ZV_IN(input_Inv_Various9),                        E::Number,  kInvAdditional},
   {"Period_Various9",                     C::Edit,  ZV_IN(input_Period_Various9),                     E::Number,  kInvAdditional},
   {"FOM_Various9",                        C::Edit,  ZV_IN(input_FOM_Various9),                        E::Number,  kInvAdditional},
-  {"Various10",                           C::Edit,  ZV_IN(Various10Text),                             E::Number,  kInvAdditional},
+  {"Various10",                           C::Edit,  ZV_IN(Various10Text),                             E::Text,    kInvAdditional},
   {"Inv_Various10",                       C::Edit,  ZV_IN(input_Inv_Various10),                       E::Number,  kInvAdditional},
   {"Period_Various10",                    C::Edit,  ZV_IN(input_Period_Various10),                    E::Number,  kInvAdditional},
   {"FOM_Various10",                       C::Edit,  ZV_IN(input_FOM_Various10),                       E::Number,  kInvAdditional},
-  {"Various11",                           C::Edit,  ZV_IN(Various11Text),                             E::Number,  kInvAdditional},
+  {"Various11",                           C::Edit,  ZV_IN(Various11Text),                             E::Text,    kInvAdditional},
   {"Inv_Various11",                       C::Edit,  ZV_IN(input_Inv_Various11),                       E::Number,  kInvAdditional},
   {"Period_Various11",                    C::Edit,  ZV_IN(input_Period_Various11),                    E::Number,  kInvAdditional},
   {"FOM_Various11",                       C::Edit,  ZV_IN(input_FOM_Various11),                       E::Number,  kInvAdditional},
-  {"Various12",                           C::Edit,  ZV_IN(Various12Text),                             E::Number,  kInvAdditional},
+  {"Various12",                           C::Edit,  ZV_IN(Various12Text),                             E::Text,    kInvAdditional},
   {"Inv_Various12",                       C::Edit,  ZV_IN(input_Inv_Various12),                       E::Number,  kInvAdditional},
   {"Period_Various12",                    C::Edit,  ZV_IN(input_Period_Various12),                    E::Number,  kInvAdditional},
   {"FOM_Various12",                       C::Edit,  ZV_IN(input_FOM_Various12),                       E::Number,  kInvAdditional},
-  {"Various13",                           C::Edit,  ZV_IN(Various13Text),                             E::Number,  kInvAdditional},
+  {"Various13",                           C::Edit,  ZV_IN(Various13Text),                             E::Text,    kInvAdditional},
   {"Inv_Various13",                       C::Edit,  ZV_IN(input_Inv_Various13),                       E::Number,  kInvAdditional},
   {"Period_Various13",                    C::Edit,  ZV_IN(input_Period_Various13),                    E::Number,  kInvAdditional},
   {"FOM_Various13",                       C::Edit,  ZV_IN(input_FOM_Various13),                       E::Number,  kInvAdditional},
-  {"Various14",                           C::Edit,  ZV_IN(Various14Text),                             E::Number,  kInvAdditional},
+  {"Various14",                           C::Edit,  ZV_IN(Various14Text),                             E::Text,    kInvAdditional},
   {"Inv_Various14",                       C::Edit,  ZV_IN(input_Inv_Various14),                       E::Number,  kInvAdditional},
   {"Period_Various14",                    C::Edit,  ZV_IN(input_Period_Various14),                    E::Number,  kInvAdditional},
   {"FOM_Various14",                       C::Edit,  ZV_IN(input_FOM_Various14),                       E::Number,  kInvAdditional},
-  {"Various15",                           C::Edit,  ZV_IN(Various15Text),                             E::Number,  kInvAdditional},
+  {"Various15",                           C::Edit,  ZV_IN(Various15Text),                             E::Text,    kInvAdditional},
   {"Inv_Various15",                       C::Edit,  ZV_IN(input_Inv_Various15),                       E::Number,  kInvAdditional},
   {"Period_Various15",                    C::Edit,  ZV_IN(input_Period_Various15),                    E::Number,  kInvAdditional},
   {"FOM_Various15",                       C::Edit,  ZV_IN(input_FOM_Various15),                       E::Number,  kInvAdditional},
-  {"Various16",                           C::Edit,  ZV_IN(Various16Text),                             E::Number,  kInvAdditional},
+  {"Various16",                           C::Edit,  ZV_IN(Various16Text),                             E::Text,    kInvAdditional},
   {"Inv_Various16",                       C::Edit,  ZV_IN(input_Inv_Various16),                       E::Number,  kInvAdditional},
   {"Period_Various16",                    C::Edit,  ZV_IN(input_Period_Various16),                    E::Number,  kInvAdditional},
   {"FOM_Various16",                       C::Edit,  ZV_IN(input_FOM_Various16),                       E::Number,  kInvAdditional},
-  {"Various17",                           C::Edit,  ZV_IN(Various17Text),                             E::Number,  kInvAdditional},
+  {"Various17",                           C::Edit,  ZV_IN(Various17Text),                             E::Text,    kInvAdditional},
   {"Inv_Various17",                       C::Edit,  ZV_IN(input_Inv_Various17),                       E::Number,  kInvAdditional},
   {"Period_Various17",                    C::Edit,  ZV_IN(input_Period_Various17),                    E::Number,  kInvAdditional},
   {"FOM_Various17",                       C::Edit,  ZV_IN(input_FOM_Various17),                       E::Number,  kInvAdditional},
-  {"Various18",                           C::Edit,  ZV_IN(Various18Text),                             E::Number,  kInvAdditional},
+  {"Various18",                           C::Edit,  ZV_IN(Various18Text),                             E::Text,    kInvAdditional},
   {"Inv_Various18",                       C::Edit,  ZV_IN(input_Inv_Various18),                       E::Number,  kInvAdditional},
   {"Period_Various18",                    C::Edit,  ZV_IN(input_Period_Various18),                    E::Number,  kInvAdditional},
   {"FOM_Various18",                       C::Edit,  ZV_IN(input_FOM_Various18),                       E::Number,  kInvAdditional},
-  {"Various19",                           C::Edit,  ZV_IN(Various19Text),                             E::Number,  kInvAdditional},
+  {"Various19",                           C::Edit,  ZV_IN(Various19Text),                             E::Text,    kInvAdditional},
   {"Inv_Various19",                       C::Edit,  ZV_IN(input_Inv_Various19),                       E::Number,  kInvAdditional},
   {"Period_Various19",                    C::Edit,  ZV_IN(input_Period_Various19),                    E::Number,  kInvAdditional},
   {"FOM_Various19",                       C::Edit,  ZV_IN(input_FOM_Various19),                       E::Number,  kInvAdditional},
-  {"Various20",                           C::Edit,  ZV_IN(Various20Text),                             E::Number,  kInvAdditional},
+  {"Various20",                           C::Edit,  ZV_IN(Various20Text),                             E::Text,    kInvAdditional},
   {"Inv_Various20",                       C::Edit,  ZV_IN(input_Inv_Various20),                       E::Number,  kInvAdditional},
   {"Period_Various20",                    C::Edit,  ZV_IN(input_Period_Various20),                    E::Number,  kInvAdditional},
   {"FOM_Various20",                       C::Edit,  ZV_IN(input_FOM_Various20),                       E::Number,  kInvAdditional},
@@ -377,6 +377,8 @@ static_assert(std::size(kRows) == 341);
 
 }  // namespace
 
-std::span<const BindingRow> InvestmentBindingRows() { return kRows; }
+std::span<const BindingRow> InvestmentBindingRows() {
+  return kRows;
+}
 
 }  // namespace zv

@@ -10,11 +10,11 @@ namespace {
 using C = BoundKind;
 using E = Encoding;
 
-constexpr std::string_view kLgfBiofuels     = "Supply/Liquid and Gas Fuels/Biofuels";
-constexpr std::string_view kLgfBiogases     = "Supply/Liquid and Gas Fuels/Biogases";
-constexpr std::string_view kLgfHydrogen     = "Supply/Liquid and Gas Fuels/Hydrogen";
+constexpr std::string_view kLgfBiofuels = "Supply/Liquid and Gas Fuels/Biofuels";
+constexpr std::string_view kLgfBiogases = "Supply/Liquid and Gas Fuels/Biogases";
+constexpr std::string_view kLgfHydrogen = "Supply/Liquid and Gas Fuels/Hydrogen";
 constexpr std::string_view kLgfElectrofuels = "Supply/Liquid and Gas Fuels/Electrofuels";
-constexpr std::string_view kLgfGasToLiquid  = "Supply/Liquid and Gas Fuels/Gas to Liquid";
+constexpr std::string_view kLgfGasToLiquid = "Supply/Liquid and Gas Fuels/Gas to Liquid";
 
 // clang-format off
 constexpr BindingRow kRows[] = {
@@ -152,6 +152,8 @@ static_assert(std::size(kRows) == 122);
 
 }  // namespace
 
-std::span<const BindingRow> LiquidGasFuelBindingRows() { return kRows; }
+std::span<const BindingRow> LiquidGasFuelBindingRows() {
+  return kRows;
+}
 
 }  // namespace zv

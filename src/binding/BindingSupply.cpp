@@ -10,13 +10,13 @@ namespace {
 using C = BoundKind;
 using E = Encoding;
 
-constexpr std::string_view kSupplyHeatAndElectricity           = "Supply/Heat and Electricity";
-constexpr std::string_view kSupplyCentralPowerProduction       = "Supply/Central Power Production";
+constexpr std::string_view kSupplyHeatAndElectricity = "Supply/Heat and Electricity";
+constexpr std::string_view kSupplyCentralPowerProduction = "Supply/Central Power Production";
 constexpr std::string_view kSupplyVariableRenewableElectricity = "Supply/Variable Renewable Electricity";
-constexpr std::string_view kSupplyHeatOnly                     = "Supply/Heat Only";
-constexpr std::string_view kSupplyFuelDistribution             = "Supply/Fuel Distribution";
-constexpr std::string_view kSupplyWaste                        = "Supply/Waste";
-constexpr std::string_view kSupplyCO2                          = "Supply/CO2";
+constexpr std::string_view kSupplyHeatOnly = "Supply/Heat Only";
+constexpr std::string_view kSupplyFuelDistribution = "Supply/Fuel Distribution";
+constexpr std::string_view kSupplyWaste = "Supply/Waste";
+constexpr std::string_view kSupplyCO2 = "Supply/CO2";
 
 // clang-format off
 constexpr BindingRow kRows[] = {
@@ -245,6 +245,8 @@ static_assert(std::size(kRows) == 211);
 
 }  // namespace
 
-std::span<const BindingRow> SupplyBindingRows() { return kRows; }
+std::span<const BindingRow> SupplyBindingRows() {
+  return kRows;
+}
 
 }  // namespace zv

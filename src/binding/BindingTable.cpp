@@ -14,8 +14,9 @@ void* BoundVariable::Checked(Model& m, VarType wanted) const {
 }
 
 std::array<std::span<const BindingRow>, kBindingTableCount> AllBindingTables() {
-  return {DemandBindingRows(),           SupplyBindingRows(), LiquidGasFuelBindingRows(),
-          BalancingSimulationBindingRows(), CostBindingRows(),   InvestmentBindingRows()};
+  return {DemandBindingRows(),        SupplyBindingRows(),
+          LiquidGasFuelBindingRows(), BalancingSimulationBindingRows(),
+          CostBindingRows(),          InvestmentBindingRows()};
 }
 
 }  // namespace zv

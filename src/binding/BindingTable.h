@@ -23,24 +23,25 @@ enum class VarType : std::uint8_t { None, Double, Int32, Text, Bool };
 // How a row moves its value. The direction is part of the encoding: "Shown" rows are only shown,
 // "Read" rows only read.
 enum class Encoding : std::uint8_t {
-  Number,              // a number both ways (double or 32-bit lifetime); text of an edit or caption of a label
-  NumberShown,         // a number shown only
-  NumberRead,          // a number read only
-  Text,                // a text copied unchanged both ways (edit text or caption)
-  TextShown,           // a text shown only (also the text of a combo box)
-  Notes,               // the multi-line notes: line breaks stored as "qQzZxX"
-  RegulationCode,      // the critical-excess measures code: read back padded with "0" to nine characters
-  BalancingPriority,   // 1..6 shown as "123", "213", "132", "231", "312", "321"
-  WasteSign,           // the sign button of the waste price: "+" or "-"
-  WasteMagnitude,      // the waste price without its sign; the read gives the price its sign right after
-  FuelPriceSet,        // the chooser of the stored price set: the read's last step copies the working prices
-  DependFactor,        // the market dependency factor, shown with seven fixed decimals
-  CurrencyCaption,     // a caption around the monetary unit ("{}" in Text marks its place), shown only
-  FixedCaption,        // a fixed caption (Text), shown only
-  HydroSwitch,         // "On"/"Off" caption of an integer 1/0, with the visibility of the storage-content rows
+  Number,             // a number both ways (double or 32-bit lifetime); text of an edit or caption of a label
+  NumberShown,        // a number shown only
+  NumberRead,         // a number read only
+  Text,               // a text copied unchanged both ways (edit text or caption)
+  TextShown,          // a text shown only (also the text of a combo box)
+  Notes,              // the multi-line notes: line breaks stored as "qQzZxX"
+  RegulationCode,     // the critical-excess measures code: read back padded with "0" to nine characters
+  BalancingPriority,  // 1..6 shown as "123", "213", "132", "231", "312", "321"
+  WasteSign,          // the sign button of the waste price: "+" or "-"
+  WasteMagnitude,     // the waste price without its sign; the read gives the price its sign right after
+  FuelPriceSet,       // the chooser of the stored price set: the read's last step copies the working prices
+  DependFactor,       // the market dependency factor, shown with seven fixed decimals
+  CurrencyCaption,    // a caption around the monetary unit ("{}" in Text marks its place), shown only
+  FixedCaption,       // a fixed caption (Text), shown only
+  HydroSwitch,        // "On"/"Off" caption of an integer 1/0, with the visibility of the storage-content rows
   HydroContentVisibility,  // a control whose visibility only the hydro switch sets
-  YesNoSwitch,         // "Yes"/"No" caption of a Boolean
-  ChpThermalSwitch,    // "Auto"/"Manual" caption with the visibility of the two thermal-capacity edits, shown only
+  YesNoSwitch,             // "Yes"/"No" caption of a Boolean
+  ChpThermalSwitch,    // "Auto"/"Manual" caption with the visibility of the two thermal-capacity edits, shown
+                       // only
   CcsCaption,          // the text of the CCS regulation strategy number, shown only
   StrategyGroup,       // a radio group of strategy k = item k - 1, both ways
   StrategyGroupShown,  // a radio group shown only: its click handler stores the choice
@@ -73,7 +74,8 @@ constexpr VarType VarTypeOf() {
   } else if constexpr (std::is_same_v<T, std::string>) {
     return VarType::Text;
   } else {
-    static_assert(std::is_same_v<T, bool>, "a bound variable is a double, a 32-bit integer, a text or a Boolean");
+    static_assert(std::is_same_v<T, bool>,
+                  "a bound variable is a double, a 32-bit integer, a text or a Boolean");
     return VarType::Bool;
   }
 }
@@ -103,10 +105,10 @@ std::array<std::span<const BindingRow>, kBindingTableCount> AllBindingTables();
 
 // Row helpers of the table files: a variable of the data set, an element of one of its arrays (the key's
 // index and the element it addresses, which differ for one key), a run option, a derived value.
-#define ZV_BOUND(name, expr)                                                                            \
-  ::zv::BoundVariable {                                                                                 \
-    ::zv::VarTypeOf<std::remove_cvref_t<decltype(std::declval<::zv::Model&>().expr)>>(), name,          \
-        [](::zv::Model& m) -> void* { return &(m.expr); }                                               \
+#define ZV_BOUND(name, expr)                                                                   \
+  ::zv::BoundVariable {                                                                        \
+    ::zv::VarTypeOf<std::remove_cvref_t<decltype(std::declval<::zv::Model&>().expr)>>(), name, \
+        [](::zv::Model& m) -> void* { return &(m.expr); }                                      \
   }
 #define ZV_IN(x) ZV_BOUND(#x, input.x)
 #define ZV_INA(x, i) ZV_BOUND(#x "[" #i "]", input.x[i])

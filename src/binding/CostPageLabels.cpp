@@ -195,7 +195,8 @@ constexpr std::string_view kInvestmentPages = "Cost/Investment and Fixed OM/";
 
 void AddCostPageLabels(forms::Form& form) {
   for (const CostNameLabel& row : kNameLabels) {
-    auto& label = form.Add<forms::Label>(std::string(row.Name), std::string(kInvestmentPages) + std::string(row.Tab));
+    auto& label =
+        form.Add<forms::Label>(std::string(row.Name), std::string(kInvestmentPages) + std::string(row.Tab));
     label.Caption = row.Caption;
   }
   for (const CostValueRow& row : kValueRows) {

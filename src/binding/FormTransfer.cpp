@@ -7,7 +7,10 @@
 #include <string_view>
 
 #include "binding/BindingTable.h"
-#include "binding/FormEncodings.h"
+#include "binding/FormTexts.h"
+#include "dataset/FormEncodings.h"
+#include "dataset/FuelPriceSets.h"
+#include "dataset/UnitFamily.h"
 
 namespace zv {
 
@@ -20,9 +23,14 @@ constexpr std::string_view kTechnicalOptimisation = "radio_tech_optimisation";
 
 // The storage-content rows that the hydro switch shows or hides: two edits, their labels and units,
 // and the two summary texts.
-constexpr std::array<std::string_view, 8> kHydroContentControls = {
-    "HydroPowerStorageYearBegin", "HydroPowerStorageYearEnd", "Label998",     "Label1000",
-    "Label1008",                  "Label1030",                "StaticText35", "StaticText36"};
+constexpr std::array<std::string_view, 8> kHydroContentControls = {"HydroPowerStorageYearBegin",
+                                                                   "HydroPowerStorageYearEnd",
+                                                                   "Label998",
+                                                                   "Label1000",
+                                                                   "Label1008",
+                                                                   "Label1030",
+                                                                   "StaticText35",
+                                                                   "StaticText36"};
 
 constexpr std::array<std::string_view, 2> kChpThermalCapacityEdits = {"cap_chp2_thermal", "cap_chp3_thermal"};
 
@@ -101,7 +109,7 @@ void ShowRow(Model& m, const BindingRow& row) {
       SetControlText(m, row, row.Variable.AsText(m));
       return;
     case Encoding::Notes:
-      m.form.richEdit(row.Control).SetText(DecodeNoteLineBreaks(row.Variable.AsText(m)));
+      m.form.richEdit(row.Control).SetText(DecodeNotes(row.Variable.AsText(m)));
       return;
     case Encoding::BalancingPriority: {
       const std::string_view text = BalancingPriorityText(row.Variable.AsDouble(m));
@@ -113,7 +121,7 @@ void ShowRow(Model& m, const BindingRow& row) {
       // edit is shown.
       const double price = row.Variable.AsDouble(m);
       const bool negative = price < 0;
-      m.form.button(row.Control).Caption = negative ? "-" : "+";
+      m.form.button(row.Control).Caption = std::string(negative ? "-" : "+");
       m.input.WastePriceMagnitude = negative ? -price : price;
       return;
     }
@@ -143,7 +151,8 @@ void ShowRow(Model& m, const BindingRow& row) {
     case Encoding::CcsCaption: {
       const double strategy = row.Variable.AsDouble(m);
       if (strategy == 1.0) SetControlText(m, row, "Electricity demand for CCS is constant");
-      if (strategy == 2.0) SetControlText(m, row, "CCS Seek to use overcapacity to avoid CEEP (Not implemented yet)");
+      if (strategy == 2.0)
+        SetControlText(m, row, "CCS Seek to use overcapacity to avoid CEEP (Not implemented yet)");
       return;
     }
     case Encoding::StrategyGroup:
@@ -181,13 +190,13 @@ void ReadRow(Model& m, const BindingRow& row) {
       row.Variable.AsText(m) = ControlText(m, row);
       return;
     case Encoding::Notes:
-      row.Variable.AsText(m) = EncodeNoteLineBreaks(m.form.richEdit(row.Control).Text());
+      row.Variable.AsText(m) = EncodeNotes(m.form.richEdit(row.Control).Text());
       return;
     case Encoding::RegulationCode:
-      row.Variable.AsText(m) = PadRegulationCode(ControlText(m, row));
+      row.Variable.AsText(m) = NormaliseKeolReg(ControlText(m, row));
       return;
     case Encoding::BalancingPriority:
-      if (auto priority = BalancingPriorityValue(ControlText(m, row))) row.Variable.AsDouble(m) = *priority;
+      if (auto priority = BalPriToCode(ControlText(m, row))) row.Variable.AsDouble(m) = *priority;
       return;
     case Encoding::WasteMagnitude: {
       ReadNumber(m, row);
@@ -233,8 +242,8 @@ void ReadRow(Model& m, const BindingRow& row) {
 
 void ShowInputDataOnForm(Model& m) {
   FormLoadingFrame loading(m);
-  if (std::string_view prefix = CapacityPrefixOf(m.input.CapacityUnit); !prefix.empty())
-    m.input.CapacityPrefix = prefix;
+  if (const int unit = CapacityUnitItem(m.input.CapacityUnit); unit >= 0)
+    m.input.CapacityPrefix = kCapacityUnitFamilies[static_cast<size_t>(unit)].CapacityPrefix;
   for (std::span<const BindingRow> table : AllBindingTables())
     for (const BindingRow& row : table) ShowRow(m, row);
 }
@@ -251,7 +260,7 @@ void ReadInputDataFromForm(Model& m) {
     }
   }
   // The copy into the chosen price set is the read's last step.
-  if (priceSet != nullptr) CopyWorkingPricesToChosenSet(m.input, m.form.button(priceSet->Control).Caption);
+  if (priceSet != nullptr) StoreWorkingFuelPrices(m.input, m.form.button(priceSet->Control).Caption);
 }
 
 void ApplyHydroContentSwitch(Model& m) {
@@ -271,16 +280,6 @@ void ApplySimulationTypeEnabling(forms::Form& form, bool technical) {
     form.radioGroup(name).Enabled = technical;
   for (std::string_view name : {"radio_V2G_regulation", "Radio_transys", "Radio_RESZeroOrNegativePrices"})
     form.radioGroup(name).Enabled = !technical;
-}
-
-void CopyWorkingPricesToChosenSet(InputDataSet& input, std::string_view choice) {
-  if (choice == "Basic") {
-    input.FuelPriceBasic = input.input_fuel_price;
-  } else if (choice == "Alternative 1") {
-    input.input_fuel_price_alt1 = input.input_fuel_price;
-  } else if (choice == "Alternative 2") {
-    input.input_fuel_price_alt2 = input.input_fuel_price;
-  }
 }
 
 }  // namespace zv

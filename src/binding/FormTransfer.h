@@ -40,8 +40,4 @@ void ApplyHydroContentSwitch(Model& m);
 // simulation, or the reverse.
 void ApplySimulationTypeEnabling(forms::Form& form, bool technical);
 
-// The working fuel prices (all twelve) into the stored set that `choice` names: "Basic",
-// "Alternative 1" or "Alternative 2"; any other choice copies nothing.
-void CopyWorkingPricesToChosenSet(InputDataSet& input, std::string_view choice);
-
 }  // namespace zv

@@ -18,7 +18,8 @@ std::vector<std::string> SplitItems(std::string_view items) {
   size_t start = 0;
   while (true) {
     size_t bar = items.find('|', start);
-    out.emplace_back(items.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+    out.emplace_back(
+        items.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
     if (bar == std::string_view::npos) break;
     start = bar + 1;
   }

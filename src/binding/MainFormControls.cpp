@@ -1,8 +1,8 @@
 // The main window's design-time controls: the unbound controls that the data set, the engine and the
 // reports use, and the design-time state (captions, visibility, item lists) of bound controls. One row
 // per control; the bound controls without design-time state come from the binding tables.
-#include "binding/MainForm.h"
 #include "binding/MainFormControls.h"
+#include "binding/MainForm.h"
 
 namespace zv {
 
@@ -132,6 +132,8 @@ constexpr MainControlRow kMainControls[] = {
 
 }  // namespace
 
-std::span<const MainControlRow> MainFormControlRows() { return kMainControls; }
+std::span<const MainControlRow> MainFormControlRows() {
+  return kMainControls;
+}
 
 }  // namespace zv

@@ -20,13 +20,6 @@ double SumAll(std::span<const double, kHoursPerYear> v) {
   return sum;
 }
 
-double MonthSum(std::span<const double, kHoursPerYear> v, int month) {
-  const std::size_t first = static_cast<std::size_t>(kMonthFirstHour[static_cast<std::size_t>(month)] - 1);
-  const std::size_t count = static_cast<std::size_t>(kMonthHours[static_cast<std::size_t>(month)]);
-  double sum = 0;
-  for (std::size_t i = first; i < first + count; ++i) sum += v[i];
-  return sum;
-}
 
 }  // namespace
 
@@ -57,37 +50,55 @@ double MaxOf16(const TSeriesStatistics& record) {
   return best;
 }
 
-void CalcMonthlyStatistics(const THourlySeries& series, TSeriesStatistics& record) {
-  // One sweep: the monthly sums and the annual sum run side by side, each in hour order, so the figures
-  // are those of separate sweeps at a fraction of the time (the engine computes hundreds per run).
-  auto v = series.Raw();
+namespace {
+
+// One pass over the year: the month sums, the annual sum (its own running total in hour order, as
+// every sum of this unit), the maximum and the minimum.
+struct YearPass {
+  std::array<double, kMonths> monthSums{};
   double sum = 0;
-  double best = v[0], least = v[0];
+  double max = 0;
+  double min = 0;
+};
+
+YearPass PassOverYear(std::span<const double, kHoursPerYear> v) {
+  YearPass pass;
+  pass.max = v[0];
+  pass.min = v[0];
   std::size_t i = 0;
   for (int m = 0; m < kMonths; ++m) {
-    const std::size_t end = i + static_cast<std::size_t>(kMonthHours[static_cast<std::size_t>(m)]);
     double monthSum = 0;
+    const std::size_t end = i + static_cast<std::size_t>(kMonthHours[static_cast<std::size_t>(m)]);
     for (; i < end; ++i) {
       const double x = v[i];
       monthSum += x;
-      sum += x;
-      best = x > best ? x : best;
-      least = x < least ? x : least;
+      pass.sum += x;
+      if (x > pass.max) pass.max = x;
+      if (x < pass.min) pass.min = x;
     }
-    record[m + 1] = monthSum / kMonthHours[static_cast<std::size_t>(m)];
+    pass.monthSums[static_cast<std::size_t>(m)] = monthSum;
   }
-  record[13] = sum / kHoursPerYear;
-  record[14] = best;
-  record[15] = least;
-  record[16] = sum / 1000000.0;
+  return pass;
+}
+
+}  // namespace
+
+void CalcMonthlyStatistics(const THourlySeries& series, TSeriesStatistics& record) {
+  const YearPass pass = PassOverYear(series.Raw());
+  for (int m = 0; m < kMonths; ++m)
+    record[m + 1] = pass.monthSums[static_cast<std::size_t>(m)] / kMonthHours[static_cast<std::size_t>(m)];
+  record[13] = pass.sum / kHoursPerYear;
+  record[14] = pass.max;
+  record[15] = pass.min;
+  record[16] = pass.sum / 1000000.0;
 }
 
 void CalcMonthlySums(const THourlySeries& series, TSeriesStatistics& record) {
-  auto v = series.Raw();
-  for (int m = 0; m < kMonths; ++m) record[m + 1] = MonthSum(v, m);
-  record[14] = 1000 * MaxOfHours(series);
-  record[15] = 1000 * MinOfHours(series);
-  record[16] = SumAll(v) / 1000000.0;
+  const YearPass pass = PassOverYear(series.Raw());
+  for (int m = 0; m < kMonths; ++m) record[m + 1] = pass.monthSums[static_cast<std::size_t>(m)];
+  record[14] = 1000 * pass.max;
+  record[15] = 1000 * pass.min;
+  record[16] = pass.sum / 1000000.0;
 }
 
 double SumOfHourRange(const THourlySeries& series, long first, long last) {

@@ -1,8 +1,7 @@
-// Small pure conversions between the texts the input form shows and the values of the data set.
+// The texts of numbers and captions that the transfers write into the form, and the lifetimes they read.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,23 +21,9 @@ std::string FormNumberText(double value, const NumberFormat& format);
 // rounded value lies beyond the 64-bit range and "Range check error" beyond the 32-bit range.
 std::int32_t FormTextToInt32(std::string_view text, const NumberFormat& format);
 
-// The notes keep one line in the data-set file: every line break (CR LF, a lone LF or a lone CR, as
-// different window toolkits give them) is stored as "qQzZxX", and shown again as CR LF.
-inline constexpr std::string_view kNoteLineBreak = "qQzZxX";
-std::string EncodeNoteLineBreaks(std::string_view text);
-std::string DecodeNoteLineBreaks(std::string_view text);
-
-// The critical-excess measures code has nine characters, one digit per measure: an empty text gives
-// "000000000", a shorter one is padded with "0" on the right, a longer one is kept as it stands.
-std::string PadRegulationCode(std::string_view text);
-
 // The balancing priority 1..6 as its order of the storages ("123", "213", "132", "231", "312", "321");
-// an empty view for any other value, no value for any other text.
+// an empty view for any other value. BalPriToCode reads it back.
 std::string_view BalancingPriorityText(double priority);
-std::optional<double> BalancingPriorityValue(std::string_view text);
-
-// The capacity prefix of a capacity unit: "k", "M", "G"; an empty view for any other unit.
-std::string_view CapacityPrefixOf(std::string_view capacityUnit);
 
 // A caption built around the monetary unit: every "{}" of the pattern becomes the unit.
 std::string CurrencyCaption(std::string_view pattern, std::string_view monetaryUnit);

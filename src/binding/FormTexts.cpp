@@ -1,5 +1,5 @@
-// Pure conversions between the input form's texts and the data set's values.
-#include "binding/FormEncodings.h"
+// Number and caption texts of the form.
+#include "binding/FormTexts.h"
 
 #include <array>
 #include <cmath>
@@ -69,58 +69,9 @@ std::int32_t FormTextToInt32(std::string_view text, const NumberFormat& format) 
   return RoundToInt32(value);
 }
 
-std::string EncodeNoteLineBreaks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      out += kNoteLineBreak;
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-std::string DecodeNoteLineBreaks(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  size_t start = 0;
-  while (true) {
-    const size_t hit = text.find(kNoteLineBreak, start);
-    if (hit == std::string_view::npos) break;
-    out += text.substr(start, hit - start);
-    out += "\r\n";
-    start = hit + kNoteLineBreak.size();
-  }
-  out += text.substr(start);
-  return out;
-}
-
-std::string PadRegulationCode(std::string_view text) {
-  std::string code(text);
-  if (code.size() < 9) code.append(9 - code.size(), '0');
-  return code;
-}
-
 std::string_view BalancingPriorityText(double priority) {
   for (size_t i = 0; i < kBalancingPriorities.size(); ++i)
     if (priority == static_cast<double>(i + 1)) return kBalancingPriorities[i];
-  return {};
-}
-
-std::optional<double> BalancingPriorityValue(std::string_view text) {
-  for (size_t i = 0; i < kBalancingPriorities.size(); ++i)
-    if (text == kBalancingPriorities[i]) return static_cast<double>(i + 1);
-  return std::nullopt;
-}
-
-std::string_view CapacityPrefixOf(std::string_view capacityUnit) {
-  if (capacityUnit == "kW") return "k";
-  if (capacityUnit == "MW") return "M";
-  if (capacityUnit == "GW") return "G";
   return {};
 }
 
