@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <regex>
 #include <set>
 #include <type_traits>
 
@@ -18,6 +17,18 @@
 
 namespace zv {
 namespace {
+
+// A dump line: a number with `decimals` decimals, right-aligned in 8 characters or longer and unpadded.
+bool IsDumpNumber(const std::string& line, std::size_t decimals) {
+  std::size_t i = line.find_first_not_of(' ');
+  if (i == std::string::npos || (i > 0 && line.size() != 8)) return false;
+  if (line[i] == '-') ++i;
+  const std::size_t point = line.find('.', i);
+  if (point == std::string::npos || point == i || line.size() - point - 1 != decimals) return false;
+  for (std::size_t k = i; k < line.size(); ++k)
+    if (k != point && (line[k] < '0' || line[k] > '9')) return false;
+  return true;
+}
 
 std::string HourlyLine(const std::vector<std::string>& lines, int series, int hour) {
   return lines[static_cast<std::size_t>((series - 1) * kHoursPerYear + hour - 1)];
@@ -171,11 +182,7 @@ TEST_F(DefaultRunDumps, AnnualDumpHas158LinesOfFourDecimalsAndRepeatsItself) {
   FindLinesTest(m, second);
   ASSERT_EQ(first.size(), 158u);
   EXPECT_EQ(first, second);
-  const std::regex number(R"( *-?[0-9]+\.[0-9]{4})");
-  for (const std::string& line : first) {
-    EXPECT_TRUE(std::regex_match(line, number)) << "'" << line << "'";
-    EXPECT_TRUE(line.size() == 8 || line.front() != ' ') << "'" << line << "'";
-  }
+  for (const std::string& line : first) EXPECT_TRUE(IsDumpNumber(line, 4)) << "'" << line << "'";
   // The investment figures are those of the data set, not the zeros of a fresh engine state.
   EXPECT_NE(m.engine.CostAnnualInvestment, 0);
   EXPECT_EQ(first[150], FormatFixedWidth(4, m.engine.CostAnnualInvestment, m.fmt));
@@ -186,9 +193,8 @@ TEST_F(DefaultRunDumps, HourlyDumpIsSeriesMajorWithTwoDecimalsAndRepeatsItself) 
   std::vector<std::string> first;
   FindLinesTest2(m, first);
   ASSERT_EQ(first.size(), static_cast<std::size_t>(kHourlyDumpLines));
-  const std::regex number(R"( *-?[0-9]+\.[0-9]{2})");
-  for (std::size_t i = 0; i < first.size(); i += 997)
-    ASSERT_TRUE(std::regex_match(first[i], number)) << i << " '" << first[i] << "'";
+  for (std::size_t i = 0; i < first.size(); ++i)
+    ASSERT_TRUE(IsDumpNumber(first[i], 2)) << i << " '" << first[i] << "'";
   for (int h : {1, 2, 5000, 8784}) {
     EXPECT_EQ(HourlyLine(first, 29, h), FormatFixedWidth(2, m.engine.hourarray_eldemand[h], m.fmt));
     EXPECT_EQ(HourlyLine(first, 235, h), FormatFixedWidth(2, m.engine.hourarray_exmarket_price[h], m.fmt));
