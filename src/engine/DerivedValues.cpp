@@ -54,6 +54,9 @@ void RefreshWaste(Model& m) {
       in.input_Waste1_Waste * in.input_Waste1_Eff_various * in.input_Waste1_price_various +
       in.input_Waste2_Waste * in.input_Waste2_Eff_various * in.input_Waste2_price_various +
       in.input_Waste3_Waste * in.input_Waste3_Eff_various * in.input_Waste3_price_various;
+  dv.Waste1_el_prod = in.input_Waste1_Waste * in.input_Waste1_Eff_el;
+  dv.Waste2_el_prod = in.input_Waste2_Waste * in.input_Waste2_Eff_el;
+  dv.Waste3_el_prod = in.input_Waste3_Waste * in.input_Waste3_Eff_el;
 }
 
 // The electrofuel summary's figures: CO2 hydrogenation, ammonia, syngas hydrogenation and biogas

@@ -19,6 +19,8 @@ struct DerivedValues {
   double Sum_RSC = 0;
   double Waste2_cap_GeoHP = 0, Waste3_cap_GeoHP = 0;
   double Sum_Waste_Various_cost = 0;
+  // Waste summary: electricity of the waste plants of groups 1 to 3 (TWh/year).
+  double Waste1_el_prod = 0, Waste2_el_prod = 0, Waste3_el_prod = 0;
   // Hydrogen summary: average fuel efficiency of the electrolysers serving the hydrogen demands.
   double Eff_ELTsum_fuel = 0;
   // Thermal capacities (MW of heat) of CHP, heat pumps and electrolysers in groups 2 and 3.

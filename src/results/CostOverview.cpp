@@ -1,0 +1,109 @@
+// The cost overview's lines: heading with date and data set, the annual cost rows, the interest rate and
+// the investment table copied from the Cost pages.
+#include "results/CostOverview.h"
+
+#include <array>
+#include <ctime>
+#include <string_view>
+
+#include "results/AdditionalCostItems.h"
+#include "results/CostOverviewTable.h"
+#include "results/CostPageTexts.h"
+
+namespace zv {
+
+namespace {
+
+constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                          "May",       "June",     "July",     "August",
+                                                          "September", "October",  "November", "December"};
+
+std::string TwoDigits(int value) {
+  std::string text = IntToStr(value);
+  if (text.size() < 2) text.insert(0, 2 - text.size(), '0');
+  return text;
+}
+
+double RowValue(const EngineState& e, const CostOverviewRow& row) {
+  if (row.Value != nullptr) return e.*row.Value;
+  return e.CostVariableTotal + e.CostAnnualInvestment + e.CostFixedOperation;
+}
+
+void AppendAnnualCostRows(const Model& m, const std::string& money, std::vector<std::string>& lines) {
+  const char d = m.delim;
+  for (const CostOverviewRow& row : kCostOverviewAnnualRows) {
+    if (row.Kind == CostRowKind::Empty) {
+      lines.emplace_back();
+      continue;
+    }
+    std::string line(row.Label);
+    line.append(row.Kind == CostRowKind::Total ? 3 : 1, d);
+    line += FormatFixedWidth(0, RowValue(m.engine, row), m.fmt);
+    line += d;
+    line += money;
+    lines.push_back(std::move(line));
+  }
+}
+
+std::string InvestmentRow(char d, const std::string& name, const std::string& investment,
+                          const std::string& annual, const std::string& fixed) {
+  return name + d + investment + d + annual + d + fixed + d;
+}
+
+void AppendInvestmentRows(const Model& m, std::vector<std::string>& lines) {
+  const char d = m.delim;
+  for (const CostOverviewInvestmentRow& row : kCostOverviewInvestmentRows) {
+    lines.push_back(InvestmentRow(d, ControlText(m, row.NameLabel),
+                                  CostValueText(m, CostValueColumn::Inv, row.ValueNumber),
+                                  CostValueText(m, CostValueColumn::Ann, row.ValueNumber),
+                                  CostValueText(m, CostValueColumn::FOM, row.ValueNumber)));
+  }
+  for (int k = 1; k <= kAdditionalCostItems; ++k) {
+    const int number = AdditionalItemLabelNumber(k);
+    const double investment = m.input.*kAdditionalItemInvestment[static_cast<std::size_t>(k - 1)];
+    lines.push_back(InvestmentRow(
+        d, ControlText(m, AdditionalItemNameEdit(k)), FormatFixedWidth(0, investment, m.fmt),
+        CostValueText(m, CostValueColumn::Ann, number), CostValueText(m, CostValueColumn::FOM, number)));
+  }
+}
+
+}  // namespace
+
+LocalDateTime SystemLocalTime() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return LocalDateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
+}
+
+std::string CostOverviewDateText(const LocalDateTime& time) {
+  const std::string_view month =
+      time.Month >= 1 && time.Month <= 12 ? kMonthNames[static_cast<std::size_t>(time.Month - 1)] : "";
+  return TwoDigits(time.Day) + "-" + std::string(month) + "-" + IntToStr(time.Year) + " [" +
+         TwoDigits(time.Hour) + ":" + TwoDigits(time.Minute) + "]";
+}
+
+void AppendCostOverview(const Model& m, const LocalDateTime& now, std::vector<std::string>& lines) {
+  const char d = m.delim;
+  const std::string money = CostOverviewMoneyUnit(m.input);
+  lines.emplace_back();
+  lines.push_back("Zorvanelle model 15.1, " + CostOverviewDateText(now));
+  lines.push_back("COST OVERVIEW: " + m.input.DataSetName);
+  lines.emplace_back();
+  lines.emplace_back("ANNUAL COSTS");
+  AppendAnnualCostRows(m, money, lines);
+  lines.emplace_back("INVESTMENT COSTS");
+  lines.emplace_back();
+  lines.push_back("Interest Rate (%)       = " + std::string(1, d) +
+                  FormatFixedWidth(3, m.input.input_Interest, m.fmt));
+  lines.emplace_back();
+  lines.push_back(std::string(12, ' ') + d + "Total Inv. Costs" + d + "Annual Inv. Costs" + d + "Fixed O&M" +
+                  d);
+  lines.emplace_back();
+  lines.push_back("COSTS (" + money + "):");
+  AppendInvestmentRows(m, lines);
+  lines.emplace_back();
+  lines.emplace_back();
+}
+
+}  // namespace zv

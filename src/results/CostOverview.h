@@ -1,0 +1,37 @@
+// The cost overview for the Export Costs to Clipboard command: the annual costs of the run and the
+// investment-cost table of the Cost pages, 111 lines with the column separator `delim`.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Model.h"
+
+namespace zv {
+
+constexpr int kCostOverviewLines = 111;
+
+// A local date and time to the minute, as the overview's second line shows it.
+struct LocalDateTime {
+  int Year = 2000;
+  int Month = 1;  // 1..12
+  int Day = 1;
+  int Hour = 0;  // 0..23
+  int Minute = 0;
+};
+
+// Where the overview takes the current local time; tests give a fixed one.
+using CostOverviewClock = std::function<LocalDateTime()>;
+
+// The computer's local time now.
+LocalDateTime SystemLocalTime();
+
+// "dd-mmmm-yyyy [hh:mm]": "05-March-2024 [09:07]".
+std::string CostOverviewDateText(const LocalDateTime& time);
+
+// Appends the 111 lines of the cost overview from the results the engine holds and the texts of the
+// Cost pages.
+void AppendCostOverview(const Model& m, const LocalDateTime& now, std::vector<std::string>& lines);
+
+}  // namespace zv
