@@ -22,6 +22,10 @@ struct RunOptions {
   int GraphPeriodHours = 0;        // hours shown, 168 for a week
   std::string StorageDiagramMode;  // "Balance", ...
 
+  // Run mode of the results text: 1 = 26 price-flow levels, 3 = five price levels, any other value = the
+  // single or serial run of SerialMode. Only the batch modes set it; 0 at start-up.
+  int RunMode = 0;
+
   // Serial calculation
   std::string SerialMode;    // "Off", "On" or "speciel"
   int SerialCount = 0;       // number of serial steps, 1..11
