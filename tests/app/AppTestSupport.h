@@ -12,6 +12,7 @@
 #include "binding/MainForm.h"
 #include "dataset/TextFile.h"
 #include "forms/Messages.h"
+#include "support/TempFolder.h"
 
 namespace zv::test {
 
@@ -44,8 +45,29 @@ class StartedProgram {
   TZorvaMainMenu window_;
 };
 
-inline std::string FileBytes(const std::filesystem::path& path) {
-  return ReadFileBytes(path);
-}
+// A temporary program folder: a copy of the shipped "Zorvanelle Data" (distributions and data sets) and,
+// when asked, of the built executable, so that the program finds everything next to itself.
+class ProgramFolder {
+ public:
+  explicit ProgramFolder(bool withExecutable = false) {
+    namespace fs = std::filesystem;
+    const fs::path build = ZV_PROGRAM_DIR;
+    fs::copy(build / "Zorvanelle Data", Path() / "Zorvanelle Data", fs::copy_options::recursive);
+    if (withExecutable) {
+      // A hard link is enough (the program finds its folder through /proc/self/exe, which names the
+      // link's folder); across file systems it is copied.
+      std::error_code ec;
+      fs::create_hard_link(build / "zorvanelle", Executable(), ec);
+      if (ec) fs::copy_file(build / "zorvanelle", Executable());
+    }
+  }
+  const std::filesystem::path& Path() const { return temp_.Path(); }
+  std::filesystem::path Executable() const { return Path() / "zorvanelle"; }
+  std::filesystem::path DataSets() const { return Path() / "Zorvanelle Data" / "Data"; }
+  std::filesystem::path Distributions() const { return Path() / "Zorvanelle Data" / "Distributions"; }
+
+ private:
+  TempFolder temp_;
+};
 
 }  // namespace zv::test

@@ -61,7 +61,8 @@ TEST_F(RecentList, DuplicatesCollapseOntoTheLowestNumberedEntryAndAreWrittenBack
   LoadRecentFileList(program.w());
   EXPECT_EQ(program.w().RecentFiles, (std::vector<std::string>{"A", "B"}));
   SaveRecentFileList(program.w());
-  EXPECT_EQ(ReadTextLines(Ini()), (std::vector<std::string>{"[DocHistory]", "FileCount=2", "File0=A", "File1=B"}));
+  EXPECT_EQ(ReadTextLines(Ini()),
+            (std::vector<std::string>{"[DocHistory]", "FileCount=2", "File0=A", "File1=B"}));
 }
 
 TEST_F(RecentList, MissingFileOrSectionGivesAnEmptyList) {

@@ -47,8 +47,10 @@ TEST_F(OnlineFile, RoundsHalvesToTheEvenNeighbourWithoutNegativeZero) {
     double value;
     const char* text;
   };
-  const Case cases[] = {{0.5, "0"},   {1.5, "2"},   {2.5, "2"},         {3.5, "4"},
-                        {-0.4, "0"},  {-2.5, "-2"}, {-0.0, "0"},        {1234567.49, "1234567"},
+  const Case cases[] = {{0.5, "0"},   {1.5, "2"},
+                        {2.5, "2"},   {3.5, "4"},
+                        {-0.4, "0"},  {-2.5, "-2"},
+                        {-0.0, "0"},  {1234567.49, "1234567"},
                         {-7.6, "-8"}, {9e15, "9000000000000000"}};
   int hour = 1;
   for (const Case& c : cases) e.hourarray_eldemand[hour++] = c.value;
@@ -64,7 +66,8 @@ TEST_F(OnlineFile, ValueThatIsNoIntegerLeavesTheOldFile) {
   test::TempFolder folder;
   const auto path = folder.Path() / "o.txt";
   WriteTextLines(path, {"old"});
-  for (double bad : {std::numeric_limits<double>::quiet_NaN(), 1e300, -std::numeric_limits<double>::infinity()}) {
+  for (double bad :
+       {std::numeric_limits<double>::quiet_NaN(), 1e300, -std::numeric_limits<double>::infinity()}) {
     e.hourarray_KEOL[8784] = bad;
     EXPECT_THROW(WriteOnlineFile(e, path), ZorvaError);
     EXPECT_EQ(ReadTextLines(path), std::vector<std::string>{"old"});
