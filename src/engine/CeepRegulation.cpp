@@ -235,8 +235,9 @@ void ReducePowerPlantAndResOnCeep(Model& m) {
 
     // 1. Condensing output up to the stabilisation minimum with all renewables; what the rise adds
     // beyond the line is critical excess of this hour too.
-    const double p0 = CondensingMinimum(st, ShareProductionWithoutCondensing(e, h),
-                                        ShareStabilisingWithoutCondensing(e, st, h), roomTotal);
+    double production = ShareProductionWithoutCondensing(e, h);
+    double stabilising = ShareStabilisingWithoutCondensing(e, st, h);
+    const double p0 = CondensingMinimum(st, production, stabilising, roomTotal);
     if (p0 > pp) {
       const double raised = std::min(p0, std::max(roomTotal, pp));
       k = CriticalExcessAfter(m, h, raised - before);
@@ -244,41 +245,42 @@ void ReducePowerPlantAndResOnCeep(Model& m) {
     }
 
     // 2. Stages: RES1, RES2, RES3, then RES4..7 with CSP counted as one stage that curtails RES4.
-    const double res47Production = e.hourarray_RES4to7[h] + e.hourarray_csp_el[h];
-    const double res47Stabilising = e.hourarray_RES4[h] * st.shRes[3] + e.hourarray_RES5[h] * st.shRes[4] +
-                                    e.hourarray_RES6[h] * st.shRes[5] + e.hourarray_RES7[h] * st.shRes[6] +
-                                    e.hourarray_csp_el[h] * st.shCsp;
-    RenewableStage stages[4] = {
-        {&e.hourarray_RES1[h], st.shRes[0], 0, 0},
-        {&e.hourarray_RES2[h], st.shRes[1], 0, 0},
-        {&e.hourarray_RES3[h], st.shRes[2], 0, 0},
-        {&e.hourarray_RES4[h], st.shRes[3], 0, 0},
-    };
-    for (int i = 0; i < 4; ++i) {
-      RenewableStage& stage = stages[i];
-      if (i < 3) {
-        stage.production = *stage.unit;
-        stage.stabilising = *stage.unit * stage.share;
-      } else {
-        stage.production = res47Production;
-        stage.stabilising = res47Stabilising;
-      }
-      // The stabilisation minimum without this stage's units, on the output left by earlier stages.
-      const double production = ShareProductionWithoutCondensing(e, h) - stage.production;
-      const double stabilising = ShareStabilisingWithoutCondensing(e, st, h) - stage.stabilising;
-      const double pk = std::max(CondensingMinimum(st, production, stabilising, roomTotal), 0.0);
-      const double room = std::max(pp - pk, 0.0);
-      const double x = stage.share == 1 ? 0.0 : std::max((st.s - stage.share) * k / (1 - stage.share), 0.0);
-      const double d = std::min(x, room);
-      pp -= d;
-      k -= d;
-      double& unit = *stage.unit;
-      if (unit > k) {
-        unit -= k;
-        k = 0;
-      } else {
-        k -= unit;
-        unit = 0;
+    // Without critical excess no stage changes anything.
+    if (k > 0) {
+      const double res47Production = e.hourarray_RES4to7[h] + e.hourarray_csp_el[h];
+      const double res47Stabilising = e.hourarray_RES4[h] * st.shRes[3] + e.hourarray_RES5[h] * st.shRes[4] +
+                                      e.hourarray_RES6[h] * st.shRes[5] + e.hourarray_RES7[h] * st.shRes[6] +
+                                      e.hourarray_csp_el[h] * st.shCsp;
+      RenewableStage stages[4] = {
+          {&e.hourarray_RES1[h], st.shRes[0], 0, 0},
+          {&e.hourarray_RES2[h], st.shRes[1], 0, 0},
+          {&e.hourarray_RES3[h], st.shRes[2], 0, 0},
+          {&e.hourarray_RES4[h], st.shRes[3], 0, 0},
+      };
+      for (int i = 0; i < 4; ++i) {
+        RenewableStage& stage = stages[i];
+        if (i < 3) {
+          stage.production = *stage.unit;
+          stage.stabilising = *stage.unit * stage.share;
+        } else {
+          stage.production = res47Production;
+          stage.stabilising = res47Stabilising;
+        }
+        // The stabilisation minimum without this stage's units, on the output left by earlier stages.
+        const double pk = std::max(
+            CondensingMinimum(st, production - stage.production, stabilising - stage.stabilising, roomTotal),
+            0.0);
+        const double room = std::max(pp - pk, 0.0);
+        const double x = stage.share == 1 ? 0.0 : std::max((st.s - stage.share) * k / (1 - stage.share), 0.0);
+        const double d = std::min(x, room);
+        pp -= d;
+        k -= d;
+        double& unit = *stage.unit;
+        const double curtailed = unit > k ? k : unit;
+        unit -= curtailed;
+        k -= curtailed;
+        production -= curtailed;
+        stabilising -= curtailed * stage.share;
       }
     }
 

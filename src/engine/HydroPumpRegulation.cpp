@@ -94,6 +94,7 @@ void RegulateHydroPumpStorage(Model& m) {
     double c = fixedStart ? fixedContent : e.hourarray_hydro_storage[kHoursPerYear];
     e.HydroStorageStart = c;
     for (int pass = 1; pass <= kReservoirPasses; ++pass) {
+      const double start = c;
       for (long h = 1; h <= kHoursPerYear; ++h) {
         double pumpedWater = pump[h] * effPump;
         c += e.hourarray_hydro_water_supply[h] + pumpedWater;
@@ -120,6 +121,11 @@ void RegulateHydroPumpStorage(Model& m) {
       c = fixedStart ? fixedContent
                      : (e.hourarray_hydro_storage[kHoursPerYear] + e.hourarray_hydro_storage[1]) / 2;
       if (pass == kReservoirPasses - 1) e.HydroStorageStart = c;
+      // A pass from the start this one had repeats it exactly: the remaining passes change nothing.
+      if (c == start) {
+        e.HydroStorageStart = c;
+        break;
+      }
     }
     if (fixedStart) e.HydroStorageStart = fixedContent;
     e.hourarray_hydro_el = regulated;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dataset/Errors.h"
 #include "dataset/NumberText.h"
 #include "engine/StabilisationTerms.h"
 #include "engine/TechnicalSteps.h"
@@ -18,7 +17,6 @@ namespace {
 constexpr int kSeasonalPasses = 2;
 constexpr int kWeeklyPassesGr3 = 2;
 constexpr long kGroup2WindowHours = 336;  // two weeks
-constexpr double kFittingSteps = 2000;    // resolution of the range fitting
 
 // The charge and discharge potentials of one group, MW heat per hour.
 struct Potentials {
@@ -334,46 +332,6 @@ void BalanceWindows(const ThermalGroup& g, long period) {
   }
 }
 
-// Squeezes the content curve into the storage size: the highest hours come down and the lowest go up
-// in steps of a 2000th of the range until the range fits. At most about 2000 steps: each round moves
-// one of the two edges by a step.
-void FitRange(THourlySeries& curve, double cap) {
-  auto c = curve.Raw();
-  const double mx = *std::max_element(c.begin(), c.end());
-  const double mn = *std::min_element(c.begin(), c.end());
-  if (!(cap < mx - mn)) return;
-  const double d = (mx - mn) / kFittingSteps;
-  double A = 0, B = 0;
-  long i = 1, j = 1;
-  long rounds = 0;  // both edges together move at most about 2 x 2000 steps
-  auto count = [&rounds] {
-    if (++rounds > 10 * static_cast<long>(kFittingSteps))
-      throw ZorvaError("Thermal storage: the content curve could not be fitted into the storage");
-  };
-  while (cap < (mx - mn) - static_cast<double>(i - 1 + j - 1) * d) {
-    count();
-    const double top = mx - static_cast<double>(i) * d;
-    for (double& v : c) {
-      if (v > top) {
-        v -= d;
-        A += d;
-      }
-    }
-    while (A > B) {
-      count();
-      const double bottom = mn + static_cast<double>(j) * d;
-      for (double& v : c) {
-        if (v < bottom) {
-          v += d;
-          B += d;
-        }
-      }
-      ++j;
-    }
-    ++i;
-  }
-}
-
 // Content of hour h from the previous content and the hour's potentials: a deficit is taken off the
 // discharges, an excess above the size off the charges.
 double ForwardHour(const ThermalGroup& g, long h, double previous) {
@@ -419,7 +377,7 @@ void RegulateWeekly(Model& m, const ThermalGroup& g, long period) {
     running += Net(g.pot, h);
     c[h] = running;
   }
-  FitRange(c, g.cap);
+  FitContentRange(c, g.cap);
   const double lowest = MinOfHours(c);
   for (double& v : c.Raw()) v -= lowest;
 

@@ -1,6 +1,7 @@
 // Vehicle-to-grid in the technical simulation: batteries charge from excess electricity and ahead of
 // the driving demand, and discharge to replace power plants (and import) above the stabilisation minimum.
 #include <algorithm>
+#include <span>
 
 #include "dataset/Errors.h"
 #include "engine/CoreSteps.h"
@@ -16,11 +17,6 @@ constexpr int kMaxPreLoadHours = 24;  // longest look-ahead of the pre-load
 
 bool AnyPositive(const THourlySeries& series) {
   return std::any_of(series.Raw().begin(), series.Raw().end(), [](double v) { return v > 0; });
-}
-
-// Sum of hours first..last of a series from its running sums (running[h] = sum of hours 1..h).
-double RangeSum(const THourlySeries& running, long first, long last) {
-  return running[last] - (first > 1 ? running[first - 1] : 0.0);
 }
 
 }  // namespace
@@ -82,41 +78,71 @@ void RegulateV2G(Model& m) {
     }
   }
 
+  // The hour loop runs 25 times: plain spans, 0-based (index i is hour i + 1).
+  const auto capCharge = e.hourarray_v2g_charge_cap.Raw();
+  const auto capDischarge = e.hourarray_v2g_discharge_cap.Raw();
+  const auto drivingNow = e.hourarray_transport_v2g.Raw();
+  const auto pp = e.hourarray_pp_el.Raw();
+  const auto pp2 = e.hourarray_pp2_el.Raw();
+  const auto imports = e.hourarray_import.Raw();
+  const auto excessNow = excess.Raw();
+  const auto minimum = plantMinimum.Raw();
+  const auto drivingRunning = drivingSum.Raw();
+  const auto capRunning = chargeCapSum.Raw();
+  auto charges = e.hourarray_v2g_charge.Raw();
+  auto discharges = e.hourarray_v2g_discharge.Raw();
+  auto contents = e.hourarray_v2g_storage.Raw();
+  auto rangeSum = [](std::span<const double, kHoursPerYear> running, int first, int last) {
+    return running[static_cast<std::size_t>(last)] -
+           (first > 0 ? running[static_cast<std::size_t>(first - 1)] : 0.0);
+  };
+  // The content runs through every hour of every pass, so its chain of operations sets the pace:
+  // efficiencies enter as factors, and what does not depend on the content is worked out beside it.
+  const double perCharge = 1 / effCharge;
+  const double perInverter = effInv != 0 ? 1 / effInv : 0.0;
+  const double dischargeWeight = st.AllStabilising() ? 0.0 : st.s / (1 - st.s);
+  int preLoadHours = 1;  // carries over to later hours and passes
   for (int pass = 1; pass <= kV2GPasses; ++pass) {
     e.V2GStorageStart = content;
-    for (long h = 1; h <= kHoursPerYear; ++h) {
-      const double capH = e.hourarray_v2g_charge_cap[h];
-      double charge = std::max(std::min({excess[h], (bfull - content) / effCharge, capH}), 0.0);
+    const double startContent = content;
+    const int startPreLoadHours = preLoadHours;
+    bool dischargeChanged = false;
+    for (int i = 0; i < kHoursPerYear; ++i) {
+      const auto u = static_cast<std::size_t>(i);
+      const double capH = capCharge[u];
+      double charge = std::max(std::min({excessNow[u], (bfull - content) * perCharge, capH}), 0.0);
 
       // Pre-load for the driving of this hour and the next n hours.
-      const int n = e.V2GPreLoadHours;
-      const long last = std::min<long>(h + n, kHoursPerYear);
-      const double demand = std::min(RangeSum(drivingSum, h, last), bfull);
-      const double capSum = RangeSum(chargeCapSum, h, last);
-      double pre = capSum != 0 ? (demand - content) / effCharge * capH / capSum : 0.0;
-      pre = std::max(pre, (e.hourarray_transport_v2g[h] - content) / effCharge);
-      if (pre > capH) e.V2GPreLoadHours = std::min(n + 1, kMaxPreLoadHours);
+      const int n = preLoadHours;
+      const int last = std::min(i + n, kHoursPerYear - 1);
+      const double demand = std::min(rangeSum(drivingRunning, i, last), bfull);
+      const double capSum = rangeSum(capRunning, i, last);
+      const double share = capSum != 0 ? perCharge * capH / capSum : 0.0;  // of the look-ahead charging
+      double pre = (demand - content) * share;
+      pre = std::max(pre, (drivingNow[u] - content) * perCharge);
+      if (pre > capH) preLoadHours = std::min(n + 1, kMaxPreLoadHours);
       charge = std::max(charge, pre);
 
       // Discharge replaces power-plant output above the stabilisation minimum (and import).
       const double pm = st.AllStabilising()
                             ? in.input_cap_pp_el
-                            : std::max(plantMinimum[h] + st.s * e.hourarray_v2g_discharge[h] / (1 - st.s),
-                                       in.input_pp_cap_minimum);
-      const double avail = std::max(e.hourarray_pp_el[h] + e.hourarray_pp2_el[h] - pm, 0.0) +
-                           (alsoExportable ? e.hourarray_import[h] : 0.0);
+                            : std::max(minimum[u] + dischargeWeight * discharges[u], in.input_pp_cap_minimum);
+      const double avail = std::max(pp[u] + pp2[u] - pm, 0.0) + (alsoExportable ? imports[u] : 0.0);
       double discharge = 0;
       if (effInv != 0) {  // an inverter of efficiency 0 delivers nothing
-        discharge = std::min(std::max(std::min(effInv * (content - demand), avail), 0.0),
-                             e.hourarray_v2g_discharge_cap[h]);
+        discharge = std::min(std::max(std::min(effInv * (content - demand), avail), 0.0), capDischarge[u]);
       }
-      content = content - e.hourarray_transport_v2g[h] - (effInv != 0 ? discharge / effInv : 0.0) +
-                charge * effCharge;
-      e.hourarray_v2g_charge[h] = charge;
-      e.hourarray_v2g_discharge[h] = discharge;
-      e.hourarray_v2g_storage[h] = content;
+      content = content - drivingNow[u] - discharge * perInverter + charge * effCharge;
+      charges[u] = charge;
+      dischargeChanged = dischargeChanged || discharges[u] != discharge;
+      discharges[u] = discharge;
+      contents[u] = content;
     }
+    // A pass that starts where this one started, with the same look-ahead and the same discharge in
+    // every hour, repeats it exactly: the remaining passes would change nothing.
+    if (content == startContent && preLoadHours == startPreLoadHours && !dischargeChanged) break;
   }
+  e.V2GPreLoadHours = preLoadHours;
 
   for (long h = 1; h <= kHoursPerYear; ++h) {
     if (e.hourarray_v2g_charge[h] > e.hourarray_v2g_charge_cap[h]) {

@@ -283,3 +283,65 @@ TEST(ThermalStorage, WeeklyWindowsCutChargesAndDischargesInOrder) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+// The range fitting from band counts gives the curve of the step-by-step walk: on a random walk, on a
+// curve with a few spikes and on a nearly flat one, for storages from far too small to almost large
+// enough.
+TEST(ThermalStorage, RangeFittingFromBandCountsMatchesTheStepwiseWalk) {
+  std::uint64_t seed = 12345;
+  auto random = [&seed] {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>(seed >> 11) / 9007199254740992.0 - 0.5;
+  };
+  auto walk = std::make_unique<THourlySeries>();
+  auto spikes = std::make_unique<THourlySeries>();
+  auto flat = std::make_unique<THourlySeries>();
+  double level = 0;
+  for (long h = 1; h <= kHoursPerYear; ++h) {
+    level += 100 * random();
+    (*walk)[h] = level;
+    (*spikes)[h] = h % 997 == 0 ? 5000 : (h % 1511 == 0 ? -3000 : 10 * random());
+    (*flat)[h] = 1e-3 * random();
+  }
+  for (const THourlySeries* curve : {walk.get(), spikes.get(), flat.get()}) {
+    const double range = MaxOfHours(*curve) - MinOfHours(*curve);
+    for (double share : {0.0, 0.0005, 0.3, 0.999, 1.5}) {
+      auto stepwise = std::make_unique<THourlySeries>(*curve);
+      auto banded = std::make_unique<THourlySeries>(*curve);
+      FitContentRangeStepByStep(*stepwise, share * range);
+      FitContentRange(*banded, share * range);
+      for (long h = 1; h <= kHoursPerYear; ++h)
+        ASSERT_NEAR((*banded)[h], (*stepwise)[h], 1e-9 * std::max(range, 1.0)) << share << " " << h;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// CHP2 electricity reshaped apart from its heat (100 MW of electricity with 10 MW of heat): the heat
+// the weekly strategy takes off can exceed the CHP heat, which then stops at 0 instead of going
+// negative, as in the other three variants.
+TEST(ThermalStorage, Group2WeeklyNeverMakesChpHeatNegative) {
+  auto m = test::MakeTechnicalModel();
+  auto& e = m->engine;
+  SetGroupInputs(*m, 2, 1);
+  m->input.input_cap_hp2_el = 100;
+  e.Chp2RegulationPrice = 9999;
+  e.hourarray_chp2_el[1] = 100;
+  e.hourarray_chp2_heat[1] = 10;
+  e.hourarray_KEOL[1] = 150;
+  RegulateThermalStorageGr2Weekly(*m);
+  EXPECT_GT(e.hourarray_tsto2_chp_down_ceep[1], 10);
+  EXPECT_EQ(e.hourarray_chp2_heat[1], 0);
+  EXPECT_EQ(e.hourarray_chp2_el[1], 0);
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,119 @@
+// Fitting the content curve of the weekly thermal-storage strategy into the storage size.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "dataset/Errors.h"
+#include "engine/ThermalStorage.h"
+
+namespace zv {
+
+namespace {
+
+constexpr double kFittingSteps = 2000;  // the step is a 2000th of the curve's range
+// Band numbers run from 1 to 2001 (a value on the far edge); beyond them every hour is in.
+constexpr long kBands = 2 * static_cast<long>(kFittingSteps) + 8;
+// Both edges together move about 2 x 2000 steps at most.
+constexpr long kMaxRounds = 10 * static_cast<long>(kFittingSteps);
+
+[[noreturn]] void ThrowNotFitted() {
+  throw ZorvaError("Thermal storage: the content curve could not be fitted into the storage");
+}
+
+// The first step k >= 1 with `inside(k)`, searched from an estimate.
+template <class Inside>
+long FirstStep(double estimate, Inside inside) {
+  long k = std::clamp(static_cast<long>(std::floor(estimate)) + 1, 1L, kBands - 1);
+  while (k < kBands - 1 && !inside(k)) ++k;
+  while (k > 1 && inside(k - 1)) --k;
+  return k;
+}
+
+}  // namespace
+
+void FitContentRangeStepByStep(THourlySeries& curve, double cap) {
+  auto c = curve.Raw();
+  const double mx = *std::max_element(c.begin(), c.end());
+  const double mn = *std::min_element(c.begin(), c.end());
+  if (!(cap < mx - mn)) return;
+  const double d = (mx - mn) / kFittingSteps;
+  double A = 0, B = 0;
+  long i = 1, j = 1, rounds = 0;
+  while (cap < (mx - mn) - static_cast<double>(i - 1 + j - 1) * d) {
+    if (++rounds > kMaxRounds) ThrowNotFitted();
+    const double top = mx - static_cast<double>(i) * d;
+    for (double& v : c) {
+      if (v > top) {
+        v -= d;
+        A += d;
+      }
+    }
+    while (A > B) {
+      if (++rounds > kMaxRounds) ThrowNotFitted();
+      const double bottom = mn + static_cast<double>(j) * d;
+      for (double& v : c) {
+        if (v < bottom) {
+          v += d;
+          B += d;
+        }
+      }
+      ++j;
+    }
+    ++i;
+  }
+}
+
+// An hour that first comes down in step k0 comes down in every later step too (it stays just above the
+// falling top line), so after step i it has come down i - k0 + 1 times; the same holds at the bottom.
+// The number of hours that move in a step is therefore the count of hours whose first step is at most
+// that one. While the two edges stay apart by more than a step no hour moves both ways; otherwise the
+// hours are walked step by step.
+void FitContentRange(THourlySeries& curve, double cap) {
+  auto c = curve.Raw();
+  const double mx = *std::max_element(c.begin(), c.end());
+  const double mn = *std::min_element(c.begin(), c.end());
+  if (!(cap < mx - mn)) return;
+  const double d = (mx - mn) / kFittingSteps;
+  std::array<long, kBands> firstDown{}, firstUp{};
+  for (const double v : c) {
+    ++firstDown[static_cast<std::size_t>(
+        FirstStep((mx - v) / d, [&](long k) { return v > mx - static_cast<double>(k) * d; }))];
+    ++firstUp[static_cast<std::size_t>(
+        FirstStep((v - mn) / d, [&](long k) { return v < mn + static_cast<double>(k) * d; }))];
+  }
+  double A = 0, B = 0;
+  long i = 1, j = 1, rounds = 0, down = 0, up = 0;
+  auto countAt = [](const std::array<long, kBands>& bands, long k) {
+    return k < kBands ? bands[static_cast<std::size_t>(k)] : 0L;
+  };
+  while (cap < (mx - mn) - static_cast<double>(i - 1 + j - 1) * d) {
+    if (++rounds > kMaxRounds) ThrowNotFitted();
+    down += countAt(firstDown, i);
+    A += d * static_cast<double>(down);
+    while (A > B) {
+      if (++rounds > kMaxRounds) ThrowNotFitted();
+      up += countAt(firstUp, j);
+      B += d * static_cast<double>(up);
+      ++j;
+    }
+    ++i;
+  }
+  const long lastDown = i - 1, lastUp = j - 1;
+  if (lastDown == 0 && lastUp == 0) return;
+  // The lowest line an hour came down to and the highest it went up to must stay a step apart.
+  if (!(mx - static_cast<double>(lastDown + 1) * d > mn + static_cast<double>(lastUp + 1) * d)) {
+    FitContentRangeStepByStep(curve, cap);
+    return;
+  }
+  for (double& v : c) {
+    const long k0 = FirstStep((mx - v) / d, [&](long k) { return v > mx - static_cast<double>(k) * d; });
+    const long j0 = FirstStep((v - mn) / d, [&](long k) { return v < mn + static_cast<double>(k) * d; });
+    if (k0 <= lastDown) {
+      v -= static_cast<double>(lastDown - k0 + 1) * d;
+    } else if (j0 <= lastUp) {
+      v += static_cast<double>(lastUp - j0 + 1) * d;
+    }
+  }
+}
+
+}  // namespace zv
