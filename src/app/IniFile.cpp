@@ -120,10 +120,15 @@ std::size_t IniFile::KeyCount(std::string_view section) const {
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  std::string line = std::string(key) + "=" + std::string(value);
+  std::string line(key);
+  line += '=';
+  line += value;
   auto span = FindSection(section);
   if (!span) {
-    lines_.push_back("[" + std::string(section) + "]");
+    std::string header = "[";
+    header += section;
+    header += ']';
+    lines_.push_back(std::move(header));
     lines_.push_back(std::move(line));
     return;
   }
