@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -22,7 +23,7 @@ struct ProgramRun {
   std::string Stderr;
 };
 
-// Runs `executable` with `arguments` in `currentFolder`; stdout is discarded.
+// Runs `executable` with `arguments` in `currentFolder` under the C locale; stdout is discarded.
 inline ProgramRun RunProgram(const std::filesystem::path& executable,
                              const std::vector<std::string>& arguments,
                              const std::filesystem::path& currentFolder) {
@@ -40,6 +41,8 @@ inline ProgramRun RunProgram(const std::filesystem::path& executable,
     const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int null = open("/dev/null", O_WRONLY);
     if (err < 0 || null < 0 || chdir(currentFolder.c_str()) != 0) _exit(127);
+    // The decimal separator of the user's locale shapes the numbers written: the tests pin ".".
+    setenv("LC_ALL", "C", 1);
     dup2(err, STDERR_FILENO);
     dup2(null, STDOUT_FILENO);
     execv(raw[0], raw.data());
