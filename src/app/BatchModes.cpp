@@ -11,6 +11,7 @@
 #include "dataset/DataSetStorage.h"
 #include "dataset/DistributionFiles.h"
 #include "dataset/NumberText.h"
+#include "dataset/StartupDefaults.h"
 #include "dataset/TextFile.h"
 
 namespace zv {
@@ -105,6 +106,16 @@ void ListModeWork(TZorvaMainMenu& w, ListWork work, const fs::path& resultsFile)
   }
 }
 
+// A load keeps every variable whose key the file lacks. In a list each data set is loaded over the
+// start-up data set, as it would be on its own, so that no value of an earlier data set in the list can
+// enter a later one's results.
+void StartFromTheStartupDataSet(Model& m) {
+  InputDataSet fresh;
+  RunOptions unchanged = m.run;
+  SetDefaultInputData(fresh, unchanged, m.form);
+  m.input = std::move(fresh);
+}
+
 void RunListMode(TZorvaMainMenu& w, const ListMode& mode, CommandLine args) {
   const int count = ListCount(args[2]);
   const std::size_t namesGiven = args.size() - 3;
@@ -124,6 +135,7 @@ void RunListMode(TZorvaMainMenu& w, const ListMode& mode, CommandLine args) {
     const std::string& name = args[static_cast<std::size_t>(k) + 2];
     const fs::path dataSet = Join(folder, name);
     try {
+      if (k > 1) StartFromTheStartupDataSet(w.m);
       LoadBatchDataSet(w, dataSet);
       w.Caption = dataSet.string();
       if (work) ListModeWork(w, mode.Work, Join(resultsFolder, name + std::string(kResultsExtension)));

@@ -151,17 +151,25 @@ TEST_F(BatchModes, HourSwitchFollowsTheLastOutput) {
 }
 
 TEST_F(BatchModes, DataSetsOfAListDoNotInheritFromEachOther) {
-  // a.txt differs from b.txt in many places; b's run must be the same after a's as alone.
+  // a.txt sets three inputs that b.txt does not hold at all: b's run must be the same after a's as alone.
+  const std::vector<std::string> keys = {"input_cap_pp_el=", "input_RES1_capacity=", "Input_el_demand_Twh="};
   std::vector<std::string> a = ReadTextLines(folder.DataSets() / "Startdata.txt");
-  for (std::size_t i = 2; i + 1 < a.size(); ++i)
-    if (a[i] == "input_cap_pp_el=" || a[i] == "input_RES1_capacity=" || a[i] == "Input_el_demand_Twh=")
-      a[i + 1] = "1234";
+  std::vector<std::string> b;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const bool key = i >= 2 && std::find(keys.begin(), keys.end(), a[i]) != keys.end();
+    if (key) a[i + 1] = "1234";
+    if (key || (i > 0 && std::find(keys.begin(), keys.end(), a[i - 1]) != keys.end())) continue;
+    b.push_back(a[i]);
+  }
+  ASSERT_EQ(b.size(), a.size() - 6);
   WriteTextLines(folder.Path() / "spool" / "a.txt", a);
-  PutDataSet(folder.Path() / "spool" / "b.txt");
+  WriteTextLines(folder.Path() / "spool" / "b.txt", b);
   program.Start({"-spoolhoff", "2", "a.txt", "b.txt", "-ascii", "x"});
 
   test::StartedProgram alone{folder.Path()};
   alone.Start({"-spoolhoff", "1", "b.txt", "-ascii", "x"});
+  EXPECT_EQ(m.input.input_cap_pp_el, alone.m().input.input_cap_pp_el);
+  EXPECT_NE(m.input.input_cap_pp_el, 1234);
   EXPECT_EQ(OnlineFileText(m.engine), OnlineFileText(alone.m().engine));
 }
 
