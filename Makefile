@@ -13,5 +13,12 @@ build: deps
 test: build
 	ctest --preset release
 
+# Simulates the default data set ("Zorvanelle Data/Data/Startdata.txt" next to the program) and writes its
+# results, hourly values included, to build/Startdata-results.txt.
+RESULTS := $(CURDIR)/build/Startdata-results.txt
+run: build
+	build/release/bin/zorvanelle -i Startdata.txt -ascii "$(RESULTS)"
+	@echo "Results of the default data set: $(RESULTS)"
+
 clean:
 	rm -rf build

@@ -1,0 +1,251 @@
+// The command-line batch modes.
+#include "app/BatchModes.h"
+
+#include <charconv>
+#include <filesystem>
+#include <vector>
+
+#include "app/FileCommands.h"
+#include "app/OnlineFile.h"
+#include "app/ResultsServices.h"
+#include "dataset/DataSetStorage.h"
+#include "dataset/DistributionFiles.h"
+#include "dataset/NumberText.h"
+#include "dataset/StartupDefaults.h"
+#include "dataset/TextFile.h"
+
+namespace zv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kResultsFolder = "results";
+constexpr std::string_view kResultsExtension = ".txt";
+
+// Names from the command line are joined to their folder as text, so that an absolute name cannot
+// replace the folder (as path::operator/ would let it).
+fs::path Join(const fs::path& folder, std::string_view name) {
+  std::string text = folder.string();
+  if (!text.empty() && text.back() != '/') text += '/';
+  text += name;
+  return fs::path(text);
+}
+
+// The count of a list mode: an integer as the platform converts it (an optional sign, then digits).
+int ListCount(const std::string& text) {
+  std::string_view digits = text;
+  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  int count = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
+    throw ZorvaError("'" + text + "' is not a valid integer value");
+  return count;
+}
+
+// A data-set file that LoadInputFile would pass over (a name without ".txt") is an error in a batch:
+// no data set that was not loaded may be run or saved under its name.
+void LoadBatchDataSet(TZorvaMainMenu& w, const fs::path& path) {
+  CheckDataSetFileName(path);
+  LoadInputFile(w, path);
+}
+
+void WriteResultLines(const fs::path& path, const std::vector<std::string>& lines) {
+  if (!lines.empty()) WriteTextLines(path, lines);
+}
+
+// A new list filled by the results text and, when it holds lines, written to `path`.
+void RunResultsText(TZorvaMainMenu& w, const fs::path& path) {
+  std::vector<std::string> lines;
+  FindLines(w.m, lines);
+  WriteResultLines(path, lines);
+}
+
+// -pflow2: the fixed import/export of the data set from the distribution of the same name, saved into
+// the data set twice, then the results.
+void FixedExchangeWork(TZorvaMainMenu& w, const fs::path& resultsFile) {
+  Model& m = w.m;
+  auto& in = m.input;
+  m.form.label("Hour_file_AddExport").Caption = in.DataSetName;
+  in.Filnavn_AddExport = in.DataSetName;
+  // A missing distribution ends the batch before anything is saved.
+  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_AddExport, m.engine.LoadedDistribution);
+  in.input_AddExport_TWh = AnnualSumTWh(m.engine.LoadedDistribution);
+  m.form.edit("AddExport_TWh").SetText(FloatToStr(in.input_AddExport_TWh, m.fmt));
+  m.form.radioButton("radio_tech_optimisation").SetChecked(true);
+  m.form.edit("max_imp_exp").SetText("0");
+  SaveFileExecute(w);
+  SaveFileExecute(w);
+  RunResultsText(w, resultsFile);
+}
+
+void ListModeWork(TZorvaMainMenu& w, ListWork work, const fs::path& resultsFile) {
+  switch (work) {
+    case ListWork::PriceFlow:
+      w.m.run.RunMode = 1;
+      RunResultsText(w, resultsFile);
+      break;
+    case ListWork::FixedExchange:
+      FixedExchangeWork(w, resultsFile);
+      break;
+    case ListWork::PriceLevels:
+      w.m.run.RunMode = 3;
+      RunResultsText(w, resultsFile);
+      break;
+    case ListWork::HourlyOn:
+      SetHourlySection(w, true);
+      RunResultsText(w, resultsFile);
+      break;
+    case ListWork::HourlyOff:
+      SetHourlySection(w, false);
+      RunResultsText(w, resultsFile);
+      break;
+    case ListWork::SaveInPlace:
+      SaveFileExecute(w);
+      break;
+  }
+}
+
+// A load keeps every variable whose key the file lacks. In a list each data set is loaded over the
+// start-up data set, as it would be on its own, so that no value of an earlier data set in the list can
+// enter a later one's results.
+void StartFromTheStartupDataSet(Model& m) {
+  InputDataSet fresh;
+  RunOptions unchanged = m.run;
+  SetDefaultInputData(fresh, unchanged, m.form);
+  m.input = std::move(fresh);
+}
+
+void RunListMode(TZorvaMainMenu& w, const ListMode& mode, CommandLine args) {
+  const int count = ListCount(args[2]);
+  const std::size_t namesGiven = args.size() - 3;
+  if (count > 0 && static_cast<std::size_t>(count) > namesGiven)
+    throw ZorvaError("The count " + args[2] + " asks for more data sets than the " +
+                     IntToStr(static_cast<long long>(namesGiven)) + " names given after it");
+
+  const fs::path folder = w.ProgramFolder() / mode.Folder;
+  const fs::path resultsFolder = folder / kResultsFolder;
+  const bool work = !GetSwitchValue(args, "-ascii").empty();
+  // The whole command line is checked before the first data set is touched.
+  for (int k = 1; k <= count; ++k) CheckDataSetFileName(Join(folder, args[static_cast<std::size_t>(k) + 2]));
+  if (work && mode.Work != ListWork::SaveInPlace && !fs::is_directory(resultsFolder))
+    throw ZorvaError("Results folder not found: " + resultsFolder.string());
+
+  for (int k = 1; k <= count; ++k) {
+    const std::string& name = args[static_cast<std::size_t>(k) + 2];
+    const fs::path dataSet = Join(folder, name);
+    try {
+      if (k > 1) StartFromTheStartupDataSet(w.m);
+      LoadBatchDataSet(w, dataSet);
+      w.Caption = dataSet.string();
+      if (work) ListModeWork(w, mode.Work, Join(resultsFolder, name + std::string(kResultsExtension)));
+    } catch (const ZorvaError& error) {
+      throw BatchError(error.what(), dataSet.string());
+    }
+  }
+  w.TerminateRequested = true;
+}
+
+// -i: one data set, an optional modification file and each output switch given, in a fixed order, each
+// with its own run.
+void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
+  Model& m = w.m;
+  const std::string& dataSet = args[2];
+  std::string prefix;
+  std::error_code ec;
+  if (fs::is_regular_file(dataSet, ec)) {
+    LoadBatchDataSet(w, dataSet);
+  } else {
+    prefix = Join(w.DataSetFolder(), "").string();
+    const std::string path = prefix + dataSet;
+    LoadBatchDataSet(w, path);
+    w.Caption = path;
+  }
+
+  if (const std::string mod = GetSwitchValue(args, "-m"); !mod.empty()) LoadBatchDataSet(w, prefix + mod);
+
+  if (const std::string file = GetSwitchValue(args, "-ascii"); !file.empty()) {
+    SetHourlySection(w, true);
+    RunResultsText(w, file);
+    w.TerminateRequested = true;
+  }
+  if (const std::string file = GetSwitchValue(args, "-asciihoff"); !file.empty()) {
+    SetHourlySection(w, false);
+    RunResultsText(w, file);
+    w.TerminateRequested = true;
+  }
+  if (const std::string name = GetSwitchValue(args, "-test"); !name.empty()) {
+    SetHourlySection(w, true);
+    std::vector<std::string> lines;
+    if (name == kHourlyDumpName)
+      FindLinesTest2(m, lines);
+    else
+      FindLinesTest(m, lines);
+    if (!lines.empty()) {
+      prefix = Join(m.folders.Data(), "").string();
+      WriteTextLines(prefix + name, lines);
+    }
+    w.TerminateRequested = true;
+  }
+  if (const std::string file = GetSwitchValue(args, "-online"); !file.empty()) {
+    SetHourlySection(w, true);
+    std::vector<std::string> lines;
+    FindLines(m, lines);  // the report itself is not kept: the file is built from the run's results
+    if (!lines.empty()) WriteOnlineFile(m.engine, prefix + file);
+    w.TerminateRequested = true;
+  }
+}
+
+}  // namespace
+
+std::string GetSwitchValue(CommandLine args, std::string_view switchText) {
+  for (std::size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == switchText) return args[i + 1];
+  return {};
+}
+
+std::optional<ListMode> RecognisedListMode(CommandLine args) {
+  if (args.size() < 3) return std::nullopt;
+  for (const ListMode& mode : kListModes)
+    if (args[1] == mode.Switch) return mode;
+  return std::nullopt;
+}
+
+bool IsSingleDataSetMode(CommandLine args) {
+  return args.size() >= 3 && args[1] == kSingleDataSetSwitch;
+}
+
+bool IsHeadlessCommandLine(CommandLine args) {
+  if (RecognisedListMode(args)) return true;
+  if (!IsSingleDataSetMode(args)) return false;
+  for (std::string_view output : {"-ascii", "-asciihoff", "-test", "-online"})
+    if (!GetSwitchValue(args, output).empty()) return true;
+  return false;
+}
+
+void ExamineCommandLine(TZorvaMainMenu& w, CommandLine args) {
+  const auto listMode = RecognisedListMode(args);
+  const bool single = IsSingleDataSetMode(args);
+  if (!listMode && !single) return;
+  w.m.delim = '\t';
+  if (listMode)
+    RunListMode(w, *listMode, args);
+  else
+    RunSingleDataSet(w, args);
+}
+
+void SetHourlySection(TZorvaMainMenu& w, bool on) {
+  auto& form = w.m.form;
+  form.button("Buttonhour").Caption = on ? "Yes" : "No";
+  w.m.run.ReportColumnFlags[2] = on;
+  auto& first = form.edit("EditStartHour");
+  auto& last = form.edit("EditEndHour");
+  first.Visible = on;
+  last.Visible = on;
+  if (on) {
+    first.SetText("1");
+    last.SetText("8784");
+  }
+}
+
+}  // namespace zv

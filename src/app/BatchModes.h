@@ -1,0 +1,80 @@
+// The command-line batch modes: a list mode over a counted list of data sets in the mode's folder next
+// to the program, or one data set with "-i" and the outputs to produce.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/MainWindow.h"
+#include "dataset/Errors.h"
+
+namespace zv {
+
+// The program's arguments: argument 0 is the program's path, arguments 1 to N follow.
+using CommandLine = std::span<const std::string>;
+
+// What a list mode does for each data set when "-ascii" has a value.
+enum class ListWork {
+  PriceFlow,      // RunMode 1: the 26 price-flow levels
+  FixedExchange,  // the fixed import/export from the distribution named like the data set, two saves, a run
+  PriceLevels,    // RunMode 3: five price levels
+  HourlyOn,       // the full report with the hourly section for hours 1..8784
+  HourlyOff,      // the full report without the hourly section
+  SaveInPlace,    // the data set saved over its own file; no run
+};
+
+struct ListMode {
+  std::string_view Switch;  // exact and case-sensitive
+  std::string_view Folder;  // under the program folder; its results go to Folder/results
+  ListWork Work;
+};
+
+// clang-format off
+constexpr ListMode kListModes[] = {
+  {"-pflow",     "pflow",  ListWork::PriceFlow},
+  {"-pflow2",    "pflow2", ListWork::FixedExchange},
+  {"-pflow3",    "pflow3", ListWork::PriceLevels},
+  {"-spool",     "spool",  ListWork::HourlyOn},
+  {"-opensave",  "spool",  ListWork::SaveInPlace},
+  {"-spoolhoff", "spool",  ListWork::HourlyOff},
+};
+// clang-format on
+
+constexpr std::string_view kSingleDataSetSwitch = "-i";
+// The "-test" value that chooses the hourly dump instead of the annual one.
+constexpr std::string_view kHourlyDumpName = "BrennixDataTransport";
+
+// The argument after the first argument (0 to N-1) equal to `switchText`, exactly and case-sensitively;
+// empty when there is none. A switch given as the last argument is never found.
+std::string GetSwitchValue(CommandLine args, std::string_view switchText);
+
+// The list mode that argument 1 names, when there are at least two arguments after the program.
+std::optional<ListMode> RecognisedListMode(CommandLine args);
+// True when argument 1 is "-i" and at least two arguments follow the program.
+bool IsSingleDataSetMode(CommandLine args);
+
+// True when the command line runs to its end and the program ends without a window: every list mode,
+// and "-i" with a value for "-ascii", "-asciihoff", "-test" or "-online".
+bool IsHeadlessCommandLine(CommandLine args);
+
+// An error of a batch mode, with the data set that was being worked on when there was one.
+class BatchError : public ZorvaError {
+ public:
+  BatchError(const std::string& message, std::string dataSet)
+      : ZorvaError(message), DataSet(std::move(dataSet)) {}
+  std::string DataSet;
+};
+
+// The last step of the start-up sequence: runs the batch mode the command line names, if any. A mode
+// that ran sets TerminateRequested. Any failure (a file not found or not a data set, a count that is no
+// integer, fewer names than the count, a results folder missing or not writable, a missing
+// distribution, an error of a run) ends the handling there with an error: nothing more is run or
+// written.
+void ExamineCommandLine(TZorvaMainMenu& w, CommandLine args);
+
+// The hourly section of the results text on (hours 1 to 8784) or off, as the output page sets it.
+void SetHourlySection(TZorvaMainMenu& w, bool on);
+
+}  // namespace zv

@@ -1,0 +1,171 @@
+// The data-set file commands and the recent-file list.
+#include "app/FileCommands.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/IniFile.h"
+#include "app/PageRefresh.h"
+#include "binding/FormTransfer.h"
+#include "dataset/DataSetStorage.h"
+#include "dataset/Errors.h"
+#include "dataset/NumberText.h"
+#include "engine/MainWindowTexts.h"
+#include "engine/RunDriver.h"
+
+namespace zv {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Timer1 runs while a load works, and stops also when the load fails.
+class Timer1Running {
+ public:
+  explicit Timer1Running(forms::Form& form) : timer_(form.Get<forms::Timer>("Timer1")) {
+    timer_.Active = true;
+  }
+  ~Timer1Running() { timer_.Active = false; }
+  Timer1Running(const Timer1Running&) = delete;
+  Timer1Running& operator=(const Timer1Running&) = delete;
+
+ private:
+  forms::Timer& timer_;
+};
+
+void SetStatusPanel0(TZorvaMainMenu& w, const std::string& text) {
+  w.m.form.Get<forms::StatusBar>("StatusBar1").Panels.at(0) = text;
+}
+
+bool CostDataLoading(const TZorvaMainMenu& w) {
+  return w.m.input.CostDataState == "CostData";
+}
+
+}  // namespace
+
+bool LoadInputFile(TZorvaMainMenu& w, const std::filesystem::path& path) {
+  Model& m = w.m;
+  bool loaded = false;
+  if (path.extension() == ".txt") {
+    const Clock::time_point start = Clock::now();
+    StatusTxt(m.form, "Loading InputData");
+    {
+      Timer1Running timer(m.form);
+      const ReadOutcome outcome = LoadDataSetFile(m.input, m.form, path, m.fmt);
+      // The data set is now the file's: the current file name follows it, whatever the steps below do.
+      w.FileName = path.string();
+      if (outcome.OlderFormat) SetStatusPanel0(w, w.FileName);
+      ShowInputDataOnForm(m);
+      UpdateUnitAndCurrencyCaptions(m);
+      RefreshDerivedDisplaysAfterLoad(m);
+    }
+    loaded = true;
+    w.LoadSaveTime = SecondsSince(start);
+    StatusTxt(m.form, "Loading Time  =  " + FormatElapsedTime(w.LoadSaveTime));
+  }
+  if (!CostDataLoading(w)) SetCaptions(w, 2, m.input.DataSetName);
+  return loaded;
+}
+
+void SaveFileExecute(TZorvaMainMenu& w) {
+  Model& m = w.m;
+  if (w.FileName.empty()) throw ZorvaError("The data set has no file name yet: save it with Save As");
+  const Clock::time_point start = Clock::now();
+  StatusTxt(m.form, "Saving InputData");
+  m.form.richEdit("Input").Lines.clear();
+  ReadInputDataFromForm(m);
+  SaveDataSetFile(m.input, m.form, w.FileName, m.fmt);
+  w.LoadSaveTime = SecondsSince(start);
+  StatusTxt(m.form, "Saving Time  =  " + FormatElapsedTime(w.LoadSaveTime));
+}
+
+void actFileSaveAsExecute(TZorvaMainMenu& w, const std::optional<std::string>& chosenPath) {
+  if (!chosenPath) return;  // cancelled: nothing is written and nothing is renamed
+  Model& m = w.m;
+  const std::filesystem::path path = std::filesystem::absolute(*chosenPath);
+  CheckDataSetFileName(path);
+  const Clock::time_point start = Clock::now();
+  StatusTxt(m.form, "Saving InputData");
+  m.form.richEdit("Input").Lines.clear();
+  ReadInputDataFromForm(m);
+  SaveDataSetFile(m.input, m.form, path, m.fmt);
+  if (!m.input.CostDataSaveMode) {
+    // A cost data file is not the data set's file: Save must never write the whole data set over it.
+    w.FileName = path.string();
+    m.input.DataSetName = path.filename().string();
+    AddRecentFile(w, RecentEntryOf(w, path));
+  }
+  w.LoadSaveTime = SecondsSince(start);
+  StatusTxt(m.form, "Saving Time  =  " + FormatElapsedTime(w.LoadSaveTime));
+  SetCaptions(w, 1, m.input.DataSetName);
+  SetStatusPanel0(w, w.FileName);
+}
+
+void actFileNewExecute(TZorvaMainMenu& w) {
+  // The template and the new name lie in the program's data-set folder, wherever the program was
+  // started from.
+  LoadInputFile(w, w.DataSetFolder() / kNewDataSetTemplate);
+  w.FileName = (w.DataSetFolder() / kNewDataSetName).string();
+  w.m.input.DataSetName = kNewDataSetName;
+  SetCaptions(w, 1, w.m.input.DataSetName);
+}
+
+void FileOpen1Accept(TZorvaMainMenu& w, const std::filesystem::path& chosenPath) {
+  const std::filesystem::path full = std::filesystem::absolute(chosenPath);
+  const std::string entry = RecentEntryOf(w, full);
+  LoadInputFile(w, full);
+  AddRecentFile(w, entry);
+}
+
+void Ribbon1RecentItemClick(TZorvaMainMenu& w, const std::string& entry, int /*index*/) {
+  std::filesystem::path path(entry);
+  if (path.is_relative()) path = w.ProgramFolder() / path;
+  LoadInputFile(w, path);
+}
+
+std::string RecentEntryOf(const TZorvaMainMenu& w, const std::filesystem::path& file) {
+  const std::filesystem::path full = std::filesystem::absolute(file).lexically_normal();
+  const std::filesystem::path base = std::filesystem::absolute(w.ProgramFolder()).lexically_normal();
+  const std::string relative = full.lexically_relative(base).string();
+  if (relative.empty() || relative.find("..") != std::string::npos) return full.string();
+  return relative;
+}
+
+void AddRecentFile(TZorvaMainMenu& w, const std::string& entry) {
+  auto& list = w.RecentFiles;
+  list.erase(std::remove(list.begin(), list.end(), entry), list.end());
+  list.insert(list.begin(), entry);
+}
+
+void LoadRecentFileList(TZorvaMainMenu& w) {
+  const IniFile ini = IniFile::Load(IniFilePathOf(w.ProgramFile));
+  // The count is only trusted as far as the section has lines: indices beyond them have no entry.
+  const long long stored = ini.ReadInteger(kRecentSection, kRecentCountKey, 0);
+  const auto count = static_cast<std::size_t>(
+      std::clamp<long long>(stored, 0, static_cast<long long>(ini.KeyCount(kRecentSection))));
+  std::vector<std::string> entries;
+  entries.reserve(count);
+  for (std::size_t i = 0; i < count; ++i)
+    entries.push_back(ini.ReadString(kRecentSection,
+                                     std::string(kRecentEntryKey) + IntToStr(static_cast<long long>(i)), ""));
+  w.RecentFiles.clear();
+  // From the last to the first, so that entry 0 ends at the top and a duplicate keeps its lowest place.
+  for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+    if (!it->empty()) AddRecentFile(w, *it);
+}
+
+void SaveRecentFileList(TZorvaMainMenu& w) {
+  IniFile ini = IniFile::Load(IniFilePathOf(w.ProgramFile));
+  ini.EraseSection(kRecentSection);
+  ini.WriteInteger(kRecentSection, kRecentCountKey, static_cast<long long>(w.RecentFiles.size()));
+  for (std::size_t i = 0; i < w.RecentFiles.size(); ++i)
+    ini.WriteString(kRecentSection, std::string(kRecentEntryKey) + IntToStr(static_cast<long long>(i)),
+                    w.RecentFiles[i]);
+  ini.Save();
+}
+
+}  // namespace zv

@@ -1,0 +1,64 @@
+// The data-set file commands of the main window: load, New from the template, Open, a recent file, Save
+// and Save As, and the recent-file list kept in the ini file next to the program. The file dialogs belong
+// to the window; here the chosen path is an argument.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/MainWindow.h"
+
+namespace zv {
+
+// The template of New, under the data-set folder ("initalize.txt" is the name it has always had).
+constexpr std::string_view kNewDataSetTemplate = "initalize.txt";
+// The file name a new data set gets; nothing is written until the user saves.
+constexpr std::string_view kNewDataSetName = "zorvanelle_new.txt";
+
+constexpr std::string_view kRecentSection = "DocHistory";
+constexpr std::string_view kRecentCountKey = "FileCount";
+constexpr std::string_view kRecentEntryKey = "File";  // followed by the index 0 .. FileCount-1
+
+// Loads a data-set file onto the form: the data set, the form, the refreshers, DataSetName, the status
+// text "Loading Time  =  ..." and the captions. A path whose extension is not exactly ".txt" loads
+// nothing and returns false. A file that cannot be read (or holds a value that is no number) raises the
+// error with the data set, the form and FileName as they were; FileName changes only when the file was
+// loaded.
+bool LoadInputFile(TZorvaMainMenu& w, const std::filesystem::path& path);
+
+// The batch save and Save: reads the form into the data set and writes it over FileName. Without a
+// current file name nothing is written and an error says so.
+void SaveFileExecute(TZorvaMainMenu& w);
+
+// Save As with the path the dialog returned, or nothing when the user cancelled (which changes nothing).
+// A path without ".txt" is refused with an error. In cost-data save mode only the cost keys are written,
+// and FileName, DataSetName and the recent list keep naming the data set.
+void actFileSaveAsExecute(TZorvaMainMenu& w, const std::optional<std::string>& chosenPath);
+
+// New: loads the template from the program's data-set folder and names the result zorvanelle_new.txt in
+// that folder, without writing anything.
+void actFileNewExecute(TZorvaMainMenu& w);
+
+// Open with the file the dialog returned: loads it and adds it to the recent list (relative to the
+// program folder when it lies below it, else its full path).
+void FileOpen1Accept(TZorvaMainMenu& w, const std::filesystem::path& chosenPath);
+
+// A click on a recent entry: loads it; a relative entry is taken against the program folder.
+void Ribbon1RecentItemClick(TZorvaMainMenu& w, const std::string& entry, int index);
+
+// The recent-list entry of a file: its path relative to the program folder, or the full path when the
+// relative form would climb out of it.
+std::string RecentEntryOf(const TZorvaMainMenu& w, const std::filesystem::path& file);
+
+// Puts an entry at the top of the recent list, removing any other entry with exactly the same text.
+void AddRecentFile(TZorvaMainMenu& w, const std::string& entry);
+
+// The recent list from the ini file (section "DocHistory"), entry 0 at the top; read at window creation.
+void LoadRecentFileList(TZorvaMainMenu& w);
+
+// Writes the recent list into the ini file, replacing the section; run when the window closes.
+void SaveRecentFileList(TZorvaMainMenu& w);
+
+}  // namespace zv

@@ -1,0 +1,161 @@
+// The program's ini file.
+#include "app/IniFile.h"
+
+#include <charconv>
+#include <system_error>
+
+#include "dataset/Errors.h"
+#include "dataset/NumberText.h"
+#include "dataset/TextFile.h"
+
+namespace zv {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// The name of a section header line "[name]", or nothing for any other line.
+std::optional<std::string_view> SectionName(std::string_view line) {
+  line = Trim(line);
+  if (line.empty() || line.front() != '[') return std::nullopt;
+  const std::size_t close = line.find(']');
+  if (close == std::string_view::npos) return std::nullopt;
+  return Trim(line.substr(1, close - 1));
+}
+
+struct KeyLine {
+  std::string_view Key;
+  std::string_view Value;
+};
+
+std::optional<KeyLine> KeyLineOf(std::string_view line) {
+  if (SectionName(line)) return std::nullopt;
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return std::nullopt;
+  const std::string_view key = Trim(line.substr(0, equals));
+  if (key.empty() || key.front() == ';') return std::nullopt;
+  return KeyLine{key, Trim(line.substr(equals + 1))};
+}
+
+}  // namespace
+
+IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+IniFile IniFile::Load(const std::filesystem::path& path) {
+  IniFile ini(path);
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) ini.lines_ = ReadTextLines(path);
+  return ini;
+}
+
+void IniFile::Save() const {
+  WriteTextLines(path_, lines_);
+}
+
+std::optional<IniFile::Span> IniFile::FindSection(std::string_view section) const {
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const auto name = SectionName(lines_[i]);
+    if (!name || !SameName(*name, section)) continue;
+    std::size_t end = i + 1;
+    while (end < lines_.size() && !SectionName(lines_[end])) ++end;
+    return Span{i, end};
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> IniFile::FindKey(const Span& span, std::string_view key) const {
+  for (std::size_t i = span.Header + 1; i < span.End; ++i) {
+    const auto line = KeyLineOf(lines_[i]);
+    if (line && SameName(line->Key, key)) return i;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> IniFile::ReadString(std::string_view section, std::string_view key) const {
+  const auto span = FindSection(section);
+  if (!span) return std::nullopt;
+  const auto line = FindKey(*span, key);
+  if (!line) return std::nullopt;
+  return std::string(KeyLineOf(lines_[*line])->Value);
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
+                                std::string_view fallback) const {
+  return ReadString(section, key).value_or(std::string(fallback));
+}
+
+long long IniFile::ReadInteger(std::string_view section, std::string_view key, long long fallback) const {
+  const auto text = ReadString(section, key);
+  if (!text || text->empty()) return fallback;
+  const char* first = text->data();
+  const char* last = first + text->size();
+  if (*first == '+') ++first;
+  long long value = 0;
+  const auto [end, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || end != last) return fallback;
+  return value;
+}
+
+std::size_t IniFile::KeyCount(std::string_view section) const {
+  const auto span = FindSection(section);
+  if (!span) return 0;
+  std::size_t count = 0;
+  for (std::size_t i = span->Header + 1; i < span->End; ++i)
+    if (KeyLineOf(lines_[i])) ++count;
+  return count;
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  std::string line(key);
+  line += '=';
+  line += value;
+  auto span = FindSection(section);
+  if (!span) {
+    std::string header = "[";
+    header += section;
+    header += ']';
+    lines_.push_back(std::move(header));
+    lines_.push_back(std::move(line));
+    return;
+  }
+  if (const auto at = FindKey(*span, key)) {
+    lines_[*at] = std::move(line);
+    return;
+  }
+  // After the section's last key line, so that blank lines between sections stay between them.
+  std::size_t insertAt = span->End;
+  while (insertAt > span->Header + 1 && Trim(lines_[insertAt - 1]).empty()) --insertAt;
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));
+}
+
+void IniFile::WriteInteger(std::string_view section, std::string_view key, long long value) {
+  WriteString(section, key, IntToStr(value));
+}
+
+void IniFile::EraseSection(std::string_view section) {
+  while (const auto span = FindSection(section))
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(span->Header),
+                 lines_.begin() + static_cast<std::ptrdiff_t>(span->End));
+}
+
+std::filesystem::path IniFilePathOf(const std::filesystem::path& programFile) {
+  std::filesystem::path ini = programFile;
+  ini.replace_extension(".ini");
+  return ini;
+}
+
+}  // namespace zv

@@ -1,0 +1,22 @@
+// What start-up and every load ask of the input pages: the unit and currency captions and the derived
+// summaries next to the inputs, in the two fixed orders of start-up and load.
+#pragma once
+
+#include "engine/Model.h"
+
+namespace zv {
+
+// The unit captions, then the currency captions, of every input page.
+void UpdateUnitAndCurrencyCaptions(Model& m);
+
+// The derived-display refreshers in start-up order (central power, electricity demand, market price,
+// renewable heat, waste, electrofuel, biogas, hydrogen, cost pages, transport fuel, individual heating,
+// cooling, desalination, CCS).
+void RefreshDerivedDisplaysAtStartup(Model& m);
+
+// The refreshers in load order (renewable heat, waste, electrofuel, biogas, electricity demand, hydrogen,
+// central power, market price, transport fuel, individual heating, cooling, cost pages, desalination,
+// CCS).
+void RefreshDerivedDisplaysAfterLoad(Model& m);
+
+}  // namespace zv

@@ -1,0 +1,73 @@
+// A started program without its window, for the shell's unit tests: a model, its main window state
+// and a message recorder.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/MainWindow.h"
+#include "app/Startup.h"
+#include "binding/MainForm.h"
+#include "dataset/TextFile.h"
+#include "forms/Messages.h"
+#include "support/TempFolder.h"
+
+namespace zv::test {
+
+// The data set the program ships as its default, as the build lays it out next to the executables.
+inline std::filesystem::path ShippedDataSetFolder() {
+  return std::filesystem::path(ZV_PROGRAM_DIR) / "Zorvanelle Data" / "Data";
+}
+
+class StartedProgram {
+ public:
+  // A program whose executable would lie in `programFolder` (the build's folder by default, so the
+  // shipped distributions and data sets are found).
+  explicit StartedProgram(const std::filesystem::path& programFolder = ZV_PROGRAM_DIR)
+      : model_(MakeModel(ProgramFolders{programFolder})), window_(*model_, programFolder / "zorvanelle") {
+    model_->form.Messages = &Messages;
+  }
+
+  // The first activation with the given arguments after the program's path.
+  void Start(std::vector<std::string> arguments = {}) {
+    arguments.insert(arguments.begin(), (window_.ProgramFolder() / "zorvanelle").string());
+    FormActivate(window_, arguments);
+  }
+
+  Model& m() { return *model_; }
+  TZorvaMainMenu& w() { return window_; }
+  forms::RecordingMessageSink Messages;
+
+ private:
+  std::unique_ptr<Model> model_;
+  TZorvaMainMenu window_;
+};
+
+// A temporary program folder: a copy of the shipped "Zorvanelle Data" (distributions and data sets) and,
+// when asked, of the built executable, so that the program finds everything next to itself.
+class ProgramFolder {
+ public:
+  explicit ProgramFolder(bool withExecutable = false) {
+    namespace fs = std::filesystem;
+    const fs::path build = ZV_PROGRAM_DIR;
+    fs::copy(build / "Zorvanelle Data", Path() / "Zorvanelle Data", fs::copy_options::recursive);
+    if (withExecutable) {
+      // A hard link is enough (the program finds its folder through /proc/self/exe, which names the
+      // link's folder); across file systems it is copied.
+      std::error_code ec;
+      fs::create_hard_link(build / "zorvanelle", Executable(), ec);
+      if (ec) fs::copy_file(build / "zorvanelle", Executable());
+    }
+  }
+  const std::filesystem::path& Path() const { return temp_.Path(); }
+  std::filesystem::path Executable() const { return Path() / "zorvanelle"; }
+  std::filesystem::path DataSets() const { return Path() / "Zorvanelle Data" / "Data"; }
+  std::filesystem::path Distributions() const { return Path() / "Zorvanelle Data" / "Distributions"; }
+
+ private:
+  TempFolder temp_;
+};
+
+}  // namespace zv::test

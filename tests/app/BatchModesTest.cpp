@@ -1,0 +1,177 @@
+// The batch modes inside the program: switch look-up, which command lines run headless, and what the
+// modes leave in the data set, the form and the files.
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "app/BatchModes.h"
+#include "app/OnlineFile.h"
+#include "dataset/DataSetWriter.h"
+#include "dataset/DistributionFiles.h"
+#include "dataset/NumberText.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using Args = std::vector<std::string>;
+
+TEST(GetSwitchValue, TakesTheArgumentAfterTheFirstExactMatchBeforeTheLast) {
+  struct Case {
+    Args args;
+    const char* switchText;
+    const char* value;
+  };
+  const Case cases[] = {
+      {{"p", "-i", "x.txt", "-ascii", "r.txt"}, "-ascii", "r.txt"},
+      {{"p", "-i", "x.txt", "-ascii"}, "-ascii", ""},  // the last argument is never a switch
+      {{"p", "-i", "x.txt", "-ascii", "a", "-ascii", "b"}, "-ascii", "a"},
+      {{"p", "-i", "x.txt", "-ascii", "-online", "o"}, "-ascii", "-online"},
+      {{"p", "-i", "x.txt", "-ASCII", "r.txt"}, "-ascii", ""},
+      {{"p", "-pflow", "1", "-ascii", "-ascii", "y"}, "-ascii", "-ascii"},
+      {{"p"}, "-ascii", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GetSwitchValue(c.args, c.switchText), c.value) << c.args.size();
+}
+
+TEST(HeadlessCommandLine, ListModesAndSingleDataSetsWithAnOutput) {
+  const std::pair<Args, bool> cases[] = {
+      {{"p"}, false},
+      {{"p", "x.txt"}, false},
+      {{"p", "-pflow"}, false},
+      {{"p", "-pflow", "0"}, true},
+      {{"p", "-opensave", "1", "a.txt"}, true},
+      {{"p", "-PFLOW", "1", "a.txt"}, false},
+      {{"p", "-pflow4", "1", "a.txt"}, false},
+      {{"p", "-i", "x.txt"}, false},
+      {{"p", "-i", "x.txt", "-m", "m.txt"}, false},
+      {{"p", "-i", "x.txt", "-ascii"}, false},
+      {{"p", "-i", "x.txt", "-online", "o.txt"}, true},
+      {{"p", "-i", "x.txt", "-test", "t"}, true},
+      {{"p", "-i", "x.txt", "-asciihoff", "r"}, true},
+  };
+  for (const auto& [args, headless] : cases) EXPECT_EQ(IsHeadlessCommandLine(args), headless) << args.back();
+}
+
+// The current folder for the life of a test.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const fs::path& folder) : old_(fs::current_path()) { fs::current_path(folder); }
+  ~CurrentFolder() { fs::current_path(old_); }
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  fs::path old_;
+};
+
+class BatchModes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* mode : {"pflow2", "pflow3", "spool"})
+      fs::create_directories(folder.Path() / mode / "results");
+  }
+  void PutDataSet(const fs::path& target) const {
+    fs::copy_file(folder.DataSets() / "Startdata.txt", target);
+  }
+  // The value line after a key line of a data-set file.
+  static std::string ValueOf(const fs::path& file, const std::string& key) {
+    const std::vector<std::string> lines = ReadTextLines(file);
+    for (std::size_t i = 2; i + 1 < lines.size(); ++i)
+      if (lines[i] == key) return lines[i + 1];
+    return "(missing)";
+  }
+
+  test::ProgramFolder folder;
+  test::TempFolder current;
+  CurrentFolder inCurrent{current.Path()};
+  test::StartedProgram program{folder.Path()};
+  Model& m = program.m();
+  TZorvaMainMenu& w = program.w();
+};
+
+TEST_F(BatchModes, SingleDataSetAloneStaysOpenWithTheDataFolderInTheCaption) {
+  program.Start({"-i", "Startdata.txt"});
+  EXPECT_FALSE(w.TerminateRequested);
+  EXPECT_EQ(m.delim, '\t');
+  EXPECT_EQ(m.input.DataSetName, "Startdata.txt");
+  EXPECT_EQ(w.Caption, (folder.DataSets() / "Startdata.txt").string());
+  EXPECT_EQ(w.RibbonCaption, "Zorvanelle 15.1:  Startdata.txt");
+}
+
+TEST_F(BatchModes, ModificationFileChangesOnlyItsKeysAndNamesTheDataSet) {
+  WriteTextLines(folder.DataSets() / "mod.txt", {"Zorvanelle version", "698", "input_max_imp_exp=", "4321"});
+  test::StartedProgram reference{folder.Path()};
+  reference.Start({"-i", "Startdata.txt"});
+
+  program.Start({"-i", "Startdata.txt", "-m", "mod.txt"});
+  EXPECT_EQ(m.input.input_max_imp_exp, 4321);
+  EXPECT_EQ(m.form.edit("max_imp_exp").Text(), "4321");
+  m.input.input_max_imp_exp = reference.m().input.input_max_imp_exp;
+  EXPECT_EQ(DataSetFileLines(WriteInputDataLines(m.input, m.fmt), false),
+            DataSetFileLines(WriteInputDataLines(reference.m().input, m.fmt), false))
+      << "a key the modification file lacks changed";
+  EXPECT_EQ(w.FileName, (folder.DataSets() / "mod.txt").string());
+  EXPECT_EQ(w.RibbonCaption, "Zorvanelle 15.1:  mod.txt");
+}
+
+TEST_F(BatchModes, FixedExchangeModeSavesTheDistributionsSumIntoTheDataSet) {
+  PutDataSet(folder.Path() / "pflow2" / "a.txt");
+  fs::copy_file(folder.Distributions() / "Hour_electricity.txt", folder.Distributions() / "a.txt");
+  program.Start({"-pflow2", "1", "a.txt", "-ascii", "x"});
+  EXPECT_TRUE(w.TerminateRequested);
+  const fs::path saved = folder.Path() / "pflow2" / "a.txt";
+  THourlySeries distribution;
+  LoadDistributionFile(m.distributions, m.fmt, "a.txt", distribution);
+  EXPECT_EQ(ValueOf(saved, "Filnavn_AddExport="), "a.txt");
+  EXPECT_EQ(ValueOf(saved, "input_AddExport_TWh="), FloatToStr(AnnualSumTWh(distribution), m.fmt));
+  EXPECT_EQ(ValueOf(saved, "input_max_imp_exp="), "0");
+  EXPECT_EQ(m.form.label("Hour_file_AddExport").Caption, "a.txt");
+  EXPECT_TRUE(m.form.radioButton("radio_tech_optimisation").Checked());
+  EXPECT_TRUE(fs::exists(folder.Path() / "pflow2" / "results" / "a.txt.txt"));
+}
+
+TEST_F(BatchModes, PriceLevelModeSetsItsRunMode) {
+  PutDataSet(folder.Path() / "pflow3" / "a.txt");
+  program.Start({"-pflow3", "1", "a.txt", "-ascii", "x"});
+  EXPECT_EQ(m.run.RunMode, 3);
+  EXPECT_EQ(w.Caption, (folder.Path() / "pflow3" / "a.txt").string());
+}
+
+TEST_F(BatchModes, HourSwitchFollowsTheLastOutput) {
+  PutDataSet(current.Path() / "x.txt");
+  program.Start({"-i", "x.txt", "-ascii", "r1.txt", "-asciihoff", "r2.txt"});
+  EXPECT_EQ(m.form.button("Buttonhour").Caption, "No");
+  EXPECT_FALSE(m.run.ReportColumnFlags[2]);
+  EXPECT_FALSE(m.form.edit("EditStartHour").Visible);
+  SetHourlySection(w, true);
+  EXPECT_EQ(m.form.button("Buttonhour").Caption, "Yes");
+  EXPECT_TRUE(m.run.ReportColumnFlags[2]);
+  EXPECT_TRUE(m.form.edit("EditEndHour").Visible);
+  EXPECT_EQ(m.form.edit("EditEndHour").Text(), "8784");
+}
+
+TEST_F(BatchModes, DataSetsOfAListDoNotInheritFromEachOther) {
+  // a.txt sets three inputs that b.txt does not hold at all: b's run must be the same after a's as alone.
+  const std::vector<std::string> keys = {"input_cap_pp_el=", "input_RES1_capacity=", "Input_el_demand_Twh="};
+  std::vector<std::string> a = ReadTextLines(folder.DataSets() / "Startdata.txt");
+  std::vector<std::string> b;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const bool key = i >= 2 && std::find(keys.begin(), keys.end(), a[i]) != keys.end();
+    if (key) a[i + 1] = "1234";
+    if (key || (i > 0 && std::find(keys.begin(), keys.end(), a[i - 1]) != keys.end())) continue;
+    b.push_back(a[i]);
+  }
+  ASSERT_EQ(b.size(), a.size() - 6);
+  WriteTextLines(folder.Path() / "spool" / "a.txt", a);
+  WriteTextLines(folder.Path() / "spool" / "b.txt", b);
+  program.Start({"-spoolhoff", "2", "a.txt", "b.txt", "-ascii", "x"});
+
+  test::StartedProgram alone{folder.Path()};
+  alone.Start({"-spoolhoff", "1", "b.txt", "-ascii", "x"});
+  EXPECT_EQ(m.input.input_cap_pp_el, alone.m().input.input_cap_pp_el);
+  EXPECT_NE(m.input.input_cap_pp_el, 1234);
+  EXPECT_EQ(OnlineFileText(m.engine), OnlineFileText(alone.m().engine));
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,95 @@
+// Running the built program as a user would: in a temporary program folder, from a chosen current
+// folder, with its exit status and its messages on stderr.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "AppTestSupport.h"
+#include "dataset/TextFile.h"
+
+namespace zv::test {
+
+struct ProgramRun {
+  int ExitStatus = -1;
+  std::string Stderr;
+};
+
+// Runs `executable` with `arguments` in `currentFolder` under the C locale; stdout is discarded.
+inline ProgramRun RunProgram(const std::filesystem::path& executable,
+                             const std::vector<std::string>& arguments,
+                             const std::filesystem::path& currentFolder) {
+  const std::filesystem::path errors =
+      currentFolder.parent_path() / (currentFolder.filename().string() + ".stderr");
+  std::vector<std::string> argv = {executable.string()};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  std::vector<char*> raw;
+  for (auto& a : argv) raw.push_back(a.data());
+  raw.push_back(nullptr);
+
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int null = open("/dev/null", O_WRONLY);
+    if (err < 0 || null < 0 || chdir(currentFolder.c_str()) != 0) _exit(127);
+    // The decimal separator of the user's locale shapes the numbers written: the tests pin ".".
+    setenv("LC_ALL", "C", 1);
+    dup2(err, STDERR_FILENO);
+    dup2(null, STDOUT_FILENO);
+    execv(raw[0], raw.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ProgramRun run;
+  run.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.Stderr = ReadFileBytes(errors);
+  std::filesystem::remove(errors);
+  return run;
+}
+
+// A program folder with the executable, its batch folders and a current folder of its own to start it
+// from.
+class CliProgram {
+ public:
+  CliProgram() {
+    for (const char* mode : {"pflow", "pflow2", "pflow3", "spool"})
+      std::filesystem::create_directories(folder_.Path() / mode / "results");
+    std::filesystem::create_directories(Current());
+  }
+  ProgramRun Run(const std::vector<std::string>& arguments) const {
+    return RunProgram(folder_.Executable(), arguments, Current());
+  }
+  const std::filesystem::path& Path() const { return folder_.Path(); }
+  std::filesystem::path Current() const { return folder_.Path() / "current"; }
+  std::filesystem::path DataSets() const { return folder_.DataSets(); }
+  std::filesystem::path Distributions() const { return folder_.Distributions(); }
+  std::filesystem::path Mode(const std::string& mode) const { return folder_.Path() / mode; }
+  // The shipped default data set copied to `target`.
+  void PutDataSet(const std::filesystem::path& target) const {
+    std::filesystem::copy_file(DataSets() / "Startdata.txt", target);
+  }
+
+ private:
+  ProgramFolder folder_{true};
+};
+
+// Files directly inside a folder, by name.
+inline std::vector<std::string> FileNames(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace zv::test

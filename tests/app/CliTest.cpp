@@ -1,0 +1,177 @@
+// The program's command line, run as a separate process in a temporary program folder.
+#include <gtest/gtest.h>
+
+#include "CliSupport.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::CliProgram;
+using test::FileNames;
+using Names = std::vector<std::string>;
+
+bool HasHourlySection(const fs::path& results) {
+  return ReadFileBytes(results).find("HOURLY VALUES (") != std::string::npos;
+}
+
+TEST(CommandLine, WithoutABatchModeTheProgramOpensNormally) {
+  CliProgram program;
+  program.PutDataSet(program.Mode("pflow") / "a.txt");
+  for (const Names& args : {Names{}, Names{"Startdata.txt"}, Names{"-PFLOW", "1", "a.txt", "-ascii", "x"},
+                            Names{"-pflow"}, Names{"-i"}}) {
+    const auto run = program.Run(args);
+    EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+    EXPECT_NE(run.Stderr.find("no batch mode"), std::string::npos) << run.Stderr;
+  }
+  EXPECT_TRUE(FileNames(program.Mode("pflow") / "results").empty());
+  EXPECT_TRUE(FileNames(program.Current()).empty());
+  EXPECT_FALSE(fs::exists(program.Path() / "zorvanelle.ini"));  // only closing the window writes it
+}
+
+TEST(CommandLine, ListModeWithoutAsciiOnlyLoads) {
+  CliProgram program;
+  program.PutDataSet(program.Mode("pflow") / "a.txt");
+  program.PutDataSet(program.Mode("pflow") / "b.txt");
+  for (const Names& args :
+       {Names{"-pflow", "2", "a.txt", "b.txt"}, Names{"-pflow", "2", "a.txt", "b.txt", "-ascii"}}) {
+    const auto run = program.Run(args);
+    EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+    EXPECT_TRUE(run.Stderr.empty()) << run.Stderr;
+  }
+  EXPECT_TRUE(FileNames(program.Mode("pflow") / "results").empty());
+  EXPECT_EQ(FileNames(program.Mode("pflow")), (Names{"a.txt", "b.txt"}));
+}
+
+TEST(CommandLine, PriceFlowModeWritesEachDataSetsResults) {
+  CliProgram program;
+  program.PutDataSet(program.Mode("pflow") / "a.txt");
+  program.PutDataSet(program.Mode("pflow") / "b.txt");
+  const auto run = program.Run({"-pflow", "2", "a.txt", "b.txt", "-ascii", "x"});
+  EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+  EXPECT_EQ(FileNames(program.Mode("pflow") / "results"), (Names{"a.txt.txt", "b.txt.txt"}));
+  EXPECT_FALSE(ReadFileBytes(program.Mode("pflow") / "results" / "a.txt.txt").empty());
+}
+
+TEST(CommandLine, SpoolModesWriteTheReportWithAndWithoutHours) {
+  CliProgram program;
+  program.PutDataSet(program.Mode("spool") / "a.txt");
+  const fs::path results = program.Mode("spool") / "results" / "a.txt.txt";
+  auto run = program.Run({"-spoolhoff", "1", "a.txt", "-ascii", "x"});
+  EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+  EXPECT_FALSE(HasHourlySection(results));
+  run = program.Run({"-spool", "1", "a.txt", "-ascii", "x"});
+  EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+  EXPECT_TRUE(HasHourlySection(results));
+  EXPECT_NE(ReadFileBytes(results).find("\t"), std::string::npos);  // batch reports separate columns by TAB
+}
+
+TEST(CommandLine, SingleDataSetWritesEachOutputFromItsOwnRun) {
+  CliProgram program;
+  program.PutDataSet(program.Current() / "x.txt");
+  const auto run =
+      program.Run({"-i", "x.txt", "-ascii", "r1.txt", "-asciihoff", "r2.txt", "-online", "o.txt"});
+  EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+  EXPECT_EQ(FileNames(program.Current()), (Names{"o.txt", "r1.txt", "r2.txt", "x.txt"}));
+  EXPECT_TRUE(HasHourlySection(program.Current() / "r1.txt"));
+  EXPECT_FALSE(HasHourlySection(program.Current() / "r2.txt"));
+  const std::vector<std::string> online = ReadTextLines(program.Current() / "o.txt");
+  ASSERT_EQ(online.size(), 123120u);
+  EXPECT_EQ(online[0], "hourarray_eldemand=");
+  EXPECT_EQ(online[8785], "hourarray_transport=");
+  EXPECT_EQ(online[122990], "Output_fuel_res1=");
+  EXPECT_EQ(ReadFileBytes(program.Current() / "o.txt").substr(0, 21), "hourarray_eldemand=\r\n");
+}
+
+TEST(CommandLine, DataSetFoundOnlyInTheDataFolderPutsTheOnlineFileThere) {
+  CliProgram program;
+  const auto run = program.Run({"-i", "Startdata.txt", "-online", "o.txt"});
+  EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+  EXPECT_TRUE(fs::exists(program.DataSets() / "o.txt"));
+  EXPECT_TRUE(FileNames(program.Current()).empty());
+}
+
+TEST(CommandLine, TestDumpsGoIntoTheDataFolder) {
+  CliProgram program;
+  program.PutDataSet(program.Current() / "x.txt");
+  auto run = program.Run({"-i", "x.txt", "-test", "annual", "-online", "o.txt"});
+  EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+  const fs::path data = program.Path() / "Zorvanelle Data";
+  EXPECT_EQ(ReadTextLines(data / "annual").size(), 158u);
+  EXPECT_TRUE(fs::exists(data / "o.txt"));  // after a dump the online file follows it there
+
+  run = program.Run({"-i", "x.txt", "-test", "BrennixDataTransport"});
+  EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+  EXPECT_EQ(ReadTextLines(data / "BrennixDataTransport").size(), 2196000u);
+  run = program.Run({"-i", "x.txt", "-test", "brennixdatatransport"});
+  EXPECT_EQ(ReadTextLines(data / "brennixdatatransport").size(), 158u);
+}
+
+TEST(CommandLine, OpenSaveLeavesAProgramWrittenFileByteIdentical) {
+  CliProgram program;
+  program.PutDataSet(program.Mode("spool") / "s.txt");
+  const std::string before = ReadFileBytes(program.Mode("spool") / "s.txt");
+  const auto run = program.Run({"-opensave", "1", "s.txt", "-ascii", "x"});
+  EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+  EXPECT_EQ(ReadFileBytes(program.Mode("spool") / "s.txt"), before);
+  EXPECT_TRUE(FileNames(program.Mode("spool") / "results").empty());
+}
+
+// Every failure ends the program with status 1 and a message, and writes nothing for a data set that was
+// not loaded.
+struct FailureCase {
+  const char* Name;
+  Names Args;
+  const char* Message;
+};
+
+class CommandLineFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(CommandLineFailure, EndsWithStatusOneAndWritesNothing) {
+  CliProgram program;
+  program.PutDataSet(program.Mode("spool") / "a.txt");
+  program.PutDataSet(program.Mode("pflow2") / "a.txt");
+  program.PutDataSet(program.Current() / "x.txt");
+  fs::copy_file(program.Mode("spool") / "a.txt", program.Mode("spool") / "a.csv");
+  fs::remove_all(program.Mode("pflow3") / "results");
+  program.PutDataSet(program.Mode("pflow3") / "a.txt");
+  const std::string pflow2Before = ReadFileBytes(program.Mode("pflow2") / "a.txt");
+
+  const auto run = program.Run(GetParam().Args);
+  EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
+  EXPECT_NE(run.Stderr.find(GetParam().Message), std::string::npos) << run.Stderr;
+  for (const char* mode : {"spool", "pflow2"})
+    EXPECT_TRUE(FileNames(program.Mode(mode) / "results").empty()) << mode;
+  EXPECT_EQ(FileNames(program.Current()), Names{"x.txt"});
+  EXPECT_EQ(ReadFileBytes(program.Mode("pflow2") / "a.txt"), pflow2Before);
+}
+
+const FailureCase kFailures[] = {
+    {"MissingDataSet", {"-i", "missing.txt", "-ascii", "r.txt"}, "File not found: "},
+    {"DataSetNotTxt", {"-i", "x.TXT", "-ascii", "r.txt"}, "must end in .txt"},
+    {"MissingModification", {"-i", "x.txt", "-m", "mod.txt", "-ascii", "r.txt"}, "File not found: "},
+    {"ListNameNotTxt", {"-spoolhoff", "2", "a.txt", "a.csv", "-ascii", "x"}, "must end in .txt"},
+    {"ListNameMissing", {"-spoolhoff", "1", "b.txt", "-ascii", "x"}, "File not found: "},
+    {"CountNoInteger", {"-spoolhoff", "one", "a.txt", "-ascii", "x"}, "'one' is not a valid integer value"},
+    {"FewerNamesThanCount", {"-spoolhoff", "3", "a.txt", "a.txt"}, "asks for more data sets"},
+    {"ResultsFolderMissing", {"-pflow3", "1", "a.txt", "-ascii", "x"}, "Results folder not found: "},
+    {"ResultsFileNotWritable", {"-i", "x.txt", "-asciihoff", "no folder/r.txt"}, "Cannot write file: "},
+    {"DistributionMissing", {"-pflow2", "1", "a.txt", "-ascii", "x"}, "File not found: "},
+};
+
+INSTANTIATE_TEST_SUITE_P(Batch, CommandLineFailure, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(CommandLine, LaterFailureKeepsTheResultsOfTheDataSetsBeforeIt) {
+  CliProgram program;
+  program.PutDataSet(program.Mode("spool") / "a.txt");
+  const auto run = program.Run({"-spoolhoff", "2", "a.txt", "b.txt", "-ascii", "x"});
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_NE(run.Stderr.find("stopped at the data set " + (program.Mode("spool") / "b.txt").string()),
+            std::string::npos)
+      << run.Stderr;
+  EXPECT_EQ(FileNames(program.Mode("spool") / "results"), Names{"a.txt.txt"});
+}
+
+}  // namespace
+}  // namespace zv

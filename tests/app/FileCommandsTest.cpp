@@ -1,0 +1,172 @@
+// The data-set file commands: load, Save, Save As, New, Open and recent files.
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "app/FileCommands.h"
+#include "binding/FormTransfer.h"
+#include "dataset/Errors.h"
+#include "engine/MainWindowTexts.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The current folder for the life of a test.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const fs::path& folder) : old_(fs::current_path()) { fs::current_path(folder); }
+  ~CurrentFolder() { fs::current_path(old_); }
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  fs::path old_;
+};
+
+class FileCommands : public ::testing::Test {
+ protected:
+  void SetUp() override { program.Start(); }
+  fs::path DataSet(const std::string& name) const { return folder.DataSets() / name; }
+  std::string Status() { return program.m().form.Get<forms::StatusBar>("StatusBar1").Panels[3]; }
+
+  test::ProgramFolder folder;
+  test::StartedProgram program{folder.Path()};
+  TZorvaMainMenu& w = program.w();
+  Model& m = program.m();
+};
+
+TEST_F(FileCommands, LoadSetsFileNameNameCaptionsAndStatus) {
+  fs::copy_file(DataSet("Startdata.txt"), DataSet("x.txt"));
+  m.form.edit("max_imp_exp").SetText("123");
+  ASSERT_TRUE(LoadInputFile(w, DataSet("x.txt")));
+  EXPECT_EQ(w.FileName, DataSet("x.txt").string());
+  EXPECT_EQ(m.input.DataSetName, "x.txt");
+  EXPECT_EQ(w.Caption, "Zorvanelle 15.1:  x.txt");
+  EXPECT_EQ(w.RibbonCaption, w.Caption);
+  EXPECT_EQ(Status(), "Loading Time  =  0:00:00");
+  EXPECT_NE(m.form.edit("max_imp_exp").Text(), "123");  // the form shows the loaded data set
+  EXPECT_FALSE(m.form.Get<forms::Timer>("Timer1").Active);
+}
+
+TEST_F(FileCommands, NameWithoutTxtLoadsNothingAndKeepsTheCurrentFile) {
+  ASSERT_TRUE(LoadInputFile(w, DataSet("Startdata.txt")));
+  fs::copy_file(DataSet("Startdata.txt"), DataSet("x.TXT"));
+  m.input.input_max_imp_exp = 77;
+  StatusTxt(m.form, "before");
+  EXPECT_FALSE(LoadInputFile(w, DataSet("x.TXT")));
+  EXPECT_EQ(w.FileName, DataSet("Startdata.txt").string());  // a following Save cannot hit x.TXT
+  EXPECT_EQ(m.input.input_max_imp_exp, 77);
+  EXPECT_EQ(Status(), "before");
+  EXPECT_EQ(w.Caption, "Zorvanelle 15.1:  Startdata.txt");
+}
+
+TEST_F(FileCommands, FailedLoadChangesNothing) {
+  ASSERT_TRUE(LoadInputFile(w, DataSet("Startdata.txt")));
+  std::vector<std::string> bad = ReadTextLines(DataSet("Startdata.txt"));
+  for (std::size_t i = 2; i + 1 < bad.size(); ++i)
+    if (bad[i] == "input_max_imp_exp=") bad[i + 1] = "lots";
+  WriteTextLines(DataSet("bad.txt"), bad);
+  const std::string caption = w.Caption;
+  EXPECT_THROW(LoadInputFile(w, DataSet("bad.txt")), ConversionError);
+  EXPECT_THROW(LoadInputFile(w, DataSet("missing.txt")), FileNotFoundError);
+  EXPECT_EQ(w.FileName, DataSet("Startdata.txt").string());
+  EXPECT_EQ(m.input.DataSetName, "Startdata.txt");
+  EXPECT_EQ(w.Caption, caption);
+  EXPECT_FALSE(m.form.Get<forms::Timer>("Timer1").Active);
+}
+
+TEST_F(FileCommands, SaveWithoutAFileNameWritesNothing) {
+  EXPECT_THROW(SaveFileExecute(w), ZorvaError);
+}
+
+TEST_F(FileCommands, SaveAsNamesTheDataSetAndReloadsToTheSameBytes) {
+  const fs::path first = folder.Path() / "first.txt";
+  actFileSaveAsExecute(w, first.string());
+  EXPECT_EQ(w.FileName, first.string());
+  EXPECT_EQ(m.input.DataSetName, "first.txt");
+  EXPECT_EQ(w.Caption, "Zorvanelle 15.1: first.txt");
+  EXPECT_EQ(w.RecentFiles, std::vector<std::string>{"first.txt"});
+  EXPECT_EQ(m.form.Get<forms::StatusBar>("StatusBar1").Panels[0], first.string());
+  EXPECT_EQ(Status(), "Saving Time  =  0:00:00");
+
+  ASSERT_TRUE(LoadInputFile(w, first));
+  SaveFileExecute(w);
+  EXPECT_EQ(ReadFileBytes(first), ReadFileBytes(DataSet("Startdata.txt")));
+}
+
+TEST_F(FileCommands, CancelledOrRefusedSaveAsChangesNothing) {
+  actFileSaveAsExecute(w, std::nullopt);
+  EXPECT_THROW(actFileSaveAsExecute(w, (folder.Path() / "x.csv").string()), ZorvaError);
+  EXPECT_FALSE(fs::exists(folder.Path() / "x.csv"));
+  EXPECT_TRUE(w.FileName.empty());
+  EXPECT_EQ(m.input.DataSetName, "Startdata");
+  EXPECT_EQ(w.Caption, "Zorvanelle 15.1: Startdata");
+  EXPECT_TRUE(w.RecentFiles.empty());
+}
+
+TEST_F(FileCommands, CostDataSaveLeavesTheDataSetsFile) {
+  const fs::path dataSet = folder.Path() / "d.txt";
+  actFileSaveAsExecute(w, dataSet.string());
+  const fs::path cost = folder.Path() / "cost.txt";
+  m.input.CostDataSaveMode = true;
+  actFileSaveAsExecute(w, cost.string());
+  m.input.CostDataSaveMode = false;
+  EXPECT_LT(ReadTextLines(cost).size(), ReadTextLines(dataSet).size());
+  EXPECT_EQ(w.FileName, dataSet.string());
+  EXPECT_EQ(m.input.DataSetName, "d.txt");
+  EXPECT_EQ(w.RecentFiles, std::vector<std::string>{"d.txt"});
+  const std::string costBytes = ReadFileBytes(cost);
+  SaveFileExecute(w);
+  EXPECT_EQ(ReadFileBytes(cost), costBytes);
+}
+
+TEST_F(FileCommands, NewLoadsTheTemplateOfTheProgramFolderFromAnyCurrentFolder) {
+  test::TempFolder elsewhere;
+  CurrentFolder current(elsewhere.Path());
+  m.input.input_max_imp_exp = 77;
+  actFileNewExecute(w);
+  EXPECT_EQ(w.Caption, "Zorvanelle 15.1: zorvanelle_new.txt");
+  EXPECT_EQ(m.input.DataSetName, "zorvanelle_new.txt");
+  EXPECT_EQ(w.FileName, DataSet("zorvanelle_new.txt").string());
+  EXPECT_FALSE(fs::exists(DataSet("zorvanelle_new.txt")));
+  EXPECT_NE(m.input.input_max_imp_exp, 77);
+  EXPECT_TRUE(w.RecentFiles.empty());
+  SaveFileExecute(w);
+  EXPECT_EQ(ReadFileBytes(DataSet("zorvanelle_new.txt")), ReadFileBytes(DataSet("initalize.txt")));
+}
+
+TEST_F(FileCommands, OpenAddsARecentEntryThatLoadsFromAnyCurrentFolder) {
+  fs::copy_file(DataSet("Startdata.txt"), DataSet("x.txt"));
+  FileOpen1Accept(w, DataSet("x.txt"));
+  FileOpen1Accept(w, DataSet("Startdata.txt"));
+  EXPECT_EQ(w.RecentFiles,
+            (std::vector<std::string>{"Zorvanelle Data/Data/Startdata.txt", "Zorvanelle Data/Data/x.txt"}));
+  FileOpen1Accept(w, DataSet("x.txt"));
+  EXPECT_EQ(w.RecentFiles.front(), "Zorvanelle Data/Data/x.txt");
+  EXPECT_EQ(w.RecentFiles.size(), 2u);
+
+  ASSERT_TRUE(LoadInputFile(w, DataSet("Startdata.txt")));
+  test::TempFolder elsewhere;
+  CurrentFolder current(elsewhere.Path());
+  Ribbon1RecentItemClick(w, w.RecentFiles.front(), 0);
+  EXPECT_EQ(m.input.DataSetName, "x.txt");
+  EXPECT_EQ(w.FileName, DataSet("x.txt").string());
+}
+
+TEST_F(FileCommands, OlderFormatLoadIsSavedInTheCurrentFormat) {
+  const fs::path older = fs::path(ZV_SOURCE_DIR) / "tests/dataset/data/older_format.txt";
+  const fs::path copy = folder.Path() / "older.txt";
+  fs::copy_file(older, copy);
+  ASSERT_TRUE(LoadInputFile(w, copy));
+  EXPECT_EQ(m.form.Get<forms::StatusBar>("StatusBar1").Panels[0], copy.string());
+  SaveFileExecute(w);
+  const std::vector<std::string> lines = ReadTextLines(copy);
+  ASSERT_EQ(lines.size(), 2100u);
+  EXPECT_EQ(lines[0], "Zorvanelle version");
+  EXPECT_EQ(lines[1], "698");
+  EXPECT_EQ(lines.back(), "xxx");
+}
+
+}  // namespace
+}  // namespace zv

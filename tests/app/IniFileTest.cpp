@@ -1,0 +1,96 @@
+// The ini file reader and writer, and the recent list kept in it.
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "app/FileCommands.h"
+#include "app/IniFile.h"
+#include "support/TempFolder.h"
+
+namespace zv {
+namespace {
+
+TEST(IniFile, PathIsTheProgramsWithItsExtensionReplaced) {
+  EXPECT_EQ(IniFilePathOf("/p/zorvanelle"), "/p/zorvanelle.ini");
+  EXPECT_EQ(IniFilePathOf("/p/zorvanelle.bin"), "/p/zorvanelle.ini");
+  EXPECT_EQ(IniFilePathOf("/p.d/zorvanelle"), "/p.d/zorvanelle.ini");
+}
+
+TEST(IniFile, ReadsNamesIgnoringCaseAndKeepsOtherSectionsWhenWritten) {
+  test::TempFolder folder;
+  const auto path = folder.Path() / "z.ini";
+  WriteTextLines(path, {"[ExcelImport]", "LastUsedExcelDataFile = /x/book.xlsx", "", "[dochistory]",
+                        "filecount=2", "File0=a.txt", "File1=b.txt"});
+  IniFile ini = IniFile::Load(path);
+  EXPECT_EQ(ini.ReadString("DocHistory", "FileCount", ""), "2");
+  EXPECT_EQ(ini.ReadInteger("DocHistory", "FileCount", 0), 2);
+  EXPECT_EQ(ini.ReadString("ExcelImport", "LastUsedExcelDataFile", ""), "/x/book.xlsx");
+  EXPECT_EQ(ini.KeyCount("DocHistory"), 3u);
+  EXPECT_FALSE(ini.ReadString("DocHistory", "File2").has_value());
+
+  ini.EraseSection("DocHistory");
+  ini.WriteInteger("DocHistory", "FileCount", 1);
+  ini.WriteString("DocHistory", "File0", "c.txt");
+  ini.WriteString("ExcelImport", "LastUsedSaveDataSetFilePath", "/y");
+  ini.Save();
+  EXPECT_EQ(ReadTextLines(path),
+            (std::vector<std::string>{"[ExcelImport]", "LastUsedExcelDataFile = /x/book.xlsx",
+                                      "LastUsedSaveDataSetFilePath=/y", "", "[DocHistory]", "FileCount=1",
+                                      "File0=c.txt"}));
+  EXPECT_EQ(ReadFileBytes(path).find('\n'), ReadFileBytes(path).find("\r\n") + 1);
+}
+
+TEST(IniFile, IntegerThatIsNoIntegerReadsAsTheFallback) {
+  IniFile ini;
+  for (const char* text : {"", "x", "3x", "1.5", "99999999999999999999999"}) {
+    ini.WriteString("S", "K", text);
+    EXPECT_EQ(ini.ReadInteger("S", "K", 7), 7) << text;
+  }
+  ini.WriteString("S", "K", "-4");
+  EXPECT_EQ(ini.ReadInteger("S", "K", 7), -4);
+}
+
+class RecentList : public ::testing::Test {
+ protected:
+  test::TempFolder folder;
+  test::StartedProgram program{folder.Path()};
+  std::filesystem::path Ini() const { return folder.Path() / "zorvanelle.ini"; }
+};
+
+TEST_F(RecentList, DuplicatesCollapseOntoTheLowestNumberedEntryAndAreWrittenBackOnce) {
+  WriteTextLines(Ini(), {"[DocHistory]", "FileCount=3", "File0=A", "File1=B", "File2=A"});
+  LoadRecentFileList(program.w());
+  EXPECT_EQ(program.w().RecentFiles, (std::vector<std::string>{"A", "B"}));
+  SaveRecentFileList(program.w());
+  EXPECT_EQ(ReadTextLines(Ini()),
+            (std::vector<std::string>{"[DocHistory]", "FileCount=2", "File0=A", "File1=B"}));
+}
+
+TEST_F(RecentList, MissingFileOrSectionGivesAnEmptyList) {
+  LoadRecentFileList(program.w());
+  EXPECT_TRUE(program.w().RecentFiles.empty());
+  WriteTextLines(Ini(), {"[ExcelImport]", "LastUsedExcelDataFile=b.xlsx"});
+  LoadRecentFileList(program.w());
+  EXPECT_TRUE(program.w().RecentFiles.empty());
+}
+
+TEST_F(RecentList, CountBeyondTheSectionsLinesIsNotTrusted) {
+  WriteTextLines(Ini(), {"[DocHistory]", "FileCount=2000000000", "File0=A", "File1=B"});
+  LoadRecentFileList(program.w());
+  EXPECT_EQ(program.w().RecentFiles, (std::vector<std::string>{"A", "B"}));
+  WriteTextLines(Ini(), {"[DocHistory]", "FileCount=-5", "File0=A"});
+  LoadRecentFileList(program.w());
+  EXPECT_TRUE(program.w().RecentFiles.empty());
+}
+
+TEST_F(RecentList, EntriesAreRelativeToTheProgramFolderUnlessOutsideIt) {
+  const auto inside = folder.Path() / "Zorvanelle Data" / "Data" / "x.txt";
+  EXPECT_EQ(RecentEntryOf(program.w(), inside), "Zorvanelle Data/Data/x.txt");
+  EXPECT_EQ(RecentEntryOf(program.w(), "/q/y.txt"), "/q/y.txt");
+  AddRecentFile(program.w(), "a");
+  AddRecentFile(program.w(), "b");
+  AddRecentFile(program.w(), "a");
+  EXPECT_EQ(program.w().RecentFiles, (std::vector<std::string>{"a", "b"}));
+}
+
+}  // namespace
+}  // namespace zv
