@@ -2,6 +2,7 @@
 #include "pages/Units.h"
 
 #include <array>
+#include <initializer_list>
 
 #include "dataset/UnitFamily.h"
 
@@ -24,8 +25,16 @@ std::optional<std::string> PickByItem(int item, const Three& texts) {
   return std::string(texts[static_cast<size_t>(item)]);
 }
 
+// Captions are joined by appending to one string (also sidesteps a false overlap warning of the
+// compiler's optimiser for a literal + temporary string).
+std::string Joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts) text += part;
+  return text;
+}
+
 std::string PrefixMoney(const InputDataSet& ds) {
-  return ds.CapacityPrefix + ds.MonetaryUnit;
+  return Joined({ds.CapacityPrefix, ds.MonetaryUnit});
 }
 
 // input_depend_fac is a price rise per capacity unit of net import: one step of the capacity unit (a factor
@@ -70,15 +79,15 @@ std::optional<std::string> CaptionText(UnitCaption caption, const InputDataSet& 
     case UnitCaption::Energy:
       return ds.EnergyUnit;
     case UnitCaption::EnergyInBrackets:
-      return "(" + ds.EnergyUnit + ")";
+      return Joined({"(", ds.EnergyUnit, ")"});
     case UnitCaption::Capacity:
       return ds.CapacityUnit;
     case UnitCaption::CapacityElectric:
-      return ds.CapacityUnit + "-e";
+      return Joined({ds.CapacityUnit, "-e"});
     case UnitCaption::CapacityGas:
-      return ds.CapacityUnit + "-Gas";
+      return Joined({ds.CapacityUnit, "-Gas"});
     case UnitCaption::CapacityElec:
-      return ds.CapacityUnit + "-elec.";
+      return Joined({ds.CapacityUnit, "-elec."});
     case UnitCaption::Emission:
       return ds.EmissionUnit;
     case UnitCaption::WaterFlow:
@@ -106,32 +115,32 @@ std::optional<std::string> CaptionText(UnitCaption caption, const InputDataSet& 
     case UnitCaption::WaterPerYear:
       return PickByItem(capacity, {"Mm3/year", "Gm3/year", "Tm3/year"});
     case UnitCaption::PricePerMWhAndCapacity:
-      return ds.MonetaryUnit + "/MWh pr. " + ds.CapacityUnit;
+      return Joined({ds.MonetaryUnit, "/MWh pr. ", ds.CapacityUnit});
     case UnitCaption::MillionMoneyPerEnergy:
       if (energy < 0) return std::nullopt;
-      return "M" + ds.MonetaryUnit + std::string(Three{"/GWh", "/TWh", "/PWh"}[static_cast<size_t>(energy)]);
+      return Joined({"M", ds.MonetaryUnit, Three{"/GWh", "/TWh", "/PWh"}[static_cast<size_t>(energy)]});
     case UnitCaption::PrefixMoneyPerUnit:
-      return PrefixMoney(ds) + " pr. Unit";
+      return Joined({PrefixMoney(ds), " pr. Unit"});
     case UnitCaption::PrefixMoney:
       return PrefixMoney(ds);
     case UnitCaption::AnnualCosts:
-      return "Annual Costs (" + PrefixMoney(ds) + "/year)";
+      return Joined({"Annual Costs (", PrefixMoney(ds), "/year)"});
     case UnitCaption::PrefixMoneyPerYear:
-      return "(" + PrefixMoney(ds) + "/year)";
+      return Joined({"(", PrefixMoney(ds), "/year)"});
     case UnitCaption::MoneyPerMWh:
-      return ds.MonetaryUnit + "/MWh";
+      return Joined({ds.MonetaryUnit, "/MWh"});
     case UnitCaption::MoneyPerGJ:
-      return "(" + ds.MonetaryUnit + "/GJ)";
+      return Joined({"(", ds.MonetaryUnit, "/GJ)"});
     case UnitCaption::MoneyPerMWhInBrackets:
-      return "(" + ds.MonetaryUnit + "/MWh)";
+      return Joined({"(", ds.MonetaryUnit, "/MWh)"});
     case UnitCaption::MoneyPerTonCO2:
-      return "(" + ds.MonetaryUnit + "/t CO2)";
+      return Joined({"(", ds.MonetaryUnit, "/t CO2)"});
     case UnitCaption::MoneyPerMWhHeat:
-      return ds.MonetaryUnit + "/MWh-th";
+      return Joined({ds.MonetaryUnit, "/MWh-th"});
     case UnitCaption::MoneyPerMWhElectric:
-      return ds.MonetaryUnit + "/MWh-e";
+      return Joined({ds.MonetaryUnit, "/MWh-e"});
     case UnitCaption::MoneyPerMWhFuelInput:
-      return ds.MonetaryUnit + "/MWh-fuel-input";
+      return Joined({ds.MonetaryUnit, "/MWh-fuel-input"});
   }
   return std::nullopt;
 }
