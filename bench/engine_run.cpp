@@ -25,6 +25,20 @@ void BM_TechnicalRun(benchmark::State& state) {
 }
 BENCHMARK(BM_TechnicalRun)->Unit(benchmark::kMillisecond);
 
+// Flexible demands at about half their hourly maximum: the step-by-step placement at its busiest.
+void BM_TechnicalRunWithFlexibleDemand(benchmark::State& state) {
+  auto m = MakeDefaultModel();
+  for (auto* demand : {&m->input.input_flexible_day_TWh, &m->input.input_flexible_week_TWh,
+                       &m->input.input_flexible_4weeks_TWh})
+    *demand = 2.2;  // TWh/year, 250 MW on average under the default maximum of 1000 MW
+  zv::RunSimulation(*m);
+  for (auto _ : state) {
+    zv::RunSimulation(*m);
+    benchmark::DoNotOptimize(m->engine.stat_flexible_el[16]);
+  }
+}
+BENCHMARK(BM_TechnicalRunWithFlexibleDemand)->Unit(benchmark::kMillisecond);
+
 void BM_Reg2Run(benchmark::State& state) {
   auto m = MakeDefaultModel();
   m->input.ElectrofuelRegulation = "Reg2";

@@ -13,6 +13,7 @@
 #include "engine/HeatFuelSteps.h"
 #include "engine/MainWindowTexts.h"
 #include "engine/MarketSteps.h"
+#include "engine/SeriesStatistics.h"
 #include "engine/TechnicalSteps.h"
 
 namespace zv {
@@ -67,6 +68,7 @@ class RunGuard {
 // The iteration state of one electrofuel (liquid fuel or grid gas) across passes.
 struct Iteration {
   bool active = false;
+  bool hasPrevious = false;  // an earlier pass of this iteration left its base and error
   double previousBase = 0;   // TWh/year
   double previousError = 0;  // TWh/year
 };
@@ -147,11 +149,14 @@ void DispatchAndBalance(Model& m) {
 // One update of an electrofuel base by the secant through the last two passes (or by the error alone
 // when there is no earlier pass), kept between the floor value and the target.
 void UpdateBase(Iteration& it, double& base, double error, double target, int counter) {
-  const double d = counter >= 2 ? it.previousError - error : 0;
+  // Only a pass of this iteration gives a secant; an iteration that converges in its first pass (the
+  // counter then jumps past the pass count) has none and must not draw one through the origin.
+  const double d = counter >= 2 && it.hasPrevious ? it.previousError - error : 0;
   const double next =
       d != 0 ? it.previousBase + (base - it.previousBase) * it.previousError / d : base + error;
   it.previousBase = base;
   it.previousError = error;
+  it.hasPrevious = true;
   base = next;
   if (base < 0) base = kBaseFloor;
   if (base > target) base = target;
@@ -184,19 +189,35 @@ void CutExtraToTarget(Model& m, THourlySeries& extraSeries, double hydrogenRatio
   CalcMonthlyStatistics(e.hourarray_transport_h2_el, e.stat_transport_h2_el);
 }
 
+// One electrofuel's step of the iteration after its shift: the error against the target, convergence,
+// the new base and the floor case. Returns the error (TWh/year).
+double UpdateIteration(PassControl& pc, Iteration& it, double& base, double target, double extraTWh,
+                       int counterWhenDone) {
+  const double error = target - base - extraTWh;
+  if (kConvergence * target > std::fabs(error)) {
+    it.active = false;
+    pc.counter = counterWhenDone;
+  }
+  UpdateBase(it, base, error, target, pc.counter);
+  return error;
+}
+
+bool AtFloor(const Iteration& it, double error) {
+  return it.previousBase > kFloorLow && it.previousBase < kFloorHigh && error < 0;
+}
+
 void IterateElectrofuels(Model& m, PassControl& pc) {
   auto& in = m.input;
   auto& e = m.engine;
   if (pc.liquid.active) {
     ZV_STEP(ShiftCO2HydroLiquidFuelToExcess);
-    const double target = e.CO2HydroLiqFuelTarget;
-    const double error = target - in.Input_CO2HydroLiqFuel - AnnualSumTWh(e.hourarray_co2hydro_liqfuel_extra);
-    if (kConvergence * target > std::fabs(error)) {
-      pc.liquid.active = false;
-      pc.counter = pc.gas.active ? 1 : pc.passCount + 1;
-    }
-    UpdateBase(pc.liquid, in.Input_CO2HydroLiqFuel, error, target, pc.counter);
-    if (pc.liquid.previousBase > kFloorLow && pc.liquid.previousBase < kFloorHigh && error < 0) {
+    double error = 0;
+    RunCheckedStep("ElectrofuelIteration", [&] {
+      error = UpdateIteration(pc, pc.liquid, in.Input_CO2HydroLiqFuel, e.CO2HydroLiqFuelTarget,
+                              AnnualSumTWh(e.hourarray_co2hydro_liqfuel_extra),
+                              pc.gas.active ? 1 : pc.passCount + 1);
+    });
+    if (AtFloor(pc.liquid, error)) {
       RunCheckedStep("CutLiquidFuelExtraToTarget", [&] {
         CutExtraToTarget(m, e.hourarray_co2hydro_liqfuel_extra, in.Input_LiqCO2HydroHydrogenRatio, error);
       });
@@ -211,27 +232,26 @@ void IterateElectrofuels(Model& m, PassControl& pc) {
     if (e.CO2HydroLiqFuelTarget != 0 && pc.counter >= 2) {
       // The per-pass reset removed the converged liquid shift: put it back, its extra fuel included, so
       // that the fuel balance of the final pass sees the liquid fuel it produced.
-      auto plant = e.hourarray_co2hydro_el.Raw();
-      auto plantShift = e.hourarray_co2hydro_liqshift_plant_el.Raw();
-      auto electrolyser = e.hourarray_transport_h2_el.Raw();
-      auto electrolyserShift = e.hourarray_co2hydro_liqfuel_shift.Raw();
-      for (int i = 0; i < kHoursPerYear; ++i) {
-        plant[i] += plantShift[i];
-        electrolyser[i] += electrolyserShift[i];
-      }
-      e.hourarray_co2hydro_liqfuel = e.hourarray_co2hydro_liqshift_liqfuel;
-      e.hourarray_co2hydro_liqfuel_extra = e.LiquidFuelExtraSaved;
+      RunCheckedStep("RestoreLiquidFuelShift", [&] {
+        auto plant = e.hourarray_co2hydro_el.Raw();
+        auto plantShift = e.hourarray_co2hydro_liqshift_plant_el.Raw();
+        auto electrolyser = e.hourarray_transport_h2_el.Raw();
+        auto electrolyserShift = e.hourarray_co2hydro_liqfuel_shift.Raw();
+        for (int i = 0; i < kHoursPerYear; ++i) {
+          plant[i] += plantShift[i];
+          electrolyser[i] += electrolyserShift[i];
+        }
+        e.hourarray_co2hydro_liqfuel = e.hourarray_co2hydro_liqshift_liqfuel;
+        e.hourarray_co2hydro_liqfuel_extra = e.LiquidFuelExtraSaved;
+      });
     }
     ZV_STEP(ShiftCO2HydroGridGasToExcess);
-    const double target = e.CO2HydroGridGasTarget;
-    const double error =
-        target - in.Input_CO2HydroSynGridGas - AnnualSumTWh(e.hourarray_co2hydro_gridgas_shift);
-    if (kConvergence * target > std::fabs(error)) {
-      pc.counter = pc.passCount + 1;
-      pc.gas.active = false;
-    }
-    UpdateBase(pc.gas, in.Input_CO2HydroSynGridGas, error, target, pc.counter);
-    if (pc.gas.previousBase > kFloorLow && pc.gas.previousBase < kFloorHigh && error < 0) {
+    double error = 0;
+    RunCheckedStep("ElectrofuelIteration", [&] {
+      error = UpdateIteration(pc, pc.gas, in.Input_CO2HydroSynGridGas, e.CO2HydroGridGasTarget,
+                              AnnualSumTWh(e.hourarray_co2hydro_gridgas_shift), pc.passCount + 1);
+    });
+    if (AtFloor(pc.gas, error)) {
       RunCheckedStep("CutGridGasExtraToTarget", [&] {
         CutExtraToTarget(m, e.hourarray_co2hydro_gridgas_shift, in.Input_CO2HydroHydrogenRatio, error);
       });
@@ -245,7 +265,8 @@ void IterateElectrofuels(Model& m, PassControl& pc) {
 void RunTechnicalBranch(Model& m, PassControl& pc, double ppCapacity) {
   auto& in = m.input;
   auto& e = m.engine;
-  in.input_cap_pp_el = ppCapacity + in.input_cap_pp2_el;  // both condensing plants dispatched as one
+  RunCheckedStep("RunSimulation",
+                 [&] { in.input_cap_pp_el = ppCapacity + in.input_cap_pp2_el; });  // both as one
   ZV_STEP(CalcNetElectricityDemand);
   StatusTxt(m.form, "calculate technical strategy");
   if (in.input_regulation == 2 || in.input_regulation == 3) {
@@ -325,17 +346,19 @@ void RunTechnicalBranch(Model& m, PassControl& pc, double ppCapacity) {
   ZV_STEP(CalcExchangeAndExcess);
   ZV_STEP(CalcExchangePricesAndPayments);
 
-  // Split the two plants again: PP up to its own capacity, PP2 the rest.
+  // Split the two plants again: PP up to its own capacity, PP2 the rest. The capacity returns to its
+  // exact input value rather than the sum less PP2, which could differ in the last digit.
   in.input_cap_pp_el = ppCapacity;
-  auto pp = e.hourarray_pp_el.Raw();
-  auto pp2 = e.hourarray_pp2_el.Raw();
-  for (int i = 0; i < kHoursPerYear; ++i)
-    if (pp[i] > ppCapacity) {
-      pp2[i] = pp[i] - ppCapacity;
-      pp[i] = ppCapacity;
-    }
-  CalcMonthlyStatistics(e.hourarray_pp_el, e.stat_pp_el);
-  CalcMonthlyStatistics(e.hourarray_pp2_el, e.stat_pp2_el);
+  RunCheckedStep("SplitPowerPlants", [&] {
+    auto pp = e.hourarray_pp_el.Raw();
+    auto pp2 = e.hourarray_pp2_el.Raw();
+    for (int i = 0; i < kHoursPerYear; ++i)
+      if (pp[i] > ppCapacity) {
+        pp2[i] = pp[i] - ppCapacity;
+        pp[i] = ppCapacity;
+      }
+    CalcMonthlyStatisticsOf<2>({&e.hourarray_pp_el, &e.hourarray_pp2_el}, {&e.stat_pp_el, &e.stat_pp2_el});
+  });
 }
 
 void RunMarketBranch(Model& m) {

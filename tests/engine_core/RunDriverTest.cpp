@@ -238,3 +238,57 @@ TEST(RunDriver, AMissingDistributionFileEndsTheRun) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+// Critical excess from much wind behind a narrow line, which the electrofuel plants can take up.
+void SetElectrofuelFixture(InputDataSet& in, double liquidTarget, double gridGasTarget) {
+  in.input_RES1_capacity = 4000;
+  in.input_max_imp_exp = 500;
+  in.ElectrofuelRegulation = "Reg2";
+  in.Input_CO2HydroLiqFuel = liquidTarget;
+  in.Input_CO2HydroSynGridGas = gridGasTarget;
+  in.Input_CO2HydroMaxCapacity = 500;
+  in.input_cap_ELTtrans_el = 2000;
+}
+
+TEST(RunDriver, ElectrofuelIterationMeetsItsTargetsFromCriticalExcess) {
+  struct Case {
+    double liquid, gridGas;
+  } cases[] = {{2, 0}, {6, 0}, {2, 2}};
+  for (const auto& c : cases) {
+    test::CoreFixture f;
+    SetElectrofuelFixture(f.in(), c.liquid, c.gridGas);
+    RunSimulation(f.m());
+    const auto& e = f.e();
+    const auto& end = e.InputsAtRunEnd;
+    EXPECT_FALSE(e.WarnElectrofuelTarget) << c.liquid << "/" << c.gridGas;
+    EXPECT_LE(e.ElectrofuelPasses, 25);
+    // The base after the last update and the extra of the last pass meet the target.
+    const double extra = AnnualSumTWh(e.hourarray_co2hydro_liqfuel_extra);
+    EXPECT_GT(extra, 0);
+    EXPECT_NEAR(end.Input_CO2HydroLiqFuel + extra, c.liquid, 2e-4 * c.liquid) << c.liquid << "/" << c.gridGas;
+    EXPECT_GE(end.Input_CO2HydroLiqFuel, 0.000181);
+    EXPECT_LE(end.Input_CO2HydroLiqFuel, c.liquid);
+    if (c.gridGas != 0) {
+      // The grid gas met its target in its first pass: the base stays (no secant through nothing).
+      EXPECT_NEAR(end.Input_CO2HydroSynGridGas + AnnualSumTWh(e.hourarray_co2hydro_gridgas_shift), c.gridGas,
+                  2e-4 * c.gridGas);
+    }
+  }
+}
+
+TEST(RunDriver, ExtraBeyondTheTargetIsCutAtTheFloor) {
+  test::CoreFixture f;
+  SetElectrofuelFixture(f.in(), 0.5, 0);
+  f.in().input_RES1_capacity = 8000;  // more excess than the target needs
+  RunSimulation(f.m());
+  const auto& e = f.e();
+  EXPECT_EQ(e.InputsAtRunEnd.Input_CO2HydroLiqFuel, 0.000181);
+  EXPECT_NEAR(AnnualSumTWh(e.hourarray_co2hydro_liqfuel_extra), 0.5 - 0.000181, 1e-9);
+  EXPECT_FALSE(e.WarnElectrofuelTarget);
+}
+
+}  // namespace
+}  // namespace zv
