@@ -78,7 +78,9 @@ class ValidationPass {
   explicit ValidationPass(Model& m) : m_(m) {}
 
   void Validate(const ResolvedField& field) {
-    if (m_.FormLoading || ShowsStoredValue(m_, field)) return;
+    if (m_.FormLoading) return;
+    // A computed minimum moves with its source field, so such a field is checked on every change.
+    if (field.Computed == nullptr && ShowsStoredValue(m_, field)) return;
     double min = field.Min;
     if (field.Computed != nullptr) min = ComputedMinimumOf(*field.Computed, field.Source->Text(), m_.fmt);
     try {

@@ -167,7 +167,8 @@ TEST(ChangeHandlers, ALoneCommaOnTheCostPagesSurfacesInTheCostPagesFormRead) {
 
 TEST(ChangeHandlers, TheFlexibleDemandMaximumsStayAboveTheAverageHour) {
   WiredPages p;
-  p.edit("flexible_day_max").SetText("0");
+  p.model().input.input_flexible_day_max = 0;  // shown as held by the data set, yet checked
+  ShowInputDataOnForm(p.model());
   p.edit("Flexible_day_Twh").SetText("8.784");
   EXPECT_EQ(p.edit("flexible_day_max").Text(), "1");
   EXPECT_EQ(p.Status(), "Must be between 1 and 99999");
