@@ -35,6 +35,7 @@ void CalcBoilerGroup3(Model& m);
 void DispatchHeatPumpsByPrice(Model& m);
 void DispatchElectricBoilersByPrice(Model& m);
 void MergeFixedBoilerHeat(Model& m);
+void SetChp3MinimumProduction(Model& m);
 void CalcThermalCapacities(Model& m);
 
 // Steps that the steps above run and that the input pages and the market-economic simulation run too.
@@ -42,7 +43,6 @@ void CalcMicroChpElectrolyser(Model& m);
 void CalcLiquidFuelDemand(Model& m);
 void CalcCO2HydrogenationFlows(Model& m);
 void CalcAmmoniaFlows(Model& m);
-void SetChp3MinimumProduction(Model& m);
 
 // The micro-CHP electrolyser's efficiency as a run uses it: the input, or 0.00001 when the input is 0
 // (a zero efficiency stands for a very poor electrolyser; the data set keeps its 0).

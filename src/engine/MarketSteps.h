@@ -1,12 +1,54 @@
 // Engine steps of the market-economic simulation. Each step reads and writes the model's state;
-// a step that produces a reported series recomputes its statistics record.
+// a step that produces a reported series recomputes its statistics record. Hourly steps take the hour
+// 1..8784.
 #pragma once
 
 #include "engine/Model.h"
 
 namespace zv {
 
+// Market driver.
 void LoadTransportDemandMarket(Model& m);
 void SimulateMarketEconomic(Model& m);
+void RestoreChp3Minimum(Model& m);
+
+// Hourly market price.
+void CalcHourPrice(Model& m, int hour);
+void CalcRemainingBoilerHeat(Model& m, int hour);
+
+// District-heating units of groups 2 and 3 and the rock-bed steam storage.
+void UpdateHeatStorageGr2(Model& m, int hour);
+void UpdateHeatStorageGr3(Model& m, int hour);
+void DispatchElectricBoilerGr2(Model& m, int hour);
+void DispatchElectricBoilerGr3(Model& m, int hour);
+void DispatchElectrolyserGr2(Model& m, int hour);
+void DispatchElectrolyserGr3(Model& m, int hour);
+void DispatchHeatPumpGr2(Model& m);
+void DispatchHeatPumpGr3(Model& m);
+void DispatchRockbedStorage(Model& m);
+void DispatchChpGr2(Model& m);
+void DispatchChpGr3(Model& m);
+void DispatchChp2WithHp2(Model& m, int hour);
+void DispatchChp3WithHp3(Model& m, int hour);
+void DispatchChp2WithElectrolyser2(Model& m, int hour);
+void DispatchChp3WithElectrolyser3(Model& m, int hour);
+void DispatchGasToLiquid(Model& m);
+
+// Household units.
+void DispatchHouseholdHeatPumps(Model& m);
+void DispatchHouseholdH2Chp(Model& m);
+void DispatchHouseholdNgasChp(Model& m);
+void DispatchHouseholdBioChp(Model& m);
+void DispatchHouseholdH2Electrolyser(Model& m);
+void UpdateHouseholdHpStorage(Model& m, int hour);
+void UpdateHouseholdH2ChpStorage(Model& m, int hour);
+void UpdateHouseholdNgasChpStorage(Model& m, int hour);
+void UpdateHouseholdBioChpStorage(Model& m, int hour);
+
+// Power plants, nuclear and geothermal, renewable curtailment.
+void DispatchPowerPlant(Model& m, int hour);
+void DispatchPowerPlant2(Model& m, int hour);
+void DispatchNuclearGeothermal(Model& m);
+void CurtailResAtNegativePrice(Model& m);
 
 }  // namespace zv

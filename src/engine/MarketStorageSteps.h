@@ -7,5 +7,12 @@
 namespace zv {
 
 void CalculateCaesTool(Model& m);
+void DispatchCspStorage(Model& m);
+void SimulateHydroMarket(Model& m);
+void DispatchElectricityStorage1(Model& m);
+void DispatchElectricityStorage2(Model& m);
+void DispatchTransportElectrolyser(Model& m);
+void DispatchSmartChargeV2G(Model& m);
+void MinimisePowerPlantPeakWithV2G(Model& m);
 
 }  // namespace zv

@@ -5,5 +5,12 @@
 namespace zv {
 
 void CalculateCaesTool(Model&) {}
+void DispatchCspStorage(Model&) {}
+void SimulateHydroMarket(Model&) {}
+void DispatchElectricityStorage1(Model&) {}
+void DispatchElectricityStorage2(Model&) {}
+void DispatchTransportElectrolyser(Model&) {}
+void DispatchSmartChargeV2G(Model&) {}
+void MinimisePowerPlantPeakWithV2G(Model&) {}
 
 }  // namespace zv

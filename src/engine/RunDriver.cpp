@@ -12,6 +12,7 @@
 #include "engine/CoreSteps.h"
 #include "engine/HeatFuelSteps.h"
 #include "engine/MainWindowTexts.h"
+#include "engine/MarketPassReuse.h"
 #include "engine/MarketSteps.h"
 #include "engine/SeriesStatistics.h"
 #include "engine/TechnicalSteps.h"
@@ -389,6 +390,8 @@ void RunMarketBranch(Model& m) {
   });
 }
 
+void FinishPass(Model& m, Clock::time_point start);
+
 void RunPostSteps(Model& m, Clock::time_point start) {
   auto& e = m.engine;
   ZV_STEP(CalcGridStabilisationShare);
@@ -420,6 +423,12 @@ void RunPostSteps(Model& m, Clock::time_point start) {
   });
   ZV_STEP(CalcFuelCosts);
   ZV_STEP(CalcResShares);
+  FinishPass(m, start);
+}
+
+// The end of every pass, also of one that repeats the pass before: elapsed time, status and warnings.
+void FinishPass(Model& m, Clock::time_point start) {
+  auto& e = m.engine;
   e.LoadSaveTime = std::chrono::duration<double>(Clock::now() - start).count();
   m.form.Get<forms::Timer>("Timer1").Active = false;
   StatusTxt(m.form, "Calculation Time  =  " + FormatElapsedTime(e.LoadSaveTime));
@@ -529,18 +538,33 @@ void RunSimulation(Model& m) {
   e.LiquidFuelExtraSaved.Fill(0);
 
   const double ppCapacity = in.input_cap_pp_el;  // MW, PP alone
+  // The market branch has no iteration: a pass that ends in the state of the pass before it is repeated
+  // by every later pass, which then keeps its results instead of computing them again.
+  const bool market = in.Input_Button_Price == "New";
+  std::uint64_t lastPass = 0;
+  bool repeating = false;
   // The counter restarts once at most (when the liquid fuel converges with the grid gas still to go),
   // so a run makes at most 2 x 25 - 1 passes.
   while (pc.counter < pc.passCount) {
     pc.counter += 1;
     e.ElectrofuelPasses += 1;
     m.form.button("Button52").Caption = IntToStr(pc.counter);
+    if (repeating) {
+      e.MarketRepeatedPasses += 1;
+      FinishPass(m, start);
+      continue;
+    }
     RunCommonSteps(m);
-    if (in.Input_Button_Price == "New")
+    if (market)
       RunMarketBranch(m);
     else
       RunTechnicalBranch(m, pc, ppCapacity);
     RunPostSteps(m, start);
+    if (market && pc.passCount > 1) {
+      const std::uint64_t pass = EngineSeriesFingerprint(m);
+      repeating = pc.counter > 1 && pass == lastPass;
+      lastPass = pass;
+    }
   }
 }
 

@@ -1,0 +1,132 @@
+// Whole runs in the market-economic regulation on the start-up data set with the shipped profiles, as
+// it stands and with a price response and every market unit of district heating and households.
+#include <gtest/gtest.h>
+
+#include "engine/RunDriver.h"
+#include "support/DefaultModel.h"
+
+namespace zv {
+namespace {
+
+constexpr double kTolerance = 1e-6;
+
+std::unique_ptr<Model> MakeMarketStartup(bool everyUnit) {
+  auto m = MakeDefaultModel();
+  auto& in = m->input;
+  in.Input_Button_Price = "New";
+  if (everyUnit) {
+    in.input_depend_fac = 0.02;
+    in.Input_RESZeroOrNegativePrices = 1;
+    in.input_fuel_price[1] = 2;
+    in.input_fuel_price[3] = 6;
+    in.input_fuel_price[4] = 4;
+    in.input_VC_pp = 3;
+    in.input_VC_boiler_dh = 1;
+    in.input_cap_pp2_el = 500;
+    in.input_nuclear_cap = 300;
+    in.input_cap_hp2_el = 100;
+    in.input_cap_elt2_el = 50;
+    in.input_cap_elt3_el = 50;
+    in.input_rock_store_cap = 2;
+    in.input_cap_rock_el = 100;
+    in.input_cap_rock_steam = 100;
+    in.input_HH_HP_heat = 2;
+    in.input_HH_HP_storage = 1;
+    in.input_HH_NgasCHP_heat = 1;
+    in.input_HH_NgasCHP_storage = 1;
+    in.input_HH_BioCHP_heat = 1;
+    in.input_HH_BioCHP_storage = 1;
+    in.input_HH_HP_solar = 0.2;
+  }
+  return m;
+}
+
+void ExpectSameSeries(const THourlySeries& a, const THourlySeries& b, const char* name) {
+  EXPECT_TRUE(a == b) << name;
+}
+
+class MarketRun : public ::testing::TestWithParam<bool> {};
+
+TEST_P(MarketRun, HoldsItsBoundsAndASecondRunGivesTheSameResults) {
+  auto m = MakeMarketStartup(GetParam());
+  RunSimulation(*m);
+  const auto& in = m->input;
+  const auto& e = m->engine;
+  const double heat2 = in.input_storage_gr2_cap * 1000;
+  const double heat3 = in.input_storage_gr3_cap * 1000;
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    ASSERT_GE(e.hourarray_pp_el[h], 0) << h;
+    ASSERT_LE(e.hourarray_pp_el[h], in.input_cap_pp_el + kTolerance) << h;
+    ASSERT_GE(e.hourarray_pp2_el[h], 0) << h;
+    ASSERT_LE(e.hourarray_pp2_el[h], in.input_cap_pp2_el + kTolerance) << h;
+    ASSERT_GE(e.hourarray_import[h], 0) << h;
+    ASSERT_GE(e.hourarray_export[h], 0) << h;
+    ASSERT_EQ(e.hourarray_import[h] * e.hourarray_export[h], 0) << h;
+    ASSERT_GE(e.hourarray_KEOL[h], 0) << h;
+    ASSERT_NEAR(e.hourarray_EEOL[h] + e.hourarray_KEOL[h], e.hourarray_export[h], kTolerance) << h;
+    ASSERT_GE(e.hourarray_inmarket_price[h], 0) << h;
+    ASSERT_GE(e.hourarray_storage3_heat[h], -kTolerance) << h;
+    ASSERT_LE(e.hourarray_storage3_heat[h], heat3 + kTolerance) << h;
+    ASSERT_GE(e.hourarray_storage2_heat[h], -kTolerance) << h;
+    ASSERT_LE(e.hourarray_storage2_heat[h], heat2 + kTolerance) << h;
+    ASSERT_GE(e.hourarray_rock_storage[h], -kTolerance) << h;
+    ASSERT_LE(e.hourarray_rock_storage[h], in.input_rock_store_cap * 1000 + kTolerance) << h;
+    ASSERT_GE(e.hourarray_boiler2_heat[h], -kTolerance) << h;
+    ASSERT_GE(e.hourarray_boiler3_heat[h], -kTolerance) << h;
+    ASSERT_GE(e.hourarray_hh_hp_storage[h], -kTolerance) << h;
+    ASSERT_LE(e.hourarray_hh_hp_storage[h], e.HouseholdHpStorageCap + kTolerance) << h;
+    ASSERT_LE(e.hourarray_hh_ngaschp_storage[h], e.HouseholdNgasChpStorageCap + kTolerance) << h;
+    ASSERT_LE(e.hourarray_hh_biochp_storage[h], e.HouseholdBioChpStorageCap + kTolerance) << h;
+  }
+
+  auto again = MakeMarketStartup(GetParam());
+  again->input.Input_Button_Price = "No";  // a technical run first leaves its own state behind
+  RunSimulation(*again);
+  again->input.Input_Button_Price = "New";
+  RunSimulation(*again);
+  const auto& f = again->engine;
+  ExpectSameSeries(e.hourarray_pp_el, f.hourarray_pp_el, "pp_el");
+  ExpectSameSeries(e.hourarray_pp2_el, f.hourarray_pp2_el, "pp2_el");
+  ExpectSameSeries(e.hourarray_chp2_el, f.hourarray_chp2_el, "chp2_el");
+  ExpectSameSeries(e.hourarray_chp3_el, f.hourarray_chp3_el, "chp3_el");
+  ExpectSameSeries(e.hourarray_hp3_el, f.hourarray_hp3_el, "hp3_el");
+  ExpectSameSeries(e.hourarray_eh2_heat, f.hourarray_eh2_heat, "eh2_heat");
+  ExpectSameSeries(e.hourarray_storage3_heat, f.hourarray_storage3_heat, "storage3_heat");
+  ExpectSameSeries(e.hourarray_hh_hp_heat, f.hourarray_hh_hp_heat, "hh_hp_heat");
+  ExpectSameSeries(e.hourarray_hh_biochp_heat, f.hourarray_hh_biochp_heat, "hh_biochp_heat");
+  ExpectSameSeries(e.hourarray_hh_h2_price, f.hourarray_hh_h2_price, "hh_h2_price");
+  ExpectSameSeries(e.hourarray_system_price, f.hourarray_system_price, "system_price");
+  ExpectSameSeries(e.hourarray_inmarket_price, f.hourarray_inmarket_price, "inmarket_price");
+  ExpectSameSeries(e.hourarray_import, f.hourarray_import, "import");
+  EXPECT_EQ(e.CaesNetIncome, f.CaesNetIncome);
+  EXPECT_EQ(m->form.label("StaticText21").Caption, again->form.label("StaticText21").Caption);
+  EXPECT_EQ(m->input.input_cap_chp3_el, again->input.input_cap_chp3_el);
+}
+
+// A "Reg2" run makes its 25 passes, but the market branch has no iteration: once a pass repeats the one
+// before it, the later passes keep its results instead of computing them again.
+TEST_P(MarketRun, Reg2KeepsItsPassesWithoutComputingRepeatedOnes) {
+  auto once = MakeMarketStartup(GetParam());
+  RunSimulation(*once);
+  auto reg2 = MakeMarketStartup(GetParam());
+  reg2->input.ElectrofuelRegulation = "Reg2";
+  RunSimulation(*reg2);
+  EXPECT_EQ(reg2->engine.ElectrofuelPasses, 25);
+  EXPECT_EQ(reg2->engine.MarketRepeatedPasses, 23);
+  EXPECT_EQ(reg2->form.button("Button52").Caption, "Reg2");
+  const auto& e = once->engine;
+  const auto& f = reg2->engine;
+  ExpectSameSeries(e.hourarray_pp_el, f.hourarray_pp_el, "pp_el");
+  ExpectSameSeries(e.hourarray_chp3_el, f.hourarray_chp3_el, "chp3_el");
+  ExpectSameSeries(e.hourarray_inmarket_price, f.hourarray_inmarket_price, "inmarket_price");
+  ExpectSameSeries(e.hourarray_import, f.hourarray_import, "import");
+  EXPECT_EQ(e.WarningText, f.WarningText);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartupDataSet, MarketRun, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "WithEveryMarketUnit" : "AsItStands";
+                         });
+
+}  // namespace
+}  // namespace zv
