@@ -42,6 +42,10 @@ struct RunOptions {
   // Hour range of the hourly section of the results text, hours 1..8784, as read from the form.
   double ReportStartHour = 0;
   double ReportEndHour = 0;
+
+  // The result graphs no longer show the current inputs: every accepted input change sets it, and the next
+  // graph request runs the engine again. True until graphs are first drawn.
+  bool ResultGraphStale = true;
 };
 
 }  // namespace zv

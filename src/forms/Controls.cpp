@@ -17,6 +17,14 @@ void Button::Click() {
   if (OnClick) OnClick(*this);
 }
 
+void Button::Exit() {
+  if (OnExit) OnExit(*this);
+}
+
+void Label::Click() {
+  if (OnClick) OnClick(*this);
+}
+
 void RadioGroup::SetItemIndex(int index) {
   if (index == itemIndex_) return;
   itemIndex_ = index;

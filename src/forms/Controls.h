@@ -65,23 +65,28 @@ class Edit : public Control {
   std::string text_;
 };
 
-// A label or static text: a caption without events.
+// A label or static text: a caption; a few static texts also answer a click (Click() fires OnClick).
 class Label : public Control {
  public:
   Label(std::string name, std::string page) : Control(ControlKind::Label, std::move(name), std::move(page)) {}
   std::string Caption;
   bool Bold = false;  // the warning line blinks by toggling this
+  void Click();
+  std::function<void(Label&)> OnClick;
 };
 
 // A push button whose caption often holds the state of an option. Setting the caption fires nothing;
-// Click() fires OnClick (the user or a command clicks, never a bulk transfer).
+// Click() fires OnClick (the user or a command clicks, never a bulk transfer); Exit() fires OnExit when the
+// focus leaves the button.
 class Button : public Control {
  public:
   Button(std::string name, std::string page)
       : Control(ControlKind::Button, std::move(name), std::move(page)) {}
   std::string Caption;
   void Click();
+  void Exit();
   std::function<void(Button&)> OnClick;
+  std::function<void(Button&)> OnExit;
 };
 
 // A radio group: a list of items and the chosen index (-1 for none). Setting a different index fires OnClick.

@@ -1,0 +1,121 @@
+// The input pages' own controls and the one place that adds them, with those of the pickers and the unit
+// and currency captions, to the main form.
+#include "pages/PageControls.h"
+
+#include <string>
+
+#include "pages/Pickers.h"
+#include "pages/Units.h"
+
+namespace zv {
+
+namespace {
+
+using K = MainControlKind;
+
+// clang-format off
+constexpr MainControlRow kInputPageControls[] = {
+  {K::Button,      "Button4",         "Supply/CO2",                     "Change regulation strategy", true, -1},
+  {K::Button,      "Help",            "Demand/Transport",               "Help to design inputs",      true, -1},
+  {K::Button,      "Button30",        "Cost/General",                   "Save Cost Data",             true, -1},
+  {K::Button,      "Button31",        "Cost/General",                   "Load New Cost Data",         true, -1},
+  {K::Container,   "BalElFrame",      "Simulation",                     "",                           true, -1},
+  {K::Label,       "BalLab1",         "Simulation",                     "",                           true, -1},
+  {K::Label,       "BalLab2",         "Simulation",                     "",                           true, -1},
+  {K::Label,       "BalLab3",         "Simulation",                     "",                           true, -1},
+  {K::Label,       "BalLab4",         "Simulation",                     "",                           true, -1},
+  {K::Label,       "Label766",        "Balancing and Storage/Thermal",  "",                           true, -1},
+  {K::Label,       "Label768",        "Balancing and Storage/Thermal",  "",                           true, -1},
+  {K::PageControl, "pagectrlSubCost", "Cost",                           "",                           true, -1},
+  {K::Edit,        "Edit77",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit78",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit79",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit80",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit81",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit82",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit83",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit84",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit85",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit86",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit87",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit88",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit89",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit90",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit91",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit92",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit93",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit94",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit95",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit96",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit97",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit98",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit99",          "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Edit,        "Edit100",         "Cost/Investment and Fixed OM",   "",                           true, -1},
+};
+// clang-format on
+
+void AddControl(forms::Form& form, const MainControlRow& row) {
+  if (form.Has(row.Name)) return;
+  const std::string name(row.Name);
+  const std::string page(row.Page);
+  forms::Control* control = nullptr;
+  switch (row.Kind) {
+    case K::Edit:
+      control = &form.Add<forms::Edit>(name, page);
+      static_cast<forms::Edit*>(control)->SetText(std::string(row.Caption));
+      break;
+    case K::Label:
+      control = &form.Add<forms::Label>(name, page);
+      static_cast<forms::Label*>(control)->Caption = row.Caption;
+      break;
+    case K::Button:
+      control = &form.Add<forms::Button>(name, page);
+      static_cast<forms::Button*>(control)->Caption = row.Caption;
+      break;
+    case K::Container:
+      control = &form.Add<forms::Container>(name, page);
+      static_cast<forms::Container*>(control)->Caption = row.Caption;
+      break;
+    case K::PageControl:
+      control = &form.Add<forms::PageControl>(name, page);
+      break;
+    default:
+      throw forms::MissingControl("The input pages add no control of the kind of " + name);
+  }
+  control->Visible = row.Visible;
+}
+
+void AddLabel(forms::Form& form, std::string_view name, std::string_view page) {
+  AddControl(form, MainControlRow{K::Label, name, page, "", true, -1});
+}
+
+void FillCurrencyList(forms::Form& form) {
+  forms::ComboBox& currencies = form.comboBox("cbCurrency");
+  if (!currencies.Items.empty()) return;
+  for (std::string_view code : CurrencyCodes()) currencies.Items.emplace_back(code);
+  for (size_t i = 0; i < currencies.Items.size(); ++i) {
+    if (currencies.Items[i] == "DKK") {
+      currencies.ItemIndex = static_cast<int>(i);
+      currencies.Text = currencies.Items[i];
+    }
+  }
+}
+
+}  // namespace
+
+std::span<const MainControlRow> InputPageControlRows() {
+  return kInputPageControls;
+}
+
+void AddInputPageControls(forms::Form& form) {
+  for (const MainControlRow& row : kInputPageControls) AddControl(form, row);
+  for (const PickerRow& row : PickerRows()) {
+    AddControl(form, MainControlRow{K::Button, row.Button, row.Page, row.ButtonCaption, true, -1});
+    AddLabel(form, row.CaptionControl, row.Page);
+  }
+  for (const CaptionRow& row : UnitCaptionRows()) AddLabel(form, row.Label, row.Page);
+  for (const CaptionRow& row : CurrencyCaptionRows()) AddLabel(form, row.Label, row.Page);
+  FillCurrencyList(form);
+}
+
+}  // namespace zv

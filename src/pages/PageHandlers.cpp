@@ -1,0 +1,354 @@
+// The change and exit handlers of the input pages and the wiring of every input-page control.
+#include "pages/PageHandlers.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <exception>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "binding/BindingTable.h"
+#include "binding/FormTexts.h"
+#include "dataset/Errors.h"
+#include "engine/MainWindowTexts.h"
+#include "pages/FuelPrices.h"
+#include "pages/PageControls.h"
+#include "pages/Pickers.h"
+#include "pages/Strategies.h"
+#include "pages/Toggles.h"
+#include "pages/Units.h"
+#include "pages/Validation.h"
+
+namespace zv {
+
+namespace {
+
+constexpr std::string_view kV2GCapacityField = "V2G_Cap_Charge";
+
+// The binding rows that show a number in an edit, by the edit's name: a field whose text is its
+// variable's shown text holds what the data set holds.
+using ShownRowIndex = std::map<std::string_view, const BindingRow*, std::less<>>;
+
+ShownRowIndex IndexShownRows() {
+  ShownRowIndex index;
+  for (std::span<const BindingRow> table : AllBindingTables()) {
+    for (const BindingRow& row : table) {
+      if (row.Kind != BoundKind::Edit) continue;
+      if (row.Enc != Encoding::Number && row.Enc != Encoding::WasteMagnitude &&
+          row.Enc != Encoding::DependFactor)
+        continue;
+      index.emplace(row.Control, &row);
+    }
+  }
+  return index;
+}
+
+const BindingRow* ShownRowOf(const ShownRowIndex& index, std::string_view field) {
+  const auto it = index.find(field);
+  return it == index.end() ? nullptr : it->second;
+}
+
+// The text a show writes for the row's variable as it stands now.
+std::string ShownText(Model& m, const BindingRow& row) {
+  if (row.Enc == Encoding::DependFactor) return FormatFixed(row.Variable.AsDouble(m), 7, m.fmt);
+  if (row.Variable.Type == VarType::Int32) return IntToStr(row.Variable.AsInt32(m));
+  return FormNumberText(row.Variable.AsDouble(m), m.fmt);
+}
+
+struct ResolvedField {
+  forms::Edit* Edit = nullptr;
+  double Min = 0;
+  double Max = 0;
+  const BindingRow* Shown = nullptr;
+  const ComputedLimit* Computed = nullptr;  // the minimum comes from Source
+  forms::Edit* Source = nullptr;
+};
+
+bool ShowsStoredValue(Model& m, const ResolvedField& field) {
+  return field.Shown != nullptr && field.Edit->Text() == ShownText(m, *field.Shown);
+}
+
+// One handler's validations: each field in turn; a conversion failure is kept and the remaining fields
+// are still validated, so that no field of the group keeps a text out of its limits.
+class ValidationPass {
+ public:
+  explicit ValidationPass(Model& m) : m_(m) {}
+
+  void Validate(const ResolvedField& field) {
+    if (m_.FormLoading) return;
+    // A computed minimum moves with its source field, so such a field is checked on every change.
+    if (field.Computed == nullptr && ShowsStoredValue(m_, field)) return;
+    double min = field.Min;
+    if (field.Computed != nullptr) min = ComputedMinimumOf(*field.Computed, field.Source->Text(), m_.fmt);
+    try {
+      ValidateNumericEdit(m_, *field.Edit, min, field.Max);
+    } catch (const ConversionError&) {
+      if (!first_) first_ = std::current_exception();
+    }
+  }
+  void Validate(std::span<const ResolvedField> fields) {
+    for (const ResolvedField& field : fields) Validate(field);
+  }
+  bool Failed() const { return first_ != nullptr; }
+  void RethrowFailure() const {
+    if (first_) std::rethrow_exception(first_);
+  }
+
+ private:
+  Model& m_;
+  std::exception_ptr first_;
+};
+
+struct ExitGroup {
+  const ExitHandlerRow* Row = nullptr;
+  std::vector<std::pair<forms::Edit*, std::string_view>> Defaults;  // field, its default text
+};
+
+struct WiredPages {
+  std::shared_ptr<const PageContext> Context;
+  std::array<std::vector<ResolvedField>, kChangeHandlerCount> Groups;  // validation order
+  std::array<const ChangeHandlerRow*, kChangeHandlerCount> Rows{};
+  std::array<ExitGroup, kExitHandlerCount> Exits;
+  size_t V2GFirstStepCount = 0;  // fields the transport handler validates before its form read and raise
+  forms::Edit* V2GCapacity = nullptr;
+  double V2GCapacityMax = 0;
+};
+
+std::vector<ResolvedField> ResolveGroup(const forms::Form& form, ChangeHandler handler,
+                                        const ShownRowIndex& shown) {
+  std::vector<ResolvedField> fields;
+  for (const FieldLimit& limit : FieldLimitsOf(handler))
+    fields.push_back(
+        {&form.edit(limit.Field), limit.Min, limit.Max, ShownRowOf(shown, limit.Field), nullptr, nullptr});
+  for (const ComputedLimit& limit : ComputedLimits()) {
+    if (limit.Handler != handler) continue;
+    fields.push_back({&form.edit(limit.Field), 0, limit.Max, ShownRowOf(shown, limit.Field), &limit,
+                      &form.edit(limit.Source)});
+  }
+  return fields;
+}
+
+// The transport group keeps the V2G charging capacity one unit above the average V2G demand (MW), but
+// never above the field's maximum: a raise beyond it would be pulled back by the field's validation and
+// asked for again without end.
+void RaiseV2GCapacity(Model& m, const WiredPages& w) {
+  const double average = m.input.input_transport_TWh_V2G * 1000000 / 8784;
+  double& capacity = m.input.input_V2G_Cap_Charge;
+  if (!(average > capacity) || capacity >= w.V2GCapacityMax) return;
+  capacity = average >= w.V2GCapacityMax ? w.V2GCapacityMax
+                                         : std::min(std::nearbyint(average) + 1, w.V2GCapacityMax);
+  w.V2GCapacity->SetText(FormNumberText(capacity, m.fmt));
+}
+
+void FinishChange(Model& m, const WiredPages& w, ChangeHandler handler) {
+  const PageContext& context = *w.Context;
+  context.RunUnlessLoading(m, w.Rows[static_cast<size_t>(handler)]->Steps);
+  context.Run(m, PageStep::ResetResultGraph);
+}
+
+void FUELChange(Model& m, const WiredPages& w, forms::Control& sender) {
+  const PageContext& context = *w.Context;
+  if (auto* pages = dynamic_cast<forms::PageControl*>(&sender)) {
+    if (context.Hooks().SelectTreeNodeForPage) context.Hooks().SelectTreeNodeForPage(m, *pages);
+  }
+  // The cost pages go on to their refreshers whatever the validation met; a text that is no number then
+  // meets the refreshers' form read.
+  ValidationPass pass(m);
+  pass.Validate(w.Groups[static_cast<size_t>(ChangeHandler::FUELChange)]);
+  FinishChange(m, w, ChangeHandler::FUELChange);
+}
+
+void TransportChange(Model& m, const WiredPages& w) {
+  const std::vector<ResolvedField>& fields =
+      w.Groups[static_cast<size_t>(ChangeHandler::Transport_TWh_V2GChange)];
+  const std::span<const ResolvedField> first(fields.data(), w.V2GFirstStepCount);
+  const std::span<const ResolvedField> rest(fields.data() + w.V2GFirstStepCount,
+                                            fields.size() - w.V2GFirstStepCount);
+  ValidationPass pass(m);
+  pass.Validate(first);
+  if (pass.Failed()) {
+    pass.Validate(rest);
+    pass.RethrowFailure();
+  }
+  w.Context->RunUnlessLoading(m, std::array{PageStep::ReadInputDataFromForm});
+  RaiseV2GCapacity(m, w);
+  pass.Validate(rest);
+  pass.RethrowFailure();
+  FinishChange(m, w, ChangeHandler::Transport_TWh_V2GChange);
+}
+
+void RunChangeHandler(Model& m, const WiredPages& w, ChangeHandler handler, forms::Control& sender) {
+  w.Context->Trace(ChangeHandlerName(handler));
+  switch (handler) {
+    case ChangeHandler::FUELChange:
+      FUELChange(m, w, sender);
+      return;
+    case ChangeHandler::Transport_TWh_V2GChange:
+      TransportChange(m, w);
+      return;
+    default: {
+      ValidationPass pass(m);
+      pass.Validate(w.Groups[static_cast<size_t>(handler)]);
+      pass.RethrowFailure();
+      FinishChange(m, w, handler);
+      return;
+    }
+  }
+}
+
+void RunExitHandler(Model& m, const WiredPages& w, ExitHandler handler) {
+  const ExitGroup& group = w.Exits[static_cast<size_t>(handler)];
+  w.Context->Trace(group.Row->Name);
+  if (group.Row->ClearsStatus) StatusTxt(m.form, "");
+  for (const auto& [edit, text] : group.Defaults)
+    if (edit->Text().empty()) edit->SetText(std::string(text));
+  w.Context->RunUnlessLoading(m, group.Row->Steps);
+}
+
+// The controls whose change event each handler serves, in the order they are bound.
+std::vector<std::pair<std::string_view, ChangeHandler>> ServedControls() {
+  std::vector<std::pair<std::string_view, ChangeHandler>> served;
+  const auto validatedElsewhere = [](ChangeHandler handler, std::string_view field) {
+    const auto rows = FieldsValidatedElsewhere();
+    return std::any_of(rows.begin(), rows.end(), [&](const ValidatedElsewhere& r) {
+      return r.Validator == handler && r.Field == field;
+    });
+  };
+  for (const ChangeHandlerRow& row : ChangeHandlerRows()) {
+    for (const FieldLimit& limit : FieldLimitsOf(row.Handler))
+      if (!validatedElsewhere(row.Handler, limit.Field)) served.emplace_back(limit.Field, row.Handler);
+    for (const ChangeBoundControl& bound : ChangeBoundControls())
+      if (bound.Handler == row.Handler) served.emplace_back(bound.Control, row.Handler);
+  }
+  return served;
+}
+
+bool Adjusted(ExitHandler handler, ExitRule rule, std::string_view control) {
+  const auto rows = ExitAdjustments();
+  return std::any_of(rows.begin(), rows.end(), [&](const ExitAdjustment& a) {
+    return a.Handler == handler && a.Rule == rule && a.Control == control;
+  });
+}
+
+void WireChangeHandlers(Model& m, const std::shared_ptr<const WiredPages>& wired,
+                        const std::vector<std::pair<std::string_view, ChangeHandler>>& served) {
+  Model* model = &m;
+  std::map<std::string_view, ChangeHandler, std::less<>> servedBy;
+  for (const auto& [name, handler] : served) {
+    if (!servedBy.emplace(name, handler).second)
+      throw std::logic_error("Two change handlers serve " + std::string(name));
+    auto run = [model, wired, handler](forms::Control& sender) {
+      RunChangeHandler(*model, *wired, handler, sender);
+    };
+    forms::Control* control = m.form.Find(name);
+    if (auto* edit = dynamic_cast<forms::Edit*>(control)) {
+      edit->OnChange = [run](forms::Edit& sender) { run(sender); };
+    } else if (auto* list = dynamic_cast<forms::ComboBox*>(control)) {
+      list->OnChange = [run](forms::ComboBox& sender) { run(sender); };
+    } else if (auto* pages = dynamic_cast<forms::PageControl*>(control)) {
+      pages->OnChange = [run](forms::PageControl& sender) { run(sender); };
+    } else {
+      throw forms::MissingControl("No edit, list or page control named " + std::string(name));
+    }
+  }
+}
+
+void WireExitHandlers(Model& m, const std::shared_ptr<const WiredPages>& wired,
+                      const std::vector<std::pair<std::string_view, ChangeHandler>>& served) {
+  Model* model = &m;
+  std::map<std::string_view, ExitHandler, std::less<>> boundTo;
+  for (const ExitHandlerRow& row : ExitHandlerRows()) {
+    const ExitHandler handler = row.Handler;
+    std::vector<std::string_view> bound;
+    for (const auto& [name, group] : served)
+      if (group == row.Group && !Adjusted(handler, ExitRule::NotBound, name)) bound.push_back(name);
+    for (const ExitAdjustment& a : ExitAdjustments())
+      if (a.Handler == handler && a.Rule == ExitRule::AlsoBound) bound.push_back(a.Control);
+
+    for (std::string_view name : bound) {
+      if (!boundTo.emplace(name, handler).second)
+        throw std::logic_error("Two exit handlers serve " + std::string(name));
+      forms::Control* control = m.form.Find(name);
+      if (auto* edit = dynamic_cast<forms::Edit*>(control)) {
+        edit->OnExit = [model, wired, handler](forms::Edit&) { RunExitHandler(*model, *wired, handler); };
+      } else if (auto* button = dynamic_cast<forms::Button*>(control)) {
+        button->OnExit = [model, wired, handler](forms::Button&) { RunExitHandler(*model, *wired, handler); };
+      } else {
+        throw forms::MissingControl("No edit or button named " + std::string(name));
+      }
+    }
+  }
+}
+
+std::shared_ptr<const WiredPages> ResolvePages(
+    Model& m, std::shared_ptr<const PageContext> context,
+    const std::vector<std::pair<std::string_view, ChangeHandler>>& served) {
+  auto wired = std::make_shared<WiredPages>();
+  wired->Context = std::move(context);
+  const ShownRowIndex shown = IndexShownRows();
+  for (size_t h = 0; h < kChangeHandlerCount; ++h)
+    wired->Groups[h] = ResolveGroup(m.form, static_cast<ChangeHandler>(h), shown);
+  for (const ChangeHandlerRow& row : ChangeHandlerRows())
+    wired->Rows[static_cast<size_t>(row.Handler)] = &row;
+
+  const std::vector<ResolvedField>& transport =
+      wired->Groups[static_cast<size_t>(ChangeHandler::Transport_TWh_V2GChange)];
+  forms::Edit* capacity = &m.form.edit(kV2GCapacityField);
+  const auto raise = std::find_if(transport.begin(), transport.end(),
+                                  [&](const ResolvedField& f) { return f.Edit == capacity; });
+  if (raise == transport.end())
+    throw std::logic_error("The transport group does not validate V2G_Cap_Charge");
+  wired->V2GFirstStepCount = static_cast<size_t>(raise - transport.begin());
+  wired->V2GCapacity = capacity;
+  wired->V2GCapacityMax = raise->Max;
+
+  for (const ExitHandlerRow& row : ExitHandlerRows()) {
+    ExitGroup& group = wired->Exits[static_cast<size_t>(row.Handler)];
+    group.Row = &row;
+    const auto addDefault = [&](std::string_view name) {
+      group.Defaults.emplace_back(&m.form.edit(name), DefaultTextOf(name));
+    };
+    for (const auto& [name, handler] : served) {
+      if (handler != row.Group || Adjusted(row.Handler, ExitRule::NotBound, name) ||
+          Adjusted(row.Handler, ExitRule::NotDefaulted, name))
+        continue;
+      if (dynamic_cast<forms::Edit*>(m.form.Find(name)) != nullptr) addDefault(name);
+    }
+    for (const ExitAdjustment& a : ExitAdjustments())
+      if (a.Handler == row.Handler && a.Rule == ExitRule::AlsoBound &&
+          !Adjusted(row.Handler, ExitRule::NotDefaulted, a.Control) &&
+          dynamic_cast<forms::Edit*>(m.form.Find(a.Control)) != nullptr)
+        addDefault(a.Control);
+    for (const ExitAdjustment& a : ExitAdjustments())
+      if (a.Handler == row.Handler && a.Rule == ExitRule::AlsoDefaulted) addDefault(a.Control);
+  }
+  return wired;
+}
+
+}  // namespace
+
+void ValidatePageGroup(Model& m, ChangeHandler handler) {
+  ValidationPass pass(m);
+  const std::vector<ResolvedField> fields = ResolveGroup(m.form, handler, IndexShownRows());
+  pass.Validate(fields);
+  pass.RethrowFailure();
+}
+
+void WirePageHandlers(Model& m, PageHooks hooks) {
+  AddInputPageControls(m.form);
+  auto context = std::make_shared<const PageContext>(std::move(hooks));
+  const std::vector<std::pair<std::string_view, ChangeHandler>> served = ServedControls();
+  const std::shared_ptr<const WiredPages> wired = ResolvePages(m, context, served);
+  WireChangeHandlers(m, wired, served);
+  WireExitHandlers(m, wired, served);
+  WirePickers(m, context);
+  WireToggles(m, context);
+  WireStrategies(m, context);
+  WireFuelPriceCommands(m, context);
+  WireUnitChoices(m, context);
+}
+
+}  // namespace zv

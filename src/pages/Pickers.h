@@ -1,0 +1,44 @@
+// The distribution pickers: a button (and for two of them the file-name text beside it) that chooses the
+// hourly distribution file of an input, stores its name, checks that it reads and refreshes what shows it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/Model.h"
+#include "pages/PageSteps.h"
+
+namespace zv {
+
+struct PickerRow {
+  std::string_view Handler;         // the click handler's name
+  std::string_view Button;          // the button that opens the picker
+  std::string_view ButtonCaption;   // its design-time caption
+  std::string_view CaptionControl;  // the static text that shows the file name
+  std::string InputDataSet::*Variable;
+  bool CaptionClicks;  // a click on the file-name text opens the picker too
+  std::span<const PageStep> Steps;
+  std::string_view Page;
+};
+inline constexpr size_t kPickerCount = 43;
+std::span<const PickerRow> PickerRows();
+
+// The picker of a button (or of a clickable file-name text), or nullptr.
+const PickerRow* PickerOf(std::string_view control);
+
+// What a pick does with the chosen file: its name without folder goes into the file-name text and from
+// there into the variable, the graphs are marked stale, and the file is read once from the distributions
+// folder. A file that cannot be opened shows "File not found: <path>" and ends the pick with the name
+// stored (its follow-up steps would meet the same missing file); a file that is no distribution raises its
+// error. Otherwise the row's steps run.
+void PickDistributionFile(Model& m, const PageContext& context, const PickerRow& row,
+                          const std::filesystem::path& chosen);
+
+// Sets the click handlers of the picker buttons and clickable file-name texts: the distribution dialog
+// opens in the distributions folder, and a cancelled dialog changes nothing.
+void WirePickers(Model& m, std::shared_ptr<const PageContext> context);
+
+}  // namespace zv

@@ -1,0 +1,340 @@
+// The change and exit handlers of the page groups: what runs on a keystroke, on leaving a field and on a
+// tab switch, in which order and how often; what reaches the data set.
+#include <gtest/gtest.h>
+
+#include "PagesTestSupport.h"
+#include "binding/BindingTestSupport.h"
+#include "dataset/Errors.h"
+#include "pages/PageGroups.h"
+
+namespace zv {
+namespace {
+
+using test::WiredPages;
+using Trace = std::vector<std::string>;
+
+TEST(ChangeHandlers, ACleanKeystrokeRunsItsHandlerOnceAndACorrectedOneTwice) {
+  WiredPages p;
+  p.edit("FOM_Wind").SetText("12");
+  EXPECT_EQ(p.Trace, (Trace{"FUELChange", "RefreshCostPages", "RefreshHydrogenSummary",
+                            "RefreshTransportFuelSummary", "ResetResultGraph"}));
+  p.Trace.clear();
+  p.edit("FOM_Wind").SetText("12a3");  // cleaned to 123, pulled down to 100
+  EXPECT_EQ(p.edit("FOM_Wind").Text(), "100");
+  EXPECT_EQ(p.Count("FUELChange"), 2);
+  EXPECT_EQ(p.Count("ResetResultGraph"), 2);
+  EXPECT_EQ(p.Status(), "Must be between 0 and 100");
+}
+
+TEST(ChangeHandlers, EveryGroupRunsItsRefreshersThenResetsTheGraphs) {
+  WiredPages p;
+  const std::map<std::string, Trace> expected = {
+      {"El_demand_TWh", {"DemandChange", "RefreshElectricityDemandSummary", "ResetResultGraph"}},
+      {"HH_HP_heat",
+       {"IndividualChange", "RefreshIndividualHeatingSummary", "RefreshElectricityDemandSummary",
+        "RefreshCostPages", "ResetResultGraph"}},
+      {"Cooling_el_demand",
+       {"CoolingChange", "RefreshCoolingSummary", "RefreshElectricityDemandSummary", "RefreshCostPages",
+        "ResetResultGraph"}},
+      {"Transport_Diesel",
+       {"Transport_TWh_V2GChange", "ReadInputDataFromForm", "RefreshTransportFuelSummary",
+        "RefreshHydrogenSummary", "RefreshCostPages", "ResetResultGraph"}},
+      {"SynDieselInput",
+       {"Transport_BiomassChange", "ReadInputDataFromForm", "RefreshElectrofuelSummary",
+        "RefreshTransportFuelSummary", "RefreshBiogasSummary", "RefreshCostPages", "RefreshHydrogenSummary",
+        "ResetResultGraph"}},
+      {"CSP_power_cap", {"RESChange", "RefreshRenewableHeatSummary", "RefreshCostPages", "ResetResultGraph"}},
+      {"cap_pp_el",
+       {"eff_hp3_copChange", "RefreshCentralPowerSummary", "RefreshCostPages", "ResetResultGraph"}},
+      {"BiogasProd",
+       {"BiomassChange", "RefreshBiogasSummary", "RefreshTransportFuelSummary", "RefreshCostPages",
+        "ResetResultGraph"}},
+      {"Waste1_Waste",
+       {"WasteChange", "RefreshWasteSummary", "RefreshTransportFuelSummary", "RefreshCostPages",
+        "ResetResultGraph"}},
+      {"CCS_Capacity", {"CCSChange", "RefreshCcsSummary", "RefreshCostPages", "ResetResultGraph"}},
+      {"cap_pump_el",
+       {"STORAGEChange", "RefreshHydrogenSummary", "RefreshIndividualHeatingSummary",
+        "RefreshTransportFuelSummary", "RefreshCostPages", "ResetResultGraph"}},
+      {"EH2", {"RegulationChange", "RefreshMarketPriceSummary", "ResetResultGraph"}},
+      {"FreshWaterDemand",
+       {"DesalinationChange", "RefreshDesalinationSummary", "RefreshCostPages", "ResetResultGraph"}},
+  };
+  for (const auto& [field, steps] : expected) {
+    SCOPED_TRACE(field);
+    p.Trace.clear();
+    p.model().run.ResultGraphStale = false;
+    p.edit(field).SetText("0.25");
+    EXPECT_EQ(p.Trace, steps);
+    EXPECT_TRUE(p.model().run.ResultGraphStale);
+  }
+}
+
+TEST(ChangeHandlers, ATabSwitchRunsTheCostPagesHandlerAndKeepsTheTreeInStep) {
+  int treeSyncs = 0;
+  WiredPages p('.', [&](PageHooks& hooks) {
+    hooks.SelectTreeNodeForPage = [&](Model&, forms::PageControl&) { ++treeSyncs; };
+  });
+  p.model().form.Get<forms::PageControl>("pageCtrlMain").SetActivePageIndex(3);
+  p.model().form.Get<forms::PageControl>("pagectrlSubCost").SetActivePageIndex(1);
+  EXPECT_EQ(treeSyncs, 2);
+  EXPECT_EQ(p.Trace,
+            (Trace{"FUELChange", "RefreshCostPages", "RefreshHydrogenSummary", "RefreshTransportFuelSummary",
+                   "ResetResultGraph", "FUELChange", "RefreshCostPages", "RefreshHydrogenSummary",
+                   "RefreshTransportFuelSummary", "ResetResultGraph"}));
+}
+
+TEST(ChangeHandlers, WhileTheFormIsFilledTheyOnlyResetTheGraphs) {
+  WiredPages p;
+  p.model().input.input_FOM_Wind = 7;
+  p.model().input.Input_el_demand_Twh = 1e-6;
+  ShowInputDataOnForm(p.model());
+  for (const std::string& step : p.Trace) {
+    EXPECT_FALSE(step.starts_with("Refresh")) << step;
+    EXPECT_NE(step, "ReadInputDataFromForm");
+  }
+  EXPECT_GE(p.Count("FUELChange"), 1);
+  EXPECT_GE(p.Count("DemandChange"), 1);
+  // The two simulation-type buttons the show sets reset the graphs too.
+  EXPECT_GE(p.Count("ResetResultGraph"), p.Count("FUELChange") + p.Count("DemandChange"));
+  EXPECT_EQ(p.edit("FOM_Wind").Text(), "7");
+}
+
+// A show never changes a value, and a later keystroke in the same group leaves the fields alone that
+// show exactly what the data set holds: tiny and large numbers and a negative number in a field whose
+// minimum is 0 all come back from the form unchanged.
+TEST(ChangeHandlers, ValuesShownByTheBindingSurviveShowKeystrokeAndRead) {
+  for (char separator : {'.', ','}) {
+    SCOPED_TRACE(separator);
+    WiredPages p(separator);
+    InputDataSet& in = p.model().input;
+    in.input_FOM_Wind = 1e-6;
+    in.input_Inv_Wind = 2000;
+    in.input_FOM_PV = -5;  // limits 0..100
+    in.input_depend_fac = 2000;
+    in.Input_el_demand_Twh = -3.5;
+    ShowInputDataOnForm(p.model());
+    p.edit("FOM_WindOffshore").SetText("3");  // a keystroke in the cost pages' group
+    p.edit("nordpool_add_fac").SetText("4");  // and one in the external market's group
+    p.edit("Add_el_TWh").SetText("5");        // and one on the electricity demand page
+    ReadInputDataFromForm(p.model());
+    EXPECT_EQ(in.input_FOM_Wind, 1e-6);
+    EXPECT_EQ(in.input_Inv_Wind, 2000);
+    EXPECT_EQ(in.input_FOM_PV, -5);
+    EXPECT_EQ(in.input_depend_fac, 2000);
+    EXPECT_EQ(in.Input_el_demand_Twh, -3.5);
+  }
+}
+
+TEST(ChangeHandlers, TheWholeDataSetRoundTripsThroughShowAndReadWithTheHandlersWired) {
+  WiredPages p(',');
+  test::FillEveryBoundVariable(p.model());
+  p.model().input.input_transport_TWh_V2G = 0;  // no V2G raise
+  const test::Snapshot before = test::TakeSnapshot(p.model());
+  ShowInputDataOnForm(p.model());
+  ReadInputDataFromForm(p.model());
+  test::ExpectSameSnapshot(before, test::TakeSnapshot(p.model()));
+}
+
+// A conversion failure in one field does not keep the other fields of the group from being validated:
+// no out-of-range text is left behind for a form read. The first failure then ends the handler.
+TEST(ChangeHandlers, AFieldThatIsNoNumberStopsTheHandlerAfterTheWholeGroupWasValidated) {
+  WiredPages p;
+  EXPECT_THROW(p.edit("households_coal").SetText(","), ConversionError);
+  EXPECT_THROW(p.edit("HH_coalboiler_eff").SetText("1.5"), ConversionError);
+  EXPECT_EQ(p.edit("HH_coalboiler_eff").Text(), "1");
+  EXPECT_EQ(p.edit("households_coal").Text(), ",");
+  p.Trace.clear();
+  EXPECT_THROW(p.edit("HH_oilboiler_eff").SetText("0.5"), ConversionError);
+  EXPECT_EQ(p.Trace, Trace{"IndividualChange"});  // no refresher, no graph reset
+}
+
+// On the cost pages the failure is ignored; the cost pages' own form read then meets the same text, and
+// the refreshers after it and the graph reset do not run.
+TEST(ChangeHandlers, ALoneCommaOnTheCostPagesSurfacesInTheCostPagesFormRead) {
+  WiredPages p('.', [](PageHooks& hooks) {
+    hooks.Refreshers[static_cast<size_t>(PageStep::RefreshCostPages)] = [](Model& m) {
+      ReadInputDataFromForm(m);
+    };
+  });
+  EXPECT_THROW(p.edit("Inv_Wind").SetText(","), ConversionError);
+  EXPECT_EQ(p.Trace, (Trace{"FUELChange", "RefreshCostPages"}));
+  EXPECT_EQ(p.edit("Inv_Wind").Text(), ",");
+  p.Trace.clear();
+  EXPECT_THROW(p.edit("FOM_Wind").SetText("150"), ConversionError);
+  EXPECT_EQ(p.edit("FOM_Wind").Text(), "100");  // still validated after the failing field
+}
+
+TEST(ChangeHandlers, TheFlexibleDemandMaximumsStayAboveTheAverageHour) {
+  WiredPages p;
+  p.model().input.input_flexible_day_max = 0;  // shown as held by the data set, yet checked
+  ShowInputDataOnForm(p.model());
+  p.edit("Flexible_day_Twh").SetText("8.784");
+  EXPECT_EQ(p.edit("flexible_day_max").Text(), "1");
+  EXPECT_EQ(p.Status(), "Must be between 1 and 99999");
+  p.edit("Flexible_day_Twh").SetText("");
+  p.edit("flexible_day_max").SetText("0");
+  EXPECT_EQ(p.edit("flexible_day_max").Text(), "0");
+}
+
+TEST(TransportChange, RaisesTheV2GCapacityOneUnitAboveTheAverageDemand) {
+  WiredPages p;
+  p.edit("V2G_Cap_Charge").SetText("0");
+  p.edit("Transport_TWh_V2G").SetText("8.784");  // 1000 MW on average
+  EXPECT_EQ(p.edit("V2G_Cap_Charge").Text(), "1001");
+  EXPECT_EQ(p.model().input.input_V2G_Cap_Charge, 1001);
+  p.edit("V2G_Cap_Charge").SetText("1000");
+  p.Trace.clear();
+  p.edit("Transport_Diesel").SetText("2");
+  EXPECT_EQ(p.edit("V2G_Cap_Charge").Text(), "1000");
+  EXPECT_EQ(p.Count("Transport_TWh_V2GChange"), 1);
+}
+
+// An average above the capacity field's maximum stops the raise at the maximum: the exchange between the
+// raise and the field's validation ends.
+TEST(TransportChange, AnAverageAboveTheFieldsMaximumRaisesTheCapacityOnlyToTheMaximum) {
+  WiredPages p;
+  p.Trace.clear();
+  p.edit("Transport_TWh_V2G").SetText("99999");
+  EXPECT_EQ(p.edit("V2G_Cap_Charge").Text(), "9999999");
+  EXPECT_EQ(p.model().input.input_V2G_Cap_Charge, 9999999);
+  EXPECT_LE(p.Count("Transport_TWh_V2GChange"), 3);
+  p.Trace.clear();
+  p.edit("Transport_Diesel").SetText("3");
+  EXPECT_EQ(p.Count("Transport_TWh_V2GChange"), 1);
+}
+
+TEST(TransportChange, TheRaiseAlsoHappensWhileADataSetIsShown) {
+  WiredPages p;
+  p.model().input.input_transport_TWh_V2G = 8.784;
+  p.model().input.input_V2G_Cap_Charge = 0;
+  ShowInputDataOnForm(p.model());
+  EXPECT_EQ(p.model().input.input_V2G_Cap_Charge, 1001);
+  EXPECT_EQ(p.edit("V2G_Cap_Charge").Text(), "1001");
+}
+
+TEST(ExitHandlers, LeavingAFieldWritesDefaultsAndReadsTheForm) {
+  WiredPages p;
+  p.edit("ThermalStorageDays").SetText("");
+  p.edit("EH2").SetText("");
+  p.Trace.clear();
+  p.SetStatus("old");
+  p.edit("EH2").Exit();
+  EXPECT_EQ(p.edit("ThermalStorageDays").Text(), "7");
+  EXPECT_EQ(p.edit("EH2").Text(), "0");
+  EXPECT_EQ(p.Status(), "");
+  EXPECT_EQ(p.model().input.ThermalStorageDays, 7);
+  const Trace tail(p.Trace.end() - 2, p.Trace.end());
+  EXPECT_EQ(tail, (Trace{"RefreshCostPages", "ReadInputDataFromForm"}));
+  EXPECT_EQ(p.Trace.front(), "RegulationExit");
+  EXPECT_EQ(p.Count("RefreshMarketPriceSummary"), 2);  // one per default written
+}
+
+TEST(ExitHandlers, ADefaultBelowTheMinimumIsPulledUpAfterTheStatusWasCleared) {
+  WiredPages p;
+  p.edit("HH_HP_COP").SetText("");
+  p.edit("Heatdemand_PerHouse").SetText("");
+  p.edit("HH_HP_COP").Exit();
+  EXPECT_EQ(p.edit("HH_HP_COP").Text(), "1");
+  EXPECT_EQ(p.edit("Heatdemand_PerHouse").Text(), "1");
+  EXPECT_EQ(p.Status(), "Must be between 1 and 10");
+  EXPECT_EQ(p.model().input.input_HH_HP_COP, 1);
+}
+
+TEST(ExitHandlers, AHeatDemandPerHouseOfZeroNeverReachesTheDataSet) {
+  WiredPages p(',');
+  p.edit("Heatdemand_PerHouse").SetText("0,");
+  EXPECT_EQ(p.edit("Heatdemand_PerHouse").Text(), "1");
+  p.edit("Heatdemand_PerHouse").Exit();
+  EXPECT_EQ(p.model().input.input_Heatdemand_PerHouse, 1);
+}
+
+TEST(ExitHandlers, TheWastePageOnlyWritesItsDefaults) {
+  WiredPages p;
+  p.edit("Waste1_Waste").SetText("");
+  p.Trace.clear();
+  p.SetStatus("kept");
+  p.edit("Waste1_Waste").Exit();
+  EXPECT_EQ(p.edit("Waste1_Waste").Text(), "0");
+  EXPECT_EQ(p.Status(), "kept");
+  EXPECT_EQ(p.Count("ReadInputDataFromForm"), 0);
+  EXPECT_EQ(p.Count("RefreshWasteSummary"), 1);
+}
+
+TEST(ExitHandlers, AnEmptiedHeatLossStaysEmptyAndTheDataSetKeepsItsValue) {
+  WiredPages p;
+  const double before = p.model().input.input_dh_ann_loss_gr1;
+  p.edit("dh_ann_loss_gr1").SetText("");
+  p.edit("dh_ann_loss_gr1").Exit();
+  EXPECT_EQ(p.Trace.back(), "ReadInputDataFromForm");
+  EXPECT_EQ(p.edit("dh_ann_loss_gr1").Text(), "");
+  EXPECT_EQ(p.model().input.input_dh_ann_loss_gr1, before);
+}
+
+TEST(ExitHandlers, ButtonsCarryTheExitHandlersOfTheirPages) {
+  WiredPages p;
+  p.model().form.button("Button_Coal").Exit();
+  p.model().form.button("Button5").Exit();
+  p.model().form.button("ButtonExcessHeatToSolarStorage").Exit();
+  EXPECT_EQ(p.Count("FUELexit"), 1);
+  EXPECT_EQ(p.Count("RESExit"), 2);
+}
+
+// Every exit group as the tables define it: the handler each control's exit runs, and the fields each
+// exit handler defaults when empty (spot checks of every rule).
+TEST(ExitHandlers, EachControlLeavesThroughItsGroupsExitHandler) {
+  WiredPages p;
+  const std::map<std::string, std::string> exitOf = {
+      {"Inv_Wind", "FUELexit"},
+      {"Various3", "FUELexit"},
+      {"Transport_h2", "TransportExit"},
+      {"dh_ann_gr2", "DemandExit"},
+      {"max_imp_exp", "RegulationExit"},
+      {"cap_pp_el", "eff_hp2_copExit"},
+      {"NH3_input", "Transport_BiomassExit"},
+      {"RES1_capacity", "RESExit"},
+      {"Cooling_el_eff", "CoolingExit"},
+      {"BiogasProd", "BiomassExit"},
+      {"CCS_Capacity", "CCSexit"},
+      {"cap_pump_el", "STORAGEExit"},
+      {"FreshWaterDemand", "DesalinationExit"},
+      {"HH_HP_heat", "IndividualExit"},
+  };
+  for (const auto& [field, handler] : exitOf) {
+    p.Trace.clear();
+    p.edit(field).Exit();
+    ASSERT_FALSE(p.Trace.empty()) << field;
+    EXPECT_EQ(p.Trace.front(), handler) << field;
+  }
+  for (const char* unbound : {"coal_ann_losses", "CSP_power_cap", "Transport_JP"}) {
+    if (std::string(unbound) == "Transport_JP") continue;  // served by the transport group
+    p.Trace.clear();
+    p.edit(unbound).Exit();
+    EXPECT_TRUE(p.Trace.empty()) << unbound;
+  }
+  // Defaults: the losses belong to no exit group but the cost pages' exit fills them; the cost item names
+  // are texts and stay empty; the CSP fields are filled by the renewable page's exit.
+  for (const char* name : {"coal_ann_losses", "Various3", "CSP_power_cap", "KM_NH3", "Inv_NH3"})
+    p.edit(name).SetText("");
+  p.edit("Inv_Wind").Exit();
+  EXPECT_EQ(p.edit("coal_ann_losses").Text(), "0");
+  EXPECT_EQ(p.edit("Various3").Text(), "");
+  EXPECT_EQ(p.edit("Inv_NH3").Text(), "");
+  p.edit("RES1_capacity").Exit();
+  EXPECT_EQ(p.edit("CSP_power_cap").Text(), "0");
+  p.edit("Transport_TWh").Exit();
+  EXPECT_EQ(p.edit("KM_NH3").Text(), "");
+  p.edit("NH3_input").Exit();
+  EXPECT_EQ(p.edit("KM_NH3").Text(), "0");
+  EXPECT_EQ(p.edit("Inv_NH3").Text(), "0");
+}
+
+TEST(PageGroups, TheTablesHaveFourteenHandlersEachWay) {
+  EXPECT_EQ(ChangeHandlerRows().size(), 14u);
+  EXPECT_EQ(ExitHandlerRows().size(), 14u);
+  EXPECT_EQ(DefaultTextOf("ThermalStorageDays"), "7");
+  EXPECT_EQ(DefaultTextOf("Inv_Wind"), "0");
+}
+
+}  // namespace
+}  // namespace zv
