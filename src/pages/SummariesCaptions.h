@@ -1,0 +1,26 @@
+// Writing the figures of the derived summaries and cost pages into their captions.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Model.h"
+
+namespace zv {
+
+// The text of a figure: the value with `decimals` decimals (0 rounds halves to the even neighbour),
+// right-aligned in eight characters. A value too long for eight characters is shown in full, never as
+// an empty caption that would hide it. A value that is not a finite number raises FloatingPointError
+// naming the caption, so no NaN or infinity reaches a caption.
+std::string FigureText(int decimals, double value, const NumberFormat& format, std::string_view caption);
+
+// Writes FigureText into the caption of label `name`.
+void ShowFigure(Model& m, std::string_view name, int decimals, double value);
+
+// Writes a text into the caption of label `name`.
+void ShowText(Model& m, std::string_view name, std::string text);
+
+// Runs one engine step for a summary, checking the floating-point flags after it.
+void RunSummaryStep(Model& m, std::string_view name, void (*step)(Model&));
+
+}  // namespace zv
