@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <array>
 
-#include "binding/FormTransfer.h"
 #include "dataset/FloatingPoint.h"
 #include "engine/CoreSteps.h"
 #include "forms/Chart.h"
+#include "pages/RefreshSummaries.h"
 #include "pages/Refreshers.h"
 #include "pages/SummariesCaptions.h"
 
@@ -85,54 +85,55 @@ void DrawCoolingChart(Model& m) {
   FillHourly(supply.series("AreaSeries11"), e.hourarray_cooling_el, &e.hourarray_cooling_chillers_el);
 }
 
-void RefreshCoolingSummary(Model& m) {
-  RunCheckedStep("RefreshCoolingSummary", [&] {
-    ReadInputDataFromForm(m);
-    const auto& in = m.input;
-    const auto& e = m.engine;
-    const auto& dv = m.derived;
-    auto& sf = m.summaries;
-    // Electric cooling and the four net demands, which the engine's cooling step reads.
-    RefreshCooling(m);
-    const double netElectric = dv.Coolingdemand_el;
-    const double demandSum = dv.Coolingdemand_el + in.Input_Cooling_DHgr1_Heatdemand +
-                             in.Input_Cooling_DHgr2_Heatdemand + in.Input_Cooling_DHgr3_Heatdemand +
-                             in.input_Cooling_Chillers_demand;
-    const double netSum = netElectric + dv.Cooling_gr1_NetDemand + dv.Cooling_gr2_NetDemand +
-                          dv.Cooling_gr3_NetDemand + dv.Cooling_Chiller_NetDemand;
-    RunSummaryStep(m, "CalcCoolingDemand", CalcCoolingDemand);
-    const double heat[3] = {AnnualSumTWh(e.hourarray_cooling_heat_dhgr1),
-                            AnnualSumTWh(e.hourarray_cooling_heat_dhgr2),
-                            AnnualSumTWh(e.hourarray_cooling_heat_dhgr3)};
-    const double naturalInput = in.Input_NaturalCooling_DHgr1 + in.Input_NaturalCooling_DHgr2 +
-                                in.Input_NaturalCooling_DHgr3 + in.input_NaturalCooling_Chillers;
-    const double natural[4] = {
-        AnnualSumTWh(e.hourarray_natural_cooling_gr1), AnnualSumTWh(e.hourarray_natural_cooling_gr2),
-        AnnualSumTWh(e.hourarray_natural_cooling_gr3), AnnualSumTWh(e.hourarray_natural_cooling_chillers)};
-    sf.Cooling_sum_eldemand = in.Input_Cooling_el_demand + e.stat_cooling_chillers_el[16];
+void ShowCoolingSummary(Model& m) {
+  const auto& in = m.input;
+  const auto& e = m.engine;
+  const auto& dv = m.derived;
+  auto& sf = m.summaries;
+  // Electric cooling and the four net demands, which the engine's cooling step reads.
+  RefreshCooling(m);
+  const double netElectric = dv.Coolingdemand_el;
+  const double demandSum = dv.Coolingdemand_el + in.Input_Cooling_DHgr1_Heatdemand +
+                           in.Input_Cooling_DHgr2_Heatdemand + in.Input_Cooling_DHgr3_Heatdemand +
+                           in.input_Cooling_Chillers_demand;
+  const double netSum = netElectric + dv.Cooling_gr1_NetDemand + dv.Cooling_gr2_NetDemand +
+                        dv.Cooling_gr3_NetDemand + dv.Cooling_Chiller_NetDemand;
+  RunSummaryStep(m, "CalcCoolingDemand", CalcCoolingDemand);
+  const double heat[3] = {AnnualSumTWh(e.hourarray_cooling_heat_dhgr1),
+                          AnnualSumTWh(e.hourarray_cooling_heat_dhgr2),
+                          AnnualSumTWh(e.hourarray_cooling_heat_dhgr3)};
+  const double naturalInput = in.Input_NaturalCooling_DHgr1 + in.Input_NaturalCooling_DHgr2 +
+                              in.Input_NaturalCooling_DHgr3 + in.input_NaturalCooling_Chillers;
+  const double natural[4] = {
+      AnnualSumTWh(e.hourarray_natural_cooling_gr1), AnnualSumTWh(e.hourarray_natural_cooling_gr2),
+      AnnualSumTWh(e.hourarray_natural_cooling_gr3), AnnualSumTWh(e.hourarray_natural_cooling_chillers)};
+  sf.Cooling_sum_eldemand = in.Input_Cooling_el_demand + e.stat_cooling_chillers_el[16];
 
-    ShowFigure(m, "Cooling_sum_eldemand", 2, sf.Cooling_sum_eldemand);
-    ShowFigure(m, "Coolingdemand_el", 2, dv.Coolingdemand_el);
-    ShowFigure(m, "NetCoolingdemand_el", 2, netElectric);
-    ShowFigure(m, "Cooling_gr1_NetDemand", 2, dv.Cooling_gr1_NetDemand);
-    ShowFigure(m, "Cooling_gr2_NetDemand", 2, dv.Cooling_gr2_NetDemand);
-    ShowFigure(m, "Cooling_gr3_NetDemand", 2, dv.Cooling_gr3_NetDemand);
-    ShowFigure(m, "Cooling_Chiller_NetDemand", 2, dv.Cooling_Chiller_NetDemand);
-    ShowFigure(m, "Cooling_DHgr1_HeatDemand", 2, heat[0]);
-    ShowFigure(m, "Cooling_DHgr2_HeatDemand", 2, heat[1]);
-    ShowFigure(m, "Cooling_DHgr3_HeatDemand", 2, heat[2]);
-    ShowFigure(m, "CoolingChillers_el_demand", 2, AnnualSumTWh(e.hourarray_cooling_chillers_el));
-    ShowFigure(m, "NaturalCooling_DHgr1_Output", 2, natural[0]);
-    ShowFigure(m, "NaturalCooling_DHgr2_Output", 2, natural[1]);
-    ShowFigure(m, "NaturalCooling_DHgr3_Output", 2, natural[2]);
-    ShowFigure(m, "NaturalCooling_Chillers_Output", 2, natural[3]);
-    ShowFigure(m, "CoolingDemand_Sum", 2, demandSum);
-    ShowFigure(m, "Cooling_Sum_Heatdemand", 2, heat[0] + heat[1] + heat[2]);
-    ShowFigure(m, "Cooling_sum_NetDemand", 2, netSum);
-    ShowFigure(m, "NaturalCooling_Sum_Input", 2, naturalInput);
-    ShowFigure(m, "NaturalCooling_Sum_Output", 2, natural[0] + natural[1] + natural[2] + natural[3]);
-    DrawCoolingChart(m);
-  });
+  ShowFigure(m, "Cooling_sum_eldemand", 2, sf.Cooling_sum_eldemand);
+  ShowFigure(m, "Coolingdemand_el", 2, dv.Coolingdemand_el);
+  ShowFigure(m, "NetCoolingdemand_el", 2, netElectric);
+  ShowFigure(m, "Cooling_gr1_NetDemand", 2, dv.Cooling_gr1_NetDemand);
+  ShowFigure(m, "Cooling_gr2_NetDemand", 2, dv.Cooling_gr2_NetDemand);
+  ShowFigure(m, "Cooling_gr3_NetDemand", 2, dv.Cooling_gr3_NetDemand);
+  ShowFigure(m, "Cooling_Chiller_NetDemand", 2, dv.Cooling_Chiller_NetDemand);
+  ShowFigure(m, "Cooling_DHgr1_HeatDemand", 2, heat[0]);
+  ShowFigure(m, "Cooling_DHgr2_HeatDemand", 2, heat[1]);
+  ShowFigure(m, "Cooling_DHgr3_HeatDemand", 2, heat[2]);
+  ShowFigure(m, "CoolingChillers_el_demand", 2, AnnualSumTWh(e.hourarray_cooling_chillers_el));
+  ShowFigure(m, "NaturalCooling_DHgr1_Output", 2, natural[0]);
+  ShowFigure(m, "NaturalCooling_DHgr2_Output", 2, natural[1]);
+  ShowFigure(m, "NaturalCooling_DHgr3_Output", 2, natural[2]);
+  ShowFigure(m, "NaturalCooling_Chillers_Output", 2, natural[3]);
+  ShowFigure(m, "CoolingDemand_Sum", 2, demandSum);
+  ShowFigure(m, "Cooling_Sum_Heatdemand", 2, heat[0] + heat[1] + heat[2]);
+  ShowFigure(m, "Cooling_sum_NetDemand", 2, netSum);
+  ShowFigure(m, "NaturalCooling_Sum_Input", 2, naturalInput);
+  ShowFigure(m, "NaturalCooling_Sum_Output", 2, natural[0] + natural[1] + natural[2] + natural[3]);
+  DrawCoolingChart(m);
+}
+
+void RefreshCoolingSummary(Model& m) {
+  RunRefresher(m, "RefreshCoolingSummary", FormRead::Always, ShowCoolingSummary);
 }
 
 }  // namespace zv

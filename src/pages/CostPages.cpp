@@ -4,12 +4,12 @@
 #include <initializer_list>
 #include <string>
 
-#include "binding/FormTransfer.h"
 #include "dataset/FloatingPoint.h"
 #include "engine/AccountsSteps.h"
 #include "engine/CoreSteps.h"
 #include "engine/InvestmentCostRows.h"
 #include "pages/CostPagesRows.h"
+#include "pages/RefreshSummaries.h"
 #include "pages/Refreshers.h"
 #include "pages/SummariesCaptions.h"
 
@@ -121,46 +121,43 @@ void ShowHeatedHouses(Model& m) {
 
 }  // namespace
 
-void RefreshCostPages(Model& m) {
-  RunCheckedStep("RefreshCostPages", [&] {
-    ReadInputDataFromForm(m);
-    RunSummaryStep(m, "CalcMarginalProductionPrices", CalcMarginalProductionPrices);
-    RunSummaryStep(m, "ComputeInvestmentCosts", ComputeInvestmentCosts);
-    for (const PriceCaptionRow& row : kPriceCaptionRows) ShowPrice(m, row);
+void ShowCostPages(Model& m) {
+  RunSummaryStep(m, "CalcMarginalProductionPrices", CalcMarginalProductionPrices);
+  RunSummaryStep(m, "ComputeInvestmentCosts", ComputeInvestmentCosts);
+  for (const PriceCaptionRow& row : kPriceCaptionRows) ShowPrice(m, row);
 
-    const auto& in = m.input;
-    const auto& e = m.engine;
-    for (const CostPageRow& row : kCostPageRows) {
-      ShowCostRow(m, row);
-      if (row.Slot == 25) {
-        ShowText(m, "Label1101", in.VehicleUnit);
-        ShowHeatedHouses(m);
-      }
+  const auto& in = m.input;
+  const auto& e = m.engine;
+  for (const CostPageRow& row : kCostPageRows) {
+    ShowCostRow(m, row);
+    if (row.Slot == 25) {
+      ShowText(m, "Label1101", in.VehicleUnit);
+      ShowHeatedHouses(m);
     }
-    ShowCombinedRows(m, "665", {50, 91, 93});
-    ShowCombinedRows(m, "666", {51, 90, 92, 94});
+  }
+  ShowCombinedRows(m, "665", {50, 91, 93});
+  ShowCombinedRows(m, "666", {51, 90, 92, 94});
 
-    ShowFigure(m, "Label1201", 0, in.Input_Size_transport_bicycles + in.Input_Size_transport_motorbikes);
-    ShowFigure(m, "Label1129", 0,
-               in.Input_Size_transport_electric_cars + in.Input_Size_transport_conventional_cars);
-    ShowFigure(m, "Label1169", 0,
-               in.Input_Size_transport_electric_busses + in.Input_Size_transport_diesel_busses);
-    ShowFigure(m, "Label1174", 0,
-               in.Input_Size_transport_electric_trucks + in.Input_Size_transport_diesel_trucks);
-    ShowFigure(m, "Label1116", 0,
-               in.Input_Size_transport_other_vehicles1 + in.Input_Size_transport_other_vehicles2 +
-                   in.Input_Size_transport_other_vehicles3 + in.Input_Size_transport_other_vehicles4 +
-                   in.Input_Size_transport_other_vehicles5);
-    double variousAnnual = 0, variousFixed = 0;
-    for (int slot : kAdditionalSlots) {
-      variousAnnual += e.AnnualInvestment[slot];
-      variousFixed += e.FixedOMCostsShown[slot];
-    }
-    ShowFigure(m, "Ann_various_sum", 0, variousAnnual);
-    ShowFigure(m, "FOM_various_sum", 0, variousFixed);
-    ShowFigure(m, "Label657", 0, e.CostAnnualInvestment);
-    ShowFigure(m, "Label659", 0, e.CostFixedOperation);
-  });
+  ShowFigure(m, "Label1201", 0, in.Input_Size_transport_bicycles + in.Input_Size_transport_motorbikes);
+  ShowFigure(m, "Label1129", 0,
+             in.Input_Size_transport_electric_cars + in.Input_Size_transport_conventional_cars);
+  ShowFigure(m, "Label1169", 0,
+             in.Input_Size_transport_electric_busses + in.Input_Size_transport_diesel_busses);
+  ShowFigure(m, "Label1174", 0,
+             in.Input_Size_transport_electric_trucks + in.Input_Size_transport_diesel_trucks);
+  ShowFigure(m, "Label1116", 0,
+             in.Input_Size_transport_other_vehicles1 + in.Input_Size_transport_other_vehicles2 +
+                 in.Input_Size_transport_other_vehicles3 + in.Input_Size_transport_other_vehicles4 +
+                 in.Input_Size_transport_other_vehicles5);
+  double variousAnnual = 0, variousFixed = 0;
+  for (int slot : kAdditionalSlots) {
+    variousAnnual += e.AnnualInvestment[slot];
+    variousFixed += e.FixedOMCostsShown[slot];
+  }
+  ShowFigure(m, "Ann_various_sum", 0, variousAnnual);
+  ShowFigure(m, "FOM_various_sum", 0, variousFixed);
+  ShowFigure(m, "Label657", 0, e.CostAnnualInvestment);
+  ShowFigure(m, "Label659", 0, e.CostFixedOperation);
 }
 
 void CostShow(Model& m) {
@@ -169,6 +166,10 @@ void CostShow(Model& m) {
     for (const PriceCaptionRow& row : kPriceCaptionRows)
       if (row.OnCostShow) ShowPrice(m, row);
   });
+}
+
+void RefreshCostPages(Model& m) {
+  RunRefresher(m, "RefreshCostPages", FormRead::Always, ShowCostPages);
 }
 
 }  // namespace zv

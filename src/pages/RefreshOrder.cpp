@@ -3,7 +3,10 @@
 #include <exception>
 #include <iterator>
 
+#include "binding/FormTransfer.h"
+#include "dataset/FloatingPoint.h"
 #include "pages/RefreshOrder.h"
+#include "pages/RefreshSummaries.h"
 #include "pages/Refreshers.h"
 
 namespace zv {
@@ -12,47 +15,50 @@ namespace {
 
 // clang-format off
 constexpr RefresherRow kStartupOrder[] = {
-  {"RefreshCentralPowerSummary",      RefreshCentralPowerSummary},
-  {"RefreshMarketPriceSummary",       RefreshMarketPriceSummary},
-  {"RefreshRenewableHeatSummary",     RefreshRenewableHeatSummary},
-  {"RefreshWasteSummary",             RefreshWasteSummary},
-  {"RefreshElectrofuelSummary",       RefreshElectrofuelSummary},
-  {"RefreshBiogasSummary",            RefreshBiogasSummary},
-  {"RefreshHydrogenSummary",          RefreshHydrogenSummary},
-  {"RefreshTransportFuelSummary",     RefreshTransportFuelSummary},
-  {"RefreshIndividualHeatingSummary", RefreshIndividualHeatingSummary},
-  {"RefreshCoolingSummary",           RefreshCoolingSummary},
-  {"RefreshElectricityDemandSummary", RefreshElectricityDemandSummary},
-  {"RefreshDesalinationSummary",      RefreshDesalinationSummary},
-  {"RefreshCcsSummary",               RefreshCcsSummary},
-  {"RefreshCostPages",                RefreshCostPages},
+  {"RefreshCentralPowerSummary",       ShowCentralPowerSummary},
+  {"RefreshMarketPriceSummary",        ShowMarketPriceSummary},
+  {"RefreshRenewableHeatSummary",      ShowRenewableHeatSummary},
+  {"RefreshWasteSummary",              ShowWasteSummary},
+  {"RefreshElectrofuelSummary",        ShowElectrofuelSummary},
+  {"RefreshBiogasSummary",             ShowBiogasSummary},
+  {"RefreshHydrogenSummary",           ShowHydrogenSummary},
+  {"RefreshTransportFuelSummary",      ShowTransportFuelSummary},
+  {"RefreshIndividualHeatingSummary",  ShowIndividualHeatingSummary},
+  {"RefreshCoolingSummary",            ShowCoolingSummary},
+  {"RefreshElectricityDemandSummary",  ShowElectricityDemandSummary},
+  {"RefreshDesalinationSummary",       ShowDesalinationSummary},
+  {"RefreshCcsSummary",                ShowCcsSummary},
+  {"RefreshCostPages",                 ShowCostPages},
 };
 
 constexpr RefresherRow kLoadOrder[] = {
-  {"RefreshRenewableHeatSummary",     RefreshRenewableHeatSummary},
-  {"RefreshWasteSummary",             RefreshWasteSummary},
-  {"RefreshElectrofuelSummary",       RefreshElectrofuelSummary},
-  {"RefreshBiogasSummary",            RefreshBiogasSummary},
-  {"RefreshHydrogenSummary",          RefreshHydrogenSummary},
-  {"RefreshCentralPowerSummary",      RefreshCentralPowerSummary},
-  {"RefreshMarketPriceSummary",       RefreshMarketPriceSummary},
-  {"RefreshTransportFuelSummary",     RefreshTransportFuelSummary},
-  {"RefreshIndividualHeatingSummary", RefreshIndividualHeatingSummary},
-  {"RefreshCoolingSummary",           RefreshCoolingSummary},
-  {"RefreshElectricityDemandSummary", RefreshElectricityDemandSummary},
-  {"RefreshDesalinationSummary",      RefreshDesalinationSummary},
-  {"RefreshCcsSummary",               RefreshCcsSummary},
-  {"RefreshCostPages",                RefreshCostPages},
+  {"RefreshRenewableHeatSummary",      ShowRenewableHeatSummary},
+  {"RefreshWasteSummary",              ShowWasteSummary},
+  {"RefreshElectrofuelSummary",        ShowElectrofuelSummary},
+  {"RefreshBiogasSummary",             ShowBiogasSummary},
+  {"RefreshHydrogenSummary",           ShowHydrogenSummary},
+  {"RefreshCentralPowerSummary",       ShowCentralPowerSummary},
+  {"RefreshMarketPriceSummary",        ShowMarketPriceSummary},
+  {"RefreshTransportFuelSummary",      ShowTransportFuelSummary},
+  {"RefreshIndividualHeatingSummary",  ShowIndividualHeatingSummary},
+  {"RefreshCoolingSummary",            ShowCoolingSummary},
+  {"RefreshElectricityDemandSummary",  ShowElectricityDemandSummary},
+  {"RefreshDesalinationSummary",       ShowDesalinationSummary},
+  {"RefreshCcsSummary",                ShowCcsSummary},
+  {"RefreshCostPages",                 ShowCostPages},
 };
 // clang-format on
 
 static_assert(std::size(kStartupOrder) == 14 && std::size(kLoadOrder) == 14);
 
+// The form is copied into the data set once: no summary writes a control that the copy reads, so every
+// summary sees what a form read of its own would give.
 void RunAll(Model& m, std::span<const RefresherRow> order) {
+  ReadInputDataFromForm(m);
   std::exception_ptr first;
   for (const RefresherRow& row : order) {
     try {
-      row.Refresh(m);
+      RunCheckedStep(row.Name, [&] { row.Summary(m); });
     } catch (...) {
       if (!first) first = std::current_exception();
     }

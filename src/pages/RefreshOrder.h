@@ -8,9 +8,10 @@
 
 namespace zv {
 
+// A refresher's name and its summary (the refresher without its form read).
 struct RefresherRow {
   std::string_view Name;
-  void (*Refresh)(Model&);
+  void (*Summary)(Model&);
 };
 
 std::span<const RefresherRow> StartupRefreshOrder();

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "binding/FormTransfer.h"
 #include "dataset/Errors.h"
 #include "dataset/FloatingPoint.h"
 #include "dataset/ZorvaUtils.h"
@@ -30,6 +31,13 @@ void ShowFigure(Model& m, std::string_view name, int decimals, double value) {
 
 void ShowText(Model& m, std::string_view name, std::string text) {
   m.form.label(name).Caption = std::move(text);
+}
+
+void RunRefresher(Model& m, std::string_view name, FormRead read, void (*summary)(Model&)) {
+  RunCheckedStep(name, [&] {
+    if (read == FormRead::Always || !m.FormLoading) ReadInputDataFromForm(m);
+    summary(m);
+  });
 }
 
 void RunSummaryStep(Model& m, std::string_view name, void (*step)(Model&)) {
