@@ -313,19 +313,14 @@ void CalcChpAndHeatPumpElectricity(Model& m) {
   SumSeries(e.hourarray_chp2_el, e.hourarray_chp3_el, e.hourarray_chp_el);
   CalcMonthlyStatistics(e.hourarray_chp_el, e.stat_chp_el);
 
-  // Heat-pump electricity from heat-pump heat.
-  const double c2 = d.ThermalCapHp2 != 0 ? in.input_cap_hp2_el / d.ThermalCapHp2 : 0;
-  const double c3 = d.ThermalCapHp3 != 0 ? in.input_cap_hp3_el / d.ThermalCapHp3 : 0;
-  {
-    auto heat2 = e.hourarray_hp2_heat.Raw();
-    auto heat3 = e.hourarray_hp3_heat.Raw();
-    auto el2 = e.hourarray_hp2_el.Raw();
-    auto el3 = e.hourarray_hp3_el.Raw();
-    for (int i = 0; i < kHoursPerYear; ++i) {
-      el2[i] = heat2[i] * c2;
-      el3[i] = heat3[i] * c3;
-    }
-  }
+  // Heat-pump electricity from heat-pump heat; a heat pump without thermal capacity uses none.
+  auto heatPumpEl = [](const THourlySeries& heat, double capEl, double thermalCap, THourlySeries& el) {
+    auto x = heat.Raw();
+    auto out = el.Raw();
+    for (int i = 0; i < kHoursPerYear; ++i) out[i] = thermalCap != 0 ? x[i] * capEl / thermalCap : 0;
+  };
+  heatPumpEl(e.hourarray_hp2_heat, in.input_cap_hp2_el, d.ThermalCapHp2, e.hourarray_hp2_el);
+  heatPumpEl(e.hourarray_hp3_heat, in.input_cap_hp3_el, d.ThermalCapHp3, e.hourarray_hp3_el);
   SumSeries(e.hourarray_hp2_el, e.hourarray_hp3_el, e.hourarray_hp_el);
   CalcMonthlyStatistics(e.hourarray_hp_el, e.stat_hp_el);
 

@@ -2,6 +2,7 @@
 // ammonia, with their annual flows and constant hourly series.
 #include "engine/HeatFuelSeries.h"
 #include "engine/HeatFuelSteps.h"
+#include "engine/RunDriver.h"
 
 namespace zv {
 
@@ -102,11 +103,7 @@ void CalcCO2HydrogenationFlows(Model& m) {
   auto& e = m.engine;
   const double gridGas = in.Input_CO2HydroSynGridGas;  // TWh/year
   const double liquid = in.Input_CO2HydroLiqFuel;      // TWh/year
-  e.CO2HydroCO2 =
-      gridGas * in.Input_CO2HydroSequestrationCO2Eff + liquid * in.Input_LiqCO2HydroSequestrationCO2Eff;
-  e.CO2HydroSequestrationElecDemand = e.CO2HydroCO2 * in.Input_CO2HydroSequestrationElecEff;
-  e.CO2HydroHydrogen = gridGas * in.Input_CO2HydroHydrogenRatio + liquid * in.Input_LiqCO2HydroHydrogenRatio;
-  e.CO2HydroAveCapacity = ConstantHourly(e.CO2HydroCO2);
+  CalcCO2HydrogenationFigures(m, gridGas, liquid);
   e.hourarray_co2hydro_hydrogen.Fill(ConstantHourly(e.CO2HydroHydrogen));
   e.hourarray_co2hydro_el.Fill(ConstantHourly(e.CO2HydroSequestrationElecDemand));
   e.hourarray_co2hydro_gridgas.Fill(ConstantHourly(gridGas));
@@ -131,7 +128,8 @@ void CalcAmmoniaFlows(Model& m) {
   CalcMonthlyStatistics(e.hourarray_nh3hydro_ammonia, e.stat_nh3hydro_ammonia);
 }
 
-// The grid-gas line's electricity only; the annual electricity demand covers both lines.
+// The grid-gas line's electricity only; the annual electricity demand covers both lines. The base
+// loads recompute the records of their series, so no record describes the flows they replaced.
 void SetCO2HydrogenationBaseLoad(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
@@ -140,6 +138,8 @@ void SetCO2HydrogenationBaseLoad(Model& m) {
   e.hourarray_co2hydro_gridgas.Fill(gridGas);
   e.hourarray_co2hydro_el.Fill(gridGas * in.Input_CO2HydroSequestrationElecEff *
                                in.Input_CO2HydroSequestrationCO2Eff);
+  CalcMonthlyStatistics(e.hourarray_co2hydro_el, e.stat_co2hydro_el);
+  CalcMonthlyStatistics(e.hourarray_co2hydro_gridgas, e.stat_co2hydro_gridgas);
 }
 
 void SetAmmoniaBaseLoad(Model& m) {
@@ -149,6 +149,8 @@ void SetAmmoniaBaseLoad(Model& m) {
   const double ammonia = ConstantHourly(in.Input_NH3Output);  // MW
   e.hourarray_nh3hydro_ammonia.Fill(ammonia);
   e.hourarray_nh3hydro_el.Fill(ammonia * in.Input_N2NH3Eff * in.Input_ElecN2Eff);
+  CalcMonthlyStatistics(e.hourarray_nh3hydro_el, e.stat_nh3hydro_el);
+  CalcMonthlyStatistics(e.hourarray_nh3hydro_ammonia, e.stat_nh3hydro_ammonia);
 }
 
 }  // namespace zv

@@ -42,7 +42,7 @@ void RunSolarStore(const THourlySeries& demand, double solarShare, double capaci
 
 // Solar store of the heat-pump and electric-boiler kinds: solar heat that fits into the store counts as
 // used when it arrives; the flexible heat-pump mode draws the store down by the demand above the
-// year's minimum demand.
+// year's minimum demand, as far as the store holds heat.
 void RunHeatPumpSolarStore(const THourlySeries& demand, const THourlySeries& solarShareSeries,
                            double capacity, bool flexible, THourlySeries& solar, THourlySeries& storage) {
   auto d = demand.Raw();
@@ -71,8 +71,10 @@ void RunHeatPumpSolarStore(const THourlySeries& demand, const THourlySeries& sol
         content -= share;
         share = 0;
       } else {
-        content -= d[i] - minimumDemand;
-        share -= d[i] - minimumDemand;
+        // The store gives the heat above the minimum demand, but never more than it holds.
+        const double drawn = std::min(content, d[i] - minimumDemand);
+        content -= drawn;
+        share -= drawn;
       }
     }
     stored[i] = content;

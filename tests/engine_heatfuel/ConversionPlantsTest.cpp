@@ -207,6 +207,7 @@ TEST_F(ConversionPlantsTest, Co2HydrogenationAndAmmoniaFlows) {
   SetCO2HydrogenationBaseLoad(m);
   EXPECT_DOUBLE_EQ(e.hourarray_co2hydro_gridgas[99], 2 * kPerTWh);
   EXPECT_DOUBLE_EQ(e.hourarray_co2hydro_el[99], 2 * kPerTWh * 0.5 * 0.3);
+  EXPECT_DOUBLE_EQ(e.stat_co2hydro_el[16], AnnualSumTWh(e.hourarray_co2hydro_el));
 
   in.Input_NH3Output = 2;
   in.Input_H2NH3Eff = 1.1;
@@ -220,6 +221,7 @@ TEST_F(ConversionPlantsTest, Co2HydrogenationAndAmmoniaFlows) {
   SetAmmoniaBaseLoad(m);
   EXPECT_DOUBLE_EQ(e.hourarray_nh3hydro_el[1], 2 * kPerTWh * 0.2 * 0.5);
   EXPECT_DOUBLE_EQ(e.hourarray_nh3hydro_ammonia[1], 2 * kPerTWh);
+  EXPECT_DOUBLE_EQ(e.stat_nh3hydro_el[16], AnnualSumTWh(e.hourarray_nh3hydro_el));
 }
 
 }  // namespace

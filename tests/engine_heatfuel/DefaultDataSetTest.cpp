@@ -197,5 +197,60 @@ TEST_F(DefaultDataSetTest, RunRaisesTooSmallElectrolysersToTheNeededCapacity) {
   }
 }
 
+// A group-2 heat pump entered with COP 1 runs as an electric boiler. Without price thresholds it still
+// takes boiler heat, instead of vanishing with the capacity the run driver moved.
+TEST_F(DefaultDataSetTest, HeatPumpOfCopOneStillRunsWithoutPriceThresholds) {
+  in.input_eff_hp2_cop = 1;
+  in.input_cap_hp2_el = 100;
+  for (const char* mode : {"No", "Other"}) {
+    in.Input_Button_Price = mode;
+    RunSimulation(m);
+    EXPECT_EQ(e.ElBoilerCapGr2, 100) << mode;
+    EXPECT_GT(AnnualSumTWh(e.hourarray_hp2_heat), 0) << mode;
+    EXPECT_LE(MaxOfHours(e.hourarray_hp2_el), 100) << mode;
+    for (long h = 1; h <= kHoursPerYear; ++h) ASSERT_EQ(e.hourarray_hp2_el[h], e.hourarray_hp2_heat[h]) << h;
+  }
+}
+
+// A whole technical run with wind enough for critical excess, hydrogen users and household stores:
+// the regulated stores stay within their bounds and the electrolysers within their capacity.
+TEST_F(DefaultDataSetTest, WholeRunKeepsTheRegulatedStoresWithinTheirBounds) {
+  in.input_RES1_capacity = 8000;
+  in.input_fuel_Transport[6] = 1;
+  in.Input_CO2HydroSynGridGas = 1;
+  in.Input_CO2HydroMaxCapacity = 200;
+  in.Input_NH3Output = 0.5;
+  in.input_H2storage_trans_cap = 5;
+  in.input_HH_H2CHP_heat = 1;
+  in.input_HH_H2CHP_CapLimit = 1;
+  in.input_HH_H2CHP_storage = 0.5;
+  in.input_H2storage_CHPindv_cap = 1;
+  in.input_HH_HP_heat = 3;
+  in.input_HH_HP_storage = 0.5;
+  in.input_HH_EB_heat = 1;
+  in.input_HH_EB_storage = 0.5;
+  for (const char* mode : {"Reg1", "Reg2"}) {
+    in.ElectrofuelRegulation = mode;
+    RunSimulation(m);
+    EXPECT_GT(AnnualSumTWh(e.hourarray_KEOL), 0) << mode;  // the regulation has excess to work with
+    struct Store {
+      const char* name;
+      const THourlySeries& content;
+      double capacity;  // MWh
+    };
+    for (const Store& s :
+         {Store{"transport H2", e.hourarray_transport_h2_storage, 5000},
+          Store{"micro-CHP H2", e.hourarray_hh_h2_storage, 1000},
+          Store{"H2 micro-CHP heat", e.hourarray_hh_h2chp_storage, e.HouseholdH2ChpStorageCap},
+          Store{"heat pumps", e.hourarray_hh_hp_storage, e.HouseholdHpStorageCap},
+          Store{"electric boilers", e.hourarray_hh_eb_storage, e.HouseholdEbStorageCap}}) {
+      EXPECT_GE(MinOfHours(s.content), -1e-6) << mode << " " << s.name;
+      EXPECT_LE(MaxOfHours(s.content), s.capacity + 1e-6) << mode << " " << s.name;
+    }
+    EXPECT_LE(MaxOfHours(e.hourarray_transport_h2_el), e.InputsAtRunEnd.input_cap_ELTtrans_el + 1e-6) << mode;
+    EXPECT_LE(MaxOfHours(e.hourarray_hh_h2_el), e.InputsAtRunEnd.input_cap_eltCHPindv_el + 1e-6) << mode;
+  }
+}
+
 }  // namespace
 }  // namespace zv

@@ -324,5 +324,18 @@ TEST_F(IndividualHeatingTest, FlexibleHeatPumpsWithoutDemandStayFinite) {
   EXPECT_EQ(MaxOfHours(e.hourarray_hh_hp_max_inc), 0);
 }
 
+// The flexible mode's solar store gives the heat above the year's minimum demand, never more than it
+// holds.
+TEST_F(IndividualHeatingTest, FlexibleSolarStoreNeverGoesBelowEmpty) {
+  SetSolar();
+  in.Input_Button_IndvHPStorage = "Active";
+  in.input_HH_HP_storage = 0.5;
+  CalcIndividualHeating(m);
+  const double capacity = AverageOfHours(e.hourarray_hh_hp_demand) * 0.5 * 0.5 * 24;  // of the solar share
+  EXPECT_GT(MaxOfHours(e.hourarray_hh_hp_storage), 0);
+  EXPECT_GE(MinOfHours(e.hourarray_hh_hp_storage), 0);
+  EXPECT_LE(MaxOfHours(e.hourarray_hh_hp_storage), capacity + 1e-9);
+}
+
 }  // namespace
 }  // namespace zv
