@@ -155,6 +155,7 @@ void BuildMainForm(forms::Form& form) {
       AddBoundControl(form, row);
     }
   }
+  AddSummaryCaptionLabels(form);
   form.LinkRadioButtons();
 }
 

@@ -16,6 +16,10 @@ std::span<const MainControlRow> MainFormControlRows();
 // Adds the name and value labels of the investment cost pages.
 void AddCostPageLabels(forms::Form& form);
 
+// Adds the captions of the input pages' summaries and cost pages, the storage market panel's buttons and
+// the cooling charts, where no other table declares them.
+void AddSummaryCaptionLabels(forms::Form& form);
+
 // Adds every control of the main window to `form`, in its design-time state: the design-time rows, the
 // cost-page labels, and every bound control of the binding tables that no design-time row describes.
 void BuildMainForm(forms::Form& form);

@@ -8,8 +8,6 @@
 
 namespace zv {
 
-namespace {
-
 void RefreshCooling(Model& m) {
   const auto& in = m.input;
   auto& dv = m.derived;
@@ -82,26 +80,32 @@ void RefreshElectrofuels(Model& m) {
         e.SynMethanHydrogenOutput, e.SynMethanBiogasOutput);
 }
 
-void RefreshHydrogen(Model& m) {
+double HydrogenDemandTotal(const Model& m) {
   const auto& in = m.input;
   const auto& e = m.engine;
-  auto& dv = m.derived;
+  return e.NH3H2_dem + e.SynHydroHydrogenOutput + e.CO2HydroHydrogen + e.SynMethanHydrogenOutput +
+         in.input_fuel_Transport[6] + in.input_fuel_CSHP[6];
+}
+
+double HydrogenWeightedMean(const Model& m, const ElectrolyserInputs& v) {
+  const auto& in = m.input;
+  const auto& e = m.engine;
   const double transport = in.input_fuel_Transport[6];
   const double industry = in.input_fuel_CSHP[6];
-  const double total = e.NH3H2_dem + e.SynHydroHydrogenOutput + e.CO2HydroHydrogen +
-                       e.SynMethanHydrogenOutput + transport + industry;
+  const double total = HydrogenDemandTotal(m);
   if (total != 0)
-    dv.Eff_ELTsum_fuel =
-        (transport * in.input_eff_ELTtrans_fuel + industry * in.input_eff_ELTIndustry_fuel +
-         e.CO2HydroHydrogen * in.input_eff_ELTCO2_fuel +
-         e.SynHydroHydrogenOutput * in.input_eff_ELTBiomass_fuel +
-         e.SynMethanHydrogenOutput * in.input_eff_ELTBiogas_fuel + e.NH3H2_dem * in.Input_NH3EltEff_fuel) /
-        total;
-  else
-    dv.Eff_ELTsum_fuel =
-        (in.input_eff_ELTtrans_fuel + in.input_eff_ELTIndustry_fuel + in.input_eff_ELTCO2_fuel +
-         in.input_eff_ELTBiomass_fuel + in.input_eff_ELTBiogas_fuel + in.Input_NH3EltEff_fuel) /
-        6;
+    return (transport * v.Transport + industry * v.Industry + e.CO2HydroHydrogen * v.CO2 +
+            e.SynHydroHydrogenOutput * v.Biomass + e.SynMethanHydrogenOutput * v.Biogas +
+            e.NH3H2_dem * v.Ammonia) /
+           total;
+  return (v.Transport + v.Industry + v.CO2 + v.Biomass + v.Biogas + v.Ammonia) / 6;
+}
+
+void RefreshHydrogen(Model& m) {
+  const auto& in = m.input;
+  m.derived.Eff_ELTsum_fuel = HydrogenWeightedMean(
+      m, {in.input_eff_ELTtrans_fuel, in.input_eff_ELTIndustry_fuel, in.input_eff_ELTCO2_fuel,
+          in.input_eff_ELTBiomass_fuel, in.input_eff_ELTBiogas_fuel, in.Input_NH3EltEff_fuel});
 }
 
 void RefreshBoilerHeat(Model& m) {
@@ -129,10 +133,15 @@ void RefreshHouseholdResults(Model& m) {
     dv.HH_Total_solar += AnnualSumTWh(*solar);
 }
 
-}  // namespace
+void RefreshSyntheticTransportFuels(Model& m) {
+  const auto& in = m.input;
+  auto& dv = m.derived;
+  dv.Output_SynDiesel_Transport = in.Input_SynDiesel;
+  dv.Output_SynPetrol_Transport = in.Input_SynPetrol;
+  dv.Output_SynJP_Transport = in.Input_SynJP;
+}
 
 void RefreshDerivedValues(Model& m) {
-  auto& in = m.input;
   auto& dv = m.derived;
   dv = DerivedValues{};
   // In the order the pages refresh after a load; each summary reads what the earlier ones left.
@@ -143,11 +152,7 @@ void RefreshDerivedValues(Model& m) {
   RunCheckedStep("CalcSynMethanFuels", [&] { CalcSynMethanFuels(m); });
   RunCheckedStep("RefreshHydrogenSummary", [&] { RefreshHydrogen(m); });
   RunCheckedStep("CalcThermalCapacities", [&] { CalcThermalCapacities(m); });
-  RunCheckedStep("RefreshTransportFuelSummary", [&] {
-    dv.Output_SynDiesel_Transport = in.Input_SynDiesel;
-    dv.Output_SynPetrol_Transport = in.Input_SynPetrol;
-    dv.Output_SynJP_Transport = in.Input_SynJP;
-  });
+  RunCheckedStep("RefreshTransportFuelSummary", [&] { RefreshSyntheticTransportFuels(m); });
   RunCheckedStep("RefreshIndividualHeatingSummary", [&] { RefreshBoilerHeat(m); });
   RunCheckedStep("CalcIndividualHeating", [&] { CalcIndividualHeating(m); });
   RunCheckedStep("RefreshIndividualHeatingSummary", [&] { RefreshHouseholdResults(m); });

@@ -34,6 +34,46 @@ struct DerivedValues {
   double Output_SynDiesel_Transport = 0, Output_SynPetrol_Transport = 0, Output_SynJP_Transport = 0;
 };
 
+// Figures of the input pages' summaries that other summaries or the printed report read and that no run
+// recomputes: each keeps the value of the refresh that last wrote it (TWh/year).
+struct SummaryFigures {
+  double HH_HP_el = 0;              // individual heat-pump electricity, negative (consumption)
+  double HH_total_heat = 0;         // individual heat of all technologies
+  double Cooling_sum_eldemand = 0;  // electricity of electric cooling and chillers
+  double sum_dh_demand = 0;         // district-heating demand after network losses, all groups
+  double sum_eldemand = 0;          // total electricity demand
+  double Solar_result_gr1 = 0, Solar_result_gr2 = 0, Solar_result_gr3 = 0;  // solar thermal per DH group
+};
+
+// The parts of the summaries that compute derived values, shared by the input pages' refreshers and
+// the refresh before a run, so that both compute them one way.
+// Cooling summary: Coolingdemand_el and the four net cooling demands.
+void RefreshCooling(Model& m);
+// Renewable-heat summary: net industrial CHP heat per group and the CHP, surplus and geothermal sums.
+void RefreshRenewableHeat(Model& m);
+// Waste summary: Sum_RSC, the geothermal heat-pump capacities (reads the waste distribution when there
+// is steam) and the cost of the various waste products.
+void RefreshWaste(Model& m);
+// Electrofuel summary: CO2 hydrogenation, ammonia, syngas hydrogenation and methanation figures.
+void RefreshElectrofuels(Model& m);
+// Hydrogen summary: Eff_ELTsum_fuel.
+void RefreshHydrogen(Model& m);
+// The mean of six electrolyser inputs (transport, industry, CO2, biomass, biogas and ammonia route),
+// weighted by the hydrogen each route needs, or their plain mean when no route needs hydrogen.
+struct ElectrolyserInputs {
+  double Transport, Industry, CO2, Biomass, Biogas, Ammonia;
+};
+double HydrogenWeightedMean(const Model& m, const ElectrolyserInputs& values);
+// The hydrogen the six routes need (TWh/year): ammonia, the three electrofuel routes as the last
+// electrofuel refresh or run left them, transport and industry.
+double HydrogenDemandTotal(const Model& m);
+// Individual-heating summary: the heat of the four boiler kinds, and after CalcIndividualHeating their
+// fuels and the solar heat of all house kinds.
+void RefreshBoilerHeat(Model& m);
+void RefreshHouseholdResults(Model& m);
+// Transport-fuel summary: the synthetic fuels delivered to transport.
+void RefreshSyntheticTransportFuels(Model& m);
+
 // Recomputes every derived value from the data set as the input pages' refreshers would after a load,
 // and leaves in the engine state the figures those refreshers leave there (electrofuel and ammonia
 // figures, cooling and household series, marginal prices). Runs engine steps; call it on a state

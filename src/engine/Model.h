@@ -25,6 +25,7 @@ struct Model {
   InputDataSet input;               // the data set
   RunOptions run;                   // unsaved run options
   DerivedValues derived;            // values the input pages derive and the engine reads
+  SummaryFigures summaries;         // figures of the input pages' summaries that no run recomputes
   EngineState engine;               // the results of the last run
   forms::Form form;                 // the main window TZorvaMainMenu as a control model
   char delim = ' ';                 // column separator of the results text

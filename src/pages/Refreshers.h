@@ -1,24 +1,52 @@
-// The derived-display refreshers of the input pages: each computes the figures shown next to the inputs
-// of its pages (and the derived values the engine reads) from the data set and the form.
+// The input pages' refreshers: each copies the form into the data set, runs the engine steps its page
+// group shows, computes the derived values (some of which the engine reads) and writes the captions.
 #pragma once
 
 #include "engine/Model.h"
 
 namespace zv {
 
+// Supply > Central Power Production, Heat and Electricity, Heat Only.
 void RefreshCentralPowerSummary(Model& m);
+// Supply > Liquid and Gas Fuels > Hydrogen; Balancing and Storage > Electricity.
 void RefreshHydrogenSummary(Model& m);
+// Supply > Waste; Liquid and Gas Fuels > Gas to Liquid.
 void RefreshWasteSummary(Model& m);
+// Liquid and Gas Fuels > Biogases, Biofuels.
 void RefreshBiogasSummary(Model& m);
+// Supply > Variable Renewable Electricity, Heat and Electricity, Heat Only; Demand > Heating.
 void RefreshRenewableHeatSummary(Model& m);
+// Demand > Electricity.
 void RefreshElectricityDemandSummary(Model& m);
+// Demand > Heating.
 void RefreshIndividualHeatingSummary(Model& m);
+// Demand > Cooling, with its two charts.
 void RefreshCoolingSummary(Model& m);
+// Demand > Transport; Biofuels; Electrofuels.
 void RefreshTransportFuelSummary(Model& m);
+// Liquid and Gas Fuels > Electrofuels; Supply > CO2.
 void RefreshElectrofuelSummary(Model& m);
+// Demand > Desalination.
 void RefreshDesalinationSummary(Model& m);
+// Cost > External Electricity Market; Balancing and Storage > Electricity.
 void RefreshMarketPriceSummary(Model& m);
+// Supply > CO2.
 void RefreshCcsSummary(Model& m);
+// The Cost pages: marginal prices, investment rows and totals.
 void RefreshCostPages(Model& m);
+
+// The Cost tab is shown: the marginal prices of the data set as it stands (no form read), in twenty of
+// the price captions.
+void CostShow(Model& m);
+
+// Fills the two cooling charts from the engine's cooling series as they stand.
+void DrawCoolingChart(Model& m);
+
+// All fourteen refreshers after start-up and after every load (also of the template of a new data set),
+// each after the refreshers whose figures it reads, so that every page shows the current data set.
+// A refresher that fails does not keep the later ones from running; the first error is raised again
+// once all have run.
+void RefreshAllAtStartup(Model& m);
+void RefreshAllAfterLoad(Model& m);
 
 }  // namespace zv

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "PagesTestSupport.h"
+#include "binding/FormTransfer.h"
 #include "dataset/DataSetStorage.h"
 #include "dataset/DataSetWriter.h"
 #include "dataset/Errors.h"
@@ -106,6 +107,9 @@ TEST(CostData, SavedFromTheFormThenMergedOnlyCostKeysChange) {
   CostDataPages target(file);
   Model& b = target.pages.model();
   b.input.DataSetName = "mine.txt";
+  // The refreshers after the merge read the form, which writes some fields in their normal form (the
+  // critical-excess code "0" as "000000000"); start from the data set as the form shows it.
+  ReadInputDataFromForm(b);
   const std::vector<std::string> before = FileLinesOf(b);
   target.pages.Trace.clear();
   b.form.button("Button31").Click();

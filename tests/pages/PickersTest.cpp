@@ -60,6 +60,9 @@ TEST(Pickers, APickStoresTheNameChecksTheFileAndRunsItsSteps) {
   PickerPages p("/somewhere/else/Hour_wind_1.txt");
   Model& m = p.pages.model();
   m.run.ResultGraphStale = false;
+  m.input.input_hydro_watersupply = 10;
+  m.form.edit("Hydro_watersupply").SetText("10");
+  p.pages.Trace.clear();
   m.form.button("Button13").Click();
   EXPECT_EQ(m.input.filnavn_hydro_water, "Hour_wind_1.txt");
   EXPECT_EQ(m.form.label("Hour_file_Hydro_water").Caption, "Hour_wind_1.txt");
@@ -67,7 +70,8 @@ TEST(Pickers, APickStoresTheNameChecksTheFileAndRunsItsSteps) {
   EXPECT_EQ(p.pages.Trace,
             (Trace{"Button13Click", "ResetResultGraph", "CalcHydroPower", "RefreshCentralPowerSummary"}));
   EXPECT_TRUE(p.pages.Messages.Shown.empty());
-  EXPECT_NE(m.engine.LoadedDistribution[1] + m.engine.LoadedDistribution[8784], 0);
+  // The water supply is spread over the picked profile.
+  EXPECT_NE(m.engine.hourarray_hydro_water_supply[1] + m.engine.hourarray_hydro_water_supply[8784], 0);
 }
 
 TEST(Pickers, AFileMissingFromTheDistributionsFolderIsReportedAndItsNameKept) {

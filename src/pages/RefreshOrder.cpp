@@ -1,0 +1,87 @@
+// The orders in which start-up and loading run all refreshers: each after the refreshers whose figures
+// it reads, so that no page shows a figure of the data set shown before.
+#include <exception>
+#include <iterator>
+
+#include "binding/FormTransfer.h"
+#include "dataset/FloatingPoint.h"
+#include "pages/RefreshOrder.h"
+#include "pages/RefreshSummaries.h"
+#include "pages/Refreshers.h"
+
+namespace zv {
+
+namespace {
+
+// clang-format off
+constexpr RefresherRow kStartupOrder[] = {
+  {"RefreshCentralPowerSummary",       ShowCentralPowerSummary},
+  {"RefreshMarketPriceSummary",        ShowMarketPriceSummary},
+  {"RefreshRenewableHeatSummary",      ShowRenewableHeatSummary},
+  {"RefreshWasteSummary",              ShowWasteSummary},
+  {"RefreshElectrofuelSummary",        ShowElectrofuelSummary},
+  {"RefreshBiogasSummary",             ShowBiogasSummary},
+  {"RefreshHydrogenSummary",           ShowHydrogenSummary},
+  {"RefreshTransportFuelSummary",      ShowTransportFuelSummary},
+  {"RefreshIndividualHeatingSummary",  ShowIndividualHeatingSummary},
+  {"RefreshCoolingSummary",            ShowCoolingSummary},
+  {"RefreshElectricityDemandSummary",  ShowElectricityDemandSummary},
+  {"RefreshDesalinationSummary",       ShowDesalinationSummary},
+  {"RefreshCcsSummary",                ShowCcsSummary},
+  {"RefreshCostPages",                 ShowCostPages},
+};
+
+constexpr RefresherRow kLoadOrder[] = {
+  {"RefreshRenewableHeatSummary",      ShowRenewableHeatSummary},
+  {"RefreshWasteSummary",              ShowWasteSummary},
+  {"RefreshElectrofuelSummary",        ShowElectrofuelSummary},
+  {"RefreshBiogasSummary",             ShowBiogasSummary},
+  {"RefreshMarketPriceSummary",        ShowMarketPriceSummary},
+  {"RefreshHydrogenSummary",           ShowHydrogenSummary},
+  {"RefreshCentralPowerSummary",       ShowCentralPowerSummary},
+  {"RefreshTransportFuelSummary",      ShowTransportFuelSummary},
+  {"RefreshIndividualHeatingSummary",  ShowIndividualHeatingSummary},
+  {"RefreshCoolingSummary",            ShowCoolingSummary},
+  {"RefreshElectricityDemandSummary",  ShowElectricityDemandSummary},
+  {"RefreshDesalinationSummary",       ShowDesalinationSummary},
+  {"RefreshCcsSummary",                ShowCcsSummary},
+  {"RefreshCostPages",                 ShowCostPages},
+};
+// clang-format on
+
+static_assert(std::size(kStartupOrder) == 14 && std::size(kLoadOrder) == 14);
+
+// The form is copied into the data set once: no summary writes a control that the copy reads, so every
+// summary sees what a form read of its own would give.
+void RunAll(Model& m, std::span<const RefresherRow> order) {
+  ReadInputDataFromForm(m);
+  std::exception_ptr first;
+  for (const RefresherRow& row : order) {
+    try {
+      RunCheckedStep(row.Name, [&] { row.Summary(m); });
+    } catch (...) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  if (first) std::rethrow_exception(first);
+}
+
+}  // namespace
+
+std::span<const RefresherRow> StartupRefreshOrder() {
+  return kStartupOrder;
+}
+
+std::span<const RefresherRow> LoadRefreshOrder() {
+  return kLoadOrder;
+}
+
+void RefreshAllAtStartup(Model& m) {
+  RunAll(m, kStartupOrder);
+}
+
+void RefreshAllAfterLoad(Model& m) {
+  RunAll(m, kLoadOrder);
+}
+
+}  // namespace zv
