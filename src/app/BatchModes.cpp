@@ -7,12 +7,13 @@
 
 #include "app/FileCommands.h"
 #include "app/OnlineFile.h"
-#include "app/ResultsServices.h"
 #include "dataset/DataSetStorage.h"
 #include "dataset/DistributionFiles.h"
 #include "dataset/NumberText.h"
 #include "dataset/StartupDefaults.h"
 #include "dataset/TextFile.h"
+#include "results/ResultsText.h"
+#include "results/TestDumps.h"
 
 namespace zv {
 
