@@ -135,7 +135,7 @@ TEST(CostPages, NoPriceShowsADashAndCostShowReadsNoForm) {
   f.in().input_eff_pp_el = 0.4;
   f.in().input_VC_hydro = 7;
   f.in().input_VC_pp = 3;
-  for (const PriceCaptionRow& row : kPriceCaptionRows) f.m().form.label(row.Caption).Caption = "x";
+  for (const PriceCaptionRow& row : kPriceCaptionRows) f.m().form.label(row.Caption).Caption = std::string(1, 'x');
   CostShow(f.m());
   int rewritten = 0;
   for (const PriceCaptionRow& row : kPriceCaptionRows) {
