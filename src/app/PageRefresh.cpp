@@ -3,11 +3,16 @@
 // engine reads are computed by the engine's refresh, in the load order it shares with the pages.
 #include "app/PageRefresh.h"
 
+#include "pages/PageControls.h"
+#include "pages/Units.h"
+
 namespace zv {
 
-void UpdateUnitAndCurrencyCaptions(Model&) {
-  // The bound captions with units and currency are written by ShowInputDataOnForm; the input pages'
-  // caption writers for the remaining labels are not built yet.
+void UpdateUnitAndCurrencyCaptions(Model& m) {
+  // The caption labels and the currency list are the input pages' own controls; the first call adds them.
+  AddInputPageControls(m.form);
+  UpdateUnitLabels(m);
+  UpdateCurrencyLabels(m);
 }
 
 void RefreshDerivedDisplaysAtStartup(Model& m) {

@@ -83,9 +83,12 @@ void AddDesignControl(forms::Form& form, const MainControlRow& row) {
       control = &form.Add<forms::Container>(name, page);
       static_cast<forms::Container*>(control)->Caption = row.Caption;
       break;
-    case K::PageControl:
-      control = &form.Add<forms::PageControl>(name, page);
+    case K::PageControl: {
+      auto& c = form.Add<forms::PageControl>(name, page);
+      c.Pages = SplitItems(row.Caption);
+      control = &c;
       break;
+    }
   }
   control->Visible = row.Visible;
 }

@@ -13,6 +13,8 @@ using K = MainControlKind;
 constexpr std::string_view kBalElectricity = "Balancing and Storage/Electricity";
 constexpr std::string_view kCentralPower = "Supply/Central Power Production";
 constexpr std::string_view kDelete = "Delete";
+constexpr std::string_view kDemandTransport = "Demand/Transport";
+constexpr std::string_view kOutputOverview = "Output/Overview";
 
 // clang-format off
 constexpr MainControlRow kMainControls[] = {
@@ -21,7 +23,7 @@ constexpr MainControlRow kMainControls[] = {
   {K::Label,       "laWarning",                      "",                     "",                 true,  -1},
   {K::Timer,       "Timer1",                         "",                     "",                 true,  -1},
   {K::Timer,       "Statustimer",                    "",                     "",                 true,  -1},
-  {K::PageControl, "pageCtrlMain",                   "",                     "",                 true,  -1},
+  {K::PageControl, "pageCtrlMain",                   "",                     "Hoveddata|Inputpage|TabSheet2|Balancing|Cost|Regulation|Output|Settings|tabsNotes|TabSheet3|tsImportFromExcel", true, -1},
   // Settings
   {K::RadioGroup,  "rgCapacityUnit",                 "Settings",             "kW|MW|GW",         true,   1},
   {K::ComboBox,    "cbCurrency",                     "Settings",             "",                 true,  -1},
@@ -111,22 +113,22 @@ constexpr MainControlRow kMainControls[] = {
   {K::Label,       "MarketModel",                    kDelete,                "1",                true,  -1},
   {K::Button,      "Button19",                       kDelete,                "Nuclear Power:",   false, -1},
   // Set by the start-up defaults
-  {K::Label,       "Label259",                       "Transport",            "",                 true,  -1},
-  {K::Label,       "Label260",                       "Transport",            "",                 true,  -1},
-  {K::Label,       "Diesel_Km_output",               "Transport",            "",                 true,  -1},
-  {K::Label,       "Petrol_Km_output",               "Transport",            "",                 true,  -1},
-  {K::Label,       "Ngas_Km_output",                 "Transport",            "",                 true,  -1},
-  {K::Label,       "LPG_Km_output",                  "Transport",            "",                 true,  -1},
-  {K::Label,       "H2_Km_output",                   "Transport",            "",                 true,  -1},
-  {K::Label,       "EV_km_output",                   "Transport",            "",                 true,  -1},
-  {K::Label,       "V2G_km_output",                  "Transport",            "",                 true,  -1},
-  {K::Label,       "Total_km_output",                "Transport",            "",                 true,  -1},
-  {K::Label,       "Km_NH3_Output",                  "Transport",            "",                 true,  -1},
-  {K::Button,      "Button_antal",                   "Output",               "11",               true,  -1},
-  {K::Button,      "Button_serie_input",             "Output",               "No input",         true,  -1},
-  {K::ComboBox,    "ComboBoxSerialCalc",             "Output",               "CEEP|Total Costs|Fuel Total|Fuel excl. RES|CO2|CO2 corr|RES|Export|Import|Export Payment|Import Payment|Max PP", true, 0},
-  {K::Label,       "Label_input_unit",               "Output",               "",                 true,  -1},
-  {K::Label,       "Label_serie_output",             "Output",               "",                 true,  -1},
+  {K::Label,       "Label259",                       kDemandTransport,       "",                 true,  -1},
+  {K::Label,       "Label260",                       kDemandTransport,       "",                 true,  -1},
+  {K::Label,       "Diesel_Km_output",               kDemandTransport,       "",                 true,  -1},
+  {K::Label,       "Petrol_Km_output",               kDemandTransport,       "",                 true,  -1},
+  {K::Label,       "Ngas_Km_output",                 kDemandTransport,       "",                 true,  -1},
+  {K::Label,       "LPG_Km_output",                  kDemandTransport,       "",                 true,  -1},
+  {K::Label,       "H2_Km_output",                   kDemandTransport,       "",                 true,  -1},
+  {K::Label,       "EV_km_output",                   kDemandTransport,       "",                 true,  -1},
+  {K::Label,       "V2G_km_output",                  kDemandTransport,       "",                 true,  -1},
+  {K::Label,       "Total_km_output",                kDemandTransport,       "",                 true,  -1},
+  {K::Label,       "Km_NH3_Output",                  kDemandTransport,       "",                 true,  -1},
+  {K::Button,      "Button_antal",                   kOutputOverview,        "11",               true,  -1},
+  {K::Button,      "Button_serie_input",             kOutputOverview,        "No input",         true,  -1},
+  {K::ComboBox,    "ComboBoxSerialCalc",             kOutputOverview,        "CEEP|Total Costs|Fuel Total|Fuel excl. RES|CO2|CO2 corr|RES|Export|Import|Export Payment|Import Payment|Max PP", true, 0},
+  {K::Label,       "Label_input_unit",               kOutputOverview,        "",                 true,  -1},
+  {K::Label,       "Label_serie_output",             kOutputOverview,        "",                 true,  -1},
 };
 // clang-format on
 

@@ -11,7 +11,8 @@ struct MainControlRow {
   MainControlKind Kind;
   std::string_view Name;
   std::string_view Page;     // tab sheet the control sits on
-  std::string_view Caption;  // design-time caption or text; radio groups and combo boxes: items separated by "|"
+  std::string_view Caption;  // design-time caption or text; radio groups and combo boxes: items, page
+                             // controls: page names, separated by "|"
   bool Visible;
   int ItemIndex;  // radio groups, combo boxes: the item chosen at design time (-1 for none)
 };

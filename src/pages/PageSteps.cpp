@@ -41,14 +41,16 @@ constexpr StepRow kSteps[] = {
   {PageStep::CalcFixedDHSupply,               "CalcFixedDHSupply",               CalcFixedDHSupply},
 };
 
+// The load order of every refresher (each after those whose figures it reads, the cost pages last), as a
+// data-set load runs them.
 constexpr PageStep kRefreshersAfterLoad[] = {
   PageStep::RefreshRenewableHeatSummary, PageStep::RefreshWasteSummary,
   PageStep::RefreshElectrofuelSummary,   PageStep::RefreshBiogasSummary,
-  PageStep::RefreshElectricityDemandSummary, PageStep::RefreshHydrogenSummary,
-  PageStep::RefreshCentralPowerSummary,  PageStep::RefreshMarketPriceSummary,
-  PageStep::RefreshTransportFuelSummary, PageStep::RefreshIndividualHeatingSummary,
-  PageStep::RefreshCoolingSummary,       PageStep::RefreshCostPages,
-  PageStep::RefreshDesalinationSummary,  PageStep::RefreshCcsSummary,
+  PageStep::RefreshMarketPriceSummary,   PageStep::RefreshHydrogenSummary,
+  PageStep::RefreshCentralPowerSummary,  PageStep::RefreshTransportFuelSummary,
+  PageStep::RefreshIndividualHeatingSummary, PageStep::RefreshCoolingSummary,
+  PageStep::RefreshElectricityDemandSummary, PageStep::RefreshDesalinationSummary,
+  PageStep::RefreshCcsSummary,           PageStep::RefreshCostPages,
 };
 // clang-format on
 

@@ -13,6 +13,7 @@
 #include "dataset/TextFile.h"
 #include "pages/FuelPrices.h"
 #include "pages/PageSteps.h"
+#include "pages/RefreshOrder.h"
 #include "support/TempFolder.h"
 
 namespace zv {
@@ -139,6 +140,16 @@ TEST(CostData, SavedFromTheFormThenMergedOnlyCostKeysChange) {
       steps.push_back(name);
   EXPECT_EQ(steps, expected);
   EXPECT_EQ(target.pages.Trace.back(), "ResetResultGraph");
+}
+
+// A cost data load refreshes in the order of a data-set load, so that the cost pages, which read the
+// other summaries' figures, come last.
+TEST(CostData, TheMergeRefreshesInTheOrderOfADataSetLoad) {
+  std::vector<std::string_view> merge;
+  for (PageStep step : RefreshersAfterLoad()) merge.push_back(PageStepName(step));
+  std::vector<std::string_view> load;
+  for (const RefresherRow& row : LoadRefreshOrder()) load.push_back(row.Name);
+  EXPECT_EQ(merge, load);
 }
 
 TEST(CostData, AFailedLoadLeavesTheDataSetAndTheCostDataStateAsTheyWere) {
