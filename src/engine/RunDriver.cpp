@@ -470,9 +470,12 @@ void RunSimulation(Model& m) {
   m.form.Get<forms::Timer>("Timer1").Active = true;
   RefreshDerivedValues(m);
 
-  // Heat pumps with a COP of exactly 1 are electric boilers.
+  // Heat pumps with a COP of exactly 1 are electric boilers in the technical regulation. The market
+  // steps have no use for that capacity (their electric boilers are the units of input_eh2/3), so there
+  // such a heat pump stays a heat pump with its own bid; moved, it would vanish from the system.
+  const bool market = in.Input_Button_Price == "New";
   auto copOne = [&](double cop, double& capacity, double& thermalCapacity, double& boilerCapacity) {
-    if (cop == 1) {
+    if (cop == 1 && !market) {
       boilerCapacity = capacity;
       capacity = 0;
       thermalCapacity = 0;
@@ -540,7 +543,6 @@ void RunSimulation(Model& m) {
   const double ppCapacity = in.input_cap_pp_el;  // MW, PP alone
   // The market branch has no iteration: a pass that ends in the state of the pass before it is repeated
   // by every later pass, which then keeps its results instead of computing them again.
-  const bool market = in.Input_Button_Price == "New";
   std::uint64_t lastPass = 0;
   bool repeating = false;
   // The counter restarts once at most (when the liquid fuel converges with the grid gas still to go),
