@@ -347,19 +347,10 @@ void RunTechnicalBranch(Model& m, PassControl& pc, double ppCapacity) {
   ZV_STEP(CalcExchangeAndExcess);
   ZV_STEP(CalcExchangePricesAndPayments);
 
-  // Split the two plants again: PP up to its own capacity, PP2 the rest. The capacity returns to its
-  // exact input value rather than the sum less PP2, which could differ in the last digit.
+  // The capacity returns to its exact input value rather than the sum less PP2, which could differ in
+  // the last digit.
   in.input_cap_pp_el = ppCapacity;
-  RunCheckedStep("SplitPowerPlants", [&] {
-    auto pp = e.hourarray_pp_el.Raw();
-    auto pp2 = e.hourarray_pp2_el.Raw();
-    for (int i = 0; i < kHoursPerYear; ++i)
-      if (pp[i] > ppCapacity) {
-        pp2[i] = pp[i] - ppCapacity;
-        pp[i] = ppCapacity;
-      }
-    CalcMonthlyStatisticsOf<2>({&e.hourarray_pp_el, &e.hourarray_pp2_el}, {&e.stat_pp_el, &e.stat_pp2_el});
-  });
+  RunCheckedStep("SplitPowerPlants", [&] { SplitPowerPlants(m, ppCapacity); });
 }
 
 void RunMarketBranch(Model& m) {
@@ -436,6 +427,20 @@ void FinishPass(Model& m, Clock::time_point start) {
 }
 
 }  // namespace
+
+// PP keeps up to its own capacity; what it makes above it moves to PP2, on top of what PP2 already
+// makes (the dispatch has split the plants hour by hour), so no production leaves the balance.
+void SplitPowerPlants(Model& m, double ppCapacity) {
+  auto& e = m.engine;
+  auto pp = e.hourarray_pp_el.Raw();
+  auto pp2 = e.hourarray_pp2_el.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i)
+    if (pp[i] > ppCapacity) {
+      pp2[i] += pp[i] - ppCapacity;
+      pp[i] = ppCapacity;
+    }
+  CalcMonthlyStatisticsOf<2>({&e.hourarray_pp_el, &e.hourarray_pp2_el}, {&e.stat_pp_el, &e.stat_pp2_el});
+}
 
 void CalcCO2HydrogenationFigures(Model& m, double gridGas, double liquidFuel) {
   const auto& in = m.input;
