@@ -142,9 +142,10 @@ void RunCommonSteps(Model& m) {
   ZV_STEP(CalcFlexibleAndTransportDemand);
 }
 
+// The dispatch has just computed the net demand, and the balance uses it as it stands.
 void DispatchAndBalance(Model& m) {
   ZV_STEP(DispatchPowerPlants);
-  ZV_STEP(CalcExchangeAndExcess);
+  Run(m, "CalcExchangeAndExcess", CalcExchangeFromNetDemand);
 }
 
 // One update of an electrofuel base by the secant through the last two passes (or by the error alone
