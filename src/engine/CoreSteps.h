@@ -28,6 +28,14 @@ void AdjustPriceForExchange(Model& m);
 void CalcNetElectricityDemand(Model& m);
 void CalcV2GTransportDemand(Model& m);
 void DispatchPowerPlants(Model& m);
+// CalcExchangeAndExcess on the net demand as it stands: for use right after DispatchPowerPlants, which
+// has just computed it from unchanged series.
+void CalcExchangeFromNetDemand(Model& m);
+// DispatchPowerPlants, then CalcExchangeAndExcess, with the net demand computed once.
+inline void DispatchPowerPlantsAndBalance(Model& m) {
+  DispatchPowerPlants(m);
+  CalcExchangeFromNetDemand(m);
+}
 void CalcMarginalProductionPrices(Model& m);
 // Shares of coal, oil, natural gas and biomass (elements 1-4) in a unit's fuel mix; element 7 is 1.
 void BuildFuelMix(const Model& m, TFuelInputArray fuel, TFuelVector& mix);

@@ -149,8 +149,7 @@ void RegulateDesalination(Model& m) {
   const double turbineCap = in.input_DesalinationTurbineCapacity;
   const double brinePerWater =
       in.input_FreshWaterShare != 0 ? in.input_BrineShare / in.input_FreshWaterShare : in.input_BrineShare;
-  DispatchPowerPlants(m);
-  CalcExchangeAndExcess(m);
+  DispatchPowerPlantsAndBalance(m);
 
   double fresh = e.hourarray_freshwater_storage[kHoursPerYear];
   double brine = brineMax / 2;

@@ -176,9 +176,13 @@ void DispatchPowerPlants(Model& m) {
 }
 
 void CalcExchangeAndExcess(Model& m) {
+  CalcNetElectricityDemand(m);
+  CalcExchangeFromNetDemand(m);
+}
+
+void CalcExchangeFromNetDemand(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
-  CalcNetElectricityDemand(m);
   const double line = in.input_max_imp_exp;  // MW
   auto import = e.hourarray_import.Raw();
   auto exportSeries = e.hourarray_export.Raw();

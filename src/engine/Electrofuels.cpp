@@ -128,16 +128,21 @@ void CalcAmmoniaFlows(Model& m) {
   CalcMonthlyStatistics(e.hourarray_nh3hydro_ammonia, e.stat_nh3hydro_ammonia);
 }
 
-// The grid-gas line's electricity only; the annual electricity demand covers both lines. The base
-// loads recompute the records of their series, so no record describes the flows they replaced.
+// The plant's hourly electricity serves both lines, the grid gas and the liquid fuel, as the annual
+// electricity demand does: the liquid-fuel line's CO2 capture takes electricity too, and without it the
+// balance would miss that demand (and the flexible regulation, which scales both fuels by this base,
+// would lose a liquid-fuel-only plant). The base loads recompute the records of their series, so no
+// record describes the flows they replaced.
 void SetCO2HydrogenationBaseLoad(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   e.CO2HydroSequestrationElecDemand = e.CO2HydroCO2 * in.Input_CO2HydroSequestrationElecEff;
   const double gridGas = ConstantHourly(in.Input_CO2HydroSynGridGas);  // MW
+  const double liquidFuel = ConstantHourly(in.Input_CO2HydroLiqFuel);  // MW
   e.hourarray_co2hydro_gridgas.Fill(gridGas);
-  e.hourarray_co2hydro_el.Fill(gridGas * in.Input_CO2HydroSequestrationElecEff *
-                               in.Input_CO2HydroSequestrationCO2Eff);
+  e.hourarray_co2hydro_el.Fill(
+      gridGas * in.Input_CO2HydroSequestrationElecEff * in.Input_CO2HydroSequestrationCO2Eff +
+      liquidFuel * in.Input_CO2HydroSequestrationElecEff * in.Input_LiqCO2HydroSequestrationCO2Eff);
   CalcMonthlyStatistics(e.hourarray_co2hydro_el, e.stat_co2hydro_el);
   CalcMonthlyStatistics(e.hourarray_co2hydro_gridgas, e.stat_co2hydro_gridgas);
 }

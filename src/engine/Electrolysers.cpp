@@ -123,8 +123,7 @@ void RegulateFlexibleElectrolyser(Model& m, FlexibleElectrolyser x, Demand deman
   }
   CalcMonthlyStatistics(x.storage, x.storageStat);
   CalcMonthlyStatistics(x.el, x.elStat);
-  DispatchPowerPlants(m);
-  CalcExchangeAndExcess(m);
+  DispatchPowerPlantsAndBalance(m);
 }
 
 // The transport electrolyser's efficiency; a derived value of 0 stands for a very poor electrolyser.
@@ -233,8 +232,7 @@ void RegulateCO2HydrogenationElectrolyser(Model& m) {
   auto el = e.hourarray_co2hydro_el.Raw();
   if (in.Input_CO2HydroMaxCapacity > e.CO2HydroAveCapacity && e.CO2HydroAveCapacity > 0 && r != 0) {
     const double plantCapacity = in.Input_CO2HydroMaxCapacity * base / e.CO2HydroAveCapacity;  // MW
-    DispatchPowerPlants(m);
-    CalcExchangeAndExcess(m);
+    DispatchPowerPlantsAndBalance(m);
     const double excessSum = AnnualSumTWh(e.hourarray_KEOL);
     const double plantSum = AnnualSumTWh(e.hourarray_pp_el);
     if (excessSum != 0 && plantSum != 0) {
@@ -275,8 +273,7 @@ void RegulateCO2HydrogenationElectrolyser(Model& m) {
   CalcMonthlyStatistics(e.hourarray_co2hydro_el, e.stat_co2hydro_el);
   CalcMonthlyStatistics(e.hourarray_co2hydro_gridgas, e.stat_co2hydro_gridgas);
   CalcMonthlyStatistics(e.hourarray_co2hydro_liqfuel, e.stat_co2hydro_liqfuel);
-  DispatchPowerPlants(m);
-  CalcExchangeAndExcess(m);
+  DispatchPowerPlantsAndBalance(m);
 }
 
 }  // namespace zv

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <new>
 
 #include "engine/EngineSeries.h"
 #include "engine/state/AccountsState.h"
@@ -24,11 +25,13 @@ struct EngineState : EngineSeries,
                      MarketStorageState {};
 
 // Re-initialises an object in place: every member to its initial value, with no temporary copy of a
-// large object on the stack.
+// large object on the stack. Default-initialisation, not value-initialisation: every member of the
+// engine state has an initializer, and value-initialisation would first zero all of its ~25 MB once
+// more before the initializers run.
 template <class T>
 void ResetInPlace(T& object) {
   std::destroy_at(&object);
-  std::construct_at(&object);
+  ::new (static_cast<void*>(&object)) T;
 }
 
 }  // namespace zv

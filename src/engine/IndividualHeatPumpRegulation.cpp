@@ -54,10 +54,9 @@ void SetNetHouseholdElectricity(Model& m, bool topUpSeparate) {
   }
 }
 
+// The dispatch computes the net demand itself.
 void RebalanceElectricity(Model& m) {
-  CalcNetElectricityDemand(m);
-  DispatchPowerPlants(m);
-  CalcExchangeAndExcess(m);
+  DispatchPowerPlantsAndBalance(m);
 }
 
 // The CHP unit runs when power plants or import supply electricity and stops in critical excess; the

@@ -142,9 +142,10 @@ void RunCommonSteps(Model& m) {
   ZV_STEP(CalcFlexibleAndTransportDemand);
 }
 
+// The dispatch has just computed the net demand, and the balance uses it as it stands.
 void DispatchAndBalance(Model& m) {
   ZV_STEP(DispatchPowerPlants);
-  ZV_STEP(CalcExchangeAndExcess);
+  Run(m, "CalcExchangeAndExcess", CalcExchangeFromNetDemand);
 }
 
 // One update of an electrofuel base by the secant through the last two passes (or by the error alone
@@ -347,19 +348,10 @@ void RunTechnicalBranch(Model& m, PassControl& pc, double ppCapacity) {
   ZV_STEP(CalcExchangeAndExcess);
   ZV_STEP(CalcExchangePricesAndPayments);
 
-  // Split the two plants again: PP up to its own capacity, PP2 the rest. The capacity returns to its
-  // exact input value rather than the sum less PP2, which could differ in the last digit.
+  // The capacity returns to its exact input value rather than the sum less PP2, which could differ in
+  // the last digit.
   in.input_cap_pp_el = ppCapacity;
-  RunCheckedStep("SplitPowerPlants", [&] {
-    auto pp = e.hourarray_pp_el.Raw();
-    auto pp2 = e.hourarray_pp2_el.Raw();
-    for (int i = 0; i < kHoursPerYear; ++i)
-      if (pp[i] > ppCapacity) {
-        pp2[i] = pp[i] - ppCapacity;
-        pp[i] = ppCapacity;
-      }
-    CalcMonthlyStatisticsOf<2>({&e.hourarray_pp_el, &e.hourarray_pp2_el}, {&e.stat_pp_el, &e.stat_pp2_el});
-  });
+  RunCheckedStep("SplitPowerPlants", [&] { SplitPowerPlants(m, ppCapacity); });
 }
 
 void RunMarketBranch(Model& m) {
@@ -437,6 +429,20 @@ void FinishPass(Model& m, Clock::time_point start) {
 
 }  // namespace
 
+// PP keeps up to its own capacity; what it makes above it moves to PP2, on top of what PP2 already
+// makes (the dispatch has split the plants hour by hour), so no production leaves the balance.
+void SplitPowerPlants(Model& m, double ppCapacity) {
+  auto& e = m.engine;
+  auto pp = e.hourarray_pp_el.Raw();
+  auto pp2 = e.hourarray_pp2_el.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i)
+    if (pp[i] > ppCapacity) {
+      pp2[i] += pp[i] - ppCapacity;
+      pp[i] = ppCapacity;
+    }
+  CalcMonthlyStatisticsOf<2>({&e.hourarray_pp_el, &e.hourarray_pp2_el}, {&e.stat_pp_el, &e.stat_pp2_el});
+}
+
 void CalcCO2HydrogenationFigures(Model& m, double gridGas, double liquidFuel) {
   const auto& in = m.input;
   auto& e = m.engine;
@@ -470,9 +476,12 @@ void RunSimulation(Model& m) {
   m.form.Get<forms::Timer>("Timer1").Active = true;
   RefreshDerivedValues(m);
 
-  // Heat pumps with a COP of exactly 1 are electric boilers.
+  // Heat pumps with a COP of exactly 1 are electric boilers in the technical regulation. The market
+  // steps have no use for that capacity (their electric boilers are the units of input_eh2/3), so there
+  // such a heat pump stays a heat pump with its own bid; moved, it would vanish from the system.
+  const bool market = in.Input_Button_Price == "New";
   auto copOne = [&](double cop, double& capacity, double& thermalCapacity, double& boilerCapacity) {
-    if (cop == 1) {
+    if (cop == 1 && !market) {
       boilerCapacity = capacity;
       capacity = 0;
       thermalCapacity = 0;
@@ -540,7 +549,6 @@ void RunSimulation(Model& m) {
   const double ppCapacity = in.input_cap_pp_el;  // MW, PP alone
   // The market branch has no iteration: a pass that ends in the state of the pass before it is repeated
   // by every later pass, which then keeps its results instead of computing them again.
-  const bool market = in.Input_Button_Price == "New";
   std::uint64_t lastPass = 0;
   bool repeating = false;
   // The counter restarts once at most (when the liquid fuel converges with the grid gas still to go),

@@ -18,6 +18,10 @@ void RunSimulation(Model& m);
 // CO2HydroCO2, CO2HydroSequestrationElecDemand, CO2HydroHydrogen, CO2HydroAveCapacity.
 void CalcCO2HydrogenationFigures(Model& m, double gridGas, double liquidFuel);
 
+// The end of the technical branch, where the two condensing plants were dispatched as one: PP output
+// above `ppCapacity` (MW, PP alone) moves to PP2, and the records of both are recomputed.
+void SplitPowerPlants(Model& m, double ppCapacity);
+
 // An elapsed time in seconds as the status text shows it: hours, minutes and seconds, "0:00:03".
 std::string FormatElapsedTime(double seconds);
 

@@ -101,6 +101,22 @@ TEST(RunDriver, PowerPlantsStayWithinTheirCapacitiesAfterTheSplit) {
   EXPECT_EQ(e.stat_pp2_el[14], MaxOfHours(e.hourarray_pp2_el));
 }
 
+// PP output above its own capacity moves to PP2 on top of what PP2 makes; no production is lost.
+TEST(RunDriver, SplitMovesTheExcessOfPpOntoPp2) {
+  test::CoreFixture f;
+  auto& e = f.e();
+  e.hourarray_pp_el[1] = 1700;  // 200 MW above PP's capacity
+  e.hourarray_pp2_el[1] = 100;
+  e.hourarray_pp_el[2] = 1200;
+  e.hourarray_pp2_el[2] = 50;
+  SplitPowerPlants(f.m(), 1500);
+  EXPECT_EQ(e.hourarray_pp_el[1], 1500);
+  EXPECT_EQ(e.hourarray_pp2_el[1], 300);
+  EXPECT_EQ(e.hourarray_pp_el[2], 1200);
+  EXPECT_EQ(e.hourarray_pp2_el[2], 50);
+  EXPECT_EQ(e.stat_pp2_el[14], 300);
+}
+
 struct PassCase {
   const char* what;
   const char* mode;

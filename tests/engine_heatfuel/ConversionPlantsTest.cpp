@@ -203,10 +203,11 @@ TEST_F(ConversionPlantsTest, Co2HydrogenationAndAmmoniaFlows) {
   EXPECT_DOUBLE_EQ(e.CO2HydroAveCapacity, kPerTWh);
   EXPECT_DOUBLE_EQ(e.hourarray_co2hydro_el[1], 0.5 * kPerTWh);
   EXPECT_DOUBLE_EQ(e.hourarray_co2hydro_liqfuel[1], kPerTWh);
-  // The base load carries the grid-gas line's electricity only.
+  // The base load carries the electricity of both lines, as the annual demand does.
   SetCO2HydrogenationBaseLoad(m);
   EXPECT_DOUBLE_EQ(e.hourarray_co2hydro_gridgas[99], 2 * kPerTWh);
-  EXPECT_DOUBLE_EQ(e.hourarray_co2hydro_el[99], 2 * kPerTWh * 0.5 * 0.3);
+  EXPECT_DOUBLE_EQ(e.hourarray_co2hydro_el[99], 2 * kPerTWh * 0.5 * 0.3 + kPerTWh * 0.5 * 0.4);
+  EXPECT_NEAR(AnnualSumTWh(e.hourarray_co2hydro_el), e.CO2HydroSequestrationElecDemand, 1e-12);
   EXPECT_DOUBLE_EQ(e.stat_co2hydro_el[16], AnnualSumTWh(e.hourarray_co2hydro_el));
 
   in.Input_NH3Output = 2;

@@ -2,6 +2,7 @@
 // storage cycles, and heat pumps with "Active" storage limits.
 #include <gtest/gtest.h>
 
+#include "engine/HeatFuelSteps.h"
 #include "engine/MarketPrice.h"
 #include "engine_market/MarketFixture.h"
 
@@ -110,6 +111,23 @@ TEST(MarketHouseholdH2Chp, WithoutHydrogenStoreTheHousesUseSolarAndBoilers) {
     ASSERT_EQ(e.hourarray_hh_h2chp_boiler[h], e.hourarray_hh_h2chp_demand[h]) << h;
     ASSERT_NEAR(e.hourarray_hh_h2_el[h], e.hourarray_hh_h2chp_demand[h] / 0.9 / 0.5, 1e-9) << h;
   }
+}
+
+// An electrolyser efficiency of 0 stands for a very poor electrolyser in the market as in the technical
+// steps: the electrolyser still follows the hydrogen the houses burn, rather than keeping a stale series.
+TEST(MarketHouseholdH2Chp, ZeroElectrolyserEfficiencyStillFollowsTheDemand) {
+  auto m = MakeMarketModel();
+  auto& in = m->input;
+  auto& e = m->engine;
+  in.input_eff_eltCHPindv_fuel = 0;
+  in.input_HH_ngasboiler_eff = 0.9;
+  FillPattern(e.hourarray_hh_h2chp_demand, {10, 20});
+  e.hourarray_hh_h2_el.Fill(7);  // what an earlier step left
+  DispatchHouseholdH2Chp(*m);
+  EXPECT_EQ(in.input_eff_eltCHPindv_fuel, 0);  // the data set keeps its value
+  const double eff = MicroChpElectrolyserEfficiency(in);
+  for (int h = 1; h <= kHoursPerYear; ++h)
+    ASSERT_NEAR(e.hourarray_hh_h2_el[h], e.hourarray_hh_h2chp_demand[h] / 0.9 / eff, 1e-3) << h;
 }
 
 // With "Active" storage limits the heat pumps always make the year's minimum demand less solar, whatever

@@ -2,6 +2,7 @@
 // it stands and with a price response and every market unit of district heating and households.
 #include <gtest/gtest.h>
 
+#include "dataset/ZorvaUtils.h"
 #include "engine/RunDriver.h"
 #include "support/DefaultModel.h"
 
@@ -121,6 +122,24 @@ TEST_P(MarketRun, Reg2KeepsItsPassesWithoutComputingRepeatedOnes) {
   ExpectSameSeries(e.hourarray_inmarket_price, f.hourarray_inmarket_price, "inmarket_price");
   ExpectSameSeries(e.hourarray_import, f.hourarray_import, "import");
   EXPECT_EQ(e.WarningText, f.WarningText);
+}
+
+// A group-2 heat pump entered with COP 1 stays a heat pump in the market: the market steps have no
+// electric boilers made of heat pumps, so moving its capacity would take the unit out of the system.
+TEST(MarketRunCopOne, HeatPumpOfCopOneKeepsRunning) {
+  auto m = MakeMarketStartup(true);
+  auto& in = m->input;
+  in.input_eff_hp2_cop = 1;
+  in.input_cap_hp2_el = 100;
+  RunSimulation(*m);
+  const auto& e = m->engine;
+  EXPECT_EQ(e.ElBoilerCapGr2, 0);
+  EXPECT_EQ(e.InputsAtRunEnd.input_cap_hp2_el, 100);
+  EXPECT_GT(AnnualSumTWh(e.hourarray_hp2_heat), 0);
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    ASSERT_LE(e.hourarray_hp2_el[h], 100 + kTolerance) << h;
+    ASSERT_NEAR(e.hourarray_hp2_heat[h], e.hourarray_hp2_el[h], kTolerance) << h;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(StartupDataSet, MarketRun, ::testing::Values(false, true),

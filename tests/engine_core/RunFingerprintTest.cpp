@@ -1,0 +1,88 @@
+// Whole runs of the start-up data set, technical and market, pinned to the exact numbers they give: the
+// sum of every reported series and a bit-for-bit hash of all series and records. A change meant only to
+// make the engine faster must leave both exactly as they are.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "engine/MarketPassReuse.h"
+#include "engine/ReportedSeries.h"
+#include "engine/RunDriver.h"
+#include "support/DefaultModel.h"
+
+namespace zv {
+namespace {
+
+// Every hourly value of every reported series, added in table order.
+double SumOfReportedSeries(const Model& m) {
+  double sum = 0;
+  for (const ReportedSeries& row : ReportedSeriesTable())
+    for (double value : (m.engine.*row.Series).Raw()) sum += value;
+  return sum;
+}
+
+struct FingerprintCase {
+  const char* name;
+  std::function<void(InputDataSet&)> setUp;
+  double sum;          // of every reported series
+  std::uint64_t hash;  // EngineSeriesFingerprint
+};
+
+void Technical(InputDataSet&) {}
+
+void TechnicalWithFlexibleDemand(InputDataSet& in) {
+  in.input_flexible_day_TWh = 2.2;
+  in.input_flexible_week_TWh = 2.2;
+  in.input_flexible_4weeks_TWh = 2.2;
+}
+
+void Market(InputDataSet& in) {
+  in.Input_Button_Price = "New";
+}
+
+// The market with a price response and the district-heating and household units that bid.
+void MarketWithItsUnits(InputDataSet& in) {
+  in.Input_Button_Price = "New";
+  in.input_depend_fac = 0.02;
+  in.input_cap_pp2_el = 500;
+  in.input_cap_hp2_el = 100;
+  in.input_cap_elt2_el = 50;
+  in.input_rock_store_cap = 2;
+  in.input_cap_rock_el = 100;
+  in.input_cap_rock_steam = 100;
+  in.input_HH_HP_heat = 2;
+  in.input_HH_HP_storage = 1;
+  in.input_HH_NgasCHP_heat = 1;
+  in.input_HH_NgasCHP_storage = 1;
+}
+
+class RunFingerprint : public ::testing::TestWithParam<FingerprintCase> {};
+
+TEST_P(RunFingerprint, GivesExactlyTheNumbersItGaveBefore) {
+  const FingerprintCase& c = GetParam();
+  auto m = MakeDefaultModel();
+  c.setUp(m->input);
+  RunSimulation(*m);
+  const double sum = SumOfReportedSeries(*m);
+  const std::uint64_t hash = EngineSeriesFingerprint(*m);
+  char shown[96];
+  std::snprintf(shown, sizeof shown, "%a, 0x%016llxULL", sum, static_cast<unsigned long long>(hash));
+  EXPECT_EQ(sum, c.sum) << shown;
+  EXPECT_EQ(hash, c.hash) << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartupDataSet, RunFingerprint,
+    ::testing::Values(FingerprintCase{"Technical", Technical, 0x1.bd88768de7dc3p+27, 0x604b6328ebd909bcULL},
+                      FingerprintCase{"TechnicalWithFlexibleDemand", TechnicalWithFlexibleDemand,
+                                      0x1.71b3e021bc97dp+27, 0xd235b4caa075888fULL},
+                      FingerprintCase{"Market", Market, 0x1.69704f34af3fep+27, 0xe9d00f71a6f70acbULL},
+                      FingerprintCase{"MarketWithItsUnits", MarketWithItsUnits, 0x1.c266dc030c095p+27,
+                                      0xcec64502aa5d665cULL}),
+    [](const ::testing::TestParamInfo<FingerprintCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zv
