@@ -87,6 +87,25 @@ double StartOfFinalSweep(const Model& m, double battery) {
   return content;
 }
 
+// No vehicles at all: no V2G demand, no driving and no connection in any hour. The smart-charge rule
+// then charges and discharges nothing and the battery keeps the half-full content it starts with, so the
+// year need not be priced for it.
+bool WithoutVehicles(const Model& m) {
+  const auto& e = m.engine;
+  return m.input.input_transport_TWh_V2G == 0 && m.input.input_V2G_Battery >= 0 &&
+         MaxOfHours(e.hourarray_v2g_charge_cap) <= 0 && MaxOfHours(e.hourarray_v2g_discharge_cap) <= 0 &&
+         MaxOfHours(e.hourarray_transport_v2g) == 0 && MinOfHours(e.hourarray_transport_v2g) == 0;
+}
+
+void KeepBatteriesHalfFull(Model& m) {
+  auto& e = m.engine;
+  const double half = m.input.input_V2G_Battery * 1000 / 2;
+  e.hourarray_v2g_charge.Fill(0);
+  e.hourarray_v2g_discharge.Fill(0);
+  e.hourarray_v2g_storage.Fill(half);
+  e.V2GStorageStart = half;
+}
+
 // Smart charging at threshold T for one hour, priced with the hour's present charge and discharge.
 class SmartCharge {
  public:
@@ -94,6 +113,10 @@ class SmartCharge {
 
   void Run() {
     PrepareVehicles(m_);
+    if (WithoutVehicles(m_)) {
+      KeepBatteriesHalfFull(m_);
+      return;
+    }
     const StorageBids bids(m_);
     bids_ = &bids;
 
