@@ -46,7 +46,8 @@ void ShowCalculationWarnings(Model& m) {
 
   std::string text;
   if (e.WarnCriticalExcess || e.WarnPPImport || e.WarnGridStab || e.WarnBiogasShortage ||
-      e.WarnSyngasShortage || e.WarnV2GConnection || e.WarnNegativeElDemand || e.WarnElectrofuelTarget) {
+      e.WarnSyngasShortage || e.WarnV2GConnection || e.WarnNegativeElDemand || e.WarnElectrofuelTarget ||
+      e.TransportH2StoreGaveUp) {
     text = "WARNING!!:";
     if (e.WarnCriticalExcess) text += " (1) Critical Excess; ";
     if (e.WarnGridStab) text += " (2) Grid Stab. problem; ";
@@ -57,6 +58,9 @@ void ShowCalculationWarnings(Model& m) {
     // Not among the system's original items: a Reg2 run whose iteration did not converge must not look
     // like a run that met its electrofuel targets.
     if (e.WarnElectrofuelTarget) text += " (7) Electrofuel target not reached";
+    // Nor this: a market run whose transport hydrogen store could not supply the demand at any bid ran
+    // the transport electrolyser without its store.
+    if (e.TransportH2StoreGaveUp) text += " (8) Transport H2 storage not used";
     WarningTxt(m.form, text);
   }
   e.WarningText = text;

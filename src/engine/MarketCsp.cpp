@@ -37,13 +37,15 @@ class CspWalk {
     }
 
     int anchor = 0;
-    double forwardContent = 0;  // after the anchor hour's loss
-    double replayContent = 0;   // recorded for the anchor hour, before its loss
+    // MWh after the anchor hour's loss. Hours taken up again start from it too: starting them from the
+    // content recorded before the anchor's loss would count that loss twice as heat (once lost, once
+    // still in the store) and the store would give more heat than it received.
+    double anchorContent = 0;
     double firstThreshold = top_;
     for (;;) {
       // Forward from the anchor: the hour after it still at the threshold that fixed the anchor, then from
       // the top, up to the first overflow.
-      const Stretch forward = Operate(anchor, kHoursPerYear, forwardContent, firstThreshold, top_, true);
+      const Stretch forward = Operate(anchor, kHoursPerYear, anchorContent, firstThreshold, top_, true);
       if (forward.overflowHour == 0) return;
       const int overflowHour = forward.overflowHour;
       if (Threshold(1) < 0) {
@@ -54,13 +56,13 @@ class CspWalk {
 
       // Lowered once: the stretch up to the overflow hour, taken up from the anchor's recorded content.
       int mark = overflowHour;
-      const Stretch once = Operate(anchor, mark, replayContent, Threshold(1), Threshold(1), false);
+      const Stretch once = Operate(anchor, mark, anchorContent, Threshold(1), Threshold(1), false);
       std::int64_t lowerings = 1;
       if (once.overflowHour != 0) {
         mark = once.overflowHour;
         const std::int64_t last = LastLoweringAtOrAbove0();
         if (last < 2) {
-          Commit(anchor, mark, replayContent, Threshold(1), true);
+          Commit(anchor, mark, anchorContent, Threshold(1), true);
           SpillingWalk(mark + 1, capacity_, Threshold(2), true);
           return;
         }
@@ -69,7 +71,7 @@ class CspWalk {
         std::int64_t hi = last + 1;  // none
         while (lo < hi) {
           const std::int64_t mid = lo + (hi - lo) / 2;
-          if (Operate(anchor, mark, replayContent, Threshold(mid), Threshold(mid), false).overflowHour == 0)
+          if (Operate(anchor, mark, anchorContent, Threshold(mid), Threshold(mid), false).overflowHour == 0)
             hi = mid;
           else
             lo = mid + 1;
@@ -77,17 +79,16 @@ class CspWalk {
         if (lo > last) {
           // Even the lowest threshold at or above 0 overflows: the surplus of that overflow is spilled.
           const Stretch lowest =
-              Operate(anchor, mark, replayContent, Threshold(last), Threshold(last), false);
-          Commit(anchor, lowest.overflowHour, replayContent, Threshold(last), true);
+              Operate(anchor, mark, anchorContent, Threshold(last), Threshold(last), false);
+          Commit(anchor, lowest.overflowHour, anchorContent, Threshold(last), true);
           SpillingWalk(lowest.overflowHour + 1, capacity_, Threshold(last + 1), true);
           return;
         }
         lowerings = lo;
       }
-      const Stretch fixed = Commit(anchor, mark, replayContent, Threshold(lowerings), false);
+      const Stretch fixed = Commit(anchor, mark, anchorContent, Threshold(lowerings), false);
       anchor = mark;
-      forwardContent = fixed.content;
-      replayContent = e_.hourarray_csp_storage[mark];
+      anchorContent = fixed.content;
       firstThreshold = Threshold(lowerings);
     }
   }
@@ -112,11 +113,17 @@ class CspWalk {
   }
 
   // The electricity of hour h at threshold T (MW): the offer added to what the driver left, within the
-  // transmission room and the plant's capacity.
+  // transmission room and the plant's capacity. An hour taken up again gets the offer at its new threshold
+  // in place of the earlier one (with price elasticity the offer is priced with the earlier one in the
+  // need, which comes to the same; without, adding offers up would make the hour's output depend on how
+  // often it was taken up).
   double Offer(int h, double threshold) const {
     const double need = e_.StorageNeedOfHour[h];
     const double room = e_.MarketExportCapacity;
-    double x = bids_.ProducerOffer(h, need, threshold, in_.Input_CSP_Power_cap);
+    // Without price elasticity the offer grows with the external price's lead over the threshold.
+    double x = in_.input_depend_fac == 0
+                   ? (e_.hourarray_exmarket_price[h] - threshold) * in_.Input_CSP_Power_cap
+                   : bids_.ProducerOffer(h, need, threshold, in_.Input_CSP_Power_cap);
     if (x < need - room) x = need - room;
     if (x > need + room) x = need + room;
     double el = e_.StorageSeriesCopy[h] + x;

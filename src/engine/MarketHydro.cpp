@@ -156,7 +156,11 @@ class HydroSearch {
     for (int h = 1; h <= kHoursPerYear; ++h) {
       if (pumping_ && e_.hourarray_hydro_pump[h] != e_.StorageSeriesCopy2[h]) PriceHour(h);
       const double need = e_.StorageNeedOfHour[h];
-      double x = bids_.ProducerOffer(h, need, threshold, cap);
+      // Without price elasticity the offer and the pump's bid grow with the gap between the external
+      // price and the bid.
+      const bool elastic = in_.input_depend_fac != 0;
+      const double exPrice = e_.hourarray_exmarket_price[h];
+      double x = elastic ? bids_.ProducerOffer(h, need, threshold, cap) : (exPrice - threshold) * cap;
       if (x < need - room) x = need - room;
       if (x > need + room) x = need + room;
       double el = e_.StorageSeriesCopy[h] + x;
@@ -164,7 +168,7 @@ class HydroSearch {
       if (el > cap) el = cap;
 
       if (pumping_) {
-        double pump = bids_.ConsumerBid(h, need, pumpBid, pumpCap);
+        double pump = elastic ? bids_.ConsumerBid(h, need, pumpBid, pumpCap) : (pumpBid - exPrice) * pumpCap;
         if (pump > pumpCap) pump = pumpCap;
         const double reservoirRoom = (capacity_ - content - e_.hourarray_hydro_water_supply[h]) / pumpEff;
         if (pump > reservoirRoom) pump = reservoirRoom;

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "engine/HeatFuelSteps.h"
-#include "engine/MainWindowTexts.h"
 #include "engine/MarketStorageSteps.h"
 #include "engine/StorageMarketPrice.h"
 
@@ -27,6 +26,7 @@ class TransportWalk {
   TransportWalk(Model& model, double capacity, double lowestBid, double step, double store)
       : e_(model.engine),
         bids_(model),
+        elastic_(model.input.input_depend_fac != 0),
         eff_(model.derived.Eff_ELTsum_fuel),
         capacity_(capacity),
         lowestBid_(lowestBid),
@@ -82,8 +82,10 @@ class TransportWalk {
   Stretch Operate(int anchor, double content, double bid, bool write) {
     bool allFull = true;
     for (int h = anchor + 1; h <= kHoursPerYear; ++h) {
-      // No need term: the electrolyser bids on the external price alone.
-      double el = bids_.ConsumerBid(h, 0, bid, capacity_);
+      // No need term: the electrolyser bids on the external price alone; without price elasticity it
+      // takes in proportion to the bid's lead over the external price.
+      double el = elastic_ ? bids_.ConsumerBid(h, 0, bid, capacity_)
+                           : (bid - e_.hourarray_exmarket_price[h]) * capacity_;
       if (el < 0) el = 0;
       if (el > capacity_) el = capacity_;
       if (el != capacity_) allFull = false;
@@ -106,6 +108,7 @@ class TransportWalk {
 
   EngineState& e_;
   const StorageBids bids_;
+  bool elastic_;  // the hour's price responds to the need
   double eff_;
   double capacity_;
   double lowestBid_;
@@ -150,11 +153,6 @@ void DispatchTransportElectrolyser(Model& m) {
         e.TransportH2StoreGaveUp = true;
       }
     }
-    if (e.TransportH2StoreGaveUp)
-      WarningTxt(
-          m.form,
-          "Transport H2 storage: no bid keeps the store from running empty; the electrolyser follows the "
-          "hydrogen demand hour by hour.");
   } else {
     SupplyDemandDirectly(m);
   }

@@ -14,22 +14,29 @@ constexpr int kThresholdIterations = 300;
 constexpr int kLevelIterations = 1000;
 constexpr int kPeakFinalSweeps = 10;
 
-// Without vehicle-to-grid demand there are no vehicles to operate: their series stay empty.
-bool NoVehicles(const Model& m) {
-  return m.input.input_transport_TWh_V2G == 0;
-}
-
-void ClearVehicleBatteries(Model& m) {
-  auto& e = m.engine;
-  e.hourarray_v2g_charge.Fill(0);
-  e.hourarray_v2g_discharge.Fill(0);
-  e.hourarray_v2g_storage.Fill(0);
-  e.V2GStorageStart = 0;
-}
-
+// Vehicles that drive (a V2G demand) or could discharge in some hour need an inverter efficiency: the
+// battery balance divides by it. Without them the discharge is 0 in every hour and the battery only
+// keeps its content.
 void RequireInverterEfficiency(const Model& m) {
-  if (m.input.input_V2G_Eff_Inv == 0)
+  const auto& in = m.input;
+  if (in.input_V2G_Eff_Inv != 0) return;
+  if (in.input_transport_TWh_V2G != 0 || MaxOfHours(m.engine.hourarray_v2g_discharge_cap) > 0)
     throw ZorvaError("Vehicle-to-grid: the inverter efficiency (V2G_Eff_Inv) must be above 0.");
+}
+
+// The vehicles' driving demand and connection of this pass; without a V2G demand nothing is charged.
+void PrepareVehicles(Model& m) {
+  if (m.input.input_transport_TWh_V2G != 0)
+    CalcV2GTransportDemand(m);
+  else
+    m.engine.hourarray_v2g_charge.Fill(0);
+  RequireInverterEfficiency(m);
+}
+
+// MWh taken from the battery by a discharge of `discharge` MW (0 when nothing is discharged, also
+// without an inverter efficiency).
+double BatteryDraw(double discharge, double effInv) {
+  return discharge == 0 ? 0 : discharge / effInv;
 }
 
 // Net charging over the year, TWh: charged minus what the discharge took from the grid side.
@@ -48,7 +55,7 @@ void SweepBatteryWithoutLimits(Model& m) {
   for (int sweep = 1; sweep <= 2; ++sweep)
     for (int h = 1; h <= kHoursPerYear; ++h) {
       content = content - e.hourarray_transport_v2g[h] + e.hourarray_v2g_charge[h] * in.input_V2G_Eff_Charge -
-                e.hourarray_v2g_discharge[h] / in.input_V2G_Eff_Inv;
+                BatteryDraw(e.hourarray_v2g_discharge[h], in.input_V2G_Eff_Inv);
       e.hourarray_v2g_storage[h] = content;
     }
 }
@@ -59,7 +66,7 @@ void ApplyBatteryLimits(const InputDataSet& in, double battery, double drive, do
                         double& discharge) {
   const double effCharge = in.input_V2G_Eff_Charge;
   const double effInv = in.input_V2G_Eff_Inv;
-  double x = content - drive + charge * effCharge - discharge / effInv;
+  double x = content - drive + charge * effCharge - BatteryDraw(discharge, effInv);
   if (x < 0 && discharge > 0) {
     discharge = discharge + x * effInv;
     x = 0;
@@ -70,7 +77,7 @@ void ApplyBatteryLimits(const InputDataSet& in, double battery, double drive, do
   }
   if (x < 0 && effCharge != 0) charge = charge - x / effCharge;
   if (x > battery && effCharge != 0) charge = charge - (x - battery) / effCharge;
-  content = content - drive + charge * effCharge - discharge / effInv;
+  content = content - drive + charge * effCharge - BatteryDraw(discharge, effInv);
 }
 
 double StartOfFinalSweep(const Model& m, double battery) {
@@ -80,19 +87,36 @@ double StartOfFinalSweep(const Model& m, double battery) {
   return content;
 }
 
+// No vehicles at all: no V2G demand, no driving and no connection in any hour. The smart-charge rule
+// then charges and discharges nothing and the battery keeps the half-full content it starts with, so the
+// year need not be priced for it.
+bool WithoutVehicles(const Model& m) {
+  const auto& e = m.engine;
+  return m.input.input_transport_TWh_V2G == 0 && m.input.input_V2G_Battery >= 0 &&
+         MaxOfHours(e.hourarray_v2g_charge_cap) <= 0 && MaxOfHours(e.hourarray_v2g_discharge_cap) <= 0 &&
+         MaxOfHours(e.hourarray_transport_v2g) == 0 && MinOfHours(e.hourarray_transport_v2g) == 0;
+}
+
+void KeepBatteriesHalfFull(Model& m) {
+  auto& e = m.engine;
+  const double half = m.input.input_V2G_Battery * 1000 / 2;
+  e.hourarray_v2g_charge.Fill(0);
+  e.hourarray_v2g_discharge.Fill(0);
+  e.hourarray_v2g_storage.Fill(half);
+  e.V2GStorageStart = half;
+}
+
 // Smart charging at threshold T for one hour, priced with the hour's present charge and discharge.
 class SmartCharge {
  public:
   explicit SmartCharge(Model& model) : m_(model), in_(model.input), e_(model.engine) {}
 
   void Run() {
-    e_.WarnV2GConnection = false;
-    if (NoVehicles(m_)) {
-      ClearVehicleBatteries(m_);
+    PrepareVehicles(m_);
+    if (WithoutVehicles(m_)) {
+      KeepBatteriesHalfFull(m_);
       return;
     }
-    RequireInverterEfficiency(m_);
-    CalcV2GTransportDemand(m_);
     const StorageBids bids(m_);
     bids_ = &bids;
 
@@ -193,12 +217,7 @@ void DispatchSmartChargeV2G(Model& m) {
 void MinimisePowerPlantPeakWithV2G(Model& m) {
   const auto& in = m.input;
   auto& e = m.engine;
-  if (NoVehicles(m)) {
-    ClearVehicleBatteries(m);
-    return;
-  }
-  RequireInverterEfficiency(m);
-  CalcV2GTransportDemand(m);
+  PrepareVehicles(m);
 
   auto pp = e.hourarray_pp_el.Raw();
   auto pp2 = e.hourarray_pp2_el.Raw();

@@ -14,10 +14,9 @@ constexpr int kHydroMarketLines = 4;      // result texts 1..4 of the hydro mark
 constexpr int kClosingEmptyLines = 3;
 
 // The texts the hydro market search of the last run left (empty when the run made no such search; a
-// run starts from a fresh engine state, so a text never survives from an earlier run). The market
-// storage steps that write them are not part of the engine yet.
-std::string HydroMarketText(const Model&, int) {
-  return {};
+// run starts from a fresh engine state, so a text never survives from an earlier run).
+const std::string& HydroMarketText(const Model& m, int k) {
+  return m.engine.HydroMarketMessages[k];
 }
 
 std::string Joined(const std::vector<std::string>& cells, char delim) {

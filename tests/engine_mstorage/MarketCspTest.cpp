@@ -2,6 +2,8 @@
 // after each lowering), the store's bounds, and the walks that used to replay without end.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "MarketStorageFixture.h"
 #include "engine/MarketStorageSteps.h"
 #include "engine/StorageMarketPrice.h"
@@ -10,7 +12,8 @@ namespace zv {
 namespace {
 
 // The walk as the dispatch rule first states it: an overflow lowers the threshold one step and the hours
-// since the anchor are taken up again (each visit adds its offer to the hour's present value).
+// since the anchor are taken up again (each visit adds its offer to the hour's present value; without
+// price elasticity, to what the driver left) from the content the anchor hour left after its loss.
 void LiteralCspWalk(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
@@ -23,7 +26,9 @@ void LiteralCspWalk(Model& m) {
   const double cap = in.Input_CSP_Power_cap;
   const double eff = in.Input_CSP_Power_eff;
   double content = 0;
+  const auto driverLeft = std::make_unique<THourlySeries>(e.hourarray_csp_el);
   int anchor = 0;
+  double anchorContent = 0;
   int mark = -1;  // none
   long visits = 0;
   for (int h = 1; h <= kHoursPerYear;) {
@@ -31,10 +36,11 @@ void LiteralCspWalk(Model& m) {
     CalcHourPrice(m, h);
     const double need = e.MarketImportNeed;
     const double room = e.MarketExportCapacity;
-    double x = bids.ProducerOffer(h, need, threshold, cap);
+    double x = in.input_depend_fac == 0 ? (e.hourarray_exmarket_price[h] - threshold) * cap
+                                        : bids.ProducerOffer(h, need, threshold, cap);
     if (x < need - room) x = need - room;
     if (x > need + room) x = need + room;
-    double el = e.hourarray_csp_el[h] + x;
+    double el = (in.input_depend_fac == 0 ? (*driverLeft)[h] : e.hourarray_csp_el[h]) + x;
     if (el < 0) el = 0;
     if (el > cap) el = cap;
     if (eff != 0) {
@@ -57,15 +63,19 @@ void LiteralCspWalk(Model& m) {
         content = capacity;
         e.hourarray_csp_storage[h] = capacity;
         anchor = h;
+        anchorContent = content;
         mark = -1;
         ++h;
       } else {
         mark = h;
         h = anchor + 1;
-        content = h == 1 ? 0 : e.hourarray_csp_storage[h - 1];
+        content = anchorContent;
       }
     } else {
-      if (h == mark) anchor = h;
+      if (h == mark) {
+        anchor = h;
+        anchorContent = content;
+      }
       ++h;
     }
   }
@@ -145,7 +155,7 @@ TEST_F(MarketCsp, HeatIsProducedStoredOrLost) {
   const double left = e.hourarray_csp_storage[kHoursPerYear] - e.hourarray_csp_loss[kHoursPerYear];
   const double in = AnnualSumTWh(e.hourarray_csp_solar) * 1e6;
   const double out = AnnualSumTWh(e.hourarray_csp_el) * 1e6 / 0.5 + AnnualSumTWh(e.hourarray_csp_loss) * 1e6;
-  EXPECT_NEAR(in, out + left, 1e-3 * in);
+  EXPECT_NEAR(in, out + left, 1e-9 * in);
 }
 
 TEST_F(MarketCsp, WalksThatCouldNotLowerTheThresholdEnd) {
@@ -178,8 +188,9 @@ TEST_F(MarketCsp, WithoutEfficiencyTheStoreIsNeverUsed) {
   test::RunStep("DispatchCspStorage", [&] { DispatchCspStorage(*m); });
   EXPECT_EQ(MaxOfHours(m->engine.hourarray_csp_storage), 0);
   EXPECT_EQ(MaxOfHours(m->engine.hourarray_csp_loss), 0);
-  // The electricity follows the price alone: full output where the price is above the threshold.
-  EXPECT_EQ(m->engine.hourarray_csp_el[18], 50);
+  // The electricity follows the price alone. Without price elasticity the plant offers its capacity times
+  // the price's lead over the threshold, which stays one step (100 / 1000) below the highest price.
+  EXPECT_DOUBLE_EQ(m->engine.hourarray_csp_el[18], (100 - (100 - 0.1)) * 50);
   EXPECT_EQ(m->engine.hourarray_csp_el[10], 0);
 }
 

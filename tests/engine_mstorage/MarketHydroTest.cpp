@@ -42,7 +42,9 @@ LiteralResult LiteralHydroSearch(Model& m) {
         CalcHourPrice(m, h);
         const double need = e.MarketImportNeed;
         const double room = e.MarketExportCapacity;
-        double x = bids.ProducerOffer(h, need, threshold, in.input_hydro_cap);
+        const double exPrice = e.hourarray_exmarket_price[h];
+        double x = in.input_depend_fac == 0 ? (exPrice - threshold) * in.input_hydro_cap
+                                            : bids.ProducerOffer(h, need, threshold, in.input_hydro_cap);
         if (x < need - room) x = need - room;
         if (x > need + room) x = need + room;
         double el = e.hourarray_hydro_el[h] + x;
@@ -51,7 +53,8 @@ LiteralResult LiteralHydroSearch(Model& m) {
         if (pumping) {
           const double bid =
               e.HydroPump_price_mul != 0 ? (threshold + e.HydroPump_price_add) / e.HydroPump_price_mul : 0;
-          double pump = bids.ConsumerBid(h, need, bid, in.input_hydro_pump_cap);
+          double pump = in.input_depend_fac == 0 ? (bid - exPrice) * in.input_hydro_pump_cap
+                                                 : bids.ConsumerBid(h, need, bid, in.input_hydro_pump_cap);
           if (pump > in.input_hydro_pump_cap) pump = in.input_hydro_pump_cap;
           const double left =
               (capacity - content - e.hourarray_hydro_water_supply[h]) / in.input_hydro_pump_eff;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MarketStorageFixture.h"
+#include "engine/CoreSteps.h"
 #include "engine/HeatFuelSteps.h"
 #include "engine/MarketStorageSteps.h"
 #include "engine/StorageMarketPrice.h"
@@ -40,7 +41,8 @@ void LiteralTransportWalk(Model& m) {
         start = 0;
         break;
       }
-      double el = bids.ConsumerBid(h, 0, threshold, cap);
+      double el = in.input_depend_fac == 0 ? (threshold - e.hourarray_exmarket_price[h]) * cap
+                                           : bids.ConsumerBid(h, 0, threshold, cap);
       if (el < 0) el = 0;
       if (el > cap) el = cap;
       content = content + el * eff - e.hourarray_transport_h2_demand[h];
@@ -153,7 +155,10 @@ TEST_F(MarketTransportElectrolyser, GivesUpWhenNoBidKeepsTheStoreFromRunningEmpt
   EXPECT_TRUE(test::WithinBounds(e.hourarray_transport_h2_el, 100 / 0.6, 100 / 0.6));
   EXPECT_EQ(MaxOfHours(e.hourarray_transport_h2_storage), 0);
   EXPECT_EQ(e.TransportH2StorageStart, 0);
-  EXPECT_NE(m->form.label("laWarning").Caption.find("Transport H2 storage"), std::string::npos);
+  // The warnings at the end of the run say so.
+  ShowCalculationWarnings(*m);
+  EXPECT_NE(e.WarningText.find("(8) Transport H2 storage not used"), std::string::npos);
+  EXPECT_EQ(m->form.label("laWarning").Caption, e.WarningText);
 }
 
 }  // namespace

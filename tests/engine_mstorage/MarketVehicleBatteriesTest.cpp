@@ -87,6 +87,11 @@ TEST_F(MarketVehicleBatteries, ConnectionWarningOnlyWhenTheDrivingDemandIsNotMet
   SmartCharge();
   EXPECT_TRUE(m->engine.WarnV2GConnection);
   ExpectWithinBatteries();
+  // A later market pass that meets the demand does not take the warning back: only the start of a run
+  // pass clears it.
+  Vehicles(150, 0, 5);
+  SmartCharge();
+  EXPECT_TRUE(m->engine.WarnV2GConnection);
 }
 
 TEST_F(MarketVehicleBatteries, Strategy2NeverChargesBelowZero) {
@@ -100,19 +105,25 @@ TEST_F(MarketVehicleBatteries, Strategy2NeverChargesBelowZero) {
   ExpectWithinBatteries();
 }
 
-TEST_F(MarketVehicleBatteries, WithoutVehiclesTheStepsDoNothingEvenWithoutAnInverterEfficiency) {
-  m->input.input_transport_TWh_V2G = 0;
-  m->input.input_V2G_Eff_Inv = 0;
+TEST_F(MarketVehicleBatteries, WithoutVehiclesTheBatteryKeepsItsContentEvenWithoutAnInverterEfficiency) {
+  auto& in = m->input;
+  in.input_transport_TWh_V2G = 0;
+  in.input_V2G_Eff_Inv = 0;
+  in.input_V2G_Battery = 4;
+  in.input_cap_pp_el = 400;
   m->engine.hourarray_pp_el.Fill(300);
-  SmartCharge();
-  FlattenPeak();
-  const auto& e = m->engine;
-  EXPECT_EQ(MaxOfHours(e.hourarray_v2g_charge), 0);
-  EXPECT_EQ(MaxOfHours(e.hourarray_v2g_discharge), 0);
-  EXPECT_EQ(MaxOfHours(e.hourarray_v2g_storage), 0);
-  EXPECT_EQ(e.V2GStorageStart, 0);
-  EXPECT_FALSE(e.WarnV2GConnection);
-  EXPECT_EQ(MinOfHours(e.hourarray_pp_el), 300);
+  m->engine.hourarray_v2g_charge.Fill(7);  // left by an earlier pass: no V2G demand charges nothing
+  for (auto step : {&DispatchSmartChargeV2G, &MinimisePowerPlantPeakWithV2G}) {
+    test::RunStep("V2G", [&] { step(*m); });
+    const auto& e = m->engine;
+    EXPECT_EQ(MaxOfHours(e.hourarray_v2g_charge), 0);
+    EXPECT_EQ(MaxOfHours(e.hourarray_v2g_discharge), 0);
+    // The battery stays half full, as the technical regulation leaves it.
+    EXPECT_TRUE(test::WithinBounds(e.hourarray_v2g_storage, 2000, 2000));
+    EXPECT_EQ(e.V2GStorageStart, 2000);
+    EXPECT_FALSE(e.WarnV2GConnection);
+    EXPECT_TRUE(test::WithinBounds(e.hourarray_pp_el, 300, 300));
+  }
 }
 
 TEST_F(MarketVehicleBatteries, VehiclesWithoutAnInverterEfficiencyAreRefused) {

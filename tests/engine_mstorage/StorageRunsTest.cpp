@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "MarketStorageFixture.h"
@@ -74,10 +75,10 @@ bool MarketSimulationBuilt() {
   return m->engine.MarketExportCapacity == m->input.input_max_imp_exp && m->input.input_max_imp_exp != 0;
 }
 
-TEST(StorageMarketRun, EveryStorageStaysWithinItsBoundsInAMarketRun) {
-  if (!MarketSimulationBuilt()) GTEST_SKIP() << "the market-economic simulation is not built yet";
-  auto m = MakeDefaultModel();
-  auto& in = m->input;
+// A market data set with every kind of store: electricity storages 1 and 2, CSP with a heat store, hydro
+// with reservoir and pumping, transport hydrogen with a store and vehicle batteries.
+void EveryStore(Model& m) {
+  auto& in = m.input;
   in.Input_Button_Price = "New";
   in.input_depend_fac = 0.01;
   in.input_cap_pp_el = 3000;
@@ -103,6 +104,28 @@ TEST(StorageMarketRun, EveryStorageStaysWithinItsBoundsInAMarketRun) {
   in.input_V2G_Cap_Charge = 2000;
   in.input_V2G_Cap_Inv = 1000;
   in.input_V2G_Battery = 10;
+}
+
+// The store's content in every hour is the content before it plus what the hour put in minus what it
+// took out (MWh), `start` being the content before hour 1.
+::testing::AssertionResult Balances(const THourlySeries& content, double start,
+                                    const std::function<double(int)>& change) {
+  double before = start;
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    const double expected = before + change(h);
+    if (std::fabs(content[h] - expected) > 1e-6 * (1 + std::fabs(expected)))
+      return ::testing::AssertionFailure()
+             << "hour " << h << ": " << content[h] << " instead of " << expected;
+    before = content[h];
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(StorageMarketRun, EveryStorageStaysWithinItsBoundsInAMarketRun) {
+  if (!MarketSimulationBuilt()) GTEST_SKIP() << "the market-economic simulation is not built yet";
+  auto m = MakeDefaultModel();
+  auto& in = m->input;
+  EveryStore(*m);
 
   RunSimulation(*m);
   const auto& e = m->engine;
@@ -115,6 +138,89 @@ TEST(StorageMarketRun, EveryStorageStaysWithinItsBoundsInAMarketRun) {
   EXPECT_EQ(e.HydroMarketMessages[1], "Result of Hydro market simulation:");
   // The run restores the inputs it changed.
   EXPECT_EQ(in.Input_CAES_hour_time, 24);
+}
+
+// The variants of the market run: each V2G strategy, the hydro year-end target, storage 1 switched off.
+TEST(StorageMarketRun, StoresBalanceHourByHourAndTheSummaryAddsUp) {
+  if (!MarketSimulationBuilt()) GTEST_SKIP() << "the market-economic simulation is not built yet";
+  struct Variant {
+    const char* name;
+    double v2gStrategy;
+    const char* hydroTarget;  // caption of HydroPowerContentButton
+    bool storage1;
+  };
+  for (const Variant& v : {Variant{"V2G 1", 1, "Off", true}, Variant{"V2G 2, year-end target", 2, "On", true},
+                           Variant{"V2G 3, storage 1 off", 3, "Off", false}}) {
+    SCOPED_TRACE(v.name);
+    auto m = MakeDefaultModel();
+    auto& in = m->input;
+    EveryStore(*m);
+    in.Input_V2GRegulation = v.v2gStrategy;
+    in.input_HydroPowerStorageYearEnd = 0.5;
+    m->form.button("HydroPowerContentButton").Caption = v.hydroTarget;
+    if (!v.storage1) in.input_cap_turbine_el = 0;
+    RunSimulation(*m);
+    const auto& e = m->engine;
+
+    // Hydro: the reservoir starts where the market year started it and spills only when full.
+    EXPECT_TRUE(Balances(e.hourarray_hydro_storage, e.HydroStorageStart, [&](int h) {
+      return e.hourarray_hydro_water_supply[h] - e.hourarray_hydro_el[h] / in.input_hydro_eff +
+             e.hourarray_hydro_pump[h] * in.input_hydro_pump_eff - e.hourarray_hydro_water_loss[h];
+    }));
+    if (std::string(v.hydroTarget) == "On") {
+      EXPECT_LE(e.hourarray_hydro_storage[kHoursPerYear], in.input_hydro_storage * 0.5 * 1000 + 1e-6);
+    }
+    EXPECT_EQ(e.HydroMarketMessages[1], "Result of Hydro market simulation:");
+    EXPECT_EQ(e.HydroMarketMessages[3].rfind("Optimal Hydro Power bidding price identified to ", 0), 0u);
+    EXPECT_EQ(e.HydroMarketMessages[4].rfind("Optimal Pump Hydro bidding price identified to ", 0), 0u);
+
+    // Electricity storages: content rebuilt from pump and turbine, smallest content 0.
+    if (v.storage1) {
+      EXPECT_TRUE(Balances(e.hourarray_pumped_storage,
+                           e.hourarray_pumped_storage[1] - e.hourarray_pump_el[1] * in.input_eff_pump_el +
+                               e.hourarray_turbine_el[1] / in.input_eff_turbine_el,
+                           [&](int h) {
+                             return e.hourarray_pump_el[h] * in.input_eff_pump_el -
+                                    e.hourarray_turbine_el[h] / in.input_eff_turbine_el;
+                           }));
+      EXPECT_NEAR(MinOfHours(e.hourarray_pumped_storage), 0, 1e-6);
+      EXPECT_NEAR(e.CaesExtraResult3,
+                  (MaxOfHours(e.hourarray_pumped_storage) - MinOfHours(e.hourarray_pumped_storage)) / 1000,
+                  1e-9);
+    } else {
+      // A storage that is switched off earns nothing, also not from the value of its store.
+      EXPECT_EQ(MaxOfHours(e.hourarray_pumped_storage), 0);
+      EXPECT_EQ(e.CaesExtraResult1, 0);
+      EXPECT_EQ(e.CaesExtraResult3, 0);
+      EXPECT_EQ(e.CaesNetIncome, 0);
+    }
+    EXPECT_NEAR(MinOfHours(e.hourarray_pumped2_storage), 0, 1e-6);
+    EXPECT_DOUBLE_EQ(e.CaesNetIncome, e.CaesIncomeElectricity + e.CaesExtraResult1 - e.CaesCostElectricity -
+                                          e.CaesCostCompressor - e.CaesCostTurbine - e.CaesCostNaturalGas -
+                                          e.CaesExtraResult2);
+    EXPECT_EQ(m->form.label("StaticText24").Caption, FormatFixedWidth(2, e.CaesExtraResult3, m->fmt));
+
+    // Transport hydrogen: the store balances the electrolyser's hydrogen against the demand.
+    const double h2Eff = m->derived.Eff_ELTsum_fuel;
+    EXPECT_FALSE(e.TransportH2StoreGaveUp);
+    EXPECT_TRUE(Balances(e.hourarray_transport_h2_storage, e.TransportH2StorageStart, [&](int h) {
+      return e.hourarray_transport_h2_el[h] * h2Eff - e.hourarray_transport_h2_demand[h];
+    }));
+    EXPECT_TRUE(test::WithinBounds(e.hourarray_transport_h2_storage, 0, 5000));
+
+    // Vehicle batteries: within the battery, charged and discharged as the driving demand needs.
+    EXPECT_TRUE(test::WithinBounds(e.hourarray_v2g_storage, 0, 10000));
+    EXPECT_TRUE(test::WithinBounds(e.hourarray_v2g_charge, 0, 1e9));
+    EXPECT_TRUE(test::WithinBounds(e.hourarray_v2g_discharge, 0, 1e9));
+    EXPECT_TRUE(Balances(e.hourarray_v2g_storage, e.V2GStorageStart, [&](int h) {
+      return -e.hourarray_transport_v2g[h] + e.hourarray_v2g_charge[h] * in.input_V2G_Eff_Charge -
+             e.hourarray_v2g_discharge[h] / in.input_V2G_Eff_Inv;
+    }));
+    if (v.v2gStrategy == 3) {
+      EXPECT_TRUE(test::WithinBounds(e.hourarray_pp_el, 0, in.input_cap_pp_el));
+      EXPECT_TRUE(test::WithinBounds(e.hourarray_pp2_el, 0, in.input_cap_pp2_el));
+    }
+  }
 }
 
 }  // namespace

@@ -46,6 +46,19 @@ TEST_F(AnnualCostsPageTest, AddsNothingWhenItsSwitchIsOff) {
   EXPECT_TRUE(AnnualCostsPage(m, ' ').empty());
 }
 
+TEST_F(AnnualCostsPageTest, LinesSeventyOneToSeventyFourHoldTheHydroMarketTexts) {
+  auto& texts = m.engine.HydroMarketMessages;
+  texts[1] = "Result of Hydro market simulation:";
+  texts[2] = "Technically possible to use all water to produce electricity";
+  texts[3] = "Optimal Hydro Power bidding price identified to 212";
+  texts[4] = "Optimal Pump Hydro bidding price identified to 0";
+  texts[5] = "Possible to use all water to sell electricity on market";  // not printed
+  const auto lines = AnnualCostsPage(m, ';');
+  ASSERT_EQ(lines.size(), 77u);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(lines[static_cast<std::size_t>(69 + k)], texts[k]) << k;
+  for (int line : {75, 76, 77}) EXPECT_EQ(lines[static_cast<std::size_t>(line - 1)], "");
+}
+
 TEST_F(AnnualCostsPageTest, BlankSeparatorStartsTheMiddleBlockInOneColumn) {
   m.input.input_regulation = 3;
   const auto lines = AnnualCostsPage(m, ' ');

@@ -45,8 +45,8 @@ struct MarketStorageState {
   // Hydro market search.
   HydroMarketTexts HydroMarketMessages;
 
-  // The transport electrolyser's store could not supply the demand at any bid in some pass, so that
-  // pass fell back to producing the demand hour by hour without the store.
+  // The transport electrolyser's store could not supply the demand at any bid in the last market pass,
+  // so the electrolyser produced the demand hour by hour without the store (reported with the warnings).
   bool TransportH2StoreGaveUp = false;
 
   // Working series of the market storage steps and the storage tool (allocated once with the state;
