@@ -2,6 +2,8 @@
 // hydro market search between empty lines.
 #include "results/AnnualCostsPage.h"
 
+#include "dataset/FloatingPoint.h"
+#include "engine/AccountsSteps.h"
 #include "results/AnnualCostsBlocks.h"
 #include "results/CostPageTexts.h"
 
@@ -13,8 +15,8 @@ constexpr int kAnnualCostsPageFlag = 13;  // ReportColumnFlags element of the pa
 constexpr int kHydroMarketLines = 4;      // result texts 1..4 of the hydro market search
 constexpr int kClosingEmptyLines = 3;
 
-// The texts the hydro market search of the last run left (empty when the run made no such search; a
-// run starts from a fresh engine state, so a text never survives from an earlier run).
+// The texts the hydro market search of the last run left: empty when the run made no such search, since
+// a run starts from a fresh engine state and a text never survives from an earlier run.
 const std::string& HydroMarketText(const Model& m, int k) {
   return m.engine.HydroMarketMessages[k];
 }
@@ -31,6 +33,14 @@ std::string Joined(const std::vector<std::string>& cells, char delim) {
 }  // namespace
 
 void AppendAnnualCostsPage(Model& m, std::vector<std::string>& lines) {
+  if (!m.run.ReportColumnFlags[kAnnualCostsPageFlag]) return;
+  // The run just made started from a fresh engine state, which holds no investment figures: the page
+  // shows those of the data set the run used, as the cost-page refresh computes them.
+  RunCheckedStep("ComputeInvestmentCosts", [&] { ComputeInvestmentCosts(m); });
+  AppendAnnualCostsPageLines(m, lines);
+}
+
+void AppendAnnualCostsPageLines(const Model& m, std::vector<std::string>& lines) {
   if (!m.run.ReportColumnFlags[kAnnualCostsPageFlag]) return;
   const CostsPageContext page{m, AnnualCostsMoneyLabel(m.input)};
   std::vector<std::string> cells;

@@ -1,14 +1,22 @@
-// The cost overview's lines: heading with date and data set, the annual cost rows, the interest rate and
-// the investment table copied from the Cost pages.
+// The cost overview: its driver (form read, the single or serial runs, the storage analysis when it is
+// switched on) and its lines: heading with date and data set, the annual cost rows, the interest rate
+// and the investment table copied from the Cost pages.
 #include "results/CostOverview.h"
 
 #include <array>
 #include <ctime>
 #include <string_view>
 
+#include "binding/FormTransfer.h"
+#include "dataset/FloatingPoint.h"
+#include "engine/AccountsSteps.h"
+#include "engine/MarketStorageSteps.h"
+#include "engine/RunDriver.h"
 #include "results/AdditionalCostItems.h"
 #include "results/CostOverviewTable.h"
 #include "results/CostPageTexts.h"
+#include "results/ReportBlocks.h"
+#include "results/RunModes.h"
 
 namespace zv {
 
@@ -104,6 +112,25 @@ void AppendCostOverview(const Model& m, const LocalDateTime& now, std::vector<st
   AppendInvestmentRows(m, lines);
   lines.emplace_back();
   lines.emplace_back();
+}
+
+void FindLinesCost(Model& m, std::vector<std::string>& Lines, const CostOverviewClock& clock) {
+  ReadInputDataFromForm(m);
+  RunModeTables tables;
+  if (m.run.SerialMode == "Off")
+    RunSimulation(m);
+  else
+    RunSerialSteps(m, tables);
+
+  if (m.form.button("Show_CAES").Caption == "On") {
+    RunCheckedStep("CalculateCaesTool", [&] { CalculateCaesTool(m); });
+    AppendStorageAnalysisBlock(m, tables.WorkingLine, Lines);
+    return;
+  }
+  // The last run started from a fresh engine state: the investment figures the overview shows are those
+  // of the data set that run used (after a serial loop, of its last step).
+  RunCheckedStep("ComputeInvestmentCosts", [&] { ComputeInvestmentCosts(m); });
+  AppendCostOverview(m, clock ? clock() : SystemLocalTime(), Lines);
 }
 
 }  // namespace zv

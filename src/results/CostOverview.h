@@ -30,6 +30,14 @@ LocalDateTime SystemLocalTime();
 // "dd-mmmm-yyyy [hh:mm]": "05-March-2024 [09:07]".
 std::string CostOverviewDateText(const LocalDateTime& time);
 
+// The Export Costs to Clipboard command's lines (with `delim` as set by the caller): reads the form, runs
+// the data set once ("Off") or through the serial loop (any other SerialMode; its results are not
+// printed), then appends the storage market analysis block when Show_CAES is "On", otherwise the cost
+// overview of the last run with its investment figures. The run modes of the results text play no part.
+// An error ends the call with the lines added so far left in `Lines`.
+void FindLinesCost(Model& m, std::vector<std::string>& Lines,
+                   const CostOverviewClock& clock = SystemLocalTime);
+
 // Appends the 111 lines of the cost overview from the results the engine holds and the texts of the
 // Cost pages.
 void AppendCostOverview(const Model& m, const LocalDateTime& now, std::vector<std::string>& lines);

@@ -2,8 +2,11 @@
 // separator, and the texts and numbers of its three blocks.
 #include <gtest/gtest.h>
 
+#include "binding/FormTransfer.h"
+#include "engine/RunDriver.h"
 #include "results/CostPageTexts.h"
 #include "results/InvestmentOverviewTable.h"
+#include "results/ResultsText.h"
 #include "results_costs/CostsFixture.h"
 
 namespace zv {
@@ -195,6 +198,48 @@ TEST_F(AnnualCostsPageTest, MiddleBlockHeadersAndAdditionalItems) {
   EXPECT_EQ(cells(53)[11], "Ferries");
   EXPECT_EQ(cells(53).size(), 12u);
   EXPECT_EQ(cells(69)[6], "Rock Steam Storage        ");
+}
+
+TEST_F(AnnualCostsPageTest, HydroMarketTextsOfTheRunStandBelowTheBlocks) {
+  for (int k = 1; k <= 5; ++k) m.engine.HydroMarketMessages[k] = "Hydro text " + std::to_string(k);
+  const auto lines = AnnualCostsPage(m, ';');
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(lines[69 + k], "Hydro text " + std::to_string(k));
+  EXPECT_EQ(lines[74], "");
+
+  // A run without a hydro market search leaves none of the texts of an earlier one.
+  RunSimulation(m);
+  const auto after = AnnualCostsPage(m, ';');
+  ASSERT_EQ(after.size(), 77u);
+  for (int line = 71; line <= 74; ++line) EXPECT_EQ(after[line - 1], "") << "line " << line;
+}
+
+// The run of a report starts from a fresh engine state; the page still shows the investment figures of
+// the data set that run used.
+TEST(AnnualCostsPageOfAReport, ShowsTheInvestmentFiguresOfTheDataSet) {
+  auto m = MakeDefaultModel();
+  m->input.input_Inv_Wind = 1.2;  // M DKK per MW, on the 1000 MW of wind of the start-up data set
+  m->input.input_Period_Wind = 20;
+  m->input.input_FOM_Wind = 3;  // % of the investment per year
+  ShowInputDataOnForm(*m);
+  m->delim = ';';
+  std::vector<std::string> lines;
+  FindLines(*m, lines);
+  constexpr std::size_t kPageStart = 3;  // the warning lines come first
+  auto cells = [&](int pageLine) {
+    return Cells(lines[kPageStart + static_cast<std::size_t>(pageLine) - 1], ';');
+  };
+
+  const double annual = 1200 / AnnuityPresentValueFactor(20, m->input.input_Interest);
+  ASSERT_GT(annual, 1);
+  const auto wind = cells(14);
+  EXPECT_EQ(wind[6], "Wind                ");
+  EXPECT_EQ(wind[7], "    1200");
+  EXPECT_EQ(wind[8], FormatFixedWidth(0, annual, m->fmt));
+  EXPECT_EQ(wind[9], "      36");
+  EXPECT_EQ(cells(61)[1], FormatFixedWidth(0, m->engine.CostFixedOperation, m->fmt));
+  EXPECT_GE(m->engine.CostFixedOperation, 36);
+  EXPECT_EQ(cells(63)[1], FormatFixedWidth(0, m->engine.CostAnnualInvestment, m->fmt));
+  EXPECT_GE(m->engine.CostAnnualInvestment, annual);
 }
 
 // The value labels carry the figures of the last investment-cost computation in whole units.

@@ -2,6 +2,7 @@
 // interest rate and the investment table of the Cost pages.
 #include <gtest/gtest.h>
 
+#include "binding/FormTransfer.h"
 #include "results/CostOverview.h"
 #include "results/CostPageTexts.h"
 #include "results_costs/CostsFixture.h"
@@ -107,6 +108,72 @@ TEST_F(CostOverviewTest, InvestmentRowsCopyTheCostPages) {
 TEST(CostOverviewDate, TwoDigitDayHourAndMinuteWithTheMonthsName) {
   EXPECT_EQ(CostOverviewDateText({2024, 12, 31, 23, 59}), "31-December-2024 [23:59]");
   EXPECT_EQ(CostOverviewDateText({1999, 1, 1, 0, 0}), "01-January-1999 [00:00]");
+}
+
+// The command: the form read, the runs, then the overview of the last run with the investment figures of
+// its data set (a run starts from a fresh engine state, which holds none).
+class FindLinesCostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m.input.input_Inv_Wind = 1.2;  // M DKK per MW, on the 1000 MW of wind of the start-up data set
+    m.input.input_Period_Wind = 20;
+    m.input.input_FOM_Wind = 3;  // % of the investment per year
+    m.delim = '\t';
+  }
+  std::vector<std::string> Command() {
+    ShowInputDataOnForm(m);
+    std::vector<std::string> lines{"kept"};
+    FindLinesCost(m, lines, [] { return kMarchMorning; });
+    return lines;
+  }
+  // Line n of the overview, after the line that was in the list before.
+  static const std::string& Line(const std::vector<std::string>& lines, int line) {
+    return lines[static_cast<std::size_t>(line)];
+  }
+  std::string WindRow(double capacity) const {
+    const double investment = capacity * 1.2;
+    return "Wind\t" + FormatFixedWidth(0, investment, m.fmt) + "\t" +
+           FormatFixedWidth(0, investment / AnnuityPresentValueFactor(20, m.input.input_Interest), m.fmt) +
+           "\t" + FormatFixedWidth(0, investment * 0.03, m.fmt) + "\t";
+  }
+
+  std::unique_ptr<Model> model = MakeDefaultModel();
+  Model& m = *model;
+};
+
+TEST_F(FindLinesCostTest, OneRunGivesTheOverviewWithTheInvestmentFiguresOfTheDataSet) {
+  const auto lines = Command();
+  ASSERT_EQ(lines.size(), 1u + kCostOverviewLines);
+  EXPECT_EQ(lines[0], "kept");
+  EXPECT_EQ(Line(lines, 2), "Zorvanelle model 15.1, 05-March-2024 [09:07]");
+  EXPECT_EQ(Line(lines, kFirstInvestmentRowLine + 9), WindRow(1000));
+  EXPECT_GT(m.engine.CostAnnualInvestment, 0);
+  EXPECT_EQ(Line(lines, kFirstAnnualRowLine + 26),
+            "Annual Investment costs                   \t\t\t" +
+                FormatFixedWidth(0, m.engine.CostAnnualInvestment, m.fmt) + "\tMillion DKK");
+  EXPECT_NE(
+      Line(lines, kFirstAnnualRowLine + 22).find(FormatFixedWidth(0, m.engine.CostVariableTotal, m.fmt)),
+      std::string::npos);
+}
+
+TEST_F(FindLinesCostTest, SerialStepsShowTheLastStepOnly) {
+  m.input.TS_input[1] = 500;  // MW of wind in each step
+  m.input.TS_input[2] = 1500;
+  m.run.SerialMode = "On";
+  m.run.SerialInput = "RES1";
+  m.run.SerialCount = 2;
+  const auto lines = Command();
+  ASSERT_EQ(lines.size(), 1u + kCostOverviewLines);
+  EXPECT_EQ(Line(lines, kFirstInvestmentRowLine + 9), WindRow(1500));
+  EXPECT_EQ(m.form.button("Button_Inform_Serie_Calculation").Caption, "Calculation completed");
+}
+
+TEST_F(FindLinesCostTest, StorageAnalysisReplacesTheOverview) {
+  m.form.button("Show_CAES").Caption = "On";
+  const auto lines = Command();
+  ASSERT_EQ(lines.size(), 1u + 8807u);
+  EXPECT_EQ(Line(lines, 1), "");  // the working line of a single run
+  for (const std::string& line : lines) EXPECT_EQ(line.find("COST OVERVIEW"), std::string::npos);
 }
 
 }  // namespace

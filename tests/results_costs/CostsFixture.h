@@ -14,7 +14,7 @@ namespace zv::test {
 inline std::vector<std::string> AnnualCostsPage(Model& m, char delim) {
   m.delim = delim;
   std::vector<std::string> lines;
-  AppendAnnualCostsPage(m, lines);
+  AppendAnnualCostsPageLines(m, lines);
   return lines;
 }
 
