@@ -49,19 +49,6 @@ TEST_F(AnnualCostsPageTest, AddsNothingWhenItsSwitchIsOff) {
   EXPECT_TRUE(AnnualCostsPage(m, ' ').empty());
 }
 
-TEST_F(AnnualCostsPageTest, LinesSeventyOneToSeventyFourHoldTheHydroMarketTexts) {
-  auto& texts = m.engine.HydroMarketMessages;
-  texts[1] = "Result of Hydro market simulation:";
-  texts[2] = "Technically possible to use all water to produce electricity";
-  texts[3] = "Optimal Hydro Power bidding price identified to 212";
-  texts[4] = "Optimal Pump Hydro bidding price identified to 0";
-  texts[5] = "Possible to use all water to sell electricity on market";  // not printed
-  const auto lines = AnnualCostsPage(m, ';');
-  ASSERT_EQ(lines.size(), 77u);
-  for (int k = 1; k <= 4; ++k) EXPECT_EQ(lines[static_cast<std::size_t>(69 + k)], texts[k]) << k;
-  for (int line : {75, 76, 77}) EXPECT_EQ(lines[static_cast<std::size_t>(line - 1)], "");
-}
-
 TEST_F(AnnualCostsPageTest, BlankSeparatorStartsTheMiddleBlockInOneColumn) {
   m.input.input_regulation = 3;
   const auto lines = AnnualCostsPage(m, ' ');
@@ -203,8 +190,9 @@ TEST_F(AnnualCostsPageTest, MiddleBlockHeadersAndAdditionalItems) {
 TEST_F(AnnualCostsPageTest, HydroMarketTextsOfTheRunStandBelowTheBlocks) {
   for (int k = 1; k <= 5; ++k) m.engine.HydroMarketMessages[k] = "Hydro text " + std::to_string(k);
   const auto lines = AnnualCostsPage(m, ';');
+  ASSERT_EQ(lines.size(), 77u);
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(lines[69 + k], "Hydro text " + std::to_string(k));
-  EXPECT_EQ(lines[74], "");
+  for (int line : {75, 76, 77}) EXPECT_EQ(lines[static_cast<std::size_t>(line - 1)], "");  // text 5 not printed
 
   // A run without a hydro market search leaves none of the texts of an earlier one.
   RunSimulation(m);
