@@ -212,6 +212,55 @@ TEST(SerialRuns, FindLinesReportsOneCellPerStepOrTheSpecialLine) {
   EXPECT_EQ(CountOf(lines[0], '\t'), 10u);
 }
 
+// The dispatch of FindLines over its switches: the storage analysis beats every mode, RunMode 3 beats
+// the serial modes, a RunMode other than 1 and 3 is the single run, and any SerialMode text other than
+// "Off" and "speciel" is the serial loop. Only the single run prints hours, so only it checks them.
+TEST(FindLines, EveryRunModeGivesItsBlock) {
+  struct Case {
+    const char* name;
+    int runMode;
+    const char* serialMode;
+    const char* storageAnalysis;
+    std::size_t lines;
+    std::string firstLine;   // the working line of the storage analysis: empty after the five levels
+    std::size_t separators;  // in the last line
+  };
+  const Case cases[] = {
+      {"single run", 0, "Off", "Off", 104, "", 0},
+      {"RunMode 2 is a single run", 2, "Off", "Off", 104, "", 0},
+      {"five price levels beat the serial loop", 3, "On", "Off", 8784, "", 9},
+      {"storage analysis after five price levels", 3, "Off", "On", 8807, "", 5},
+      {"any other serial text is the serial loop", 0, "Yes", "Off", 2, "", 0},
+      {"special serial line", 0, "speciel", "Off", 1, "", 10},
+  };
+  for (const Case& c : cases) {
+    auto m = test::ShownDefaultModel();
+    m->run.RunMode = c.runMode;
+    m->run.SerialMode = c.serialMode;
+    m->run.SerialCount = 2;
+    m->run.SerialOutput = "CO2 corr";
+    m->form.button("Show_CAES").Caption = c.storageAnalysis;
+    const bool singleRun = c.lines == 104;
+    if (!singleRun) {
+      test::SetSections(m->run, true, true, true, false);
+      test::SetReportHours(*m, "0", "9000");  // unused, so not refused
+    }
+    std::vector<std::string> lines;
+    ASSERT_NO_THROW(FindLines(*m, lines)) << c.name;
+    ASSERT_EQ(lines.size(), c.lines) << c.name;
+    if (singleRun) {
+      EXPECT_EQ(lines[83], "TOTAL FOR ONE YEAR (TWh/year):") << c.name;  // after the costs page
+      continue;
+    }
+    if (c.lines < 3) {
+      for (const std::string& line : lines) EXPECT_EQ(CountOf(line, '\t'), c.separators) << c.name;
+    } else {
+      EXPECT_EQ(lines[0].substr(0, c.firstLine.size()), c.firstLine) << c.name;
+      EXPECT_EQ(CountOf(lines.back(), '\t'), c.separators) << c.name;
+    }
+  }
+}
+
 TEST(StorageAnalysis, ReplacesTheReportInAnyMode) {
   auto m = test::ShownDefaultModel();
   m->form.button("Show_CAES").Caption = "On";
