@@ -7,6 +7,7 @@
 #include "engine/MarketStorageSteps.h"
 #include "engine/RunDriver.h"
 #include "results/AnnualCostsPage.h"
+#include "results/CostPageTexts.h"
 #include "results/ReportBlocks.h"
 
 namespace zv {
@@ -64,7 +65,7 @@ void FindLines(Model& m, std::vector<std::string>& Lines) {
   else if (run.RunMode == 3)
     RunFivePriceLevelMode(m, tables);
   else if (run.SerialMode == "Off")
-    RunSimulation(m);
+    RunSimulationWithInvestmentCosts(m);  // the annual-costs page shows them
   else
     RunSerialSteps(m, tables);
 

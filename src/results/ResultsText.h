@@ -12,7 +12,8 @@ namespace zv {
 // The one entry of the results text. The run mode is RunOptions::RunMode (1: 26 price-flow levels, 3: five
 // price levels), else SerialMode ("Off": one run; "speciel": serial runs reported as one line; any other
 // text: serial runs, one line per step); a caption "On" of Show_CAES reports the storage market analysis
-// instead, whatever the mode. Lines are only appended. Errors of the form read or of a run end the call
+// instead, whatever the mode. Every run is followed by the investment costs of its results, in every
+// mode. Lines are only appended. Errors of the form read or of a run end the call
 // and pass to the caller; the lines added so far stay.
 void FindLines(Model& m, std::vector<std::string>& Lines);
 

@@ -5,19 +5,15 @@
 
 #include "dataset/Errors.h"
 #include "dataset/FloatingPoint.h"
-#include "engine/AccountsSteps.h"
 #include "engine/CoreSteps.h"
 #include "engine/RunDriver.h"
+#include "results/CostPageTexts.h"
 
 namespace zv {
 
 namespace {
 
 constexpr double kLowestPriceLevel = 0.01;  // money/MWh; a level at or below 0 runs at this price
-
-void ComputeInvestmentCostsChecked(Model& m) {
-  RunCheckedStep("ComputeInvestmentCosts", [&] { ComputeInvestmentCosts(m); });
-}
 
 void StoreNetExport(const EngineState& e, THourlySeries& row) {
   const auto exported = e.hourarray_export.Raw();
@@ -66,7 +62,7 @@ double MaxPowerPlantProduction(const EngineState& e) {
   return best;
 }
 
-TSerialStepResult SerialStepResult(const EngineState& e, double annualInvestment, double fixedOperation) {
+TSerialStepResult SerialStepResult(const EngineState& e) {
   const TFuelVector& fuel = e.output_fuel_sum;
   const double solar = e.output_fuel_solar[9];
   TSerialStepResult r{};
@@ -84,7 +80,7 @@ TSerialStepResult SerialStepResult(const EngineState& e, double annualInvestment
   r[7] = -e.stat_import_payment[16] * 1e6;
   r[8] = e.stat_export_payment[16] * 1e6;
   r[9] = MaxPowerPlantProduction(e);
-  r[10] = e.CostVariableTotal + annualInvestment + fixedOperation;
+  r[10] = e.CostVariableTotal + e.CostAnnualInvestment + e.CostFixedOperation;
   r[11] = e.output_CO2_korrigeret[9];
   return r;
 }
@@ -142,8 +138,7 @@ void RunPriceFlowMode(Model& m, RunModeTables& tables) {
   for (int k = 1; k <= kPriceFlowLevels; ++k) {
     tables.WorkingLine = IntToStr(k);
     in.input_nordpool_add_fac = levels[static_cast<std::size_t>(k - 1)];
-    ComputeInvestmentCostsChecked(m);
-    RunSimulation(m);
+    RunSimulationWithInvestmentCosts(m);
     StoreNetExport(e, tables.PriceFlowMatrix[static_cast<std::size_t>(k - 1)]);
   }
   MakeNonDecreasingOverLevels(tables.PriceFlowMatrix);
@@ -165,8 +160,7 @@ void RunFivePriceLevelMode(Model& m, RunModeTables& tables) {
     in.input_nordpool_mult_fac = multipliers[row];
     // Levels 3 to 5 add the average market price of the level before.
     in.input_nordpool_add_fac = k <= 2 ? kLowestPriceLevel : AverageOfHours(e.hourarray_exmarket_price);
-    ComputeInvestmentCostsChecked(m);
-    RunSimulation(m);
+    RunSimulationWithInvestmentCosts(m);
     tables.PriceLevelHourlyPrices[row] = e.hourarray_exmarket_price;
     StoreNetExport(e, tables.PriceFlowMatrix[row]);
   }
@@ -186,13 +180,8 @@ void RunSerialSteps(Model& m, RunModeTables& tables) {
     progress.Visible = true;
     progress.Caption = "Calculating input : " + tables.WorkingLine;
     if (capacity != nullptr) *capacity = in.TS_input[i];
-    ComputeInvestmentCostsChecked(m);
-    // The run re-initialises the engine state, investment totals included: keep the ones just computed.
-    const double annualInvestment = m.engine.CostAnnualInvestment;
-    const double fixedOperation = m.engine.CostFixedOperation;
-    RunSimulation(m);
-    tables.SerialResults[static_cast<std::size_t>(i - 1)] =
-        SerialStepResult(m.engine, annualInvestment, fixedOperation);
+    RunSimulationWithInvestmentCosts(m);
+    tables.SerialResults[static_cast<std::size_t>(i - 1)] = SerialStepResult(m.engine);
   }
   progress.Caption = "Calculation completed";
 }

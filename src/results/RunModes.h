@@ -25,6 +25,10 @@ constexpr std::array<std::string_view, 12> kSerialStepResultNames = {
     "CEEP",   "Fuel Total",     "Fuel excl. RES", "CO2",    "RES",         "Export",
     "Import", "Import Payment", "Export Payment", "Max PP", "Total Costs", "CO2 corr"};
 
+// Every run of these modes is followed by the investment costs of its own results: a run starts from a
+// fresh engine state, and sizes such as the group-1 boiler capacity come from the run's series, so costs
+// computed before a run would be those of whatever ran before.
+
 // The tables a call of the results text fills. Each call starts from empty tables, so that no level or
 // row of an earlier call or data set can enter its runs or its report.
 struct RunModeTables {
@@ -48,8 +52,8 @@ void RunPriceFlowMode(Model& m, RunModeTables& tables);
 void RunFivePriceLevelMode(Model& m, RunModeTables& tables);
 
 // The serial runs: SerialCount steps, each with the capacity TS_input[i] for the renewable source that
-// SerialInput names, the investment costs and a run; SerialResults[i] from each. A SerialCount above 11
-// is refused before the first run.
+// SerialInput names, a run and the investment costs of that run; SerialResults[i] from each. A
+// SerialCount above 11 is refused before the first run.
 void RunSerialSteps(Model& m, RunModeTables& tables);
 
 }  // namespace zv

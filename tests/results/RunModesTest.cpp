@@ -54,22 +54,117 @@ TEST(SerialRuns, EachStepRunsWithItsCapacityAndTheLastStaysInTheDataSet) {
   EXPECT_EQ(tables.SerialResults[1][9], MaxOfHours(plants));
 }
 
-TEST(SerialRuns, TotalCostsHoldTheInvestmentCostsOfTheStep) {
+// Investment data whose sizes come from the inputs (wind) and from a run's own series (the group-1
+// boilers are sized on the hourly district-heating demand of the run).
+void SetInvestmentData(InputDataSet& in) {
+  in.input_Interest = 3;    // percent
+  in.input_Inv_Wind = 1.5;  // millions per MW
+  in.input_Period_Wind = 20;
+  in.input_FOM_Wind = 3;              // percent per year
+  in.input_dh_ann_gr1 = 2;            // TWh/year
+  in.input_Inv_Boilers_dh_gr1 = 0.1;  // millions per MW
+  in.input_Period_Boilers_dh_gr1 = 25;
+  in.input_FOM_Boilers_dh_gr1 = 2;
+}
+
+TEST(SerialRuns, TotalCostsHoldTheInvestmentCostsOfTheStepsOwnRun) {
   auto m = test::ShownDefaultModel();
-  m->input.input_Inv_Wind = 1.5;  // millions per MW
-  m->input.input_Period_Wind = 20;
-  m->input.input_FOM_Wind = 3;  // percent per year
-  m->input.input_Interest = 3;
+  SetInvestmentData(m->input);
   m->run.SerialCount = 1;
   RunModeTables tables;
   RunSerialSteps(*m, tables);
-  const double variable = m->engine.CostVariableTotal;
-  // The investment costs depend on the data set only: computed again after the run, they are the
-  // step's own, which the run's fresh engine state does not keep.
+  const EngineState& e = m->engine;
+  EXPECT_GT(e.InvestmentSize[56], 0) << "the group-1 boilers are sized on the run's heat demand";
+  EXPECT_GT(e.CostAnnualInvestment, 0);
+  EXPECT_EQ(tables.SerialResults[0][10], e.CostVariableTotal + e.CostAnnualInvestment + e.CostFixedOperation);
+  // Computed again on the run's results they are the same: the step's costs are its own run's.
+  const double annual = e.CostAnnualInvestment;
   ComputeInvestmentCosts(*m);
-  EXPECT_GT(m->engine.CostAnnualInvestment, 0);
-  EXPECT_EQ(tables.SerialResults[0][10],
-            variable + m->engine.CostAnnualInvestment + m->engine.CostFixedOperation);
+  EXPECT_EQ(e.CostAnnualInvestment, annual);
+}
+
+// The printed costs of a call depend on its data set alone, not on what the engine held before: a
+// program that has just run another data set prints what a fresh program prints. The carbon-recycling
+// plant is sized on the CO2 the run works out for its grid-gas target.
+TEST(SerialRuns, TotalCostsDoNotDependOnTheRunBefore) {
+  auto report = [](Model& m, double gridGas) {
+    m.input.Input_CO2HydroSynGridGas = gridGas;  // TWh/year
+    ShowInputDataOnForm(m);
+    std::vector<std::string> lines;
+    FindLines(m, lines);
+    return lines;
+  };
+  auto fresh = test::ShownDefaultModel();
+  auto used = test::ShownDefaultModel();
+  for (Model* m : {fresh.get(), used.get()}) {
+    SetInvestmentData(m->input);
+    m->input.Input_inv_CO2Hydro = 100;  // millions per Mt/year of CO2
+    m->input.Input_Period_CO2Hydro = 20;
+    m->run.SerialMode = "On";
+    m->run.SerialOutput = "Total Costs";
+    m->run.SerialCount = 2;
+  }
+  report(*used, 4);
+  const std::vector<std::string> expected = report(*fresh, 1);
+  ASSERT_EQ(expected.size(), 2u);
+  EXPECT_GT(fresh->engine.AnnualInvestment[49], 0);
+  EXPECT_EQ(report(*used, 1), expected);
+}
+
+// After every run mode the engine holds the investment costs of the last run's own results, the annual
+// and fixed totals a report and the pages read.
+TEST(FindLines, EveryRunModeLeavesTheInvestmentCostsOfItsLastRun) {
+  struct Case {
+    const char* name;
+    int runMode;
+    const char* serialMode;
+    const char* storageAnalysis;
+  };
+  const Case cases[] = {
+      {"single run", 0, "Off", "Off"},         {"serial", 0, "On", "Off"},
+      {"special serial", 0, "speciel", "Off"}, {"five price levels", 3, "Off", "Off"},
+      {"price-flow levels", 1, "Off", "Off"},  {"storage analysis", 0, "Off", "On"},
+  };
+  for (const Case& c : cases) {
+    auto m = test::ShownDefaultModel();
+    SetInvestmentData(m->input);
+    ShowInputDataOnForm(*m);
+    m->run.RunMode = c.runMode;
+    m->run.SerialMode = c.serialMode;
+    m->run.SerialCount = 1;
+    m->form.button("Show_CAES").Caption = c.storageAnalysis;
+    std::vector<std::string> lines;
+    FindLines(*m, lines);
+    const EngineState& e = m->engine;
+    EXPECT_GT(e.InvestmentSize[56], 0) << c.name;
+    EXPECT_GT(e.CostAnnualInvestment, 0) << c.name;
+    EXPECT_GT(e.CostFixedOperation, 0) << c.name;
+    const double annual = e.CostAnnualInvestment;
+    const double fixed = e.CostFixedOperation;
+    ComputeInvestmentCosts(*m);
+    EXPECT_EQ(e.CostAnnualInvestment, annual) << c.name;
+    EXPECT_EQ(e.CostFixedOperation, fixed) << c.name;
+  }
+}
+
+TEST(FindLines, TheAnnualCostsPageShowsTheInvestmentCostsOfTheRun) {
+  auto m = test::ShownDefaultModel();
+  SetInvestmentData(m->input);
+  ShowInputDataOnForm(*m);
+  test::SetSections(m->run, false, false, false, true);
+  std::vector<std::string> lines;
+  FindLines(*m, lines);
+  const EngineState& e = m->engine;
+  auto row = [&](std::string_view label) {
+    for (const std::string& line : lines)
+      if (line.starts_with(label)) return line.substr(0, line.find('\t', line.find('\t') + 1));
+    return std::string("missing");
+  };
+  EXPECT_EQ(row("Annual Investment costs "),
+            "Annual Investment costs              \t" + FormatFixedWidth(0, e.CostAnnualInvestment, m->fmt));
+  EXPECT_EQ(row("Fixed operation costs "),
+            "Fixed operation costs                \t" + FormatFixedWidth(0, e.CostFixedOperation, m->fmt));
+  EXPECT_NE(FormatFixedWidth(0, e.CostAnnualInvestment, m->fmt), "       0");
 }
 
 TEST(SerialRuns, NoInputRunsTheSameDataEveryStep) {
@@ -115,6 +210,55 @@ TEST(SerialRuns, FindLinesReportsOneCellPerStepOrTheSpecialLine) {
   FindLines(*m, lines);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(CountOf(lines[0], '\t'), 10u);
+}
+
+// The dispatch of FindLines over its switches: the storage analysis beats every mode, RunMode 3 beats
+// the serial modes, a RunMode other than 1 and 3 is the single run, and any SerialMode text other than
+// "Off" and "speciel" is the serial loop. Only the single run prints hours, so only it checks them.
+TEST(FindLines, EveryRunModeGivesItsBlock) {
+  struct Case {
+    const char* name;
+    int runMode;
+    const char* serialMode;
+    const char* storageAnalysis;
+    std::size_t lines;
+    std::string firstLine;   // the working line of the storage analysis: empty after the five levels
+    std::size_t separators;  // in the last line
+  };
+  const Case cases[] = {
+      {"single run", 0, "Off", "Off", 104, "", 0},
+      {"RunMode 2 is a single run", 2, "Off", "Off", 104, "", 0},
+      {"five price levels beat the serial loop", 3, "On", "Off", 8784, "", 9},
+      {"storage analysis after five price levels", 3, "Off", "On", 8807, "", 5},
+      {"any other serial text is the serial loop", 0, "Yes", "Off", 2, "", 0},
+      {"special serial line", 0, "speciel", "Off", 1, "", 10},
+  };
+  for (const Case& c : cases) {
+    auto m = test::ShownDefaultModel();
+    m->run.RunMode = c.runMode;
+    m->run.SerialMode = c.serialMode;
+    m->run.SerialCount = 2;
+    m->run.SerialOutput = "CO2 corr";
+    m->form.button("Show_CAES").Caption = c.storageAnalysis;
+    const bool singleRun = c.lines == 104;
+    if (!singleRun) {
+      test::SetSections(m->run, true, true, true, false);
+      test::SetReportHours(*m, "0", "9000");  // unused, so not refused
+    }
+    std::vector<std::string> lines;
+    ASSERT_NO_THROW(FindLines(*m, lines)) << c.name;
+    ASSERT_EQ(lines.size(), c.lines) << c.name;
+    if (singleRun) {
+      EXPECT_EQ(lines[83], "TOTAL FOR ONE YEAR (TWh/year):") << c.name;  // after the costs page
+      continue;
+    }
+    if (c.lines < 3) {
+      for (const std::string& line : lines) EXPECT_EQ(CountOf(line, '\t'), c.separators) << c.name;
+    } else {
+      EXPECT_EQ(lines[0].substr(0, c.firstLine.size()), c.firstLine) << c.name;
+      EXPECT_EQ(CountOf(lines.back(), '\t'), c.separators) << c.name;
+    }
+  }
 }
 
 TEST(StorageAnalysis, ReplacesTheReportInAnyMode) {
