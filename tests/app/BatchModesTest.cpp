@@ -2,6 +2,8 @@
 // modes leave in the data set, the form and the files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AppTestSupport.h"
 #include "app/BatchModes.h"
 #include "app/OnlineFile.h"
@@ -114,8 +116,27 @@ TEST_F(BatchModes, ModificationFileChangesOnlyItsKeysAndNamesTheDataSet) {
   EXPECT_EQ(w.RibbonCaption, "Zorvanelle 15.1:  mod.txt");
 }
 
+// Without the version header a modification file is read in the older label format: its labels change
+// their variables, while key lines of the current format are not recognised.
+TEST_F(BatchModes, ModificationFileWithoutHeaderIsReadByItsOlderLabels) {
+  WriteTextLines(folder.DataSets() / "old.txt", {"PP cap el=", "777", "input_RES1_capacity=", "555"});
+  test::StartedProgram reference{folder.Path()};
+  reference.Start({"-i", "Startdata.txt"});
+
+  program.Start({"-i", "Startdata.txt", "-m", "old.txt"});
+  EXPECT_EQ(m.input.input_cap_pp_el, 777);
+  EXPECT_EQ(m.input.input_RES1_capacity, reference.m().input.input_RES1_capacity);
+  EXPECT_NE(m.input.input_RES1_capacity, 555);
+  EXPECT_EQ(m.input.DataSetName, "old.txt");
+}
+
 TEST_F(BatchModes, FixedExchangeModeSavesTheDistributionsSumIntoTheDataSet) {
-  PutDataSet(folder.Path() / "pflow2" / "a.txt");
+  // A data set of the market-economic simulation: -pflow2 switches it to the technical one.
+  std::vector<std::string> lines = ReadTextLines(folder.DataSets() / "Startdata.txt");
+  const auto price = std::find(lines.begin(), lines.end(), "Input_Button_Price=");
+  ASSERT_NE(price, lines.end());
+  *(price + 1) = "New";
+  WriteTextLines(folder.Path() / "pflow2" / "a.txt", lines);
   fs::copy_file(folder.Distributions() / "Hour_electricity.txt", folder.Distributions() / "a.txt");
   program.Start({"-pflow2", "1", "a.txt", "-ascii", "x"});
   EXPECT_TRUE(w.TerminateRequested);
@@ -125,6 +146,7 @@ TEST_F(BatchModes, FixedExchangeModeSavesTheDistributionsSumIntoTheDataSet) {
   EXPECT_EQ(ValueOf(saved, "Filnavn_AddExport="), "a.txt");
   EXPECT_EQ(ValueOf(saved, "input_AddExport_TWh="), FloatToStr(AnnualSumTWh(distribution), m.fmt));
   EXPECT_EQ(ValueOf(saved, "input_max_imp_exp="), "0");
+  EXPECT_EQ(ValueOf(saved, "Input_Button_Price="), "No");
   EXPECT_EQ(m.form.label("Hour_file_AddExport").Caption, "a.txt");
   EXPECT_TRUE(m.form.radioButton("radio_tech_optimisation").Checked());
   EXPECT_TRUE(fs::exists(folder.Path() / "pflow2" / "results" / "a.txt.txt"));
