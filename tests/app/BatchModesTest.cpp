@@ -195,5 +195,21 @@ TEST_F(BatchModes, DataSetsOfAListDoNotInheritFromEachOther) {
   EXPECT_EQ(OnlineFileText(m.engine), OnlineFileText(alone.m().engine));
 }
 
+// The report's numbers take the user's decimal separator; nothing else in it changes with it.
+TEST_F(BatchModes, ReportNumbersUseTheUsersDecimalSeparator) {
+  PutDataSet(current.Path() / "x.txt");
+  program.Start({"-i", "x.txt", "-asciihoff", "dot.txt"});
+  test::StartedProgram comma{folder.Path()};
+  comma.m().fmt.DecimalSeparator = ',';
+  comma.Start({"-i", "x.txt", "-asciihoff", "comma.txt"});
+
+  const std::string dot = ReadFileBytes(current.Path() / "dot.txt");
+  std::string commaText = ReadFileBytes(current.Path() / "comma.txt");
+  ASSERT_EQ(dot.find(','), std::string::npos);
+  ASSERT_NE(commaText.find(','), std::string::npos);
+  std::replace(commaText.begin(), commaText.end(), ',', '.');
+  EXPECT_EQ(commaText, dot);
+}
+
 }  // namespace
 }  // namespace zv
