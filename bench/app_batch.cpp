@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PageRefresh.h"
 #include "app/Startup.h"
 #include "app/StatusTexts.h"
 #include "binding/MainForm.h"
@@ -52,6 +53,7 @@ void RunProgram(const fs::path& programFolder, const std::vector<std::string>& a
   zv::forms::RecordingMessageSink messages;
   model->form.Messages = &messages;
   zv::TZorvaMainMenu w(*model, programFolder / "zorvanelle");
+  zv::WireInputPages(*model);
   zv::InstallStatusTimers(w);
   zv::FormActivate(w, args);
   benchmark::DoNotOptimize(w.Caption);

@@ -1,12 +1,18 @@
-// The input pages' captions and refreshers as start-up and loading run them. The pages' own caption
-// writers and summaries join here as the input pages are built; until then the derived values that the
-// engine reads are computed by the engine's refresh, in the load order it shares with the pages.
+// The input pages' captions and refreshers as start-up and loading run them.
 #include "app/PageRefresh.h"
 
 #include "pages/PageControls.h"
+#include "pages/PageHandlers.h"
+#include "pages/Refreshers.h"
 #include "pages/Units.h"
 
 namespace zv {
+
+void WireInputPages(Model& m) {
+  // The program has no window to lend the pages: no tree to follow the pages, and every file dialog a
+  // handler would open is cancelled.
+  WirePageHandlers(m, PageHooks{});
+}
 
 void UpdateUnitAndCurrencyCaptions(Model& m) {
   // The caption labels and the currency list are the input pages' own controls; the first call adds them.
@@ -16,11 +22,11 @@ void UpdateUnitAndCurrencyCaptions(Model& m) {
 }
 
 void RefreshDerivedDisplaysAtStartup(Model& m) {
-  RefreshDerivedValues(m);
+  RefreshAllAtStartup(m);
 }
 
 void RefreshDerivedDisplaysAfterLoad(Model& m) {
-  RefreshDerivedValues(m);
+  RefreshAllAfterLoad(m);
 }
 
 }  // namespace zv

@@ -6,6 +6,11 @@
 
 namespace zv {
 
+// The input pages' controls added to the main form and their change, exit and click handlers wired, as
+// the window's creation does it once (headless too: the batch modes type into fields and click choices,
+// and the data set takes what the handlers do).
+void WireInputPages(Model& m);
+
 // The unit captions, then the currency captions, of every input page.
 void UpdateUnitAndCurrencyCaptions(Model& m);
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "app/PageRefresh.h"
 #include "app/Startup.h"
 #include "app/StatusTexts.h"
 #include "binding/MainForm.h"
@@ -42,6 +43,7 @@ int ProgramMain(CommandLine args) {
     forms::StderrMessageSink messages;  // a batch never waits for a user
     model->form.Messages = &messages;
     TZorvaMainMenu w(*model, programFile);
+    WireInputPages(*model);
     InstallStatusTimers(w);
     if (!headless) CA(w);
     FormActivate(w, args);

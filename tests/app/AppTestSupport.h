@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/MainWindow.h"
+#include "app/PageRefresh.h"
 #include "app/Startup.h"
 #include "binding/MainForm.h"
 #include "dataset/TextFile.h"
@@ -28,6 +29,7 @@ class StartedProgram {
   explicit StartedProgram(const std::filesystem::path& programFolder = ZV_PROGRAM_DIR)
       : model_(MakeModel(ProgramFolders{programFolder})), window_(*model_, programFolder / "zorvanelle") {
     model_->form.Messages = &Messages;
+    WireInputPages(*model_);
   }
 
   // The first activation with the given arguments after the program's path.

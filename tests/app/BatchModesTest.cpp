@@ -2,6 +2,8 @@
 // modes leave in the data set, the form and the files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AppTestSupport.h"
 #include "app/BatchModes.h"
 #include "app/OnlineFile.h"
@@ -114,8 +116,27 @@ TEST_F(BatchModes, ModificationFileChangesOnlyItsKeysAndNamesTheDataSet) {
   EXPECT_EQ(w.RibbonCaption, "Zorvanelle 15.1:  mod.txt");
 }
 
+// Without the version header a modification file is read in the older label format: its labels change
+// their variables, while key lines of the current format are not recognised.
+TEST_F(BatchModes, ModificationFileWithoutHeaderIsReadByItsOlderLabels) {
+  WriteTextLines(folder.DataSets() / "old.txt", {"PP cap el=", "777", "input_RES1_capacity=", "555"});
+  test::StartedProgram reference{folder.Path()};
+  reference.Start({"-i", "Startdata.txt"});
+
+  program.Start({"-i", "Startdata.txt", "-m", "old.txt"});
+  EXPECT_EQ(m.input.input_cap_pp_el, 777);
+  EXPECT_EQ(m.input.input_RES1_capacity, reference.m().input.input_RES1_capacity);
+  EXPECT_NE(m.input.input_RES1_capacity, 555);
+  EXPECT_EQ(m.input.DataSetName, "old.txt");
+}
+
 TEST_F(BatchModes, FixedExchangeModeSavesTheDistributionsSumIntoTheDataSet) {
-  PutDataSet(folder.Path() / "pflow2" / "a.txt");
+  // A data set of the market-economic simulation: -pflow2 switches it to the technical one.
+  std::vector<std::string> lines = ReadTextLines(folder.DataSets() / "Startdata.txt");
+  const auto price = std::find(lines.begin(), lines.end(), "Input_Button_Price=");
+  ASSERT_NE(price, lines.end());
+  *(price + 1) = "New";
+  WriteTextLines(folder.Path() / "pflow2" / "a.txt", lines);
   fs::copy_file(folder.Distributions() / "Hour_electricity.txt", folder.Distributions() / "a.txt");
   program.Start({"-pflow2", "1", "a.txt", "-ascii", "x"});
   EXPECT_TRUE(w.TerminateRequested);
@@ -125,6 +146,7 @@ TEST_F(BatchModes, FixedExchangeModeSavesTheDistributionsSumIntoTheDataSet) {
   EXPECT_EQ(ValueOf(saved, "Filnavn_AddExport="), "a.txt");
   EXPECT_EQ(ValueOf(saved, "input_AddExport_TWh="), FloatToStr(AnnualSumTWh(distribution), m.fmt));
   EXPECT_EQ(ValueOf(saved, "input_max_imp_exp="), "0");
+  EXPECT_EQ(ValueOf(saved, "Input_Button_Price="), "No");
   EXPECT_EQ(m.form.label("Hour_file_AddExport").Caption, "a.txt");
   EXPECT_TRUE(m.form.radioButton("radio_tech_optimisation").Checked());
   EXPECT_TRUE(fs::exists(folder.Path() / "pflow2" / "results" / "a.txt.txt"));
@@ -171,6 +193,22 @@ TEST_F(BatchModes, DataSetsOfAListDoNotInheritFromEachOther) {
   EXPECT_EQ(m.input.input_cap_pp_el, alone.m().input.input_cap_pp_el);
   EXPECT_NE(m.input.input_cap_pp_el, 1234);
   EXPECT_EQ(OnlineFileText(m.engine), OnlineFileText(alone.m().engine));
+}
+
+// The report's numbers take the user's decimal separator; nothing else in it changes with it.
+TEST_F(BatchModes, ReportNumbersUseTheUsersDecimalSeparator) {
+  PutDataSet(current.Path() / "x.txt");
+  program.Start({"-i", "x.txt", "-asciihoff", "dot.txt"});
+  test::StartedProgram comma{folder.Path()};
+  comma.m().fmt.DecimalSeparator = ',';
+  comma.Start({"-i", "x.txt", "-asciihoff", "comma.txt"});
+
+  const std::string dot = ReadFileBytes(current.Path() / "dot.txt");
+  std::string commaText = ReadFileBytes(current.Path() / "comma.txt");
+  ASSERT_EQ(dot.find(','), std::string::npos);
+  ASSERT_NE(commaText.find(','), std::string::npos);
+  std::replace(commaText.begin(), commaText.end(), ',', '.');
+  EXPECT_EQ(commaText, dot);
 }
 
 }  // namespace

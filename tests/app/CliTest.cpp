@@ -15,6 +15,16 @@ bool HasHourlySection(const fs::path& results) {
   return ReadFileBytes(results).find("HOURLY VALUES (") != std::string::npos;
 }
 
+// The data set a report names in its "RESULT: Data-set:" line.
+std::string ReportedDataSet(const fs::path& results) {
+  for (const std::string& line : ReadTextLines(results)) {
+    if (!line.starts_with("RESULT: Data-set:")) continue;
+    const std::size_t first = line.find('\t') + 1;
+    return line.substr(first, line.find('\t', first) - first);
+  }
+  return "(no data-set line)";
+}
+
 TEST(CommandLine, WithoutABatchModeTheProgramOpensNormally) {
   CliProgram program;
   program.PutDataSet(program.Mode("pflow") / "a.txt");
@@ -64,6 +74,16 @@ TEST(CommandLine, SpoolModesWriteTheReportWithAndWithoutHours) {
   EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
   EXPECT_TRUE(HasHourlySection(results));
   EXPECT_NE(ReadFileBytes(results).find("\t"), std::string::npos);  // batch reports separate columns by TAB
+}
+
+TEST(CommandLine, EachReportOfAListNamesItsOwnDataSet) {
+  CliProgram program;
+  program.PutDataSet(program.Mode("spool") / "a.txt");
+  program.PutDataSet(program.Mode("spool") / "b.txt");
+  const auto run = program.Run({"-spoolhoff", "2", "a.txt", "b.txt", "-ascii", "x"});
+  EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+  EXPECT_EQ(ReportedDataSet(program.Mode("spool") / "results" / "a.txt.txt"), "a.txt");
+  EXPECT_EQ(ReportedDataSet(program.Mode("spool") / "results" / "b.txt.txt"), "b.txt");
 }
 
 TEST(CommandLine, SingleDataSetWritesEachOutputFromItsOwnRun) {

@@ -158,6 +158,9 @@ TEST_F(FileCommands, OlderFormatLoadIsSavedInTheCurrentFormat) {
   const fs::path older = fs::path(ZV_SOURCE_DIR) / "tests/dataset/data/older_format.txt";
   const fs::path copy = folder.Path() / "older.txt";
   fs::copy_file(older, copy);
+  // The distributions it names, for the refreshers that run after the load.
+  for (const char* name : {"dh.txt", "surplus.txt", "geo.txt"})
+    fs::copy_file(folder.Distributions() / "const.txt", folder.Distributions() / name);
   ASSERT_TRUE(LoadInputFile(w, copy));
   EXPECT_EQ(m.form.Get<forms::StatusBar>("StatusBar1").Panels[0], copy.string());
   SaveFileExecute(w);

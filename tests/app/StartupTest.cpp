@@ -32,6 +32,19 @@ TEST(Startup, ShowsTheStartupDataSetWithItsCaptions) {
   EXPECT_TRUE(program.Messages.Shown.empty());
 }
 
+// The window's creation wires the input pages: start-up writes their unit captions and summaries, and a
+// click on a page's choice runs its handler at once.
+TEST(Startup, InputPagesShowTheStartupDataSetAndAnswerClicks) {
+  test::StartedProgram program;
+  program.Start();
+  Model& m = program.m();
+  EXPECT_EQ(m.form.label("Label20").Caption, m.input.EnergyUnit);
+  EXPECT_FALSE(m.form.label("Sum_WishExport").Caption.empty());
+  ASSERT_EQ(m.input.Input_Button_Price, "No");
+  m.form.radioButton("radio_market_optimisation").SetChecked(true);
+  EXPECT_EQ(m.input.Input_Button_Price, "New");
+}
+
 TEST(Startup, RunsOnlyAtTheFirstActivation) {
   test::StartedProgram program;
   program.Start();
