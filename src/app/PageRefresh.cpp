@@ -1,7 +1,7 @@
-// The input pages' captions and refreshers as start-up and loading run them. The pages' own caption
-// writers and summaries join here as the input pages are built; until then the derived values that the
-// engine reads are computed by the engine's refresh, in the load order it shares with the pages.
+// The input pages' captions and refreshers as start-up and loading run them.
 #include "app/PageRefresh.h"
+
+#include "pages/Refreshers.h"
 
 namespace zv {
 
@@ -10,12 +10,14 @@ void UpdateUnitAndCurrencyCaptions(Model&) {
   // caption writers for the remaining labels are not built yet.
 }
 
+// The window and the batch modes run the same fourteen refreshers, so a batch report shows the pages'
+// figures of the loaded data set exactly as the window would.
 void RefreshDerivedDisplaysAtStartup(Model& m) {
-  RefreshDerivedValues(m);
+  RefreshAllAtStartup(m);
 }
 
 void RefreshDerivedDisplaysAfterLoad(Model& m) {
-  RefreshDerivedValues(m);
+  RefreshAllAfterLoad(m);
 }
 
 }  // namespace zv
