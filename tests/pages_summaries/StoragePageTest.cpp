@@ -5,6 +5,7 @@
 
 #include "SummariesFixture.h"
 #include "dataset/Errors.h"
+#include "pages/PageHandlers.h"
 #include "pages/StoragePage.h"
 #include "pages/StoragePageTables.h"
 #include "pages/SummariesCaptions.h"
@@ -33,6 +34,21 @@ TEST(StoragePage, TheCaesButtonOpensAndClosesThePanel) {
   f.m().form.Find("StaticText23")->Visible = true;
   CAESClick(f.m());
   for (std::string_view name : kStoragePanelControls) EXPECT_FALSE(Visible(f, name)) << name;
+}
+
+// The window's clicks reach the panel's handlers once the input pages are wired.
+TEST(StoragePage, TheWiredButtonsRunTheirHandlers) {
+  test::SummariesFixture f;
+  WirePageHandlers(f.m());
+  f.m().form.button("CAES").Click();
+  EXPECT_TRUE(Visible(f, "Ngas_price"));
+  f.m().form.button("Strategy").Click();
+  EXPECT_EQ(f.m().form.button("Strategy").Caption, "Strategy 5");
+  f.m().form.button("Show_CAES").Click();
+  EXPECT_EQ(f.m().form.button("Show_CAES").Caption, "On");
+  f.m().form.button("CAEScalculate").Click();
+  EXPECT_NE(f.Caption("StaticText16"), "");
+  EXPECT_NE(f.m().form.button("wait").Caption, "Please Wait!!!");
 }
 
 TEST(StoragePage, TheStrategyButtonCyclesFromFourToEight) {
