@@ -14,14 +14,10 @@ void WireInputPages(Model& m);
 // The unit captions, then the currency captions, of every input page.
 void UpdateUnitAndCurrencyCaptions(Model& m);
 
-// The derived-display refreshers in start-up order (central power, electricity demand, market price,
-// renewable heat, waste, electrofuel, biogas, hydrogen, cost pages, transport fuel, individual heating,
-// cooling, desalination, CCS).
+// The fourteen derived-display refreshers of the input pages, each after those whose figures it reads
+// (RefreshAllAtStartup and RefreshAllAfterLoad).
 void RefreshDerivedDisplaysAtStartup(Model& m);
 
-// The refreshers in load order (renewable heat, waste, electrofuel, biogas, electricity demand, hydrogen,
-// central power, market price, transport fuel, individual heating, cooling, cost pages, desalination,
-// CCS).
 void RefreshDerivedDisplaysAfterLoad(Model& m);
 
 }  // namespace zv

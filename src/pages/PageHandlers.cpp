@@ -17,6 +17,7 @@
 #include "pages/FuelPrices.h"
 #include "pages/PageControls.h"
 #include "pages/Pickers.h"
+#include "pages/StoragePage.h"
 #include "pages/Strategies.h"
 #include "pages/Toggles.h"
 #include "pages/Units.h"
@@ -349,6 +350,7 @@ void WirePageHandlers(Model& m, PageHooks hooks) {
   WireStrategies(m, context);
   WireFuelPriceCommands(m, context);
   WireUnitChoices(m, context);
+  WireStoragePanel(m);
 }
 
 }  // namespace zv

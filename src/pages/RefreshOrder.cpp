@@ -1,9 +1,13 @@
 // The orders in which start-up and loading run all refreshers: each after the refreshers whose figures
 // it reads, so that no page shows a figure of the data set shown before.
+#include <algorithm>
 #include <exception>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "binding/FormTransfer.h"
+#include "dataset/Errors.h"
 #include "dataset/FloatingPoint.h"
 #include "pages/RefreshOrder.h"
 #include "pages/RefreshSummaries.h"
@@ -53,12 +57,21 @@ static_assert(std::size(kStartupOrder) == 14 && std::size(kLoadOrder) == 14);
 
 // The form is copied into the data set once: no summary writes a control that the copy reads, so every
 // summary sees what a form read of its own would give.
+// A distribution file that cannot be opened is reported in a message, once per file, and the load goes
+// on with the other refreshers: the data set itself is loaded, and a run reports the file again. Any
+// other error is raised once all refreshers have run.
 void RunAll(Model& m, std::span<const RefresherRow> order) {
   ReadInputDataFromForm(m);
   std::exception_ptr first;
+  std::vector<std::string> reported;
   for (const RefresherRow& row : order) {
     try {
       RunCheckedStep(row.Name, [&] { row.Summary(m); });
+    } catch (const FileNotFoundError& missing) {
+      if (std::find(reported.begin(), reported.end(), missing.Path) == reported.end()) {
+        reported.push_back(missing.Path);
+        m.form.ShowMessage(missing.what());
+      }
     } catch (...) {
       if (!first) first = std::current_exception();
     }

@@ -44,8 +44,8 @@ void DrawCoolingChart(Model& m);
 
 // All fourteen refreshers after start-up and after every load (also of the template of a new data set),
 // each after the refreshers whose figures it reads, so that every page shows the current data set.
-// A refresher that fails does not keep the later ones from running; the first error is raised again
-// once all have run.
+// A refresher that fails does not keep the later ones from running. A distribution file that cannot be
+// opened is reported in a message, once per file; the first other error is raised once all have run.
 void RefreshAllAtStartup(Model& m);
 void RefreshAllAfterLoad(Model& m);
 

@@ -98,4 +98,18 @@ void Show_CAESClick(Model& m) {
   RefreshHydrogenSummary(m);
 }
 
+void WireStoragePanel(Model& m) {
+  Model* model = &m;
+  struct Handler {
+    const char* button;
+    void (*click)(Model&);
+  };
+  for (const Handler& h :
+       {Handler{"CAES", CAESClick}, Handler{"Strategy", StrategyClick},
+        Handler{"CAEScalculate", CAEScalculateClick}, Handler{"Show_CAES", Show_CAESClick}}) {
+    void (*click)(Model&) = h.click;
+    m.form.button(h.button).OnClick = [model, click](forms::Button&) { click(*model); };
+  }
+}
+
 }  // namespace zv

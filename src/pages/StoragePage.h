@@ -21,4 +21,8 @@ void CAEScalculateClick(Model& m);
 // Button Show_CAES: toggles its caption and loads the example storage into the data set and the form.
 void Show_CAESClick(Model& m);
 
+// Sets the click handlers of the panel's four buttons (CAES, Strategy, CAEScalculate, Show_CAES); the
+// button `wait` only shows texts.
+void WireStoragePanel(Model& m);
+
 }  // namespace zv

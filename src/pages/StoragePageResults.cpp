@@ -32,28 +32,17 @@ constexpr std::array<CaesResultText, 10> kCaesResultTexts = {{
 }};
 // clang-format on
 
-// The tool's results in the order of the table. The engine's storage state holds them once the storage
-// market tool is part of the engine; until then the texts show 0.
-template <class Engine>
-std::array<double, 10> CaesResults(const InputDataSet& in, const Engine& e) {
-  if constexpr (requires { e.CaesIncomeElectricity; }) {
-    return {in.CaesMaxPrice,    e.CaesIncomeElectricity, e.CaesCostElectricity, e.CaesCostCompressor,
-            e.CaesExtraResult2, e.CaesCostTurbine,       e.CaesCostNaturalGas,  e.CaesExtraResult1,
-            e.CaesNetIncome,    e.CaesExtraResult3};
-  } else {
-    return {in.CaesMaxPrice, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  }
-}
-
-template <class Engine>
-void ResetStrategyNumber(Engine& e) {
-  if constexpr (requires { e.CaesStrategyNo; }) e.CaesStrategyNo = 0;
+// The tool's results in the order of the table, as the storage market tool left them.
+std::array<double, 10> CaesResults(const InputDataSet& in, const EngineState& e) {
+  return {in.CaesMaxPrice,    e.CaesIncomeElectricity, e.CaesCostElectricity, e.CaesCostCompressor,
+          e.CaesExtraResult2, e.CaesCostTurbine,       e.CaesCostNaturalGas,  e.CaesExtraResult1,
+          e.CaesNetIncome,    e.CaesExtraResult3};
 }
 
 }  // namespace
 
 void ResetCaesStrategyNumber(Model& m) {
-  ResetStrategyNumber(m.engine);
+  m.engine.CaesStrategyNo = 0;
 }
 
 void ClearCaesResults(Model& m) {

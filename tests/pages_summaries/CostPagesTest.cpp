@@ -10,6 +10,7 @@
 #include "pages/CostPagesRows.h"
 #include "pages/Refreshers.h"
 #include "pages/SummariesCaptions.h"
+#include "results/CostPageTexts.h"
 
 namespace zv {
 namespace {
@@ -121,6 +122,31 @@ TEST(CostPages, CaptionsTheReportsCopyAreWritten) {
   for (const char* name : {"Inv665", "Inv666", "Ann665", "Ann666", "FOM665", "FOM666"})
     copied.push_back(name);
   for (const std::string& name : copied) EXPECT_EQ(f.Caption(name).size() >= 8, true) << name;
+}
+
+// The annual-costs section of the results text and the cost overview print the Inv, Ann and FOM texts
+// of the cost pages: what they print is what the pages show.
+TEST(CostPages, ReportsPrintTheCaptionsThePagesShow) {
+  test::SummariesFixture f;
+  RefreshAllAfterLoad(f.m());
+  struct Copied {
+    const char* prefix;
+    CostValueColumn column;
+    int first, last;
+  };
+  int compared = 0;
+  for (const Copied& c :
+       {Copied{"Inv", CostValueColumn::Inv, 1, 29}, Copied{"Inv", CostValueColumn::Inv, 40, 57},
+        Copied{"Inv", CostValueColumn::Inv, 68, 89}, Copied{"Ann", CostValueColumn::Ann, 1, 89},
+        Copied{"FOM", CostValueColumn::FOM, 1, 89}, Copied{"Inv", CostValueColumn::Inv, 665, 666},
+        Copied{"Ann", CostValueColumn::Ann, 665, 666}, Copied{"FOM", CostValueColumn::FOM, 665, 666}}) {
+    for (int k = c.first; k <= c.last; ++k) {
+      const std::string name = c.prefix + std::to_string(k);
+      EXPECT_EQ(CostValueText(f.m(), c.column, k), f.Caption(name)) << name;
+      ++compared;
+    }
+  }
+  EXPECT_EQ(compared, 29 + 18 + 22 + 89 + 89 + 6);
 }
 
 TEST(CostPages, NoPriceShowsADashAndCostShowReadsNoForm) {

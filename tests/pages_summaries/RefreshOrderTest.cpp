@@ -80,12 +80,15 @@ TEST(RefreshOrder, TheElectricityTotalAfterALoadIsTheLoadedDataSets) {
   EXPECT_EQ(afterLoad, f.Caption("sum_eldemand"));
 }
 
-// A distribution file that cannot be read stops its own refresher; the others still show the loaded
-// data set, and the error reaches the load once all have run.
+// A distribution file that cannot be read stops its own refreshers; the others still show the loaded
+// data set, and the missing file is reported once, in a message, without failing the load.
 TEST(RefreshOrder, AFailingRefresherLeavesTheOthersRunning) {
   test::SummariesFixture f;
   f.Load([](InputDataSet& in) { in.Filnavn_prices = "missing prices.txt"; });
-  EXPECT_THROW(RefreshAllAfterLoad(f.m()), FileNotFoundError);
+  RefreshAllAfterLoad(f.m());
+  ASSERT_EQ(f.messages.Shown.size(), 1u);
+  EXPECT_TRUE(f.messages.Shown[0].starts_with("File not found: "));
+  EXPECT_TRUE(f.messages.Shown[0].ends_with("missing prices.txt"));
   EXPECT_EQ(f.Caption("average_price"), "");
   EXPECT_EQ(f.Caption("CCS_Capaity_CO2"), "    1000");
   EXPECT_NE(f.Caption("Label657"), "");

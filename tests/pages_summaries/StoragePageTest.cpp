@@ -5,8 +5,10 @@
 
 #include "SummariesFixture.h"
 #include "dataset/Errors.h"
+#include "pages/PageHandlers.h"
 #include "pages/StoragePage.h"
 #include "pages/StoragePageTables.h"
+#include "pages/SummariesCaptions.h"
 
 namespace zv {
 namespace {
@@ -32,6 +34,21 @@ TEST(StoragePage, TheCaesButtonOpensAndClosesThePanel) {
   f.m().form.Find("StaticText23")->Visible = true;
   CAESClick(f.m());
   for (std::string_view name : kStoragePanelControls) EXPECT_FALSE(Visible(f, name)) << name;
+}
+
+// The window's clicks reach the panel's handlers once the input pages are wired.
+TEST(StoragePage, TheWiredButtonsRunTheirHandlers) {
+  test::SummariesFixture f;
+  WirePageHandlers(f.m());
+  f.m().form.button("CAES").Click();
+  EXPECT_TRUE(Visible(f, "Ngas_price"));
+  f.m().form.button("Strategy").Click();
+  EXPECT_EQ(f.m().form.button("Strategy").Caption, "Strategy 5");
+  f.m().form.button("Show_CAES").Click();
+  EXPECT_EQ(f.m().form.button("Show_CAES").Caption, "On");
+  f.m().form.button("CAEScalculate").Click();
+  EXPECT_NE(f.Caption("StaticText16"), "");
+  EXPECT_NE(f.m().form.button("wait").Caption, "Please Wait!!!");
 }
 
 TEST(StoragePage, TheStrategyButtonCyclesFromFourToEight) {
@@ -109,6 +126,39 @@ TEST(StoragePage, CalculateShowsTheResultsAndTheElapsedTime) {
   EXPECT_EQ(f.Caption("StaticText23"), "   35.50");
   EXPECT_EQ(f.Caption("StaticText21").size(), 8u);  // the net income with five decimals
   EXPECT_EQ(f.m().form.button("wait").Caption, "0:00:00");
+}
+
+// The example storage run through the storage market tool: every result text shows the figure the tool
+// left, with the table's decimals, and a storage that trades on the example prices sells and pumps.
+TEST(StoragePage, CalculateShowsWhatTheStorageMarketToolComputed) {
+  test::SummariesFixture f;
+  Show_CAESClick(f.m());
+  for (const char* strategy : {"Strategy 4", "Strategy 6", "Strategy 8"}) {
+    SCOPED_TRACE(strategy);
+    f.m().form.button("Strategy").Caption = strategy;
+    CAEScalculateClick(f.m());
+    const auto& e = f.e();
+    EXPECT_GT(e.CaesIncomeElectricity, 0);
+    EXPECT_GT(e.CaesCostCompressor, 0);  // the price file has negative hours: the electricity may pay
+    EXPECT_GT(e.CaesExtraResult3, 0);
+    struct Shown {
+      const char* text;
+      double value;
+      int decimals;
+    };
+    for (const Shown& s :
+         {Shown{"StaticText16", e.CaesIncomeElectricity, 2}, Shown{"StaticText17", e.CaesCostElectricity, 2},
+          Shown{"StaticText18", e.CaesCostCompressor, 2}, Shown{"StaticText28", e.CaesExtraResult2, 2},
+          Shown{"StaticText19", e.CaesCostTurbine, 2}, Shown{"StaticText20", e.CaesCostNaturalGas, 2},
+          Shown{"StaticText22", e.CaesExtraResult1, 2}, Shown{"StaticText21", e.CaesNetIncome, 5},
+          Shown{"StaticText24", e.CaesExtraResult3, 2}, Shown{"StaticText23", f.in().CaesMaxPrice, 2}})
+      EXPECT_EQ(f.Caption(s.text), FigureText(s.decimals, s.value, f.m().fmt, s.text)) << s.text;
+    // The net income is what the texts beside it add up to.
+    EXPECT_NEAR(e.CaesNetIncome,
+                e.CaesIncomeElectricity + e.CaesExtraResult1 - e.CaesCostElectricity - e.CaesCostCompressor -
+                    e.CaesCostTurbine - e.CaesCostNaturalGas - e.CaesExtraResult2,
+                1e-9);
+  }
 }
 
 // A price file that cannot be read ends the run: the results stay empty and the wait button shows again
