@@ -2,8 +2,6 @@
 // hydro market search between empty lines.
 #include "results/AnnualCostsPage.h"
 
-#include "dataset/FloatingPoint.h"
-#include "engine/AccountsSteps.h"
 #include "results/AnnualCostsBlocks.h"
 #include "results/CostPageTexts.h"
 
@@ -32,15 +30,7 @@ std::string Joined(const std::vector<std::string>& cells, char delim) {
 
 }  // namespace
 
-void AppendAnnualCostsPage(Model& m, std::vector<std::string>& lines) {
-  if (!m.run.ReportColumnFlags[kAnnualCostsPageFlag]) return;
-  // The run just made started from a fresh engine state, which holds no investment figures: the page
-  // shows those of the data set the run used, as the cost-page refresh computes them.
-  RunCheckedStep("ComputeInvestmentCosts", [&] { ComputeInvestmentCosts(m); });
-  AppendAnnualCostsPageLines(m, lines);
-}
-
-void AppendAnnualCostsPageLines(const Model& m, std::vector<std::string>& lines) {
+void AppendAnnualCostsPage(const Model& m, std::vector<std::string>& lines) {
   if (!m.run.ReportColumnFlags[kAnnualCostsPageFlag]) return;
   const CostsPageContext page{m, AnnualCostsMoneyLabel(m.input)};
   std::vector<std::string> cells;

@@ -13,8 +13,8 @@ namespace {
 
 using test::CountOf;
 
-// Lines the annual-costs page adds on this model (none until the page is written).
-std::size_t AnnualCostsPageLines(Model& m) {
+// Lines the annual-costs page adds on this model.
+std::size_t AnnualCostsPageLines(const Model& m) {
   std::vector<std::string> page;
   AppendAnnualCostsPage(m, page);
   return page.size();

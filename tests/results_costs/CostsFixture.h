@@ -14,7 +14,7 @@ namespace zv::test {
 inline std::vector<std::string> AnnualCostsPage(Model& m, char delim) {
   m.delim = delim;
   std::vector<std::string> lines;
-  AppendAnnualCostsPageLines(m, lines);
+  AppendAnnualCostsPage(m, lines);
   return lines;
 }
 
