@@ -172,11 +172,13 @@ void DispatchElectricityStorage1(Model& m) {
     s.pump.Fill(0);
     s.turbine.Fill(0);
     s.content.Fill(0);
+    e.PumpedStorageStart = 0;
     e.CaesExtraResult1 = 0;
     e.CaesExtraResult3 = 0;
     return;
   }
   const StoreContentResult r = DispatchElectricityStorage(m, s);
+  e.PumpedStorageStart = r.StartContent;  // the report measures the year's change from it
   e.CaesExtraResult1 = ValueOfStoreChange(m, r);
   e.CaesExtraResult3 = r.SizeGWh;
 }
@@ -200,10 +202,13 @@ void DispatchElectricityStorage2(Model& m) {
     s.pump.Fill(0);
     s.turbine.Fill(0);
     s.content.Fill(0);
+    e.Pumped2StorageStart = 0;
     e.Storage2ExtraIncome = 0;
     return;
   }
-  e.Storage2ExtraIncome = ValueOfStoreChange(m, DispatchElectricityStorage(m, s));
+  const StoreContentResult r = DispatchElectricityStorage(m, s);
+  e.Pumped2StorageStart = r.StartContent;
+  e.Storage2ExtraIncome = ValueOfStoreChange(m, r);
 }
 
 }  // namespace zv

@@ -47,6 +47,8 @@ enum class StorageStart : unsigned char {
   TransportH2,
   MicroChpH2,
   HouseholdHeat,
+  Pumped,   // electricity storage 1
+  Pumped2,  // electricity storage 2
 };
 
 // Which payment a payment column shows; it decides the column's monthly row 13.

@@ -28,6 +28,10 @@ double StorageStartValue(const EngineState& e, StorageStart which) {
       return e.MicroChpH2StorageStart;
     case StorageStart::HouseholdHeat:
       return e.HouseholdHeatStorageStart;
+    case StorageStart::Pumped:
+      return e.PumpedStorageStart;
+    case StorageStart::Pumped2:
+      return e.Pumped2StorageStart;
   }
   return 0;
 }

@@ -64,6 +64,10 @@ TEST_F(MarketElectricityStorage, WithoutPriceResponseBuysBelowAndSellsAboveTheBa
   EXPECT_NEAR(e.CaesExtraResult3, 400.0 / 3 / 1000, 1e-9);       // the store swings by one evening's sale
   EXPECT_NEAR(e.CaesExtraResult1, 0, 1e-9);                      // and ends the year where it started
   EXPECT_NEAR(MinOfHours(e.hourarray_pumped_storage), 0, 1e-6);  // up to the rounding of the rebuild
+  // The start content recorded for the report leads into hour 1, and the closed cycle ends on it.
+  EXPECT_NEAR(e.hourarray_pumped_storage[1],
+              e.PumpedStorageStart + e.hourarray_pump_el[1] * 0.8 - e.hourarray_turbine_el[1] / 0.9, 1e-6);
+  EXPECT_NEAR(e.hourarray_pumped_storage[kHoursPerYear], e.PumpedStorageStart, 1e-6);
 }
 
 TEST_F(MarketElectricityStorage, StoreStaysWithinItsSizeAndBuysOnlyBelowWhereItSells) {

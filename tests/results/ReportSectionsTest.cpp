@@ -83,7 +83,11 @@ TEST(YearlySection, ContentsAreTheirChangeOverTheYear) {
   e.hourarray_storage3_heat[1] = 9e6;  // ... column 52 from the start value
   e.hourarray_storage3_heat[kHoursPerYear] = 4e6;
   e.ThermalStorageStartGr3 = 1e6;
-  e.hourarray_pumped_storage[1] = 1e6;  // column 64
+  e.hourarray_pumped_storage[1] = 1e6;  // column 64: from the start content, not the first hour
+  e.hourarray_pumped_storage[kHoursPerYear] = 1.5e6;
+  e.PumpedStorageStart = 2e6;
+  e.hourarray_pumped2_storage[1] = 3e6;  // column 67 likewise
+  e.Pumped2StorageStart = 0.5e6;
   e.stat_csp_storage[16] = 777;         // a content's record is not its yearly figure
   const auto columns = f.Columns();
   const auto cells = Cells(f.Yearly()[1]);
@@ -98,7 +102,8 @@ TEST(YearlySection, ContentsAreTheirChangeOverTheYear) {
   EXPECT_EQ(cellOf(30), "    0.75");
   EXPECT_EQ(cellOf(38), "    0.00");
   EXPECT_EQ(cellOf(52), "    3.00");
-  EXPECT_EQ(cellOf(64), "   -1.00");
+  EXPECT_EQ(cellOf(64), "   -0.50");
+  EXPECT_EQ(cellOf(67), "   -0.50");
 }
 
 TEST(YearlySection, DepartingCells) {
