@@ -26,7 +26,58 @@ std::vector<std::string> SplitItems(std::string_view items) {
   return out;
 }
 
-void AddDesignControl(forms::Form& form, const MainControlRow& row) {
+forms::ControlKind ControlKindOf(BoundKind kind) {
+  switch (kind) {
+    case BoundKind::Edit:
+      return forms::ControlKind::Edit;
+    case BoundKind::RichEdit:
+      return forms::ControlKind::RichEdit;
+    case BoundKind::Label:
+      return forms::ControlKind::Label;
+    case BoundKind::Button:
+      return forms::ControlKind::Button;
+    case BoundKind::ComboBox:
+      return forms::ControlKind::ComboBox;
+    case BoundKind::RadioGroup:
+      return forms::ControlKind::RadioGroup;
+    case BoundKind::RadioButton:
+      return forms::ControlKind::RadioButton;
+  }
+  return forms::ControlKind::Edit;
+}
+
+// A bound control in its plain state: empty, visible, on its page.
+void AddBoundControl(forms::Form& form, const BindingRow& row) {
+  const std::string name(row.Control);
+  const std::string page(row.Page);
+  switch (row.Kind) {
+    case BoundKind::Edit:
+      form.Add<forms::Edit>(name, page);
+      return;
+    case BoundKind::RichEdit:
+      form.Add<forms::RichEdit>(name, page);
+      return;
+    case BoundKind::Label:
+      form.Add<forms::Label>(name, page);
+      return;
+    case BoundKind::Button:
+      form.Add<forms::Button>(name, page);
+      return;
+    case BoundKind::ComboBox:
+      form.Add<forms::ComboBox>(name, page);
+      return;
+    case BoundKind::RadioGroup:
+      form.Add<forms::RadioGroup>(name, page);
+      return;
+    case BoundKind::RadioButton:
+      form.Add<forms::RadioButton>(name, page).Group = page;
+      return;
+  }
+}
+
+}  // namespace
+
+void AddMainControl(forms::Form& form, const MainControlRow& row) {
   const std::string name(row.Name);
   const std::string page(row.Page);
   forms::Control* control = nullptr;
@@ -93,59 +144,8 @@ void AddDesignControl(forms::Form& form, const MainControlRow& row) {
   control->Visible = row.Visible;
 }
 
-forms::ControlKind ControlKindOf(BoundKind kind) {
-  switch (kind) {
-    case BoundKind::Edit:
-      return forms::ControlKind::Edit;
-    case BoundKind::RichEdit:
-      return forms::ControlKind::RichEdit;
-    case BoundKind::Label:
-      return forms::ControlKind::Label;
-    case BoundKind::Button:
-      return forms::ControlKind::Button;
-    case BoundKind::ComboBox:
-      return forms::ControlKind::ComboBox;
-    case BoundKind::RadioGroup:
-      return forms::ControlKind::RadioGroup;
-    case BoundKind::RadioButton:
-      return forms::ControlKind::RadioButton;
-  }
-  return forms::ControlKind::Edit;
-}
-
-// A bound control in its plain state: empty, visible, on its page.
-void AddBoundControl(forms::Form& form, const BindingRow& row) {
-  const std::string name(row.Control);
-  const std::string page(row.Page);
-  switch (row.Kind) {
-    case BoundKind::Edit:
-      form.Add<forms::Edit>(name, page);
-      return;
-    case BoundKind::RichEdit:
-      form.Add<forms::RichEdit>(name, page);
-      return;
-    case BoundKind::Label:
-      form.Add<forms::Label>(name, page);
-      return;
-    case BoundKind::Button:
-      form.Add<forms::Button>(name, page);
-      return;
-    case BoundKind::ComboBox:
-      form.Add<forms::ComboBox>(name, page);
-      return;
-    case BoundKind::RadioGroup:
-      form.Add<forms::RadioGroup>(name, page);
-      return;
-    case BoundKind::RadioButton:
-      form.Add<forms::RadioButton>(name, page).Group = page;
-      return;
-  }
-}
-
-}  // namespace
-
 void BuildMainForm(forms::Form& form) {
-  for (const MainControlRow& row : MainFormControlRows()) AddDesignControl(form, row);
+  for (const MainControlRow& row : MainFormControlRows()) AddMainControl(form, row);
   AddCostPageLabels(form);
   for (std::span<const BindingRow> table : AllBindingTables()) {
     for (const BindingRow& row : table) {

@@ -13,6 +13,9 @@ namespace zv {
 // The design-time controls: the unbound controls and the design-time state of bound ones.
 std::span<const MainControlRow> MainFormControlRows();
 
+// Adds one control of a control table to `form`, in the design-time state the row gives.
+void AddMainControl(forms::Form& form, const MainControlRow& row);
+
 // Adds the name and value labels of the investment cost pages.
 void AddCostPageLabels(forms::Form& form);
 

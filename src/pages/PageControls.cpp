@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "binding/MainForm.h"
 #include "pages/Pickers.h"
 #include "pages/Units.h"
 
@@ -55,34 +56,7 @@ constexpr MainControlRow kInputPageControls[] = {
 // clang-format on
 
 void AddControl(forms::Form& form, const MainControlRow& row) {
-  if (form.Has(row.Name)) return;
-  const std::string name(row.Name);
-  const std::string page(row.Page);
-  forms::Control* control = nullptr;
-  switch (row.Kind) {
-    case K::Edit:
-      control = &form.Add<forms::Edit>(name, page);
-      static_cast<forms::Edit*>(control)->SetText(std::string(row.Caption));
-      break;
-    case K::Label:
-      control = &form.Add<forms::Label>(name, page);
-      static_cast<forms::Label*>(control)->Caption = row.Caption;
-      break;
-    case K::Button:
-      control = &form.Add<forms::Button>(name, page);
-      static_cast<forms::Button*>(control)->Caption = row.Caption;
-      break;
-    case K::Container:
-      control = &form.Add<forms::Container>(name, page);
-      static_cast<forms::Container*>(control)->Caption = row.Caption;
-      break;
-    case K::PageControl:
-      control = &form.Add<forms::PageControl>(name, page);
-      break;
-    default:
-      throw forms::MissingControl("The input pages add no control of the kind of " + name);
-  }
-  control->Visible = row.Visible;
+  if (!form.Has(row.Name)) AddMainControl(form, row);
 }
 
 void AddLabel(forms::Form& form, std::string_view name, std::string_view page) {
