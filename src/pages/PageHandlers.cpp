@@ -17,6 +17,7 @@
 #include "pages/FuelPrices.h"
 #include "pages/PageControls.h"
 #include "pages/Pickers.h"
+#include "pages/Refreshers.h"
 #include "pages/StoragePage.h"
 #include "pages/Strategies.h"
 #include "pages/Toggles.h"
@@ -329,6 +330,22 @@ std::shared_ptr<const WiredPages> ResolvePages(
   return wired;
 }
 
+// The Cost tab's show event: the window shows the page a switch selects before it reports the switch,
+// so the twenty prices of the data set as it stands come before the switch's change handler.
+void WireCostShow(Model& m, const std::shared_ptr<const PageContext>& context) {
+  auto& pages = m.form.Get<forms::PageControl>("pageCtrlMain");
+  Model* model = &m;
+  pages.OnChange = [model, context, change = std::move(pages.OnChange)](forms::PageControl& sender) {
+    const int active = sender.ActivePageIndex();
+    if (active >= 0 && static_cast<size_t>(active) < sender.Pages.size() &&
+        sender.Pages[static_cast<size_t>(active)] == "Cost") {
+      context->Trace("CostShow");
+      CostShow(*model);
+    }
+    if (change) change(sender);
+  };
+}
+
 }  // namespace
 
 void ValidatePageGroup(Model& m, ChangeHandler handler) {
@@ -344,6 +361,7 @@ void WirePageHandlers(Model& m, PageHooks hooks) {
   const std::vector<std::pair<std::string_view, ChangeHandler>> served = ServedControls();
   const std::shared_ptr<const WiredPages> wired = ResolvePages(m, context, served);
   WireChangeHandlers(m, wired, served);
+  WireCostShow(m, context);
   WireExitHandlers(m, wired, served);
   WirePickers(m, context);
   WireToggles(m, context);

@@ -14,7 +14,8 @@ namespace zv {
 // Adds the input pages' own controls to the main form (AddInputPageControls) and sets the change, exit
 // and click handlers of every control of the input pages: the fourteen change handlers and their exit
 // handlers, the distribution pickers, the option toggles, the strategy groups, the fuel price and cost
-// data commands and the unit and currency choices. The handlers keep the hooks; a model is wired once.
+// data commands, the unit and currency choices and the Cost tab's show event (CostShow, before the page
+// switch's change handler). The handlers keep the hooks; a model is wired once.
 //
 // A change handler validates every numeric field of its group (a field that shows exactly its data-set
 // value as the form shows it is left alone: validation acts on what the user typed, never on what a show

@@ -5,14 +5,9 @@
 #include <string_view>
 
 #include "engine/Model.h"
+#include "results/FigureText.h"  // FigureText: one rule for the pages and the reports
 
 namespace zv {
-
-// The text of a figure: the value with `decimals` decimals (0 rounds halves to the even neighbour),
-// right-aligned in eight characters. A value too long for eight characters is shown in full, never as
-// an empty caption that would hide it. A value that is not a finite number raises FloatingPointError
-// naming the caption, so no NaN or infinity reaches a caption.
-std::string FigureText(int decimals, double value, const NumberFormat& format, std::string_view caption);
 
 // Writes FigureText into the caption of label `name`.
 void ShowFigure(Model& m, std::string_view name, int decimals, double value);

@@ -2,13 +2,14 @@
 // units of the reports.
 #include "results/CostPageTexts.h"
 
-#include <cmath>
 #include <initializer_list>
+#include <string>
 
 #include "dataset/FloatingPoint.h"
 #include "engine/AccountsSteps.h"
 #include "engine/InvestmentCostRows.h"
 #include "engine/RunDriver.h"
+#include "results/FigureText.h"
 
 namespace zv {
 
@@ -45,13 +46,16 @@ bool CombinedFigure(const Model& m, CostValueColumn column, std::initializer_lis
   return true;
 }
 
-// A caption of the cost pages: whole money units in 8 characters; a value whose text would not fit in
-// nine characters leaves the caption empty.
-std::string CaptionText(double value, const NumberFormat& fmt) {
-  if (!(std::fabs(value) < 1e10)) return {};
-  std::string text = FormatFixedWidth(0, value, fmt);
-  if (text.size() >= 10) text.clear();
-  return text;
+const char* ColumnPrefix(CostValueColumn column) {
+  switch (column) {
+    case CostValueColumn::Inv:
+      return "Inv";
+    case CostValueColumn::Ann:
+      return "Ann";
+    case CostValueColumn::FOM:
+      return "FOM";
+  }
+  return "";
 }
 
 std::string WithCurrency(std::string_view prefix, const InputDataSet& in) {
@@ -70,7 +74,9 @@ std::string CostValueText(const Model& m, CostValueColumn column, int number) {
   } else if (const InvestmentCostRow* row = FindInvestmentCostRow(number)) {
     known = RowFigure(m, column, *row, figure);
   }
-  return known ? CaptionText(figure, m.fmt) : std::string();
+  if (!known) return {};
+  // The caption's own rule, so that a report prints what the page shows, a huge figure included.
+  return FigureText(0, figure, m.fmt, ColumnPrefix(column) + std::to_string(number));
 }
 
 const std::string& ControlText(const Model& m, std::string_view name) {

@@ -14,7 +14,7 @@ enum class CostValueColumn { Inv, Ann, FOM };
 
 // The text of value label Inv<number>, Ann<number> or FOM<number> as the cost-page refresh writes it:
 // the row's figure from the last investment-cost computation in whole money units (millions at the MW
-// scale), right-aligned in 8 characters, and empty when the text would have ten or more characters.
+// scale), as FigureText gives it: right-aligned in 8 characters, a longer figure in full.
 // Labels 665 and 666 are the combined rows of the methanation plants (rows 50, 91, 93) and of the
 // liquid-fuel and jet-fuel synthesis plants (rows 51, 90, 92, 94). A number no row carries (Inv30,
 // the total investment of an additional item) has the empty text.

@@ -2,9 +2,13 @@
 // tab switch, in which order and how often; what reaches the data set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "PagesTestSupport.h"
 #include "binding/BindingTestSupport.h"
 #include "dataset/Errors.h"
+#include "pages/CostPagesRows.h"
 #include "pages/PageGroups.h"
 
 namespace zv {
@@ -82,6 +86,51 @@ TEST(ChangeHandlers, ATabSwitchRunsTheCostPagesHandlerAndKeepsTheTreeInStep) {
             (Trace{"FUELChange", "RefreshCostPages", "RefreshHydrogenSummary", "RefreshTransportFuelSummary",
                    "ResetResultGraph", "FUELChange", "RefreshCostPages", "RefreshHydrogenSummary",
                    "RefreshTransportFuelSummary", "ResetResultGraph"}));
+}
+
+// Switching the main page control to the Cost page shows the twenty prices of the data set as it stands
+// (no form read) before the switch's handler runs; a switch to any other page does not. The refreshers
+// are left out here so that only the show writes the price captions.
+TEST(ChangeHandlers, ASwitchToTheCostPageShowsItsPrices) {
+  WiredPages p('.', [](PageHooks& hooks) {
+    for (auto& refresher : hooks.Refreshers) refresher = [](Model&) {};
+  });
+  auto& pages = p.model().form.Get<forms::PageControl>("pageCtrlMain");
+  const auto markPrices = [&] {
+    for (const PriceCaptionRow& row : kPriceCaptionRows) p.model().form.label(row.Caption).Caption = "x";
+  };
+  const auto rewritten = [&] {
+    int count = 0;
+    for (const PriceCaptionRow& row : kPriceCaptionRows) {
+      const bool changed = p.model().form.label(row.Caption).Caption != "x";
+      EXPECT_TRUE(!changed || row.OnCostShow) << row.Caption;
+      count += changed;
+    }
+    return count;
+  };
+  const auto indexOf = [&](std::string_view page) {
+    return static_cast<int>(std::find(pages.Pages.begin(), pages.Pages.end(), page) - pages.Pages.begin());
+  };
+
+  p.model().input.input_VC_hydro = 7;  // in the data set only: the form still shows the old cost
+  markPrices();
+  p.Trace.clear();
+  pages.SetActivePageIndex(indexOf("Cost"));
+  EXPECT_EQ(rewritten(), 20);
+  EXPECT_EQ(p.model().form.label("HydroPower_price").Caption, "       7");
+  ASSERT_FALSE(p.Trace.empty());
+  EXPECT_EQ(p.TraceFrom().front(), "CostShow");
+  EXPECT_EQ(p.Count("CostShow"), 1);
+  EXPECT_GE(p.Count("FUELChange"), 1);
+
+  for (std::string_view other : {"Regulation", "Hoveddata"}) {
+    markPrices();
+    p.Trace.clear();
+    pages.SetActivePageIndex(indexOf(other));
+    EXPECT_EQ(rewritten(), 0) << other;
+    EXPECT_EQ(p.Count("CostShow"), 0) << other;
+    EXPECT_GE(p.Count("FUELChange"), 1) << other;
+  }
 }
 
 TEST(ChangeHandlers, WhileTheFormIsFilledTheyOnlyResetTheGraphs) {

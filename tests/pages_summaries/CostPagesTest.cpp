@@ -2,7 +2,9 @@
 // captions the reports copy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "SummariesFixture.h"
 #include "dataset/Errors.h"
@@ -10,6 +12,7 @@
 #include "pages/CostPagesRows.h"
 #include "pages/Refreshers.h"
 #include "pages/SummariesCaptions.h"
+#include "results/CostOverview.h"
 #include "results/CostPageTexts.h"
 
 namespace zv {
@@ -149,6 +152,31 @@ TEST(CostPages, ReportsPrintTheCaptionsThePagesShow) {
   EXPECT_EQ(compared, 29 + 18 + 22 + 89 + 89 + 6);
 }
 
+// A figure wider than its caption: the page shows it in full, and the reports print the same text, so
+// neither hides a real cost behind an empty caption.
+TEST(CostPages, AHugeFigureShowsTheSameTextOnThePageAndInTheReports) {
+  test::SummariesFixture f;
+  f.Load([](InputDataSet& in) { in.input_Inv_HP2 = 1e12; });
+  RefreshCostPages(f.m());
+  const std::string investment = f.Caption("Inv3");
+  const std::string annual = f.Caption("Ann3");
+  ASSERT_GE(investment.size(), 10u);
+  ASSERT_GE(annual.size(), 10u);
+  EXPECT_EQ(investment, Text0(f.m().engine.InvestmentSize[3] * 1e12));
+  EXPECT_EQ(investment.find(' '), std::string::npos);
+  EXPECT_EQ(CostValueText(f.m(), CostValueColumn::Inv, 3), investment);
+  EXPECT_EQ(CostValueText(f.m(), CostValueColumn::Ann, 3), annual);
+
+  // The cost overview prints the row as the page shows it.
+  std::vector<std::string> lines;
+  AppendCostOverview(f.m(), LocalDateTime{2024, 3, 5, 9, 7}, lines);
+  const char d = f.m().delim;
+  const std::string cells = d + investment + d + annual + d + f.Caption("FOM3") + d;
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [&](const std::string& line) { return line.find(cells) != std::string::npos; }),
+            1);
+}
+
 TEST(CostPages, NoPriceShowsADashAndCostShowReadsNoForm) {
   test::SummariesFixture f;
   f.Load([](InputDataSet& in) { in.input_eff_pp_el = 0; });
@@ -161,7 +189,8 @@ TEST(CostPages, NoPriceShowsADashAndCostShowReadsNoForm) {
   f.in().input_eff_pp_el = 0.4;
   f.in().input_VC_hydro = 7;
   f.in().input_VC_pp = 3;
-  for (const PriceCaptionRow& row : kPriceCaptionRows) f.m().form.label(row.Caption).Caption = std::string(1, 'x');
+  for (const PriceCaptionRow& row : kPriceCaptionRows)
+    f.m().form.label(row.Caption).Caption = std::string(1, 'x');
   CostShow(f.m());
   int rewritten = 0;
   for (const PriceCaptionRow& row : kPriceCaptionRows) {

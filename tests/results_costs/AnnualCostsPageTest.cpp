@@ -2,7 +2,10 @@
 // separator, and the texts and numbers of its three blocks.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "binding/FormTransfer.h"
+#include "dataset/Errors.h"
 #include "engine/RunDriver.h"
 #include "results/CostPageTexts.h"
 #include "results/InvestmentOverviewTable.h"
@@ -192,7 +195,8 @@ TEST_F(AnnualCostsPageTest, HydroMarketTextsOfTheRunStandBelowTheBlocks) {
   const auto lines = AnnualCostsPage(m, ';');
   ASSERT_EQ(lines.size(), 77u);
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(lines[69 + k], "Hydro text " + std::to_string(k));
-  for (int line : {75, 76, 77}) EXPECT_EQ(lines[static_cast<std::size_t>(line - 1)], "");  // text 5 not printed
+  for (int line : {75, 76, 77})
+    EXPECT_EQ(lines[static_cast<std::size_t>(line - 1)], "");  // text 5 not printed
 
   // A run without a hydro market search leaves none of the texts of an earlier one.
   RunSimulation(m);
@@ -231,7 +235,7 @@ TEST(AnnualCostsPageOfAReport, ShowsTheInvestmentFiguresOfTheDataSet) {
 }
 
 // The value labels carry the figures of the last investment-cost computation in whole units.
-TEST(CostValueText, RowsCombinedRowsAndTooLongTexts) {
+TEST(CostValueText, RowsCombinedRowsAndLongTexts) {
   auto m = MakeDefaultModel();
   auto& e = m->engine;
   m->input.input_Inv_solar_dh = 2;
@@ -253,14 +257,18 @@ TEST(CostValueText, RowsCombinedRowsAndTooLongTexts) {
   EXPECT_EQ(CostValueText(*m, CostValueColumn::Ann, 30), "       5");
   EXPECT_EQ(CostValueText(*m, CostValueColumn::Inv, 30), "");
 
+  // A figure wider than the caption's eight characters is shown in full, as on the cost pages: an
+  // empty text would hide a real cost.
   e.AnnualInvestment[2] = 999999999;
   EXPECT_EQ(CostValueText(*m, CostValueColumn::Ann, 2), "999999999");
   e.AnnualInvestment[2] = 1e9;
-  EXPECT_EQ(CostValueText(*m, CostValueColumn::Ann, 2), "");
+  EXPECT_EQ(CostValueText(*m, CostValueColumn::Ann, 2), "1000000000");
   e.AnnualInvestment[2] = -1e8;
-  EXPECT_EQ(CostValueText(*m, CostValueColumn::Ann, 2), "");
-  e.AnnualInvestment[2] = 1e300;
-  EXPECT_EQ(CostValueText(*m, CostValueColumn::Ann, 2), "");
+  EXPECT_EQ(CostValueText(*m, CostValueColumn::Ann, 2), "-100000000");
+  e.AnnualInvestment[2] = 1e20;
+  EXPECT_EQ(CostValueText(*m, CostValueColumn::Ann, 2), "100000000000000000000");
+  e.AnnualInvestment[2] = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_THROW(CostValueText(*m, CostValueColumn::Ann, 2), FloatingPointError);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "dataset/Errors.h"
-#include "pages/SummariesCaptions.h"
+#include "results/FigureText.h"
 
 namespace zv {
 namespace {
