@@ -177,15 +177,9 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
   }
   if (const std::string name = GetSwitchValue(args, "-test"); !name.empty()) {
     SetHourlySection(w, true);
-    std::vector<std::string> lines;
-    if (name == kHourlyDumpName)
-      FindLinesTest2(m, lines);
-    else
-      FindLinesTest(m, lines);
-    if (!lines.empty()) {
-      prefix = Join(m.folders.Data(), "").string();
-      WriteTextLines(prefix + name, lines);
-    }
+    // The hourly dump goes to the file as one text: 2,196,000 separate lines would cost more than the run.
+    WriteTestDump(name, m, Join(m.folders.Data(), name));
+    prefix = Join(m.folders.Data(), "").string();
     w.TerminateRequested = true;
   }
   if (const std::string file = GetSwitchValue(args, "-online"); !file.empty()) {
