@@ -196,9 +196,9 @@ TEST_F(BatchModes, DataSetsOfAListDoNotInheritFromEachOther) {
   EXPECT_EQ(OnlineFileText(m.engine), OnlineFileText(alone.m().engine));
 }
 
-// Each data set of a list gives the same results file, byte for byte, as it gives alone in a new process:
-// nothing a list keeps between its data sets (the start-up data set, distributions, page figures) may
-// change a later one's report.
+// Each data set of a list gives the same results file, byte for byte, as it gives alone with -i in a new
+// program: nothing a list keeps between its data sets may change a later one's report, and a list's load
+// (which leaves the page summaries to the report run) prints what a full load would.
 TEST_F(BatchModes, ListResultsEqualThoseOfEachDataSetAlone) {
   const std::vector<std::string> base = ReadTextLines(folder.DataSets() / "Startdata.txt");
   const std::vector<std::pair<std::string, std::string>> changes = {
@@ -217,10 +217,9 @@ TEST_F(BatchModes, ListResultsEqualThoseOfEachDataSetAlone) {
   for (const std::string& name : names) fromList.push_back(ReadFileBytes(results / (name + ".txt")));
 
   for (std::size_t k = 0; k < names.size(); ++k) {
-    fs::remove(results / (names[k] + ".txt"));
     test::StartedProgram alone{folder.Path()};
-    alone.Start({"-spoolhoff", "1", names[k], "-ascii", "x"});
-    EXPECT_TRUE(ReadFileBytes(results / (names[k] + ".txt")) == fromList[k]) << names[k];
+    alone.Start({"-i", (folder.Path() / "spool" / names[k]).string(), "-asciihoff", names[k]});
+    EXPECT_TRUE(ReadFileBytes(current.Path() / names[k]) == fromList[k]) << names[k];
   }
   EXPECT_NE(fromList[0], fromList[1]);
 }
