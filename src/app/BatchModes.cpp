@@ -46,9 +46,9 @@ int ListCount(const std::string& text) {
 
 // A data-set file that LoadInputFile would pass over (a name without ".txt") is an error in a batch:
 // no data set that was not loaded may be run or saved under its name.
-void LoadBatchDataSet(TZorvaMainMenu& w, const fs::path& path) {
+void LoadBatchDataSet(TZorvaMainMenu& w, const fs::path& path, bool refresh = true) {
   CheckDataSetFileName(path);
-  LoadInputFile(w, path);
+  LoadInputFile(w, path, refresh);
 }
 
 void WriteResultLines(const fs::path& path, const std::vector<std::string>& lines) {
@@ -78,6 +78,12 @@ void FixedExchangeWork(TZorvaMainMenu& w, const fs::path& resultsFile) {
   SaveFileExecute(w);
   SaveFileExecute(w);
   RunResultsText(w, resultsFile);
+}
+
+// The works whose first step after the load is a report run.
+bool RunsReportNext(ListWork work) {
+  return work == ListWork::PriceFlow || work == ListWork::PriceLevels || work == ListWork::HourlyOn ||
+         work == ListWork::HourlyOff;
 }
 
 void ListModeWork(TZorvaMainMenu& w, ListWork work, const fs::path& resultsFile) {
@@ -137,7 +143,7 @@ void RunListMode(TZorvaMainMenu& w, const ListMode& mode, CommandLine args) {
     const fs::path dataSet = Join(folder, name);
     try {
       if (k > 1) StartFromTheStartupDataSet(w.m);
-      LoadBatchDataSet(w, dataSet);
+      LoadBatchDataSet(w, dataSet, !(work && RunsReportNext(mode.Work)));
       w.Caption = dataSet.string();
       if (work) ListModeWork(w, mode.Work, Join(resultsFolder, name + std::string(kResultsExtension)));
     } catch (const ZorvaError& error) {
@@ -177,15 +183,9 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
   }
   if (const std::string name = GetSwitchValue(args, "-test"); !name.empty()) {
     SetHourlySection(w, true);
-    std::vector<std::string> lines;
-    if (name == kHourlyDumpName)
-      FindLinesTest2(m, lines);
-    else
-      FindLinesTest(m, lines);
-    if (!lines.empty()) {
-      prefix = Join(m.folders.Data(), "").string();
-      WriteTextLines(prefix + name, lines);
-    }
+    // The hourly dump goes to the file as one text: 2,196,000 separate lines would cost more than the run.
+    WriteTestDump(name, m, Join(m.folders.Data(), name));
+    prefix = Join(m.folders.Data(), "").string();
     w.TerminateRequested = true;
   }
   if (const std::string file = GetSwitchValue(args, "-online"); !file.empty()) {

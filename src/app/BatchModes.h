@@ -43,8 +43,6 @@ constexpr ListMode kListModes[] = {
 // clang-format on
 
 constexpr std::string_view kSingleDataSetSwitch = "-i";
-// The "-test" value that chooses the hourly dump instead of the annual one.
-constexpr std::string_view kHourlyDumpName = "BrennixDataTransport";
 
 // The argument after the first argument (0 to N-1) equal to `switchText`, exactly and case-sensitively;
 // empty when there is none. A switch given as the last argument is never found.

@@ -47,7 +47,7 @@ bool CostDataLoading(const TZorvaMainMenu& w) {
 
 }  // namespace
 
-bool LoadInputFile(TZorvaMainMenu& w, const std::filesystem::path& path) {
+bool LoadInputFile(TZorvaMainMenu& w, const std::filesystem::path& path, bool refresh) {
   Model& m = w.m;
   bool loaded = false;
   if (path.extension() == ".txt") {
@@ -61,7 +61,7 @@ bool LoadInputFile(TZorvaMainMenu& w, const std::filesystem::path& path) {
       if (outcome.OlderFormat) SetStatusPanel0(w, w.FileName);
       ShowInputDataOnForm(m);
       UpdateUnitAndCurrencyCaptions(m);
-      RefreshDerivedDisplaysAfterLoad(m);
+      if (refresh) RefreshDerivedDisplaysAfterLoad(m);
     }
     loaded = true;
     w.LoadSaveTime = SecondsSince(start);

@@ -26,7 +26,9 @@ constexpr std::string_view kRecentEntryKey = "File";  // followed by the index 0
 // nothing and returns false. A file that cannot be read (or holds a value that is no number) raises the
 // error with the data set, the form and FileName as they were; FileName changes only when the file was
 // loaded.
-bool LoadInputFile(TZorvaMainMenu& w, const std::filesystem::path& path);
+// `refresh` false leaves the input pages' summaries as they were: only for a batch whose next step is a
+// report run, which reads the form and computes every figure it prints from the data set itself.
+bool LoadInputFile(TZorvaMainMenu& w, const std::filesystem::path& path, bool refresh = true);
 
 // The batch save and Save: reads the form into the data set and writes it over FileName. Without a
 // current file name nothing is written and an error says so.

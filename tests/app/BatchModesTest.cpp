@@ -10,6 +10,7 @@
 #include "dataset/DataSetWriter.h"
 #include "dataset/DistributionFiles.h"
 #include "dataset/NumberText.h"
+#include "results/TestDumps.h"
 
 namespace zv {
 namespace {
@@ -193,6 +194,48 @@ TEST_F(BatchModes, DataSetsOfAListDoNotInheritFromEachOther) {
   EXPECT_EQ(m.input.input_cap_pp_el, alone.m().input.input_cap_pp_el);
   EXPECT_NE(m.input.input_cap_pp_el, 1234);
   EXPECT_EQ(OnlineFileText(m.engine), OnlineFileText(alone.m().engine));
+}
+
+// Each data set of a list gives the same results file, byte for byte, as it gives alone with -i in a new
+// program: nothing a list keeps between its data sets may change a later one's report, and a list's load
+// (which leaves the page summaries to the report run) prints what a full load would.
+TEST_F(BatchModes, ListResultsEqualThoseOfEachDataSetAlone) {
+  const std::vector<std::string> base = ReadTextLines(folder.DataSets() / "Startdata.txt");
+  const std::vector<std::pair<std::string, std::string>> changes = {
+      {"input_cap_pp_el=", "2345"}, {"input_RES1_capacity=", "777"}, {"Input_el_demand_Twh=", "41.5"}};
+  const Args names = {"a.txt", "b.txt", "c.txt"};
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    std::vector<std::string> lines = base;
+    const auto key = std::find(lines.begin() + 2, lines.end(), changes[k].first);
+    ASSERT_NE(key, lines.end());
+    *(key + 1) = changes[k].second;
+    WriteTextLines(folder.Path() / "spool" / names[k], lines);
+  }
+  program.Start({"-spoolhoff", "3", "a.txt", "b.txt", "c.txt", "-ascii", "x"});
+  const fs::path results = folder.Path() / "spool" / "results";
+  std::vector<std::string> fromList;
+  for (const std::string& name : names) fromList.push_back(ReadFileBytes(results / (name + ".txt")));
+
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    test::StartedProgram alone{folder.Path()};
+    alone.Start({"-i", (folder.Path() / "spool" / names[k]).string(), "-asciihoff", names[k]});
+    EXPECT_TRUE(ReadFileBytes(current.Path() / names[k]) == fromList[k]) << names[k];
+  }
+  EXPECT_NE(fromList[0], fromList[1]);
+}
+
+// The hourly test dump, written as one text, holds exactly the dump's lines, each with CR LF.
+TEST_F(BatchModes, HourlyTestDumpFileHoldsTheDumpsLines) {
+  PutDataSet(current.Path() / "x.txt");
+  program.Start({"-i", "x.txt", "-test", "BrennixDataTransport"});
+  test::StartedProgram reference{folder.Path()};
+  reference.Start({"-i", "x.txt"});
+  SetHourlySection(reference.w(), true);
+  std::vector<std::string> lines;
+  FindLinesTest2(reference.m(), lines);
+  std::string expected;
+  for (const std::string& line : lines) expected += line + "\r\n";
+  EXPECT_TRUE(ReadFileBytes(folder.Path() / "Zorvanelle Data" / "BrennixDataTransport") == expected);
 }
 
 // The report's numbers take the user's decimal separator; nothing else in it changes with it.
