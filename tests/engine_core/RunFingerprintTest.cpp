@@ -74,15 +74,34 @@ TEST_P(RunFingerprint, GivesExactlyTheNumbersItGaveBefore) {
   EXPECT_EQ(hash, c.hash) << shown;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StartupDataSet, RunFingerprint,
-    ::testing::Values(FingerprintCase{"Technical", Technical, 0x1.bd88768de7dc3p+27, 0x604b6328ebd909bcULL},
-                      FingerprintCase{"TechnicalWithFlexibleDemand", TechnicalWithFlexibleDemand,
-                                      0x1.71b3e021bc97dp+27, 0xd235b4caa075888fULL},
-                      FingerprintCase{"Market", Market, 0x1.69704f34af3fep+27, 0xe9d00f71a6f70acbULL},
-                      FingerprintCase{"MarketWithItsUnits", MarketWithItsUnits, 0x1.c266dc030c095p+27,
-                                      0xcec64502aa5d665cULL}),
-    [](const ::testing::TestParamInfo<FingerprintCase>& info) { return std::string(info.param.name); });
+const FingerprintCase kCases[] = {
+    {"Technical", Technical, 0x1.bd88768de7dc3p+27, 0x604b6328ebd909bcULL},
+    {"TechnicalWithFlexibleDemand", TechnicalWithFlexibleDemand, 0x1.71b3e021bc97dp+27,
+     0xd235b4caa075888fULL},
+    {"Market", Market, 0x1.69704f34af3fep+27, 0xe9d00f71a6f70acbULL},
+    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c266dc030c095p+27, 0xcec64502aa5d665cULL},
+};
+
+INSTANTIATE_TEST_SUITE_P(StartupDataSet, RunFingerprint, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<FingerprintCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// One model runs every data set in turn, then the first ones again: each run must give the numbers of
+// a run in a fresh process, whatever ran before it (series a run skips must not keep a value of the
+// run before, and nothing a run caches may outlive it).
+TEST(RunFingerprintInOneProcess, EveryRunGivesTheNumbersOfAFreshRun) {
+  auto m = MakeDefaultModel();
+  const int order[] = {3, 0, 1, 2, 3, 1, 0, 2, 0};
+  for (int index : order) {
+    const FingerprintCase& c = kCases[index];
+    SetDefaultInputData(m->input, m->run, m->form);
+    c.setUp(m->input);
+    RunSimulation(*m);
+    EXPECT_EQ(SumOfReportedSeries(*m), c.sum) << c.name;
+    EXPECT_EQ(EngineSeriesFingerprint(*m), c.hash) << c.name;
+  }
+}
 
 }  // namespace
 }  // namespace zv
