@@ -6,51 +6,19 @@
 
 #include <memory>
 
-#include "binding/MainForm.h"
-#include "dataset/ProgramFolders.h"
-#include "dataset/StartupDefaults.h"
 #include "engine/MarketPrice.h"
 #include "engine/MarketSteps.h"
 #include "engine/RunDriver.h"
+#include "engine_market/MarketStartupSystem.h"
 
 namespace {
 
 std::unique_ptr<zv::Model> MakeMarketDefaultModel() {
-  auto m = zv::MakeModel(zv::ProgramFolders{ZV_PROGRAM_DIR});
-  zv::SetDefaultInputData(m->input, m->run, m->form);
-  m->input.Input_Button_Price = "New";
-  return m;
+  return zv::test::MakeMarketStartup(false);
 }
 
-// The start-up data set with a price response and every unit of the market steps of this family:
-// heat pumps, electrolysers, electric boilers and thermal storages in groups 2 and 3, the rock-bed
-// store, PP2, nuclear, and household heat pumps and micro-CHP with heat storages.
 std::unique_ptr<zv::Model> MakeMarketFullModel() {
-  auto m = MakeMarketDefaultModel();
-  auto& in = m->input;
-  in.input_depend_fac = 0.02;
-  in.Input_RESZeroOrNegativePrices = 1;
-  in.input_fuel_price[1] = 2;
-  in.input_fuel_price[3] = 6;
-  in.input_fuel_price[4] = 4;
-  in.input_VC_pp = 3;
-  in.input_VC_boiler_dh = 1;
-  in.input_cap_pp2_el = 500;
-  in.input_nuclear_cap = 300;
-  in.input_cap_hp2_el = 100;
-  in.input_cap_elt2_el = 50;
-  in.input_cap_elt3_el = 50;
-  in.input_rock_store_cap = 2;
-  in.input_cap_rock_el = 100;
-  in.input_cap_rock_steam = 100;
-  in.input_HH_HP_heat = 2;
-  in.input_HH_HP_storage = 1;
-  in.input_HH_NgasCHP_heat = 1;
-  in.input_HH_NgasCHP_storage = 1;
-  in.input_HH_BioCHP_heat = 1;
-  in.input_HH_BioCHP_storage = 1;
-  in.input_HH_HP_solar = 0.2;
-  return m;
+  return zv::test::MakeMarketStartup(true);
 }
 
 void BM_MarketRunStartupDataSet(benchmark::State& state) {

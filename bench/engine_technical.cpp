@@ -5,43 +5,16 @@
 
 #include <memory>
 
-#include "binding/MainForm.h"
-#include "dataset/StartupDefaults.h"
 #include "engine/CeepMeasures.h"
 #include "engine/RunDriver.h"
 #include "engine/TechnicalSteps.h"
+#include "engine_technical/RealisticSystem.h"
 
 namespace {
 
 std::unique_ptr<zv::Model> RealisticModel(const char* electrofuelRegulation) {
-  auto m = zv::MakeModel(zv::ProgramFolders{ZV_PROGRAM_DIR});
-  zv::SetDefaultInputData(m->input, m->run, m->form);
+  auto m = zv::test::MakeRealisticModel("123456789", true);
   auto& in = m->input;
-  in.Input_Button_Price = "No";
-  in.input_RES1_capacity = 9000;
-  in.input_RES3_capacity = 1500;
-  in.input_cap_hp2_el = 200;
-  in.input_cap_hp3_el = 300;
-  in.input_regulation = 2;
-  in.input_keol_reg = "123456789";
-  in.input_stabilisation_share_min = 0.3;
-  in.input_eh2 = 100;
-  in.input_eh3 = 200;
-  in.input_cap_pump_el = 1000;
-  in.input_cap_turbine_el = 1000;
-  in.input_storage_pump_cap = 20;
-  in.input_eff_turbine_el = 0.9;
-  in.input_transport_TWh_V2G = 2;
-  in.input_V2G_Cap_Charge = 2000;
-  in.input_V2G_Cap_Inv = 1500;
-  in.input_V2G_Battery = 10;
-  in.input_rock_store_cap = 5;
-  in.input_cap_rock_el = 300;
-  in.input_cap_rock_steam = 300;
-  in.input_rock_steam_output_eff = 0.9;
-  in.share_rock_store = 0.5;
-  in.input_rock_store_loss = 0.5;
-  in.input_rockbed_reg = 1;
   in.ElectrofuelRegulation = electrofuelRegulation;
   if (std::string(electrofuelRegulation) == "Reg2") {
     in.Input_CO2HydroLiqFuel = 2;  // TWh/year
