@@ -19,50 +19,82 @@ void PrepareMarketPrices(Model& m) {
   CalcMonthlyStatistics(e.hourarray_exmarket_price, e.stat_exmarket_price);
 }
 
+namespace {
+
+// The series that make up the net electricity demand (MW), summed hour by hour in one fixed order.
+class NetDemandTerms {
+ public:
+  explicit NetDemandTerms(const EngineState& e)
+      : eldemand_(e.hourarray_eldemand.Raw().data()),
+        cooling_(e.hourarray_eldemand_cooling.Raw().data()),
+        fixedExchange_(e.hourarray_fixed_exp_imp.Raw().data()),
+        wishExport_(e.hourarray_wish_export.Raw().data()),
+        wishImport_(e.hourarray_wish_import.Raw().data()),
+        flexible_(e.hourarray_flexible_el.Raw().data()),
+        res1_(e.hourarray_RES1.Raw().data()),
+        res2_(e.hourarray_RES2.Raw().data()),
+        res3_(e.hourarray_RES3.Raw().data()),
+        res4to7_(e.hourarray_RES4to7.Raw().data()),
+        csp_(e.hourarray_csp_el.Raw().data()),
+        household_(e.hourarray_hh_net_el.Raw().data()),
+        householdH2_(e.hourarray_hh_h2_el.Raw().data()),
+        transportH2_(e.hourarray_transport_h2_el.Raw().data()),
+        co2hydro_(e.hourarray_co2hydro_el.Raw().data()),
+        nh3hydro_(e.hourarray_nh3hydro_el.Raw().data()),
+        freshwaterPump_(e.hourarray_freshwater_pump_el.Raw().data()),
+        desalination_(e.hourarray_desal_plant_el.Raw().data()),
+        brine_(e.hourarray_brine_net_el.Raw().data()) {}
+
+  double At(int i) const {
+    return eldemand_[i] + cooling_[i] + fixedExchange_[i] + wishExport_[i] - wishImport_[i] + flexible_[i] -
+           res1_[i] - res2_[i] - res3_[i] - res4to7_[i] - csp_[i] - household_[i] + householdH2_[i] +
+           transportH2_[i] + co2hydro_[i] + nh3hydro_[i] + freshwaterPump_[i] + desalination_[i] - brine_[i];
+  }
+
+ private:
+  const double *eldemand_, *cooling_, *fixedExchange_, *wishExport_, *wishImport_, *flexible_;
+  const double *res1_, *res2_, *res3_, *res4to7_, *csp_, *household_, *householdH2_, *transportH2_;
+  const double *co2hydro_, *nh3hydro_, *freshwaterPump_, *desalination_, *brine_;
+};
+
+}  // namespace
+
 void CalcNetElectricityDemand(Model& m) {
   auto& e = m.engine;
+  const NetDemandTerms terms(e);
   auto net = e.hourarray_el_net_demand.Raw();
-  auto eldemand = e.hourarray_eldemand.Raw();
-  auto cooling = e.hourarray_eldemand_cooling.Raw();
-  auto fixedExchange = e.hourarray_fixed_exp_imp.Raw();
-  auto wishExport = e.hourarray_wish_export.Raw();
-  auto wishImport = e.hourarray_wish_import.Raw();
-  auto flexible = e.hourarray_flexible_el.Raw();
-  auto res1 = e.hourarray_RES1.Raw();
-  auto res2 = e.hourarray_RES2.Raw();
-  auto res3 = e.hourarray_RES3.Raw();
-  auto res4to7 = e.hourarray_RES4to7.Raw();
-  auto csp = e.hourarray_csp_el.Raw();
-  auto household = e.hourarray_hh_net_el.Raw();
-  auto householdH2 = e.hourarray_hh_h2_el.Raw();
-  auto transportH2 = e.hourarray_transport_h2_el.Raw();
-  auto co2hydro = e.hourarray_co2hydro_el.Raw();
-  auto nh3hydro = e.hourarray_nh3hydro_el.Raw();
-  auto freshwaterPump = e.hourarray_freshwater_pump_el.Raw();
-  auto desalination = e.hourarray_desal_plant_el.Raw();
-  auto brine = e.hourarray_brine_net_el.Raw();
-  for (int i = 0; i < kHoursPerYear; ++i)
-    net[i] = eldemand[i] + cooling[i] + fixedExchange[i] + wishExport[i] - wishImport[i] + flexible[i] -
-             res1[i] - res2[i] - res3[i] - res4to7[i] - csp[i] - household[i] + householdH2[i] +
-             transportH2[i] + co2hydro[i] + nh3hydro[i] + freshwaterPump[i] + desalination[i] - brine[i];
+  for (int i = 0; i < kHoursPerYear; ++i) net[i] = terms.At(i);
 }
+
+// Hours the dispatch takes at a time (six days): the block's sums stay in the first-level cache.
+constexpr int kDispatchBlockHours = 144;
+static_assert(kHoursPerYear % kDispatchBlockHours == 0);
 
 void DispatchPowerPlants(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
-  e.hourarray_pp_el.Fill(0);
-  e.hourarray_pp_export_flag.Fill(0);
-  e.hourarray_pp_import_flag.Fill(0);
-  CalcNetElectricityDemand(m);
-
+  // Inputs read once: the compiler cannot keep them in registers across the stores of the hour loop.
   const double line = in.input_max_imp_exp;            // MW
   const double minimum = in.input_pp_cap_minimum;      // MW
   const double importBelow = in.input_imp_reg_fac;     // money/MWh
   const double exportAbove = in.input_exp_pp_reg_fac;  // money/MWh
   const double priceFactor = in.input_import_bottleneck_addprice_factor;
+  const double dependFactor = in.input_depend_fac;
   const double s = in.input_stabilisation_share_min;
+  const double capPP = in.input_cap_pp_el;  // MW
   const double capPP2 = in.input_cap_pp2_el;
+  const double shareChp2 = e.StabilisationShareChp2;
+  const double shareWaste = in.input_stabilisation_share_waste;
+  const double shareV2G = in.input_stabilisation_share_V2G;
+  const double shareRes1 = in.input_RES1_stab_share, shareRes2 = in.input_RES2_stab_share;
+  const double shareRes3 = in.input_RES3_stab_share, shareRes4 = in.input_RES4_stab_share;
+  const double shareRes5 = in.input_RES5_stab_share, shareRes6 = in.input_RES6_stab_share;
+  const double shareRes7 = in.input_RES7_stab_share, shareCsp = in.input_CSP_stab_share;
+  // Computed only where the stabilisation term uses them, as before the hour loop existed.
+  const double lineStabilising = s != 1 ? line * in.input_stabilisation_share_TransmissionLine : 0;  // MW
+  const double nonStabilisingShare = s != 1 ? 1 - s : 0;
 
+  const NetDemandTerms netTerms(e);
   auto price = e.hourarray_exmarket_price.Raw();
   auto pp = e.hourarray_pp_el.Raw();
   auto pp2 = e.hourarray_pp2_el.Raw();
@@ -103,74 +135,88 @@ void DispatchPowerPlants(Model& m) {
   auto waste2 = e.hourarray_waste_el_gr2.Raw();
   auto waste3 = e.hourarray_waste_el_gr3.Raw();
 
-  for (int i = 0; i < kHoursPerYear; ++i) {
-    const double P = price[i];
-    // Change of the price per MW of net import; 0 switches the price response off.
-    const double k = priceFactor != 0 ? P / priceFactor * in.input_depend_fac : 0;
-    const double N = hp[i] + net[i] + pump[i] + pump2[i] + rockIn[i] + elt2[i] + elt3[i] - hydroNet[i] -
-                     nuclearGeo[i] + v2gCharge[i] - v2gDischarge[i] - cshp[i] - chp[i] - turbine[i] -
-                     turbine2[i];
-    double PP = N > minimum ? N : minimum;
-
-    if (P < importBelow) {  // cheap import
-      if (PP > line) {
-        PP = PP - line;
-        importFlag[i] = 1;
-      } else {
-        PP = 0;
-      }
-      // With k = 0 the price cannot rise above the threshold, so k is never 0 here.
-      if (P + k * (N - PP) > importBelow) {
-        PP = N - (importBelow - P) / k;
-        importFlag[i] = 0;
-        if (PP < minimum) PP = minimum;
-      }
+  // One sweep computes the net demand and the dispatch from it, so the series are read once per hour
+  // instead of once per pass. Within a block of hours the long sums come first, in loops without
+  // branches whose hours overlap in the processor, then the decisions hour by hour.
+  for (int first = 0; first < kHoursPerYear; first += kDispatchBlockHours) {
+    double load[kDispatchBlockHours];   // N, MW
+    double least[kDispatchBlockHours];  // the stabilisation minimum Pmin, MW
+    for (int j = 0; j < kDispatchBlockHours; ++j) {
+      const int i = first + j;
+      const double netDemand = netTerms.At(i);
+      net[i] = netDemand;
+      load[j] = hp[i] + netDemand + pump[i] + pump2[i] + rockIn[i] + elt2[i] + elt3[i] - hydroNet[i] -
+                nuclearGeo[i] + v2gCharge[i] - v2gDischarge[i] - cshp[i] - chp[i] - turbine[i] - turbine2[i];
     }
-    if (P > exportAbove) {  // dear export
-      if (-N > line) {
-        PP = 0;
-      } else {
-        PP = line + N;
-        exportFlag[i] = 1;
-      }
-      if (P + k * (N - PP) < exportAbove) {
-        if (P != 0) PP = N + (P - exportAbove) / k;
-        if (PP < N) PP = N;
-        if (PP < minimum) PP = minimum;
-        if (PP - N < line) exportFlag[i] = 0;
-      }
-    }
-
     // Grid stabilisation: the least output that keeps the stabilising share of production at s.
-    double Pmin;
     if (s != 1) {
-      const double production = res1[i] + res2[i] + res3[i] + res4to7[i] + csp[i] + v2gDischarge[i] +
-                                hhH2Chp[i] + hhNgasChp[i] + hhBioChp[i] + chp[i] + cshp[i] + hydro[i] +
-                                turbine[i] + turbine2[i] + nuclearGeo[i];
-      Pmin = (s * production - chp2[i] * e.StabilisationShareChp2 -
-              (waste1[i] + waste2[i] + waste3[i]) * in.input_stabilisation_share_waste -
-              v2gChargeCap[i] * in.input_stabilisation_share_V2G -
-              line * in.input_stabilisation_share_TransmissionLine - chp3[i] - hydro[i] - turbine[i] -
-              turbine2[i] - nuclearGeo[i] - res1[i] * in.input_RES1_stab_share -
-              res2[i] * in.input_RES2_stab_share - res3[i] * in.input_RES3_stab_share -
-              res4[i] * in.input_RES4_stab_share - res5[i] * in.input_RES5_stab_share -
-              res6[i] * in.input_RES6_stab_share - res7[i] * in.input_RES7_stab_share -
-              csp[i] * in.input_CSP_stab_share) /
-             (1 - s);
+      for (int j = 0; j < kDispatchBlockHours; ++j) {
+        const int i = first + j;
+        const double production = res1[i] + res2[i] + res3[i] + res4to7[i] + csp[i] + v2gDischarge[i] +
+                                  hhH2Chp[i] + hhNgasChp[i] + hhBioChp[i] + chp[i] + cshp[i] + hydro[i] +
+                                  turbine[i] + turbine2[i] + nuclearGeo[i];
+        least[j] = (s * production - chp2[i] * shareChp2 - (waste1[i] + waste2[i] + waste3[i]) * shareWaste -
+                    v2gChargeCap[i] * shareV2G - lineStabilising - chp3[i] - hydro[i] - turbine[i] -
+                    turbine2[i] - nuclearGeo[i] - res1[i] * shareRes1 - res2[i] * shareRes2 -
+                    res3[i] * shareRes3 - res4[i] * shareRes4 - res5[i] * shareRes5 - res6[i] * shareRes6 -
+                    res7[i] * shareRes7 - csp[i] * shareCsp) /
+                   nonStabilisingShare;
+      }
     } else {
-      Pmin = in.input_cap_pp_el;
+      std::fill(least, least + kDispatchBlockHours, capPP);
     }
-    if (Pmin > PP) PP = Pmin;
 
-    // PP2 takes what the PP capacity left beside CHP3 cannot. When CHP3 alone exceeds that capacity the
-    // room is negative; PP then stays at 0 instead of going negative.
-    const double room = in.input_cap_pp_el - chp3[i] - capPP2;
-    double PP2 = PP - room;
-    if (PP2 > capPP2) PP2 = capPP2;
-    if (PP2 < 0) PP2 = 0;
-    if (PP > room) PP = std::max(room, 0.0);
-    pp[i] = PP;
-    pp2[i] = PP2;
+    for (int j = 0; j < kDispatchBlockHours; ++j) {
+      const int i = first + j;
+      const double P = price[i];
+      // Change of the price per MW of net import; 0 switches the price response off.
+      const double k = priceFactor != 0 ? P / priceFactor * dependFactor : 0;
+      const double N = load[j];
+      double PP = N > minimum ? N : minimum;
+      double importing = 0, exporting = 0;  // the flags of the hour
+
+      if (P < importBelow) {  // cheap import
+        if (PP > line) {
+          PP = PP - line;
+          importing = 1;
+        } else {
+          PP = 0;
+        }
+        // With k = 0 the price cannot rise above the threshold, so k is never 0 here.
+        if (P + k * (N - PP) > importBelow) {
+          PP = N - (importBelow - P) / k;
+          importing = 0;
+          if (PP < minimum) PP = minimum;
+        }
+      }
+      if (P > exportAbove) {  // dear export
+        if (-N > line) {
+          PP = 0;
+        } else {
+          PP = line + N;
+          exporting = 1;
+        }
+        if (P + k * (N - PP) < exportAbove) {
+          if (P != 0) PP = N + (P - exportAbove) / k;
+          if (PP < N) PP = N;
+          if (PP < minimum) PP = minimum;
+          if (PP - N < line) exporting = 0;
+        }
+      }
+      if (least[j] > PP) PP = least[j];
+
+      // PP2 takes what the PP capacity left beside CHP3 cannot. When CHP3 alone exceeds that capacity
+      // the room is negative; PP then stays at 0 instead of going negative.
+      const double room = capPP - chp3[i] - capPP2;
+      double PP2 = PP - room;
+      if (PP2 > capPP2) PP2 = capPP2;
+      if (PP2 < 0) PP2 = 0;
+      if (PP > room) PP = std::max(room, 0.0);
+      pp[i] = PP;
+      pp2[i] = PP2;
+      importFlag[i] = importing;
+      exportFlag[i] = exporting;
+    }
   }
   CalcMonthlyStatisticsOf<2>({&e.hourarray_pp_el, &e.hourarray_pp2_el}, {&e.stat_pp_el, &e.stat_pp2_el});
 }
@@ -216,10 +262,12 @@ void CalcExchangeFromNetDemand(Model& m) {
                      elt2[i] + elt3[i] + v2gCharge[i] - v2gDischarge[i] - cshp[i] - chp[i] - pp[i] - pp2[i] -
                      hydro[i] - nuclearGeo[i] - turbine[i] - turbine2[i];
     import[i] = B > 0 ? B : 0;
-    exportSeries[i] = B < 0 ? -B : 0;
-    const double flow = exportSeries[i] + wishExport[i] - wishImport[i];
-    keol[i] = flow > line ? flow - line : 0;
-    eeol[i] = exportSeries[i] - keol[i];
+    const double exported = B < 0 ? -B : 0;
+    const double flow = exported + wishExport[i] - wishImport[i];
+    const double critical = flow > line ? flow - line : 0;
+    exportSeries[i] = exported;
+    keol[i] = critical;
+    eeol[i] = exported - critical;
   }
   CalcMonthlyStatisticsOf<4>({&e.hourarray_import, &e.hourarray_export, &e.hourarray_KEOL, &e.hourarray_EEOL},
                              {&e.stat_import, &e.stat_export, &e.stat_KEOL, &e.stat_EEOL});
