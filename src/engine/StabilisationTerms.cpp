@@ -19,31 +19,6 @@ StabilisationInputs::StabilisationInputs(const Model& m) {
   shCsp = in.input_CSP_stab_share;
 }
 
-double RenewableProduction(const EngineState& e, long h) {
-  return e.hourarray_RES1[h] + e.hourarray_RES2[h] + e.hourarray_RES3[h] + e.hourarray_RES4to7[h] +
-         e.hourarray_csp_el[h];
-}
-
-double StabilisingRenewables(const EngineState& e, const StabilisationInputs& st, long h) {
-  return e.hourarray_RES1[h] * st.shRes[0] + e.hourarray_RES2[h] * st.shRes[1] +
-         e.hourarray_RES3[h] * st.shRes[2] + e.hourarray_RES4[h] * st.shRes[3] +
-         e.hourarray_RES5[h] * st.shRes[4] + e.hourarray_RES6[h] * st.shRes[5] +
-         e.hourarray_RES7[h] * st.shRes[6] + e.hourarray_csp_el[h] * st.shCsp;
-}
-
-double WasteElectricity(const EngineState& e, long h) {
-  return e.hourarray_waste_el_gr1[h] + e.hourarray_waste_el_gr2[h] + e.hourarray_waste_el_gr3[h];
-}
-
-double HouseholdChpElectricity(const EngineState& e, long h) {
-  return e.hourarray_hh_h2chp_el[h] + e.hourarray_hh_ngaschp_el[h] + e.hourarray_hh_biochp_el[h];
-}
-
-double PartlyStabilising(const EngineState& e, const StabilisationInputs& st, long h) {
-  return e.hourarray_chp2_el[h] * st.c2 + WasteElectricity(e, h) * st.shW +
-         e.hourarray_v2g_charge_cap[h] * st.shV + st.M * st.shL;
-}
-
 double ShareProductionWithoutCondensing(const EngineState& e, long h) {
   return e.hourarray_RES1[h] + e.hourarray_RES2[h] + e.hourarray_RES3[h] + e.hourarray_v2g_discharge[h] +
          e.hourarray_RES4to7[h] + e.hourarray_csp_el[h] + e.hourarray_chp_el[h] + e.hourarray_hydro_el[h] +

@@ -23,16 +23,37 @@ struct StabilisationInputs {
   bool AllStabilising() const { return s == 1; }
 };
 
+// The terms below are inline: the regulation steps sum them hour by hour.
+
 // RES1 + RES2 + RES3 + RES4..7 + CSP, MW.
-double RenewableProduction(const EngineState& e, long h);
+inline double RenewableProduction(const EngineState& e, long h) {
+  return e.hourarray_RES1[h] + e.hourarray_RES2[h] + e.hourarray_RES3[h] + e.hourarray_RES4to7[h] +
+         e.hourarray_csp_el[h];
+}
+
 // Each renewable series times its own stabilisation share (the sum written ΣRS), MW.
-double StabilisingRenewables(const EngineState& e, const StabilisationInputs& st, long h);
+inline double StabilisingRenewables(const EngineState& e, const StabilisationInputs& st, long h) {
+  return e.hourarray_RES1[h] * st.shRes[0] + e.hourarray_RES2[h] * st.shRes[1] +
+         e.hourarray_RES3[h] * st.shRes[2] + e.hourarray_RES4[h] * st.shRes[3] +
+         e.hourarray_RES5[h] * st.shRes[4] + e.hourarray_RES6[h] * st.shRes[5] +
+         e.hourarray_RES7[h] * st.shRes[6] + e.hourarray_csp_el[h] * st.shCsp;
+}
+
 // Waste electricity of groups 1, 2 and 3 (W), MW.
-double WasteElectricity(const EngineState& e, long h);
+inline double WasteElectricity(const EngineState& e, long h) {
+  return e.hourarray_waste_el_gr1[h] + e.hourarray_waste_el_gr2[h] + e.hourarray_waste_el_gr3[h];
+}
+
 // Household CHP electricity (hydrogen, natural gas and biomass CHP; HH), MW.
-double HouseholdChpElectricity(const EngineState& e, long h);
+inline double HouseholdChpElectricity(const EngineState& e, long h) {
+  return e.hourarray_hh_h2chp_el[h] + e.hourarray_hh_ngaschp_el[h] + e.hourarray_hh_biochp_el[h];
+}
+
 // The partly stabilising units: CHP2 x c2 + W x shW + V2G charging capacity x shV + M x shL (G), MW.
-double PartlyStabilising(const EngineState& e, const StabilisationInputs& st, long h);
+inline double PartlyStabilising(const EngineState& e, const StabilisationInputs& st, long h) {
+  return e.hourarray_chp2_el[h] * st.c2 + WasteElectricity(e, h) * st.shW +
+         e.hourarray_v2g_charge_cap[h] * st.shV + st.M * st.shL;
+}
 
 // The production that the hourly stabilisation share is measured against, without the condensing
 // power plants PP and PP2: RES1..3, V2G discharge, RES4..7, CSP, CHP, hydro, nuclear/geothermal,
