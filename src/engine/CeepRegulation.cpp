@@ -4,6 +4,7 @@
 
 #include "engine/CeepMeasures.h"
 #include "engine/CoreSteps.h"
+#include "engine/SeriesStatistics.h"
 #include "engine/StabilisationTerms.h"
 #include "engine/TechnicalSteps.h"
 
@@ -37,9 +38,8 @@ void GiveChpToBoiler(Model& m, ChpToBoilerGroup g,
     g.boilerHeat[h] += r / g.capEl * g.thermal;
     e.hourarray_chp_el[h] = e.hourarray_chp2_el[h] + e.hourarray_chp3_el[h];
   }
-  CalcMonthlyStatistics(g.chpHeat, g.chpHeatStat);
-  CalcMonthlyStatistics(e.hourarray_chp_el, e.stat_chp_el);
-  CalcMonthlyStatistics(g.boilerHeat, g.boilerHeatStat);
+  CalcMonthlyStatisticsOf<3>({&g.chpHeat, &e.hourarray_chp_el, &g.boilerHeat},
+                             {&g.chpHeatStat, &e.stat_chp_el, &g.boilerHeatStat});
 }
 
 // Production and stabilising sum of the CHP minima of measures 2 and 3 (without PP).
@@ -86,9 +86,7 @@ void GiveBoilerToElectricHeat(Model& m, THourlySeries& eh, THourlySeries& boiler
     }
     e.hourarray_eh_heat[h] = e.hourarray_eh2_heat[h] + e.hourarray_eh3_heat[h];
   }
-  CalcMonthlyStatistics(boiler, boilerStat);
-  CalcMonthlyStatistics(eh, ehStat);
-  CalcMonthlyStatistics(e.hourarray_eh_heat, e.stat_eh_heat);
+  CalcMonthlyStatisticsOf<3>({&boiler, &eh, &e.hourarray_eh_heat}, {&boilerStat, &ehStat, &e.stat_eh_heat});
 }
 
 // A renewable stage of measure 7: the unit curtailed, its stabilisation share, and what its removal
@@ -166,8 +164,7 @@ void ReduceRes1Res2OnCeep(Model& m) {
     if (k > res1) res2 = std::max(res2 - (k - res1), 0.0);
     res1 = res1 > k ? res1 - k : 0;
   }
-  CalcMonthlyStatistics(e.hourarray_RES1, e.stat_RES1);
-  CalcMonthlyStatistics(e.hourarray_RES2, e.stat_RES2);
+  CalcMonthlyStatisticsOf<2>({&e.hourarray_RES1, &e.hourarray_RES2}, {&e.stat_RES1, &e.stat_RES2});
   CalcExchangeAndExcess(m);
 }
 
@@ -289,15 +286,11 @@ void ReducePowerPlantAndResOnCeep(Model& m) {
     AdjustCondensingOutput(m, h, pp - before);
   }
   SumRes4To7(m);
-  CalcMonthlyStatistics(e.hourarray_pp_el, e.stat_pp_el);
-  CalcMonthlyStatistics(e.hourarray_pp2_el, e.stat_pp2_el);
-  CalcMonthlyStatistics(e.hourarray_RES1, e.stat_RES1);
-  CalcMonthlyStatistics(e.hourarray_RES2, e.stat_RES2);
-  CalcMonthlyStatistics(e.hourarray_RES3, e.stat_RES3);
-  CalcMonthlyStatistics(e.hourarray_RES4, e.stat_RES4);
-  CalcMonthlyStatistics(e.hourarray_RES5, e.stat_RES5);
-  CalcMonthlyStatistics(e.hourarray_RES6, e.stat_RES6);
-  CalcMonthlyStatistics(e.hourarray_RES7, e.stat_RES7);
+  CalcMonthlyStatisticsOf<9>(
+      {&e.hourarray_pp_el, &e.hourarray_pp2_el, &e.hourarray_RES1, &e.hourarray_RES2, &e.hourarray_RES3,
+       &e.hourarray_RES4, &e.hourarray_RES5, &e.hourarray_RES6, &e.hourarray_RES7},
+      {&e.stat_pp_el, &e.stat_pp2_el, &e.stat_RES1, &e.stat_RES2, &e.stat_RES3, &e.stat_RES4, &e.stat_RES5,
+       &e.stat_RES6, &e.stat_RES7});
   CalcExchangeAndExcess(m);
 }
 
@@ -323,8 +316,8 @@ void PartloadNuclearOnCeep(Model& m) {
     e.hourarray_nuclear_el[h] -= d;
     e.hourarray_nuclear_geo_el[h] = e.hourarray_nuclear_el[h] + e.hourarray_geothermal_el[h];
   }
-  CalcMonthlyStatistics(e.hourarray_nuclear_el, e.stat_nuclear_el);
-  CalcMonthlyStatistics(e.hourarray_nuclear_geo_el, e.stat_nuclear_geo_el);
+  CalcMonthlyStatisticsOf<2>({&e.hourarray_nuclear_el, &e.hourarray_nuclear_geo_el},
+                             {&e.stat_nuclear_el, &e.stat_nuclear_geo_el});
   CalcExchangeAndExcess(m);
 }
 

@@ -3,6 +3,7 @@
 // expected price stays within each group's threshold.
 #include <algorithm>
 
+#include "engine/SeriesStatistics.h"
 #include "engine/StabilisationTerms.h"
 #include "engine/TechnicalSteps.h"
 
@@ -144,8 +145,7 @@ void RegulateChpHpForBalance(Model& m) {
     e.hourarray_chp_el[h] = chp2 + chp3;
     e.hourarray_hp_el[h] = hp2 + hp3;
   }
-  CalcMonthlyStatistics(e.hourarray_chp_el, e.stat_chp_el);
-  CalcMonthlyStatistics(e.hourarray_hp_el, e.stat_hp_el);
+  CalcMonthlyStatisticsOf<2>({&e.hourarray_chp_el, &e.hourarray_hp_el}, {&e.stat_chp_el, &e.stat_hp_el});
 }
 
 }  // namespace zv

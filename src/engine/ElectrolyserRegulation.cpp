@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/CoreSteps.h"
+#include "engine/SeriesStatistics.h"
 #include "engine/StabilisationTerms.h"
 #include "engine/TechnicalSteps.h"
 
@@ -105,14 +106,10 @@ void RegulateElectrolyser(Model& m, const ElectrolyserGroup& g) {
     g.eltFuel[h] = g.eltEl[h] * g.effFuel;
     e.hourarray_KEOL[h] = k;
   }
-  CalcMonthlyStatistics(e.hourarray_KEOL, e.stat_KEOL);
-  CalcMonthlyStatistics(g.eltEl, g.eltElStat);
-  CalcMonthlyStatistics(g.eltHeat, g.eltHeatStat);
-  CalcMonthlyStatistics(g.chpHeat, g.chpHeatStat);
-  CalcMonthlyStatistics(g.hpHeat, g.hpHeatStat);
-  CalcMonthlyStatistics(e.hourarray_chp_el, e.stat_chp_el);
-  CalcMonthlyStatistics(e.hourarray_hp_el, e.stat_hp_el);
-  CalcMonthlyStatistics(g.boiler, g.boilerStat);
+  CalcMonthlyStatisticsOf<8>({&e.hourarray_KEOL, &g.eltEl, &g.eltHeat, &g.chpHeat, &g.hpHeat,
+                              &e.hourarray_chp_el, &e.hourarray_hp_el, &g.boiler},
+                             {&e.stat_KEOL, &g.eltElStat, &g.eltHeatStat, &g.chpHeatStat, &g.hpHeatStat,
+                              &e.stat_chp_el, &e.stat_hp_el, &g.boilerStat});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/CoreSteps.h"
 #include "engine/HeatFuelSeries.h"
 #include "engine/HeatFuelSteps.h"
+#include "engine/SeriesStatistics.h"
 
 namespace zv {
 
@@ -121,8 +122,7 @@ void RegulateFlexibleElectrolyser(Model& m, FlexibleElectrolyser x, Demand deman
       x.el = e.HeatFuelWorkC;
     }
   }
-  CalcMonthlyStatistics(x.storage, x.storageStat);
-  CalcMonthlyStatistics(x.el, x.elStat);
+  CalcMonthlyStatisticsOf<2>({&x.storage, &x.el}, {&x.storageStat, &x.elStat});
   DispatchPowerPlantsAndBalance(m);
 }
 
@@ -270,9 +270,9 @@ void RegulateCO2HydrogenationElectrolyser(Model& m) {
       }
     }
   }
-  CalcMonthlyStatistics(e.hourarray_co2hydro_el, e.stat_co2hydro_el);
-  CalcMonthlyStatistics(e.hourarray_co2hydro_gridgas, e.stat_co2hydro_gridgas);
-  CalcMonthlyStatistics(e.hourarray_co2hydro_liqfuel, e.stat_co2hydro_liqfuel);
+  CalcMonthlyStatisticsOf<3>(
+      {&e.hourarray_co2hydro_el, &e.hourarray_co2hydro_gridgas, &e.hourarray_co2hydro_liqfuel},
+      {&e.stat_co2hydro_el, &e.stat_co2hydro_gridgas, &e.stat_co2hydro_liqfuel});
   DispatchPowerPlantsAndBalance(m);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/CoreSteps.h"
+#include "engine/SeriesStatistics.h"
 #include "engine/StabilisationTerms.h"
 #include "engine/TechnicalSteps.h"
 
@@ -135,10 +136,9 @@ void RegulateHydroPumpStorage(Model& m) {
 
   for (long h = 1; h <= kHoursPerYear; ++h)
     e.hourarray_hydro_el_net[h] = e.hourarray_hydro_el[h] - e.hourarray_hydro_pump[h];
-  CalcMonthlyStatistics(e.hourarray_hydro_el, e.stat_hydro_el);
-  CalcMonthlyStatistics(e.hourarray_hydro_pump, e.stat_hydro_pump);
-  CalcMonthlyStatistics(e.hourarray_hydro_el_net, e.stat_hydro_el_net);
-  CalcMonthlyStatistics(e.hourarray_hydro_storage, e.stat_hydro_storage);
+  CalcMonthlyStatisticsOf<4>(
+      {&e.hourarray_hydro_el, &e.hourarray_hydro_pump, &e.hourarray_hydro_el_net, &e.hourarray_hydro_storage},
+      {&e.stat_hydro_el, &e.stat_hydro_pump, &e.stat_hydro_el_net, &e.stat_hydro_storage});
 }
 
 }  // namespace zv

@@ -6,6 +6,7 @@
 #include "engine/CoreSteps.h"
 #include "engine/HeatFuelSteps.h"
 #include "engine/HouseholdKinds.h"
+#include "engine/SeriesStatistics.h"
 
 namespace zv {
 
@@ -331,15 +332,13 @@ void RegulateIndividualHeatPumps(Model& m) {
     auto solar = e.hourarray_hh_solar_heat.Raw();
     for (int i = 0; i < kHoursPerYear; ++i) balance[i] = eb[i] - demand[i] + chpHp[i] + boiler[i] + solar[i];
   }
-  CalcMonthlyStatistics(e.hourarray_hh_chp_el_result, e.stat_hh_chp_el_result);
-  CalcMonthlyStatistics(e.hourarray_hh_hp_el_result, e.stat_hh_hp_el_result);
-  CalcMonthlyStatistics(e.hourarray_hh_el_result_x, e.stat_hh_el_result_x);
-  CalcMonthlyStatistics(e.hourarray_hh_eb_el_result, e.stat_hh_eb_el_result);
-  CalcMonthlyStatistics(e.hourarray_hh_chp_hp_heat, e.stat_hh_chp_hp_heat);
-  CalcMonthlyStatistics(e.hourarray_hh_boiler_heat, e.stat_hh_boiler_heat);
-  CalcMonthlyStatistics(e.hourarray_hh_solar_heat, e.stat_hh_solar_heat);
-  CalcMonthlyStatistics(e.hourarray_hh_storage_heat, e.stat_hh_storage_heat);
-  CalcMonthlyStatistics(e.hourarray_hh_balance_heat, e.stat_hh_balance_heat);
+  CalcMonthlyStatisticsOf<9>(
+      {&e.hourarray_hh_chp_el_result, &e.hourarray_hh_hp_el_result, &e.hourarray_hh_el_result_x,
+       &e.hourarray_hh_eb_el_result, &e.hourarray_hh_chp_hp_heat, &e.hourarray_hh_boiler_heat,
+       &e.hourarray_hh_solar_heat, &e.hourarray_hh_storage_heat, &e.hourarray_hh_balance_heat},
+      {&e.stat_hh_chp_el_result, &e.stat_hh_hp_el_result, &e.stat_hh_el_result_x, &e.stat_hh_eb_el_result,
+       &e.stat_hh_chp_hp_heat, &e.stat_hh_boiler_heat, &e.stat_hh_solar_heat, &e.stat_hh_storage_heat,
+       &e.stat_hh_balance_heat});
 }
 
 }  // namespace zv

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/CoreSteps.h"
+#include "engine/SeriesStatistics.h"
 #include "engine/StabilisationTerms.h"
 #include "engine/TechnicalSteps.h"
 
@@ -92,11 +93,8 @@ void RegulateElectricityStorage(Model& m, ElectricityStorage s) {
     }
     for (long h = 1; h <= kHoursPerYear; ++h) AdjustCondensingOutput(m, h, -reduction[h]);
   }
-  CalcMonthlyStatistics(e.hourarray_pp_el, e.stat_pp_el);
-  CalcMonthlyStatistics(e.hourarray_pp2_el, e.stat_pp2_el);
-  CalcMonthlyStatistics(s.turbine, s.turbineStat);
-  CalcMonthlyStatistics(s.pump, s.pumpStat);
-  CalcMonthlyStatistics(s.content, s.contentStat);
+  CalcMonthlyStatisticsOf<5>({&e.hourarray_pp_el, &e.hourarray_pp2_el, &s.turbine, &s.pump, &s.content},
+                             {&e.stat_pp_el, &e.stat_pp2_el, &s.turbineStat, &s.pumpStat, &s.contentStat});
   CalcExchangeAndExcess(m);
 }
 
@@ -159,11 +157,11 @@ void RegulateRockbedStorage(Model& m) {
       }
     }
   }
-  CalcMonthlyStatistics(e.hourarray_rock_in_el, e.stat_rock_in_el);
-  CalcMonthlyStatistics(e.hourarray_rock_out_steam1, e.stat_rock_out_steam1);
-  CalcMonthlyStatistics(e.hourarray_rock_out_steam2, e.stat_rock_out_steam2);
-  CalcMonthlyStatistics(e.hourarray_rock_storage, e.stat_rock_storage);
-  CalcMonthlyStatistics(e.hourarray_rock_loss, e.stat_rock_loss);
+  CalcMonthlyStatisticsOf<5>(
+      {&e.hourarray_rock_in_el, &e.hourarray_rock_out_steam1, &e.hourarray_rock_out_steam2,
+       &e.hourarray_rock_storage, &e.hourarray_rock_loss},
+      {&e.stat_rock_in_el, &e.stat_rock_out_steam1, &e.stat_rock_out_steam2, &e.stat_rock_storage,
+       &e.stat_rock_loss});
 }
 
 }  // namespace zv

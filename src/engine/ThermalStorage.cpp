@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "dataset/NumberText.h"
+#include "engine/SeriesStatistics.h"
 #include "engine/StabilisationTerms.h"
 #include "engine/TechnicalSteps.h"
 #include "engine/ThermalStorage.h"
@@ -248,30 +249,18 @@ void FinalUpdate(Model& m, const ThermalGroup& g, bool keepElectricityWithoutHea
   }
 }
 
-void SeasonalStatistics(Model& m, const ThermalGroup& g) {
+// The statistics records of the units the storage regulation changes, in one sweep.
+void GroupStatistics(Model& m, const ThermalGroup& g) {
   auto& e = m.engine;
-  CalcMonthlyStatistics(g.boil, g.boilStat);
-  CalcMonthlyStatistics(g.chpHeat, g.chpHeatStat);
-  CalcMonthlyStatistics(g.hpHeat, g.hpHeatStat);
-  CalcMonthlyStatistics(g.content, g.contentStat);
-  CalcMonthlyStatistics(g.eh, g.ehStat);
-  CalcMonthlyStatistics(e.hourarray_eh_heat, e.stat_eh_heat);
-}
-
-void WeeklyStatistics(Model& m, const ThermalGroup& g) {
-  auto& e = m.engine;
-  CalcMonthlyStatistics(g.eh, g.ehStat);
-  CalcMonthlyStatistics(g.boil, g.boilStat);
-  CalcMonthlyStatistics(g.chpHeat, g.chpHeatStat);
-  CalcMonthlyStatistics(g.hpHeat, g.hpHeatStat);
-  CalcMonthlyStatistics(g.content, g.contentStat);
-  CalcMonthlyStatistics(e.hourarray_eh_heat, e.stat_eh_heat);
+  CalcMonthlyStatisticsOf<6>(
+      {&g.boil, &g.chpHeat, &g.hpHeat, &g.content, &g.eh, &e.hourarray_eh_heat},
+      {&g.boilStat, &g.chpHeatStat, &g.hpHeatStat, &g.contentStat, &g.ehStat, &e.stat_eh_heat});
 }
 
 void RegulateSeasonal(Model& m, const ThermalGroup& g) {
   auto& e = m.engine;
   if (!(g.cap > 0)) {
-    SeasonalStatistics(m, g);
+    GroupStatistics(m, g);
     return;
   }
   const StabilisationInputs st(m);
@@ -292,7 +281,7 @@ void RegulateSeasonal(Model& m, const ThermalGroup& g) {
     }
   }
   FinalUpdate(m, g);
-  SeasonalStatistics(m, g);
+  GroupStatistics(m, g);
 }
 
 // Fills `budget` into the series of `sums` in order: each keeps its sum while the running total stays
@@ -361,7 +350,7 @@ double ForwardHour(const ThermalGroup& g, long h, double previous) {
 void RegulateWeekly(Model& m, const ThermalGroup& g, long period) {
   auto& e = m.engine;
   if (!(g.cap > 0)) {
-    WeeklyStatistics(m, g);
+    GroupStatistics(m, g);
     return;
   }
   const StabilisationInputs st(m);
@@ -391,7 +380,7 @@ void RegulateWeekly(Model& m, const ThermalGroup& g, long period) {
     for (long h = 2; h <= kHoursPerYear; ++h) c[h] = ForwardHour(g, h, c[h - 1]);
   }
   FinalUpdate(m, g, g.group == 2);
-  WeeklyStatistics(m, g);
+  GroupStatistics(m, g);
 }
 
 }  // namespace
