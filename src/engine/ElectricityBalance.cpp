@@ -63,6 +63,8 @@ void CalcNetElectricityDemand(Model& m) {
   auto& e = m.engine;
   const NetDemandTerms terms(e);
   auto net = e.hourarray_el_net_demand.Raw();
+  // The net demand is none of the series it is made of: told so, the compiler takes two hours at once.
+#pragma GCC ivdep
   for (int i = 0; i < kHoursPerYear; ++i) net[i] = terms.At(i);
 }
 
@@ -141,6 +143,8 @@ void DispatchPowerPlants(Model& m) {
   for (int first = 0; first < kHoursPerYear; first += kDispatchBlockHours) {
     double load[kDispatchBlockHours];   // N, MW
     double least[kDispatchBlockHours];  // the stabilisation minimum Pmin, MW
+    // The net demand is none of the series it is made of: told so, the compiler takes two hours at once.
+#pragma GCC ivdep
     for (int j = 0; j < kDispatchBlockHours; ++j) {
       const int i = first + j;
       const double netDemand = netTerms.At(i);
@@ -256,6 +260,8 @@ void CalcExchangeFromNetDemand(Model& m) {
   auto turbine2 = e.hourarray_turbine2_el.Raw();
   auto wishExport = e.hourarray_wish_export.Raw();
   auto wishImport = e.hourarray_wish_import.Raw();
+  // The results are none of the series they are made of: told so, the compiler takes two hours at once.
+#pragma GCC ivdep
   for (int i = 0; i < kHoursPerYear; ++i) {
     // Electric boilers turn electricity into heat one to one, so their heat counts as electricity.
     const double B = hp[i] + net[i] + eh2[i] + eh3[i] + pump[i] + pump2[i] + rockIn[i] + hydroPump[i] +
@@ -264,7 +270,9 @@ void CalcExchangeFromNetDemand(Model& m) {
     import[i] = B > 0 ? B : 0;
     const double exported = B < 0 ? -B : 0;
     const double flow = exported + wishExport[i] - wishImport[i];
-    const double critical = flow > line ? flow - line : 0;
+    // Equal to flow > line ? flow - line : 0 for the finite line capacity, with no subtraction made in
+    // some hours only, so that the compiler can take two hours at once.
+    const double critical = (flow > line ? flow : line) - line;
     exportSeries[i] = exported;
     keol[i] = critical;
     eeol[i] = exported - critical;
