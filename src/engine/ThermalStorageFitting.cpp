@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "dataset/Errors.h"
 #include "engine/ThermalStorage.h"
@@ -74,12 +75,17 @@ void FitContentRange(THourlySeries& curve, double cap) {
   const double mn = *std::min_element(c.begin(), c.end());
   if (!(cap < mx - mn)) return;
   const double d = (mx - mn) / kFittingSteps;
+  // The first steps of every hour, found once for the counts and the final moves.
+  std::vector<int> downStep(c.size()), upStep(c.size());
   std::array<long, kBands> firstDown{}, firstUp{};
-  for (const double v : c) {
-    ++firstDown[static_cast<std::size_t>(
-        FirstStep((mx - v) / d, [&](long k) { return v > mx - static_cast<double>(k) * d; }))];
-    ++firstUp[static_cast<std::size_t>(
-        FirstStep((v - mn) / d, [&](long k) { return v < mn + static_cast<double>(k) * d; }))];
+  for (std::size_t h = 0; h < c.size(); ++h) {
+    const double v = c[h];
+    downStep[h] = static_cast<int>(
+        FirstStep((mx - v) / d, [&](long k) { return v > mx - static_cast<double>(k) * d; }));
+    upStep[h] = static_cast<int>(
+        FirstStep((v - mn) / d, [&](long k) { return v < mn + static_cast<double>(k) * d; }));
+    ++firstDown[static_cast<std::size_t>(downStep[h])];
+    ++firstUp[static_cast<std::size_t>(upStep[h])];
   }
   double A = 0, B = 0;
   long i = 1, j = 1, rounds = 0, down = 0, up = 0;
@@ -105,9 +111,9 @@ void FitContentRange(THourlySeries& curve, double cap) {
     FitContentRangeStepByStep(curve, cap);
     return;
   }
-  for (double& v : c) {
-    const long k0 = FirstStep((mx - v) / d, [&](long k) { return v > mx - static_cast<double>(k) * d; });
-    const long j0 = FirstStep((v - mn) / d, [&](long k) { return v < mn + static_cast<double>(k) * d; });
+  for (std::size_t h = 0; h < c.size(); ++h) {
+    double& v = c[h];
+    const long k0 = downStep[h], j0 = upStep[h];
     if (k0 <= lastDown) {
       v -= static_cast<double>(lastDown - k0 + 1) * d;
     } else if (j0 <= lastUp) {
