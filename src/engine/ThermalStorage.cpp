@@ -142,7 +142,9 @@ struct StabilisationLimits {
   double chpFloor;
 };
 
-StabilisationLimits Limits(const Model& m, const StabilisationInputs& st, const ThermalGroup& g, long h) {
+// Inline, as ForwardHour: both run for every hour of the year, and a call costs as much as the work.
+inline StabilisationLimits Limits(const Model& m, const StabilisationInputs& st, const ThermalGroup& g,
+                                  long h) {
   const auto& e = m.engine;
   const double prod = RenewableProduction(e, h) + e.hourarray_chp_el[h] + e.hourarray_cshp_el[h] +
                       e.hourarray_hydro_el[h] + e.hourarray_nuclear_geo_el[h];
@@ -323,7 +325,7 @@ void BalanceWindows(const ThermalGroup& g, long period) {
 
 // Content of hour h from the previous content and the hour's potentials: a deficit is taken off the
 // discharges, an excess above the size off the charges.
-double ForwardHour(const ThermalGroup& g, long h, double previous) {
+inline double ForwardHour(const ThermalGroup& g, long h, double previous) {
   const Potentials& p = g.pot;
   double c = previous + Net(p, h);
   if (c < 0) {
