@@ -83,8 +83,8 @@ void DispatchPowerPlants(Model& m) {
   const double priceFactor = in.input_import_bottleneck_addprice_factor;
   const double dependFactor = in.input_depend_fac;
   const double s = in.input_stabilisation_share_min;
-  const double capPP = in.input_cap_pp_el;  // MW
-  const double capPP2 = in.input_cap_pp2_el;
+  const double capPP = in.input_cap_pp_el;    // MW
+  const double capPP2 = in.input_cap_pp2_el;  // MW
   const double shareChp2 = e.StabilisationShareChp2;
   const double shareWaste = in.input_stabilisation_share_waste;
   const double shareV2G = in.input_stabilisation_share_V2G;
@@ -92,7 +92,7 @@ void DispatchPowerPlants(Model& m) {
   const double shareRes3 = in.input_RES3_stab_share, shareRes4 = in.input_RES4_stab_share;
   const double shareRes5 = in.input_RES5_stab_share, shareRes6 = in.input_RES6_stab_share;
   const double shareRes7 = in.input_RES7_stab_share, shareCsp = in.input_CSP_stab_share;
-  // Computed only where the stabilisation term uses them, as before the hour loop existed.
+  // Only a share other than 1 has a stabilisation term; these are computed only for it.
   const double lineStabilising = s != 1 ? line * in.input_stabilisation_share_TransmissionLine : 0;  // MW
   const double nonStabilisingShare = s != 1 ? 1 - s : 0;
 
