@@ -9,8 +9,8 @@
 namespace zv {
 
 void ThrowIndexOutOfRange(long index, long first, long last) {
-  throw RangeCheckError("Range check error: index " + std::to_string(index) + " outside " + std::to_string(first) +
-                        ".." + std::to_string(last));
+  throw RangeCheckError("Range check error: index " + std::to_string(index) + " outside " +
+                        std::to_string(first) + ".." + std::to_string(last));
 }
 
 namespace {
@@ -21,37 +21,40 @@ double SumAll(std::span<const double, kHoursPerYear> v) {
   return sum;
 }
 
-
-}  // namespace
-
-double MaxOfHours(const THourlySeries& series) {
-  auto v = series.Raw();
-  double best = v[0];
+// The extreme that one chain of strict comparisons from hour 1 keeps is the first hour's value that
+// equals the overall extreme. Values that compare equal are the same number except zeros, so when the
+// lanes agree on a zero extreme the first zero in hour order gives its sign.
+double FirstEqualInHourOrder(std::span<const double, kHoursPerYear> v, double extreme) {
+  if (extreme != 0) return extreme;
   for (double x : v)
-    if (x > best) best = x;
-  return best;
+    if (x == 0) return x;
+  return extreme;
 }
 
-double MinOfHours(const THourlySeries& series) {
-  auto v = series.Raw();
-  double best = v[0];
-  for (double x : v)
-    if (x < best) best = x;
-  return best;
+// Running maximum and minimum in two lanes, even and odd hours, both started at hour 1: each chain (a
+// comparison and a copy per step) is half as long as one over all hours, and the figures are those of
+// the one chain.
+struct LaneExtremes {
+  Lanes best, least;
+
+  explicit LaneExtremes(double first) : best{first, first}, least{first, first} {}
+  void Take(Lanes x) {
+    best = x > best ? x : best;
+    least = x < least ? x : least;
+  }
+  double Max(std::span<const double, kHoursPerYear> v) const {
+    return FirstEqualInHourOrder(v, best[1] > best[0] ? best[1] : best[0]);
+  }
+  double Min(std::span<const double, kHoursPerYear> v) const {
+    return FirstEqualInHourOrder(v, least[1] < least[0] ? least[1] : least[0]);
+  }
+};
+
+LaneExtremes ExtremesOfYear(std::span<const double, kHoursPerYear> v) {
+  LaneExtremes extremes(v[0]);
+  for (std::size_t i = 0; i < kHoursPerYear; i += 2) extremes.Take(Lanes{v[i], v[i + 1]});
+  return extremes;
 }
-
-double AverageOfHours(const THourlySeries& series) { return SumAll(series.Raw()) / kHoursPerYear; }
-
-double AnnualSumTWh(const THourlySeries& series) { return SumAll(series.Raw()) / 1000000.0; }
-
-double MaxOf16(const TSeriesStatistics& record) {
-  double best = record[1];
-  for (long i = 2; i <= 16; ++i)
-    if (record[i] > best) best = record[i];
-  return best;
-}
-
-namespace {
 
 // One pass over the year: the month sums, the annual sum (its own running total in hour order, as
 // every sum of this unit), the maximum and the minimum.
@@ -62,41 +65,71 @@ struct YearPass {
   double min = 0;
 };
 
+// The sums set the pace: one chain each in hour order. Every month has an even number of hours, so
+// the extremes take the hours in pairs.
 YearPass PassOverYear(std::span<const double, kHoursPerYear> v) {
   YearPass pass;
-  pass.max = v[0];
-  pass.min = v[0];
+  LaneExtremes extremes(v[0]);
   std::size_t i = 0;
-  for (int m = 0; m < kMonths; ++m) {
+  for (std::size_t m = 0; m < kMonths; ++m) {
     double monthSum = 0;
-    const std::size_t end = i + static_cast<std::size_t>(kMonthHours[static_cast<std::size_t>(m)]);
-    for (; i < end; ++i) {
-      const double x = v[i];
-      monthSum += x;
-      pass.sum += x;
-      if (x > pass.max) pass.max = x;
-      if (x < pass.min) pass.min = x;
+    const std::size_t end = i + static_cast<std::size_t>(kMonthHours[m]);
+    for (; i < end; i += 2) {
+      monthSum += v[i];
+      pass.sum += v[i];
+      monthSum += v[i + 1];
+      pass.sum += v[i + 1];
+      extremes.Take(Lanes{v[i], v[i + 1]});
     }
-    pass.monthSums[static_cast<std::size_t>(m)] = monthSum;
+    pass.monthSums[m] = monthSum;
   }
+  pass.max = extremes.Max(v);
+  pass.min = extremes.Min(v);
   return pass;
 }
 
 }  // namespace
 
+double MaxOfHours(const THourlySeries& series) {
+  return ExtremesOfYear(series.Raw()).Max(series.Raw());
+}
+
+double MinOfHours(const THourlySeries& series) {
+  return ExtremesOfYear(series.Raw()).Min(series.Raw());
+}
+
+double AverageOfHours(const THourlySeries& series) {
+  return SumAll(series.Raw()) / kHoursPerYear;
+}
+
+double AnnualSumTWh(const THourlySeries& series) {
+  return SumAll(series.Raw()) / 1000000.0;
+}
+
+double MaxOf16(const TSeriesStatistics& record) {
+  double best = record[1];
+  for (long i = 2; i <= 16; ++i)
+    if (record[i] > best) best = record[i];
+  return best;
+}
+
+void SetStatisticsRecord(const std::array<double, kMonths>& monthSums, double sum, double max, double min,
+                         TSeriesStatistics& record) {
+  for (std::size_t m = 0; m < kMonths; ++m) record[static_cast<long>(m) + 1] = monthSums[m] / kMonthHours[m];
+  record[13] = sum / kHoursPerYear;
+  record[14] = max;
+  record[15] = min;
+  record[16] = sum / 1000000.0;
+}
+
 void CalcMonthlyStatistics(const THourlySeries& series, TSeriesStatistics& record) {
   const YearPass pass = PassOverYear(series.Raw());
-  for (int m = 0; m < kMonths; ++m)
-    record[m + 1] = pass.monthSums[static_cast<std::size_t>(m)] / kMonthHours[static_cast<std::size_t>(m)];
-  record[13] = pass.sum / kHoursPerYear;
-  record[14] = pass.max;
-  record[15] = pass.min;
-  record[16] = pass.sum / 1000000.0;
+  SetStatisticsRecord(pass.monthSums, pass.sum, pass.max, pass.min, record);
 }
 
 void CalcMonthlySums(const THourlySeries& series, TSeriesStatistics& record) {
   const YearPass pass = PassOverYear(series.Raw());
-  for (int m = 0; m < kMonths; ++m) record[m + 1] = pass.monthSums[static_cast<std::size_t>(m)];
+  for (std::size_t m = 0; m < kMonths; ++m) record[static_cast<long>(m) + 1] = pass.monthSums[m];
   record[14] = 1000 * pass.max;
   record[15] = 1000 * pass.min;
   record[16] = pass.sum / 1000000.0;
@@ -144,7 +177,8 @@ double AnnuityPresentValueFactor(long periods, double ratePercent) {
   if (ratePercent != 0 && periods != 0) {
     if (periods > 0) {
       if (1 + r == 0)
-        throw FloatingPointError("Floating point division by zero in the annuity factor (interest rate -100 %)");
+        throw FloatingPointError(
+            "Floating point division by zero in the annuity factor (interest rate -100 %)");
       for (long i = 0; i < periods; ++i) {
         const double next = d / (1 + r);
         if (std::isinf(next)) throw FloatingPointError("Floating point overflow in the annuity factor");
