@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/AccountsSteps.h"
+#include "engine/SeriesStatistics.h"
 
 namespace zv {
 
@@ -72,8 +73,8 @@ void CalcResShares(Model& m) {
     hp[i] = hp2[i] + hp3[i] + hhHp[i];
     ehAll[i] = eh[i] + hhEb[i];
   }
-  CalcMonthlyStatistics(e.hourarray_hp_el, e.stat_hp_el);
-  CalcMonthlyStatistics(e.hourarray_eh_incl_household, e.stat_eh_incl_household);
+  CalcMonthlyStatisticsOf(
+      {{e.hourarray_hp_el, e.stat_hp_el}, {e.hourarray_eh_incl_household, e.stat_eh_incl_household}});
 
   const double use = e.stat_eldemand[16] + e.stat_transport_el_total[16] + e.stat_hp_el[16] +
                      e.stat_elt_total_el[16] + e.stat_eh_incl_household[16] + e.stat_pump_el[16];

@@ -5,6 +5,7 @@
 #include "engine/HeatFuelSeries.h"
 #include "engine/HeatFuelSteps.h"
 #include "engine/HouseholdKinds.h"
+#include "engine/SeriesStatistics.h"
 
 namespace zv {
 
@@ -221,8 +222,8 @@ void CalcIndividualHeating(Model& m) {
     chpEl[i] = chps[0].el.Raw()[i] + chps[1].el.Raw()[i] + chps[2].el.Raw()[i];
     net[i] = chpEl[i] - hpEl[i] - ebEl[i];
   }
-  CalcMonthlyStatistics(e.hourarray_hh_heat_demand, e.stat_hh_heat_demand);
-  CalcMonthlyStatistics(e.hourarray_hh_h2chp_storage, e.stat_hh_h2chp_storage);
+  CalcMonthlyStatisticsOf({{e.hourarray_hh_heat_demand, e.stat_hh_heat_demand},
+                           {e.hourarray_hh_h2chp_storage, e.stat_hh_h2chp_storage}});
 }
 
 }  // namespace zv
