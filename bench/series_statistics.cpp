@@ -58,6 +58,18 @@ void BM_AnnualSumTWh(benchmark::State& state) {
 }
 BENCHMARK(BM_AnnualSumTWh);
 
+// Time per sweep of N sums.
+template <std::size_t N>
+void BM_AnnualSumsTWh(benchmark::State& state) {
+  const auto all = MakeSeries(N);
+  std::array<const zv::THourlySeries*, N> series;
+  for (std::size_t k = 0; k < N; ++k) series[k] = all[k].get();
+  for (auto _ : state) benchmark::DoNotOptimize(zv::AnnualSumsTWh(series));
+}
+BENCHMARK(BM_AnnualSumsTWh<2>);
+BENCHMARK(BM_AnnualSumsTWh<4>);
+BENCHMARK(BM_AnnualSumsTWh<6>);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -102,9 +102,11 @@ void CalcDesalinationDemand(Model& m) {
     brine[i] = saltWater[i] * in.input_BrineShare;
     plantEl[i] = output[i] * in.input_DesalinationPlantEfficiency;
   }
-  e.SaltWaterDemand = AnnualSumTWh(e.hourarray_saltwater_demand);
-  e.BrineProduction = AnnualSumTWh(e.hourarray_brine_prod);
-  e.ElectricityDemandDesalination = AnnualSumTWh(e.hourarray_desal_plant_el);
+  const auto sums =
+      AnnualSumsTWh<3>({&e.hourarray_saltwater_demand, &e.hourarray_brine_prod, &e.hourarray_desal_plant_el});
+  e.SaltWaterDemand = sums[0];
+  e.BrineProduction = sums[1];
+  e.ElectricityDemandDesalination = sums[2];
 
   // Brine store with an unregulated turbine, two years from half full.
   const double energyEquivalent = in.input_BrineEnergyEquivalent;

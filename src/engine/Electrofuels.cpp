@@ -97,7 +97,7 @@ void CalcLiquidFuelDemand(Model& m) {
                     in.input_fuel_Boiler2[kElectrofuel] + in.input_fuel_Boiler3[kElectrofuel] +
                     in.input_fuel_PP[kElectrofuel] + in.input_fuel_PP2[kElectrofuel];
   e.hourarray_gasgrid_synfuel.Fill(0);
-  CalcMonthlyStatistics(e.hourarray_gasgrid_synfuel, e.stat_gasgrid_synfuel);
+  e.stat_gasgrid_synfuel.Fill(0);  // the record of an all-zero series, every figure +0
 }
 
 void CalcCO2HydrogenationFlows(Model& m) {

@@ -94,7 +94,8 @@ void BuildBoilerHouses(Model& m, BoilerHouses& k) {
     heat[i] = d[i] - s[i];
     if (k.fuel != nullptr) k.fuel->Raw()[i] = k.eff != 0 ? heat[i] / k.eff : 0;
   }
-  const double heatTWh = AnnualSumTWh(k.demand) - AnnualSumTWh(k.solar);
+  const auto [demandTWh, solarTWh] = AnnualSumsTWh<2>({&k.demand, &k.solar});
+  const double heatTWh = demandTWh - solarTWh;
   e.output_fuel_household[k.fuelElement] = k.eff != 0 ? heatTWh / k.eff : heatTWh;
 }
 

@@ -58,6 +58,21 @@ void CalcMonthlyStatisticsOf(const std::array<const THourlySeries*, N>& series,
   }
 }
 
+// Annual sums (TWh) of several series in one sweep, two per register; each is exactly AnnualSumTWh's,
+// summed in hour order in its own lane.
+template <std::size_t N>
+std::array<double, N> AnnualSumsTWh(const std::array<const THourlySeries*, N>& series) {
+  constexpr std::size_t kPairs = (N + 1) / 2;
+  std::array<const double*, 2 * kPairs> v;  // with N odd the last series fills both lanes of its pair
+  for (std::size_t k = 0; k < 2 * kPairs; ++k) v[k] = series[std::min(k, N - 1)]->Raw().data();
+  std::array<Lanes, kPairs> sum{};
+  for (std::size_t i = 0; i < kHoursPerYear; ++i)
+    for (std::size_t p = 0; p < kPairs; ++p) sum[p] += Lanes{v[2 * p][i], v[2 * p + 1][i]};
+  std::array<double, N> sums;
+  for (std::size_t k = 0; k < N; ++k) sums[k] = sum[k / 2][k % 2] / 1000000.0;
+  return sums;
+}
+
 // A series and the record of its statistics, for listing a group side by side.
 struct SeriesAndRecord {
   const THourlySeries& series;
