@@ -1,5 +1,5 @@
-// Statistics records of several series in one sweep, for the steps that compute a group of records
-// one after another. Each record gets exactly the figures CalcMonthlyStatistics gives it.
+// Statistics records and annual sums of several series in one sweep, for the steps that compute a
+// group of them one after another. Each figure is exactly the one-series function's.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +9,17 @@
 #include "dataset/ZorvaUtils.h"
 
 namespace zv {
+
+namespace statistics_detail {
+// The hours of each series for lane k % 2 of pair k / 2; with N odd the last series fills both lanes of
+// its pair.
+template <std::size_t N>
+std::array<const double*, 2 * ((N + 1) / 2)> LaneHours(const std::array<const THourlySeries*, N>& series) {
+  std::array<const double*, 2 * ((N + 1) / 2)> v;
+  for (std::size_t k = 0; k < v.size(); ++k) v[k] = series[std::min(k, N - 1)]->Raw().data();
+  return v;
+}
+}  // namespace statistics_detail
 
 // One series' sums run in hour order, a chain bound by the latency of the additions; sweeping several
 // series at once, two per register (one per lane), fills that wait with the other series' work.
@@ -30,8 +41,7 @@ void CalcMonthlyStatisticsOf(const std::array<const THourlySeries*, N>& series,
     CalcMonthlyStatisticsOf(restSeries, restRecords);
   } else {
     constexpr std::size_t kPairs = (N + 1) / 2;
-    std::array<const double*, 2 * kPairs> v;  // with N odd the last series fills both lanes of its pair
-    for (std::size_t k = 0; k < 2 * kPairs; ++k) v[k] = series[std::min(k, N - 1)]->Raw().data();
+    const auto v = statistics_detail::LaneHours(series);
     std::array<Lanes, kPairs> sum{}, best, least;
     std::array<std::array<Lanes, kPairs>, kMonths> monthSums;
     for (std::size_t p = 0; p < kPairs; ++p) best[p] = least[p] = Lanes{v[2 * p][0], v[2 * p + 1][0]};
@@ -63,8 +73,7 @@ void CalcMonthlyStatisticsOf(const std::array<const THourlySeries*, N>& series,
 template <std::size_t N>
 std::array<double, N> AnnualSumsTWh(const std::array<const THourlySeries*, N>& series) {
   constexpr std::size_t kPairs = (N + 1) / 2;
-  std::array<const double*, 2 * kPairs> v;  // with N odd the last series fills both lanes of its pair
-  for (std::size_t k = 0; k < 2 * kPairs; ++k) v[k] = series[std::min(k, N - 1)]->Raw().data();
+  const auto v = statistics_detail::LaneHours(series);
   std::array<Lanes, kPairs> sum{};
   for (std::size_t i = 0; i < kHoursPerYear; ++i)
     for (std::size_t p = 0; p < kPairs; ++p) sum[p] += Lanes{v[2 * p][i], v[2 * p + 1][i]};

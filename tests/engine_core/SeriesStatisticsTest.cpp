@@ -1,4 +1,4 @@
-// Statistics records of several series in one sweep are those of one sweep per series.
+// Statistics records and annual sums of several series in one sweep are those of one sweep per series.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -18,7 +18,7 @@ void ExpectSameBits(const TSeriesStatistics& got, const TSeriesStatistics& expec
         << "series " << series << " element " << i;
 }
 
-TEST(SeriesStatistics, ManySeriesInOneSweepGiveTheSingleSeriesRecords) {
+TEST(SeriesStatistics, ManySeriesInOneSweepGiveTheSingleSeriesFigures) {
   // Seven series: an odd count, and more than one sweep takes.
   constexpr std::size_t kCount = 7;
   std::array<std::unique_ptr<THourlySeries>, kCount> s;
@@ -40,10 +40,12 @@ TEST(SeriesStatistics, ManySeriesInOneSweepGiveTheSingleSeriesRecords) {
     records[k] = &many[k];
   }
   CalcMonthlyStatisticsOf(series, records);
+  const auto sums = AnnualSumsTWh(series);
   for (std::size_t k = 0; k < kCount; ++k) {
     TSeriesStatistics one;
     CalcMonthlyStatistics(*s[k], one);
     ExpectSameBits(many[k], one, static_cast<int>(k));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(sums[k]), std::bit_cast<std::uint64_t>(AnnualSumTWh(*s[k]))) << k;
   }
   EXPECT_EQ(many[1][15], -3);
   EXPECT_TRUE(std::signbit(many[2][14]));
