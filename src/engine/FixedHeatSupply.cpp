@@ -205,8 +205,8 @@ void CalcSolarThermalDH(Model& m) {
   for (Group& g : groups) {
     rawSolar = g.solar;
     rawFixed = g.fixedSupply;
-    const double solarSum = AnnualSumTWh(rawSolar);
-    const double total = solarSum + AnnualSumTWh(rawFixed);
+    const auto [solarSum, fixedSum] = AnnualSumsTWh<2>({&rawSolar, &rawFixed});
+    const double total = solarSum + fixedSum;
     const double solarShare = total != 0 ? solarSum / total : 1;  // of what the store gives back
     const double storeMax = g.storeGWh * 1000;
     auto P0 = rawSolar.Raw();

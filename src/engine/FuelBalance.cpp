@@ -101,10 +101,9 @@ void PlaceHydrogenGroup2(Model& m) {
       content[i] = store;
     }
   }
-  const double chpFuel = AnnualSumTWh(w.FuelChp2);
+  const auto [chpFuel, boilerFuel] = AnnualSumsTWh<2>({&w.FuelChp2, &w.FuelBoiler2});
   e.output_fuel_chp2[6] = e.output_fuel_chp2[9] - chpFuel;
   e.output_fuel_chp2[9] = chpFuel;
-  const double boilerFuel = AnnualSumTWh(w.FuelBoiler2);
   e.output_fuel_boiler2[6] = e.output_fuel_boiler2[9] - boilerFuel;
   e.output_fuel_boiler2[9] = boilerFuel;
   CalcMonthlyStatistics(e.hourarray_elt2_h2, e.stat_elt2_h2);
@@ -158,10 +157,10 @@ void PlaceHydrogenGroup3(Model& m) {
       content[i] = store;
     }
   }
-  for (auto [vector, hourly] :
-       {std::pair{&e.output_fuel_chp3, &w.FuelChp3}, std::pair{&e.output_fuel_boiler3, &w.FuelBoiler3},
-        std::pair{&e.output_fuel_pp1, &w.FuelPp1}}) {
-    const double fuel = AnnualSumTWh(*hourly);
+  const auto fuels = AnnualSumsTWh<3>({&w.FuelChp3, &w.FuelBoiler3, &w.FuelPp1});
+  for (auto [vector, fuel] :
+       {std::pair{&e.output_fuel_chp3, fuels[0]}, std::pair{&e.output_fuel_boiler3, fuels[1]},
+        std::pair{&e.output_fuel_pp1, fuels[2]}}) {
     (*vector)[6] = (*vector)[9] - fuel;
     (*vector)[9] = fuel;
   }
