@@ -28,7 +28,9 @@ template <std::size_t N>
 void CalcMonthlyStatisticsOf(const std::array<const THourlySeries*, N>& series,
                              const std::array<TSeriesStatistics*, N>& records) {
   constexpr std::size_t kMaxPerSweep = 6;
-  if constexpr (N > kMaxPerSweep) {
+  if constexpr (N == 1) {
+    CalcMonthlyStatistics(*series[0], *records[0]);  // a lone series has its own faster pass
+  } else if constexpr (N > kMaxPerSweep) {
     std::array<const THourlySeries*, kMaxPerSweep> firstSeries;
     std::array<TSeriesStatistics*, kMaxPerSweep> firstRecords;
     std::array<const THourlySeries*, N - kMaxPerSweep> restSeries;
