@@ -9,8 +9,8 @@
 namespace zv {
 
 void ThrowIndexOutOfRange(long index, long first, long last) {
-  throw RangeCheckError("Range check error: index " + std::to_string(index) + " outside " +
-                        std::to_string(first) + ".." + std::to_string(last));
+  throw RangeCheckError("Range check error: index " + std::to_string(index) + " outside " + std::to_string(first) +
+                        ".." + std::to_string(last));
 }
 
 namespace {
@@ -90,21 +90,13 @@ YearPass PassOverYear(std::span<const double, kHoursPerYear> v) {
 
 }  // namespace
 
-double MaxOfHours(const THourlySeries& series) {
-  return ExtremesOfYear(series.Raw()).Max(series.Raw());
-}
+double MaxOfHours(const THourlySeries& series) { return ExtremesOfYear(series.Raw()).Max(series.Raw()); }
 
-double MinOfHours(const THourlySeries& series) {
-  return ExtremesOfYear(series.Raw()).Min(series.Raw());
-}
+double MinOfHours(const THourlySeries& series) { return ExtremesOfYear(series.Raw()).Min(series.Raw()); }
 
-double AverageOfHours(const THourlySeries& series) {
-  return SumAll(series.Raw()) / kHoursPerYear;
-}
+double AverageOfHours(const THourlySeries& series) { return SumAll(series.Raw()) / kHoursPerYear; }
 
-double AnnualSumTWh(const THourlySeries& series) {
-  return SumAll(series.Raw()) / 1000000.0;
-}
+double AnnualSumTWh(const THourlySeries& series) { return SumAll(series.Raw()) / 1000000.0; }
 
 double MaxOf16(const TSeriesStatistics& record) {
   double best = record[1];
@@ -177,8 +169,7 @@ double AnnuityPresentValueFactor(long periods, double ratePercent) {
   if (ratePercent != 0 && periods != 0) {
     if (periods > 0) {
       if (1 + r == 0)
-        throw FloatingPointError(
-            "Floating point division by zero in the annuity factor (interest rate -100 %)");
+        throw FloatingPointError("Floating point division by zero in the annuity factor (interest rate -100 %)");
       for (long i = 0; i < periods; ++i) {
         const double next = d / (1 + r);
         if (std::isinf(next)) throw FloatingPointError("Floating point overflow in the annuity factor");
