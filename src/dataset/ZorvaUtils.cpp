@@ -21,24 +21,78 @@ double SumAll(std::span<const double, kHoursPerYear> v) {
   return sum;
 }
 
+// The extreme that one chain of strict comparisons from hour 1 keeps is the first hour's value that
+// equals the overall extreme. Values that compare equal are the same number except zeros, so when the
+// lanes agree on a zero extreme the first zero in hour order gives its sign.
+double FirstEqualInHourOrder(std::span<const double, kHoursPerYear> v, double extreme) {
+  if (extreme != 0) return extreme;
+  for (double x : v)
+    if (x == 0) return x;
+  return extreme;
+}
+
+// Running maximum and minimum in two lanes, even and odd hours, both started at hour 1: each chain (a
+// comparison and a copy per step) is half as long as one over all hours, and the figures are those of
+// the one chain.
+struct LaneExtremes {
+  Lanes best, least;
+
+  explicit LaneExtremes(double first) : best{first, first}, least{first, first} {}
+  void Take(Lanes x) {
+    best = x > best ? x : best;
+    least = x < least ? x : least;
+  }
+  double Max(std::span<const double, kHoursPerYear> v) const {
+    return FirstEqualInHourOrder(v, best[1] > best[0] ? best[1] : best[0]);
+  }
+  double Min(std::span<const double, kHoursPerYear> v) const {
+    return FirstEqualInHourOrder(v, least[1] < least[0] ? least[1] : least[0]);
+  }
+};
+
+LaneExtremes ExtremesOfYear(std::span<const double, kHoursPerYear> v) {
+  LaneExtremes extremes(v[0]);
+  for (std::size_t i = 0; i < kHoursPerYear; i += 2) extremes.Take(Lanes{v[i], v[i + 1]});
+  return extremes;
+}
+
+// One pass over the year: the month sums, the annual sum (its own running total in hour order, as
+// every sum of this unit), the maximum and the minimum.
+struct YearPass {
+  std::array<double, kMonths> monthSums{};
+  double sum = 0;
+  double max = 0;
+  double min = 0;
+};
+
+// The sums set the pace: one chain each in hour order. Every month has an even number of hours, so
+// the extremes take the hours in pairs.
+YearPass PassOverYear(std::span<const double, kHoursPerYear> v) {
+  YearPass pass;
+  LaneExtremes extremes(v[0]);
+  std::size_t i = 0;
+  for (std::size_t m = 0; m < kMonths; ++m) {
+    double monthSum = 0;
+    const std::size_t end = i + static_cast<std::size_t>(kMonthHours[m]);
+    for (; i < end; i += 2) {
+      monthSum += v[i];
+      pass.sum += v[i];
+      monthSum += v[i + 1];
+      pass.sum += v[i + 1];
+      extremes.Take(Lanes{v[i], v[i + 1]});
+    }
+    pass.monthSums[m] = monthSum;
+  }
+  pass.max = extremes.Max(v);
+  pass.min = extremes.Min(v);
+  return pass;
+}
 
 }  // namespace
 
-double MaxOfHours(const THourlySeries& series) {
-  auto v = series.Raw();
-  double best = v[0];
-  for (double x : v)
-    if (x > best) best = x;
-  return best;
-}
+double MaxOfHours(const THourlySeries& series) { return ExtremesOfYear(series.Raw()).Max(series.Raw()); }
 
-double MinOfHours(const THourlySeries& series) {
-  auto v = series.Raw();
-  double best = v[0];
-  for (double x : v)
-    if (x < best) best = x;
-  return best;
-}
+double MinOfHours(const THourlySeries& series) { return ExtremesOfYear(series.Raw()).Min(series.Raw()); }
 
 double AverageOfHours(const THourlySeries& series) { return SumAll(series.Raw()) / kHoursPerYear; }
 
@@ -51,52 +105,23 @@ double MaxOf16(const TSeriesStatistics& record) {
   return best;
 }
 
-namespace {
-
-// One pass over the year: the month sums, the annual sum (its own running total in hour order, as
-// every sum of this unit), the maximum and the minimum.
-struct YearPass {
-  std::array<double, kMonths> monthSums{};
-  double sum = 0;
-  double max = 0;
-  double min = 0;
-};
-
-YearPass PassOverYear(std::span<const double, kHoursPerYear> v) {
-  YearPass pass;
-  pass.max = v[0];
-  pass.min = v[0];
-  std::size_t i = 0;
-  for (int m = 0; m < kMonths; ++m) {
-    double monthSum = 0;
-    const std::size_t end = i + static_cast<std::size_t>(kMonthHours[static_cast<std::size_t>(m)]);
-    for (; i < end; ++i) {
-      const double x = v[i];
-      monthSum += x;
-      pass.sum += x;
-      if (x > pass.max) pass.max = x;
-      if (x < pass.min) pass.min = x;
-    }
-    pass.monthSums[static_cast<std::size_t>(m)] = monthSum;
-  }
-  return pass;
+void SetStatisticsRecord(const std::array<double, kMonths>& monthSums, double sum, double max, double min,
+                         TSeriesStatistics& record) {
+  for (std::size_t m = 0; m < kMonths; ++m) record[static_cast<long>(m) + 1] = monthSums[m] / kMonthHours[m];
+  record[13] = sum / kHoursPerYear;
+  record[14] = max;
+  record[15] = min;
+  record[16] = sum / 1000000.0;
 }
-
-}  // namespace
 
 void CalcMonthlyStatistics(const THourlySeries& series, TSeriesStatistics& record) {
   const YearPass pass = PassOverYear(series.Raw());
-  for (int m = 0; m < kMonths; ++m)
-    record[m + 1] = pass.monthSums[static_cast<std::size_t>(m)] / kMonthHours[static_cast<std::size_t>(m)];
-  record[13] = pass.sum / kHoursPerYear;
-  record[14] = pass.max;
-  record[15] = pass.min;
-  record[16] = pass.sum / 1000000.0;
+  SetStatisticsRecord(pass.monthSums, pass.sum, pass.max, pass.min, record);
 }
 
 void CalcMonthlySums(const THourlySeries& series, TSeriesStatistics& record) {
   const YearPass pass = PassOverYear(series.Raw());
-  for (int m = 0; m < kMonths; ++m) record[m + 1] = pass.monthSums[static_cast<std::size_t>(m)];
+  for (std::size_t m = 0; m < kMonths; ++m) record[static_cast<long>(m) + 1] = pass.monthSums[m];
   record[14] = 1000 * pass.max;
   record[15] = 1000 * pass.min;
   record[16] = pass.sum / 1000000.0;

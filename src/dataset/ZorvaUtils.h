@@ -48,8 +48,15 @@ using TSeriesStatistics = OneBasedArray<16>;          // 12 months, average, max
 using TFuelVector = OneBasedArray<12>;                // fuel amounts by fuel
 using TFuelInputArray = OneBasedArray<12>;            // keyed fuel inputs (amounts, CO2, prices, taxes)
 
+// Two doubles in one 128-bit register for the statistics sweeps: each lane is its own chain of
+// operations, so a lane's figures are those of the same operations done one at a time.
+using Lanes = double __attribute__((vector_size(16)));
+
 // Statistics record: elements 1..12 monthly averages, 13 annual average, 14 max, 15 min, 16 sum / 1e6.
 void CalcMonthlyStatistics(const THourlySeries& series, TSeriesStatistics& record);
+// The record from a year's month sums and annual sum (each summed in hour order), maximum and minimum.
+void SetStatisticsRecord(const std::array<double, kMonths>& monthSums, double sum, double max, double min,
+                         TSeriesStatistics& record);
 // Money series: 1..12 monthly sums, 14 = 1000 x max, 15 = 1000 x min, 16 = sum / 1e6; 13 untouched.
 void CalcMonthlySums(const THourlySeries& series, TSeriesStatistics& record);
 

@@ -12,24 +12,33 @@ inline double SpreadValue(double amount, double value, double sum) {
   return sum != 0 ? amount * value / sum : amount * value;
 }
 
-// destination[h] = spread value of hour h.
-inline void SpreadAnnualAmount(double amount, const THourlySeries& distribution, THourlySeries& destination) {
-  const double sum = AnnualSumTWh(distribution);
+// destination[h] = spread value of hour h; `sum` is AnnualSumTWh(distribution), taken once for several
+// amounts spread with the same distribution.
+inline void SpreadAnnualAmount(double amount, const THourlySeries& distribution, double sum,
+                               THourlySeries& destination) {
   auto d = distribution.Raw();
   auto out = destination.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) out[i] = SpreadValue(amount, d[i], sum);
 }
 
-// destination[h] += sign x spread value of hour h.
-inline void AddAnnualAmount(double amount, const THourlySeries& distribution, THourlySeries& destination,
-                            double sign = 1) {
-  const double sum = AnnualSumTWh(distribution);
+inline void SpreadAnnualAmount(double amount, const THourlySeries& distribution, THourlySeries& destination) {
+  SpreadAnnualAmount(amount, distribution, AnnualSumTWh(distribution), destination);
+}
+
+// destination[h] += sign x spread value of hour h; `sum` as above.
+inline void AddAnnualAmount(double amount, const THourlySeries& distribution, double sum,
+                            THourlySeries& destination, double sign = 1) {
   auto d = distribution.Raw();
   auto out = destination.Raw();
   if (sign >= 0)
     for (int i = 0; i < kHoursPerYear; ++i) out[i] += SpreadValue(amount, d[i], sum);
   else
     for (int i = 0; i < kHoursPerYear; ++i) out[i] -= SpreadValue(amount, d[i], sum);
+}
+
+inline void AddAnnualAmount(double amount, const THourlySeries& distribution, THourlySeries& destination,
+                            double sign = 1) {
+  AddAnnualAmount(amount, distribution, AnnualSumTWh(distribution), destination, sign);
 }
 
 }  // namespace zv

@@ -5,6 +5,7 @@
 #include "dataset/Errors.h"
 #include "engine/AnnualAmount.h"
 #include "engine/CoreSteps.h"
+#include "engine/SeriesStatistics.h"
 
 namespace zv {
 
@@ -57,9 +58,9 @@ void CalcCSPProduction(Model& m) {
     }
   }
   e.CspStorageStart = startOfPass;
-  CalcMonthlyStatistics(e.hourarray_csp_el, e.stat_csp_el);
-  CalcMonthlyStatistics(e.hourarray_csp_storage, e.stat_csp_storage);
-  CalcMonthlyStatistics(e.hourarray_csp_loss, e.stat_csp_loss);
+  CalcMonthlyStatisticsOf({{e.hourarray_csp_el, e.stat_csp_el},
+                           {e.hourarray_csp_storage, e.stat_csp_storage},
+                           {e.hourarray_csp_loss, e.stat_csp_loss}});
 }
 
 void RegulateCSPStorage(Model& m) {
@@ -134,9 +135,9 @@ void RegulateCSPStorage(Model& m) {
     if (h <= kHoursPerYear) storage[h - 1] = content;
   }
   e.CspStorageStart = 0;
-  CalcMonthlyStatistics(e.hourarray_csp_el, e.stat_csp_el);
-  CalcMonthlyStatistics(e.hourarray_csp_storage, e.stat_csp_storage);
-  CalcMonthlyStatistics(e.hourarray_csp_loss, e.stat_csp_loss);
+  CalcMonthlyStatisticsOf({{e.hourarray_csp_el, e.stat_csp_el},
+                           {e.hourarray_csp_storage, e.stat_csp_storage},
+                           {e.hourarray_csp_loss, e.stat_csp_loss}});
 }
 
 }  // namespace zv

@@ -5,6 +5,7 @@
 
 #include "engine/AnnualAmount.h"
 #include "engine/CoreSteps.h"
+#include "engine/SeriesStatistics.h"
 
 namespace zv {
 
@@ -56,8 +57,8 @@ void CalcElectricityDemand(Model& m) {
     }
   for (double& value : e.hourarray_eldemand_cooling.Raw())
     if (value < 0) value = 0;
-  CalcMonthlyStatistics(e.hourarray_eldemand, e.stat_eldemand);
-  CalcMonthlyStatistics(e.hourarray_eldemand_cooling, e.stat_eldemand_cooling);
+  CalcMonthlyStatisticsOf(
+      {{e.hourarray_eldemand, e.stat_eldemand}, {e.hourarray_eldemand_cooling, e.stat_eldemand_cooling}});
 }
 
 void CalcV2GTransportDemand(Model& m) {
@@ -156,9 +157,10 @@ void CalcDistrictHeatingDemand(Model& m) {
   auto& e = m.engine;
   auto& d = e.LoadedDistribution;
   LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_dh, d);
-  SpreadAnnualAmount(in.input_dh_ann_gr1, d, e.hourarray_dh_demand_gr1);
-  SpreadAnnualAmount(in.input_dh_ann_gr2, d, e.hourarray_dh_demand_gr2);
-  SpreadAnnualAmount(in.input_dh_ann_gr3, d, e.hourarray_dh_demand_gr3);
+  const double distributionSum = AnnualSumTWh(d);  // one distribution for the three groups
+  SpreadAnnualAmount(in.input_dh_ann_gr1, d, distributionSum, e.hourarray_dh_demand_gr1);
+  SpreadAnnualAmount(in.input_dh_ann_gr2, d, distributionSum, e.hourarray_dh_demand_gr2);
+  SpreadAnnualAmount(in.input_dh_ann_gr3, d, distributionSum, e.hourarray_dh_demand_gr3);
   SumDistrictHeatingGroups(e);
 
   // Heat the biogas plant takes from each group.
@@ -175,10 +177,10 @@ void CalcDistrictHeatingDemand(Model& m) {
   AddSeries(e.hourarray_dh_demand_gr3, e.hourarray_cooling_heat_dhgr3);
   SumDistrictHeatingGroups(e);
 
-  CalcMonthlyStatistics(e.hourarray_dh_demand_gr1, e.stat_dh_demand_gr1);
-  CalcMonthlyStatistics(e.hourarray_dh_demand_gr2, e.stat_dh_demand_gr2);
-  CalcMonthlyStatistics(e.hourarray_dh_demand_gr3, e.stat_dh_demand_gr3);
-  CalcMonthlyStatistics(e.hourarray_dh_demand, e.stat_dh_demand);
+  CalcMonthlyStatisticsOf({{e.hourarray_dh_demand_gr1, e.stat_dh_demand_gr1},
+                           {e.hourarray_dh_demand_gr2, e.stat_dh_demand_gr2},
+                           {e.hourarray_dh_demand_gr3, e.stat_dh_demand_gr3},
+                           {e.hourarray_dh_demand, e.stat_dh_demand}});
 }
 
 void CalcCoolingDemand(Model& m) {
@@ -191,12 +193,13 @@ void CalcCoolingDemand(Model& m) {
   if (dv.Cooling_gr1_NetDemand != 0 || dv.Cooling_gr2_NetDemand != 0 || dv.Cooling_gr3_NetDemand != 0 ||
       dv.Coolingdemand_el != 0 || in.Input_Cooling_el_demand != 0 || dv.Cooling_Chiller_NetDemand != 0)
     LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_cooling_demand, d);
-  SpreadAnnualAmount(dv.Cooling_gr1_NetDemand, d, e.hourarray_cooling_demand_gr1);
-  SpreadAnnualAmount(dv.Cooling_gr2_NetDemand, d, e.hourarray_cooling_demand_gr2);
-  SpreadAnnualAmount(dv.Cooling_gr3_NetDemand, d, e.hourarray_cooling_demand_gr3);
-  SpreadAnnualAmount(dv.Coolingdemand_el, d, e.hourarray_cooling_demand_el);
-  SpreadAnnualAmount(in.Input_Cooling_el_demand, d, e.hourarray_cooling_el);
-  SpreadAnnualAmount(dv.Cooling_Chiller_NetDemand, d, e.hourarray_cooling_demand_chillers);
+  const double demandSum = AnnualSumTWh(d);  // one distribution for the six series
+  SpreadAnnualAmount(dv.Cooling_gr1_NetDemand, d, demandSum, e.hourarray_cooling_demand_gr1);
+  SpreadAnnualAmount(dv.Cooling_gr2_NetDemand, d, demandSum, e.hourarray_cooling_demand_gr2);
+  SpreadAnnualAmount(dv.Cooling_gr3_NetDemand, d, demandSum, e.hourarray_cooling_demand_gr3);
+  SpreadAnnualAmount(dv.Coolingdemand_el, d, demandSum, e.hourarray_cooling_demand_el);
+  SpreadAnnualAmount(in.Input_Cooling_el_demand, d, demandSum, e.hourarray_cooling_el);
+  SpreadAnnualAmount(dv.Cooling_Chiller_NetDemand, d, demandSum, e.hourarray_cooling_demand_chillers);
 
   // 2. Network losses, with their own distribution.
   const double loss1 = in.Input_Cooling_DHgr1_Heatdemand - dv.Cooling_gr1_NetDemand;
@@ -205,19 +208,21 @@ void CalcCoolingDemand(Model& m) {
   const double lossChillers = in.input_Cooling_Chillers_demand - dv.Cooling_Chiller_NetDemand;
   if (loss1 != 0 || loss2 != 0 || loss3 != 0 || lossChillers != 0)
     LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_cooling_netloss, d);
-  AddAnnualAmount(loss1, d, e.hourarray_cooling_demand_gr1);
-  AddAnnualAmount(loss2, d, e.hourarray_cooling_demand_gr2);
-  AddAnnualAmount(loss3, d, e.hourarray_cooling_demand_gr3);
-  AddAnnualAmount(lossChillers, d, e.hourarray_cooling_demand_chillers);
+  const double lossSum = AnnualSumTWh(d);
+  AddAnnualAmount(loss1, d, lossSum, e.hourarray_cooling_demand_gr1);
+  AddAnnualAmount(loss2, d, lossSum, e.hourarray_cooling_demand_gr2);
+  AddAnnualAmount(loss3, d, lossSum, e.hourarray_cooling_demand_gr3);
+  AddAnnualAmount(lossChillers, d, lossSum, e.hourarray_cooling_demand_chillers);
 
   // 3. Natural cooling.
   if (in.Input_NaturalCooling_DHgr1 != 0 || in.Input_NaturalCooling_DHgr2 != 0 ||
       in.Input_NaturalCooling_DHgr3 != 0 || in.input_NaturalCooling_Chillers != 0)
     LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_naturalcooling_demand, d);
-  SpreadAnnualAmount(in.Input_NaturalCooling_DHgr1, d, e.hourarray_natural_cooling_gr1);
-  SpreadAnnualAmount(in.Input_NaturalCooling_DHgr2, d, e.hourarray_natural_cooling_gr2);
-  SpreadAnnualAmount(in.Input_NaturalCooling_DHgr3, d, e.hourarray_natural_cooling_gr3);
-  SpreadAnnualAmount(in.input_NaturalCooling_Chillers, d, e.hourarray_natural_cooling_chillers);
+  const double naturalSum = AnnualSumTWh(d);
+  SpreadAnnualAmount(in.Input_NaturalCooling_DHgr1, d, naturalSum, e.hourarray_natural_cooling_gr1);
+  SpreadAnnualAmount(in.Input_NaturalCooling_DHgr2, d, naturalSum, e.hourarray_natural_cooling_gr2);
+  SpreadAnnualAmount(in.Input_NaturalCooling_DHgr3, d, naturalSum, e.hourarray_natural_cooling_gr3);
+  SpreadAnnualAmount(in.input_NaturalCooling_Chillers, d, naturalSum, e.hourarray_natural_cooling_chillers);
 
   // 4. What natural cooling does not cover comes from DH heat (absorption) or chiller electricity.
   struct Route {
@@ -251,20 +256,20 @@ void CalcCoolingDemand(Model& m) {
     }
   }
 
-  CalcMonthlyStatistics(e.hourarray_cooling_demand_gr1, e.stat_cooling_demand_gr1);
-  CalcMonthlyStatistics(e.hourarray_cooling_demand_gr2, e.stat_cooling_demand_gr2);
-  CalcMonthlyStatistics(e.hourarray_cooling_demand_gr3, e.stat_cooling_demand_gr3);
-  CalcMonthlyStatistics(e.hourarray_cooling_demand_chillers, e.stat_cooling_demand_chillers);
-  CalcMonthlyStatistics(e.hourarray_cooling_demand_el, e.stat_cooling_demand_el);
-  CalcMonthlyStatistics(e.hourarray_natural_cooling_gr1, e.stat_natural_cooling_gr1);
-  CalcMonthlyStatistics(e.hourarray_natural_cooling_gr2, e.stat_natural_cooling_gr2);
-  CalcMonthlyStatistics(e.hourarray_natural_cooling_gr3, e.stat_natural_cooling_gr3);
-  CalcMonthlyStatistics(e.hourarray_natural_cooling_chillers, e.stat_natural_cooling_chillers);
-  CalcMonthlyStatistics(e.hourarray_cooling_el, e.stat_cooling_el);
-  CalcMonthlyStatistics(e.hourarray_cooling_heat_dhgr1, e.stat_cooling_heat_dhgr1);
-  CalcMonthlyStatistics(e.hourarray_cooling_heat_dhgr2, e.stat_cooling_heat_dhgr2);
-  CalcMonthlyStatistics(e.hourarray_cooling_heat_dhgr3, e.stat_cooling_heat_dhgr3);
-  CalcMonthlyStatistics(e.hourarray_cooling_chillers_el, e.stat_cooling_chillers_el);
+  CalcMonthlyStatisticsOf({{e.hourarray_cooling_demand_gr1, e.stat_cooling_demand_gr1},
+                           {e.hourarray_cooling_demand_gr2, e.stat_cooling_demand_gr2},
+                           {e.hourarray_cooling_demand_gr3, e.stat_cooling_demand_gr3},
+                           {e.hourarray_cooling_demand_chillers, e.stat_cooling_demand_chillers},
+                           {e.hourarray_cooling_demand_el, e.stat_cooling_demand_el},
+                           {e.hourarray_natural_cooling_gr1, e.stat_natural_cooling_gr1},
+                           {e.hourarray_natural_cooling_gr2, e.stat_natural_cooling_gr2},
+                           {e.hourarray_natural_cooling_gr3, e.stat_natural_cooling_gr3},
+                           {e.hourarray_natural_cooling_chillers, e.stat_natural_cooling_chillers},
+                           {e.hourarray_cooling_el, e.stat_cooling_el},
+                           {e.hourarray_cooling_heat_dhgr1, e.stat_cooling_heat_dhgr1},
+                           {e.hourarray_cooling_heat_dhgr2, e.stat_cooling_heat_dhgr2},
+                           {e.hourarray_cooling_heat_dhgr3, e.stat_cooling_heat_dhgr3},
+                           {e.hourarray_cooling_chillers_el, e.stat_cooling_chillers_el}});
 }
 
 void CalcFixedBoilerShares(Model& m) {

@@ -5,6 +5,7 @@
 #include "dataset/Errors.h"
 #include "engine/AnnualAmount.h"
 #include "engine/CoreSteps.h"
+#include "engine/SeriesStatistics.h"
 
 namespace zv {
 
@@ -45,19 +46,23 @@ void CalcDesalinationDemand(Model& m) {
 
   auto pumpEl = e.hourarray_freshwater_pump_el.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) pumpEl[i] = demand[i] * in.input_FreshWaterPumpEfficiency;
-  e.FreshWaterPumpMinCap = MaxOfHours(e.hourarray_freshwater_pump_el);
+  // Neither series changes below: their records give the step's maxima, average and annual sum (the
+  // same figures MaxOfHours, AverageOfHours and AnnualSumTWh give).
+  CalcMonthlyStatisticsOf({{e.hourarray_freshwater_demand, e.stat_freshwater_demand},
+                           {e.hourarray_freshwater_pump_el, e.stat_freshwater_pump_el}});
+  e.FreshWaterPumpMinCap = e.stat_freshwater_pump_el[14];
   e.FreshWaterPumpCapacityUsed = std::max(e.FreshWaterPumpMinCap, in.input_FreshWaterPumpCapacity);
-  e.ElectricityDemandPump = AnnualSumTWh(e.hourarray_freshwater_pump_el);
+  e.ElectricityDemandPump = e.stat_freshwater_pump_el[16];
 
   // Plant size: the least capacity whose output meets the annual demand with the store's help.
-  const double peakDemand = MaxOfHours(e.hourarray_freshwater_demand);
+  const double peakDemand = e.stat_freshwater_demand[14];
   double finalContent = 0;
   if (in.input_FreshWaterStorageCapacity == 0) {
     e.DesalinationMinCap = peakDemand;
     e.hourarray_desal_water = e.hourarray_freshwater_demand;
   } else {
     const double storeMax = in.input_FreshWaterStorageCapacity * 1000;
-    const double average = AverageOfHours(e.hourarray_freshwater_demand);
+    const double average = e.stat_freshwater_demand[13];
     double capacity = average;
     double step = (peakDemand - average) / 100;
     int level = 1;
@@ -97,9 +102,11 @@ void CalcDesalinationDemand(Model& m) {
     brine[i] = saltWater[i] * in.input_BrineShare;
     plantEl[i] = output[i] * in.input_DesalinationPlantEfficiency;
   }
-  e.SaltWaterDemand = AnnualSumTWh(e.hourarray_saltwater_demand);
-  e.BrineProduction = AnnualSumTWh(e.hourarray_brine_prod);
-  e.ElectricityDemandDesalination = AnnualSumTWh(e.hourarray_desal_plant_el);
+  const auto sums =
+      AnnualSumsTWh<3>({&e.hourarray_saltwater_demand, &e.hourarray_brine_prod, &e.hourarray_desal_plant_el});
+  e.SaltWaterDemand = sums[0];
+  e.BrineProduction = sums[1];
+  e.ElectricityDemandDesalination = sums[2];
 
   // Brine store with an unregulated turbine, two years from half full.
   const double energyEquivalent = in.input_BrineEnergyEquivalent;
@@ -119,9 +126,6 @@ void CalcDesalinationDemand(Model& m) {
     }
   e.ElectricityProduction = AnnualSumTWh(e.hourarray_brine_turbine_el);
   e.hourarray_brine_net_el = e.hourarray_brine_turbine_el;
-
-  CalcMonthlyStatistics(e.hourarray_freshwater_demand, e.stat_freshwater_demand);
-  CalcMonthlyStatistics(e.hourarray_freshwater_pump_el, e.stat_freshwater_pump_el);
 }
 
 void CalcFreshWaterStorage(Model& m) {
@@ -232,13 +236,13 @@ void RegulateDesalination(Model& m) {
   auto net = e.hourarray_brine_net_el.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) net[i] = turbine[i] - pump[i];
 
-  CalcMonthlyStatistics(e.hourarray_brine_turbine_el, e.stat_brine_turbine_el);
-  CalcMonthlyStatistics(e.hourarray_brine_pump_el, e.stat_brine_pump_el);
-  CalcMonthlyStatistics(e.hourarray_desal_plant_el, e.stat_desal_plant_el);
-  CalcMonthlyStatistics(e.hourarray_saltwater_demand, e.stat_saltwater_demand);
-  CalcMonthlyStatistics(e.hourarray_brine_prod, e.stat_brine_prod);
-  CalcMonthlyStatistics(e.hourarray_freshwater_storage, e.stat_freshwater_storage);
-  CalcMonthlyStatistics(e.hourarray_brine_storage, e.stat_brine_storage);
+  CalcMonthlyStatisticsOf({{e.hourarray_brine_turbine_el, e.stat_brine_turbine_el},
+                           {e.hourarray_brine_pump_el, e.stat_brine_pump_el},
+                           {e.hourarray_desal_plant_el, e.stat_desal_plant_el},
+                           {e.hourarray_saltwater_demand, e.stat_saltwater_demand},
+                           {e.hourarray_brine_prod, e.stat_brine_prod},
+                           {e.hourarray_freshwater_storage, e.stat_freshwater_storage},
+                           {e.hourarray_brine_storage, e.stat_brine_storage}});
   e.stat_freshwater_storage[16] = (freshEnd - e.hourarray_freshwater_storage[kHoursPerYear]) / 1000000;
   e.stat_brine_storage[16] = (brineEnd - e.hourarray_brine_storage[kHoursPerYear]) / 1000000;
 }

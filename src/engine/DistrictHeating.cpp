@@ -5,6 +5,7 @@
 
 #include "engine/CoreSteps.h"
 #include "engine/HeatFuelSteps.h"
+#include "engine/SeriesStatistics.h"
 
 namespace zv {
 
@@ -292,7 +293,6 @@ void CalcChpAndHeatPumpElectricity(Model& m) {
       var[i] = cshp[i] - fixed[i];
     }
   }
-  CalcMonthlyStatistics(e.hourarray_cshp_el, e.stat_cshp_el);
 
   // CHP electricity from CHP heat.
   const double k2 = d.ThermalCapChp2 != 0 ? in.input_cap_chp2_el / d.ThermalCapChp2 : 0;
@@ -311,7 +311,6 @@ void CalcChpAndHeatPumpElectricity(Model& m) {
   if (in.input_cap_chp2_el > 0 && in.input_regulation == 4)
     ShapeTripleTariff(e.hourarray_chp2_el, in.input_cap_chp2_el);
   SumSeries(e.hourarray_chp2_el, e.hourarray_chp3_el, e.hourarray_chp_el);
-  CalcMonthlyStatistics(e.hourarray_chp_el, e.stat_chp_el);
 
   // Heat-pump electricity from heat-pump heat; a heat pump without thermal capacity uses none.
   auto heatPumpEl = [](const THourlySeries& heat, double capEl, double thermalCap, THourlySeries& el) {
@@ -322,7 +321,9 @@ void CalcChpAndHeatPumpElectricity(Model& m) {
   heatPumpEl(e.hourarray_hp2_heat, in.input_cap_hp2_el, d.ThermalCapHp2, e.hourarray_hp2_el);
   heatPumpEl(e.hourarray_hp3_heat, in.input_cap_hp3_el, d.ThermalCapHp3, e.hourarray_hp3_el);
   SumSeries(e.hourarray_hp2_el, e.hourarray_hp3_el, e.hourarray_hp_el);
-  CalcMonthlyStatistics(e.hourarray_hp_el, e.stat_hp_el);
+  CalcMonthlyStatisticsOf({{e.hourarray_cshp_el, e.stat_cshp_el},
+                           {e.hourarray_chp_el, e.stat_chp_el},
+                           {e.hourarray_hp_el, e.stat_hp_el}});
 
   // Electricity surplus before flexible demand (MW).
   auto surplus = e.hourarray_el_net_surplus.Raw();
@@ -357,10 +358,10 @@ void DeriveChpHpHeatFromElectricity(Model& m) {
   derive(e.hourarray_chp3_el, d.ThermalCapChp3, in.input_cap_chp3_el, e.hourarray_chp3_heat);
   derive(e.hourarray_hp2_el, d.ThermalCapHp2, in.input_cap_hp2_el, e.hourarray_hp2_heat);
   derive(e.hourarray_hp3_el, d.ThermalCapHp3, in.input_cap_hp3_el, e.hourarray_hp3_heat);
-  CalcMonthlyStatistics(e.hourarray_chp2_heat, e.stat_chp2_heat);
-  CalcMonthlyStatistics(e.hourarray_chp3_heat, e.stat_chp3_heat);
-  CalcMonthlyStatistics(e.hourarray_hp2_heat, e.stat_hp2_heat);
-  CalcMonthlyStatistics(e.hourarray_hp3_heat, e.stat_hp3_heat);
+  CalcMonthlyStatisticsOf({{e.hourarray_chp2_heat, e.stat_chp2_heat},
+                           {e.hourarray_chp3_heat, e.stat_chp3_heat},
+                           {e.hourarray_hp2_heat, e.stat_hp2_heat},
+                           {e.hourarray_hp3_heat, e.stat_hp3_heat}});
 }
 
 void CalcBoilerGroup2(Model& m) {
@@ -376,11 +377,11 @@ void DispatchHeatPumpsByPrice(Model& m) {
   DispatchGroupHeatPumpsByPrice(Group2(m), e.hourarray_system_price);
   DispatchGroupHeatPumpsByPrice(Group3(m), e.hourarray_system_price);
   SumSeries(e.hourarray_hp2_el, e.hourarray_hp3_el, e.hourarray_hp_el);
-  CalcMonthlyStatistics(e.hourarray_hp_el, e.stat_hp_el);
-  CalcMonthlyStatistics(e.hourarray_hp2_heat, e.stat_hp2_heat);
-  CalcMonthlyStatistics(e.hourarray_hp3_heat, e.stat_hp3_heat);
-  CalcMonthlyStatistics(e.hourarray_boiler2_heat, e.stat_boiler2_heat);
-  CalcMonthlyStatistics(e.hourarray_boiler3_heat, e.stat_boiler3_heat);
+  CalcMonthlyStatisticsOf({{e.hourarray_hp_el, e.stat_hp_el},
+                           {e.hourarray_hp2_heat, e.stat_hp2_heat},
+                           {e.hourarray_hp3_heat, e.stat_hp3_heat},
+                           {e.hourarray_boiler2_heat, e.stat_boiler2_heat},
+                           {e.hourarray_boiler3_heat, e.stat_boiler3_heat}});
 }
 
 // A group's heat pumps entered with COP 1 run as electric boilers (ElBoilerCapGr2/3, moved there by the
@@ -409,11 +410,11 @@ void DispatchElectricBoilersByPrice(Model& m) {
   run(Group2(m));
   run(Group3(m));
   SumSeries(e.hourarray_hp2_el, e.hourarray_hp3_el, e.hourarray_hp_el);
-  CalcMonthlyStatistics(e.hourarray_hp_el, e.stat_hp_el);
-  CalcMonthlyStatistics(e.hourarray_hp2_heat, e.stat_hp2_heat);
-  CalcMonthlyStatistics(e.hourarray_hp3_heat, e.stat_hp3_heat);
-  CalcMonthlyStatistics(e.hourarray_boiler2_heat, e.stat_boiler2_heat);
-  CalcMonthlyStatistics(e.hourarray_boiler3_heat, e.stat_boiler3_heat);
+  CalcMonthlyStatisticsOf({{e.hourarray_hp_el, e.stat_hp_el},
+                           {e.hourarray_hp2_heat, e.stat_hp2_heat},
+                           {e.hourarray_hp3_heat, e.stat_hp3_heat},
+                           {e.hourarray_boiler2_heat, e.stat_boiler2_heat},
+                           {e.hourarray_boiler3_heat, e.stat_boiler3_heat}});
 }
 
 void MergeFixedBoilerHeat(Model& m) {
@@ -429,8 +430,8 @@ void MergeFixedBoilerHeat(Model& m) {
   };
   merge(Group2(m));
   merge(Group3(m));
-  CalcMonthlyStatistics(e.hourarray_boiler2_heat, e.stat_boiler2_heat);
-  CalcMonthlyStatistics(e.hourarray_boiler3_heat, e.stat_boiler3_heat);
+  CalcMonthlyStatisticsOf(
+      {{e.hourarray_boiler2_heat, e.stat_boiler2_heat}, {e.hourarray_boiler3_heat, e.stat_boiler3_heat}});
 }
 
 void SetChp3MinimumProduction(Model& m) {

@@ -4,6 +4,7 @@
 
 #include "engine/CeepMeasures.h"
 #include "engine/CoreSteps.h"
+#include "engine/SeriesStatistics.h"
 #include "engine/TechnicalSteps.h"
 
 namespace zv {
@@ -66,12 +67,12 @@ void ShiftToExcess(Model& m, ShiftKind kind) {
         AnnualSumTWh(e.hourarray_co2hydro_gridgas_shift) * in.Input_CO2HydroHydrogenRatio +
         AnnualSumTWh(e.hourarray_co2hydro_liqfuel_extra) * in.Input_LiqCO2HydroHydrogenRatio;
   }
-  CalcMonthlyStatistics(e.hourarray_co2hydro_el, e.stat_co2hydro_el);
-  CalcMonthlyStatistics(e.hourarray_co2hydro_gridgas, e.stat_co2hydro_gridgas);
+  CalcMonthlyStatisticsOf({{e.hourarray_co2hydro_el, e.stat_co2hydro_el},
+                           {e.hourarray_co2hydro_gridgas, e.stat_co2hydro_gridgas}});
   if (kind != ShiftKind::CeepMeasure)
     CalcMonthlyStatistics(e.hourarray_co2hydro_liqfuel, e.stat_co2hydro_liqfuel);
-  CalcMonthlyStatistics(e.hourarray_co2hydro_gridgas_shift, e.stat_co2hydro_gridgas_shift);
-  CalcMonthlyStatistics(e.hourarray_transport_h2_el, e.stat_transport_h2_el);
+  CalcMonthlyStatisticsOf({{e.hourarray_co2hydro_gridgas_shift, e.stat_co2hydro_gridgas_shift},
+                           {e.hourarray_transport_h2_el, e.stat_transport_h2_el}});
   CalcExchangeAndExcess(m);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/HeatFuelSeries.h"
 #include "engine/HeatFuelSteps.h"
 #include "engine/RunDriver.h"
+#include "engine/SeriesStatistics.h"
 
 namespace zv {
 
@@ -30,14 +31,17 @@ SynthesisFlows RouteFlows(double gridGas, double gasEff, double liquid, double l
   return f;
 }
 
-void FinishSynthesisRoute(Model& m) {
+// The grid's synthesis gas from both routes; the record of the route's own grid gas is taken in the
+// same sweep as the sum's.
+void FinishSynthesisRoute(Model& m, const THourlySeries& routeGridGas, TSeriesStatistics& routeRecord) {
   auto& e = m.engine;
   CalcLiquidFuelDemand(m);
   auto a = e.hourarray_gasgrid_synthesis_a.Raw();
   auto b = e.hourarray_gasgrid_synthesis_b.Raw();
   auto sum = e.hourarray_gasgrid_synhygas.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) sum[i] = a[i] + b[i];
-  CalcMonthlyStatistics(e.hourarray_gasgrid_synhygas, e.stat_gasgrid_synhygas);
+  CalcMonthlyStatisticsOf(
+      {{routeGridGas, routeRecord}, {e.hourarray_gasgrid_synhygas, e.stat_gasgrid_synhygas}});
 }
 
 SynthesisFlows SynHydroFlows(const InputDataSet& in) {
@@ -64,8 +68,7 @@ void CalcSynHydroFuels(Model& m) {
   e.hourarray_synhydro_hydrogen.Fill(ConstantHourly(f.Hydrogen));
   e.hourarray_synhydro_gasigas.Fill(ConstantHourly(f.CarbonSource));
   e.hourarray_gasgrid_synthesis_a.Fill(ConstantHourly(in.Input_SynHydroSynGridGas));
-  CalcMonthlyStatistics(e.hourarray_gasgrid_synthesis_a, e.stat_gasgrid_synthesis_a);
-  FinishSynthesisRoute(m);
+  FinishSynthesisRoute(m, e.hourarray_gasgrid_synthesis_a, e.stat_gasgrid_synthesis_a);
 }
 
 void CalcSynMethanFuels(Model& m) {
@@ -79,8 +82,7 @@ void CalcSynMethanFuels(Model& m) {
   e.hourarray_synmethan_hydrogen.Fill(ConstantHourly(f.Hydrogen));
   e.hourarray_synmethan_biogas.Fill(ConstantHourly(f.CarbonSource));
   e.hourarray_gasgrid_synthesis_b.Fill(ConstantHourly(in.Input_SynMethanSynGridGas));
-  CalcMonthlyStatistics(e.hourarray_gasgrid_synthesis_b, e.stat_gasgrid_synthesis_b);
-  FinishSynthesisRoute(m);
+  FinishSynthesisRoute(m, e.hourarray_gasgrid_synthesis_b, e.stat_gasgrid_synthesis_b);
 }
 
 void CalcLiquidFuelDemand(Model& m) {
@@ -95,7 +97,7 @@ void CalcLiquidFuelDemand(Model& m) {
                     in.input_fuel_Boiler2[kElectrofuel] + in.input_fuel_Boiler3[kElectrofuel] +
                     in.input_fuel_PP[kElectrofuel] + in.input_fuel_PP2[kElectrofuel];
   e.hourarray_gasgrid_synfuel.Fill(0);
-  CalcMonthlyStatistics(e.hourarray_gasgrid_synfuel, e.stat_gasgrid_synfuel);
+  e.stat_gasgrid_synfuel.Fill(0);  // the record of an all-zero series, every figure +0
 }
 
 void CalcCO2HydrogenationFlows(Model& m) {
@@ -108,9 +110,9 @@ void CalcCO2HydrogenationFlows(Model& m) {
   e.hourarray_co2hydro_el.Fill(ConstantHourly(e.CO2HydroSequestrationElecDemand));
   e.hourarray_co2hydro_gridgas.Fill(ConstantHourly(gridGas));
   e.hourarray_co2hydro_liqfuel.Fill(ConstantHourly(liquid));
-  CalcMonthlyStatistics(e.hourarray_co2hydro_el, e.stat_co2hydro_el);
-  CalcMonthlyStatistics(e.hourarray_co2hydro_gridgas, e.stat_co2hydro_gridgas);
-  CalcMonthlyStatistics(e.hourarray_co2hydro_liqfuel, e.stat_co2hydro_liqfuel);
+  CalcMonthlyStatisticsOf({{e.hourarray_co2hydro_el, e.stat_co2hydro_el},
+                           {e.hourarray_co2hydro_gridgas, e.stat_co2hydro_gridgas},
+                           {e.hourarray_co2hydro_liqfuel, e.stat_co2hydro_liqfuel}});
 }
 
 void CalcAmmoniaFlows(Model& m) {
@@ -124,8 +126,8 @@ void CalcAmmoniaFlows(Model& m) {
   e.hourarray_nh3hydro_hydrogen.Fill(ConstantHourly(e.NH3H2_dem));
   e.hourarray_nh3hydro_el.Fill(ConstantHourly(e.NH3ElecDem));
   e.hourarray_nh3hydro_ammonia.Fill(ConstantHourly(ammonia));
-  CalcMonthlyStatistics(e.hourarray_nh3hydro_el, e.stat_nh3hydro_el);
-  CalcMonthlyStatistics(e.hourarray_nh3hydro_ammonia, e.stat_nh3hydro_ammonia);
+  CalcMonthlyStatisticsOf({{e.hourarray_nh3hydro_el, e.stat_nh3hydro_el},
+                           {e.hourarray_nh3hydro_ammonia, e.stat_nh3hydro_ammonia}});
 }
 
 // The plant's hourly electricity serves both lines, the grid gas and the liquid fuel, as the annual
@@ -143,8 +145,8 @@ void SetCO2HydrogenationBaseLoad(Model& m) {
   e.hourarray_co2hydro_el.Fill(
       gridGas * in.Input_CO2HydroSequestrationElecEff * in.Input_CO2HydroSequestrationCO2Eff +
       liquidFuel * in.Input_CO2HydroSequestrationElecEff * in.Input_LiqCO2HydroSequestrationCO2Eff);
-  CalcMonthlyStatistics(e.hourarray_co2hydro_el, e.stat_co2hydro_el);
-  CalcMonthlyStatistics(e.hourarray_co2hydro_gridgas, e.stat_co2hydro_gridgas);
+  CalcMonthlyStatisticsOf({{e.hourarray_co2hydro_el, e.stat_co2hydro_el},
+                           {e.hourarray_co2hydro_gridgas, e.stat_co2hydro_gridgas}});
 }
 
 void SetAmmoniaBaseLoad(Model& m) {
@@ -154,8 +156,8 @@ void SetAmmoniaBaseLoad(Model& m) {
   const double ammonia = ConstantHourly(in.Input_NH3Output);  // MW
   e.hourarray_nh3hydro_ammonia.Fill(ammonia);
   e.hourarray_nh3hydro_el.Fill(ammonia * in.Input_N2NH3Eff * in.Input_ElecN2Eff);
-  CalcMonthlyStatistics(e.hourarray_nh3hydro_el, e.stat_nh3hydro_el);
-  CalcMonthlyStatistics(e.hourarray_nh3hydro_ammonia, e.stat_nh3hydro_ammonia);
+  CalcMonthlyStatisticsOf({{e.hourarray_nh3hydro_el, e.stat_nh3hydro_el},
+                           {e.hourarray_nh3hydro_ammonia, e.stat_nh3hydro_ammonia}});
 }
 
 }  // namespace zv

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/AccountsSteps.h"
+#include "engine/SeriesStatistics.h"
 
 namespace zv {
 
@@ -56,8 +57,9 @@ void CalcResShares(Model& m) {
                                &e.Output_fuel_res4, &e.Output_fuel_res5, &e.Output_fuel_res6,
                                &e.Output_fuel_res7, &e.output_fuel_misc2, &e.output_fuel_hydro})
     production += (*v)[9];
-  production += e.stat_geothermal_el[16] + AnnualSumTWh(e.hourarray_waste_el_gr1) +
-                AnnualSumTWh(e.hourarray_waste_el_gr2) + AnnualSumTWh(e.hourarray_waste_el_gr3);
+  const auto waste = AnnualSumsTWh<3>(
+      {&e.hourarray_waste_el_gr1, &e.hourarray_waste_el_gr2, &e.hourarray_waste_el_gr3});  // TWh/year
+  production += e.stat_geothermal_el[16] + waste[0] + waste[1] + waste[2];
   production += BiomassElectricity(e.hourarray_chp2_el, e.output_fuel_chp2);
   production += BiomassElectricity(e.hourarray_chp3_el, e.output_fuel_chp3);
   production += BiomassElectricity(e.hourarray_pp_el, e.output_fuel_pp);
@@ -72,8 +74,8 @@ void CalcResShares(Model& m) {
     hp[i] = hp2[i] + hp3[i] + hhHp[i];
     ehAll[i] = eh[i] + hhEb[i];
   }
-  CalcMonthlyStatistics(e.hourarray_hp_el, e.stat_hp_el);
-  CalcMonthlyStatistics(e.hourarray_eh_incl_household, e.stat_eh_incl_household);
+  CalcMonthlyStatisticsOf(
+      {{e.hourarray_hp_el, e.stat_hp_el}, {e.hourarray_eh_incl_household, e.stat_eh_incl_household}});
 
   const double use = e.stat_eldemand[16] + e.stat_transport_el_total[16] + e.stat_hp_el[16] +
                      e.stat_elt_total_el[16] + e.stat_eh_incl_household[16] + e.stat_pump_el[16];

@@ -5,6 +5,7 @@
 
 #include "engine/AnnualAmount.h"
 #include "engine/CoreSteps.h"
+#include "engine/SeriesStatistics.h"
 
 namespace zv {
 
@@ -135,18 +136,18 @@ void CalcFixedDHSupply(Model& m) {
   e.hourarray_cshp_el_fixed_saved = e.hourarray_cshp_el_fixed;
   e.hourarray_rsc_fuel_saved = e.hourarray_rsc_fuel;
 
-  CalcMonthlyStatistics(e.hourarray_waste_heat_gr1, e.stat_waste_heat_gr1);
-  CalcMonthlyStatistics(e.hourarray_waste_heat_gr2, e.stat_waste_heat_gr2);
-  CalcMonthlyStatistics(e.hourarray_waste_heat_gr3, e.stat_waste_heat_gr3);
-  CalcMonthlyStatistics(e.hourarray_cshp_heat_gr1, e.stat_cshp_heat_gr1);
-  CalcMonthlyStatistics(e.hourarray_fixed_dh_supply_gr2, e.stat_fixed_dh_supply_gr2);
-  CalcMonthlyStatistics(e.hourarray_fixed_dh_supply_gr3, e.stat_fixed_dh_supply_gr3);
-  CalcMonthlyStatistics(e.hourarray_fixed_dh_nowaste_gr1, e.stat_fixed_dh_nowaste_gr1);
-  CalcMonthlyStatistics(e.hourarray_fixed_dh_nowaste_gr2, e.stat_fixed_dh_nowaste_gr2);
-  CalcMonthlyStatistics(e.hourarray_fixed_dh_nowaste_gr3, e.stat_fixed_dh_nowaste_gr3);
-  CalcMonthlyStatistics(e.hourarray_fixed_dh_supply, e.stat_fixed_dh_supply);
-  CalcMonthlyStatistics(e.hourarray_dh_extra_heat_gr2, e.stat_dh_extra_heat_gr2);
-  CalcMonthlyStatistics(e.hourarray_dh_extra_heat_gr3, e.stat_dh_extra_heat_gr3);
+  CalcMonthlyStatisticsOf({{e.hourarray_waste_heat_gr1, e.stat_waste_heat_gr1},
+                           {e.hourarray_waste_heat_gr2, e.stat_waste_heat_gr2},
+                           {e.hourarray_waste_heat_gr3, e.stat_waste_heat_gr3},
+                           {e.hourarray_cshp_heat_gr1, e.stat_cshp_heat_gr1},
+                           {e.hourarray_fixed_dh_supply_gr2, e.stat_fixed_dh_supply_gr2},
+                           {e.hourarray_fixed_dh_supply_gr3, e.stat_fixed_dh_supply_gr3},
+                           {e.hourarray_fixed_dh_nowaste_gr1, e.stat_fixed_dh_nowaste_gr1},
+                           {e.hourarray_fixed_dh_nowaste_gr2, e.stat_fixed_dh_nowaste_gr2},
+                           {e.hourarray_fixed_dh_nowaste_gr3, e.stat_fixed_dh_nowaste_gr3},
+                           {e.hourarray_fixed_dh_supply, e.stat_fixed_dh_supply},
+                           {e.hourarray_dh_extra_heat_gr2, e.stat_dh_extra_heat_gr2},
+                           {e.hourarray_dh_extra_heat_gr3, e.stat_dh_extra_heat_gr3}});
 }
 
 void CalcCSHPElectricity(Model& m) {
@@ -174,9 +175,10 @@ void CalcSolarThermalDH(Model& m) {
     LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_solar, d);
   else
     d.Fill(0);
-  SpreadAnnualAmount(in.input_solar_ann_gr1, d, e.hourarray_solar1_heat);
-  SpreadAnnualAmount(in.input_solar_ann_gr2, d, e.hourarray_solar2_heat);
-  SpreadAnnualAmount(in.input_solar_ann_gr3, d, e.hourarray_solar3_heat);
+  const double distributionSum = AnnualSumTWh(d);  // one distribution for the three groups
+  SpreadAnnualAmount(in.input_solar_ann_gr1, d, distributionSum, e.hourarray_solar1_heat);
+  SpreadAnnualAmount(in.input_solar_ann_gr2, d, distributionSum, e.hourarray_solar2_heat);
+  SpreadAnnualAmount(in.input_solar_ann_gr3, d, distributionSum, e.hourarray_solar3_heat);
 
   struct Group {
     THourlySeries& fixedSupply;
@@ -203,8 +205,8 @@ void CalcSolarThermalDH(Model& m) {
   for (Group& g : groups) {
     rawSolar = g.solar;
     rawFixed = g.fixedSupply;
-    const double solarSum = AnnualSumTWh(rawSolar);
-    const double total = solarSum + AnnualSumTWh(rawFixed);
+    const auto [solarSum, fixedSum] = AnnualSumsTWh<2>({&rawSolar, &rawFixed});
+    const double total = solarSum + fixedSum;
     const double solarShare = total != 0 ? solarSum / total : 1;  // of what the store gives back
     const double storeMax = g.storeGWh * 1000;
     auto P0 = rawSolar.Raw();
@@ -256,17 +258,17 @@ void CalcSolarThermalDH(Model& m) {
     fixedTotal[i] = e.hourarray_cshp_heat_gr1.Raw()[i] + e.hourarray_fixed_dh_supply_gr2.Raw()[i] +
                     e.hourarray_fixed_dh_supply_gr3.Raw()[i];
   }
-  CalcMonthlyStatistics(e.hourarray_solar1_heat, e.stat_solar1_heat);
-  CalcMonthlyStatistics(e.hourarray_solar2_heat, e.stat_solar2_heat);
-  CalcMonthlyStatistics(e.hourarray_solar3_heat, e.stat_solar3_heat);
-  CalcMonthlyStatistics(e.hourarray_solar_heat, e.stat_solar_heat);
-  CalcMonthlyStatistics(e.hourarray_cshp_heat_gr1, e.stat_cshp_heat_gr1);
-  CalcMonthlyStatistics(e.hourarray_fixed_dh_supply_gr2, e.stat_fixed_dh_supply_gr2);
-  CalcMonthlyStatistics(e.hourarray_fixed_dh_supply_gr3, e.stat_fixed_dh_supply_gr3);
-  CalcMonthlyStatistics(e.hourarray_fixed_dh_supply, e.stat_fixed_dh_supply);
-  CalcMonthlyStatistics(e.hourarray_sol1_storage, e.stat_sol1_storage);
-  CalcMonthlyStatistics(e.hourarray_sol2_storage, e.stat_sol2_storage);
-  CalcMonthlyStatistics(e.hourarray_sol3_storage, e.stat_sol3_storage);
+  CalcMonthlyStatisticsOf({{e.hourarray_solar1_heat, e.stat_solar1_heat},
+                           {e.hourarray_solar2_heat, e.stat_solar2_heat},
+                           {e.hourarray_solar3_heat, e.stat_solar3_heat},
+                           {e.hourarray_solar_heat, e.stat_solar_heat},
+                           {e.hourarray_cshp_heat_gr1, e.stat_cshp_heat_gr1},
+                           {e.hourarray_fixed_dh_supply_gr2, e.stat_fixed_dh_supply_gr2},
+                           {e.hourarray_fixed_dh_supply_gr3, e.stat_fixed_dh_supply_gr3},
+                           {e.hourarray_fixed_dh_supply, e.stat_fixed_dh_supply},
+                           {e.hourarray_sol1_storage, e.stat_sol1_storage},
+                           {e.hourarray_sol2_storage, e.stat_sol2_storage},
+                           {e.hourarray_sol3_storage, e.stat_sol3_storage}});
 }
 
 }  // namespace zv

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/AccountsSteps.h"
+#include "engine/SeriesStatistics.h"
 
 namespace zv {
 
@@ -100,10 +101,9 @@ void PlaceHydrogenGroup2(Model& m) {
       content[i] = store;
     }
   }
-  const double chpFuel = AnnualSumTWh(w.FuelChp2);
+  const auto [chpFuel, boilerFuel] = AnnualSumsTWh<2>({&w.FuelChp2, &w.FuelBoiler2});
   e.output_fuel_chp2[6] = e.output_fuel_chp2[9] - chpFuel;
   e.output_fuel_chp2[9] = chpFuel;
-  const double boilerFuel = AnnualSumTWh(w.FuelBoiler2);
   e.output_fuel_boiler2[6] = e.output_fuel_boiler2[9] - boilerFuel;
   e.output_fuel_boiler2[9] = boilerFuel;
   CalcMonthlyStatistics(e.hourarray_elt2_h2, e.stat_elt2_h2);
@@ -157,10 +157,10 @@ void PlaceHydrogenGroup3(Model& m) {
       content[i] = store;
     }
   }
-  for (auto [vector, hourly] :
-       {std::pair{&e.output_fuel_chp3, &w.FuelChp3}, std::pair{&e.output_fuel_boiler3, &w.FuelBoiler3},
-        std::pair{&e.output_fuel_pp1, &w.FuelPp1}}) {
-    const double fuel = AnnualSumTWh(*hourly);
+  const auto fuels = AnnualSumsTWh<3>({&w.FuelChp3, &w.FuelBoiler3, &w.FuelPp1});
+  for (auto [vector, fuel] :
+       {std::pair{&e.output_fuel_chp3, fuels[0]}, std::pair{&e.output_fuel_boiler3, fuels[1]},
+        std::pair{&e.output_fuel_pp1, fuels[2]}}) {
     (*vector)[6] = (*vector)[9] - fuel;
     (*vector)[9] = fuel;
   }
@@ -349,11 +349,12 @@ void CalcSectorFuels(Model& m) {
   auto& hh = e.output_fuel_household;
   hh[1] = d.HH_coalboiler_fuel;
   hh[2] = d.HH_oilboiler_fuel;
-  hh[3] = AnnualSumTWh(e.hourarray_hh_ngaschp_fuel_a) + d.HH_Ngasboiler_fuel +
-          AnnualSumTWh(e.hourarray_hh_ngaschp_fuel_b);
-  hh[4] = AnnualSumTWh(e.hourarray_hh_biochp_fuel_a) + d.HH_Bioboiler_fuel +
-          AnnualSumTWh(e.hourarray_hh_biochp_fuel_b);
-  hh[6] = AnnualSumTWh(e.hourarray_hh_h2chp_fuel_a) + AnnualSumTWh(e.hourarray_hh_h2chp_fuel_b);
+  const auto chp = AnnualSumsTWh<6>({&e.hourarray_hh_ngaschp_fuel_a, &e.hourarray_hh_ngaschp_fuel_b,
+                                     &e.hourarray_hh_biochp_fuel_a, &e.hourarray_hh_biochp_fuel_b,
+                                     &e.hourarray_hh_h2chp_fuel_a, &e.hourarray_hh_h2chp_fuel_b});
+  hh[3] = chp[0] + d.HH_Ngasboiler_fuel + chp[1];
+  hh[4] = chp[2] + d.HH_Bioboiler_fuel + chp[3];
+  hh[6] = chp[4] + chp[5];
   hh[9] = hh[1] + hh[2] + hh[3] + hh[4] + hh[6];
 
   // The industry's input array fills the vector reported as "various" and the other way round; the
@@ -401,12 +402,14 @@ void CalcRenewableFuels(Model& m) {
 
 // The electrolysers' hydrogen as negative fuel.
 void CalcElectrolyserFuels(EngineState& e) {
+  const auto h2 =
+      AnnualSumsTWh<5>({&e.hourarray_elt2_fuel, &e.hourarray_elt3_fuel, &e.hourarray_hh_h2chp_fuel_a,
+                        &e.hourarray_hh_h2chp_fuel_b, &e.hourarray_transport_h2_demand});
   const std::array<std::pair<TFuelVector*, double>, 4> electrolysers = {{
-      {&e.output_fuel_elt2, AnnualSumTWh(e.hourarray_elt2_fuel)},
-      {&e.output_fuel_elt3, AnnualSumTWh(e.hourarray_elt3_fuel)},
-      {&e.output_fuel_elt_microchp,
-       AnnualSumTWh(e.hourarray_hh_h2chp_fuel_a) + AnnualSumTWh(e.hourarray_hh_h2chp_fuel_b)},
-      {&e.output_fuel_elt_transport, AnnualSumTWh(e.hourarray_transport_h2_demand)},
+      {&e.output_fuel_elt2, h2[0]},
+      {&e.output_fuel_elt3, h2[1]},
+      {&e.output_fuel_elt_microchp, h2[2] + h2[3]},
+      {&e.output_fuel_elt_transport, h2[4]},
   }};
   for (auto [vector, hydrogen] : electrolysers) {
     (*vector)[6] = -hydrogen;
@@ -422,14 +425,14 @@ void CalcElectrofuel(Model& m) {
   auto& efuel = e.output_fuel_efuel;
   efuel[6] = e.CO2HydroHydrogen + e.SynHydroHydrogenOutput + e.SynMethanHydrogenOutput +
              e.SynMethanBiogasOutput + e.SynHydroGasiGasOutput;
-  efuel[3] = -(AnnualSumTWh(e.hourarray_co2hydro_gridgas) + in.Input_SynHydroSynGridGas +
-               in.Input_SynMethanSynGridGas + AnnualSumTWh(e.hourarray_co2hydro_gridgas_shift));
+  const auto co2hydro = AnnualSumsTWh<3>({&e.hourarray_co2hydro_gridgas, &e.hourarray_co2hydro_gridgas_shift,
+                                          &e.hourarray_co2hydro_liqfuel_extra});
+  efuel[3] = -(co2hydro[0] + in.Input_SynHydroSynGridGas + in.Input_SynMethanSynGridGas + co2hydro[1]);
   const double unitElectrofuels = in.input_fuel_dhp[7] + in.input_fuel_chp2[7] + in.input_fuel_chp3[7] +
                                   in.input_fuel_Boiler2[7] + in.input_fuel_Boiler3[7] + in.input_fuel_PP[7] +
                                   in.input_fuel_PP2[7];
   efuel[7] = e.LiqFuelDemand - (in.Input_SynDiesel + in.Input_SynJP + in.Input_SynPetrol + unitElectrofuels) -
-             AnnualSumTWh(e.hourarray_co2hydro_liqfuel_extra) -
-             (in.Input_LiqMethanLiqFuel + in.Input_LiqHydroLiqFuel + in.Input_CO2HydroLiqFuel);
+             co2hydro[2] - (in.Input_LiqMethanLiqFuel + in.Input_LiqHydroLiqFuel + in.Input_CO2HydroLiqFuel);
   efuel[9] = efuel[3] + efuel[6] + efuel[7];
 }
 

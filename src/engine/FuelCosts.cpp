@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/AccountsSteps.h"
+#include "engine/SeriesStatistics.h"
 
 namespace zv {
 
@@ -87,10 +88,10 @@ void CalcMarginalOperationCosts(Model& m) {
   const auto& d = m.derived;
   auto& e = m.engine;
   Sum(e.hourarray_boiler_heat_gr23, {&e.hourarray_boiler2_heat, &e.hourarray_boiler3_heat});
-  CalcMonthlyStatistics(e.hourarray_boiler_heat_gr23, e.stat_boiler_heat_gr23);
   Sum(e.hourarray_elt_total_el, {&e.hourarray_elt2_el, &e.hourarray_elt3_el, &e.hourarray_transport_h2_el,
                                  &e.hourarray_co2hydro_el, &e.hourarray_nh3hydro_el, &e.hourarray_hh_h2_el});
-  CalcMonthlyStatistics(e.hourarray_elt_total_el, e.stat_elt_total_el);
+  CalcMonthlyStatisticsOf({{e.hourarray_boiler_heat_gr23, e.stat_boiler_heat_gr23},
+                           {e.hourarray_elt_total_el, e.stat_elt_total_el}});
 
   // Annual TWh x money/MWh gives millions.
   const double terms[] = {

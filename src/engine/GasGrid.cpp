@@ -9,6 +9,7 @@
 #include "dataset/DistributionFiles.h"
 #include "dataset/Errors.h"
 #include "engine/AccountsSteps.h"
+#include "engine/SeriesStatistics.h"
 
 namespace zv {
 
@@ -228,20 +229,20 @@ void CalcGasGridBalance(Model& m) {
     gasExport[i] = balance[i] < 0 ? -balance[i] : 0;
   }
 
-  CalcMonthlyStatistics(e.hourarray_gasgrid_boilers, e.stat_gasgrid_boilers);
-  CalcMonthlyStatistics(e.hourarray_gasgrid_chp, e.stat_gasgrid_chp);
-  CalcMonthlyStatistics(e.hourarray_gasgrid_pp_caes, e.stat_gasgrid_pp_caes);
-  CalcMonthlyStatistics(e.hourarray_gasgrid_individual, e.stat_gasgrid_individual);
-  CalcMonthlyStatistics(e.hourarray_gasgrid_transport, e.stat_gasgrid_transport);
-  CalcMonthlyStatistics(e.hourarray_gasgrid_industry_various, e.stat_gasgrid_industry_various);
-  CalcMonthlyStatistics(e.hourarray_gasgrid_demand_sum, e.stat_gasgrid_demand_sum);
-  CalcMonthlyStatistics(e.hourarray_gasgrid_biogas, e.stat_gasgrid_biogas);
-  CalcMonthlyStatistics(e.hourarray_gasgrid_syngas, e.stat_gasgrid_syngas);
-  CalcMonthlyStatistics(e.hourarray_gasgrid_storage, e.stat_gasgrid_storage);
-  CalcMonthlyStatistics(e.hourarray_gasgrid_storage_content, e.stat_gasgrid_storage_content);
-  CalcMonthlyStatistics(e.hourarray_gasgrid_supply_sum, e.stat_gasgrid_supply_sum);
-  CalcMonthlyStatistics(e.hourarray_gasgrid_import, e.stat_gasgrid_import);
-  CalcMonthlyStatistics(e.hourarray_gasgrid_export, e.stat_gasgrid_export);
+  CalcMonthlyStatisticsOf({{e.hourarray_gasgrid_boilers, e.stat_gasgrid_boilers},
+                           {e.hourarray_gasgrid_chp, e.stat_gasgrid_chp},
+                           {e.hourarray_gasgrid_pp_caes, e.stat_gasgrid_pp_caes},
+                           {e.hourarray_gasgrid_individual, e.stat_gasgrid_individual},
+                           {e.hourarray_gasgrid_transport, e.stat_gasgrid_transport},
+                           {e.hourarray_gasgrid_industry_various, e.stat_gasgrid_industry_various},
+                           {e.hourarray_gasgrid_demand_sum, e.stat_gasgrid_demand_sum},
+                           {e.hourarray_gasgrid_biogas, e.stat_gasgrid_biogas},
+                           {e.hourarray_gasgrid_syngas, e.stat_gasgrid_syngas},
+                           {e.hourarray_gasgrid_storage, e.stat_gasgrid_storage},
+                           {e.hourarray_gasgrid_storage_content, e.stat_gasgrid_storage_content},
+                           {e.hourarray_gasgrid_supply_sum, e.stat_gasgrid_supply_sum},
+                           {e.hourarray_gasgrid_import, e.stat_gasgrid_import},
+                           {e.hourarray_gasgrid_export, e.stat_gasgrid_export}});
   e.NgasExchangeNet = e.stat_gasgrid_import[16] - e.stat_gasgrid_export[16];
 }
 

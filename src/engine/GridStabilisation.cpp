@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/CoreSteps.h"
+#include "engine/SeriesStatistics.h"
 #include "engine/StabilisationTerms.h"
 #include "engine/TechnicalSteps.h"
 
@@ -46,8 +47,7 @@ void EnforceGridStabilisationMarket(Model& m) {
     pp = std::max(pp, 0.0);
     pp2 = std::max(pp2, 0.0);
   }
-  CalcMonthlyStatistics(e.hourarray_pp_el, e.stat_pp_el);
-  CalcMonthlyStatistics(e.hourarray_pp2_el, e.stat_pp2_el);
+  CalcMonthlyStatisticsOf({{e.hourarray_pp_el, e.stat_pp_el}, {e.hourarray_pp2_el, e.stat_pp2_el}});
   CalcExchangeAndExcess(m);
 }
 

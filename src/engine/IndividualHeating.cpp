@@ -5,6 +5,7 @@
 #include "engine/HeatFuelSeries.h"
 #include "engine/HeatFuelSteps.h"
 #include "engine/HouseholdKinds.h"
+#include "engine/SeriesStatistics.h"
 
 namespace zv {
 
@@ -93,7 +94,8 @@ void BuildBoilerHouses(Model& m, BoilerHouses& k) {
     heat[i] = d[i] - s[i];
     if (k.fuel != nullptr) k.fuel->Raw()[i] = k.eff != 0 ? heat[i] / k.eff : 0;
   }
-  const double heatTWh = AnnualSumTWh(k.demand) - AnnualSumTWh(k.solar);
+  const auto [demandTWh, solarTWh] = AnnualSumsTWh<2>({&k.demand, &k.solar});
+  const double heatTWh = demandTWh - solarTWh;
   e.output_fuel_household[k.fuelElement] = k.eff != 0 ? heatTWh / k.eff : heatTWh;
 }
 
@@ -221,8 +223,8 @@ void CalcIndividualHeating(Model& m) {
     chpEl[i] = chps[0].el.Raw()[i] + chps[1].el.Raw()[i] + chps[2].el.Raw()[i];
     net[i] = chpEl[i] - hpEl[i] - ebEl[i];
   }
-  CalcMonthlyStatistics(e.hourarray_hh_heat_demand, e.stat_hh_heat_demand);
-  CalcMonthlyStatistics(e.hourarray_hh_h2chp_storage, e.stat_hh_h2chp_storage);
+  CalcMonthlyStatisticsOf({{e.hourarray_hh_heat_demand, e.stat_hh_heat_demand},
+                           {e.hourarray_hh_h2chp_storage, e.stat_hh_h2chp_storage}});
 }
 
 }  // namespace zv

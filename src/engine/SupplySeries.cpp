@@ -5,6 +5,7 @@
 
 #include "engine/AnnualAmount.h"
 #include "engine/CoreSteps.h"
+#include "engine/SeriesStatistics.h"
 
 namespace zv {
 
@@ -133,9 +134,9 @@ void CalcNuclearAndGeoPower(Model& m) {
   auto nuclear = e.hourarray_nuclear_el.Raw();
   auto geothermal = e.hourarray_geothermal_el.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) sum[i] = nuclear[i] + geothermal[i];
-  CalcMonthlyStatistics(e.hourarray_nuclear_el, e.stat_nuclear_el);
-  CalcMonthlyStatistics(e.hourarray_geothermal_el, e.stat_geothermal_el);
-  CalcMonthlyStatistics(e.hourarray_nuclear_geo_el, e.stat_nuclear_geo_el);
+  CalcMonthlyStatisticsOf({{e.hourarray_nuclear_el, e.stat_nuclear_el},
+                           {e.hourarray_geothermal_el, e.stat_geothermal_el},
+                           {e.hourarray_nuclear_geo_el, e.stat_nuclear_geo_el}});
 }
 
 namespace {
@@ -209,10 +210,10 @@ void CalcHydroPower(Model& m) {
   auto el = e.hourarray_hydro_el.Raw();
   auto pump = e.hourarray_hydro_pump.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) net[i] = el[i] - pump[i];
-  CalcMonthlyStatistics(e.hourarray_hydro_el_net, e.stat_hydro_el_net);
-  CalcMonthlyStatistics(e.hourarray_hydro_el, e.stat_hydro_el);
-  CalcMonthlyStatistics(e.hourarray_hydro_storage, e.stat_hydro_storage);
-  CalcMonthlyStatistics(e.hourarray_hydro_water_loss, e.stat_hydro_water_loss);
+  CalcMonthlyStatisticsOf({{e.hourarray_hydro_el_net, e.stat_hydro_el_net},
+                           {e.hourarray_hydro_el, e.stat_hydro_el},
+                           {e.hourarray_hydro_storage, e.stat_hydro_storage},
+                           {e.hourarray_hydro_water_loss, e.stat_hydro_water_loss}});
   e.HydroResult1 = AnnualSumTWh(e.hourarray_hydro_el);
   e.HydroResult2 = (e.hourarray_hydro_storage[kHoursPerYear] - e.HydroStorageStart) / 1000;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/CoreSteps.h"
+#include "engine/SeriesStatistics.h"
 #include "engine/TechnicalSteps.h"
 
 namespace zv {
@@ -230,21 +231,21 @@ void RegulateWasteHeatStorage(Model& m) {
     e.hourarray_fixed_dh_supply[h] = e.hourarray_cshp_heat_gr1[h] + e.hourarray_fixed_dh_supply_gr2[h] +
                                      e.hourarray_fixed_dh_supply_gr3[h];
   }
-  CalcMonthlyStatistics(e.hourarray_waste_fuel_gr2, e.stat_waste_fuel_gr2);
-  CalcMonthlyStatistics(e.hourarray_geoth_steam_gr2, e.stat_geoth_steam_gr2);
-  CalcMonthlyStatistics(e.hourarray_waste_heat_gr2, e.stat_waste_heat_gr2);
-  CalcMonthlyStatistics(e.hourarray_waste_el_gr2, e.stat_waste_el_gr2);
-  CalcMonthlyStatistics(e.hourarray_geoth_heat_gr2, e.stat_geoth_heat_gr2);
-  CalcMonthlyStatistics(e.hourarray_geoth_storage_gr2, e.stat_geoth_storage_gr2);
-  CalcMonthlyStatistics(e.hourarray_waste_fuel_gr3, e.stat_waste_fuel_gr3);
-  CalcMonthlyStatistics(e.hourarray_geoth_steam_gr3, e.stat_geoth_steam_gr3);
-  CalcMonthlyStatistics(e.hourarray_waste_heat_gr3, e.stat_waste_heat_gr3);
-  CalcMonthlyStatistics(e.hourarray_waste_el_gr3, e.stat_waste_el_gr3);
-  CalcMonthlyStatistics(e.hourarray_geoth_heat_gr3, e.stat_geoth_heat_gr3);
-  CalcMonthlyStatistics(e.hourarray_geoth_storage_gr3, e.stat_geoth_storage_gr3);
-  CalcMonthlyStatistics(e.hourarray_fixed_dh_supply_gr2, e.stat_fixed_dh_supply_gr2);
-  CalcMonthlyStatistics(e.hourarray_fixed_dh_supply_gr3, e.stat_fixed_dh_supply_gr3);
-  CalcMonthlyStatistics(e.hourarray_fixed_dh_supply, e.stat_fixed_dh_supply);
+  CalcMonthlyStatisticsOf({{e.hourarray_waste_fuel_gr2, e.stat_waste_fuel_gr2},
+                           {e.hourarray_geoth_steam_gr2, e.stat_geoth_steam_gr2},
+                           {e.hourarray_waste_heat_gr2, e.stat_waste_heat_gr2},
+                           {e.hourarray_waste_el_gr2, e.stat_waste_el_gr2},
+                           {e.hourarray_geoth_heat_gr2, e.stat_geoth_heat_gr2},
+                           {e.hourarray_geoth_storage_gr2, e.stat_geoth_storage_gr2},
+                           {e.hourarray_waste_fuel_gr3, e.stat_waste_fuel_gr3},
+                           {e.hourarray_geoth_steam_gr3, e.stat_geoth_steam_gr3},
+                           {e.hourarray_waste_heat_gr3, e.stat_waste_heat_gr3},
+                           {e.hourarray_waste_el_gr3, e.stat_waste_el_gr3},
+                           {e.hourarray_geoth_heat_gr3, e.stat_geoth_heat_gr3},
+                           {e.hourarray_geoth_storage_gr3, e.stat_geoth_storage_gr3},
+                           {e.hourarray_fixed_dh_supply_gr2, e.stat_fixed_dh_supply_gr2},
+                           {e.hourarray_fixed_dh_supply_gr3, e.stat_fixed_dh_supply_gr3},
+                           {e.hourarray_fixed_dh_supply, e.stat_fixed_dh_supply}});
 }
 
 // Part of the plants' constant fuel input moves to the second module where its extra electricity
@@ -306,16 +307,16 @@ void RegulateGasToLiquidPlants(Model& m) {
                                      e.hourarray_fixed_dh_supply_gr3[h];
     e.hourarray_chp_el[h] = e.hourarray_chp2_el[h] + e.hourarray_chp3_el[h];
   }
-  CalcMonthlyStatistics(e.hourarray_pp_el, e.stat_pp_el);
-  CalcMonthlyStatistics(e.hourarray_boiler3_heat, e.stat_boiler3_heat);
-  CalcMonthlyStatistics(e.hourarray_rsc_fuel, e.stat_rsc_fuel);
-  CalcMonthlyStatistics(e.hourarray_cshp_el_fixed, e.stat_cshp_el_fixed);
-  CalcMonthlyStatistics(e.hourarray_rsc_heat, e.stat_rsc_heat);
-  CalcMonthlyStatistics(e.hourarray_chp3_heat, e.stat_chp3_heat);
-  CalcMonthlyStatistics(e.hourarray_chp_el, e.stat_chp_el);
-  CalcMonthlyStatistics(e.hourarray_fixed_dh_supply_gr3, e.stat_fixed_dh_supply_gr3);
-  CalcMonthlyStatistics(e.hourarray_fixed_dh_supply, e.stat_fixed_dh_supply);
-  CalcMonthlyStatistics(e.hourarray_cshp_el, e.stat_cshp_el);
+  CalcMonthlyStatisticsOf({{e.hourarray_pp_el, e.stat_pp_el},
+                           {e.hourarray_boiler3_heat, e.stat_boiler3_heat},
+                           {e.hourarray_rsc_fuel, e.stat_rsc_fuel},
+                           {e.hourarray_cshp_el_fixed, e.stat_cshp_el_fixed},
+                           {e.hourarray_rsc_heat, e.stat_rsc_heat},
+                           {e.hourarray_chp3_heat, e.stat_chp3_heat},
+                           {e.hourarray_chp_el, e.stat_chp_el},
+                           {e.hourarray_fixed_dh_supply_gr3, e.stat_fixed_dh_supply_gr3},
+                           {e.hourarray_fixed_dh_supply, e.stat_fixed_dh_supply},
+                           {e.hourarray_cshp_el, e.stat_cshp_el}});
 }
 
 }  // namespace zv

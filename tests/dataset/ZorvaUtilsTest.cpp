@@ -4,6 +4,8 @@
 #include <cfenv>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "dataset/Errors.h"
 #include "dataset/FloatingPoint.h"
@@ -67,6 +69,40 @@ TEST(MonthlyStatistics, SingleValueInFebruaryAndInvariants) {
   for (int m = 1; m <= 12; ++m) total += sums[m];
   EXPECT_NEAR(total / 1e6, AnnualSumTWh(*s), 1e-12);
   EXPECT_NEAR(stats[13] * kHoursPerYear, SumOfHourRange(*s, 1, kHoursPerYear), 1e-9);
+}
+
+// The extremes are those of one chain of strict comparisons started at hour 1: among values that compare
+// equal the first in hour order is kept, which for zeros decides the sign.
+TEST(MonthlyStatistics, ExtremesKeepTheFirstOfEqualValuesInHourOrder) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<long, double>> hours;  // set on top of `rest`
+    double rest;
+    double max, min;
+  };
+  const Case cases[] = {
+      {"+0 in an even hour before -0", {{1, -1}, {2, 0.0}, {3, -0.0}}, -2, 0.0, -2},
+      {"-0 in an even hour before +0", {{1, -1}, {2, -0.0}, {3, 0.0}}, -2, -0.0, -2},
+      {"-0 in hour 1, zeros after it", {{1, -0.0}}, 0.0, -0.0, -0.0},
+      {"late zeros of both signs", {{6001, -0.0}, {7000, 0.0}}, 3, 3, -0.0},
+      {"late zeros, + first", {{8000, 0.0}, {8783, -0.0}}, 3, 3, 0.0},
+      {"extremes in the last hours", {{8783, 7}, {8784, -7}}, 1, 7, -7},
+  };
+  for (const Case& c : cases) {
+    auto s = Constant(c.rest);
+    for (auto [hour, value] : c.hours) (*s)[hour] = value;
+    TSeriesStatistics stats, sums;
+    CalcMonthlyStatistics(*s, stats);
+    CalcMonthlySums(*s, sums);
+    for (double got : {stats[14], MaxOfHours(*s), sums[14] / 1000}) {
+      EXPECT_EQ(got, c.max) << c.name;
+      EXPECT_EQ(std::signbit(got), std::signbit(c.max)) << c.name;
+    }
+    for (double got : {stats[15], MinOfHours(*s), sums[15] / 1000}) {
+      EXPECT_EQ(got, c.min) << c.name;
+      EXPECT_EQ(std::signbit(got), std::signbit(c.min)) << c.name;
+    }
+  }
 }
 
 TEST(SumOfHourRange, EmptyRangeAndBounds) {
