@@ -14,6 +14,7 @@
 #include "engine/MainWindowTexts.h"
 #include "engine/MarketPassReuse.h"
 #include "engine/MarketSteps.h"
+#include "engine/ReportedSeries.h"
 #include "engine/SeriesStatistics.h"
 #include "engine/TechnicalSteps.h"
 
@@ -80,13 +81,17 @@ struct PassControl {
   Iteration liquid, gas;
 };
 
-// `firstPass`: the pass right after the derived-value refresh, which has run CalcIndividualHeating on
-// the same inputs. No step before it in the pass writes what that step writes (the per-pass reset
-// leaves its series alone), so running it again would only rewrite the same values.
+// `firstPass`: the pass right after the fresh state and the derived-value refresh. The series the
+// per-pass reset clears are still 0 there; and the refresh has run CalcIndividualHeating on the same
+// inputs, and no step before it in the pass writes what that step writes, so running it again would
+// only rewrite the same values.
 void RunCommonSteps(Model& m, bool firstPass) {
   auto& in = m.input;
   auto& e = m.engine;
-  ZV_STEP(ResetResultSeries);
+  if (firstPass)
+    Run(m, "ResetResultSeries", ResetResultScalars);
+  else
+    ZV_STEP(ResetResultSeries);
   ZV_STEP(CalcBiogasPlant);
   ZV_STEP(CalcGasificationPlant);
   ZV_STEP(CalcBioDieselPlant);
