@@ -77,7 +77,8 @@ void RefreshSyntheticTransportFuels(Model& m);
 // Recomputes every derived value from the data set as the input pages' refreshers would after a load,
 // and leaves in the engine state the figures those refreshers leave there (electrofuel and ammonia
 // figures, cooling and household series, marginal prices). Runs engine steps; call it on a state
-// that was reset for a run.
+// that was reset for a run. The run's first pass relies on it writing none of the series the per-pass
+// reset clears, and keeps the household series it leaves.
 void RefreshDerivedValues(Model& m);
 
 }  // namespace zv

@@ -8,15 +8,20 @@
 
 namespace zv {
 
-void ResetResultSeries(Model& m) {
+void ResetResultScalars(Model& m) {
   auto& e = m.engine;
   e.CO2HydroShiftTotal = 0;
   e.NH3H2_dem = 0;
+  e.WarnV2GConnection = false;
+}
+
+void ResetResultSeries(Model& m) {
+  auto& e = m.engine;
+  ResetResultScalars(m);
   for (const ReportedSeries& row : ReportedSeriesTable()) {
     if (row.Reset & kResetSeries) (e.*row.Series).Fill(0);
     if ((row.Reset & kResetRecord) && row.Stats != nullptr) (e.*row.Stats).Fill(0);
   }
-  e.WarnV2GConnection = false;
 }
 
 void ShowCalculationWarnings(Model& m) {

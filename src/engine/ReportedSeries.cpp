@@ -7,6 +7,8 @@ namespace zv {
 
 namespace {
 
+// The household series that CalcIndividualHeating writes in every hour, early in every pass and before
+// any step of the pass reads them, need no per-pass reset.
 // clang-format off
 constexpr ReportedSeries kReportedSeries[] = {
     {"pp_total_el", &EngineSeries::hourarray_pp_total_el, &EngineSeries::stat_pp_total_el, kNoReset},
@@ -142,14 +144,14 @@ constexpr ReportedSeries kReportedSeries[] = {
     {"transport_h2_demand", &EngineSeries::hourarray_transport_h2_demand, nullptr, kResetSeries},
     {"biopetrol_heat_gr3", &EngineSeries::hourarray_biopetrol_heat_gr3, nullptr, kResetSeries},
     {"biojet_heat_gr3", &EngineSeries::hourarray_biojet_heat_gr3, nullptr, kResetSeries},
-    {"hh_hp_heat", &EngineSeries::hourarray_hh_hp_heat, nullptr, kResetSeries},
+    {"hh_hp_heat", &EngineSeries::hourarray_hh_hp_heat, nullptr, kNoReset},
     {"hh_storage_heat", &EngineSeries::hourarray_hh_storage_heat, nullptr, kResetSeries},
     {"hh_h2chp_storage", &EngineSeries::hourarray_hh_h2chp_storage, &EngineSeries::stat_hh_h2chp_storage, kResetSeries},
     {"hh_ngaschp_storage", &EngineSeries::hourarray_hh_ngaschp_storage, nullptr, kResetSeries},
     {"hh_biochp_storage", &EngineSeries::hourarray_hh_biochp_storage, nullptr, kResetSeries},
-    {"hh_hp_storage", &EngineSeries::hourarray_hh_hp_storage, nullptr, kResetSeries},
+    {"hh_hp_storage", &EngineSeries::hourarray_hh_hp_storage, nullptr, kNoReset},
     {"hh_el_result_x", &EngineSeries::hourarray_hh_el_result_x, &EngineSeries::stat_hh_el_result_x, kResetBoth},
-    {"hh_eb_storage", &EngineSeries::hourarray_hh_eb_storage, nullptr, kResetSeries},
+    {"hh_eb_storage", &EngineSeries::hourarray_hh_eb_storage, nullptr, kNoReset},
     {"eh2_heat", &EngineSeries::hourarray_eh2_heat, &EngineSeries::stat_eh2_heat, kResetBoth},
     {"eh3_heat", &EngineSeries::hourarray_eh3_heat, &EngineSeries::stat_eh3_heat, kResetBoth},
     {"eh_heat", &EngineSeries::hourarray_eh_heat, &EngineSeries::stat_eh_heat, kResetBoth},

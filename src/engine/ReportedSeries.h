@@ -18,6 +18,14 @@ enum PassReset : unsigned {
   kResetBoth = kResetSeries | kResetRecord,
 };
 
+struct Model;
+
+// The part of ResetResultSeries for the first pass of a run: the scalars it sets back. The series
+// and records it clears are still 0 there, as the fresh engine state has them: neither the
+// derived-value refresh nor the run's setup, the only work between the state's reset and that pass,
+// writes any of them.
+void ResetResultScalars(Model& m);
+
 struct ReportedSeries {
   std::string_view Name;                   // the stem: hourarray_<Name>, stat_<Name>
   THourlySeries EngineSeries::*Series;     // never null

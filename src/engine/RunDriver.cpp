@@ -14,6 +14,7 @@
 #include "engine/MainWindowTexts.h"
 #include "engine/MarketPassReuse.h"
 #include "engine/MarketSteps.h"
+#include "engine/ReportedSeries.h"
 #include "engine/SeriesStatistics.h"
 #include "engine/TechnicalSteps.h"
 
@@ -80,10 +81,17 @@ struct PassControl {
   Iteration liquid, gas;
 };
 
-void RunCommonSteps(Model& m) {
+// `firstPass`: the pass right after the fresh state and the derived-value refresh. The series the
+// per-pass reset clears are still 0 there; and the refresh has run CalcIndividualHeating on the same
+// inputs, and no step before it in the pass writes what that step writes, so running it again would
+// only rewrite the same values.
+void RunCommonSteps(Model& m, bool firstPass) {
   auto& in = m.input;
   auto& e = m.engine;
-  ZV_STEP(ResetResultSeries);
+  if (firstPass)
+    Run(m, "ResetResultSeries", ResetResultScalars);
+  else
+    ZV_STEP(ResetResultSeries);
   ZV_STEP(CalcBiogasPlant);
   ZV_STEP(CalcGasificationPlant);
   ZV_STEP(CalcBioDieselPlant);
@@ -91,7 +99,7 @@ void RunCommonSteps(Model& m) {
   ZV_STEP(CalcBioJetFuelPlant);
   ZV_STEP(CalcCcsElectricity);
   ZV_STEP(CalcElectricityDemand);
-  ZV_STEP(CalcIndividualHeating);
+  if (!firstPass) ZV_STEP(CalcIndividualHeating);
   if (e.WarnIndvChpElectrolyser) {
     in.input_cap_eltCHPindv_el = e.NeededCapIndvChpElectrolyser;
     ZV_STEP(CalcIndividualHeating);
@@ -541,10 +549,8 @@ void RunSimulation(Model& m) {
   }
   pc.liquid.active = pc.passCount > 1 && e.CO2HydroLiqFuelTarget != 0;
   pc.gas.active = pc.passCount > 1 && e.CO2HydroGridGasTarget != 0;
-  e.hourarray_co2hydro_liqshift_plant_el.Fill(0);
-  e.hourarray_co2hydro_liqshift_liqfuel.Fill(0);
-  e.hourarray_co2hydro_liqfuel_shift.Fill(0);
-  e.LiquidFuelExtraSaved.Fill(0);
+  // The liquid-fuel shift series and their saved copy start at 0 from the fresh state; only the
+  // iteration writes them.
 
   const double ppCapacity = in.input_cap_pp_el;  // MW, PP alone
   // The market branch has no iteration: a pass that ends in the state of the pass before it is repeated
@@ -562,7 +568,7 @@ void RunSimulation(Model& m) {
       FinishPass(m, start);
       continue;
     }
-    RunCommonSteps(m);
+    RunCommonSteps(m, e.ElectrofuelPasses == 1);
     if (market)
       RunMarketBranch(m);
     else

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
+#include "engine/ReportedSeries.h"
 
 namespace zv {
 namespace {
@@ -51,6 +52,46 @@ TEST(DerivedValues, MeanEfficiencyWithoutHydrogenDemand) {
   f.in().input_eff_ELTtrans_fuel = 0.13;
   RefreshDerivedValues(f.m());
   EXPECT_NEAR(f.m().derived.Eff_ELTsum_fuel, (0.13 + 0.73 * 5) / 6, 1e-12);  // the plain mean of the six
+}
+
+// The first pass of a run skips clearing the series of the per-pass reset: the refresh before it must
+// write none of them, with every part of it busy.
+TEST(DerivedValues, TheRefreshWritesNoSeriesThatThePassResetClears) {
+  test::CoreFixture f;
+  auto& in = f.in();
+  for (long fuel = 1; fuel <= 4; ++fuel) in.input_fuel_Households[fuel] = 1;
+  in.input_HH_H2CHP_heat = in.input_HH_NgasCHP_heat = in.input_HH_BioCHP_heat = 1;
+  in.input_HH_HP_heat = in.input_HH_EB_heat = 1;
+  in.input_HH_HP_solar = in.input_HH_EB_solar = in.input_HH_ngasboiler_Solar = 0.1;
+  in.Input_Cooling_el_demand = 1;
+  in.Input_Cooling_DHgr2_Heatdemand = 1;
+  in.input_Cooling_Chillers_demand = 1;
+  in.Input_NaturalCooling_DHgr2 = 0.5;
+  in.input_Waste2_Waste = 1;
+  in.input_Waste2_eff_steam = 0.5;
+  in.Input_SynHydroSynGridGas = in.Input_SynMethanSynGridGas = in.Input_LiqHydroLiqFuel = 1;
+  in.Input_NH3Output = 1;
+  in.Input_CO2HydroLiqFuel = in.Input_CO2HydroSynGridGas = 1;
+  // A mark in every cleared series and record shows any write, also one of 0.
+  auto& e = f.e();
+  constexpr double kMark = 1234.5;
+  for (const ReportedSeries& row : ReportedSeriesTable()) {
+    if (row.Reset & kResetSeries) (e.*row.Series).Fill(kMark);
+    if ((row.Reset & kResetRecord) && row.Stats != nullptr) (e.*row.Stats).Fill(kMark);
+  }
+  TSeriesStatistics markedRecord;
+  markedRecord.Fill(kMark);
+  RefreshDerivedValues(f.m());
+  EXPECT_GT(AnnualSumTWh(e.hourarray_hh_hp_demand), 0);  // the household step ran
+  for (const ReportedSeries& row : ReportedSeriesTable()) {
+    if (row.Reset & kResetSeries) {
+      EXPECT_EQ(MinOfHours(e.*row.Series), kMark) << row.Name;
+      EXPECT_EQ(MaxOfHours(e.*row.Series), kMark) << row.Name;
+    }
+    if ((row.Reset & kResetRecord) && row.Stats != nullptr) {
+      EXPECT_TRUE(e.*row.Stats == markedRecord) << row.Name;
+    }
+  }
 }
 
 }  // namespace
