@@ -1,6 +1,6 @@
 // The annual-amount rule of the demand and supply steps: an annual amount A (TWh/year) spread over the
 // year with a distribution D gives A x D[h] / S in hour h (MW), S being the annual sum of D in TWh; a
-// distribution that sums to exactly 0 gives A x D[h].
+// distribution that sums to exactly 0 gives A x D[h]; an amount of 0 gives +0 in every hour.
 #pragma once
 
 #include "dataset/ZorvaUtils.h"
@@ -13,17 +13,38 @@ inline double SpreadValue(double amount, double value, double sum) {
 }
 
 // destination[h] = spread value of hour h; `sum` is AnnualSumTWh(distribution), taken once for several
-// amounts spread with the same distribution.
+// amounts spread with the same distribution. An amount of 0 does not read the distribution: a zero
+// amount is zero in every hour (never the -0 of 0 x a negative D[h]). `destination` may be the
+// distribution itself.
 inline void SpreadAnnualAmount(double amount, const THourlySeries& distribution, double sum,
                                THourlySeries& destination) {
+  if (amount == 0) {
+    destination.Fill(0);
+    return;
+  }
   auto d = distribution.Raw();
   auto out = destination.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) out[i] = SpreadValue(amount, d[i], sum);
 }
 
 inline void SpreadAnnualAmount(double amount, const THourlySeries& distribution, THourlySeries& destination) {
+  if (amount == 0) {
+    destination.Fill(0);
+    return;
+  }
   SpreadAnnualAmount(amount, distribution, AnnualSumTWh(distribution), destination);
 }
+
+// A loaded distribution with its annual sum, taken once to spread several annual amounts.
+class AnnualSpread {
+ public:
+  explicit AnnualSpread(const THourlySeries& dist) : dist_(dist), sum_(AnnualSumTWh(dist)) {}
+  void Into(double annualTWh, THourlySeries& out) const { SpreadAnnualAmount(annualTWh, dist_, sum_, out); }
+
+ private:
+  const THourlySeries& dist_;
+  double sum_;
+};
 
 // destination[h] += sign x spread value of hour h; `sum` as above.
 inline void AddAnnualAmount(double amount, const THourlySeries& distribution, double sum,
