@@ -2,6 +2,8 @@
 // gas-to-liquid plants, electrofuel and electrolyser heat), industrial CHP electricity, and solar
 // thermal heat with its storage in each group.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/AnnualAmount.h"
 #include "engine/CoreSteps.h"
@@ -246,6 +248,9 @@ void CalcSolarThermalDH(Model& m) {
         storage[i] = content;
         content -= content * g.lossPercent / 100;
       }
+      // A pass is a function of its starting content alone: one that ends with exactly the content it
+      // began with would be repeated hour for hour by the second pass.
+      if (std::bit_cast<std::uint64_t>(content) == std::bit_cast<std::uint64_t>(startOfPass)) break;
     }
     e.Solarstorage_result_gr1 += (content - startOfPass) / 1000000;
   }

@@ -1,6 +1,8 @@
 // Supply that does not follow the electricity balance: renewable sources RES1..RES7 and their sums,
 // nuclear and geothermal power, and hydro power with its reservoir.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "engine/AnnualAmount.h"
@@ -179,7 +181,6 @@ void CalcHydroPower(Model& m) {
   SpreadAnnualAmount(in.input_hydro_watersupply, d, e.hourarray_hydro_water_supply);
   CalcMonthlyStatistics(e.hourarray_hydro_water_supply, e.stat_hydro_water_supply);
 
-  e.hourarray_hydro_el.Fill(0);
   const double storeMax = in.input_hydro_storage * 1000;
   const double efficiency = in.input_hydro_eff;
   const double turbineCap = in.input_hydro_cap;
@@ -190,7 +191,14 @@ void CalcHydroPower(Model& m) {
   e.HydroStorageStart = content;
   for (int year = 1; year <= 5; ++year) {
     if (year == 5) e.HydroStorageStart = content;
+    const double start = content;
     content = SimulateHydroYear(e, content, storeMax, efficiency, turbineCap, baseRelease);
+    // A year is a function of its starting content alone: one that ends with exactly the content it
+    // began with would be repeated hour for hour by every later year, so its series are the fifth's.
+    if (std::bit_cast<std::uint64_t>(content) == std::bit_cast<std::uint64_t>(start)) {
+      e.HydroStorageStart = start;
+      break;
+    }
   }
 
   // Fixed levels at the beginning and end of the year: correct the base release five times.
