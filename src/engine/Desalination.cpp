@@ -178,11 +178,13 @@ void RegulateDesalination(Model& m) {
   for (int pass = 0; pass < 2; ++pass) {
     freshEnd = freshStorage[kHoursPerYear - 1];
     brineEnd = brineStorage[kHoursPerYear - 1];
-    e.hourarray_KEOL = s.DesalKeolCopy;
-    e.hourarray_pp_el = s.DesalPpCopy;
-    e.hourarray_brine_turbine_el = s.DesalTurbineCopy;
-    e.hourarray_desal_plant_el = s.DesalPlantCopy;
-    e.hourarray_brine_pump_el = s.DesalPumpCopy;
+    if (pass > 0) {  // the first pass starts from the series as they are, the copies' source
+      e.hourarray_KEOL = s.DesalKeolCopy;
+      e.hourarray_pp_el = s.DesalPpCopy;
+      e.hourarray_brine_turbine_el = s.DesalTurbineCopy;
+      e.hourarray_desal_plant_el = s.DesalPlantCopy;
+      e.hourarray_brine_pump_el = s.DesalPumpCopy;
+    }
     for (int i = 0; i < kHoursPerYear; ++i) {
       if (keol[i] > 0) {
         double excess = keol[i];
