@@ -46,9 +46,11 @@ class AnnualSpread {
   double sum_;
 };
 
-// destination[h] += sign x spread value of hour h; `sum` as above.
+// destination[h] += sign x spread value of hour h; `sum` as above. An amount of 0 adds nothing and
+// does not read the distribution.
 inline void AddAnnualAmount(double amount, const THourlySeries& distribution, double sum,
                             THourlySeries& destination, double sign = 1) {
+  if (amount == 0) return;
   auto d = distribution.Raw();
   auto out = destination.Raw();
   if (sign >= 0)
@@ -59,6 +61,7 @@ inline void AddAnnualAmount(double amount, const THourlySeries& distribution, do
 
 inline void AddAnnualAmount(double amount, const THourlySeries& distribution, THourlySeries& destination,
                             double sign = 1) {
+  if (amount == 0) return;
   AddAnnualAmount(amount, distribution, AnnualSumTWh(distribution), destination, sign);
 }
 

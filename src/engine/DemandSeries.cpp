@@ -190,10 +190,13 @@ void CalcCoolingDemand(Model& m) {
   auto& d = e.LoadedDistribution;
 
   // 1. Cooling demand of the three DH groups, electric cooling and chillers (net of network losses).
-  if (dv.Cooling_gr1_NetDemand != 0 || dv.Cooling_gr2_NetDemand != 0 || dv.Cooling_gr3_NetDemand != 0 ||
-      dv.Coolingdemand_el != 0 || in.Input_Cooling_el_demand != 0 || dv.Cooling_Chiller_NetDemand != 0)
-    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_cooling_demand, d);
-  const double demandSum = AnnualSumTWh(d);  // one distribution for the six series
+  // Each part loads its distribution only for an amount that is not 0; zero amounts read neither the
+  // distribution nor its sum, so what an earlier step left in the shared buffer never shows here.
+  const bool anyDemand = dv.Cooling_gr1_NetDemand != 0 || dv.Cooling_gr2_NetDemand != 0 ||
+                         dv.Cooling_gr3_NetDemand != 0 || dv.Coolingdemand_el != 0 ||
+                         in.Input_Cooling_el_demand != 0 || dv.Cooling_Chiller_NetDemand != 0;
+  if (anyDemand) LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_cooling_demand, d);
+  const double demandSum = anyDemand ? AnnualSumTWh(d) : 0;  // one distribution for the six series
   SpreadAnnualAmount(dv.Cooling_gr1_NetDemand, d, demandSum, e.hourarray_cooling_demand_gr1);
   SpreadAnnualAmount(dv.Cooling_gr2_NetDemand, d, demandSum, e.hourarray_cooling_demand_gr2);
   SpreadAnnualAmount(dv.Cooling_gr3_NetDemand, d, demandSum, e.hourarray_cooling_demand_gr3);
@@ -206,19 +209,19 @@ void CalcCoolingDemand(Model& m) {
   const double loss2 = in.Input_Cooling_DHgr2_Heatdemand - dv.Cooling_gr2_NetDemand;
   const double loss3 = in.Input_Cooling_DHgr3_Heatdemand - dv.Cooling_gr3_NetDemand;
   const double lossChillers = in.input_Cooling_Chillers_demand - dv.Cooling_Chiller_NetDemand;
-  if (loss1 != 0 || loss2 != 0 || loss3 != 0 || lossChillers != 0)
-    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_cooling_netloss, d);
-  const double lossSum = AnnualSumTWh(d);
+  const bool anyLoss = loss1 != 0 || loss2 != 0 || loss3 != 0 || lossChillers != 0;
+  if (anyLoss) LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_cooling_netloss, d);
+  const double lossSum = anyLoss ? AnnualSumTWh(d) : 0;
   AddAnnualAmount(loss1, d, lossSum, e.hourarray_cooling_demand_gr1);
   AddAnnualAmount(loss2, d, lossSum, e.hourarray_cooling_demand_gr2);
   AddAnnualAmount(loss3, d, lossSum, e.hourarray_cooling_demand_gr3);
   AddAnnualAmount(lossChillers, d, lossSum, e.hourarray_cooling_demand_chillers);
 
   // 3. Natural cooling.
-  if (in.Input_NaturalCooling_DHgr1 != 0 || in.Input_NaturalCooling_DHgr2 != 0 ||
-      in.Input_NaturalCooling_DHgr3 != 0 || in.input_NaturalCooling_Chillers != 0)
-    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_naturalcooling_demand, d);
-  const double naturalSum = AnnualSumTWh(d);
+  const bool anyNatural = in.Input_NaturalCooling_DHgr1 != 0 || in.Input_NaturalCooling_DHgr2 != 0 ||
+                          in.Input_NaturalCooling_DHgr3 != 0 || in.input_NaturalCooling_Chillers != 0;
+  if (anyNatural) LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_naturalcooling_demand, d);
+  const double naturalSum = anyNatural ? AnnualSumTWh(d) : 0;
   SpreadAnnualAmount(in.Input_NaturalCooling_DHgr1, d, naturalSum, e.hourarray_natural_cooling_gr1);
   SpreadAnnualAmount(in.Input_NaturalCooling_DHgr2, d, naturalSum, e.hourarray_natural_cooling_gr2);
   SpreadAnnualAmount(in.Input_NaturalCooling_DHgr3, d, naturalSum, e.hourarray_natural_cooling_gr3);

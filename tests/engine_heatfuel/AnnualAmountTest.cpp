@@ -37,5 +37,24 @@ TEST(AnnualAmount, ZeroAmountGivesPlusZeroInEveryHour) {
   }
 }
 
+// Adding or taking away a zero amount leaves every hour as it was, -0 included: 0 x D[h] / S is not
+// added, so not even a distribution that could not be spread (a NaN hour) is read.
+TEST(AnnualAmount, ZeroAmountAddsNothing) {
+  THourlySeries d, destination;
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    d[h] = h % 3 == 0 ? -2.0 : 1.0;
+    destination[h] = h % 2 ? -0.0 : 5.0;
+  }
+  d[7] = std::nan("");
+  const THourlySeries before = destination;
+  AddAnnualAmount(0, d, destination);
+  AddAnnualAmount(0, d, destination, -1);
+  AddAnnualAmount(0, d, 3, destination, -1);
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    ASSERT_EQ(destination[h], before[h]) << h;
+    ASSERT_EQ(std::signbit(destination[h]), std::signbit(before[h])) << h;
+  }
+}
+
 }  // namespace
 }  // namespace zv
