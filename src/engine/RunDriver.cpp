@@ -287,8 +287,8 @@ void RunTechnicalBranch(Model& m, PassControl& pc, double ppCapacity) {
   DispatchAndBalance(m);
   ZV_STEP(RegulateIndividualHeatPumps);
   ZV_STEP(RegulateMicroChpElectrolyser);
-  ZV_STEP(RegulateTransportElectrolyser);
-  ZV_STEP(RegulateCO2HydrogenationElectrolyser);
+  ZV_STEP(RegulateTransportElectrolyser);  // ends with the dispatch and balance
+  Run(m, "RegulateCO2HydrogenationElectrolyser", RegulateCO2HydrogenationElectrolyserAfterBalance);
   ZV_STEP(RegulateDesalination);
   ZV_STEP(CalcBoilerGroup2);
   ZV_STEP(CalcBoilerGroup3);
