@@ -5,6 +5,7 @@
 #include "dataset/FloatingPoint.h"
 #include "engine/CoreSteps.h"
 #include "engine/HeatFuelSteps.h"
+#include "engine/SeriesStatistics.h"
 
 namespace zv {
 
@@ -126,11 +127,12 @@ void RefreshHouseholdResults(Model& m) {
   dv.HH_Ngasboiler_fuel = e.output_fuel_household[3];
   dv.HH_Bioboiler_fuel = e.output_fuel_household[4];
   dv.HH_Total_solar = 0;
-  for (const THourlySeries* solar :
-       {&e.hourarray_hh_coalboiler_solar, &e.hourarray_hh_oilboiler_solar, &e.hourarray_hh_ngasboiler_solar,
-        &e.hourarray_hh_bioboiler_solar, &e.hourarray_hh_h2chp_solar, &e.hourarray_hh_ngaschp_solar,
-        &e.hourarray_hh_biochp_solar, &e.hourarray_hh_hp_solar, &e.hourarray_hh_eb_solar})
-    dv.HH_Total_solar += AnnualSumTWh(*solar);
+  for (const double solar :
+       AnnualSumsTWh<9>({&e.hourarray_hh_coalboiler_solar, &e.hourarray_hh_oilboiler_solar,
+                         &e.hourarray_hh_ngasboiler_solar, &e.hourarray_hh_bioboiler_solar,
+                         &e.hourarray_hh_h2chp_solar, &e.hourarray_hh_ngaschp_solar,
+                         &e.hourarray_hh_biochp_solar, &e.hourarray_hh_hp_solar, &e.hourarray_hh_eb_solar}))
+    dv.HH_Total_solar += solar;
 }
 
 void RefreshSyntheticTransportFuels(Model& m) {

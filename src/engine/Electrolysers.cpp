@@ -47,8 +47,7 @@ void RunBaseElectrolyser(Demand demand, double average, double eff, double stora
 // Scales the larger of the two sets of moved amounts down to the smaller set's annual energy; when
 // either is empty nothing moves.
 void EqualiseShiftEnergy(THourlySeries& up, THourlySeries& down) {
-  const double upSum = AnnualSumTWh(up);
-  const double downSum = AnnualSumTWh(down);
+  const auto [upSum, downSum] = AnnualSumsTWh<2>({&up, &down});
   auto u = up.Raw();
   auto d = down.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) {
@@ -84,8 +83,7 @@ template <class Demand>
 void RegulateFlexibleElectrolyser(Model& m, FlexibleElectrolyser x, Demand demand) {
   auto& e = m.engine;
   auto el = x.el.Raw();
-  const double excessSum = AnnualSumTWh(e.hourarray_KEOL);
-  const double plantSum = AnnualSumTWh(e.hourarray_pp_el);
+  const auto [excessSum, plantSum] = AnnualSumsTWh<2>({&e.hourarray_KEOL, &e.hourarray_pp_el});
   if (excessSum != 0 && plantSum != 0) {
     auto keol = e.hourarray_KEOL.Raw();
     auto pp = e.hourarray_pp_el.Raw();
@@ -179,9 +177,8 @@ void CalcMicroChpElectrolyser(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   e.WarnIndvChpElectrolyser = false;
-  const double average =
-      (AnnualSumTWh(e.hourarray_hh_h2chp_fuel_a) + AnnualSumTWh(e.hourarray_hh_h2chp_fuel_b)) * 1000000.0 /
-      kHoursPerYear;
+  const auto [fuelA, fuelB] = AnnualSumsTWh<2>({&e.hourarray_hh_h2chp_fuel_a, &e.hourarray_hh_h2chp_fuel_b});
+  const double average = (fuelA + fuelB) * 1000000.0 / kHoursPerYear;
   RunBaseElectrolyser([&](int i) { return MicroChpHydrogenDemand(e, i); }, average,
                       MicroChpElectrolyserEfficiency(in), in.input_H2storage_CHPindv_cap,
                       e.hourarray_hh_h2_el);
@@ -218,10 +215,13 @@ void RegulateTransportElectrolyser(Model& m) {
       [&](int i) { return demand[i]; });
 }
 
+namespace {
+
 // The plant's electricity and the transport-electrolyser electricity for its hydrogen move together:
 // a change x of the plant goes with x / r at the electrolyser. A plant without electricity of its own
-// (r = 0) has nothing to move with, so it keeps its base load.
-void RegulateCO2HydrogenationElectrolyser(Model& m) {
+// (r = 0) has nothing to move with, so it keeps its base load. `balanced`: the caller has just dispatched
+// the plants and balanced, so the dispatch is only redone after a shift.
+void RegulateCO2Hydrogenation(Model& m, bool balanced) {
   auto& in = m.input;
   auto& e = m.engine;
   const double plantPerGas = in.Input_CO2HydroSequestrationElecEff * in.Input_CO2HydroSequestrationCO2Eff;
@@ -230,11 +230,12 @@ void RegulateCO2HydrogenationElectrolyser(Model& m) {
                        : 1;
   const double base = e.hourarray_co2hydro_el[1];  // MW, the constant base load
   auto el = e.hourarray_co2hydro_el.Raw();
-  if (in.Input_CO2HydroMaxCapacity > e.CO2HydroAveCapacity && e.CO2HydroAveCapacity > 0 && r != 0) {
+  const bool shifts =
+      in.Input_CO2HydroMaxCapacity > e.CO2HydroAveCapacity && e.CO2HydroAveCapacity > 0 && r != 0;
+  if (shifts) {
     const double plantCapacity = in.Input_CO2HydroMaxCapacity * base / e.CO2HydroAveCapacity;  // MW
-    DispatchPowerPlantsAndBalance(m);
-    const double excessSum = AnnualSumTWh(e.hourarray_KEOL);
-    const double plantSum = AnnualSumTWh(e.hourarray_pp_el);
+    if (!balanced) DispatchPowerPlantsAndBalance(m);
+    const auto [excessSum, plantSum] = AnnualSumsTWh<2>({&e.hourarray_KEOL, &e.hourarray_pp_el});
     if (excessSum != 0 && plantSum != 0) {
       auto keol = e.hourarray_KEOL.Raw();
       auto pp = e.hourarray_pp_el.Raw();
@@ -273,7 +274,16 @@ void RegulateCO2HydrogenationElectrolyser(Model& m) {
   CalcMonthlyStatisticsOf<3>(
       {&e.hourarray_co2hydro_el, &e.hourarray_co2hydro_gridgas, &e.hourarray_co2hydro_liqfuel},
       {&e.stat_co2hydro_el, &e.stat_co2hydro_gridgas, &e.stat_co2hydro_liqfuel});
-  DispatchPowerPlantsAndBalance(m);
+  if (shifts || !balanced) DispatchPowerPlantsAndBalance(m);
+}
+
+}  // namespace
+
+void RegulateCO2HydrogenationElectrolyser(Model& m) {
+  RegulateCO2Hydrogenation(m, false);
+}
+void RegulateCO2HydrogenationElectrolyserAfterBalance(Model& m) {
+  RegulateCO2Hydrogenation(m, true);
 }
 
 }  // namespace zv

@@ -19,6 +19,9 @@ void SetAmmoniaBaseLoad(Model& m);
 void RegulateMicroChpElectrolyser(Model& m);
 void RegulateTransportElectrolyser(Model& m);
 void RegulateCO2HydrogenationElectrolyser(Model& m);
+// For a caller that has just dispatched the power plants and balanced: leaves out the dispatch and
+// balance that would only repeat that one.
+void RegulateCO2HydrogenationElectrolyserAfterBalance(Model& m);
 void CalcSynHydroFuels(Model& m);
 void CalcSynMethanFuels(Model& m);
 void CalcIndividualHeating(Model& m);

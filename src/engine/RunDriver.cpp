@@ -277,17 +277,18 @@ void RunTechnicalBranch(Model& m, PassControl& pc, double ppCapacity) {
   auto& e = m.engine;
   RunCheckedStep("RunSimulation",
                  [&] { in.input_cap_pp_el = ppCapacity + in.input_cap_pp2_el; });  // both as one
-  ZV_STEP(CalcNetElectricityDemand);
   StatusTxt(m.form, "calculate technical strategy");
+  // Only the balance regulation reads the net demand before the dispatch below computes it afresh.
   if (in.input_regulation == 2 || in.input_regulation == 3) {
+    ZV_STEP(CalcNetElectricityDemand);
     ZV_STEP(RegulateChpHpForBalance);
     ZV_STEP(DeriveChpHpHeatFromElectricity);
   }
   DispatchAndBalance(m);
   ZV_STEP(RegulateIndividualHeatPumps);
   ZV_STEP(RegulateMicroChpElectrolyser);
-  ZV_STEP(RegulateTransportElectrolyser);
-  ZV_STEP(RegulateCO2HydrogenationElectrolyser);
+  ZV_STEP(RegulateTransportElectrolyser);  // ends with the dispatch and balance
+  Run(m, "RegulateCO2HydrogenationElectrolyser", RegulateCO2HydrogenationElectrolyserAfterBalance);
   ZV_STEP(RegulateDesalination);
   ZV_STEP(CalcBoilerGroup2);
   ZV_STEP(CalcBoilerGroup3);
@@ -310,8 +311,10 @@ void RunTechnicalBranch(Model& m, PassControl& pc, double ppCapacity) {
   DispatchAndBalance(m);
 
   ZV_STEP(DispatchHeatPumpsByPrice);
-  if (in.Input_Button_Price == "No") ZV_STEP(DispatchPowerPlants);
-  ZV_STEP(CalcExchangeAndExcess);
+  if (in.Input_Button_Price == "No")
+    DispatchAndBalance(m);
+  else
+    ZV_STEP(CalcExchangeAndExcess);
   ZV_STEP(DispatchElectricBoilersByPrice);
   ZV_STEP(CalcExchangeAndExcess);
 
@@ -331,9 +334,10 @@ void RunTechnicalBranch(Model& m, PassControl& pc, double ppCapacity) {
     ZV_STEP(RegulateHydroPumpStorage);
     DispatchAndBalance(m);
   }
-  ZV_STEP(RegulateElectricityStorage1);
+  // The dispatch and balance after each storage rewrite all the balance the storage step would leave.
+  Run(m, "RegulateElectricityStorage1", RegulateElectricityStorage1BeforeDispatch);
   DispatchAndBalance(m);
-  ZV_STEP(RegulateElectricityStorage2);
+  Run(m, "RegulateElectricityStorage2", RegulateElectricityStorage2BeforeDispatch);
   DispatchAndBalance(m);
   ZV_STEP(RegulateRockbedStorage);
   DispatchAndBalance(m);

@@ -32,8 +32,9 @@ struct ElectricityStorage {
 // condensing power plants. The turbine replaces only plant output that the dispatch can give up: the
 // output above the plants' minimum load, and nothing in an hour in which the plants already run below
 // the stabilisation minimum. There the dispatch cannot lower them, so the turbine's output would only
-// add to the excess.
-void RegulateElectricityStorage(Model& m, ElectricityStorage s) {
+// add to the excess. `balance`: end with the plants' records and the electricity balance; a caller that
+// dispatches the plants and balances right after leaves them out, since it rewrites all of them.
+void RegulateElectricityStorage(Model& m, ElectricityStorage s, bool balance) {
   auto& in = m.input;
   auto& e = m.engine;
   THourlySeries& reduction = e.TechWork.Work1;               // R: plant output replaced, MW
@@ -93,31 +94,52 @@ void RegulateElectricityStorage(Model& m, ElectricityStorage s) {
     }
     for (long h = 1; h <= kHoursPerYear; ++h) AdjustCondensingOutput(m, h, -reduction[h]);
   }
+  if (!balance) {
+    CalcMonthlyStatisticsOf<3>({&s.turbine, &s.pump, &s.content},
+                               {&s.turbineStat, &s.pumpStat, &s.contentStat});
+    return;
+  }
   CalcMonthlyStatisticsOf<5>({&e.hourarray_pp_el, &e.hourarray_pp2_el, &s.turbine, &s.pump, &s.content},
                              {&e.stat_pp_el, &e.stat_pp2_el, &s.turbineStat, &s.pumpStat, &s.contentStat});
   CalcExchangeAndExcess(m);
 }
 
+void RegulateElectricityStorage1(Model& m, bool balance) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  RegulateElectricityStorage(m,
+                             {in.input_cap_pump_el, in.input_cap_turbine_el, in.input_storage_pump_cap,
+                              in.input_eff_pump_el, in.input_eff_turbine_el, e.hourarray_turbine_el,
+                              e.hourarray_turbine2_el, e.hourarray_pump_el, e.hourarray_pumped_storage,
+                              e.stat_turbine_el, e.stat_pump_el, e.stat_pumped_storage, e.PumpedStorageStart},
+                             balance);
+}
+
+void RegulateElectricityStorage2(Model& m, bool balance) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  RegulateElectricityStorage(
+      m,
+      {in.input_cap_pump_el2, in.input_cap_turbine_el2, in.input_storage_pump_cap2, in.input_eff_pump_el2,
+       in.input_eff_turbine_el2, e.hourarray_turbine2_el, e.hourarray_turbine_el, e.hourarray_pump2_el,
+       e.hourarray_pumped2_storage, e.stat_turbine2_el, e.stat_pump2_el, e.stat_pumped2_storage,
+       e.Pumped2StorageStart},
+      balance);
+}
+
 }  // namespace
 
 void RegulateElectricityStorage1(Model& m) {
-  auto& in = m.input;
-  auto& e = m.engine;
-  RegulateElectricityStorage(
-      m, {in.input_cap_pump_el, in.input_cap_turbine_el, in.input_storage_pump_cap, in.input_eff_pump_el,
-          in.input_eff_turbine_el, e.hourarray_turbine_el, e.hourarray_turbine2_el, e.hourarray_pump_el,
-          e.hourarray_pumped_storage, e.stat_turbine_el, e.stat_pump_el, e.stat_pumped_storage,
-          e.PumpedStorageStart});
+  RegulateElectricityStorage1(m, true);
 }
-
 void RegulateElectricityStorage2(Model& m) {
-  auto& in = m.input;
-  auto& e = m.engine;
-  RegulateElectricityStorage(
-      m, {in.input_cap_pump_el2, in.input_cap_turbine_el2, in.input_storage_pump_cap2, in.input_eff_pump_el2,
-          in.input_eff_turbine_el2, e.hourarray_turbine2_el, e.hourarray_turbine_el, e.hourarray_pump2_el,
-          e.hourarray_pumped2_storage, e.stat_turbine2_el, e.stat_pump2_el, e.stat_pumped2_storage,
-          e.Pumped2StorageStart});
+  RegulateElectricityStorage2(m, true);
+}
+void RegulateElectricityStorage1BeforeDispatch(Model& m) {
+  RegulateElectricityStorage1(m, false);
+}
+void RegulateElectricityStorage2BeforeDispatch(Model& m) {
+  RegulateElectricityStorage2(m, false);
 }
 
 void RegulateRockbedStorage(Model& m) {

@@ -16,6 +16,10 @@ void RegulateHydroPumpStorage(Model& m);
 void RegulateV2G(Model& m);
 void RegulateElectricityStorage1(Model& m);
 void RegulateElectricityStorage2(Model& m);
+// For a caller that dispatches the power plants and balances right after: without the plants' records
+// and the electricity balance, which that rewrites.
+void RegulateElectricityStorage1BeforeDispatch(Model& m);
+void RegulateElectricityStorage2BeforeDispatch(Model& m);
 void RegulateRockbedStorage(Model& m);
 void RegulateThermalStorageGr2Seasonal(Model& m);
 void RegulateThermalStorageGr2Weekly(Model& m);

@@ -5,6 +5,7 @@
 
 #include "dataset/Errors.h"
 #include "engine/CoreSteps.h"
+#include "engine/SeriesStatistics.h"
 #include "engine/StabilisationTerms.h"
 #include "engine/TechnicalSteps.h"
 
@@ -17,6 +18,12 @@ constexpr int kMaxPreLoadHours = 24;  // longest look-ahead of the pre-load
 
 bool AnyPositive(const THourlySeries& series) {
   return std::any_of(series.Raw().begin(), series.Raw().end(), [](double v) { return v > 0; });
+}
+
+void V2GStatistics(EngineState& e) {
+  CalcMonthlyStatisticsOf({{e.hourarray_v2g_charge, e.stat_v2g_charge},
+                           {e.hourarray_v2g_discharge, e.stat_v2g_discharge},
+                           {e.hourarray_v2g_storage, e.stat_v2g_storage}});
 }
 
 }  // namespace
@@ -41,9 +48,7 @@ void RegulateV2G(Model& m) {
       e.hourarray_v2g_discharge.Fill(0);
       e.hourarray_v2g_storage.Fill(0);
       e.V2GStorageStart = 0;
-      CalcMonthlyStatistics(e.hourarray_v2g_charge, e.stat_v2g_charge);
-      CalcMonthlyStatistics(e.hourarray_v2g_discharge, e.stat_v2g_discharge);
-      CalcMonthlyStatistics(e.hourarray_v2g_storage, e.stat_v2g_storage);
+      V2GStatistics(e);
       return;
     }
     throw ZorvaError("The V2G charging efficiency is 0: the vehicles' batteries cannot be charged");
@@ -150,9 +155,7 @@ void RegulateV2G(Model& m) {
       break;
     }
   }
-  CalcMonthlyStatistics(e.hourarray_v2g_charge, e.stat_v2g_charge);
-  CalcMonthlyStatistics(e.hourarray_v2g_discharge, e.stat_v2g_discharge);
-  CalcMonthlyStatistics(e.hourarray_v2g_storage, e.stat_v2g_storage);
+  V2GStatistics(e);
 }
 
 }  // namespace zv
