@@ -1,13 +1,12 @@
 // Concentrated solar power: the solar field feeding a turbine and a thermal store, and the regulation
 // that sells the stored heat in the hours of highest import need.
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 #include "dataset/Errors.h"
 #include "engine/AnnualAmount.h"
 #include "engine/CoreSteps.h"
 #include "engine/SeriesStatistics.h"
+#include "engine/StorageYear.h"
 
 namespace zv {
 
@@ -58,9 +57,7 @@ void CalcCSPProduction(Model& m) {
       storage[i] = content;
       content -= storeLoss;
     }
-    // A pass is a function of its starting content alone: one that ends with exactly the content it
-    // began with would be repeated hour for hour by the second pass.
-    if (std::bit_cast<std::uint64_t>(content) == std::bit_cast<std::uint64_t>(startOfPass)) break;
+    if (EndsWhereItStarted(content, startOfPass)) break;
   }
   e.CspStorageStart = startOfPass;
   CalcMonthlyStatisticsOf({{e.hourarray_csp_el, e.stat_csp_el},

@@ -2,12 +2,11 @@
 // gas-to-liquid plants, electrofuel and electrolyser heat), industrial CHP electricity, and solar
 // thermal heat with its storage in each group.
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 #include "engine/AnnualAmount.h"
 #include "engine/CoreSteps.h"
 #include "engine/SeriesStatistics.h"
+#include "engine/StorageYear.h"
 
 namespace zv {
 
@@ -248,9 +247,7 @@ void CalcSolarThermalDH(Model& m) {
         storage[i] = content;
         content -= content * g.lossPercent / 100;
       }
-      // A pass is a function of its starting content alone: one that ends with exactly the content it
-      // began with would be repeated hour for hour by the second pass.
-      if (std::bit_cast<std::uint64_t>(content) == std::bit_cast<std::uint64_t>(startOfPass)) break;
+      if (EndsWhereItStarted(content, startOfPass)) break;
     }
     e.Solarstorage_result_gr1 += (content - startOfPass) / 1000000;
   }

@@ -1,13 +1,12 @@
 // Supply that does not follow the electricity balance: renewable sources RES1..RES7 and their sums,
 // nuclear and geothermal power, and hydro power with its reservoir.
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <string>
 
 #include "engine/AnnualAmount.h"
 #include "engine/CoreSteps.h"
 #include "engine/SeriesStatistics.h"
+#include "engine/StorageYear.h"
 
 namespace zv {
 
@@ -193,9 +192,8 @@ void CalcHydroPower(Model& m) {
     if (year == 5) e.HydroStorageStart = content;
     const double start = content;
     content = SimulateHydroYear(e, content, storeMax, efficiency, turbineCap, baseRelease);
-    // A year is a function of its starting content alone: one that ends with exactly the content it
-    // began with would be repeated hour for hour by every later year, so its series are the fifth's.
-    if (std::bit_cast<std::uint64_t>(content) == std::bit_cast<std::uint64_t>(start)) {
+    // Every later year would repeat this one, so its series are the fifth's.
+    if (EndsWhereItStarted(content, start)) {
       e.HydroStorageStart = start;
       break;
     }
