@@ -1,35 +1,10 @@
 // Whole runs of the start-up data set, technical and market, pinned to the exact numbers they give: the
 // sum of every reported series and a bit-for-bit hash of all series and records. A change meant only to
 // make the engine faster must leave both exactly as they are.
-#include <gtest/gtest.h>
+#include "support/RunFingerprint.h"
 
-#include <cstdint>
-#include <cstdio>
-#include <functional>
-#include <string>
-
-#include "engine/MarketPassReuse.h"
-#include "engine/ReportedSeries.h"
-#include "engine/RunDriver.h"
-#include "support/DefaultModel.h"
-
-namespace zv {
+namespace zv::test {
 namespace {
-
-// Every hourly value of every reported series, added in table order.
-double SumOfReportedSeries(const Model& m) {
-  double sum = 0;
-  for (const ReportedSeries& row : ReportedSeriesTable())
-    for (double value : (m.engine.*row.Series).Raw()) sum += value;
-  return sum;
-}
-
-struct FingerprintCase {
-  const char* name;
-  std::function<void(InputDataSet&)> setUp;
-  double sum;          // of every reported series
-  std::uint64_t hash;  // EngineSeriesFingerprint
-};
 
 void Technical(InputDataSet&) {}
 
@@ -59,19 +34,8 @@ void MarketWithItsUnits(InputDataSet& in) {
   in.input_HH_NgasCHP_storage = 1;
 }
 
-class RunFingerprint : public ::testing::TestWithParam<FingerprintCase> {};
-
 TEST_P(RunFingerprint, GivesExactlyTheNumbersItGaveBefore) {
-  const FingerprintCase& c = GetParam();
-  auto m = MakeDefaultModel();
-  c.setUp(m->input);
-  RunSimulation(*m);
-  const double sum = SumOfReportedSeries(*m);
-  const std::uint64_t hash = EngineSeriesFingerprint(*m);
-  char shown[96];
-  std::snprintf(shown, sizeof shown, "%a, 0x%016llxULL", sum, static_cast<unsigned long long>(hash));
-  EXPECT_EQ(sum, c.sum) << shown;
-  EXPECT_EQ(hash, c.hash) << shown;
+  ExpectRunFingerprint(GetParam());
 }
 
 const FingerprintCase kCases[] = {
@@ -82,10 +46,7 @@ const FingerprintCase kCases[] = {
     {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c266dc030c095p+27, 0xcec64502aa5d665cULL},
 };
 
-INSTANTIATE_TEST_SUITE_P(StartupDataSet, RunFingerprint, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<FingerprintCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(StartupDataSet, RunFingerprint, ::testing::ValuesIn(kCases), FingerprintCaseName);
 
 // One model runs every data set in turn, then the first ones again: each run must give the numbers of
 // a run in a fresh process, whatever ran before it (series a run skips must not keep a value of the
@@ -104,4 +65,4 @@ TEST(RunFingerprintInOneProcess, EveryRunGivesTheNumbersOfAFreshRun) {
 }
 
 }  // namespace
-}  // namespace zv
+}  // namespace zv::test

@@ -1,0 +1,54 @@
+// Whole runs pinned to the exact numbers they give: the sum of every reported series and a bit-for-bit
+// hash of all series and records. A change meant only to make the engine faster must leave both exactly
+// as they are. A test file lists its data sets as cases and instantiates RunFingerprint over them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "engine/MarketPassReuse.h"
+#include "engine/ReportedSeries.h"
+#include "engine/RunDriver.h"
+#include "support/DefaultModel.h"
+
+namespace zv::test {
+
+// Every hourly value of every reported series, added in table order.
+inline double SumOfReportedSeries(const Model& m) {
+  double sum = 0;
+  for (const ReportedSeries& row : ReportedSeriesTable())
+    for (double value : (m.engine.*row.Series).Raw()) sum += value;
+  return sum;
+}
+
+struct FingerprintCase {
+  const char* name;
+  std::function<void(InputDataSet&)> setUp;  // changes the start-up data set
+  double sum;                                // of every reported series
+  std::uint64_t hash;                        // EngineSeriesFingerprint
+};
+
+// Runs the case on a fresh model; a mismatch shows the numbers the run gave, ready to paste.
+inline void ExpectRunFingerprint(const FingerprintCase& c) {
+  auto m = MakeDefaultModel();
+  c.setUp(m->input);
+  RunSimulation(*m);
+  const double sum = SumOfReportedSeries(*m);
+  const std::uint64_t hash = EngineSeriesFingerprint(*m);
+  char shown[96];
+  std::snprintf(shown, sizeof shown, "%a, 0x%016llxULL", sum, static_cast<unsigned long long>(hash));
+  EXPECT_EQ(sum, c.sum) << shown;
+  EXPECT_EQ(hash, c.hash) << shown;
+}
+
+class RunFingerprint : public ::testing::TestWithParam<FingerprintCase> {};
+
+inline std::string FingerprintCaseName(const ::testing::TestParamInfo<FingerprintCase>& info) {
+  return info.param.name;
+}
+
+}  // namespace zv::test
