@@ -1,0 +1,87 @@
+// Whole technical runs pinned to the exact numbers they give, for the data sets on which the run driver
+// decides whether the plants' dispatch and the electricity balance after a storage or price step must be
+// repeated: every electricity storage present, only some of them, none with "Reg2", and the steps
+// that change the heat-pump electricity after the last dispatch (price thresholds, heat pumps of COP 1).
+#include "support/RunFingerprint.h"
+
+namespace zv::test {
+namespace {
+
+// Much wind, so that the storages meet critical excess.
+void Wind(InputDataSet& in) {
+  in.input_RES1_capacity = 6000;  // MW
+}
+
+void Reg2(InputDataSet& in) {
+  in.ElectrofuelRegulation = "Reg2";
+  in.Input_CO2HydroLiqFuel = 1;       // TWh/year
+  in.Input_CO2HydroSynGridGas = 1;    // TWh/year
+  in.Input_CO2HydroMaxCapacity = 60;  // MW
+}
+
+void ElectricityStorage2AndRockBed(InputDataSet& in) {
+  in.input_cap_pump_el2 = 300;  // MW
+  in.input_cap_turbine_el2 = 300;
+  in.input_storage_pump_cap2 = 5;  // GWh
+  in.input_rock_store_cap = 5;     // GWh
+  in.input_cap_rock_el = 300;      // MW
+  in.input_cap_rock_steam = 300;
+}
+
+void EveryStorage(InputDataSet& in) {
+  Wind(in);
+  in.input_cap_pump_el = 500;  // MW
+  in.input_cap_turbine_el = 500;
+  in.input_storage_pump_cap = 10;  // GWh
+  ElectricityStorage2AndRockBed(in);
+  in.input_transport_TWh_V2G = 2;
+  in.input_V2G_Cap_Charge = 2000;  // MW
+  in.input_V2G_Cap_Inv = 1500;
+  in.input_V2G_Battery = 10;       // GWh
+  in.input_hydro_watersupply = 2;  // TWh/year
+  in.input_hydro_cap = 500;        // MW
+  in.input_hydro_storage = 1000;   // GWh
+  in.input_hydro_pump_cap = 300;   // MW
+}
+
+void EveryStorageReg2(InputDataSet& in) {
+  EveryStorage(in);
+  Reg2(in);
+}
+
+// Storage 1 absent, so its dispatch may be left out; storage 2 and the rock bed operate after it.
+// V2G and pumped hydro in the other order run even without vehicles or reservoir.
+void SomeStoragesOtherPriority(InputDataSet& in) {
+  Wind(in);
+  ElectricityStorage2AndRockBed(in);
+  in.Input_V2G_Hydro_Priotization = 2;
+}
+
+// Group-2 heat pumps of COP 1 become electric boilers that take boiler heat after the last dispatch.
+void HeatPumpsOfCop1(InputDataSet& in) {
+  in.input_cap_hp2_el = 100;  // MW
+  in.input_eff_hp2_cop = 1;
+}
+
+// The heat pumps and electric boilers react to the system price after the last dispatch.
+void PriceThresholds(InputDataSet& in) {
+  in.Input_Button_Price = "Yes";
+}
+
+TEST_P(RunFingerprint, GivesExactlyTheNumbersItGaveBefore) {
+  ExpectRunFingerprint(GetParam());
+}
+
+const FingerprintCase kCases[] = {
+    {"EveryStorage", EveryStorage, 0x1.21705412d152p+32, 0x73fae18cca90789fULL},
+    {"EveryStorageReg2", EveryStorageReg2, 0x1.182528a4e8b82p+32, 0xbb38edf1e0ec0204ULL},
+    {"NoStorageReg2", Reg2, 0x1.c78bc634cf72p+27, 0x629a34397d42ab40ULL},
+    {"SomeStoragesOtherPriority", SomeStoragesOtherPriority, 0x1.0ab0805a29309p+28, 0x2e7b91d92e84883fULL},
+    {"HeatPumpsOfCop1", HeatPumpsOfCop1, 0x1.bf9d8c638b3ep+27, 0xe7347f7712903531ULL},
+    {"PriceThresholds", PriceThresholds, 0x1.120aed2bcba63p+28, 0x0b810376bb157413ULL},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dispatch, RunFingerprint, ::testing::ValuesIn(kCases), FingerprintCaseName);
+
+}  // namespace
+}  // namespace zv::test
