@@ -156,6 +156,16 @@ void DispatchAndBalance(Model& m) {
   Run(m, "CalcExchangeAndExcess", CalcExchangeFromNetDemand);
 }
 
+// The dispatch and balance after a step that may have `changed` what the dispatch reads, left out when
+// the last one still holds (`balanced`) and the step changed nothing. Dispatch and balance write only
+// what neither reads (the net demand, PP, PP2, the dispatch flags, import, export, both excesses and
+// their records), so on the same series they write the same bits again: leaving them out changes nothing.
+void DispatchAndBalanceIfChanged(Model& m, bool& balanced, bool changed) {
+  if (balanced && !changed) return;
+  DispatchAndBalance(m);
+  balanced = true;
+}
+
 // One update of an electrofuel base by the secant through the last two passes (or by the error alone
 // when there is no earlier pass), kept between the floor value and the target.
 void UpdateBase(Iteration& it, double& base, double error, double target, int counter) {
@@ -310,37 +320,44 @@ void RunTechnicalBranch(Model& m, PassControl& pc, double ppCapacity) {
   ZV_STEP(CalcChpAndHeatPumpElectricity);
   DispatchAndBalance(m);
 
+  // With price thresholds the heat pumps change the exchange only; the plants keep their dispatch.
   ZV_STEP(DispatchHeatPumpsByPrice);
+  bool balanced = false;  // the last dispatch and balance are those of the series as they stand
   if (in.Input_Button_Price == "No")
-    DispatchAndBalance(m);
+    DispatchAndBalanceIfChanged(m, balanced, true);
   else
     ZV_STEP(CalcExchangeAndExcess);
+  // Electric boilers (heat pumps of COP 1) take heat with price thresholds or capacity; else the step
+  // returns at once.
   ZV_STEP(DispatchElectricBoilersByPrice);
-  ZV_STEP(CalcExchangeAndExcess);
+  if (in.Input_Button_Price == "Yes" || e.ElBoilerCapGr2 != 0 || e.ElBoilerCapGr3 != 0) balanced = false;
+  if (!balanced) ZV_STEP(CalcExchangeAndExcess);
 
   // Pumped hydro and vehicle-to-grid in the order of the balancing priority.
   if (in.Input_V2G_Hydro_Priotization == 1) {
     if (AnnualSumTWh(e.hourarray_hydro_el) > 0 || in.input_hydro_pump_cap > 0) {
       ZV_STEP(RegulateHydroPumpStorage);
-      DispatchAndBalance(m);
+      DispatchAndBalanceIfChanged(m, balanced, true);
     }
     if (in.input_transport_TWh_V2G > 0) {
       ZV_STEP(RegulateV2G);
-      DispatchAndBalance(m);
+      DispatchAndBalanceIfChanged(m, balanced, true);
     }
   } else {
     ZV_STEP(RegulateV2G);
-    DispatchAndBalance(m);
+    DispatchAndBalanceIfChanged(m, balanced, true);
     ZV_STEP(RegulateHydroPumpStorage);
-    DispatchAndBalance(m);
+    DispatchAndBalanceIfChanged(m, balanced, true);
   }
   // The dispatch and balance after each storage rewrite all the balance the storage step would leave.
+  // A storage without pump capacity (a rock bed without store) writes only its records and start
+  // content, nothing the dispatch reads.
   Run(m, "RegulateElectricityStorage1", RegulateElectricityStorage1BeforeDispatch);
-  DispatchAndBalance(m);
+  DispatchAndBalanceIfChanged(m, balanced, in.input_cap_pump_el > 0);
   Run(m, "RegulateElectricityStorage2", RegulateElectricityStorage2BeforeDispatch);
-  DispatchAndBalance(m);
+  DispatchAndBalanceIfChanged(m, balanced, in.input_cap_pump_el2 > 0);
   ZV_STEP(RegulateRockbedStorage);
-  DispatchAndBalance(m);
+  DispatchAndBalanceIfChanged(m, balanced, in.input_rock_store_cap != 0);
 
   if (pc.passCount > 1) IterateElectrofuels(m, pc);
 
