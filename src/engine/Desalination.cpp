@@ -191,7 +191,11 @@ void CalcFreshWaterStorage(Model& m) {
     for (int k = 0; k < kHoursPerYear - 1; ++k) backwardHour(k);
 }
 
-void RegulateDesalination(Model& m) {
+namespace {
+
+// `balanced`: the caller has just dispatched the power plants and balanced, with nothing the dispatch
+// reads changed since, so the regulation starts from that balance instead of repeating it.
+void Regulate(Model& m, bool balanced) {
   auto& in = m.input;
   auto& e = m.engine;
   auto& s = e.Scratch;
@@ -206,7 +210,7 @@ void RegulateDesalination(Model& m) {
   const double turbineCap = in.input_DesalinationTurbineCapacity;
   const double brinePerWater =
       in.input_FreshWaterShare != 0 ? in.input_BrineShare / in.input_FreshWaterShare : in.input_BrineShare;
-  DispatchPowerPlantsAndBalance(m);
+  if (!balanced) DispatchPowerPlantsAndBalance(m);
   if (NothingToRegulate(m, elMax, freshMax, brineMax)) {
     for (THourlySeries* series :
          {&e.hourarray_freshwater_storage, &e.hourarray_saltwater_demand, &e.hourarray_brine_prod,
@@ -311,6 +315,15 @@ void RegulateDesalination(Model& m) {
                                       {e.hourarray_brine_storage, e.stat_brine_storage}});
   e.stat_freshwater_storage[16] = (freshEnd - e.hourarray_freshwater_storage[kHoursPerYear]) / 1000000;
   e.stat_brine_storage[16] = (brineEnd - e.hourarray_brine_storage[kHoursPerYear]) / 1000000;
+}
+
+}  // namespace
+
+void RegulateDesalination(Model& m) {
+  Regulate(m, false);
+}
+void RegulateDesalinationAfterBalance(Model& m) {
+  Regulate(m, true);
 }
 
 }  // namespace zv

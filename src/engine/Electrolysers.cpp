@@ -2,6 +2,7 @@
 // technical regulation that moves electrolyser and CO2-hydrogenation load from power-plant hours into
 // hours of critical excess electricity.
 #include <algorithm>
+#include <initializer_list>
 
 #include "engine/CoreSteps.h"
 #include "engine/HeatFuelSeries.h"
@@ -95,9 +96,9 @@ struct FlexibleElectrolyser {
 };
 
 // Moves load from hours with condensing power plants into hours of critical excess with equal annual
-// energy, then runs the hydrogen store over the shifted load. A store that the capacity cannot refill
-// stays below 0: that is hydrogen demand the electrolyser could not meet.
-// `sameDemandEveryHour`: the demand has exactly one value in every hour.
+// energy, then runs the hydrogen store over the shifted load; the caller dispatches and balances after it. A
+// store that the capacity cannot refill stays below 0: that is hydrogen demand the electrolyser could not
+// meet. `sameDemandEveryHour`: the demand has exactly one value in every hour.
 template <class Demand>
 void RegulateFlexibleElectrolyser(Model& m, FlexibleElectrolyser x, Demand demand, bool sameDemandEveryHour) {
   auto& e = m.engine;
@@ -147,7 +148,6 @@ void RegulateFlexibleElectrolyser(Model& m, FlexibleElectrolyser x, Demand deman
     }
   }
   CalcMonthlyStatisticsSkippingZeros({{x.storage, x.storageStat}, {x.el, x.elStat}});
-  DispatchPowerPlantsAndBalance(m);
 }
 
 // The transport electrolyser's efficiency; a derived value of 0 stands for a very poor electrolyser.
@@ -223,10 +223,26 @@ void CalcMicroChpElectrolyser(Model& m) {
   CalcMonthlyStatisticsSkippingZeros({{e.hourarray_hh_h2_el, e.stat_hh_h2_el}});
 }
 
+namespace {
+
+// The dispatch and balance that ends an electrolyser step. `zeroBefore`: the caller had just dispatched
+// and balanced, with nothing the dispatch reads changed since, and the series of `dispatchInputs` (those
+// the step writes that the dispatch reads) were +0 in every hour when the step began. If they still are,
+// the step changed nothing the dispatch reads; a dispatch and balance is a function of series it does not
+// write, so another one would give exactly the figures the last one left, and it is left out.
+void BalanceAfterElectrolyser(Model& m, bool zeroBefore,
+                              std::initializer_list<const THourlySeries*> dispatchInputs) {
+  const bool unchanged =
+      zeroBefore && std::all_of(dispatchInputs.begin(), dispatchInputs.end(),
+                                [](const THourlySeries* s) { return AllHoursPositiveZero(*s); });
+  if (!unchanged) DispatchPowerPlantsAndBalance(m);
+}
+
 // The base step always runs: with the efficiency as a run uses it, it is never 0.
-void RegulateMicroChpElectrolyser(Model& m) {
+void RegulateMicroChp(Model& m, bool balanced) {
   auto& in = m.input;
   auto& e = m.engine;
+  const bool zeroBefore = balanced && AllHoursPositiveZero(e.hourarray_hh_h2_el);
   CalcMicroChpElectrolyser(m);
   RegulateFlexibleElectrolyser(
       m,
@@ -234,11 +250,16 @@ void RegulateMicroChpElectrolyser(Model& m) {
                            in.input_H2storage_CHPindv_cap, e.hourarray_hh_h2_el, e.hourarray_hh_h2_storage,
                            e.stat_hh_h2_el, e.stat_hh_h2_storage, e.MicroChpH2StorageStart},
       [&](int i) { return MicroChpHydrogenDemand(e, i); }, MicroChpDemandSameEveryHour(e));
+  BalanceAfterElectrolyser(m, zeroBefore, {&e.hourarray_hh_h2_el});
 }
 
-void RegulateTransportElectrolyser(Model& m) {
+// The hydrogen flows of the electrofuels rewrite the plants' electricity too.
+void RegulateTransport(Model& m, bool balanced) {
   auto& in = m.input;
   auto& e = m.engine;
+  const bool zeroBefore = balanced && AllHoursPositiveZero(e.hourarray_transport_h2_el) &&
+                          AllHoursPositiveZero(e.hourarray_co2hydro_el) &&
+                          AllHoursPositiveZero(e.hourarray_nh3hydro_el);
   CalcTransportHydrogen(m);
   auto demand = e.hourarray_transport_h2_demand.Raw();
   RegulateFlexibleElectrolyser(
@@ -248,6 +269,23 @@ void RegulateTransportElectrolyser(Model& m) {
                            e.hourarray_transport_h2_storage, e.stat_transport_h2_el,
                            e.stat_transport_h2_storage, e.TransportH2StorageStart},
       [&](int i) { return demand[i]; }, SameInEveryHour(e.hourarray_transport_h2_demand));
+  BalanceAfterElectrolyser(
+      m, zeroBefore, {&e.hourarray_transport_h2_el, &e.hourarray_co2hydro_el, &e.hourarray_nh3hydro_el});
+}
+
+}  // namespace
+
+void RegulateMicroChpElectrolyser(Model& m) {
+  RegulateMicroChp(m, false);
+}
+void RegulateMicroChpElectrolyserAfterBalance(Model& m) {
+  RegulateMicroChp(m, true);
+}
+void RegulateTransportElectrolyser(Model& m) {
+  RegulateTransport(m, false);
+}
+void RegulateTransportElectrolyserAfterBalance(Model& m) {
+  RegulateTransport(m, true);
 }
 
 namespace {

@@ -1,6 +1,9 @@
 // Whole runs with electrolysers, electrofuels, desalination and household heat stores, pinned to the
 // exact numbers they give: the steps of these technologies leave out work when a data set has none of
-// them, and must give the same figures when it does.
+// them, and must give the same figures when it does. Also the variants of the steps for a caller that
+// has just dispatched and balanced, against the full steps.
+#include "engine/CoreSteps.h"
+#include "engine/HeatFuelSteps.h"
 #include "support/RunFingerprint.h"
 
 namespace zv::test {
@@ -108,6 +111,39 @@ const FingerprintCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(ElectrolysersAndDesalination, ElectrolyserRunFingerprint,
                          ::testing::ValuesIn(kCases), FingerprintCaseName);
+
+// A step and its variant for a caller that has just dispatched the power plants and balanced.
+struct AfterBalanceVariant {
+  const char* name;
+  void (*full)(Model&);
+  void (*afterBalance)(Model&);
+};
+
+const AfterBalanceVariant kVariants[] = {
+    {"MicroChpElectrolyser", RegulateMicroChpElectrolyser, RegulateMicroChpElectrolyserAfterBalance},
+    {"TransportElectrolyser", RegulateTransportElectrolyser, RegulateTransportElectrolyserAfterBalance},
+    {"Desalination", RegulateDesalination, RegulateDesalinationAfterBalance},
+};
+
+// Right after a dispatch and balance each variant leaves every series and record exactly as the full
+// step does, in a data set without the technologies (where it leaves out its dispatch and balance) and
+// in one with all of them.
+TEST(ElectrolyserStepsAfterBalance, GiveTheFiguresOfTheFullSteps) {
+  for (const auto setUp : {+[](InputDataSet&) {}, +[](InputDataSet& in) { Everything(in); }}) {
+    for (const AfterBalanceVariant& v : kVariants) {
+      std::uint64_t fingerprints[2];
+      for (int variant = 0; variant < 2; ++variant) {
+        auto m = MakeDefaultModel();
+        setUp(m->input);
+        RunSimulation(*m);
+        DispatchPowerPlantsAndBalance(*m);
+        (variant == 0 ? v.full : v.afterBalance)(*m);
+        fingerprints[variant] = EngineSeriesFingerprint(*m);
+      }
+      EXPECT_EQ(fingerprints[0], fingerprints[1]) << v.name;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace zv::test
