@@ -22,6 +22,9 @@ void CalcDistrictHeatingDemand(Model& m);
 void CalcFixedBoilerShares(Model& m);
 void CalcFlexibleAndTransportDemand(Model& m);
 void RegulateDesalination(Model& m);
+// For a caller that has just dispatched the power plants and balanced, with nothing the dispatch reads
+// changed since: starts from that balance.
+void RegulateDesalinationAfterBalance(Model& m);
 void PrepareMarketPrices(Model& m);
 void CalcExchangeAndExcess(Model& m);
 void AdjustPriceForExchange(Model& m);

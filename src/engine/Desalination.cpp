@@ -6,6 +6,7 @@
 #include "engine/AnnualAmount.h"
 #include "engine/CoreSteps.h"
 #include "engine/SeriesStatistics.h"
+#include "engine/UniformSeries.h"
 
 namespace zv {
 
@@ -34,6 +35,29 @@ double SimulateFreshWaterYear(const THourlySeries& demandSeries, double capacity
   return content;
 }
 
+// Without fresh water to make, plant, stores, turbine or pump (a data set without desalination), the
+// regulation has nothing to move: whatever the critical excess and the power plants of an hour, the
+// plant, turbine and pump stay at +0 (their series are +0 already), both stores stay empty, and the
+// excess and the power plants are left as they are. With positive efficiencies and shares every product
+// and quotient of +0 in the hour is +0 again, never -0. `elMax`, `freshMax`, `brineMax`: as the
+// regulation computes them (MW, MWh, MWh).
+bool NothingToRegulate(const Model& m, double elMax, double freshMax, double brineMax) {
+  const auto& in = m.input;
+  const auto& e = m.engine;
+  const bool positiveFactors = in.input_DesalinationPlantEfficiency > 0 &&
+                               in.input_DesalinationTurbineEfficiency > 0 &&
+                               in.input_DesalinationPumpEfficiency > 0 && in.input_FreshWaterShare > 0 &&
+                               in.input_BrineShare > 0 && in.input_BrineEnergyEquivalent > 0;
+  return positiveFactors && SameBits(elMax, 0) && SameBits(freshMax, 0) && SameBits(brineMax, 0) &&
+         SameBits(in.input_DesalinationTurbineCapacity, 0) &&
+         SameBits(in.input_DesalinationPumpCapacity, 0) &&
+         SameBits(e.hourarray_freshwater_storage[kHoursPerYear], 0) &&
+         AllHoursPositiveZero(e.hourarray_freshwater_demand) &&
+         AllHoursPositiveZero(e.hourarray_desal_plant_el) &&
+         AllHoursPositiveZero(e.hourarray_brine_turbine_el) &&
+         AllHoursPositiveZero(e.hourarray_brine_pump_el);
+}
+
 }  // namespace
 
 void CalcDesalinationDemand(Model& m) {
@@ -48,8 +72,8 @@ void CalcDesalinationDemand(Model& m) {
   for (int i = 0; i < kHoursPerYear; ++i) pumpEl[i] = demand[i] * in.input_FreshWaterPumpEfficiency;
   // Neither series changes below: their records give the step's maxima, average and annual sum (the
   // same figures MaxOfHours, AverageOfHours and AnnualSumTWh give).
-  CalcMonthlyStatisticsOf({{e.hourarray_freshwater_demand, e.stat_freshwater_demand},
-                           {e.hourarray_freshwater_pump_el, e.stat_freshwater_pump_el}});
+  CalcMonthlyStatisticsSkippingZeros({{e.hourarray_freshwater_demand, e.stat_freshwater_demand},
+                                      {e.hourarray_freshwater_pump_el, e.stat_freshwater_pump_el}});
   e.FreshWaterPumpMinCap = e.stat_freshwater_pump_el[14];
   e.FreshWaterPumpCapacityUsed = std::max(e.FreshWaterPumpMinCap, in.input_FreshWaterPumpCapacity);
   e.ElectricityDemandPump = e.stat_freshwater_pump_el[16];
@@ -89,8 +113,16 @@ void CalcDesalinationDemand(Model& m) {
   auto output = e.hourarray_desal_water.Raw();
   finalContent = std::max(finalContent, 0.0);
   auto storage = e.hourarray_freshwater_storage.Raw();
-  storage[0] = finalContent + output[0] - demand[0];
-  for (int i = 1; i < kHoursPerYear; ++i) storage[i] = storage[i - 1] + output[i] - demand[i];
+  double fresh = finalContent;  // MWh
+  auto freshHour = [&](int i) {
+    fresh = fresh + output[i] - demand[i];
+    storage[i] = fresh;
+  };
+  if (SameInEveryHour(e.hourarray_desal_water) && SameInEveryHour(e.hourarray_freshwater_demand) &&
+      FirstHourRepeats(freshHour, fresh))
+    e.hourarray_freshwater_storage.Fill(fresh);
+  else
+    for (int i = 0; i < kHoursPerYear; ++i) freshHour(i);
   e.FreshWaterStorageDifference = storage[kHoursPerYear - 1] - finalContent;
   e.hourarray_freshwater_min_storage[kHoursPerYear] = finalContent;
 
@@ -102,11 +134,16 @@ void CalcDesalinationDemand(Model& m) {
     brine[i] = saltWater[i] * in.input_BrineShare;
     plantEl[i] = output[i] * in.input_DesalinationPlantEfficiency;
   }
-  const auto sums =
-      AnnualSumsTWh<3>({&e.hourarray_saltwater_demand, &e.hourarray_brine_prod, &e.hourarray_desal_plant_el});
-  e.SaltWaterDemand = sums[0];
-  e.BrineProduction = sums[1];
-  e.ElectricityDemandDesalination = sums[2];
+  if (AllHoursPositiveZero(e.hourarray_saltwater_demand) && AllHoursPositiveZero(e.hourarray_brine_prod) &&
+      AllHoursPositiveZero(e.hourarray_desal_plant_el)) {
+    e.SaltWaterDemand = e.BrineProduction = e.ElectricityDemandDesalination = 0;  // sums of +0 hours
+  } else {
+    const auto sums = AnnualSumsTWh<3>(
+        {&e.hourarray_saltwater_demand, &e.hourarray_brine_prod, &e.hourarray_desal_plant_el});
+    e.SaltWaterDemand = sums[0];
+    e.BrineProduction = sums[1];
+    e.ElectricityDemandDesalination = sums[2];
+  }
 
   // Brine store with an unregulated turbine, two years from half full.
   const double energyEquivalent = in.input_BrineEnergyEquivalent;
@@ -115,16 +152,22 @@ void CalcDesalinationDemand(Model& m) {
   auto brineStorage = e.hourarray_brine_storage.Raw();
   auto turbine = e.hourarray_brine_turbine_el.Raw();
   double content = brineMax / 2;
-  for (int pass = 0; pass < 2; ++pass)
-    for (int i = 0; i < kHoursPerYear; ++i) {
-      content += brine[i] * energyEquivalent;
-      const double power = std::min(turbineEff * content, in.input_DesalinationTurbineCapacity * 1000);
-      if (turbineEff != 0) content -= power / turbineEff;
-      content = std::min(content, brineMax);
-      brineStorage[i] = content;
-      turbine[i] = power;
-    }
-  e.ElectricityProduction = AnnualSumTWh(e.hourarray_brine_turbine_el);
+  auto brineHour = [&](int i) {
+    content += brine[i] * energyEquivalent;
+    const double power = std::min(turbineEff * content, in.input_DesalinationTurbineCapacity * 1000);
+    if (turbineEff != 0) content -= power / turbineEff;
+    content = std::min(content, brineMax);
+    brineStorage[i] = content;
+    turbine[i] = power;
+  };
+  if (SameInEveryHour(e.hourarray_brine_prod) && FirstHourRepeats(brineHour, content)) {
+    e.hourarray_brine_storage.Fill(content);
+    e.hourarray_brine_turbine_el.Fill(turbine[0]);
+  } else {
+    for (int pass = 0; pass < 2; ++pass)
+      for (int i = 0; i < kHoursPerYear; ++i) brineHour(i);
+  }
+  e.ElectricityProduction = AnnualSumTWhOfUsedSeries(e.hourarray_brine_turbine_el);
   e.hourarray_brine_net_el = e.hourarray_brine_turbine_el;
 }
 
@@ -134,11 +177,25 @@ void CalcFreshWaterStorage(Model& m) {
   const double capacity = std::max(in.input_DesalinationPlantCapacity, e.DesalinationMinCap);
   auto least = e.hourarray_freshwater_min_storage.Raw();
   auto demand = e.hourarray_freshwater_demand.Raw();
-  // Element h: the least content at the end of hour h that still serves the following hours at `capacity`.
-  for (int i = kHoursPerYear - 1; i >= 1; --i) least[i - 1] = std::max(0.0, least[i] + demand[i] - capacity);
+  // Element h: the least content at the end of hour h that still serves the following hours at `capacity`,
+  // from the year's end backwards; step k takes the hour kHoursPerYear - k (1-based).
+  double next = least[kHoursPerYear - 1];  // MWh
+  auto backwardHour = [&](int k) {
+    const int i = kHoursPerYear - 1 - k;
+    next = std::max(0.0, next + demand[i] - capacity);
+    least[i - 1] = next;
+  };
+  if (SameInEveryHour(e.hourarray_freshwater_demand) && FirstHourRepeats(backwardHour, next))
+    e.hourarray_freshwater_min_storage.Fill(next);  // the year's end holds that same content
+  else
+    for (int k = 0; k < kHoursPerYear - 1; ++k) backwardHour(k);
 }
 
-void RegulateDesalination(Model& m) {
+namespace {
+
+// `balanced`: the caller has just dispatched the power plants and balanced, with nothing the dispatch
+// reads changed since, so the regulation starts from that balance instead of repeating it.
+void Regulate(Model& m, bool balanced) {
   auto& in = m.input;
   auto& e = m.engine;
   auto& s = e.Scratch;
@@ -153,7 +210,18 @@ void RegulateDesalination(Model& m) {
   const double turbineCap = in.input_DesalinationTurbineCapacity;
   const double brinePerWater =
       in.input_FreshWaterShare != 0 ? in.input_BrineShare / in.input_FreshWaterShare : in.input_BrineShare;
-  DispatchPowerPlantsAndBalance(m);
+  if (!balanced) DispatchPowerPlantsAndBalance(m);
+  if (NothingToRegulate(m, elMax, freshMax, brineMax)) {
+    for (THourlySeries* series :
+         {&e.hourarray_freshwater_storage, &e.hourarray_saltwater_demand, &e.hourarray_brine_prod,
+          &e.hourarray_brine_storage, &e.hourarray_brine_net_el})
+      series->Fill(0);
+    for (TSeriesStatistics* record :
+         {&e.stat_brine_turbine_el, &e.stat_brine_pump_el, &e.stat_desal_plant_el, &e.stat_saltwater_demand,
+          &e.stat_brine_prod, &e.stat_freshwater_storage, &e.stat_brine_storage})
+      record->Fill(0);  // the records of series of +0
+    return;
+  }
 
   double fresh = e.hourarray_freshwater_storage[kHoursPerYear];
   double brine = brineMax / 2;
@@ -238,15 +306,24 @@ void RegulateDesalination(Model& m) {
   auto net = e.hourarray_brine_net_el.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) net[i] = turbine[i] - pump[i];
 
-  CalcMonthlyStatisticsOf({{e.hourarray_brine_turbine_el, e.stat_brine_turbine_el},
-                           {e.hourarray_brine_pump_el, e.stat_brine_pump_el},
-                           {e.hourarray_desal_plant_el, e.stat_desal_plant_el},
-                           {e.hourarray_saltwater_demand, e.stat_saltwater_demand},
-                           {e.hourarray_brine_prod, e.stat_brine_prod},
-                           {e.hourarray_freshwater_storage, e.stat_freshwater_storage},
-                           {e.hourarray_brine_storage, e.stat_brine_storage}});
+  CalcMonthlyStatisticsSkippingZeros({{e.hourarray_brine_turbine_el, e.stat_brine_turbine_el},
+                                      {e.hourarray_brine_pump_el, e.stat_brine_pump_el},
+                                      {e.hourarray_desal_plant_el, e.stat_desal_plant_el},
+                                      {e.hourarray_saltwater_demand, e.stat_saltwater_demand},
+                                      {e.hourarray_brine_prod, e.stat_brine_prod},
+                                      {e.hourarray_freshwater_storage, e.stat_freshwater_storage},
+                                      {e.hourarray_brine_storage, e.stat_brine_storage}});
   e.stat_freshwater_storage[16] = (freshEnd - e.hourarray_freshwater_storage[kHoursPerYear]) / 1000000;
   e.stat_brine_storage[16] = (brineEnd - e.hourarray_brine_storage[kHoursPerYear]) / 1000000;
+}
+
+}  // namespace
+
+void RegulateDesalination(Model& m) {
+  Regulate(m, false);
+}
+void RegulateDesalinationAfterBalance(Model& m) {
+  Regulate(m, true);
 }
 
 }  // namespace zv

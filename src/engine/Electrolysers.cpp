@@ -2,11 +2,13 @@
 // technical regulation that moves electrolyser and CO2-hydrogenation load from power-plant hours into
 // hours of critical excess electricity.
 #include <algorithm>
+#include <initializer_list>
 
 #include "engine/CoreSteps.h"
 #include "engine/HeatFuelSeries.h"
 #include "engine/HeatFuelSteps.h"
 #include "engine/SeriesStatistics.h"
+#include "engine/UniformSeries.h"
 
 namespace zv {
 
@@ -20,28 +22,45 @@ double MicroChpHydrogenDemand(const EngineState& e, int i) {
   return e.hourarray_hh_h2chp_fuel_a.Raw()[i] + e.hourarray_hh_h2chp_fuel_b.Raw()[i];
 }
 
+bool MicroChpDemandSameEveryHour(const EngineState& e) {
+  return SameInEveryHour(e.hourarray_hh_h2chp_fuel_a) && SameInEveryHour(e.hourarray_hh_h2chp_fuel_b);
+}
+
+// The capacity (MW) a base load needs: its highest hour, which a load of one value in every hour holds in
+// its first.
+void SetNeededCapacity(const THourlySeries& load, bool sameLoadEveryHour, double& capacity) {
+  capacity = sameLoadEveryHour ? load[1] : MaxOfHours(load);
+}
+
 // Base load of an electrolyser with a hydrogen store (MW): it follows the average demand `average` as
 // far as the store, starting half full, allows; the year runs twice so that it ends near where it began.
+// `sameDemandEveryHour`: the demand has exactly one value in every hour. Returns whether the load has.
 template <class Demand>
-void RunBaseElectrolyser(Demand demand, double average, double eff, double storageGWh, THourlySeries& el) {
+bool RunBaseElectrolyser(Demand demand, double average, double eff, double storageGWh, THourlySeries& el,
+                         bool sameDemandEveryHour) {
   const double capacity = storageGWh * 1000;  // MWh
   double content = capacity * 0.5;
   auto out = el.Raw();
-  for (int pass = 0; pass < 2; ++pass) {
-    for (int i = 0; i < kHoursPerYear; ++i) {
-      double load = average / eff;
-      content = content + average - demand(i);
-      if (content > capacity) {
-        load -= (content - capacity) / eff;
-        content = capacity;
-      }
-      if (content < 0) {
-        load -= content / eff;
-        content = 0;
-      }
-      out[i] = load;
+  auto hour = [&](int i) {
+    double load = average / eff;
+    content = content + average - demand(i);
+    if (content > capacity) {
+      load -= (content - capacity) / eff;
+      content = capacity;
     }
+    if (content < 0) {
+      load -= content / eff;
+      content = 0;
+    }
+    out[i] = load;
+  };
+  if (sameDemandEveryHour && FirstHourRepeats(hour, content)) {
+    el.Fill(out[0]);
+    return true;
   }
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < kHoursPerYear; ++i) hour(i);
+  return false;
 }
 
 // Scales the larger of the two sets of moved amounts down to the smaller set's annual energy; when
@@ -77,10 +96,11 @@ struct FlexibleElectrolyser {
 };
 
 // Moves load from hours with condensing power plants into hours of critical excess with equal annual
-// energy, then runs the hydrogen store over the shifted load. A store that the capacity cannot refill
-// stays below 0: that is hydrogen demand the electrolyser could not meet.
+// energy, then runs the hydrogen store over the shifted load; the caller dispatches and balances after it. A
+// store that the capacity cannot refill stays below 0: that is hydrogen demand the electrolyser could not
+// meet. `sameDemandEveryHour`: the demand has exactly one value in every hour.
 template <class Demand>
-void RegulateFlexibleElectrolyser(Model& m, FlexibleElectrolyser x, Demand demand) {
+void RegulateFlexibleElectrolyser(Model& m, FlexibleElectrolyser x, Demand demand, bool sameDemandEveryHour) {
   auto& e = m.engine;
   auto el = x.el.Raw();
   const auto [excessSum, plantSum] = AnnualSumsTWh<2>({&e.hourarray_KEOL, &e.hourarray_pp_el});
@@ -96,32 +116,38 @@ void RegulateFlexibleElectrolyser(Model& m, FlexibleElectrolyser x, Demand deman
     EqualiseShiftEnergy(e.HeatFuelWorkA, e.HeatFuelWorkB);
     for (int i = 0; i < kHoursPerYear; ++i) el[i] = el[i] + up[i] - down[i];
   }
-  e.HeatFuelWorkC = x.el;  // the shifted load, from which both store passes start
-
   const double capacity = x.storageGWh * 1000;  // MWh
   double content = capacity / 2;
   auto storage = x.storage.Raw();
-  for (int pass = 0; pass < 2; ++pass) {
-    for (int i = 0; i < kHoursPerYear; ++i) {
-      content = content - demand(i) + el[i] * x.eff;
-      if (content > capacity) {
-        el[i] = el[i] - (content - capacity) / x.eff;
-        content = capacity;
-      }
-      if (content < 0) {
-        const double old = el[i];
-        el[i] = std::min(el[i] - content / x.eff, x.capacity);
-        content = content + (el[i] - old) * x.eff;
-      }
-      storage[i] = content;
+  auto hour = [&](int i) {
+    content = content - demand(i) + el[i] * x.eff;
+    if (content > capacity) {
+      el[i] = el[i] - (content - capacity) / x.eff;
+      content = capacity;
     }
-    if (pass == 0) {
-      x.storageStart = content;
-      x.el = e.HeatFuelWorkC;
+    if (content < 0) {
+      const double old = el[i];
+      el[i] = std::min(el[i] - content / x.eff, x.capacity);
+      content = content + (el[i] - old) * x.eff;
+    }
+    storage[i] = content;
+  };
+  // With one demand and one load in every hour (no hydrogen demand, nothing moved) a first hour that
+  // repeats is repeated by both passes, and the second pass starts from the load it leaves.
+  if (sameDemandEveryHour && SameInEveryHour(x.el) && FirstHourRepeats(hour, content, el[0])) {
+    x.storage.Fill(content);
+    x.storageStart = content;
+  } else {
+    e.HeatFuelWorkC = x.el;  // the shifted load, from which both store passes start
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int i = 0; i < kHoursPerYear; ++i) hour(i);
+      if (pass == 0) {
+        x.storageStart = content;
+        x.el = e.HeatFuelWorkC;
+      }
     }
   }
-  CalcMonthlyStatisticsOf<2>({&x.storage, &x.el}, {&x.storageStat, &x.elStat});
-  DispatchPowerPlantsAndBalance(m);
+  CalcMonthlyStatisticsSkippingZeros({{x.storage, x.storageStat}, {x.el, x.elStat}});
 }
 
 // The transport electrolyser's efficiency; a derived value of 0 stands for a very poor electrolyser.
@@ -162,48 +188,78 @@ void CalcTransportHydrogen(Model& m) {
   }
 
   e.WarnTransportElectrolyser = false;
-  const double average = AnnualSumTWh(e.hourarray_transport_h2_demand) * 1000000.0 / kHoursPerYear;
+  const double average =
+      AnnualSumTWhOfUsedSeries(e.hourarray_transport_h2_demand) * 1000000.0 / kHoursPerYear;
   const double eff = TransportElectrolyserEfficiency(m);
   auto demand = e.hourarray_transport_h2_demand.Raw();
-  RunBaseElectrolyser([&](int i) { return demand[i]; }, average, eff, in.input_H2storage_trans_cap,
-                      e.hourarray_transport_h2_el);
-  e.NeededCapTransportElectrolyser = MaxOfHours(e.hourarray_transport_h2_el);
+  const bool sameLoad =
+      RunBaseElectrolyser([&](int i) { return demand[i]; }, average, eff, in.input_H2storage_trans_cap,
+                          e.hourarray_transport_h2_el, SameInEveryHour(e.hourarray_transport_h2_demand));
+  SetNeededCapacity(e.hourarray_transport_h2_el, sameLoad, e.NeededCapTransportElectrolyser);
   e.WarnTransportElectrolyser = e.NeededCapTransportElectrolyser > in.input_cap_ELTtrans_el;
   ShowElectrolyserWarnings(m);
-  CalcMonthlyStatistics(e.hourarray_transport_h2_el, e.stat_transport_h2_el);
+  CalcMonthlyStatisticsSkippingZeros({{e.hourarray_transport_h2_el, e.stat_transport_h2_el}});
 }
 
 void CalcMicroChpElectrolyser(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   e.WarnIndvChpElectrolyser = false;
-  const auto [fuelA, fuelB] = AnnualSumsTWh<2>({&e.hourarray_hh_h2chp_fuel_a, &e.hourarray_hh_h2chp_fuel_b});
-  const double average = (fuelA + fuelB) * 1000000.0 / kHoursPerYear;
-  RunBaseElectrolyser([&](int i) { return MicroChpHydrogenDemand(e, i); }, average,
-                      MicroChpElectrolyserEfficiency(in), in.input_H2storage_CHPindv_cap,
-                      e.hourarray_hh_h2_el);
-  e.NeededCapIndvChpElectrolyser = MaxOfHours(e.hourarray_hh_h2_el);
+  // Without hydrogen micro-CHP houses both fuels are +0 in every hour, and so is their sum.
+  const bool noDemand =
+      AllHoursPositiveZero(e.hourarray_hh_h2chp_fuel_a) && AllHoursPositiveZero(e.hourarray_hh_h2chp_fuel_b);
+  double average = 0;  // MW
+  if (!noDemand) {
+    const auto [fuelA, fuelB] =
+        AnnualSumsTWh<2>({&e.hourarray_hh_h2chp_fuel_a, &e.hourarray_hh_h2chp_fuel_b});
+    average = (fuelA + fuelB) * 1000000.0 / kHoursPerYear;
+  }
+  const bool sameLoad = RunBaseElectrolyser(
+      [&](int i) { return MicroChpHydrogenDemand(e, i); }, average, MicroChpElectrolyserEfficiency(in),
+      in.input_H2storage_CHPindv_cap, e.hourarray_hh_h2_el, MicroChpDemandSameEveryHour(e));
+  SetNeededCapacity(e.hourarray_hh_h2_el, sameLoad, e.NeededCapIndvChpElectrolyser);
   e.WarnIndvChpElectrolyser = e.NeededCapIndvChpElectrolyser > in.input_cap_eltCHPindv_el;
   ShowElectrolyserWarnings(m);
-  CalcMonthlyStatistics(e.hourarray_hh_h2_el, e.stat_hh_h2_el);
+  CalcMonthlyStatisticsSkippingZeros({{e.hourarray_hh_h2_el, e.stat_hh_h2_el}});
+}
+
+namespace {
+
+// The dispatch and balance that ends an electrolyser step. `zeroBefore`: the caller had just dispatched
+// and balanced, with nothing the dispatch reads changed since, and the series of `dispatchInputs` (those
+// the step writes that the dispatch reads) were +0 in every hour when the step began. If they still are,
+// the step changed nothing the dispatch reads; a dispatch and balance is a function of series it does not
+// write, so another one would give exactly the figures the last one left, and it is left out.
+void BalanceAfterElectrolyser(Model& m, bool zeroBefore,
+                              std::initializer_list<const THourlySeries*> dispatchInputs) {
+  const bool unchanged =
+      zeroBefore && std::all_of(dispatchInputs.begin(), dispatchInputs.end(),
+                                [](const THourlySeries* s) { return AllHoursPositiveZero(*s); });
+  if (!unchanged) DispatchPowerPlantsAndBalance(m);
 }
 
 // The base step always runs: with the efficiency as a run uses it, it is never 0.
-void RegulateMicroChpElectrolyser(Model& m) {
+void RegulateMicroChp(Model& m, bool balanced) {
   auto& in = m.input;
   auto& e = m.engine;
+  const bool zeroBefore = balanced && AllHoursPositiveZero(e.hourarray_hh_h2_el);
   CalcMicroChpElectrolyser(m);
   RegulateFlexibleElectrolyser(
       m,
       FlexibleElectrolyser{MicroChpElectrolyserEfficiency(in), in.input_cap_eltCHPindv_el,
                            in.input_H2storage_CHPindv_cap, e.hourarray_hh_h2_el, e.hourarray_hh_h2_storage,
                            e.stat_hh_h2_el, e.stat_hh_h2_storage, e.MicroChpH2StorageStart},
-      [&](int i) { return MicroChpHydrogenDemand(e, i); });
+      [&](int i) { return MicroChpHydrogenDemand(e, i); }, MicroChpDemandSameEveryHour(e));
+  BalanceAfterElectrolyser(m, zeroBefore, {&e.hourarray_hh_h2_el});
 }
 
-void RegulateTransportElectrolyser(Model& m) {
+// The hydrogen flows of the electrofuels rewrite the plants' electricity too.
+void RegulateTransport(Model& m, bool balanced) {
   auto& in = m.input;
   auto& e = m.engine;
+  const bool zeroBefore = balanced && AllHoursPositiveZero(e.hourarray_transport_h2_el) &&
+                          AllHoursPositiveZero(e.hourarray_co2hydro_el) &&
+                          AllHoursPositiveZero(e.hourarray_nh3hydro_el);
   CalcTransportHydrogen(m);
   auto demand = e.hourarray_transport_h2_demand.Raw();
   RegulateFlexibleElectrolyser(
@@ -212,7 +268,24 @@ void RegulateTransportElectrolyser(Model& m) {
                            in.input_H2storage_trans_cap, e.hourarray_transport_h2_el,
                            e.hourarray_transport_h2_storage, e.stat_transport_h2_el,
                            e.stat_transport_h2_storage, e.TransportH2StorageStart},
-      [&](int i) { return demand[i]; });
+      [&](int i) { return demand[i]; }, SameInEveryHour(e.hourarray_transport_h2_demand));
+  BalanceAfterElectrolyser(
+      m, zeroBefore, {&e.hourarray_transport_h2_el, &e.hourarray_co2hydro_el, &e.hourarray_nh3hydro_el});
+}
+
+}  // namespace
+
+void RegulateMicroChpElectrolyser(Model& m) {
+  RegulateMicroChp(m, false);
+}
+void RegulateMicroChpElectrolyserAfterBalance(Model& m) {
+  RegulateMicroChp(m, true);
+}
+void RegulateTransportElectrolyser(Model& m) {
+  RegulateTransport(m, false);
+}
+void RegulateTransportElectrolyserAfterBalance(Model& m) {
+  RegulateTransport(m, true);
 }
 
 namespace {

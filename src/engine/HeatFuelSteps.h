@@ -18,6 +18,10 @@ void SetCO2HydrogenationBaseLoad(Model& m);
 void SetAmmoniaBaseLoad(Model& m);
 void RegulateMicroChpElectrolyser(Model& m);
 void RegulateTransportElectrolyser(Model& m);
+// For a caller that has just dispatched the power plants and balanced, with nothing the dispatch reads
+// changed since: leave out their own dispatch and balance when they change nothing the dispatch reads.
+void RegulateMicroChpElectrolyserAfterBalance(Model& m);
+void RegulateTransportElectrolyserAfterBalance(Model& m);
 void RegulateCO2HydrogenationElectrolyser(Model& m);
 // For a caller that has just dispatched the power plants and balanced: leaves out the dispatch and
 // balance that would only repeat that one.

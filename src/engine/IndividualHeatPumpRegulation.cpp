@@ -7,6 +7,7 @@
 #include "engine/HeatFuelSteps.h"
 #include "engine/HouseholdKinds.h"
 #include "engine/SeriesStatistics.h"
+#include "engine/UniformSeries.h"
 
 namespace zv {
 
@@ -264,10 +265,14 @@ void RegulateElectricBoilers(Model& m) {
   }
 }
 
+// out = the parts added hour by hour in the listed order, from +0. A part that is 0 in every hour (a kind
+// of house the data set does not have) is not added: the running sum starts at +0 and is never -0 (an
+// exact cancellation gives +0, and so does +0 + -0), and adding 0 to it leaves it as it is.
 void SumInto(THourlySeries& out, std::initializer_list<const THourlySeries*> parts) {
   auto o = out.Raw();
   std::fill(o.begin(), o.end(), 0.0);
   for (const auto* p : parts) {
+    if (AllHoursZero(*p)) continue;
     auto x = p->Raw();
     for (int i = 0; i < kHoursPerYear; ++i) o[i] += x[i];
   }
@@ -332,13 +337,15 @@ void RegulateIndividualHeatPumps(Model& m) {
     auto solar = e.hourarray_hh_solar_heat.Raw();
     for (int i = 0; i < kHoursPerYear; ++i) balance[i] = eb[i] - demand[i] + chpHp[i] + boiler[i] + solar[i];
   }
-  CalcMonthlyStatisticsOf<9>(
-      {&e.hourarray_hh_chp_el_result, &e.hourarray_hh_hp_el_result, &e.hourarray_hh_el_result_x,
-       &e.hourarray_hh_eb_el_result, &e.hourarray_hh_chp_hp_heat, &e.hourarray_hh_boiler_heat,
-       &e.hourarray_hh_solar_heat, &e.hourarray_hh_storage_heat, &e.hourarray_hh_balance_heat},
-      {&e.stat_hh_chp_el_result, &e.stat_hh_hp_el_result, &e.stat_hh_el_result_x, &e.stat_hh_eb_el_result,
-       &e.stat_hh_chp_hp_heat, &e.stat_hh_boiler_heat, &e.stat_hh_solar_heat, &e.stat_hh_storage_heat,
-       &e.stat_hh_balance_heat});
+  CalcMonthlyStatisticsSkippingZeros({{e.hourarray_hh_chp_el_result, e.stat_hh_chp_el_result},
+                                      {e.hourarray_hh_hp_el_result, e.stat_hh_hp_el_result},
+                                      {e.hourarray_hh_el_result_x, e.stat_hh_el_result_x},
+                                      {e.hourarray_hh_eb_el_result, e.stat_hh_eb_el_result},
+                                      {e.hourarray_hh_chp_hp_heat, e.stat_hh_chp_hp_heat},
+                                      {e.hourarray_hh_boiler_heat, e.stat_hh_boiler_heat},
+                                      {e.hourarray_hh_solar_heat, e.stat_hh_solar_heat},
+                                      {e.hourarray_hh_storage_heat, e.stat_hh_storage_heat},
+                                      {e.hourarray_hh_balance_heat, e.stat_hh_balance_heat}});
 }
 
 }  // namespace zv

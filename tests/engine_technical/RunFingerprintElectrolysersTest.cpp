@@ -1,0 +1,149 @@
+// Whole runs with electrolysers, electrofuels, desalination and household heat stores, pinned to the
+// exact numbers they give: the steps of these technologies leave out work when a data set has none of
+// them, and must give the same figures when it does. Also the variants of the steps for a caller that
+// has just dispatched and balanced, against the full steps.
+#include "engine/CoreSteps.h"
+#include "engine/HeatFuelSteps.h"
+#include "support/RunFingerprint.h"
+
+namespace zv::test {
+namespace {
+
+constexpr long kHydrogen = 6;  // fuel index of hydrogen
+
+// Enough wind for critical excess in many hours beside a narrow line: the flexible units have hours to
+// move their load into.
+void CriticalExcess(InputDataSet& in) {
+  in.input_RES1_capacity = 8000;  // MW
+  in.input_max_imp_exp = 300;     // MW
+}
+
+void TransportHydrogen(InputDataSet& in) {
+  CriticalExcess(in);
+  in.input_fuel_Transport[kHydrogen] = 2;  // TWh/year
+  in.input_fuel_CSHP[kHydrogen] = 1;       // TWh/year of industry hydrogen
+  in.input_cap_ELTtrans_el = 800;          // MW
+  in.input_H2storage_trans_cap = 50;       // GWh
+}
+
+void MicroChpElectrolyser(InputDataSet& in) {
+  CriticalExcess(in);
+  in.input_HH_H2CHP_heat = 1;           // TWh/year
+  in.input_HH_H2CHP_storage = 1;        // household heat stores
+  in.input_cap_eltCHPindv_el = 400;     // MW
+  in.input_H2storage_CHPindv_cap = 20;  // GWh
+}
+
+void Desalination(InputDataSet& in) {
+  CriticalExcess(in);
+  in.FreshWaterDemand = 0.3;
+  in.input_FreshWaterStorageCapacity = 10;
+  in.input_BrineStorageCapacity = 5;
+  in.input_DesalinationTurbineCapacity = 20;
+  in.input_DesalinationPumpCapacity = 20;
+}
+
+void HouseholdHeatStores(InputDataSet& in) {
+  CriticalExcess(in);
+  in.input_HH_HP_heat = 2;  // TWh/year
+  in.input_HH_HP_storage = 1;
+  in.input_HH_EB_heat = 0.5;
+  in.input_HH_EB_storage = 1;
+  in.input_HH_NgasCHP_heat = 1;
+  in.input_HH_NgasCHP_storage = 1;
+}
+
+void Electrofuels(InputDataSet& in) {
+  in.Input_CO2HydroLiqFuel = 1;       // TWh/year
+  in.Input_CO2HydroSynGridGas = 1;    // TWh/year
+  in.Input_CO2HydroMaxCapacity = 60;  // MW
+  in.Input_NH3Output = 0.5;           // TWh/year
+}
+
+void Everything(InputDataSet& in) {
+  TransportHydrogen(in);
+  MicroChpElectrolyser(in);
+  Desalination(in);
+  HouseholdHeatStores(in);
+  Electrofuels(in);
+  in.input_cap_elt2_el = 100;  // MW
+  in.input_cap_elt3_el = 100;  // MW
+}
+
+void EverythingReg2(InputDataSet& in) {
+  Everything(in);
+  in.ElectrofuelRegulation = "Reg2";
+}
+
+// The market branch runs the common steps of these technologies, and the market's own transport
+// electrolyser.
+void EverythingMarket(InputDataSet& in) {
+  Everything(in);
+  in.Input_Button_Price = "New";
+}
+
+// The electrofuel iteration with nothing else of these technologies: the electrofuel hydrogen alone
+// drives the transport electrolyser.
+void ElectrofuelsReg2(InputDataSet& in) {
+  CriticalExcess(in);
+  Electrofuels(in);
+  in.input_cap_ELTtrans_el = 800;  // MW
+  in.ElectrofuelRegulation = "Reg2";
+}
+
+// A suite of its own, so that other files of this program that pin runs instantiate only their own cases.
+class ElectrolyserRunFingerprint : public RunFingerprint {};
+
+TEST_P(ElectrolyserRunFingerprint, GivesExactlyTheNumbersItGaveBefore) {
+  ExpectRunFingerprint(GetParam());
+}
+
+const FingerprintCase kCases[] = {
+    {"TransportHydrogen", TransportHydrogen, 0x1.269fd1540a8b6p+28, 0xebb67d424f3b63bfULL},
+    {"MicroChpElectrolyser", MicroChpElectrolyser, 0x1.2ef28966b6617p+28, 0x0e857596f804a84eULL},
+    {"Desalination", Desalination, 0x1.d20dc92f5c7b1p+28, 0x81e6d26529c495feULL},
+    {"HouseholdHeatStores", HouseholdHeatStores, 0x1.853a8f5de3aacp+28, 0x76091a0180447cc2ULL},
+    {"Everything", Everything, 0x1.078035ebe83bcp+29, 0x060bdc690588f521ULL},
+    {"EverythingReg2", EverythingReg2, 0x1.07fa47ebe83d5p+29, 0xbbd4c10c3c20285bULL},
+    {"ElectrofuelsReg2", ElectrofuelsReg2, 0x1.2ae092737fdd3p+28, 0x37a1c0cfd8c47c52ULL},
+    {"EverythingMarket", EverythingMarket, 0x1.6cd68de118288p+28, 0xe243b4a7078458f3ULL},
+};
+
+INSTANTIATE_TEST_SUITE_P(ElectrolysersAndDesalination, ElectrolyserRunFingerprint,
+                         ::testing::ValuesIn(kCases), FingerprintCaseName);
+
+// A step and its variant for a caller that has just dispatched the power plants and balanced.
+struct AfterBalanceVariant {
+  const char* name;
+  void (*full)(Model&);
+  void (*afterBalance)(Model&);
+};
+
+const AfterBalanceVariant kVariants[] = {
+    {"MicroChpElectrolyser", RegulateMicroChpElectrolyser, RegulateMicroChpElectrolyserAfterBalance},
+    {"TransportElectrolyser", RegulateTransportElectrolyser, RegulateTransportElectrolyserAfterBalance},
+    {"Desalination", RegulateDesalination, RegulateDesalinationAfterBalance},
+};
+
+// Right after a dispatch and balance each variant leaves every series and record exactly as the full
+// step does, in a data set without the technologies (where it leaves out its dispatch and balance) and
+// in one with all of them.
+TEST(ElectrolyserStepsAfterBalance, GiveTheFiguresOfTheFullSteps) {
+  for (const auto setUp : {+[](InputDataSet&) {}, +[](InputDataSet& in) { Everything(in); }}) {
+    for (const AfterBalanceVariant& v : kVariants) {
+      std::uint64_t fingerprints[2];
+      for (int variant = 0; variant < 2; ++variant) {
+        auto m = MakeDefaultModel();
+        setUp(m->input);
+        RunSimulation(*m);
+        DispatchPowerPlantsAndBalance(*m);
+        (variant == 0 ? v.full : v.afterBalance)(*m);
+        fingerprints[variant] = EngineSeriesFingerprint(*m);
+      }
+      EXPECT_EQ(fingerprints[0], fingerprints[1]) << v.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zv::test
