@@ -296,10 +296,12 @@ void RunTechnicalBranch(Model& m, PassControl& pc, double ppCapacity) {
   }
   DispatchAndBalance(m);
   ZV_STEP(RegulateIndividualHeatPumps);
-  ZV_STEP(RegulateMicroChpElectrolyser);
-  ZV_STEP(RegulateTransportElectrolyser);  // ends with the dispatch and balance
+  // Each of these starts from a balanced state and leaves one: its own dispatch and balance are left
+  // out when it changed nothing the dispatch reads.
+  Run(m, "RegulateMicroChpElectrolyser", RegulateMicroChpElectrolyserAfterBalance);
+  Run(m, "RegulateTransportElectrolyser", RegulateTransportElectrolyserAfterBalance);
   Run(m, "RegulateCO2HydrogenationElectrolyser", RegulateCO2HydrogenationElectrolyserAfterBalance);
-  ZV_STEP(RegulateDesalination);
+  Run(m, "RegulateDesalination", RegulateDesalinationAfterBalance);
   ZV_STEP(CalcBoilerGroup2);
   ZV_STEP(CalcBoilerGroup3);
 
