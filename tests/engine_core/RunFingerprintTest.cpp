@@ -34,7 +34,9 @@ void MarketWithItsUnits(InputDataSet& in) {
   in.input_HH_NgasCHP_storage = 1;
 }
 
-TEST_P(RunFingerprint, GivesExactlyTheNumbersItGaveBefore) {
+class StartupRunFingerprint : public RunFingerprint {};
+
+TEST_P(StartupRunFingerprint, GivesExactlyTheNumbersItGaveBefore) {
   ExpectRunFingerprint(GetParam());
 }
 
@@ -46,7 +48,8 @@ const FingerprintCase kCases[] = {
     {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c266dc030c095p+27, 0xcec64502aa5d665cULL},
 };
 
-INSTANTIATE_TEST_SUITE_P(StartupDataSet, RunFingerprint, ::testing::ValuesIn(kCases), FingerprintCaseName);
+INSTANTIATE_TEST_SUITE_P(StartupDataSet, StartupRunFingerprint, ::testing::ValuesIn(kCases),
+                         FingerprintCaseName);
 
 // One model runs every data set in turn, then the first ones again: each run must give the numbers of
 // a run in a fresh process, whatever ran before it (series a run skips must not keep a value of the

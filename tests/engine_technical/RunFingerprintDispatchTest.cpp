@@ -68,7 +68,9 @@ void PriceThresholds(InputDataSet& in) {
   in.Input_Button_Price = "Yes";
 }
 
-TEST_P(RunFingerprint, GivesExactlyTheNumbersItGaveBefore) {
+class DispatchRunFingerprint : public RunFingerprint {};
+
+TEST_P(DispatchRunFingerprint, GivesExactlyTheNumbersItGaveBefore) {
   ExpectRunFingerprint(GetParam());
 }
 
@@ -81,7 +83,7 @@ const FingerprintCase kCases[] = {
     {"PriceThresholds", PriceThresholds, 0x1.120aed2bcba63p+28, 0x0b810376bb157413ULL},
 };
 
-INSTANTIATE_TEST_SUITE_P(Dispatch, RunFingerprint, ::testing::ValuesIn(kCases), FingerprintCaseName);
+INSTANTIATE_TEST_SUITE_P(Dispatch, DispatchRunFingerprint, ::testing::ValuesIn(kCases), FingerprintCaseName);
 
 }  // namespace
 }  // namespace zv::test

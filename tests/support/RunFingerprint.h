@@ -1,6 +1,6 @@
 // Whole runs pinned to the exact numbers they give: the sum of every reported series and a bit-for-bit
 // hash of all series and records. A change meant only to make the engine faster must leave both exactly
-// as they are. A test file lists its data sets as cases and instantiates RunFingerprint over them.
+// as they are. A test file lists its data sets as cases and instantiates its own fixture over them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -45,6 +45,8 @@ inline void ExpectRunFingerprint(const FingerprintCase& c) {
   EXPECT_EQ(hash, c.hash) << shown;
 }
 
+// The base of each file's own fixture (a value-parameterised test runs on every instantiation of its
+// fixture in the program, so files sharing one fixture would run each other's cases).
 class RunFingerprint : public ::testing::TestWithParam<FingerprintCase> {};
 
 inline std::string FingerprintCaseName(const ::testing::TestParamInfo<FingerprintCase>& info) {
