@@ -54,7 +54,11 @@ void Reg2WithExcess(InputDataSet& in) {
   in.Input_CO2HydroMaxCapacity = 60;  // MW
 }
 
-TEST_P(RunFingerprint, GivesExactlyTheNumbersItGaveBefore) {
+// A fixture of this file's own, so that the cases of other files pinning runs in this test program
+// are not run a second time under this file's test, nor these under theirs.
+class ThermalStorageRunFingerprint : public RunFingerprint {};
+
+TEST_P(ThermalStorageRunFingerprint, GivesExactlyTheNumbersItGaveBefore) {
   ExpectRunFingerprint(GetParam());
 }
 
@@ -68,7 +72,8 @@ const FingerprintCase kCases[] = {
     {"Reg2WithExcess", Reg2WithExcess, 0x1.2b744ece3e1f4p+28, 0x746f21d597b2da3fULL},
 };
 
-INSTANTIATE_TEST_SUITE_P(ThermalStorage, RunFingerprint, ::testing::ValuesIn(kCases), FingerprintCaseName);
+INSTANTIATE_TEST_SUITE_P(WithItsUnits, ThermalStorageRunFingerprint, ::testing::ValuesIn(kCases),
+                         FingerprintCaseName);
 
 }  // namespace
 }  // namespace zv::test
