@@ -55,6 +55,8 @@ struct ThermalGroup {
   TSeriesStatistics& hpHeatStat;
   TSeriesStatistics& contentStat;
   TSeriesStatistics& ehStat;
+  // Whether CHP electricity comes with heat: fixed for the run, asked for three times an hour.
+  bool chpGivesHeat = chpCap * thCap != 0;
 };
 
 ThermalGroup Group3(Model& m) {
@@ -131,8 +133,7 @@ ThermalGroup Group2(Model& m, THourlySeries& surplus) {
 
 // Heat of a CHP electricity amount, MW heat.
 double ChpHeatOf(const ThermalGroup& g, double el) {
-  const double full = g.chpCap * g.thCap;
-  return full != 0 ? el / g.chpCap * g.thCap : 0.0;
+  return g.chpGivesHeat ? el / g.chpCap * g.thCap : 0.0;
 }
 
 // The stabilisation limits of hour h: the least condensing output that keeps the share, and the
@@ -225,7 +226,8 @@ void HourPotentials(Model& m, const StabilisationInputs& st, const ThermalGroup&
   p.hpDown[h] = discharge(e6 * g.cop);
 }
 
-double Net(const Potentials& p, long h) {
+// Inline: it runs for every hour in up to three sweeps of the weekly strategy.
+inline double Net(const Potentials& p, long h) {
   return p.surplus[h] + p.hpCeep[h] + p.hpEeep[h] + p.chpUp[h] + p.eh[h] - p.chpDownCeep[h] -
          p.chpDownEeep[h] - p.boilerDown[h] - p.hpDown[h];
 }

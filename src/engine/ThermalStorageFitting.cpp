@@ -1,8 +1,7 @@
 // Fitting the content curve of the weekly thermal-storage strategy into the storage size.
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <vector>
+#include <memory>
 
 #include "dataset/Errors.h"
 #include "engine/ThermalStorage.h"
@@ -21,10 +20,12 @@ constexpr long kMaxRounds = 10 * static_cast<long>(kFittingSteps);
   throw ZorvaError("Thermal storage: the content curve could not be fitted into the storage");
 }
 
-// The first step k >= 1 with `inside(k)`, searched from an estimate.
+// The first step k >= 1 with `inside(k)`, searched from an estimate. The estimate is never negative
+// (a NaN one starts at step 1), so truncating it is its floor; the searches make any start exact.
 template <class Inside>
 long FirstStep(double estimate, Inside inside) {
-  long k = std::clamp(static_cast<long>(std::floor(estimate)) + 1, 1L, kBands - 1);
+  const double start = estimate > 0 ? std::min(estimate, static_cast<double>(kBands)) : 0.0;
+  long k = std::clamp(static_cast<long>(start) + 1, 1L, kBands - 1);
   while (k < kBands - 1 && !inside(k)) ++k;
   while (k > 1 && inside(k - 1)) --k;
   return k;
@@ -76,7 +77,9 @@ void FitContentRange(THourlySeries& curve, double cap) {
   if (!(cap < mx - mn)) return;
   const double d = (mx - mn) / kFittingSteps;
   // The first steps of every hour, found once for the counts and the final moves.
-  std::vector<int> downStep(c.size()), upStep(c.size());
+  // Every element is written before it is read: no need to clear them first.
+  const auto downStep = std::make_unique_for_overwrite<int[]>(c.size());
+  const auto upStep = std::make_unique_for_overwrite<int[]>(c.size());
   std::array<long, kBands> firstDown{}, firstUp{};
   for (std::size_t h = 0; h < c.size(); ++h) {
     const double v = c[h];

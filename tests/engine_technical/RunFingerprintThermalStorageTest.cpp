@@ -1,0 +1,79 @@
+// Whole runs with the thermal storages of district-heating groups 2 and 3 at work beyond what the
+// start-up data set asks of them (excess electricity, heat pumps and electric boilers in both groups,
+// stores that fill up and empty, the seasonal strategy), pinned to the exact numbers they give.
+#include "support/RunFingerprint.h"
+
+namespace zv::test {
+namespace {
+
+// Wind far above the export line gives critical and exportable excess for the stores to take, and solar
+// heat above the summer demand a surplus.
+void WithExcessAndHeatUnits(InputDataSet& in) {
+  in.input_RES1_capacity = 9000;
+  in.input_solar_ann_gr2 = 1;  // TWh/year
+  in.input_solar_ann_gr3 = 3;  // TWh/year
+  in.input_cap_hp2_el = 200;
+  in.input_cap_hp3_el = 300;
+  in.Input_IncludeEB2 = "Yes";
+  in.Input_IncludeEB3 = "Yes";
+  in.input_stabilisation_share_chp2 = 0.5;
+}
+
+void WeeklyWithExcessHeatPumpsAndBoilers(InputDataSet& in) {
+  WithExcessAndHeatUnits(in);
+}
+
+// Stores far smaller than a week's heat moves, fitted over short windows.
+void WeeklySmallStoresShortWindows(InputDataSet& in) {
+  WithExcessAndHeatUnits(in);
+  in.input_storage_gr2_cap = 0.5;
+  in.input_storage_gr3_cap = 0.3;
+  in.ThermalStorageDays = 3;
+}
+
+// Stores of a few MWh: the content curve's range is thousands of times their size.
+void WeeklyTinyStores(InputDataSet& in) {
+  in.input_storage_gr2_cap = 0.002;
+  in.input_storage_gr3_cap = 0.001;
+}
+
+// The hour-by-hour strategy in both groups, the group-2 store small enough to fill up and run empty.
+void SeasonalWithExcess(InputDataSet& in) {
+  WithExcessAndHeatUnits(in);
+  in.Input_ThermalStorageRegulationGr2 = "Seasonal";
+  in.Input_ThermalStorageRegulationGr3 = "Seasonal";
+  in.input_storage_gr2_cap = 0.2;
+}
+
+// The electrofuel iteration repeats the storage steps in every pass.
+void Reg2WithExcess(InputDataSet& in) {
+  WithExcessAndHeatUnits(in);
+  in.ElectrofuelRegulation = "Reg2";
+  in.Input_CO2HydroLiqFuel = 1;       // TWh/year
+  in.Input_CO2HydroSynGridGas = 1;    // TWh/year
+  in.Input_CO2HydroMaxCapacity = 60;  // MW
+}
+
+// A fixture of this file's own, so that the cases of other files pinning runs in this test program
+// are not run a second time under this file's test, nor these under theirs.
+class ThermalStorageRunFingerprint : public RunFingerprint {};
+
+TEST_P(ThermalStorageRunFingerprint, GivesExactlyTheNumbersItGaveBefore) {
+  ExpectRunFingerprint(GetParam());
+}
+
+const FingerprintCase kCases[] = {
+    {"WeeklyWithExcessHeatPumpsAndBoilers", WeeklyWithExcessHeatPumpsAndBoilers, 0x1.22da57e805011p+28,
+     0x3ec4ce853548a3afULL},
+    {"WeeklySmallStoresShortWindows", WeeklySmallStoresShortWindows, 0x1.85821587b5a88p+27,
+     0xa6df0c406269839eULL},
+    {"WeeklyTinyStores", WeeklyTinyStores, 0x1.0a8cfe1dae588p+27, 0x70fc48fa2bf308dcULL},
+    {"SeasonalWithExcess", SeasonalWithExcess, 0x1.10b180bb8ad83p+28, 0x85832669f07e8f07ULL},
+    {"Reg2WithExcess", Reg2WithExcess, 0x1.2b744ece3e1f4p+28, 0x746f21d597b2da3fULL},
+};
+
+INSTANTIATE_TEST_SUITE_P(WithItsUnits, ThermalStorageRunFingerprint, ::testing::ValuesIn(kCases),
+                         FingerprintCaseName);
+
+}  // namespace
+}  // namespace zv::test
