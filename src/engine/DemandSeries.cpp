@@ -5,6 +5,7 @@
 
 #include "engine/AnnualAmount.h"
 #include "engine/CoreSteps.h"
+#include "engine/HeatShortcuts.h"
 #include "engine/SeriesStatistics.h"
 
 namespace zv {
@@ -152,7 +153,11 @@ void AddSeries(THourlySeries& destination, const THourlySeries& source) {
 
 }  // namespace
 
-void CalcDistrictHeatingDemand(Model& m) {
+namespace {
+
+// The district-heating demand of the three groups; `recomputeCooling` false takes the cooling series
+// as they stand.
+void CalcDistrictHeatingDemand(Model& m, bool recomputeCooling) {
   auto& in = m.input;
   auto& e = m.engine;
   auto& d = e.LoadedDistribution;
@@ -169,7 +174,7 @@ void CalcDistrictHeatingDemand(Model& m) {
   AddSeries(e.hourarray_dh_demand_gr3, e.hourarray_biogas_heat_gr3);
   SumDistrictHeatingGroups(e);
 
-  CalcCoolingDemand(m);
+  if (recomputeCooling) CalcCoolingDemand(m);
 
   // Heat that absorption cooling takes from each group.
   AddSeries(e.hourarray_dh_demand_gr1, e.hourarray_cooling_heat_dhgr1);
@@ -181,6 +186,33 @@ void CalcDistrictHeatingDemand(Model& m) {
                            {e.hourarray_dh_demand_gr2, e.stat_dh_demand_gr2},
                            {e.hourarray_dh_demand_gr3, e.stat_dh_demand_gr3},
                            {e.hourarray_dh_demand, e.stat_dh_demand}});
+}
+
+}  // namespace
+
+void CalcDistrictHeatingDemand(Model& m) {
+  CalcDistrictHeatingDemand(m, true);
+}
+
+// The cooling series are written by CalcCoolingDemand alone, from inputs and derived values a run does
+// not change, and the per-pass reset leaves them: the derived-value refresh at the start of the run
+// has computed them as every pass would.
+void CalcDistrictHeatingDemandInRun(Model& m) {
+  CalcDistrictHeatingDemand(m, false);
+}
+
+bool CoolingDemandIsZero(const Model& m) {
+  const auto& in = m.input;
+  const auto& dv = m.derived;
+  for (double amount :
+       {dv.Cooling_gr1_NetDemand, dv.Cooling_gr2_NetDemand, dv.Cooling_gr3_NetDemand, dv.Coolingdemand_el,
+        in.Input_Cooling_el_demand, dv.Cooling_Chiller_NetDemand, in.Input_Cooling_DHgr1_Heatdemand,
+        in.Input_Cooling_DHgr2_Heatdemand, in.Input_Cooling_DHgr3_Heatdemand,
+        in.input_Cooling_Chillers_demand, in.Input_NaturalCooling_DHgr1, in.Input_NaturalCooling_DHgr2,
+        in.Input_NaturalCooling_DHgr3, in.input_NaturalCooling_Chillers})
+    if (amount != 0) return false;
+  return KeepZeroPositive({in.Input_Cooling_DHgr1_eff, in.Input_Cooling_DHgr2_eff, in.Input_Cooling_DHgr3_eff,
+                           in.input_CoolingChillers_eff});
 }
 
 void CalcCoolingDemand(Model& m) {

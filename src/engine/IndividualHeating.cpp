@@ -4,6 +4,7 @@
 
 #include "engine/HeatFuelSeries.h"
 #include "engine/HeatFuelSteps.h"
+#include "engine/HeatShortcuts.h"
 #include "engine/HouseholdKinds.h"
 #include "engine/SeriesStatistics.h"
 
@@ -164,6 +165,25 @@ void BuildElectricBoilerHouses(Model& m) {
 }
 
 }  // namespace
+
+bool IndividualHeatingIsZero(Model& m) {
+  const auto& in = m.input;
+  auto none = [](double heat, double solar) { return heat == 0 && solar == 0; };
+  for (const auto& k : BoilerHouseKinds(m))
+    if (!none(k.annualHeat, k.solarAmount) || !KeepZeroPositive({k.solarShare, k.storageInput, k.eff}))
+      return false;
+  for (const auto& k : MicroChpHouseKinds(m))
+    if (!none(k.annualHeat, k.solarAmount) ||
+        !KeepZeroPositive({k.solarShare, k.storageInput, k.capLimit, k.effTh, k.effEl, k.boilerEff}))
+      return false;
+  // The micro-CHP electrolyser then runs a zero demand with a store that starts half full and a
+  // capacity that needs no warning.
+  return none(in.input_HH_HP_heat, in.input_HH_HP_solar) && none(in.input_HH_EB_heat, in.input_HH_EB_solar) &&
+         KeepZeroPositive({in.input_HH_HP_SolarShare, in.input_HH_HP_storage, in.input_HH_HP_CapLimit,
+                           in.input_HH_HP_COP, in.input_HH_EB_SolarShare, in.input_HH_EB_storage,
+                           in.input_H2storage_CHPindv_cap, in.input_eff_eltCHPindv_fuel,
+                           in.input_cap_eltCHPindv_el});
+}
 
 void CalcIndividualHeating(Model& m) {
   auto& in = m.input;
