@@ -45,7 +45,10 @@ void CalcElectricityDemand(Model& m) {
     SpreadAnnualAmount(in.Input_Cooling_el_demand, d, e.hourarray_eldemand_cooling);
     auto cooling = e.hourarray_eldemand_cooling.Raw();
     auto chillers = e.hourarray_cooling_chillers_el.Raw();
-    for (int i = 0; i < kHoursPerYear; ++i) cooling[i] += chillers[i];
+    for (int i = 0; i < kHoursPerYear; ++i) {
+      cooling[i] += chillers[i];
+      if (cooling[i] < 0) cooling[i] = 0;
+    }
   } else {
     e.hourarray_eldemand_cooling.Fill(0);
   }
@@ -56,8 +59,6 @@ void CalcElectricityDemand(Model& m) {
       value = 0;
       e.WarnNegativeElDemand = true;
     }
-  for (double& value : e.hourarray_eldemand_cooling.Raw())
-    if (value < 0) value = 0;
   CalcMonthlyStatisticsOf(
       {{e.hourarray_eldemand, e.stat_eldemand}, {e.hourarray_eldemand_cooling, e.stat_eldemand_cooling}});
 }

@@ -159,7 +159,8 @@ void RefreshDerivedValues(Model& m) {
   RunCheckedStep("RefreshIndividualHeatingSummary", [&] { RefreshBoilerHeat(m); });
   // The state is fresh from the reset of the run: it holds +0 in every series, record and figure, so a
   // step that would write nothing else is left out. Without households the profiles are still read, so
-  // that a missing one fails as before and the shared buffer holds what the step leaves there.
+  // that a missing one fails as before and the shared buffer holds what the step leaves there; the
+  // summary's fuels and solar heat keep their +0.
   if (IndividualHeatingIsZero(m)) {
     RunCheckedStep("CalcIndividualHeating", [&] {
       LoadDistributionFile(m.distributions, m.fmt, m.input.Filnavn_individual_heatdemand,
@@ -169,8 +170,8 @@ void RefreshDerivedValues(Model& m) {
     });
   } else {
     RunCheckedStep("CalcIndividualHeating", [&] { CalcIndividualHeating(m); });
+    RunCheckedStep("RefreshIndividualHeatingSummary", [&] { RefreshHouseholdResults(m); });
   }
-  RunCheckedStep("RefreshIndividualHeatingSummary", [&] { RefreshHouseholdResults(m); });
   RunCheckedStep("RefreshCoolingSummary", [&] { RefreshCooling(m); });
   // The chiller electricity that the electricity demand of the first pass reads.
   if (!CoolingDemandIsZero(m)) RunCheckedStep("CalcCoolingDemand", [&] { CalcCoolingDemand(m); });

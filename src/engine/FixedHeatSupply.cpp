@@ -19,10 +19,11 @@ double LoadBuffer(Model& m, const std::string& fileName, std::initializer_list<d
                   THourlySeries& buffer) {
   bool any = false;
   for (double amount : amounts) any = any || amount != 0;
-  if (any)
-    LoadDistributionFile(m.distributions, m.fmt, fileName, buffer);
-  else
+  if (!any) {
     buffer.Fill(0);
+    return 1;  // the sum of the zeros is 0
+  }
+  LoadDistributionFile(m.distributions, m.fmt, fileName, buffer);
   const double sum = AnnualSumTWh(buffer);
   return sum != 0 ? sum : 1;
 }
@@ -128,15 +129,13 @@ void CalcFixedDHSupply(Model& m) {
     e.hourarray_fixed_dh_base_gr3.Raw()[i] = noWaste3 + w3 * W;
     e.hourarray_fixed_dh_supply_gr3.Raw()[i] = supply3;
     e.hourarray_fixed_dh_supply.Raw()[i] = supply1 + supply2 + supply3;
-    e.hourarray_rsc_heat.Raw()[i] = rscHeat * W;
-    e.hourarray_cshp_el_fixed.Raw()[i] = rscEl * W;
-    e.hourarray_rsc_fuel.Raw()[i] = rscFuel * W;
+    // The saved copies restore the gas-to-liquid series after a regulation changed them.
+    e.hourarray_rsc_heat.Raw()[i] = e.hourarray_rsc_heat_saved.Raw()[i] = rscHeat * W;
+    e.hourarray_cshp_el_fixed.Raw()[i] = e.hourarray_cshp_el_fixed_saved.Raw()[i] = rscEl * W;
+    e.hourarray_rsc_fuel.Raw()[i] = e.hourarray_rsc_fuel_saved.Raw()[i] = rscFuel * W;
     e.hourarray_dh_extra_heat_gr2.Raw()[i] = e2;
     e.hourarray_dh_extra_heat_gr3.Raw()[i] = e3;
   }
-  e.hourarray_rsc_heat_saved = e.hourarray_rsc_heat;
-  e.hourarray_cshp_el_fixed_saved = e.hourarray_cshp_el_fixed;
-  e.hourarray_rsc_fuel_saved = e.hourarray_rsc_fuel;
 
   CalcMonthlyStatisticsOf({{e.hourarray_waste_heat_gr1, e.stat_waste_heat_gr1},
                            {e.hourarray_waste_heat_gr2, e.stat_waste_heat_gr2},
