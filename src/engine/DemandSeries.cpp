@@ -138,24 +138,6 @@ void CalcWishedImportExport(Model& m) {
 
 namespace {
 
-void SumDistrictHeatingGroups(EngineState& e) {
-  auto total = e.hourarray_dh_demand.Raw();
-  auto g1 = e.hourarray_dh_demand_gr1.Raw();
-  auto g2 = e.hourarray_dh_demand_gr2.Raw();
-  auto g3 = e.hourarray_dh_demand_gr3.Raw();
-  for (int i = 0; i < kHoursPerYear; ++i) total[i] = g1[i] + g2[i] + g3[i];
-}
-
-void AddSeries(THourlySeries& destination, const THourlySeries& source) {
-  auto out = destination.Raw();
-  auto in = source.Raw();
-  for (int i = 0; i < kHoursPerYear; ++i) out[i] += in[i];
-}
-
-}  // namespace
-
-namespace {
-
 // The district-heating demand of the three groups; `recomputeCooling` false takes the cooling series
 // as they stand.
 void CalcDistrictHeatingDemand(Model& m, bool recomputeCooling) {
@@ -167,21 +149,27 @@ void CalcDistrictHeatingDemand(Model& m, bool recomputeCooling) {
   SpreadAnnualAmount(in.input_dh_ann_gr1, d, distributionSum, e.hourarray_dh_demand_gr1);
   SpreadAnnualAmount(in.input_dh_ann_gr2, d, distributionSum, e.hourarray_dh_demand_gr2);
   SpreadAnnualAmount(in.input_dh_ann_gr3, d, distributionSum, e.hourarray_dh_demand_gr3);
-  SumDistrictHeatingGroups(e);
 
-  // Heat the biogas plant takes from each group.
-  AddSeries(e.hourarray_dh_demand_gr1, e.hourarray_biogas_heat_gr1);
-  AddSeries(e.hourarray_dh_demand_gr2, e.hourarray_biogas_heat_gr2);
-  AddSeries(e.hourarray_dh_demand_gr3, e.hourarray_biogas_heat_gr3);
-  SumDistrictHeatingGroups(e);
-
+  // The cooling step reads neither the district-heating demand nor the biogas heat.
   if (recomputeCooling) CalcCoolingDemand(m);
 
-  // Heat that absorption cooling takes from each group.
-  AddSeries(e.hourarray_dh_demand_gr1, e.hourarray_cooling_heat_dhgr1);
-  AddSeries(e.hourarray_dh_demand_gr2, e.hourarray_cooling_heat_dhgr2);
-  AddSeries(e.hourarray_dh_demand_gr3, e.hourarray_cooling_heat_dhgr3);
-  SumDistrictHeatingGroups(e);
+  // Heat the biogas plant and then absorption cooling take from each group, and the sum of the groups.
+  auto total = e.hourarray_dh_demand.Raw();
+  auto g1 = e.hourarray_dh_demand_gr1.Raw();
+  auto g2 = e.hourarray_dh_demand_gr2.Raw();
+  auto g3 = e.hourarray_dh_demand_gr3.Raw();
+  auto biogas1 = e.hourarray_biogas_heat_gr1.Raw();
+  auto biogas2 = e.hourarray_biogas_heat_gr2.Raw();
+  auto biogas3 = e.hourarray_biogas_heat_gr3.Raw();
+  auto cooling1 = e.hourarray_cooling_heat_dhgr1.Raw();
+  auto cooling2 = e.hourarray_cooling_heat_dhgr2.Raw();
+  auto cooling3 = e.hourarray_cooling_heat_dhgr3.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) {
+    g1[i] = g1[i] + biogas1[i] + cooling1[i];
+    g2[i] = g2[i] + biogas2[i] + cooling2[i];
+    g3[i] = g3[i] + biogas3[i] + cooling3[i];
+    total[i] = g1[i] + g2[i] + g3[i];
+  }
 
   CalcMonthlyStatisticsOf({{e.hourarray_dh_demand_gr1, e.stat_dh_demand_gr1},
                            {e.hourarray_dh_demand_gr2, e.stat_dh_demand_gr2},
