@@ -19,6 +19,7 @@ void CalcWishedImportExport(Model& m);
 void CalcDesalinationDemand(Model& m);
 void CalcFreshWaterStorage(Model& m);
 void CalcDistrictHeatingDemand(Model& m);
+void CalcDistrictHeatingDemandInRun(Model& m);  // the cooling series as the run's refresh left them
 void CalcFixedBoilerShares(Model& m);
 void CalcFlexibleAndTransportDemand(Model& m);
 void RegulateDesalination(Model& m);

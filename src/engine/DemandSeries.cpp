@@ -5,6 +5,7 @@
 
 #include "engine/AnnualAmount.h"
 #include "engine/CoreSteps.h"
+#include "engine/HeatShortcuts.h"
 #include "engine/SeriesStatistics.h"
 
 namespace zv {
@@ -44,7 +45,10 @@ void CalcElectricityDemand(Model& m) {
     SpreadAnnualAmount(in.Input_Cooling_el_demand, d, e.hourarray_eldemand_cooling);
     auto cooling = e.hourarray_eldemand_cooling.Raw();
     auto chillers = e.hourarray_cooling_chillers_el.Raw();
-    for (int i = 0; i < kHoursPerYear; ++i) cooling[i] += chillers[i];
+    for (int i = 0; i < kHoursPerYear; ++i) {
+      cooling[i] += chillers[i];
+      if (cooling[i] < 0) cooling[i] = 0;
+    }
   } else {
     e.hourarray_eldemand_cooling.Fill(0);
   }
@@ -55,8 +59,6 @@ void CalcElectricityDemand(Model& m) {
       value = 0;
       e.WarnNegativeElDemand = true;
     }
-  for (double& value : e.hourarray_eldemand_cooling.Raw())
-    if (value < 0) value = 0;
   CalcMonthlyStatisticsOf(
       {{e.hourarray_eldemand, e.stat_eldemand}, {e.hourarray_eldemand_cooling, e.stat_eldemand_cooling}});
 }
@@ -136,23 +138,9 @@ void CalcWishedImportExport(Model& m) {
 
 namespace {
 
-void SumDistrictHeatingGroups(EngineState& e) {
-  auto total = e.hourarray_dh_demand.Raw();
-  auto g1 = e.hourarray_dh_demand_gr1.Raw();
-  auto g2 = e.hourarray_dh_demand_gr2.Raw();
-  auto g3 = e.hourarray_dh_demand_gr3.Raw();
-  for (int i = 0; i < kHoursPerYear; ++i) total[i] = g1[i] + g2[i] + g3[i];
-}
-
-void AddSeries(THourlySeries& destination, const THourlySeries& source) {
-  auto out = destination.Raw();
-  auto in = source.Raw();
-  for (int i = 0; i < kHoursPerYear; ++i) out[i] += in[i];
-}
-
-}  // namespace
-
-void CalcDistrictHeatingDemand(Model& m) {
+// The district-heating demand of the three groups; `recomputeCooling` false takes the cooling series
+// as they stand.
+void CalcDistrictHeatingDemand(Model& m, bool recomputeCooling) {
   auto& in = m.input;
   auto& e = m.engine;
   auto& d = e.LoadedDistribution;
@@ -161,26 +149,59 @@ void CalcDistrictHeatingDemand(Model& m) {
   SpreadAnnualAmount(in.input_dh_ann_gr1, d, distributionSum, e.hourarray_dh_demand_gr1);
   SpreadAnnualAmount(in.input_dh_ann_gr2, d, distributionSum, e.hourarray_dh_demand_gr2);
   SpreadAnnualAmount(in.input_dh_ann_gr3, d, distributionSum, e.hourarray_dh_demand_gr3);
-  SumDistrictHeatingGroups(e);
 
-  // Heat the biogas plant takes from each group.
-  AddSeries(e.hourarray_dh_demand_gr1, e.hourarray_biogas_heat_gr1);
-  AddSeries(e.hourarray_dh_demand_gr2, e.hourarray_biogas_heat_gr2);
-  AddSeries(e.hourarray_dh_demand_gr3, e.hourarray_biogas_heat_gr3);
-  SumDistrictHeatingGroups(e);
+  // The cooling step reads neither the district-heating demand nor the biogas heat.
+  if (recomputeCooling) CalcCoolingDemand(m);
 
-  CalcCoolingDemand(m);
-
-  // Heat that absorption cooling takes from each group.
-  AddSeries(e.hourarray_dh_demand_gr1, e.hourarray_cooling_heat_dhgr1);
-  AddSeries(e.hourarray_dh_demand_gr2, e.hourarray_cooling_heat_dhgr2);
-  AddSeries(e.hourarray_dh_demand_gr3, e.hourarray_cooling_heat_dhgr3);
-  SumDistrictHeatingGroups(e);
+  // Heat the biogas plant and then absorption cooling take from each group, and the sum of the groups.
+  auto total = e.hourarray_dh_demand.Raw();
+  auto g1 = e.hourarray_dh_demand_gr1.Raw();
+  auto g2 = e.hourarray_dh_demand_gr2.Raw();
+  auto g3 = e.hourarray_dh_demand_gr3.Raw();
+  auto biogas1 = e.hourarray_biogas_heat_gr1.Raw();
+  auto biogas2 = e.hourarray_biogas_heat_gr2.Raw();
+  auto biogas3 = e.hourarray_biogas_heat_gr3.Raw();
+  auto cooling1 = e.hourarray_cooling_heat_dhgr1.Raw();
+  auto cooling2 = e.hourarray_cooling_heat_dhgr2.Raw();
+  auto cooling3 = e.hourarray_cooling_heat_dhgr3.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) {
+    g1[i] = g1[i] + biogas1[i] + cooling1[i];
+    g2[i] = g2[i] + biogas2[i] + cooling2[i];
+    g3[i] = g3[i] + biogas3[i] + cooling3[i];
+    total[i] = g1[i] + g2[i] + g3[i];
+  }
 
   CalcMonthlyStatisticsOf({{e.hourarray_dh_demand_gr1, e.stat_dh_demand_gr1},
                            {e.hourarray_dh_demand_gr2, e.stat_dh_demand_gr2},
                            {e.hourarray_dh_demand_gr3, e.stat_dh_demand_gr3},
                            {e.hourarray_dh_demand, e.stat_dh_demand}});
+}
+
+}  // namespace
+
+void CalcDistrictHeatingDemand(Model& m) {
+  CalcDistrictHeatingDemand(m, true);
+}
+
+// The cooling series are written by CalcCoolingDemand alone, from inputs and derived values a run does
+// not change, and the per-pass reset leaves them: the derived-value refresh at the start of the run
+// has computed them as every pass would.
+void CalcDistrictHeatingDemandInRun(Model& m) {
+  CalcDistrictHeatingDemand(m, false);
+}
+
+bool CoolingDemandIsZero(const Model& m) {
+  const auto& in = m.input;
+  const auto& dv = m.derived;
+  for (double amount :
+       {dv.Cooling_gr1_NetDemand, dv.Cooling_gr2_NetDemand, dv.Cooling_gr3_NetDemand, dv.Coolingdemand_el,
+        in.Input_Cooling_el_demand, dv.Cooling_Chiller_NetDemand, in.Input_Cooling_DHgr1_Heatdemand,
+        in.Input_Cooling_DHgr2_Heatdemand, in.Input_Cooling_DHgr3_Heatdemand,
+        in.input_Cooling_Chillers_demand, in.Input_NaturalCooling_DHgr1, in.Input_NaturalCooling_DHgr2,
+        in.Input_NaturalCooling_DHgr3, in.input_NaturalCooling_Chillers})
+    if (amount != 0) return false;
+  return KeepZeroPositive({in.Input_Cooling_DHgr1_eff, in.Input_Cooling_DHgr2_eff, in.Input_Cooling_DHgr3_eff,
+                           in.input_CoolingChillers_eff});
 }
 
 void CalcCoolingDemand(Model& m) {

@@ -5,6 +5,7 @@
 #include "dataset/FloatingPoint.h"
 #include "engine/CoreSteps.h"
 #include "engine/HeatFuelSteps.h"
+#include "engine/HeatShortcuts.h"
 #include "engine/SeriesStatistics.h"
 
 namespace zv {
@@ -156,11 +157,24 @@ void RefreshDerivedValues(Model& m) {
   RunCheckedStep("CalcThermalCapacities", [&] { CalcThermalCapacities(m); });
   RunCheckedStep("RefreshTransportFuelSummary", [&] { RefreshSyntheticTransportFuels(m); });
   RunCheckedStep("RefreshIndividualHeatingSummary", [&] { RefreshBoilerHeat(m); });
-  RunCheckedStep("CalcIndividualHeating", [&] { CalcIndividualHeating(m); });
-  RunCheckedStep("RefreshIndividualHeatingSummary", [&] { RefreshHouseholdResults(m); });
+  // The state is fresh from the reset of the run: it holds +0 in every series, record and figure, so a
+  // step that would write nothing else is left out. Without households the profiles are still read, so
+  // that a missing one fails as before and the shared buffer holds what the step leaves there; the
+  // summary's fuels and solar heat keep their +0.
+  if (IndividualHeatingIsZero(m)) {
+    RunCheckedStep("CalcIndividualHeating", [&] {
+      LoadDistributionFile(m.distributions, m.fmt, m.input.Filnavn_individual_heatdemand,
+                           m.engine.LoadedDistribution);
+      LoadDistributionFile(m.distributions, m.fmt, m.input.Filnavn_individual_solar,
+                           m.engine.LoadedDistribution);
+    });
+  } else {
+    RunCheckedStep("CalcIndividualHeating", [&] { CalcIndividualHeating(m); });
+    RunCheckedStep("RefreshIndividualHeatingSummary", [&] { RefreshHouseholdResults(m); });
+  }
   RunCheckedStep("RefreshCoolingSummary", [&] { RefreshCooling(m); });
   // The chiller electricity that the electricity demand of the first pass reads.
-  RunCheckedStep("CalcCoolingDemand", [&] { CalcCoolingDemand(m); });
+  if (!CoolingDemandIsZero(m)) RunCheckedStep("CalcCoolingDemand", [&] { CalcCoolingDemand(m); });
   // The market simulation bids with the prices as the cost pages last computed them.
   RunCheckedStep("CalcMarginalProductionPrices", [&] { CalcMarginalProductionPrices(m); });
 }

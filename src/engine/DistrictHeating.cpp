@@ -104,7 +104,6 @@ double RemainingDemand(const DhGroup& g, int i) {
 }
 
 void CalcHpInitialProduction(DhGroup g) {
-  g.hpHeat.Fill(0);
   g.thermalCapHp = g.capHpEl * g.cop;
   auto chp = g.chpHeat.Raw();
   auto hp = g.hpHeat.Raw();
@@ -238,23 +237,25 @@ void CalcDHGroup1Boilers(Model& m) {
 
 void CalcChp2InitialProduction(Model& m) {
   DhGroup g = Group2(m);
-  g.chpHeat.Fill(0);
   if (g.effChpEl != 0 && g.capChpEl != 0) {
     auto chp = g.chpHeat.Raw();
     for (int i = 0; i < kHoursPerYear; ++i) chp[i] = std::min(RemainingDemand(g, i), g.thermalCapChp);
+  } else {
+    g.chpHeat.Fill(0);
   }
   CalcMonthlyStatistics(g.chpHeat, g.chpHeatStat);
 }
 
 void CalcChp3InitialProduction(Model& m) {
   DhGroup g = Group3(m);
-  g.chpHeat.Fill(0);
   if (g.effChpEl != 0 && g.capChpEl != 0) {
     // Heat of the minimum electricity production (MW); produced even above the remaining demand.
     const double minimumHeat = m.input.input_chpgr3_cap_minimum * g.thermalCapChp / g.capChpEl;
     auto chp = g.chpHeat.Raw();
     for (int i = 0; i < kHoursPerYear; ++i)
       chp[i] = std::min(std::max(RemainingDemand(g, i), minimumHeat), g.thermalCapChp);
+  } else {
+    g.chpHeat.Fill(0);
   }
   CalcMonthlyStatistics(g.chpHeat, g.chpHeatStat);
 }

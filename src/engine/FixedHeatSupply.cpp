@@ -2,6 +2,7 @@
 // gas-to-liquid plants, electrofuel and electrolyser heat), industrial CHP electricity, and solar
 // thermal heat with its storage in each group.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/AnnualAmount.h"
 #include "engine/CoreSteps.h"
@@ -18,10 +19,11 @@ double LoadBuffer(Model& m, const std::string& fileName, std::initializer_list<d
                   THourlySeries& buffer) {
   bool any = false;
   for (double amount : amounts) any = any || amount != 0;
-  if (any)
-    LoadDistributionFile(m.distributions, m.fmt, fileName, buffer);
-  else
+  if (!any) {
     buffer.Fill(0);
+    return 1;  // the sum of the zeros is 0
+  }
+  LoadDistributionFile(m.distributions, m.fmt, fileName, buffer);
   const double sum = AnnualSumTWh(buffer);
   return sum != 0 ? sum : 1;
 }
@@ -127,15 +129,13 @@ void CalcFixedDHSupply(Model& m) {
     e.hourarray_fixed_dh_base_gr3.Raw()[i] = noWaste3 + w3 * W;
     e.hourarray_fixed_dh_supply_gr3.Raw()[i] = supply3;
     e.hourarray_fixed_dh_supply.Raw()[i] = supply1 + supply2 + supply3;
-    e.hourarray_rsc_heat.Raw()[i] = rscHeat * W;
-    e.hourarray_cshp_el_fixed.Raw()[i] = rscEl * W;
-    e.hourarray_rsc_fuel.Raw()[i] = rscFuel * W;
+    // The saved copies restore the gas-to-liquid series after a regulation changed them.
+    e.hourarray_rsc_heat.Raw()[i] = e.hourarray_rsc_heat_saved.Raw()[i] = rscHeat * W;
+    e.hourarray_cshp_el_fixed.Raw()[i] = e.hourarray_cshp_el_fixed_saved.Raw()[i] = rscEl * W;
+    e.hourarray_rsc_fuel.Raw()[i] = e.hourarray_rsc_fuel_saved.Raw()[i] = rscFuel * W;
     e.hourarray_dh_extra_heat_gr2.Raw()[i] = e2;
     e.hourarray_dh_extra_heat_gr3.Raw()[i] = e3;
   }
-  e.hourarray_rsc_heat_saved = e.hourarray_rsc_heat;
-  e.hourarray_cshp_el_fixed_saved = e.hourarray_cshp_el_fixed;
-  e.hourarray_rsc_fuel_saved = e.hourarray_rsc_fuel;
 
   CalcMonthlyStatisticsOf({{e.hourarray_waste_heat_gr1, e.stat_waste_heat_gr1},
                            {e.hourarray_waste_heat_gr2, e.stat_waste_heat_gr2},
@@ -168,42 +168,44 @@ void CalcCSHPElectricity(Model& m) {
   CalcMonthlyStatistics(e.hourarray_cshp_el, e.stat_cshp_el);
 }
 
-void CalcSolarThermalDH(Model& m) {
-  auto& in = m.input;
-  auto& e = m.engine;
-  auto& d = e.LoadedDistribution;
-  if (in.input_solar_ann_gr1 != 0 || in.input_solar_ann_gr2 != 0 || in.input_solar_ann_gr3 != 0)
-    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_solar, d);
-  else
-    d.Fill(0);
-  const double distributionSum = AnnualSumTWh(d);  // one distribution for the three groups
-  SpreadAnnualAmount(in.input_solar_ann_gr1, d, distributionSum, e.hourarray_solar1_heat);
-  SpreadAnnualAmount(in.input_solar_ann_gr2, d, distributionSum, e.hourarray_solar2_heat);
-  SpreadAnnualAmount(in.input_solar_ann_gr3, d, distributionSum, e.hourarray_solar3_heat);
+namespace {
 
-  struct Group {
-    THourlySeries& fixedSupply;
-    THourlySeries& solar;
-    THourlySeries& demand;
-    THourlySeries& storage;
-    double storeGWh, share, lossPercent;
-  };
-  Group groups[] = {
-      {e.hourarray_cshp_heat_gr1, e.hourarray_solar1_heat, e.hourarray_dh_demand_gr1,
-       e.hourarray_sol1_storage, in.input_solar_storage_gr1, in.input_solar_share_gr1,
-       in.input_solar_loss_gr1},
-      {e.hourarray_fixed_dh_supply_gr2, e.hourarray_solar2_heat, e.hourarray_dh_demand_gr2,
-       e.hourarray_sol2_storage, in.input_solar_storage_gr2, in.input_solar_share_gr2,
-       in.input_solar_loss_gr2},
-      {e.hourarray_fixed_dh_supply_gr3, e.hourarray_solar3_heat, e.hourarray_dh_demand_gr3,
-       e.hourarray_sol3_storage, in.input_solar_storage_gr3, in.input_solar_share_gr3,
-       in.input_solar_loss_gr3},
-  };
-  const bool excessToStore = in.ExcessHeatToSolarStorage;
-  e.Solarstorage_result_gr1 = 0;
+// Solar thermal heat and store of one district-heating group.
+struct SolarGroup {
+  THourlySeries& fixedSupply;
+  THourlySeries& solar;
+  const THourlySeries& demand;
+  THourlySeries& storage;
+  TSeriesStatistics& solarStat;
+  TSeriesStatistics& storageStat;
+  double storeGWh, share, lossPercent;
+};
+
+// Without solar heat and with the fixed supply kept out of the stores, a group whose room (demand x
+// share) is nowhere negative keeps its store empty and gets +0 solar heat in every hour; a finite loss
+// keeps the empty store at +0.
+bool SolarThermalIsZero(const Model& m, const SolarGroup (&groups)[3]) {
+  const auto& in = m.input;
+  if (in.input_solar_ann_gr1 != 0 || in.input_solar_ann_gr2 != 0 || in.input_solar_ann_gr3 != 0 ||
+      in.ExcessHeatToSolarStorage)
+    return false;
+  for (const SolarGroup& g : groups) {
+    if (!std::isfinite(g.share) || !std::isfinite(g.lossPercent)) return false;
+    auto demand = g.demand.Raw();
+    bool roomNeverNegative = true;
+    for (int i = 0; i < kHoursPerYear; ++i) roomNeverNegative &= demand[i] * g.share >= 0;
+    if (!roomNeverNegative) return false;
+  }
+  return true;
+}
+
+// Each group's store over the year, run twice when the first year does not end where it started.
+void RunSolarStores(Model& m, SolarGroup (&groups)[3]) {
+  auto& e = m.engine;
+  const bool excessToStore = m.input.ExcessHeatToSolarStorage;
   auto& rawSolar = e.Scratch.SolarRaw;
   auto& rawFixed = e.Scratch.FixedSupplyRaw;
-  for (Group& g : groups) {
+  for (SolarGroup& g : groups) {
     rawSolar = g.solar;
     rawFixed = g.fixedSupply;
     const auto [solarSum, fixedSum] = AnnualSumsTWh<2>({&rawSolar, &rawFixed});
@@ -251,26 +253,68 @@ void CalcSolarThermalDH(Model& m) {
     }
     e.Solarstorage_result_gr1 += (content - startOfPass) / 1000000;
   }
+}
 
-  auto total = e.hourarray_solar_heat.Raw();
+}  // namespace
+
+void CalcSolarThermalDH(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  auto& d = e.LoadedDistribution;
+  if (in.input_solar_ann_gr1 != 0 || in.input_solar_ann_gr2 != 0 || in.input_solar_ann_gr3 != 0)
+    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_solar, d);
+  else
+    d.Fill(0);
+
+  SolarGroup groups[] = {
+      {e.hourarray_cshp_heat_gr1, e.hourarray_solar1_heat, e.hourarray_dh_demand_gr1,
+       e.hourarray_sol1_storage, e.stat_solar1_heat, e.stat_sol1_storage, in.input_solar_storage_gr1,
+       in.input_solar_share_gr1, in.input_solar_loss_gr1},
+      {e.hourarray_fixed_dh_supply_gr2, e.hourarray_solar2_heat, e.hourarray_dh_demand_gr2,
+       e.hourarray_sol2_storage, e.stat_solar2_heat, e.stat_sol2_storage, in.input_solar_storage_gr2,
+       in.input_solar_share_gr2, in.input_solar_loss_gr2},
+      {e.hourarray_fixed_dh_supply_gr3, e.hourarray_solar3_heat, e.hourarray_dh_demand_gr3,
+       e.hourarray_sol3_storage, e.stat_solar3_heat, e.stat_sol3_storage, in.input_solar_storage_gr3,
+       in.input_solar_share_gr3, in.input_solar_loss_gr3},
+  };
+  e.Solarstorage_result_gr1 = 0;
+  if (SolarThermalIsZero(m, groups)) {
+    // The series and records the stores would fill with +0, without the copies and sweeps.
+    for (SolarGroup& g : groups) {
+      g.solar.Fill(0);
+      g.storage.Fill(0);
+      g.solarStat.Fill(0);
+      g.storageStat.Fill(0);
+    }
+    e.hourarray_solar_heat.Fill(0);
+    e.stat_solar_heat.Fill(0);
+  } else {
+    const double distributionSum = AnnualSumTWh(d);  // one distribution for the three groups
+    SpreadAnnualAmount(in.input_solar_ann_gr1, d, distributionSum, e.hourarray_solar1_heat);
+    SpreadAnnualAmount(in.input_solar_ann_gr2, d, distributionSum, e.hourarray_solar2_heat);
+    SpreadAnnualAmount(in.input_solar_ann_gr3, d, distributionSum, e.hourarray_solar3_heat);
+    RunSolarStores(m, groups);
+    auto total = e.hourarray_solar_heat.Raw();
+    for (int i = 0; i < kHoursPerYear; ++i)
+      total[i] = e.hourarray_solar1_heat.Raw()[i] + e.hourarray_solar2_heat.Raw()[i] +
+                 e.hourarray_solar3_heat.Raw()[i];
+    CalcMonthlyStatisticsOf({{e.hourarray_solar1_heat, e.stat_solar1_heat},
+                             {e.hourarray_solar2_heat, e.stat_solar2_heat},
+                             {e.hourarray_solar3_heat, e.stat_solar3_heat},
+                             {e.hourarray_solar_heat, e.stat_solar_heat},
+                             {e.hourarray_sol1_storage, e.stat_sol1_storage},
+                             {e.hourarray_sol2_storage, e.stat_sol2_storage},
+                             {e.hourarray_sol3_storage, e.stat_sol3_storage}});
+  }
+
   auto fixedTotal = e.hourarray_fixed_dh_supply.Raw();
-  for (int i = 0; i < kHoursPerYear; ++i) {
-    total[i] = e.hourarray_solar1_heat.Raw()[i] + e.hourarray_solar2_heat.Raw()[i] +
-               e.hourarray_solar3_heat.Raw()[i];
+  for (int i = 0; i < kHoursPerYear; ++i)
     fixedTotal[i] = e.hourarray_cshp_heat_gr1.Raw()[i] + e.hourarray_fixed_dh_supply_gr2.Raw()[i] +
                     e.hourarray_fixed_dh_supply_gr3.Raw()[i];
-  }
-  CalcMonthlyStatisticsOf({{e.hourarray_solar1_heat, e.stat_solar1_heat},
-                           {e.hourarray_solar2_heat, e.stat_solar2_heat},
-                           {e.hourarray_solar3_heat, e.stat_solar3_heat},
-                           {e.hourarray_solar_heat, e.stat_solar_heat},
-                           {e.hourarray_cshp_heat_gr1, e.stat_cshp_heat_gr1},
+  CalcMonthlyStatisticsOf({{e.hourarray_cshp_heat_gr1, e.stat_cshp_heat_gr1},
                            {e.hourarray_fixed_dh_supply_gr2, e.stat_fixed_dh_supply_gr2},
                            {e.hourarray_fixed_dh_supply_gr3, e.stat_fixed_dh_supply_gr3},
-                           {e.hourarray_fixed_dh_supply, e.stat_fixed_dh_supply},
-                           {e.hourarray_sol1_storage, e.stat_sol1_storage},
-                           {e.hourarray_sol2_storage, e.stat_sol2_storage},
-                           {e.hourarray_sol3_storage, e.stat_sol3_storage}});
+                           {e.hourarray_fixed_dh_supply, e.stat_fixed_dh_supply}});
 }
 
 }  // namespace zv

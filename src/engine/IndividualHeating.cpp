@@ -4,6 +4,7 @@
 
 #include "engine/HeatFuelSeries.h"
 #include "engine/HeatFuelSteps.h"
+#include "engine/HeatShortcuts.h"
 #include "engine/HouseholdKinds.h"
 #include "engine/SeriesStatistics.h"
 
@@ -165,55 +166,142 @@ void BuildElectricBoilerHouses(Model& m) {
 
 }  // namespace
 
+namespace {
+
+// A house kind with neither heat nor solar heat, whose factors keep those zeros at +0, has +0 in every
+// hour of every series it writes and in every figure it sets: it is filled without the sweeps.
+bool IsAbsent(const BoilerHouses& k) {
+  return k.annualHeat == 0 && k.solarAmount == 0 && KeepZeroPositive({k.solarShare, k.storageInput, k.eff});
+}
+
+bool IsAbsent(const MicroChpHouses& k) {
+  return k.annualHeat == 0 && k.solarAmount == 0 &&
+         KeepZeroPositive({k.solarShare, k.storageInput, k.capLimit, k.effTh, k.effEl, k.boilerEff});
+}
+
+bool HeatPumpHousesAbsent(const InputDataSet& in) {
+  return in.input_HH_HP_heat == 0 && in.input_HH_HP_solar == 0 &&
+         KeepZeroPositive({in.input_HH_HP_SolarShare, in.input_HH_HP_storage, in.input_HH_HP_CapLimit,
+                           in.input_HH_HP_COP});
+}
+
+bool ElectricBoilerHousesAbsent(const InputDataSet& in) {
+  return in.input_HH_EB_heat == 0 && in.input_HH_EB_solar == 0 &&
+         KeepZeroPositive({in.input_HH_EB_SolarShare, in.input_HH_EB_storage});
+}
+
+template <class Kinds, class Step>
+void ForEachPresent(Kinds& kinds, Step step) {
+  for (auto& k : kinds)
+    if (!IsAbsent(k)) step(k);
+}
+
+void ClearBoilerHouses(Model& m, BoilerHouses& k) {
+  for (THourlySeries* series : {&k.demand, &k.solarShareSeries, &k.solar, &k.heat, &k.storage})
+    series->Fill(0);
+  if (k.fuel != nullptr) k.fuel->Fill(0);
+  k.storageCap = 0;
+  m.engine.output_fuel_household[k.fuelElement] = 0;
+}
+
+// The store series of a micro-CHP kind is not written by this step.
+void ClearMicroChpHouses(MicroChpHouses& k) {
+  for (THourlySeries* series : {&k.demand, &k.solar, &k.heat, &k.boiler, &k.fuelA, &k.fuelB, &k.el})
+    series->Fill(0);
+  k.storageCap = 0;
+  k.peak = 0;
+}
+
+void ClearHeatPumpHouses(EngineState& e) {
+  for (THourlySeries* series :
+       {&e.hourarray_hh_hp_demand, &e.hourarray_hh_hp_heat, &e.hourarray_hh_hp_solar,
+        &e.hourarray_hh_hp_storage, &e.hourarray_hh_hp_eb_el_result, &e.hourarray_hh_hp_el})
+    series->Fill(0);
+  e.HouseholdHpPeakHeat = 0;
+  e.HouseholdHpStorageCap = 0;
+}
+
+void ClearElectricBoilerHouses(EngineState& e) {
+  for (THourlySeries* series : {&e.hourarray_hh_eb_demand, &e.hourarray_hh_eb_el, &e.hourarray_hh_eb_solar,
+                                &e.hourarray_hh_eb_storage})
+    series->Fill(0);
+  e.HouseholdEbStorageCap = 0;
+}
+
+}  // namespace
+
+bool IndividualHeatingIsZero(Model& m) {
+  const auto& in = m.input;
+  for (const auto& k : BoilerHouseKinds(m))
+    if (!IsAbsent(k)) return false;
+  for (const auto& k : MicroChpHouseKinds(m))
+    if (!IsAbsent(k)) return false;
+  // The micro-CHP electrolyser then runs a zero demand with a store that starts half full and a
+  // capacity that needs no warning.
+  return HeatPumpHousesAbsent(in) && ElectricBoilerHousesAbsent(in) &&
+         KeepZeroPositive(
+             {in.input_H2storage_CHPindv_cap, in.input_eff_eltCHPindv_fuel, in.input_cap_eltCHPindv_el});
+}
+
 void CalcIndividualHeating(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   auto boilers = BoilerHouseKinds(m);
   auto chps = MicroChpHouseKinds(m);
+  const bool heatPumps = !HeatPumpHousesAbsent(in);
+  const bool electricBoilers = !ElectricBoilerHousesAbsent(in);
+  for (auto& k : boilers)
+    if (IsAbsent(k)) ClearBoilerHouses(m, k);
+  for (auto& k : chps)
+    if (IsAbsent(k)) ClearMicroChpHouses(k);
+  if (!heatPumps) ClearHeatPumpHouses(e);
+  if (!electricBoilers) ClearElectricBoilerHouses(e);
 
   // Demand of every kind from one profile, and its solar-share series.
   LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_individual_heatdemand, e.LoadedDistribution);
   {
     const AnnualSpread spread(e.LoadedDistribution);
-    for (auto& k : boilers) spread.Into(k.annualHeat, k.demand);
-    for (auto& k : chps) spread.Into(k.annualHeat, k.demand);
-    spread.Into(in.input_HH_HP_heat, e.hourarray_hh_hp_demand);
-    spread.Into(in.input_HH_EB_heat, e.hourarray_hh_eb_demand);
+    ForEachPresent(boilers, [&](BoilerHouses& k) { spread.Into(k.annualHeat, k.demand); });
+    ForEachPresent(chps, [&](MicroChpHouses& k) { spread.Into(k.annualHeat, k.demand); });
+    if (heatPumps) spread.Into(in.input_HH_HP_heat, e.hourarray_hh_hp_demand);
+    if (electricBoilers) spread.Into(in.input_HH_EB_heat, e.hourarray_hh_eb_demand);
   }
-  for (auto& k : boilers) MultiplyInto(k.demand, k.solarShare, k.solarShareSeries);
-  for (auto& k : chps) MultiplyInto(k.demand, k.solarShare, k.heat);
-  MultiplyInto(e.hourarray_hh_hp_demand, in.input_HH_HP_SolarShare, e.hourarray_hh_hp_heat);
-  MultiplyInto(e.hourarray_hh_eb_demand, in.input_HH_EB_SolarShare, e.hourarray_hh_eb_el);
+  ForEachPresent(boilers, [](BoilerHouses& k) { MultiplyInto(k.demand, k.solarShare, k.solarShareSeries); });
+  ForEachPresent(chps, [](MicroChpHouses& k) { MultiplyInto(k.demand, k.solarShare, k.heat); });
+  if (heatPumps) MultiplyInto(e.hourarray_hh_hp_demand, in.input_HH_HP_SolarShare, e.hourarray_hh_hp_heat);
+  if (electricBoilers)
+    MultiplyInto(e.hourarray_hh_eb_demand, in.input_HH_EB_SolarShare, e.hourarray_hh_eb_el);
   {
+    // The +0 demands of absent kinds would add nothing to a total that starts at +0.
     auto total = e.hourarray_hh_heat_demand.Raw();
     std::fill(total.begin(), total.end(), 0.0);
     auto add = [&](const THourlySeries& d) {
       auto x = d.Raw();
       for (int i = 0; i < kHoursPerYear; ++i) total[i] += x[i];
     };
-    for (auto& k : boilers) add(k.demand);
-    for (auto& k : chps) add(k.demand);
-    add(e.hourarray_hh_hp_demand);
-    add(e.hourarray_hh_eb_demand);
+    ForEachPresent(boilers, [&](BoilerHouses& k) { add(k.demand); });
+    ForEachPresent(chps, [&](MicroChpHouses& k) { add(k.demand); });
+    if (heatPumps) add(e.hourarray_hh_hp_demand);
+    if (electricBoilers) add(e.hourarray_hh_eb_demand);
   }
 
   // Solar heat of every kind from one profile.
   LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_individual_solar, e.LoadedDistribution);
   {
     const AnnualSpread spread(e.LoadedDistribution);
-    for (auto& k : boilers) spread.Into(k.solarAmount, k.solar);
-    for (auto& k : chps) spread.Into(k.solarAmount, k.solar);
-    spread.Into(in.input_HH_HP_solar, e.hourarray_hh_hp_solar);
-    spread.Into(in.input_HH_EB_solar, e.hourarray_hh_eb_solar);
+    ForEachPresent(boilers, [&](BoilerHouses& k) { spread.Into(k.solarAmount, k.solar); });
+    ForEachPresent(chps, [&](MicroChpHouses& k) { spread.Into(k.solarAmount, k.solar); });
+    if (heatPumps) spread.Into(in.input_HH_HP_solar, e.hourarray_hh_hp_solar);
+    if (electricBoilers) spread.Into(in.input_HH_EB_solar, e.hourarray_hh_eb_solar);
   }
 
-  for (auto& k : boilers) BuildBoilerHouses(m, k);
+  ForEachPresent(boilers, [&](BoilerHouses& k) { BuildBoilerHouses(m, k); });
   for (std::size_t n = 0; n < chps.size(); ++n) {
-    BuildMicroChpHouses(chps[n]);
+    if (!IsAbsent(chps[n])) BuildMicroChpHouses(chps[n]);
     if (n == 0) CalcMicroChpElectrolyser(m);  // needs the hydrogen houses' fuels
   }
-  BuildHeatPumpHouses(m);
-  BuildElectricBoilerHouses(m);
+  if (heatPumps) BuildHeatPumpHouses(m);
+  if (electricBoilers) BuildElectricBoilerHouses(m);
 
   auto net = e.hourarray_hh_net_el.Raw();
   auto chpEl = e.hourarray_hh_chp_el_result.Raw();

@@ -1,0 +1,116 @@
+// Whole runs with the heat side busy, pinned to the exact numbers they give: household heating of all
+// nine house kinds, cooling with natural cooling and chillers, and solar thermal heat with its stores in
+// the three district-heating groups. The heat steps leave out work for technologies a data set lacks;
+// these runs have them, so a shortcut that changed a figure where they are present shows here.
+#include "support/RunFingerprint.h"
+
+namespace zv::test {
+namespace {
+
+void Households(InputDataSet& in) {
+  for (long fuel = 1; fuel <= 4; ++fuel) in.input_fuel_Households[fuel] = 2;  // TWh/year
+  in.input_HH_coalboiler_Solar = in.input_HH_ngasboiler_Solar = 0.2;
+  in.input_HH_ngasboiler_SolarShare = 0.5;
+  in.Input_HH_Ngasboiler_Storage = 2;  // days
+  in.input_HH_H2CHP_heat = in.input_HH_NgasCHP_heat = in.input_HH_BioCHP_heat = 1;
+  in.input_HH_NgasCHP_solar = 0.1;
+  in.input_HH_NgasCHP_storage = 1;
+  in.input_HH_NgasCHP_CapLimit = 0.6;
+  in.input_HH_HP_heat = 3;
+  in.input_HH_HP_solar = 0.3;
+  in.input_HH_HP_storage = 1;
+  in.input_HH_HP_CapLimit = 0.7;
+  in.input_HH_EB_heat = 1;
+  in.input_HH_EB_solar = 0.1;
+  in.input_HH_EB_storage = 1;
+}
+
+void Cooling(InputDataSet& in) {
+  in.Input_Cooling_el_demand = 1;  // TWh/year
+  in.Input_Cooling_DHgr1_Heatdemand = 0.5;
+  in.Input_Cooling_DHgr2_Heatdemand = 1;
+  in.Input_Cooling_DHgr3_Heatdemand = 1.5;
+  in.input_Cooling_gr2_network_loss = 0.1;
+  in.input_Cooling_Chillers_demand = 1;
+  in.input_Cooling_Chiller_network_loss = 0.05;
+  in.Input_NaturalCooling_DHgr2 = 0.3;
+  in.input_NaturalCooling_Chillers = 0.2;
+}
+
+void SolarThermal(InputDataSet& in) {
+  in.input_dh_ann_gr1 = 2;  // TWh/year, so that group 1 has a demand to cover
+  in.input_solar_ann_gr1 = 0.3;
+  in.input_solar_ann_gr2 = 1;
+  in.input_solar_ann_gr3 = 1.5;
+  in.input_solar_storage_gr1 = 2;  // GWh
+  in.input_solar_storage_gr2 = 10;
+  in.input_solar_storage_gr3 = 20;
+  in.input_solar_share_gr2 = 0.6;
+  in.input_solar_loss_gr2 = 0.1;  // % per hour
+  in.input_solar_loss_gr3 = 0.05;
+}
+
+void HeatSide(InputDataSet& in) {
+  Households(in);
+  Cooling(in);
+  SolarThermal(in);
+}
+
+void SolarThermalWithFixedSupplyToStore(InputDataSet& in) {
+  SolarThermal(in);
+  in.input_cshp_th_gr2 = 1;  // TWh/year of fixed supply that may fill the solar store
+  in.input_geo_th_gr3 = 0.5;
+  in.ExcessHeatToSolarStorage = true;
+}
+
+// The electrofuel iteration runs several passes; the later ones build the households again.
+void Reg2(InputDataSet& in) {
+  in.ElectrofuelRegulation = "Reg2";
+  in.Input_CO2HydroLiqFuel = 1;  // TWh/year
+  in.Input_CO2HydroSynGridGas = 1;
+  in.Input_CO2HydroMaxCapacity = 60;  // MW
+}
+
+void HeatSideReg2(InputDataSet& in) {
+  HeatSide(in);
+  Reg2(in);
+}
+
+// Some house kinds present and the others without heat.
+void SomeHouseholdsReg2(InputDataSet& in) {
+  Reg2(in);
+  in.input_fuel_Households[3] = 2;  // TWh/year
+  in.input_HH_ngasboiler_Solar = 0.2;
+  in.input_HH_NgasCHP_heat = 1;
+  in.input_HH_HP_heat = 3;
+  in.input_HH_HP_storage = 1;
+}
+
+void HeatSideMarket(InputDataSet& in) {
+  HeatSide(in);
+  in.Input_Button_Price = "New";
+}
+
+// A fixture of its own, so that these cases and those of the start-up data set run once each.
+class HeatSideFingerprint : public RunFingerprint {};
+
+TEST_P(HeatSideFingerprint, GivesExactlyTheNumbersItGaveBefore) {
+  ExpectRunFingerprint(GetParam());
+}
+
+const FingerprintCase kCases[] = {
+    {"Households", Households, 0x1.b8b2cd59ee7afp+27, 0x4490383f64df4de0ULL},
+    {"Cooling", Cooling, 0x1.da58f6db56723p+27, 0x608300024fb9b73bULL},
+    {"SolarThermal", SolarThermal, 0x1.f293a0e7be7ep+27, 0xce6ac424155c3932ULL},
+    {"SolarThermalWithFixedSupplyToStore", SolarThermalWithFixedSupplyToStore, 0x1.cf4c90510cae2p+27,
+     0xd100bba002fa6919ULL},
+    {"HeatSideReg2", HeatSideReg2, 0x1.2a5340e61d2d2p+28, 0xa8955adb8fe09d7dULL},
+    {"Reg2", Reg2, 0x1.c78bc634cf72p+27, 0x629a34397d42ab40ULL},
+    {"SomeHouseholdsReg2", SomeHouseholdsReg2, 0x1.c095bebe02b47p+27, 0x8f76ddc11577a2b2ULL},
+    {"HeatSideMarket", HeatSideMarket, 0x1.14d5e61978c49p+28, 0xf81e0edc7def0484ULL},
+};
+
+INSTANTIATE_TEST_SUITE_P(HeatSide, HeatSideFingerprint, ::testing::ValuesIn(kCases), FingerprintCaseName);
+
+}  // namespace
+}  // namespace zv::test
