@@ -133,7 +133,7 @@ void RunCommonSteps(Model& m, bool firstPass) {
   StatusTxt(m.form, "Nuclear");
   ZV_STEP(CalcNuclearAndGeoPower);
   StatusTxt(m.form, "District Heating");
-  ZV_STEP(CalcDistrictHeatingDemand);
+  Run(m, "CalcDistrictHeatingDemand", CalcDistrictHeatingDemandInRun);  // cooling: the refresh's
   ZV_STEP(CalcFixedBoilerShares);
   ZV_STEP(CalcFixedDHSupply);
   StatusTxt(m.form, "Solar");
