@@ -26,6 +26,7 @@ static_assert(kHoursPerYear % kZeroBlock == 0);
 std::size_t FirstNonZeroBlock(std::span<const double, kHoursPerYear> v) {
   for (std::size_t i = 0; i < kHoursPerYear; i += kZeroBlock) {
     std::uint64_t bits = 0;
+#pragma GCC unroll 8
     for (std::size_t k = 0; k < kZeroBlock; ++k) bits |= std::bit_cast<std::uint64_t>(v[i + k]);
     if ((bits << 1) != 0) return i;
   }
