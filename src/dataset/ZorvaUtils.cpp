@@ -1,23 +1,43 @@
 // Hourly-series utilities: every sum runs in hour order in doubles, with one division at the end.
 #include "dataset/ZorvaUtils.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "dataset/Errors.h"
 
 namespace zv {
 
 void ThrowIndexOutOfRange(long index, long first, long last) {
-  throw RangeCheckError("Range check error: index " + std::to_string(index) + " outside " + std::to_string(first) +
-                        ".." + std::to_string(last));
+  throw RangeCheckError("Range check error: index " + std::to_string(index) + " outside " +
+                        std::to_string(first) + ".." + std::to_string(last));
 }
 
 namespace {
 
+constexpr std::size_t kZeroBlock = 144;  // hours tested at once; 8784 = 61 x 144
+static_assert(kHoursPerYear % kZeroBlock == 0);
+
+// The first hour of the first block of hours that holds a value other than +0 and -0 (NaN included);
+// kHoursPerYear when there is none. A zero of either sign has no bit set but the sign bit, so neither
+// has the OR of a block's words when all its hours are zeros: one vector OR per two hours, no branch.
+std::size_t FirstNonZeroBlock(std::span<const double, kHoursPerYear> v) {
+  for (std::size_t i = 0; i < kHoursPerYear; i += kZeroBlock) {
+    std::uint64_t bits = 0;
+#pragma GCC unroll 8
+    for (std::size_t k = 0; k < kZeroBlock; ++k) bits |= std::bit_cast<std::uint64_t>(v[i + k]);
+    if ((bits << 1) != 0) return i;
+  }
+  return kHoursPerYear;
+}
+
+// A sum in hour order from +0 stays +0 over hours of +0 and -0, so it may start at the first block that
+// holds anything else: the same number, without the chain of additions through the leading zeros.
 double SumAll(std::span<const double, kHoursPerYear> v) {
   double sum = 0;
-  for (double x : v) sum += x;
+  for (std::size_t i = FirstNonZeroBlock(v); i < kHoursPerYear; ++i) sum += v[i];
   return sum;
 }
 
@@ -90,13 +110,21 @@ YearPass PassOverYear(std::span<const double, kHoursPerYear> v) {
 
 }  // namespace
 
-double MaxOfHours(const THourlySeries& series) { return ExtremesOfYear(series.Raw()).Max(series.Raw()); }
+double MaxOfHours(const THourlySeries& series) {
+  return ExtremesOfYear(series.Raw()).Max(series.Raw());
+}
 
-double MinOfHours(const THourlySeries& series) { return ExtremesOfYear(series.Raw()).Min(series.Raw()); }
+double MinOfHours(const THourlySeries& series) {
+  return ExtremesOfYear(series.Raw()).Min(series.Raw());
+}
 
-double AverageOfHours(const THourlySeries& series) { return SumAll(series.Raw()) / kHoursPerYear; }
+double AverageOfHours(const THourlySeries& series) {
+  return SumAll(series.Raw()) / kHoursPerYear;
+}
 
-double AnnualSumTWh(const THourlySeries& series) { return SumAll(series.Raw()) / 1000000.0; }
+double AnnualSumTWh(const THourlySeries& series) {
+  return SumAll(series.Raw()) / 1000000.0;
+}
 
 double MaxOf16(const TSeriesStatistics& record) {
   double best = record[1];
@@ -114,13 +142,28 @@ void SetStatisticsRecord(const std::array<double, kMonths>& monthSums, double su
   record[16] = sum / 1000000.0;
 }
 
+bool HasOnlyZeroHours(const THourlySeries& series) {
+  return FirstNonZeroBlock(series.Raw()) == kHoursPerYear;
+}
+
+void SetZeroStatisticsRecord(const THourlySeries& series, TSeriesStatistics& record) {
+  const double first = series.Raw()[0];
+  SetStatisticsRecord({}, 0.0, first, first, record);
+}
+
 void CalcMonthlyStatistics(const THourlySeries& series, TSeriesStatistics& record) {
+  if (HasOnlyZeroHours(series)) {
+    SetZeroStatisticsRecord(series, record);
+    return;
+  }
   const YearPass pass = PassOverYear(series.Raw());
   SetStatisticsRecord(pass.monthSums, pass.sum, pass.max, pass.min, record);
 }
 
 void CalcMonthlySums(const THourlySeries& series, TSeriesStatistics& record) {
-  const YearPass pass = PassOverYear(series.Raw());
+  // A series zero in every hour gives the pass's figures for one: sums of +0, extremes its first hour.
+  const YearPass pass = HasOnlyZeroHours(series) ? YearPass{{}, 0.0, series.Raw()[0], series.Raw()[0]}
+                                                 : PassOverYear(series.Raw());
   for (std::size_t m = 0; m < kMonths; ++m) record[static_cast<long>(m) + 1] = pass.monthSums[m];
   record[14] = 1000 * pass.max;
   record[15] = 1000 * pass.min;
@@ -169,7 +212,8 @@ double AnnuityPresentValueFactor(long periods, double ratePercent) {
   if (ratePercent != 0 && periods != 0) {
     if (periods > 0) {
       if (1 + r == 0)
-        throw FloatingPointError("Floating point division by zero in the annuity factor (interest rate -100 %)");
+        throw FloatingPointError(
+            "Floating point division by zero in the annuity factor (interest rate -100 %)");
       for (long i = 0; i < periods; ++i) {
         const double next = d / (1 + r);
         if (std::isinf(next)) throw FloatingPointError("Floating point overflow in the annuity factor");

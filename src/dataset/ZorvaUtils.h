@@ -44,9 +44,9 @@ struct OneBasedArray {
 };
 
 using THourlySeries = OneBasedArray<kHoursPerYear>;  // MW (= MWh in the hour) or the quantity's unit
-using TSeriesStatistics = OneBasedArray<16>;          // 12 months, average, max, min, TWh
-using TFuelVector = OneBasedArray<12>;                // fuel amounts by fuel
-using TFuelInputArray = OneBasedArray<12>;            // keyed fuel inputs (amounts, CO2, prices, taxes)
+using TSeriesStatistics = OneBasedArray<16>;         // 12 months, average, max, min, TWh
+using TFuelVector = OneBasedArray<12>;               // fuel amounts by fuel
+using TFuelInputArray = OneBasedArray<12>;           // keyed fuel inputs (amounts, CO2, prices, taxes)
 
 // Two doubles in one 128-bit register for the statistics sweeps: each lane is its own chain of
 // operations, so a lane's figures are those of the same operations done one at a time.
@@ -54,6 +54,11 @@ using Lanes = double __attribute__((vector_size(16)));
 
 // Statistics record: elements 1..12 monthly averages, 13 annual average, 14 max, 15 min, 16 sum / 1e6.
 void CalcMonthlyStatistics(const THourlySeries& series, TSeriesStatistics& record);
+// Every hour +0 or -0. Such a series sums to +0 in hour order, and its first hour is both the maximum
+// and the minimum that one chain of comparisons from hour 1 keeps.
+bool HasOnlyZeroHours(const THourlySeries& series);
+// The record CalcMonthlyStatistics gives a series that is zero in every hour, without a pass over it.
+void SetZeroStatisticsRecord(const THourlySeries& series, TSeriesStatistics& record);
 // The record from a year's month sums and annual sum (each summed in hour order), maximum and minimum.
 void SetStatisticsRecord(const std::array<double, kMonths>& monthSums, double sum, double max, double min,
                          TSeriesStatistics& record);

@@ -64,43 +64,78 @@ void CoverFromStore(double& store, double& fuel) {
   }
 }
 
-// Group-2 hydrogen store: the electrolysers' hydrogen replaces CHP2 fuel first, then boiler fuel; a
-// surplus goes into the store (the part above its capacity is lost), and the store covers the fuel of
-// later hours. Two passes, the second starting with the content the first ended with.
+// One hour of a group's hydrogen store: the electrolysers' hydrogen `x` replaces CHP fuel first, then
+// the fuel of the other units in turn (`rest`); a surplus goes into the store (the part above its
+// capacity is lost), and the store covers the fuel that is left.
+template <std::size_t N>
+void PlaceHydrogenHour(double x, double capacity, double& chp, const std::array<double*, N>& rest,
+                       double& store) {
+  if (x < chp) {
+    chp -= x;
+  } else {
+    double& boiler = *rest[0];
+    boiler = boiler + chp - x;
+    chp = 0;
+    if (boiler < 0) {
+      if constexpr (N == 2) {  // group 3: power plant 1 takes what boiler 3 cannot
+        double& pp = *rest[1];
+        if (-boiler < pp) {
+          pp += boiler;
+          boiler = 0;
+        } else {
+          boiler += pp;
+          pp = 0;
+        }
+      }
+      if (boiler < 0) {
+        store = std::min(store - boiler, capacity);
+        boiler = 0;
+      }
+    }
+  }
+  CoverFromStore(store, chp);
+  for (double* fuel : rest) CoverFromStore(store, *fuel);
+}
+
+// A group's hydrogen store over two passes of the year, the second starting with the content the first
+// ended with (returned). The first pass only finds that content: it works on copies of each hour's fuel,
+// and the second changes the hourly fuels and records the content.
+template <std::size_t N>
+double PlaceHydrogen(const THourlySeries& hydrogenSeries, double capacity, THourlySeries& chpFuel,
+                     const std::array<THourlySeries*, N>& restFuel, THourlySeries& contentSeries) {
+  const auto hydrogen = hydrogenSeries.Raw();
+  auto chp = chpFuel.Raw();
+  std::array<double*, N> rest;
+  for (std::size_t k = 0; k < N; ++k) rest[k] = restFuel[k]->Raw().data();
+  double store = 0;  // MWh
+  for (int i = 0; i < kHoursPerYear; ++i) {
+    double chpCopy = chp[i];
+    std::array<double, N> restCopy;
+    std::array<double*, N> restHour;
+    for (std::size_t k = 0; k < N; ++k) {
+      restCopy[k] = rest[k][i];
+      restHour[k] = &restCopy[k];
+    }
+    PlaceHydrogenHour(hydrogen[i], capacity, chpCopy, restHour, store);
+  }
+  const double startOfSecondPass = store;
+  auto content = contentSeries.Raw();
+  for (int i = 0; i < kHoursPerYear; ++i) {
+    std::array<double*, N> restHour;
+    for (std::size_t k = 0; k < N; ++k) restHour[k] = &rest[k][i];
+    PlaceHydrogenHour(hydrogen[i], capacity, chp[i], restHour, store);
+    content[i] = store;
+  }
+  return startOfSecondPass;
+}
+
+// Group-2 hydrogen store: CHP2, then boiler 2.
 void PlaceHydrogenGroup2(Model& m) {
   auto& e = m.engine;
   auto& w = e.AccountsWork;
   const double capacity = m.input.input_H2storage_gr2_cap * 1000;  // MWh
-  w.SavedA = w.FuelChp2;
-  w.SavedB = w.FuelBoiler2;
-  const auto hydrogen = e.hourarray_elt2_fuel.Raw();
-  auto content = e.hourarray_elt2_h2.Raw();
-  double store = 0;  // MWh
-  for (int pass = 1; pass <= 2; ++pass) {
-    if (pass == 2) {
-      w.FuelChp2 = w.SavedA;
-      w.FuelBoiler2 = w.SavedB;
-    }
-    e.FuelBalanceResult1 = store;
-    auto chp = w.FuelChp2.Raw();
-    auto boiler = w.FuelBoiler2.Raw();
-    for (int i = 0; i < kHoursPerYear; ++i) {
-      const double x = hydrogen[i];
-      if (x < chp[i]) {
-        chp[i] -= x;
-      } else {
-        boiler[i] = boiler[i] + chp[i] - x;
-        chp[i] = 0;
-        if (boiler[i] < 0) {
-          store = std::min(store - boiler[i], capacity);
-          boiler[i] = 0;
-        }
-      }
-      CoverFromStore(store, chp[i]);
-      CoverFromStore(store, boiler[i]);
-      content[i] = store;
-    }
-  }
+  e.FuelBalanceResult1 =
+      PlaceHydrogen<1>(e.hourarray_elt2_fuel, capacity, w.FuelChp2, {&w.FuelBoiler2}, e.hourarray_elt2_h2);
   const auto [chpFuel, boilerFuel] = AnnualSumsTWh<2>({&w.FuelChp2, &w.FuelBoiler2});
   e.output_fuel_chp2[6] = e.output_fuel_chp2[9] - chpFuel;
   e.output_fuel_chp2[9] = chpFuel;
@@ -114,49 +149,8 @@ void PlaceHydrogenGroup3(Model& m) {
   auto& e = m.engine;
   auto& w = e.AccountsWork;
   const double capacity = m.input.input_H2storage_gr3_cap * 1000;  // MWh
-  w.SavedA = w.FuelChp3;
-  w.SavedB = w.FuelBoiler3;
-  w.SavedC = w.FuelPp1;
-  const auto hydrogen = e.hourarray_elt3_fuel.Raw();
-  auto content = e.hourarray_elt3_h2.Raw();
-  double store = 0;  // MWh
-  for (int pass = 1; pass <= 2; ++pass) {
-    if (pass == 2) {
-      w.FuelChp3 = w.SavedA;
-      w.FuelBoiler3 = w.SavedB;
-      w.FuelPp1 = w.SavedC;
-    }
-    e.FuelBalanceResult2 = store;
-    auto chp = w.FuelChp3.Raw();
-    auto boiler = w.FuelBoiler3.Raw();
-    auto pp = w.FuelPp1.Raw();
-    for (int i = 0; i < kHoursPerYear; ++i) {
-      const double x = hydrogen[i];
-      if (x < chp[i]) {
-        chp[i] -= x;
-      } else {
-        boiler[i] = boiler[i] + chp[i] - x;
-        chp[i] = 0;
-        if (boiler[i] < 0) {
-          if (-boiler[i] < pp[i]) {
-            pp[i] += boiler[i];
-            boiler[i] = 0;
-          } else {
-            boiler[i] += pp[i];
-            pp[i] = 0;
-          }
-          if (boiler[i] < 0) {
-            store = std::min(store - boiler[i], capacity);
-            boiler[i] = 0;
-          }
-        }
-      }
-      CoverFromStore(store, chp[i]);
-      CoverFromStore(store, boiler[i]);
-      CoverFromStore(store, pp[i]);
-      content[i] = store;
-    }
-  }
+  e.FuelBalanceResult2 = PlaceHydrogen<2>(e.hourarray_elt3_fuel, capacity, w.FuelChp3,
+                                          {&w.FuelBoiler3, &w.FuelPp1}, e.hourarray_elt3_h2);
   const auto fuels = AnnualSumsTWh<3>({&w.FuelChp3, &w.FuelBoiler3, &w.FuelPp1});
   for (auto [vector, fuel] :
        {std::pair{&e.output_fuel_chp3, fuels[0]}, std::pair{&e.output_fuel_boiler3, fuels[1]},

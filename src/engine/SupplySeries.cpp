@@ -33,10 +33,15 @@ void RenewableSource(Model& m, const std::string& fileName, bool alwaysLoad, dou
   production = AnnualSumTWh(d) * capacity;
   auto profile = d.Raw();
   auto out = series.Raw();
-  for (int i = 0; i < kHoursPerYear; ++i) {
-    const double denominator = 1 - factor * (1 - profile[i]);
-    // A correction factor of 1 leaves an hour without output at 0 instead of dividing 0 by 0.
-    out[i] = denominator != 0 ? profile[i] / denominator * capacity : 0;
+  if (factor == 0) {
+    // Without a correction every denominator is exactly 1, and a division by 1 changes no value.
+    for (int i = 0; i < kHoursPerYear; ++i) out[i] = profile[i] * capacity;
+  } else {
+    for (int i = 0; i < kHoursPerYear; ++i) {
+      const double denominator = 1 - factor * (1 - profile[i]);
+      // A correction factor of 1 leaves an hour without output at 0 instead of dividing 0 by 0.
+      out[i] = denominator != 0 ? profile[i] / denominator * capacity : 0;
+    }
   }
   CalcMonthlyStatistics(series, record);
 }

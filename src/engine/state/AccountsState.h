@@ -18,9 +18,8 @@ using TInvestmentRowValues = OneBasedArray<kInvestmentSlots>;
 // and no step puts half a megabyte on the stack; their contents mean nothing between calls.
 struct AccountsScratch {
   // Hourly fuel (MW) of CHP2, boiler 2, CHP3, boiler 3 and power plant 1 while the hydrogen stores of
-  // groups 2 and 3 place the electrolysers' hydrogen, and their values before the first store pass.
+  // groups 2 and 3 place the electrolysers' hydrogen.
   THourlySeries FuelChp2, FuelBoiler2, FuelChp3, FuelBoiler3, FuelPp1;
-  THourlySeries SavedA, SavedB, SavedC;
   // Gas grid: net gas import before syngas (MW) and before the storage.
   THourlySeries GasImportBeforeSyngas, GasImportBeforeStorage;
 };
