@@ -131,11 +131,6 @@ ThermalGroup Group2(Model& m, THourlySeries& surplus) {
           e.stat_eh2_heat};
 }
 
-// Heat of a CHP electricity amount, MW heat.
-double ChpHeatOf(const ThermalGroup& g, double el) {
-  return g.chpGivesHeat ? el / g.chpCap * g.thCap : 0.0;
-}
-
 // The stabilisation limits of hour h: the least condensing output that keeps the share, and the
 // group's CHP floor. With all production stabilising (share 1) the power plants keep their output.
 struct StabilisationLimits {
@@ -175,13 +170,17 @@ void HourPotentials(Model& m, const StabilisationInputs& st, const ThermalGroup&
                     bool withSurplus, double& S) {
   auto& e = m.engine;
   const Potentials& p = g.pot;
-  double& keol = e.hourarray_KEOL[h];
-  double& eeol = e.hourarray_EEOL[h];
+  // The hour's inputs and the group's sizes as local values: every store into a potential series
+  // could otherwise alias them and make each use a fresh load. The excesses are written back at the end.
+  double keol = e.hourarray_KEOL[h];
+  double eeol = e.hourarray_EEOL[h];
+  const double hpEl = g.hpEl[h], chpEl = g.chpEl[h], boil = g.boil[h], pp = e.hourarray_pp_el[h];
+  const double cap = g.cap, hpCap = g.hpCap, cop = g.cop;
   const bool cheap = e.hourarray_exmarket_price[h] < g.T;
   const StabilisationLimits lim = Limits(m, st, g, h);
   auto charge = [&](double heat) {
     if (!limited) return heat;
-    heat = std::min(heat, g.cap - S);
+    heat = std::min(heat, cap - S);
     S += heat;
     return heat;
   };
@@ -191,39 +190,49 @@ void HourPotentials(Model& m, const StabilisationInputs& st, const ThermalGroup&
     S -= heat;
     return heat;
   };
+  const bool chpGivesHeat = g.chpGivesHeat;
+  const double chpCap = g.chpCap, thCap = g.thCap;
+  // Heat of a CHP electricity amount, MW heat.
+  auto chpHeatOf = [&](double el) { return chpGivesHeat ? el / chpCap * thCap : 0.0; };
 
   // 1. Solar heat, fixed supply and electrolyser heat above the demand.
   if (withSurplus) p.surplus[h] = charge(std::max(0.0, g.sol[h] + g.fix[h] + g.elt[h] - g.dem[h]));
   // 2. Heat pumps on critical excess.
-  const double e1 = std::min(keol, g.hpCap - g.hpEl[h]);
-  p.hpCeep[h] = charge(e1 * g.cop);
-  if (limited && g.cop != 0) keol -= p.hpCeep[h] / g.cop;
+  const double e1 = std::min(keol, hpCap - hpEl);
+  const double hpCeep = charge(e1 * cop);
+  p.hpCeep[h] = hpCeep;
+  if (limited && cop != 0) keol -= hpCeep / cop;
   // 3. Heat pumps on exportable excess in cheap hours.
-  const double e2 = std::min(cheap ? eeol : 0.0, g.hpCap - g.hpEl[h] - e1);
-  p.hpEeep[h] = charge(e2 * g.cop);
-  if (limited && g.cop != 0) eeol -= p.hpEeep[h] / g.cop;
+  const double e2 = std::min(cheap ? eeol : 0.0, hpCap - hpEl - e1);
+  const double hpEeep = charge(e2 * cop);
+  p.hpEeep[h] = hpEeep;
+  if (limited && cop != 0) eeol -= hpEeep / cop;
   // 4. CHP up in place of condensing power plants.
-  const double e3 = std::max(0.0, std::min(e.hourarray_pp_el[h] - lim.ppMin, g.chpCap - g.chpEl[h]));
-  p.chpUp[h] = charge(ChpHeatOf(g, e3));
+  const double e3 = std::max(0.0, std::min(pp - lim.ppMin, chpCap - chpEl));
+  p.chpUp[h] = charge(chpHeatOf(e3));
   // 5. Electric boilers on critical excess.
   if (g.includeEB) {
-    p.eh[h] = charge(std::min(keol, g.ehCap - g.eh[h]));
-    if (limited) keol -= p.eh[h];
+    const double eh = charge(std::min(keol, g.ehCap - g.eh[h]));
+    p.eh[h] = eh;
+    if (limited) keol -= eh;
   } else {
     p.eh[h] = 0;
   }
   // 6. CHP down on critical excess, to its floor.
-  const double e4 = std::max(0.0, std::min(keol, g.chpEl[h] - lim.chpFloor));
-  p.chpDownCeep[h] = discharge(ChpHeatOf(g, e4));
+  const double e4 = std::max(0.0, std::min(keol, chpEl - lim.chpFloor));
+  p.chpDownCeep[h] = discharge(chpHeatOf(e4));
   // 7. CHP down on exportable excess in cheap hours.
-  const double e5 = std::max(0.0, std::min(cheap ? eeol : 0.0, g.chpEl[h] - lim.chpFloor - e4));
-  p.chpDownEeep[h] = discharge(ChpHeatOf(g, e5));
+  const double e5 = std::max(0.0, std::min(cheap ? eeol : 0.0, chpEl - lim.chpFloor - e4));
+  p.chpDownEeep[h] = discharge(chpHeatOf(e5));
   // 8. Boilers.
-  p.boilerDown[h] = discharge(g.boil[h]);
+  p.boilerDown[h] = discharge(boil);
   // 9. Heat pumps on condensing power or import.
-  const double e6 =
-      std::max(0.0, std::min(e.hourarray_pp_el[h] - lim.ppMin + e.hourarray_import[h], g.hpEl[h]));
-  p.hpDown[h] = discharge(e6 * g.cop);
+  const double e6 = std::max(0.0, std::min(pp - lim.ppMin + e.hourarray_import[h], hpEl));
+  p.hpDown[h] = discharge(e6 * cop);
+  if (limited) {
+    e.hourarray_KEOL[h] = keol;
+    e.hourarray_EEOL[h] = eeol;
+  }
 }
 
 // Inline: it runs for every hour in up to three sweeps of the weekly strategy.
@@ -238,12 +247,14 @@ inline double Net(const Potentials& p, long h) {
 void FinalUpdate(Model& m, const ThermalGroup& g, bool keepElectricityWithoutHeatEfficiency = false) {
   auto& e = m.engine;
   const Potentials& p = g.pot;
+  // Local copies: the stores into the hourly series below could otherwise alias them.
+  const double cop = g.cop, effEl = g.effEl, effTh = g.effTh;
   for (long h = 1; h <= kHoursPerYear; ++h) {
     g.hpHeat[h] += p.hpCeep[h] + p.hpEeep[h] - p.hpDown[h];
-    if (g.cop != 0) g.hpEl[h] = g.hpHeat[h] / g.cop;
+    if (cop != 0) g.hpEl[h] = g.hpHeat[h] / cop;
     g.chpHeat[h] = std::max(0.0, g.chpHeat[h] + p.chpUp[h] - p.chpDownCeep[h] - p.chpDownEeep[h]);
-    if (g.effTh != 0) {
-      g.chpEl[h] = g.chpHeat[h] * g.effEl / g.effTh;
+    if (effTh != 0) {
+      g.chpEl[h] = g.chpHeat[h] * effEl / effTh;
     } else if (!keepElectricityWithoutHeatEfficiency) {
       g.chpEl[h] = 0;
     }
