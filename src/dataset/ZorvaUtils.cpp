@@ -20,17 +20,24 @@ namespace {
 constexpr std::size_t kZeroBlock = 144;  // hours tested at once; 8784 = 61 x 144
 static_assert(kHoursPerYear % kZeroBlock == 0);
 
-// The first hour of the first block of hours that holds a value other than +0 and -0 (NaN included);
-// kHoursPerYear when there is none. A zero of either sign has no bit set but the sign bit, so neither
-// has the OR of a block's words when all its hours are zeros: one vector OR per two hours, no branch.
-std::size_t FirstNonZeroBlock(std::span<const double, kHoursPerYear> v) {
+// The first hour of the first block of hours in which a word has one of the bits of `mask` set;
+// kHoursPerYear when there is none. One vector OR per two hours, one branch per block.
+std::size_t FirstBlockWithBits(std::span<const double, kHoursPerYear> v, std::uint64_t mask) {
   for (std::size_t i = 0; i < kHoursPerYear; i += kZeroBlock) {
     std::uint64_t bits = 0;
 #pragma GCC unroll 8
     for (std::size_t k = 0; k < kZeroBlock; ++k) bits |= std::bit_cast<std::uint64_t>(v[i + k]);
-    if ((bits << 1) != 0) return i;
+    if ((bits & mask) != 0) return i;
   }
   return kHoursPerYear;
+}
+
+constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
+
+// The first block that holds a value other than +0 and -0 (NaN included): a zero of either sign has
+// no bit set but the sign bit.
+std::size_t FirstNonZeroBlock(std::span<const double, kHoursPerYear> v) {
+  return FirstBlockWithBits(v, ~kSignBit);
 }
 
 // A sum in hour order from +0 stays +0 over hours of +0 and -0, so it may start at the first block that
@@ -144,6 +151,10 @@ void SetStatisticsRecord(const std::array<double, kMonths>& monthSums, double su
 
 bool HasOnlyZeroHours(const THourlySeries& series) {
   return FirstNonZeroBlock(series.Raw()) == kHoursPerYear;
+}
+
+bool HasOnlyPositiveZeroHours(const THourlySeries& series) {
+  return FirstBlockWithBits(series.Raw(), ~std::uint64_t{0}) == kHoursPerYear;
 }
 
 void SetZeroStatisticsRecord(const THourlySeries& series, TSeriesStatistics& record) {

@@ -57,6 +57,9 @@ void CalcMonthlyStatistics(const THourlySeries& series, TSeriesStatistics& recor
 // Every hour +0 or -0. Such a series sums to +0 in hour order, and its first hour is both the maximum
 // and the minimum that one chain of comparisons from hour 1 keeps.
 bool HasOnlyZeroHours(const THourlySeries& series);
+// Every hour +0 (a -0 does not count), as the full reset leaves a series: a step that would write +0
+// there changes nothing.
+bool HasOnlyPositiveZeroHours(const THourlySeries& series);
 // The record CalcMonthlyStatistics gives a series that is zero in every hour, without a pass over it.
 void SetZeroStatisticsRecord(const THourlySeries& series, TSeriesStatistics& record);
 // The record from a year's month sums and annual sum (each summed in hour order), maximum and minimum.

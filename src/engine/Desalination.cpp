@@ -52,10 +52,10 @@ bool NothingToRegulate(const Model& m, double elMax, double freshMax, double bri
          SameBits(in.input_DesalinationTurbineCapacity, 0) &&
          SameBits(in.input_DesalinationPumpCapacity, 0) &&
          SameBits(e.hourarray_freshwater_storage[kHoursPerYear], 0) &&
-         AllHoursPositiveZero(e.hourarray_freshwater_demand) &&
-         AllHoursPositiveZero(e.hourarray_desal_plant_el) &&
-         AllHoursPositiveZero(e.hourarray_brine_turbine_el) &&
-         AllHoursPositiveZero(e.hourarray_brine_pump_el);
+         HasOnlyPositiveZeroHours(e.hourarray_freshwater_demand) &&
+         HasOnlyPositiveZeroHours(e.hourarray_desal_plant_el) &&
+         HasOnlyPositiveZeroHours(e.hourarray_brine_turbine_el) &&
+         HasOnlyPositiveZeroHours(e.hourarray_brine_pump_el);
 }
 
 }  // namespace
@@ -72,8 +72,8 @@ void CalcDesalinationDemand(Model& m) {
   for (int i = 0; i < kHoursPerYear; ++i) pumpEl[i] = demand[i] * in.input_FreshWaterPumpEfficiency;
   // Neither series changes below: their records give the step's maxima, average and annual sum (the
   // same figures MaxOfHours, AverageOfHours and AnnualSumTWh give).
-  CalcMonthlyStatisticsSkippingZeros({{e.hourarray_freshwater_demand, e.stat_freshwater_demand},
-                                      {e.hourarray_freshwater_pump_el, e.stat_freshwater_pump_el}});
+  CalcMonthlyStatisticsOf({{e.hourarray_freshwater_demand, e.stat_freshwater_demand},
+                           {e.hourarray_freshwater_pump_el, e.stat_freshwater_pump_el}});
   e.FreshWaterPumpMinCap = e.stat_freshwater_pump_el[14];
   e.FreshWaterPumpCapacityUsed = std::max(e.FreshWaterPumpMinCap, in.input_FreshWaterPumpCapacity);
   e.ElectricityDemandPump = e.stat_freshwater_pump_el[16];
@@ -134,16 +134,11 @@ void CalcDesalinationDemand(Model& m) {
     brine[i] = saltWater[i] * in.input_BrineShare;
     plantEl[i] = output[i] * in.input_DesalinationPlantEfficiency;
   }
-  if (AllHoursPositiveZero(e.hourarray_saltwater_demand) && AllHoursPositiveZero(e.hourarray_brine_prod) &&
-      AllHoursPositiveZero(e.hourarray_desal_plant_el)) {
-    e.SaltWaterDemand = e.BrineProduction = e.ElectricityDemandDesalination = 0;  // sums of +0 hours
-  } else {
-    const auto sums = AnnualSumsTWh<3>(
-        {&e.hourarray_saltwater_demand, &e.hourarray_brine_prod, &e.hourarray_desal_plant_el});
-    e.SaltWaterDemand = sums[0];
-    e.BrineProduction = sums[1];
-    e.ElectricityDemandDesalination = sums[2];
-  }
+  const auto sums =
+      AnnualSumsTWh<3>({&e.hourarray_saltwater_demand, &e.hourarray_brine_prod, &e.hourarray_desal_plant_el});
+  e.SaltWaterDemand = sums[0];
+  e.BrineProduction = sums[1];
+  e.ElectricityDemandDesalination = sums[2];
 
   // Brine store with an unregulated turbine, two years from half full.
   const double energyEquivalent = in.input_BrineEnergyEquivalent;
@@ -167,7 +162,7 @@ void CalcDesalinationDemand(Model& m) {
     for (int pass = 0; pass < 2; ++pass)
       for (int i = 0; i < kHoursPerYear; ++i) brineHour(i);
   }
-  e.ElectricityProduction = AnnualSumTWhOfUsedSeries(e.hourarray_brine_turbine_el);
+  e.ElectricityProduction = AnnualSumTWh(e.hourarray_brine_turbine_el);
   e.hourarray_brine_net_el = e.hourarray_brine_turbine_el;
 }
 
@@ -306,13 +301,13 @@ void Regulate(Model& m, bool balanced) {
   auto net = e.hourarray_brine_net_el.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) net[i] = turbine[i] - pump[i];
 
-  CalcMonthlyStatisticsSkippingZeros({{e.hourarray_brine_turbine_el, e.stat_brine_turbine_el},
-                                      {e.hourarray_brine_pump_el, e.stat_brine_pump_el},
-                                      {e.hourarray_desal_plant_el, e.stat_desal_plant_el},
-                                      {e.hourarray_saltwater_demand, e.stat_saltwater_demand},
-                                      {e.hourarray_brine_prod, e.stat_brine_prod},
-                                      {e.hourarray_freshwater_storage, e.stat_freshwater_storage},
-                                      {e.hourarray_brine_storage, e.stat_brine_storage}});
+  CalcMonthlyStatisticsOf({{e.hourarray_brine_turbine_el, e.stat_brine_turbine_el},
+                           {e.hourarray_brine_pump_el, e.stat_brine_pump_el},
+                           {e.hourarray_desal_plant_el, e.stat_desal_plant_el},
+                           {e.hourarray_saltwater_demand, e.stat_saltwater_demand},
+                           {e.hourarray_brine_prod, e.stat_brine_prod},
+                           {e.hourarray_freshwater_storage, e.stat_freshwater_storage},
+                           {e.hourarray_brine_storage, e.stat_brine_storage}});
   e.stat_freshwater_storage[16] = (freshEnd - e.hourarray_freshwater_storage[kHoursPerYear]) / 1000000;
   e.stat_brine_storage[16] = (brineEnd - e.hourarray_brine_storage[kHoursPerYear]) / 1000000;
 }

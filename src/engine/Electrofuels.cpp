@@ -41,7 +41,7 @@ void FinishSynthesisRoute(Model& m, const THourlySeries& routeGridGas, TSeriesSt
   auto b = e.hourarray_gasgrid_synthesis_b.Raw();
   auto sum = e.hourarray_gasgrid_synhygas.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) sum[i] = a[i] + b[i];
-  CalcMonthlyStatisticsSkippingZeros(
+  CalcMonthlyStatisticsOf(
       {{routeGridGas, routeRecord}, {e.hourarray_gasgrid_synhygas, e.stat_gasgrid_synhygas}});
 }
 
@@ -111,9 +111,9 @@ void CalcCO2HydrogenationFlows(Model& m) {
   e.hourarray_co2hydro_el.Fill(ConstantHourly(e.CO2HydroSequestrationElecDemand));
   e.hourarray_co2hydro_gridgas.Fill(ConstantHourly(gridGas));
   e.hourarray_co2hydro_liqfuel.Fill(ConstantHourly(liquid));
-  CalcMonthlyStatisticsSkippingZeros({{e.hourarray_co2hydro_el, e.stat_co2hydro_el},
-                                      {e.hourarray_co2hydro_gridgas, e.stat_co2hydro_gridgas},
-                                      {e.hourarray_co2hydro_liqfuel, e.stat_co2hydro_liqfuel}});
+  CalcMonthlyStatisticsOf({{e.hourarray_co2hydro_el, e.stat_co2hydro_el},
+                           {e.hourarray_co2hydro_gridgas, e.stat_co2hydro_gridgas},
+                           {e.hourarray_co2hydro_liqfuel, e.stat_co2hydro_liqfuel}});
 }
 
 void CalcAmmoniaFlows(Model& m) {
@@ -127,8 +127,8 @@ void CalcAmmoniaFlows(Model& m) {
   e.hourarray_nh3hydro_hydrogen.Fill(ConstantHourly(e.NH3H2_dem));
   e.hourarray_nh3hydro_el.Fill(ConstantHourly(e.NH3ElecDem));
   e.hourarray_nh3hydro_ammonia.Fill(ConstantHourly(ammonia));
-  CalcMonthlyStatisticsSkippingZeros({{e.hourarray_nh3hydro_el, e.stat_nh3hydro_el},
-                                      {e.hourarray_nh3hydro_ammonia, e.stat_nh3hydro_ammonia}});
+  CalcMonthlyStatisticsOf({{e.hourarray_nh3hydro_el, e.stat_nh3hydro_el},
+                           {e.hourarray_nh3hydro_ammonia, e.stat_nh3hydro_ammonia}});
 }
 
 // The plant's hourly electricity serves both lines, the grid gas and the liquid fuel, as the annual
@@ -146,8 +146,8 @@ void SetCO2HydrogenationBaseLoad(Model& m) {
   e.hourarray_co2hydro_el.Fill(
       gridGas * in.Input_CO2HydroSequestrationElecEff * in.Input_CO2HydroSequestrationCO2Eff +
       liquidFuel * in.Input_CO2HydroSequestrationElecEff * in.Input_LiqCO2HydroSequestrationCO2Eff);
-  CalcMonthlyStatisticsSkippingZeros({{e.hourarray_co2hydro_el, e.stat_co2hydro_el},
-                                      {e.hourarray_co2hydro_gridgas, e.stat_co2hydro_gridgas}});
+  CalcMonthlyStatisticsOf({{e.hourarray_co2hydro_el, e.stat_co2hydro_el},
+                           {e.hourarray_co2hydro_gridgas, e.stat_co2hydro_gridgas}});
 }
 
 void SetAmmoniaBaseLoad(Model& m) {
@@ -157,8 +157,8 @@ void SetAmmoniaBaseLoad(Model& m) {
   const double ammonia = ConstantHourly(in.Input_NH3Output);  // MW
   e.hourarray_nh3hydro_ammonia.Fill(ammonia);
   e.hourarray_nh3hydro_el.Fill(ammonia * in.Input_N2NH3Eff * in.Input_ElecN2Eff);
-  CalcMonthlyStatisticsSkippingZeros({{e.hourarray_nh3hydro_el, e.stat_nh3hydro_el},
-                                      {e.hourarray_nh3hydro_ammonia, e.stat_nh3hydro_ammonia}});
+  CalcMonthlyStatisticsOf({{e.hourarray_nh3hydro_el, e.stat_nh3hydro_el},
+                           {e.hourarray_nh3hydro_ammonia, e.stat_nh3hydro_ammonia}});
 }
 
 }  // namespace zv

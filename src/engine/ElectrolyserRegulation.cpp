@@ -45,9 +45,14 @@ double Chp3HeatFloor(const Model& m, const StabilisationInputs& st, long h) {
   return in.input_eff_chp3_th * std::max(b, in.input_chpgr3_cap_minimum) / in.input_eff_chp3_el;
 }
 
+// Whether a group's electrolyser runs at all; without it the regulation writes nothing.
+bool ElectrolyserRuns(double cap, double effFuel) {
+  return cap > 0 && effFuel > 0;
+}
+
 void RegulateElectrolyser(Model& m, const ElectrolyserGroup& g) {
   auto& e = m.engine;
-  if (!(g.cap > 0 && g.effFuel > 0)) return;
+  if (!ElectrolyserRuns(g.cap, g.effFuel)) return;
   const StabilisationInputs st(m);
   const double eT = g.eT;
   // Electrolyser electricity that one unit of critical excess buys when its heat replaces CHP heat
@@ -138,6 +143,13 @@ void RegulateElectrolyserGroup2(Model& m) {
                            e.stat_hp2_heat,
                            e.stat_boiler2_heat});
   CalcExchangeAndExcess(m);
+}
+
+// The balance that ends the step reads only series a dispatch and balance do not write (the net demand
+// that the dispatch writes is that of the same terms), and it writes what the last one wrote: with the
+// state unchanged since, it gives the same bits again.
+void RegulateElectrolyserGroup2AfterBalance(Model& m) {
+  if (ElectrolyserRuns(m.input.input_cap_elt2_el, m.input.input_eff_elt2_fuel)) RegulateElectrolyserGroup2(m);
 }
 
 void RegulateElectrolyserGroup3(Model& m) {

@@ -147,7 +147,7 @@ void RegulateFlexibleElectrolyser(Model& m, FlexibleElectrolyser x, Demand deman
       }
     }
   }
-  CalcMonthlyStatisticsSkippingZeros({{x.storage, x.storageStat}, {x.el, x.elStat}});
+  CalcMonthlyStatisticsOf({{x.storage, x.storageStat}, {x.el, x.elStat}});
 }
 
 // The transport electrolyser's efficiency; a derived value of 0 stands for a very poor electrolyser.
@@ -188,8 +188,7 @@ void CalcTransportHydrogen(Model& m) {
   }
 
   e.WarnTransportElectrolyser = false;
-  const double average =
-      AnnualSumTWhOfUsedSeries(e.hourarray_transport_h2_demand) * 1000000.0 / kHoursPerYear;
+  const double average = AnnualSumTWh(e.hourarray_transport_h2_demand) * 1000000.0 / kHoursPerYear;
   const double eff = TransportElectrolyserEfficiency(m);
   auto demand = e.hourarray_transport_h2_demand.Raw();
   const bool sameLoad =
@@ -198,29 +197,22 @@ void CalcTransportHydrogen(Model& m) {
   SetNeededCapacity(e.hourarray_transport_h2_el, sameLoad, e.NeededCapTransportElectrolyser);
   e.WarnTransportElectrolyser = e.NeededCapTransportElectrolyser > in.input_cap_ELTtrans_el;
   ShowElectrolyserWarnings(m);
-  CalcMonthlyStatisticsSkippingZeros({{e.hourarray_transport_h2_el, e.stat_transport_h2_el}});
+  CalcMonthlyStatisticsOf({{e.hourarray_transport_h2_el, e.stat_transport_h2_el}});
 }
 
 void CalcMicroChpElectrolyser(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   e.WarnIndvChpElectrolyser = false;
-  // Without hydrogen micro-CHP houses both fuels are +0 in every hour, and so is their sum.
-  const bool noDemand =
-      AllHoursPositiveZero(e.hourarray_hh_h2chp_fuel_a) && AllHoursPositiveZero(e.hourarray_hh_h2chp_fuel_b);
-  double average = 0;  // MW
-  if (!noDemand) {
-    const auto [fuelA, fuelB] =
-        AnnualSumsTWh<2>({&e.hourarray_hh_h2chp_fuel_a, &e.hourarray_hh_h2chp_fuel_b});
-    average = (fuelA + fuelB) * 1000000.0 / kHoursPerYear;
-  }
+  const auto [fuelA, fuelB] = AnnualSumsTWh<2>({&e.hourarray_hh_h2chp_fuel_a, &e.hourarray_hh_h2chp_fuel_b});
+  const double average = (fuelA + fuelB) * 1000000.0 / kHoursPerYear;  // MW
   const bool sameLoad = RunBaseElectrolyser(
       [&](int i) { return MicroChpHydrogenDemand(e, i); }, average, MicroChpElectrolyserEfficiency(in),
       in.input_H2storage_CHPindv_cap, e.hourarray_hh_h2_el, MicroChpDemandSameEveryHour(e));
   SetNeededCapacity(e.hourarray_hh_h2_el, sameLoad, e.NeededCapIndvChpElectrolyser);
   e.WarnIndvChpElectrolyser = e.NeededCapIndvChpElectrolyser > in.input_cap_eltCHPindv_el;
   ShowElectrolyserWarnings(m);
-  CalcMonthlyStatisticsSkippingZeros({{e.hourarray_hh_h2_el, e.stat_hh_h2_el}});
+  CalcMonthlyStatisticsOf({{e.hourarray_hh_h2_el, e.stat_hh_h2_el}});
 }
 
 namespace {
@@ -234,7 +226,7 @@ void BalanceAfterElectrolyser(Model& m, bool zeroBefore,
                               std::initializer_list<const THourlySeries*> dispatchInputs) {
   const bool unchanged =
       zeroBefore && std::all_of(dispatchInputs.begin(), dispatchInputs.end(),
-                                [](const THourlySeries* s) { return AllHoursPositiveZero(*s); });
+                                [](const THourlySeries* s) { return HasOnlyPositiveZeroHours(*s); });
   if (!unchanged) DispatchPowerPlantsAndBalance(m);
 }
 
@@ -242,7 +234,7 @@ void BalanceAfterElectrolyser(Model& m, bool zeroBefore,
 void RegulateMicroChp(Model& m, bool balanced) {
   auto& in = m.input;
   auto& e = m.engine;
-  const bool zeroBefore = balanced && AllHoursPositiveZero(e.hourarray_hh_h2_el);
+  const bool zeroBefore = balanced && HasOnlyPositiveZeroHours(e.hourarray_hh_h2_el);
   CalcMicroChpElectrolyser(m);
   RegulateFlexibleElectrolyser(
       m,
@@ -257,9 +249,9 @@ void RegulateMicroChp(Model& m, bool balanced) {
 void RegulateTransport(Model& m, bool balanced) {
   auto& in = m.input;
   auto& e = m.engine;
-  const bool zeroBefore = balanced && AllHoursPositiveZero(e.hourarray_transport_h2_el) &&
-                          AllHoursPositiveZero(e.hourarray_co2hydro_el) &&
-                          AllHoursPositiveZero(e.hourarray_nh3hydro_el);
+  const bool zeroBefore = balanced && HasOnlyPositiveZeroHours(e.hourarray_transport_h2_el) &&
+                          HasOnlyPositiveZeroHours(e.hourarray_co2hydro_el) &&
+                          HasOnlyPositiveZeroHours(e.hourarray_nh3hydro_el);
   CalcTransportHydrogen(m);
   auto demand = e.hourarray_transport_h2_demand.Raw();
   RegulateFlexibleElectrolyser(

@@ -272,7 +272,7 @@ void SumInto(THourlySeries& out, std::initializer_list<const THourlySeries*> par
   auto o = out.Raw();
   std::fill(o.begin(), o.end(), 0.0);
   for (const auto* p : parts) {
-    if (AllHoursZero(*p)) continue;
+    if (HasOnlyZeroHours(*p)) continue;
     auto x = p->Raw();
     for (int i = 0; i < kHoursPerYear; ++i) o[i] += x[i];
   }
@@ -337,15 +337,15 @@ void RegulateIndividualHeatPumps(Model& m) {
     auto solar = e.hourarray_hh_solar_heat.Raw();
     for (int i = 0; i < kHoursPerYear; ++i) balance[i] = eb[i] - demand[i] + chpHp[i] + boiler[i] + solar[i];
   }
-  CalcMonthlyStatisticsSkippingZeros({{e.hourarray_hh_chp_el_result, e.stat_hh_chp_el_result},
-                                      {e.hourarray_hh_hp_el_result, e.stat_hh_hp_el_result},
-                                      {e.hourarray_hh_el_result_x, e.stat_hh_el_result_x},
-                                      {e.hourarray_hh_eb_el_result, e.stat_hh_eb_el_result},
-                                      {e.hourarray_hh_chp_hp_heat, e.stat_hh_chp_hp_heat},
-                                      {e.hourarray_hh_boiler_heat, e.stat_hh_boiler_heat},
-                                      {e.hourarray_hh_solar_heat, e.stat_hh_solar_heat},
-                                      {e.hourarray_hh_storage_heat, e.stat_hh_storage_heat},
-                                      {e.hourarray_hh_balance_heat, e.stat_hh_balance_heat}});
+  CalcMonthlyStatisticsOf({{e.hourarray_hh_chp_el_result, e.stat_hh_chp_el_result},
+                           {e.hourarray_hh_hp_el_result, e.stat_hh_hp_el_result},
+                           {e.hourarray_hh_el_result_x, e.stat_hh_el_result_x},
+                           {e.hourarray_hh_eb_el_result, e.stat_hh_eb_el_result},
+                           {e.hourarray_hh_chp_hp_heat, e.stat_hh_chp_hp_heat},
+                           {e.hourarray_hh_boiler_heat, e.stat_hh_boiler_heat},
+                           {e.hourarray_hh_solar_heat, e.stat_hh_solar_heat},
+                           {e.hourarray_hh_storage_heat, e.stat_hh_storage_heat},
+                           {e.hourarray_hh_balance_heat, e.stat_hh_balance_heat}});
 }
 
 }  // namespace zv

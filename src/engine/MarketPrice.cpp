@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -27,23 +26,6 @@ void CheckHour(int hour) {
 
 const THourlySeries& TermSeries(const EngineSeries& series, int term) {
   return series.*kMarketNeedTerms[static_cast<std::size_t>(term)].Series;
-}
-
-// Whether every hour holds 0 (of either sign). Tests blocks of hours without a branch per hour.
-bool IsZeroInEveryHour(const THourlySeries& series) {
-  const auto values = series.Raw();
-  constexpr std::size_t kBlock = 512;
-  for (std::size_t first = 0; first < values.size(); first += kBlock) {
-    const std::size_t last = std::min(values.size(), first + kBlock);
-    std::uint64_t bits = 0;
-    for (std::size_t i = first; i < last; ++i) {
-      std::uint64_t b = 0;
-      std::memcpy(&b, &values[i], sizeof b);
-      bits |= b << 1;  // without the sign bit: -0 counts as 0
-    }
-    if (bits != 0) return false;
-  }
-  return true;
 }
 
 // The need as far as the transmission capacity lets it move the price (transmission option 2).
@@ -95,7 +77,7 @@ void RescanMarketNeedTerms(Model& m) {
   auto& e = m.engine;
   e.NeedTerms.Live = 0;
   for (int k = 0; k < static_cast<int>(kMarketNeedTerms.size()); ++k)
-    if (!IsZeroInEveryHour(TermSeries(e, k))) e.NeedTerms.Live |= std::uint64_t{1} << k;
+    if (!HasOnlyZeroHours(TermSeries(e, k))) e.NeedTerms.Live |= std::uint64_t{1} << k;
   BuildLiveList(e);
 }
 

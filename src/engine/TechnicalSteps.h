@@ -12,6 +12,9 @@ void RegulateGasToLiquidPlants(Model& m);
 void RegulateChpHpForBalance(Model& m);
 void RegulateElectrolyserGroup2(Model& m);
 void RegulateElectrolyserGroup3(Model& m);
+// For a caller that has just dispatched and balanced: without the group-2 electrolyser the step changes
+// nothing, and its closing balance, left out, would repeat the last one.
+void RegulateElectrolyserGroup2AfterBalance(Model& m);
 void RegulateHydroPumpStorage(Model& m);
 void RegulateV2G(Model& m);
 void RegulateElectricityStorage1(Model& m);

@@ -1,5 +1,5 @@
-// The shortcuts for series of one value in every hour give exactly the figures of the sweeps they
-// replace, -0 included.
+// The tests for series of one value in every hour tell +0 from -0, and a first hour that changes the
+// state is undone.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -17,36 +17,19 @@ std::uint64_t Bits(double value) {
 TEST(UniformSeries, TellsPositiveZeroFromNegativeZeroAndFromValues) {
   THourlySeries series;
   series.Fill(0);
-  EXPECT_TRUE(AllHoursPositiveZero(series));
-  EXPECT_TRUE(AllHoursZero(series));
+  EXPECT_TRUE(HasOnlyPositiveZeroHours(series));
+  EXPECT_TRUE(HasOnlyZeroHours(series));
   EXPECT_TRUE(SameInEveryHour(series));
   series[kHoursPerYear] = -0.0;  // the last hour of the last block
-  EXPECT_FALSE(AllHoursPositiveZero(series));
-  EXPECT_TRUE(AllHoursZero(series));
+  EXPECT_FALSE(HasOnlyPositiveZeroHours(series));
+  EXPECT_TRUE(HasOnlyZeroHours(series));
   EXPECT_FALSE(SameInEveryHour(series));
   series[kHoursPerYear] = 1e-320;  // a subnormal is not 0
-  EXPECT_FALSE(AllHoursZero(series));
+  EXPECT_FALSE(HasOnlyZeroHours(series));
+  EXPECT_FALSE(HasOnlyPositiveZeroHours(series));
   series.Fill(2.5);
   EXPECT_TRUE(SameInEveryHour(series));
-  EXPECT_EQ(AnnualSumTWhOfUsedSeries(series), AnnualSumTWh(series));
-}
-
-// Records of a group that mixes series of +0, of -0 and of values, each exactly the one-series record.
-TEST(UniformSeries, RecordsSkippingZerosAreTheSweptRecords) {
-  THourlySeries zero, negativeZero, values, constant;
-  zero.Fill(0);
-  negativeZero.Fill(-0.0);
-  constant.Fill(0.1);
-  for (long h = 1; h <= kHoursPerYear; ++h) values[h] = (h % 7) * 0.3 - 1;
-  const THourlySeries* series[] = {&values, &zero, &negativeZero, &constant};
-  TSeriesStatistics skipping[4], swept[4];
-  for (auto& record : skipping) record.Fill(9);  // whatever an earlier run left
-  CalcMonthlyStatisticsSkippingZeros(
-      {{values, skipping[0]}, {zero, skipping[1]}, {negativeZero, skipping[2]}, {constant, skipping[3]}});
-  for (int k = 0; k < 4; ++k) {
-    CalcMonthlyStatistics(*series[k], swept[k]);
-    for (long f = 1; f <= 16; ++f) EXPECT_EQ(Bits(skipping[k][f]), Bits(swept[k][f])) << k << " " << f;
-  }
+  EXPECT_FALSE(HasOnlyZeroHours(series));
 }
 
 TEST(UniformSeries, AFirstHourThatChangesTheStateIsUndone) {
