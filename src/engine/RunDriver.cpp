@@ -314,7 +314,7 @@ void RunTechnicalBranch(Model& m, PassControl& pc, double ppCapacity) {
   ZV_STEP(CalcChpAndHeatPumpElectricity);
   DispatchAndBalance(m);
 
-  ZV_STEP(RegulateElectrolyserGroup2);
+  Run(m, "RegulateElectrolyserGroup2", RegulateElectrolyserGroup2AfterBalance);
   if (in.Input_ThermalStorageRegulationGr2 == "Seasonal")
     ZV_STEP(RegulateThermalStorageGr2Seasonal);
   else
