@@ -76,10 +76,7 @@ void AllOfThemReg2(InputDataSet& in) {
   ConversionPlants(in);
   RenewablesAndStores(in);
   WasteGasToLiquidAndHydrogen(in);
-  in.ElectrofuelRegulation = "Reg2";
-  in.Input_CO2HydroLiqFuel = 1;       // TWh/year
-  in.Input_CO2HydroSynGridGas = 1;    // TWh/year
-  in.Input_CO2HydroMaxCapacity = 60;  // MW
+  SetElectrofuelIteration(in);
 }
 
 TEST_P(RunFingerprint, GivesExactlyTheNumbersItGaveBefore) {

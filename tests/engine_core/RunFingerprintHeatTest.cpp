@@ -63,22 +63,14 @@ void SolarThermalWithFixedSupplyToStore(InputDataSet& in) {
   in.ExcessHeatToSolarStorage = true;
 }
 
-// The electrofuel iteration runs several passes; the later ones build the households again.
-void Reg2(InputDataSet& in) {
-  in.ElectrofuelRegulation = "Reg2";
-  in.Input_CO2HydroLiqFuel = 1;  // TWh/year
-  in.Input_CO2HydroSynGridGas = 1;
-  in.Input_CO2HydroMaxCapacity = 60;  // MW
-}
-
 void HeatSideReg2(InputDataSet& in) {
   HeatSide(in);
-  Reg2(in);
+  SetElectrofuelIteration(in);
 }
 
 // Some house kinds present and the others without heat.
 void SomeHouseholdsReg2(InputDataSet& in) {
-  Reg2(in);
+  SetElectrofuelIteration(in);
   in.input_fuel_Households[3] = 2;  // TWh/year
   in.input_HH_ngasboiler_Solar = 0.2;
   in.input_HH_NgasCHP_heat = 1;
@@ -105,7 +97,6 @@ const FingerprintCase kCases[] = {
     {"SolarThermalWithFixedSupplyToStore", SolarThermalWithFixedSupplyToStore, 0x1.cf4c90510cae2p+27,
      0xd100bba002fa6919ULL},
     {"HeatSideReg2", HeatSideReg2, 0x1.2a5340e61d2d2p+28, 0xa8955adb8fe09d7dULL},
-    {"Reg2", Reg2, 0x1.c78bc634cf72p+27, 0x629a34397d42ab40ULL},
     {"SomeHouseholdsReg2", SomeHouseholdsReg2, 0x1.c095bebe02b47p+27, 0x8f76ddc11577a2b2ULL},
     {"HeatSideMarket", HeatSideMarket, 0x1.14d5e61978c49p+28, 0xf81e0edc7def0484ULL},
 };

@@ -46,6 +46,7 @@ const FingerprintCase kCases[] = {
      0xd235b4caa075888fULL},
     {"Market", Market, 0x1.69704f34af3fep+27, 0xe9d00f71a6f70acbULL},
     {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c266dc030c095p+27, 0xcec64502aa5d665cULL},
+    {"Reg2", SetElectrofuelIteration, 0x1.c78bc634cf72p+27, 0x629a34397d42ab40ULL},
 };
 
 INSTANTIATE_TEST_SUITE_P(StartupDataSet, StartupRunFingerprint, ::testing::ValuesIn(kCases),

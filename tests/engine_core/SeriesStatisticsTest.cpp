@@ -18,6 +18,24 @@ void ExpectSameBits(const TSeriesStatistics& got, const TSeriesStatistics& expec
         << "series " << series << " element " << i;
 }
 
+// The records and annual sums of all the series, each taken for all of them in one sweep.
+template <std::size_t N>
+struct SweptTogether {
+  std::array<TSeriesStatistics, N> records;
+  std::array<double, N> sums;
+
+  explicit SweptTogether(const std::array<std::unique_ptr<THourlySeries>, N>& s) {
+    std::array<const THourlySeries*, N> series;
+    std::array<TSeriesStatistics*, N> out;
+    for (std::size_t k = 0; k < N; ++k) {
+      series[k] = s[k].get();
+      out[k] = &records[k];
+    }
+    CalcMonthlyStatisticsOf(series, out);
+    sums = AnnualSumsTWh(series);
+  }
+};
+
 TEST(SeriesStatistics, ManySeriesInOneSweepGiveTheSingleSeriesFigures) {
   // Seven series: an odd count, and more than one sweep takes.
   constexpr std::size_t kCount = 7;
@@ -32,15 +50,9 @@ TEST(SeriesStatistics, ManySeriesInOneSweepGiveTheSingleSeriesFigures) {
     (*s[5])[h] = h < 4000 ? 1.0 : h == 4000 ? -0.0 : 0.0;  // minimum a zero, -0 first
     (*s[6])[h] = -0.0;
   }
-  std::array<const THourlySeries*, kCount> series;
-  std::array<TSeriesStatistics, kCount> many;
-  std::array<TSeriesStatistics*, kCount> records;
-  for (std::size_t k = 0; k < kCount; ++k) {
-    series[k] = s[k].get();
-    records[k] = &many[k];
-  }
-  CalcMonthlyStatisticsOf(series, records);
-  const auto sums = AnnualSumsTWh(series);
+  const SweptTogether<kCount> together(s);
+  const auto& many = together.records;
+  const auto& sums = together.sums;
   for (std::size_t k = 0; k < kCount; ++k) {
     TSeriesStatistics one;
     CalcMonthlyStatistics(*s[k], one);
@@ -91,15 +103,9 @@ TEST(SeriesStatistics, ZeroHoursGiveTheFiguresOfTheFullChains) {
     (*s[6])[h] = h == 16 ? 1e-300 : 0.0;                       // the end of the first block
     (*s[7])[h] = std::sin(h * 0.37) * 1000.1;
   }
-  std::array<const THourlySeries*, kCount> series;
-  std::array<TSeriesStatistics, kCount> many;
-  std::array<TSeriesStatistics*, kCount> records;
-  for (std::size_t k = 0; k < kCount; ++k) {
-    series[k] = s[k].get();
-    records[k] = &many[k];
-  }
-  CalcMonthlyStatisticsOf(series, records);
-  const auto sums = AnnualSumsTWh(series);
+  const SweptTogether<kCount> together(s);
+  const auto& many = together.records;
+  const auto& sums = together.sums;
   for (std::size_t k = 0; k < kCount; ++k) {
     const TSeriesStatistics expected = OneChainRecord(*s[k]);
     TSeriesStatistics one;

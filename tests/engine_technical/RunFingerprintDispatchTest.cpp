@@ -1,7 +1,8 @@
 // Whole technical runs pinned to the exact numbers they give, for the data sets on which the run driver
 // decides whether the plants' dispatch and the electricity balance after a storage or price step must be
-// repeated: every electricity storage present, only some of them, none with "Reg2", and the steps
+// repeated: every electricity storage present, only some of them, and the steps
 // that change the heat-pump electricity after the last dispatch (price thresholds, heat pumps of COP 1).
+// The start-up data set with "Reg2" and no storage is pinned with the other start-up runs.
 #include "support/RunFingerprint.h"
 
 namespace zv::test {
@@ -10,13 +11,6 @@ namespace {
 // Much wind, so that the storages meet critical excess.
 void Wind(InputDataSet& in) {
   in.input_RES1_capacity = 6000;  // MW
-}
-
-void Reg2(InputDataSet& in) {
-  in.ElectrofuelRegulation = "Reg2";
-  in.Input_CO2HydroLiqFuel = 1;       // TWh/year
-  in.Input_CO2HydroSynGridGas = 1;    // TWh/year
-  in.Input_CO2HydroMaxCapacity = 60;  // MW
 }
 
 void ElectricityStorage2AndRockBed(InputDataSet& in) {
@@ -46,7 +40,7 @@ void EveryStorage(InputDataSet& in) {
 
 void EveryStorageReg2(InputDataSet& in) {
   EveryStorage(in);
-  Reg2(in);
+  SetElectrofuelIteration(in);
 }
 
 // Storage 1 absent, so its dispatch may be left out; storage 2 and the rock bed operate after it.
@@ -77,7 +71,6 @@ TEST_P(DispatchRunFingerprint, GivesExactlyTheNumbersItGaveBefore) {
 const FingerprintCase kCases[] = {
     {"EveryStorage", EveryStorage, 0x1.21705412d152p+32, 0x73fae18cca90789fULL},
     {"EveryStorageReg2", EveryStorageReg2, 0x1.182528a4e8b82p+32, 0xbb38edf1e0ec0204ULL},
-    {"NoStorageReg2", Reg2, 0x1.c78bc634cf72p+27, 0x629a34397d42ab40ULL},
     {"SomeStoragesOtherPriority", SomeStoragesOtherPriority, 0x1.0ab0805a29309p+28, 0x2e7b91d92e84883fULL},
     {"HeatPumpsOfCop1", HeatPumpsOfCop1, 0x1.bf9d8c638b3ep+27, 0xe7347f7712903531ULL},
     {"PriceThresholds", PriceThresholds, 0x1.120aed2bcba63p+28, 0x0b810376bb157413ULL},

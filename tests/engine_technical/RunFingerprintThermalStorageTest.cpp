@@ -48,10 +48,7 @@ void SeasonalWithExcess(InputDataSet& in) {
 // The electrofuel iteration repeats the storage steps in every pass.
 void Reg2WithExcess(InputDataSet& in) {
   WithExcessAndHeatUnits(in);
-  in.ElectrofuelRegulation = "Reg2";
-  in.Input_CO2HydroLiqFuel = 1;       // TWh/year
-  in.Input_CO2HydroSynGridGas = 1;    // TWh/year
-  in.Input_CO2HydroMaxCapacity = 60;  // MW
+  SetElectrofuelIteration(in);
 }
 
 // A fixture of this file's own, so that the cases of other files pinning runs in this test program

@@ -32,6 +32,14 @@ struct FingerprintCase {
   std::uint64_t hash;                        // EngineSeriesFingerprint
 };
 
+// The electrofuel iteration ("Reg2") as the benchmarks run it: 1 TWh/year of liquid fuel and of grid gas.
+inline void SetElectrofuelIteration(InputDataSet& in) {
+  in.ElectrofuelRegulation = "Reg2";
+  in.Input_CO2HydroLiqFuel = 1;       // TWh/year
+  in.Input_CO2HydroSynGridGas = 1;    // TWh/year
+  in.Input_CO2HydroMaxCapacity = 60;  // MW
+}
+
 // Runs the case on a fresh model; a mismatch shows the numbers the run gave, ready to paste.
 inline void ExpectRunFingerprint(const FingerprintCase& c) {
   auto m = MakeDefaultModel();
