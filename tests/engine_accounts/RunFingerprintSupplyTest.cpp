@@ -79,10 +79,6 @@ void AllOfThemReg2(InputDataSet& in) {
   SetElectrofuelIteration(in);
 }
 
-TEST_P(RunFingerprint, GivesExactlyTheNumbersItGaveBefore) {
-  ExpectRunFingerprint(GetParam());
-}
-
 const FingerprintCase kCases[] = {
     {"ConversionPlants", ConversionPlants, 0x1.be706f7b8db5cp+27, 0x0d8e59ddce016e21ULL},
     {"RenewablesAndStores", RenewablesAndStores, 0x1.228b342fa03cp+32, 0x29b0307dbf4599b2ULL},
@@ -91,8 +87,7 @@ const FingerprintCase kCases[] = {
     {"AllOfThemReg2", AllOfThemReg2, 0x1.0d0933733bceap+32, 0x22e5098051680c5dULL},
 };
 
-INSTANTIATE_TEST_SUITE_P(SupplyAndConversion, RunFingerprint, ::testing::ValuesIn(kCases),
-                         FingerprintCaseName);
+ZV_PIN_RUNS(SupplyAndConversion, SupplyRunFingerprint, kCases);
 
 }  // namespace
 }  // namespace zv::test

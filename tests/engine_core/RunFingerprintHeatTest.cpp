@@ -83,13 +83,6 @@ void HeatSideMarket(InputDataSet& in) {
   in.Input_Button_Price = "New";
 }
 
-// A fixture of its own, so that these cases and those of the start-up data set run once each.
-class HeatSideFingerprint : public RunFingerprint {};
-
-TEST_P(HeatSideFingerprint, GivesExactlyTheNumbersItGaveBefore) {
-  ExpectRunFingerprint(GetParam());
-}
-
 const FingerprintCase kCases[] = {
     {"Households", Households, 0x1.b8b2cd59ee7afp+27, 0x4490383f64df4de0ULL},
     {"Cooling", Cooling, 0x1.da58f6db56723p+27, 0x608300024fb9b73bULL},
@@ -101,7 +94,7 @@ const FingerprintCase kCases[] = {
     {"HeatSideMarket", HeatSideMarket, 0x1.14d5e61978c49p+28, 0xf81e0edc7def0484ULL},
 };
 
-INSTANTIATE_TEST_SUITE_P(HeatSide, HeatSideFingerprint, ::testing::ValuesIn(kCases), FingerprintCaseName);
+ZV_PIN_RUNS(HeatSide, HeatSideFingerprint, kCases);
 
 }  // namespace
 }  // namespace zv::test

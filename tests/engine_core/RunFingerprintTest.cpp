@@ -34,12 +34,6 @@ void MarketWithItsUnits(InputDataSet& in) {
   in.input_HH_NgasCHP_storage = 1;
 }
 
-class StartupRunFingerprint : public RunFingerprint {};
-
-TEST_P(StartupRunFingerprint, GivesExactlyTheNumbersItGaveBefore) {
-  ExpectRunFingerprint(GetParam());
-}
-
 const FingerprintCase kCases[] = {
     {"Technical", Technical, 0x1.bd88768de7dc3p+27, 0x604b6328ebd909bcULL},
     {"TechnicalWithFlexibleDemand", TechnicalWithFlexibleDemand, 0x1.71b3e021bc97dp+27,
@@ -49,8 +43,7 @@ const FingerprintCase kCases[] = {
     {"Reg2", SetElectrofuelIteration, 0x1.c78bc634cf72p+27, 0x629a34397d42ab40ULL},
 };
 
-INSTANTIATE_TEST_SUITE_P(StartupDataSet, StartupRunFingerprint, ::testing::ValuesIn(kCases),
-                         FingerprintCaseName);
+ZV_PIN_RUNS(StartupDataSet, StartupRunFingerprint, kCases);
 
 // One model runs every data set in turn, then the first ones again: each run must give the numbers of
 // a run in a fresh process, whatever ran before it (series a run skips must not keep a value of the

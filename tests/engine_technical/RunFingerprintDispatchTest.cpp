@@ -62,12 +62,6 @@ void PriceThresholds(InputDataSet& in) {
   in.Input_Button_Price = "Yes";
 }
 
-class DispatchRunFingerprint : public RunFingerprint {};
-
-TEST_P(DispatchRunFingerprint, GivesExactlyTheNumbersItGaveBefore) {
-  ExpectRunFingerprint(GetParam());
-}
-
 const FingerprintCase kCases[] = {
     {"EveryStorage", EveryStorage, 0x1.21705412d152p+32, 0x73fae18cca90789fULL},
     {"EveryStorageReg2", EveryStorageReg2, 0x1.182528a4e8b82p+32, 0xbb38edf1e0ec0204ULL},
@@ -76,7 +70,7 @@ const FingerprintCase kCases[] = {
     {"PriceThresholds", PriceThresholds, 0x1.120aed2bcba63p+28, 0x0b810376bb157413ULL},
 };
 
-INSTANTIATE_TEST_SUITE_P(Dispatch, DispatchRunFingerprint, ::testing::ValuesIn(kCases), FingerprintCaseName);
+ZV_PIN_RUNS(Dispatch, DispatchRunFingerprint, kCases);
 
 }  // namespace
 }  // namespace zv::test

@@ -91,13 +91,6 @@ void ElectrofuelsReg2(InputDataSet& in) {
   in.ElectrofuelRegulation = "Reg2";
 }
 
-// A suite of its own, so that other files of this program that pin runs instantiate only their own cases.
-class ElectrolyserRunFingerprint : public RunFingerprint {};
-
-TEST_P(ElectrolyserRunFingerprint, GivesExactlyTheNumbersItGaveBefore) {
-  ExpectRunFingerprint(GetParam());
-}
-
 const FingerprintCase kCases[] = {
     {"TransportHydrogen", TransportHydrogen, 0x1.269fd1540a8b6p+28, 0xebb67d424f3b63bfULL},
     {"MicroChpElectrolyser", MicroChpElectrolyser, 0x1.2ef28966b6617p+28, 0x0e857596f804a84eULL},
@@ -109,8 +102,7 @@ const FingerprintCase kCases[] = {
     {"EverythingMarket", EverythingMarket, 0x1.6cd68de118288p+28, 0xe243b4a7078458f3ULL},
 };
 
-INSTANTIATE_TEST_SUITE_P(ElectrolysersAndDesalination, ElectrolyserRunFingerprint,
-                         ::testing::ValuesIn(kCases), FingerprintCaseName);
+ZV_PIN_RUNS(ElectrolysersAndDesalination, ElectrolyserRunFingerprint, kCases);
 
 // A step and its variant for a caller that has just dispatched the power plants and balanced.
 struct AfterBalanceVariant {

@@ -51,14 +51,6 @@ void Reg2WithExcess(InputDataSet& in) {
   SetElectrofuelIteration(in);
 }
 
-// A fixture of this file's own, so that the cases of other files pinning runs in this test program
-// are not run a second time under this file's test, nor these under theirs.
-class ThermalStorageRunFingerprint : public RunFingerprint {};
-
-TEST_P(ThermalStorageRunFingerprint, GivesExactlyTheNumbersItGaveBefore) {
-  ExpectRunFingerprint(GetParam());
-}
-
 const FingerprintCase kCases[] = {
     {"WeeklyWithExcessHeatPumpsAndBoilers", WeeklyWithExcessHeatPumpsAndBoilers, 0x1.22da57e805011p+28,
      0x3ec4ce853548a3afULL},
@@ -69,8 +61,7 @@ const FingerprintCase kCases[] = {
     {"Reg2WithExcess", Reg2WithExcess, 0x1.2b744ece3e1f4p+28, 0x746f21d597b2da3fULL},
 };
 
-INSTANTIATE_TEST_SUITE_P(WithItsUnits, ThermalStorageRunFingerprint, ::testing::ValuesIn(kCases),
-                         FingerprintCaseName);
+ZV_PIN_RUNS(WithItsUnits, ThermalStorageRunFingerprint, kCases);
 
 }  // namespace
 }  // namespace zv::test

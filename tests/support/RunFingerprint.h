@@ -1,6 +1,6 @@
 // Whole runs pinned to the exact numbers they give: the sum of every reported series and a bit-for-bit
 // hash of all series and records. A change meant only to make the engine faster must leave both exactly
-// as they are. A test file lists its data sets as cases and instantiates its own fixture over them.
+// as they are. A test file lists its data sets as cases and pins them with ZV_PIN_RUNS.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -53,12 +53,17 @@ inline void ExpectRunFingerprint(const FingerprintCase& c) {
   EXPECT_EQ(hash, c.hash) << shown;
 }
 
-// The base of each file's own fixture (a value-parameterised test runs on every instantiation of its
-// fixture in the program, so files sharing one fixture would run each other's cases).
-class RunFingerprint : public ::testing::TestWithParam<FingerprintCase> {};
-
 inline std::string FingerprintCaseName(const ::testing::TestParamInfo<FingerprintCase>& info) {
   return info.param.name;
 }
 
 }  // namespace zv::test
+
+// Pins a file's cases under a fixture of the file's own: a value-parameterised test runs on every
+// instantiation of its fixture in the program, so files sharing one would run each other's cases.
+#define ZV_PIN_RUNS(suite, fixture, cases)                                         \
+  class fixture : public ::testing::TestWithParam<::zv::test::FingerprintCase> {}; \
+  TEST_P(fixture, GivesExactlyTheNumbersItGaveBefore) {                            \
+    ::zv::test::ExpectRunFingerprint(GetParam());                                  \
+  }                                                                                \
+  INSTANTIATE_TEST_SUITE_P(suite, fixture, ::testing::ValuesIn(cases), ::zv::test::FingerprintCaseName)
