@@ -5,6 +5,7 @@
 #include <string>
 
 #include "binding/MainForm.h"
+#include "pages/PageTree.h"
 #include "pages/Pickers.h"
 #include "pages/Units.h"
 
@@ -27,31 +28,31 @@ constexpr MainControlRow kInputPageControls[] = {
   {K::Label,       "BalLab4",         "Simulation",                     "",                           true, -1},
   {K::Label,       "Label766",        "Balancing and Storage/Thermal",  "",                           true, -1},
   {K::Label,       "Label768",        "Balancing and Storage/Thermal",  "",                           true, -1},
-  {K::PageControl, "pagectrlSubCost", "Cost",                           "",                           true, -1},
-  {K::Edit,        "Edit77",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit78",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit79",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit80",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit81",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit82",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit83",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit84",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit85",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit86",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit87",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit88",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit89",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit90",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit91",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit92",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit93",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit94",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit95",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit96",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit97",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit98",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit99",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit100",         "Cost/Investment and Fixed OM",   "",                           true, -1},
+  // Cost item names no data set keeps (their text would be lost on saving): on the hidden leftover sheet.
+  {K::Edit,        "Edit77",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit78",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit79",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit80",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit81",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit82",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit83",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit84",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit85",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit86",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit87",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit88",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit89",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit90",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit91",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit92",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit93",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit94",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit95",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit96",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit97",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit98",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit99",         "Delete",                         "",                           false, -1},
+  {K::Edit,        "Edit100",        "Delete",                         "",                           false, -1},
 };
 // clang-format on
 
@@ -82,6 +83,7 @@ std::span<const MainControlRow> InputPageControlRows() {
 }
 
 void AddInputPageControls(forms::Form& form) {
+  AddPageTree(form);
   for (const MainControlRow& row : kInputPageControls) AddControl(form, row);
   for (const PickerRow& row : PickerRows()) {
     AddControl(form, MainControlRow{K::Button, row.Button, row.Page, row.ButtonCaption, true, -1});
