@@ -7,6 +7,7 @@
 #include "binding/MainForm.h"
 #include "pages/PageTree.h"
 #include "pages/Pickers.h"
+#include "pages/Strategies.h"
 #include "pages/Units.h"
 
 namespace zv {
@@ -17,6 +18,8 @@ using K = MainControlKind;
 
 // clang-format off
 constexpr MainControlRow kInputPageControls[] = {
+  {K::Label,       "HomeBanner",      "Home",                           "",                           true, -1},
+  {K::Label,       "HomeDataSetName", "Home",                           "",                           true, -1},
   {K::Button,      "Button4",         "Supply/CO2",                     "Change regulation strategy", true, -1},
   {K::Button,      "Help",            "Demand/Transport",               "Help to design inputs",      true, -1},
   {K::Button,      "Button30",        "Cost/General",                   "Save Cost Data",             true, -1},
@@ -92,6 +95,7 @@ void AddInputPageControls(forms::Form& form) {
   for (const CaptionRow& row : UnitCaptionRows()) AddLabel(form, row.Label, row.Page);
   for (const CaptionRow& row : CurrencyCaptionRows()) AddLabel(form, row.Label, row.Page);
   FillCurrencyList(form);
+  SetStrategyGroupCaptions(form);
 }
 
 }  // namespace zv

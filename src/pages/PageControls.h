@@ -15,8 +15,8 @@ namespace zv {
 std::span<const MainControlRow> InputPageControlRows();
 
 // Adds the page tree and every control of the input pages the form does not hold yet, in its design-time
-// state, and gives the currency list its codes (chosen: "DKK") when it has none. A control the form
-// already holds keeps its state.
+// state, gives the currency list its codes (chosen: "DKK") when it has none and the strategy groups their
+// captions. A control the form already holds keeps its state.
 void AddInputPageControls(forms::Form& form);
 
 }  // namespace zv

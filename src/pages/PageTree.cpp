@@ -76,12 +76,6 @@ std::string_view SheetHolding(std::string_view pageControl) {
   return {};
 }
 
-std::string PathOf(const forms::Form& form, const SheetRow& row) {
-  const std::string_view parent = SheetHolding(row.Owner);
-  if (parent.empty()) return std::string(row.Caption);
-  return SheetNamed(form, parent).Path + "/" + std::string(row.Caption);
-}
-
 forms::PageControl& AddPageControl(forms::Form& form, std::string_view name) {
   if (forms::Control* control = form.Find(name)) {
     auto* pages = dynamic_cast<forms::PageControl*>(control);
@@ -89,8 +83,7 @@ forms::PageControl& AddPageControl(forms::Form& form, std::string_view name) {
     return *pages;
   }
   const std::string_view parent = SheetHolding(name);
-  auto& pages = form.Add<forms::PageControl>(std::string(name),
-                                             parent.empty() ? std::string() : SheetNamed(form, parent).Path);
+  auto& pages = form.Add<forms::PageControl>(std::string(name), SheetPath(parent));
   // A nested page control shows its first sheet until the user or the tree picks another.
   pages.SetActivePageIndex(0);
   return pages;
@@ -102,6 +95,16 @@ std::span<const SheetRow> SheetRows() {
   return kSheets;
 }
 
+std::string SheetPath(std::string_view sheet) {
+  for (const SheetRow& row : kSheets) {
+    if (row.Name != sheet) continue;
+    const std::string_view parent = SheetHolding(row.Owner);
+    if (parent.empty()) return std::string(row.Caption);
+    return SheetPath(parent) + "/" + std::string(row.Caption);
+  }
+  return {};
+}
+
 void AddPageTree(forms::Form& form) {
   // Rows stand parents first, so every sheet's parent path is known when the sheet is added.
   for (const SheetRow& row : kSheets) {
@@ -109,11 +112,9 @@ void AddPageTree(forms::Form& form) {
     if (std::find(owner.Pages.begin(), owner.Pages.end(), row.Name) == owner.Pages.end())
       owner.Pages.emplace_back(row.Name);
     if (form.Has(row.Name)) continue;
-    const std::string parent(SheetHolding(row.Owner));
-    auto& sheet = form.Add<forms::TabSheet>(std::string(row.Name),
-                                            parent.empty() ? std::string() : SheetNamed(form, parent).Path);
+    auto& sheet = form.Add<forms::TabSheet>(std::string(row.Name), SheetPath(SheetHolding(row.Owner)));
     sheet.Caption = row.Caption;
-    sheet.Path = PathOf(form, row);
+    sheet.Path = SheetPath(row.Name);
     sheet.Owner = row.Owner;
     sheet.SubControl = row.SubControl;
     sheet.Tag = row.Tag;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "forms/Form.h"
@@ -22,6 +23,10 @@ struct SheetRow {
 };
 inline constexpr size_t kSheetCount = 49;
 std::span<const SheetRow> SheetRows();
+
+// The path of a sheet of the table ("Supply/Liquid and Gas Fuels/Hydrogen"): the captions from the main
+// page down. Empty for a name the table does not hold.
+std::string SheetPath(std::string_view sheet);
 
 // Adds what the form does not hold yet: the nested page controls, every sheet (its path, owner, sub
 // control and Tag; a tab shown unless its Tag is -1), the sheet lists of the page controls and the

@@ -1,0 +1,11 @@
+// stub
+#include "pages/LayoutLines.h"
+#include "pages/LayoutTables.h"
+
+namespace zv {
+
+std::span<const SheetLayout> BalancingAndSimulationLayouts() {
+  return {};
+}
+
+}  // namespace zv
