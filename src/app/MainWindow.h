@@ -51,7 +51,8 @@ struct TZorvaMainMenu {
   std::filesystem::path DataSetFolder() const { return m.folders.Data() / "Data"; }
 };
 
-// Both captions: the banner, `blanks` blanks and the data set's name.
+// Both captions: the banner, `blanks` blanks and the data set's name; the Home page shows the banner and
+// the name too.
 void SetCaptions(TZorvaMainMenu& w, int blanks, std::string_view name);
 
 }  // namespace zv

@@ -27,7 +27,6 @@ constexpr HiddenControl kHiddenControls[] = {
   {"Inv666",       "hidden total of the liquid-fuel synthesis plants, kept for the results text"},
   {"Ann666",       "hidden total of the liquid-fuel synthesis plants, kept for the results text"},
   {"FOM666",       "hidden total of the liquid-fuel synthesis plants, kept for the results text"},
-  {"NH3AveCap",    "hidden in the form: the electrofuel refresher writes it, no page shows it"},
 };
 // clang-format on
 

@@ -6,7 +6,9 @@
 // inputs. A row reads [caption][fields][unit][picker][file name]; a grid row the same with one cell per
 // column. Every control of a sheet of inputs stands in exactly one line of its sheet's table, unless it is
 // one the window keeps hidden (HiddenControls); one that no line places falls into the sheet's trailing
-// "Other inputs" group (UnplacedControls), so it stays reachable while a table grows.
+// "Other inputs" group (UnplacedControls), so it stays reachable while a table grows. A control hidden at
+// design time (a handler shows it) stands in its line like any other; a line whose fields are all hidden
+// is not shown, caption and unit included, and a group with no line shown is not shown.
 #pragma once
 
 #include <cstdint>

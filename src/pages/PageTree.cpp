@@ -106,7 +106,6 @@ std::string SheetPath(std::string_view sheet) {
 }
 
 void AddPageTree(forms::Form& form) {
-  // Rows stand parents first, so every sheet's parent path is known when the sheet is added.
   for (const SheetRow& row : kSheets) {
     forms::PageControl& owner = AddPageControl(form, row.Owner);
     if (std::find(owner.Pages.begin(), owner.Pages.end(), row.Name) == owner.Pages.end())

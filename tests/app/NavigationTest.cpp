@@ -207,6 +207,11 @@ TEST_F(Navigation, ExpandAndCollapseKeepThePageAndSelectTheShownSheetsNode) {
   EXPECT_EQ(Selected(), "(none)");
 }
 
+TEST_F(Navigation, TheHomePageShowsTheBannerAndTheDataSetsName) {
+  EXPECT_EQ(form().label("HomeBanner").Caption, "Zorvanelle 15.1");
+  EXPECT_EQ(form().label("HomeDataSetName").Caption, "Startdata");
+}
+
 TEST_F(Navigation, HomeAndNotesShowTheirPagesWithoutTabs) {
   Click("Supply/Waste");
   actNotesExecute(p.w());
