@@ -171,8 +171,9 @@ void actShowMenuTabsExecute(TZorvaMainMenu& w) {
   }
   const auto showsAnyTab = [&](std::string_view name) {
     forms::PageControl& pages = PageControlNamed(form, name);
-    pages.TabsVisible = std::any_of(pages.Pages.begin(), pages.Pages.end(),
-                                    [&](const std::string& sheet) { return SheetNamed(form, sheet).TabVisible; });
+    pages.TabsVisible = std::any_of(pages.Pages.begin(), pages.Pages.end(), [&](const std::string& sheet) {
+      return SheetNamed(form, sheet).TabVisible;
+    });
   };
   showsAnyTab(kMainPageControl);
   for (const SheetRow& row : SheetRows())

@@ -13,7 +13,9 @@ void WireInputPages(Model& m) {
   // The navigation tree is part of the model (empty in a batch run); every file dialog a handler would
   // open is cancelled until the window lends its own.
   PageHooks hooks;
-  hooks.SelectTreeNodeForPage = [](Model& model, forms::PageControl&) { SelectTreeNodeForShownSheet(model.form); };
+  hooks.SelectTreeNodeForPage = [](Model& model, forms::PageControl&) {
+    SelectTreeNodeForShownSheet(model.form);
+  };
   WirePageHandlers(m, std::move(hooks));
 }
 

@@ -166,8 +166,8 @@ class TreeView : public Control {
  public:
   struct Node {
     std::string Text;
-    int Parent = -1;     // index of the parent node, -1 at the root level
-    std::string Sheet;   // the tab sheet the node shows (its data)
+    int Parent = -1;    // index of the parent node, -1 at the root level
+    std::string Sheet;  // the tab sheet the node shows (its data)
     bool Expanded = false;
   };
   TreeView(std::string name, std::string page)

@@ -118,7 +118,8 @@ std::vector<UnplacedControl> UnplacedControls(const forms::Form& form, std::stri
   std::vector<UnplacedControl> unplaced;
   for (const auto& control : form.Controls()) {
     if (control->Page() != sheet || IsStructure(*control) || IsKeptHidden(*control)) continue;
-    if (placed.count(control->Name()) == 0) unplaced.push_back({control.get(), ReadableName(control->Name())});
+    if (placed.count(control->Name()) == 0)
+      unplaced.push_back({control.get(), ReadableName(control->Name())});
   }
   return unplaced;
 }

@@ -15,9 +15,9 @@ inline constexpr std::string_view kNavigationTree = "TreeView1";
 
 // One sheet of a page control. The rows of one page control stand in its tab order.
 struct SheetRow {
-  std::string_view Owner;       // the page control
-  std::string_view Name;        // the sheet
-  std::string_view Caption;     // its tab caption; the sheet's path joins the captions from the main page down
+  std::string_view Owner;    // the page control
+  std::string_view Name;     // the sheet
+  std::string_view Caption;  // its tab caption; the sheet's path joins the captions from the main page down
   std::string_view SubControl;  // the page control on the sheet, empty for a sheet of inputs
   int Tag;                      // design-time Tag: -1 for a sheet whose tab is never shown
 };

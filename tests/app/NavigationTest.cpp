@@ -48,7 +48,8 @@ class Navigation : public ::testing::Test {
     const forms::PageControl* control = &pages(kMainPageControl);
     while (control != nullptr) {
       indexes.push_back(control->ActivePageIndex());
-      const auto& sheet = SheetNamed(form(), control->Pages.at(static_cast<size_t>(control->ActivePageIndex())));
+      const auto& sheet =
+          SheetNamed(form(), control->Pages.at(static_cast<size_t>(control->ActivePageIndex())));
       control = sheet.SubControl.empty() ? nullptr : &pages(sheet.SubControl);
     }
     return indexes;
@@ -68,8 +69,8 @@ TEST_F(Navigation, TheTreeMirrorsThePagesWithVisibleTabs) {
   using Captions = std::vector<std::string>;
   EXPECT_EQ(ChildrenOf(""),
             (Captions{"Demand", "Supply", "Balancing and Storage", "Cost", "Simulation", "Output"}));
-  EXPECT_EQ(ChildrenOf("Demand"),
-            (Captions{"Electricity", "Heating", "Cooling", "Industry and Fuel", "Transport", "Desalination"}));
+  EXPECT_EQ(ChildrenOf("Demand"), (Captions{"Electricity", "Heating", "Cooling", "Industry and Fuel",
+                                            "Transport", "Desalination"}));
   EXPECT_EQ(ChildrenOf("Supply"),
             (Captions{"Heat and Electricity", "Central Power Production", "Variable Renewable Electricity",
                       "Heat Only", "Fuel Distribution", "Waste", "Liquid and Gas Fuels", "CO2"}));

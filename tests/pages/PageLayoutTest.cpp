@@ -17,8 +17,8 @@ namespace {
 using test::WiredPages;
 
 bool IsStructure(const forms::Control& control) {
-  return control.Kind() == forms::ControlKind::PageControl || control.Kind() == forms::ControlKind::TabSheet ||
-         control.Kind() == forms::ControlKind::TreeView;
+  return control.Kind() == forms::ControlKind::PageControl ||
+         control.Kind() == forms::ControlKind::TabSheet || control.Kind() == forms::ControlKind::TreeView;
 }
 
 // The sheets a user reaches: those under a main sheet with a tab (the tree's), Home and Notes (their
@@ -26,7 +26,8 @@ bool IsStructure(const forms::Control& control) {
 bool IsReachable(const forms::Form& form, const forms::TabSheet& sheet) {
   const forms::TabSheet* top = &sheet;
   while (top->Owner != kMainPageControl) top = SheetOfPath(form, form.Find(top->Owner)->Page());
-  return top->Tag >= 0 || top->Name() == "Hoveddata" || top->Name() == "tabsNotes" || top->Name() == "Settings";
+  return top->Tag >= 0 || top->Name() == "Hoveddata" || top->Name() == "tabsNotes" ||
+         top->Name() == "Settings";
 }
 
 bool LaidOutElsewhere(std::string_view sheet) {
@@ -123,8 +124,8 @@ TEST(PageLayout, EveryLineIsWellFormed) {
     size_t columns = 0;  // of the current group's grid; 0 without one
     bool gridInGroup = false;
     for (const LayoutLine& line : layout.Lines) {
-      const std::string at = std::string(line.Caption) + std::string(line.CaptionLabel) + " / " +
-                             std::string(line.Controls);
+      const std::string at =
+          std::string(line.Caption) + std::string(line.CaptionLabel) + " / " + std::string(line.Controls);
       switch (line.Kind) {
         case LayoutKind::Group:
           EXPECT_FALSE(line.Caption.empty()) << at;
