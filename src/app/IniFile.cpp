@@ -12,11 +12,18 @@ namespace zv {
 
 namespace {
 
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
 std::string_view Trim(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
+}
+
+bool IsQuoted(std::string_view value) {
+  return value.size() >= 2 && value.front() == '"' && value.back() == '"';
 }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -90,7 +97,9 @@ std::optional<std::string> IniFile::ReadString(std::string_view section, std::st
   if (!span) return std::nullopt;
   const auto line = FindKey(*span, key);
   if (!line) return std::nullopt;
-  return std::string(KeyLineOf(lines_[*line])->Value);
+  std::string_view value = KeyLineOf(lines_[*line])->Value;
+  if (IsQuoted(value)) value = value.substr(1, value.size() - 2);
+  return std::string(value);
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
@@ -110,19 +119,28 @@ long long IniFile::ReadInteger(std::string_view section, std::string_view key, l
   return value;
 }
 
-std::size_t IniFile::KeyCount(std::string_view section) const {
+std::vector<std::string> IniFile::Keys(std::string_view section) const {
+  std::vector<std::string> keys;
   const auto span = FindSection(section);
-  if (!span) return 0;
-  std::size_t count = 0;
+  if (!span) return keys;
   for (std::size_t i = span->Header + 1; i < span->End; ++i)
-    if (KeyLineOf(lines_[i])) ++count;
-  return count;
+    if (const auto line = KeyLineOf(lines_[i])) keys.emplace_back(line->Key);
+  return keys;
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  // A line break would end the line early and turn the rest into lines of their own.
+  const auto hasLineBreak = [](std::string_view text) { return text.find_first_of("\r\n") != text.npos; };
+  if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
+    throw ZorvaError("An ini file cannot hold a line break: " + std::string(key));
   std::string line(key);
   line += '=';
+  // Blanks around a value and a value in quotes would not come back as they are without quotes of
+  // their own (the reader drops blanks around values and one pair of surrounding quotes).
+  const bool quote = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsQuoted(value));
+  if (quote) line += '"';
   line += value;
+  if (quote) line += '"';
   auto span = FindSection(section);
   if (!span) {
     std::string header = "[";

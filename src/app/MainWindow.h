@@ -3,13 +3,23 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/Actions.h"
 #include "engine/Model.h"
 
 namespace zv {
+
+// What a file dialog is asked to show.
+struct FileDialogRequest {
+  std::string Title;
+  std::filesystem::path Folder;  // the folder it opens in
+  std::string DefaultSuffix;     // added to a typed name without extension ("txt")
+};
 
 // The product banner in front of the data set's name in the window and ribbon captions.
 constexpr std::string_view kCaptionBanner = "Zorvanelle 15.1:";
@@ -34,6 +44,20 @@ struct TZorvaMainMenu {
   bool UpdatesLocked = false;       // window updates locked during the start-up sequence
   bool TerminateRequested = false;  // a batch mode asked the application to end
   bool WarningCanvasBold = false;   // font style of the status bar's owner-drawn panels
+  bool Closed = false;              // the close handler has run (it runs once)
+
+  ActionList Commands;  // the ribbon's commands by action name
+
+  // The dialogs of the commands; the window installs its own, tests answer for the user. Without one a
+  // file dialog is cancelled and a question answered "no", as a batch never waits for a user.
+  std::function<std::optional<std::filesystem::path>(const FileDialogRequest&)> ChooseFileToOpen;
+  std::function<std::optional<std::filesystem::path>(const FileDialogRequest&)> ChooseFileToSave;
+  std::function<bool(const std::string& question)> AskYesNo;
+  // Closes the main window ("E&xit"); the window's close then runs FormClose. Without a window,
+  // FormClose runs at once.
+  std::function<void()> CloseMainWindow;
+  // The ribbon's help button; without a handler the button is disabled.
+  std::function<void()> Ribbon1HelpButtonClick;
 
   const std::filesystem::path& ProgramFolder() const { return m.folders.Program; }
   // "Zorvanelle Data/Data": data sets, the template of New, the data folder of "-i".
