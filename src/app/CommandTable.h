@@ -18,7 +18,7 @@ struct CommandRow {
   std::string_view MenuCaption;  // caption in the application menu; empty when the action is not there
   std::string_view Action;       // the action's name
   ActionOwner Owner;
-  bool Checkable;      // shows its state as a check mark
+  bool Checkable;  // shows its state as a check mark
   bool CheckedAtStart;
   std::string_view Shortcut;  // key sequence in portable text ("Ctrl+O"); empty for none
 };

@@ -35,11 +35,13 @@ bool ExecuteAction(TZorvaMainMenu& w, std::string_view action) {
 
 void FileOpen1Execute(TZorvaMainMenu& w) {
   if (!w.ChooseFileToOpen) return;
-  const auto chosen = w.ChooseFileToOpen(FileDialogRequest{"Open", w.DataSetFolder(), std::string(kDataSetSuffix)});
+  const auto chosen =
+      w.ChooseFileToOpen(FileDialogRequest{"Open", w.DataSetFolder(), std::string(kDataSetSuffix)});
   if (chosen) FileOpen1Accept(w, *chosen);
 }
 
-std::optional<std::filesystem::path> ChooseSaveAsPath(TZorvaMainMenu& w, const std::filesystem::path& folder) {
+std::optional<std::filesystem::path> ChooseSaveAsPath(TZorvaMainMenu& w,
+                                                      const std::filesystem::path& folder) {
   if (!w.ChooseFileToSave) return std::nullopt;
   auto chosen = w.ChooseFileToSave(FileDialogRequest{"Save As", folder, std::string(kDataSetSuffix)});
   if (!chosen || chosen->empty()) return std::nullopt;

@@ -2,7 +2,6 @@
 #include "app/FileCommands.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <map>
@@ -153,14 +152,12 @@ namespace {
 // nothing for any other key.
 std::optional<long long> RecentEntryIndex(std::string_view key) {
   const std::string_view prefix = kRecentEntryKey;
-  if (key.size() <= prefix.size()) return std::nullopt;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(key[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
-      return std::nullopt;
+  if (key.size() <= prefix.size() || !IniNamesMatch(key.substr(0, prefix.size()), prefix)) return std::nullopt;
   const std::string_view digits = key.substr(prefix.size());
   long long index = 0;
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-  if (ec != std::errc() || end != digits.data() + digits.size() || IntToStr(index) != digits) return std::nullopt;
+  if (ec != std::errc() || end != digits.data() + digits.size() || IntToStr(index) != digits)
+    return std::nullopt;
   return index;
 }
 

@@ -26,14 +26,6 @@ bool IsQuoted(std::string_view value) {
   return value.size() >= 2 && value.front() == '"' && value.back() == '"';
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 // The name of a section header line "[name]", or nothing for any other line.
 std::optional<std::string_view> SectionName(std::string_view line) {
@@ -76,7 +68,7 @@ void IniFile::Save() const {
 std::optional<IniFile::Span> IniFile::FindSection(std::string_view section) const {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const auto name = SectionName(lines_[i]);
-    if (!name || !SameName(*name, section)) continue;
+    if (!name || !IniNamesMatch(*name, section)) continue;
     std::size_t end = i + 1;
     while (end < lines_.size() && !SectionName(lines_[end])) ++end;
     return Span{i, end};
@@ -87,7 +79,7 @@ std::optional<IniFile::Span> IniFile::FindSection(std::string_view section) cons
 std::optional<std::size_t> IniFile::FindKey(const Span& span, std::string_view key) const {
   for (std::size_t i = span.Header + 1; i < span.End; ++i) {
     const auto line = KeyLineOf(lines_[i]);
-    if (line && SameName(line->Key, key)) return i;
+    if (line && IniNamesMatch(line->Key, key)) return i;
   }
   return std::nullopt;
 }
@@ -168,6 +160,15 @@ void IniFile::EraseSection(std::string_view section) {
   while (const auto span = FindSection(section))
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(span->Header),
                  lines_.begin() + static_cast<std::ptrdiff_t>(span->End));
+}
+
+bool IniNamesMatch(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
 }
 
 std::filesystem::path IniFilePathOf(const std::filesystem::path& programFile) {

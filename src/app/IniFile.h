@@ -53,6 +53,9 @@ class IniFile {
   std::vector<std::string> lines_;
 };
 
+// True when two section or key names are the same ignoring ASCII letter case (independent of the locale).
+bool IniNamesMatch(std::string_view a, std::string_view b);
+
 // The ini file of a program: its path with the extension replaced by ".ini" ("zorvanelle" gives
 // "zorvanelle.ini", "zorvanelle.bin" gives "zorvanelle.ini").
 std::filesystem::path IniFilePathOf(const std::filesystem::path& programFile);

@@ -175,7 +175,8 @@ QWidget* BoundControls::Create(forms::Control& control, QWidget* parent) {
   Entry& bound = *entry;
   entries_.push_back(std::move(entry));
   byWidget_[widget] = &bound;
-  QObject::connect(widget, &QObject::destroyed, events_.get(), [this](QObject* gone) { byWidget_.erase(gone); });
+  QObject::connect(widget, &QObject::destroyed, events_.get(),
+                   [this](QObject* gone) { byWidget_.erase(gone); });
   SyncEntry(bound);
   Connect(bound);
   return widget;
@@ -260,9 +261,11 @@ void BoundControls::WidgetEvent(QObject* widget, const QEvent& event) {
   if (event.type() == QEvent::FocusOut) {
     // Leaving the field for another one; a message box or another window taking the focus is no exit.
     const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
-    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::MouseFocusReason) return;
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::MouseFocusReason)
+      return;
     if (control.Kind() == ControlKind::Edit) runUserEvent_([&control] { As<forms::Edit>(control).Exit(); });
-    if (control.Kind() == ControlKind::Button) runUserEvent_([&control] { As<forms::Button>(control).Exit(); });
+    if (control.Kind() == ControlKind::Button)
+      runUserEvent_([&control] { As<forms::Button>(control).Exit(); });
   } else if (event.type() == QEvent::MouseButtonRelease && control.Kind() == ControlKind::Label) {
     auto& label = As<forms::Label>(control);
     if (label.OnClick) runUserEvent_([&label] { label.Click(); });

@@ -30,8 +30,8 @@ std::optional<std::filesystem::path> RunFileDialog(QWidget* parent, const FileDi
 }  // namespace
 
 void MessageBoxSink::ShowMessage(const std::string& text) {
-  QMessageBox box(QMessageBox::Information, QString::fromUtf8(kMessageTitle), FromAnyText(text), QMessageBox::Ok,
-                  parent_);
+  QMessageBox box(QMessageBox::Information, QString::fromUtf8(kMessageTitle), FromAnyText(text),
+                  QMessageBox::Ok, parent_);
   box.setTextFormat(Qt::PlainText);
   ExecModal(box);
 }

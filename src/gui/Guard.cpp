@@ -49,7 +49,8 @@ void RunCommand(QWidget* parent, const std::function<void()>& work) {
 }
 
 void ShowError(QWidget* parent, const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kMessageTitle), FromAnyText(text), QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kMessageTitle), FromAnyText(text), QMessageBox::Ok,
+                  parent);
   box.setTextFormat(Qt::PlainText);
   ExecModal(box);
 }

@@ -38,9 +38,11 @@ HomeBanner::HomeBanner(QWidget* parent) : QWidget(parent) {
   layout->addSpacing(18);
   dataSet_ = AddLine(layout, QString(), 1.3, true, "HomeDataSet");
   layout->addSpacing(18);
-  AddLine(layout, QStringLiteral("Open a data set with File > Open (Ctrl+O), or start a new one with File > New."),
+  AddLine(layout,
+          QStringLiteral("Open a data set with File > Open (Ctrl+O), or start a new one with File > New."),
           1.0, false, "HomeHintOpen");
-  AddLine(layout, QStringLiteral("Recent data sets are listed in the File menu."), 1.0, false, "HomeHintRecent");
+  AddLine(layout, QStringLiteral("Recent data sets are listed in the File menu."), 1.0, false,
+          "HomeHintRecent");
   layout->addStretch(1);
 }
 

@@ -61,7 +61,8 @@ MainWindowView::MainWindowView(TZorvaMainMenu& w, std::vector<std::string> args,
   statusTimer_.start();
 
   // A session that ends without the window's close (a logout) keeps the recent list too.
-  connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { RunGuarded(this, [this] { FormClose(w_); }); });
+  connect(qApp, &QCoreApplication::aboutToQuit, this,
+          [this] { RunGuarded(this, [this] { FormClose(w_); }); });
 
   RunGuarded(this, [this] { CA(w_); });
   SyncFromModel();
@@ -82,7 +83,8 @@ void MainWindowView::BuildFrame() {
     size = size.boundedTo(screen->availableSize() - QSize(16, 48));
   resize(size);
 
-  ribbon_ = new Ribbon(w_, [this](const std::function<void()>& work) { RunCommand(work); }, this);
+  ribbon_ = new Ribbon(
+      w_, [this](const std::function<void()>& work) { RunCommand(work); }, this);
   setMenuWidget(ribbon_);
   // The shortcuts work wherever the focus is and whichever ribbon tab is shown.
   for (QAction* action : ribbon_->AllActions()) addAction(action);

@@ -76,7 +76,6 @@ constexpr CommandIcon kCommandIcons[] = {
 };
 // clang-format on
 
-
 // The ribbon's own look; the rest of the window keeps the style's, and thousands of page widgets pay
 // nothing for it.
 constexpr const char* kRibbonStyle = R"(
@@ -111,7 +110,8 @@ QIcon IconOf(std::string_view action) {
     QPixmap pixmap = source.pixmap(QSize(size, size));
     if (pixmap.deviceIndependentSize().width() < size)
       pixmap = source.pixmap(QSize(2 * size, 2 * size))
-                   .scaled(QSize(size, size) * pixmap.devicePixelRatio(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                   .scaled(QSize(size, size) * pixmap.devicePixelRatio(), Qt::KeepAspectRatio,
+                           Qt::SmoothTransformation);
     icon.addPixmap(pixmap);
   }
   return icon;
@@ -166,7 +166,8 @@ MoreCommandsDialog::MoreCommandsDialog(const std::vector<std::string>& onToolbar
 
 std::vector<std::string> MoreCommandsDialog::Listed() const {
   std::vector<std::string> names;
-  for (int i = 0; i < list_->count(); ++i) names.push_back(list_->item(i)->data(Qt::UserRole).toString().toStdString());
+  for (int i = 0; i < list_->count(); ++i)
+    names.push_back(list_->item(i)->data(Qt::UserRole).toString().toStdString());
   return names;
 }
 
@@ -354,7 +355,8 @@ QWidget* Ribbon::BuildGroup(std::string_view tab, std::string_view group) {
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(1);
     for (const CommandRow& row : kCommandTable)
-      if (row.Tab == tab && row.Group == group) line->addWidget(MakeButton(ActionsOf(row.Action).front(), false, buttons));
+      if (row.Tab == tab && row.Group == group)
+        line->addWidget(MakeButton(ActionsOf(row.Action).front(), false, buttons));
     if (group == kToolsGroup) toolButtons_ = line;
   }
   column->addWidget(buttons, 1);

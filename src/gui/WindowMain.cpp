@@ -69,7 +69,8 @@ void ApplyLook(QApplication& app) {
     palette.setColor(QPalette::Disabled, role, QColor(kDisabledText));
   app.setPalette(palette);
   QFont font = app.font();
-  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+  font.setFamilies(
+      {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
   font.setPointSizeF(kFontPoints);
   app.setFont(font);
 }

@@ -14,8 +14,9 @@ int main(int argc, char** argv) {
   if (zv::IsHeadlessCommandLine(args)) return zv::ProgramMain(args);
 #ifdef ZV_GUI
   if (!zv::HasDisplay())
-    return zv::NoWindow("no batch mode on the command line, and no display to open the window on "
-                        "(DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are not set).");
+    return zv::NoWindow(
+        "no batch mode on the command line, and no display to open the window on "
+        "(DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are not set).");
   return zv::gui::WindowMain(argc, argv);
 #else
   return zv::ProgramMain(args);

@@ -71,7 +71,8 @@ std::vector<std::string> PlacesOfTable() {
       return std::string(caption) + " | " + std::string(place) + " | " + std::string(row.Action) + " | " +
              (row.Checkable ? "check" : "") + " | " + std::string(row.Shortcut);
     };
-    if (!row.Tab.empty()) places.push_back(line(row.Caption, std::string(row.Tab) + "/" + std::string(row.Group)));
+    if (!row.Tab.empty())
+      places.push_back(line(row.Caption, std::string(row.Tab) + "/" + std::string(row.Group)));
     if (!row.MenuCaption.empty()) places.push_back(line(row.MenuCaption, "menu"));
     if (row.Tab.empty() && row.MenuCaption.empty()) places.push_back(line(row.Caption, "none"));
   }
@@ -106,7 +107,8 @@ class Commands : public ::testing::Test {
 };
 
 TEST_F(Commands, OnlyTheShellsOwnCommandsAreWiredAndTheOthersDoNothing) {
-  for (const char* wired : {"actHome", "actFiileNew", "FileOpen1", "SaveFile", "actFileSaveAs", "Action1", "FileExit1"})
+  for (const char* wired :
+       {"actHome", "actFiileNew", "FileOpen1", "SaveFile", "actFileSaveAs", "Action1", "FileExit1"})
     EXPECT_TRUE(w.Commands.Get(wired).Enabled()) << wired;
   EXPECT_FALSE(w.Commands.Get("actRunCalc").Enabled());
   EXPECT_FALSE(ExecuteAction(w, "actRunCalc"));

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
-#include "dataset/Errors.h"
 #include "app/FileCommands.h"
 #include "app/IniFile.h"
+#include "dataset/Errors.h"
 #include "support/TempFolder.h"
 
 namespace zv {
@@ -87,7 +87,8 @@ TEST_F(RecentList, EntriesAreReadByIndexUpToTheCountWithMissingKeysEmpty) {
   const std::vector<std::pair<Lines, Lines>> cases = {
       // Missing keys read as empty; the entries there are kept.
       {{"[DocHistory]", "FileCount=3", "File2=C"}, {"[DocHistory]", "FileCount=1", "File0=C"}},
-      {{"[DocHistory]", "FileCount=3", "File1=B", "File0=A"}, {"[DocHistory]", "FileCount=2", "File0=A", "File1=B"}},
+      {{"[DocHistory]", "FileCount=3", "File1=B", "File0=A"},
+       {"[DocHistory]", "FileCount=2", "File0=A", "File1=B"}},
       // Only indices below the count are entries; a huge count costs nothing.
       {{"[DocHistory]", "FileCount=1", "File0=A", "File1=B"}, {"[DocHistory]", "FileCount=1", "File0=A"}},
       {{"[DocHistory]", "FileCount=2000000000", "File0=A", "File7=B"},
@@ -101,7 +102,8 @@ TEST_F(RecentList, EntriesAreReadByIndexUpToTheCountWithMissingKeysEmpty) {
 
 TEST_F(RecentList, EntryComesBackAsItWasAndALineBreakNeverReachesTheIniFile) {
   TZorvaMainMenu& w = program.w();
-  for (const std::string entry : {" lead.txt", "trail.txt ", "\"quoted.txt\"", "plain.txt"}) AddRecentFile(w, entry);
+  for (const std::string entry : {" lead.txt", "trail.txt ", "\"quoted.txt\"", "plain.txt"})
+    AddRecentFile(w, entry);
   AddRecentFile(w, "/tmp/a\nb.txt");
   AddRecentFile(w, "/tmp/c\rd.txt");
   const std::vector<std::string> kept = {"plain.txt", "\"quoted.txt\"", "trail.txt ", " lead.txt"};

@@ -45,8 +45,8 @@ class Binding : public ::testing::Test {
     label.Caption = "TWh/year";
 
     auto* layout = new QVBoxLayout(&page);
-    for (forms::Control* control : std::initializer_list<forms::Control*>{&edit, &label, &button, &group, &combo,
-                                                                           &radioA, &radioB, &notes, &box})
+    for (forms::Control* control : std::initializer_list<forms::Control*>{
+             &edit, &label, &button, &group, &combo, &radioA, &radioB, &notes, &box})
       layout->addWidget(bound.Create(*control, &page));
     page.show();
   }
@@ -131,7 +131,7 @@ TEST_F(Binding, SyncAppliesWhatTheModelChangedWithoutRaisingItsEventsAgain) {
   line->setFocus();
   line->insert(QStringLiteral("1234"));
   line->setCursorPosition(2);  // the caret between "12" and "34"
-  edit.SetText("99934");  // a handler corrects the text
+  edit.SetText("99934");       // a handler corrects the text
   label.Caption = "GWh/year";
   label.Visible = false;
   button.Enabled = false;
@@ -192,7 +192,7 @@ TEST_F(Binding, WheelOverAnUnfocusedComboBoxIsLeftToThePage) {
   QApplication::sendEvent(choice, &turn);
   EXPECT_EQ(choice->currentIndex(), 0);
   EXPECT_FALSE(turn.isAccepted());  // a wheel event left ignored goes on to the scroll area around
-  choice->setFocus();  // clicked into: the wheel changes the choice
+  choice->setFocus();               // clicked into: the wheel changes the choice
   ASSERT_TRUE(choice->hasFocus());
   QApplication::sendEvent(choice, &turn);
   EXPECT_EQ(choice->currentIndex(), 1);

@@ -40,14 +40,16 @@ TEST(MainWindow, StartsWithTheStartupDataSetOnTheHomePage) {
   EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("RibbonCaption"))->text(), window.windowTitle());
   auto* home = dynamic_cast<gui::HomeBanner*>(window.PageArea());
   ASSERT_NE(home, nullptr);
-  EXPECT_EQ(home->findChild<QLabel*>(QStringLiteral("HomeDataSet"))->text(), QStringLiteral("Data set: Startdata"));
+  EXPECT_EQ(home->findChild<QLabel*>(QStringLiteral("HomeDataSet"))->text(),
+            QStringLiteral("Data set: Startdata"));
   EXPECT_TRUE(window.WarningLine().text().isEmpty());
   EXPECT_TRUE(window.StatusPanel(1).text().isEmpty());
   EXPECT_TRUE(window.StatusPanel(3).text().isEmpty());
   EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("paTreeview"))->width(), gui::kTreePanelWidth);
   // The design's size, within the screen (the offscreen one is small).
   const QSize screen = QGuiApplication::primaryScreen()->availableSize();
-  EXPECT_LE(window.width(), std::min(gui::kStartWidth, screen.width())) << screen.width() << "x" << screen.height();
+  EXPECT_LE(window.width(), std::min(gui::kStartWidth, screen.width()))
+      << screen.width() << "x" << screen.height();
   EXPECT_LE(window.height(), std::min(gui::kStartHeight, screen.height())) << window.height();
   window.resize(gui::kStartWidth, gui::kStartHeight);
   EXPECT_EQ(window.ribbon().Tabs()->count(), 3);
@@ -57,7 +59,9 @@ TEST(MainWindow, StartsWithTheStartupDataSetOnTheHomePage) {
   test::SaveScreenshot(window, "MainWindow-Startup");
   for (int tab : {1, 2}) {
     window.ribbon().Tabs()->setCurrentIndex(tab);
-    test::SaveScreenshot(window.ribbon(), "MainWindow-Ribbon-" + window.ribbon().Tabs()->tabText(tab).replace(' ', '-').toStdString());
+    test::SaveScreenshot(
+        window.ribbon(),
+        "MainWindow-Ribbon-" + window.ribbon().Tabs()->tabText(tab).replace(' ', '-').toStdString());
   }
 }
 
@@ -124,8 +128,8 @@ TEST(MainWindow, ApplicationMenuHoldsItsCommandsTheRecentListAndExit) {
   QStringList texts;
   for (QAction* action : menu->actions())
     if (!action->text().isEmpty()) texts << action->text();
-  EXPECT_EQ(texts, (QStringList{"&New", "&Open\tCtrl+O", "&Save", "S&ave As", "S&ettings", "&Run (Screen)", "R&un (Print)",
-                                "Recent Documents", "&1  /elsewhere/R&&D.txt",
+  EXPECT_EQ(texts, (QStringList{"&New", "&Open\tCtrl+O", "&Save", "S&ave As", "S&ettings", "&Run (Screen)",
+                                "R&un (Print)", "Recent Documents", "&1  /elsewhere/R&&D.txt",
                                 "&2  Zorvanelle Data/Data/Startdata.txt", "E&xit"}));
 
   menu->popup(started.window().mapToGlobal(QPoint(0, 30)));
@@ -154,7 +158,8 @@ TEST(MainWindow, MoreCommandsListsEveryActionOfTheMainManager) {
 
   // What the user puts on the toolbar stays there for the session.
   for (int i = 0; i < dialog.List()->count(); ++i)
-    if (dialog.List()->item(i)->text() == QStringLiteral("Currency")) dialog.List()->item(i)->setCheckState(Qt::Checked);
+    if (dialog.List()->item(i)->text() == QStringLiteral("Currency"))
+      dialog.List()->item(i)->setCheckState(Qt::Checked);
   ribbon.SetQuickAccessActions(dialog.Chosen());
   EXPECT_EQ(ribbon.QuickAccessActions().back(), "actChangeCurrency");
   EXPECT_EQ(Caption(ribbon.QuickAccess()->actions().back()), QStringLiteral("Currency"));
