@@ -178,6 +178,9 @@ QWidget* BoundControls::Create(forms::Control& control, QWidget* parent) {
   QObject::connect(widget, &QObject::destroyed, events_.get(),
                    [this](QObject* gone) { byWidget_.erase(gone); });
   SyncEntry(bound);
+  // A child is shown with its parent unless hidden explicitly: a control hidden at creation stays hidden
+  // when its page shows.
+  if (parent != nullptr) widget->setVisible(control.Visible);
   Connect(bound);
   return widget;
 }

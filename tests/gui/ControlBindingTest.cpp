@@ -43,10 +43,11 @@ class Binding : public ::testing::Test {
     radioA.SetChecked(true);
     radioB.OnClick = [this](forms::RadioButton&) { ++radioClicks; };
     label.Caption = "TWh/year";
+    hidden.Visible = false;
 
     auto* layout = new QVBoxLayout(&page);
     for (forms::Control* control : std::initializer_list<forms::Control*>{
-             &edit, &label, &button, &group, &combo, &radioA, &radioB, &notes, &box})
+             &edit, &label, &button, &group, &combo, &radioA, &radioB, &notes, &box, &hidden})
       layout->addWidget(bound.Create(*control, &page));
     page.show();
   }
@@ -73,6 +74,7 @@ class Binding : public ::testing::Test {
   forms::RadioButton& radioB = form.Add<forms::RadioButton>("radio_market_optimisation", "Simulation");
   forms::RichEdit& notes = form.Add<forms::RichEdit>("general_notes", "Notes");
   forms::Container& box = form.Add<forms::Container>("GroupBox1", "Demand");
+  forms::Label& hidden = form.Add<forms::Label>("Label998", "Demand");
   std::vector<std::string> changes;
   int exits = 0, groupClicks = 0, comboChanges = 0, radioClicks = 0, syncs = 0;
   QWidget page;
@@ -80,7 +82,8 @@ class Binding : public ::testing::Test {
 };
 
 TEST_F(Binding, WidgetsShowTheModelAndAreNamedAfterTheirControls) {
-  EXPECT_EQ(bound.Count(), 9u);
+  EXPECT_EQ(bound.Count(), 10u);
+  EXPECT_FALSE(bound.WidgetOf(hidden)->isVisible());  // hidden before its page showed
   EXPECT_EQ(Widget<QLabel>(label)->text(), QStringLiteral("TWh/year"));
   EXPECT_EQ(Widget<QPushButton>(button)->text(), QStringLiteral("No"));
   EXPECT_EQ(Widget<QGroupBox>(group)->title(), QStringLiteral("Strategy"));
@@ -166,7 +169,7 @@ TEST_F(Binding, SyncAppliesWhatTheModelChangedWithoutRaisingItsEventsAgain) {
   EXPECT_EQ(Widget<QLabel>(label)->text(), QStringLiteral("PWh/year"));
   delete bound.WidgetOf(notes);
   bound.Sync();
-  EXPECT_EQ(bound.Count(), 8u);
+  EXPECT_EQ(bound.Count(), 9u);
 }
 
 TEST_F(Binding, TextsAreWindows1252BytesInTheModel) {
