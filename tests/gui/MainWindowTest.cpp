@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QWindow>
 #include <filesystem>
 
 #include "GuiTestSupport.h"
@@ -74,9 +75,12 @@ TEST(MainWindow, DataSetOfTheCommandLineOpensAndAMissingOneLeavesTheStartupDataS
     EXPECT_NE(answers.Texts[0].find("File not found: "), std::string::npos) << answers.Texts[0];
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   }
-  StartedWindow started({"-i", "Startdata.txt"});
-  EXPECT_EQ(started.m().input.DataSetName, "Startdata.txt");
-  EXPECT_NE(started.window().windowTitle().indexOf(QStringLiteral("Startdata.txt")), -1);
+  // A name holding Qt's modified mark "[*]" shows as it is.
+  test::ProgramFolder folder;
+  fs::copy_file(folder.DataSets() / "Startdata.txt", folder.DataSets() / "plan[*]2030.txt");
+  StartedWindow started({"-i", (folder.DataSets() / "plan[*]2030.txt").string()});
+  EXPECT_EQ(started.m().input.DataSetName, "plan[*]2030.txt");
+  EXPECT_EQ(started.window().windowHandle()->title(), QStringLiteral("Zorvanelle 15.1:  plan[*]2030.txt"));
 }
 
 TEST(MainWindow, CommandThatFailsShowsItsTextAndTheNextCommandWorks) {
