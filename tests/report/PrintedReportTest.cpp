@@ -16,6 +16,7 @@
 #include "PrintedReportFixture.h"
 #include "dataset/TextFile.h"
 #include "results/CostOverview.h"
+#include "results/CostPageTexts.h"
 #include "results/ResultsText.h"
 
 namespace zv {
@@ -184,6 +185,27 @@ TEST(PrintedReport, AgreesWithTheResultsTextAndTheCostOverviewOfTheSameRun) {
     ASSERT_TRUE(c.report.has_value()) << c.what;
     EXPECT_EQ(*c.report, c.expected) << c.what;
   }
+}
+
+// The monthly table shows the engine's heat-pump and electric-heating records where it would build the
+// very same sums (with the households' units); the run's last step must leave them so.
+TEST(PrintedReport, TheEnginesHeatPumpAndElectricHeatingRecordsHoldTheHouseholdSums) {
+  test::StartedReportProgram program;
+  Model& m = program.m();
+  m.input.input_HH_EB_heat = 2;  // TWh/year of household electric heating
+  RunSimulationWithInvestmentCosts(m);
+  const auto& e = m.engine;
+  THourlySeries hp, eh;
+  for (long h = 1; h <= kHoursPerYear; ++h) {
+    hp[h] = e.hourarray_hp2_el[h] + e.hourarray_hp3_el[h] + e.hourarray_hh_hp_el_result[h];
+    eh[h] = e.hourarray_eh_heat[h] + e.hourarray_hh_eb_el_result[h];
+  }
+  TSeriesStatistics hpRecord, ehRecord;
+  CalcMonthlyStatistics(hp, hpRecord);
+  CalcMonthlyStatistics(eh, ehRecord);
+  EXPECT_EQ(hpRecord, e.stat_hp_el);
+  EXPECT_EQ(ehRecord, e.stat_eh_incl_household);
+  EXPECT_NE(e.stat_eh_incl_household[16], 0);
 }
 
 }  // namespace
