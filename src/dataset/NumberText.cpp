@@ -64,6 +64,27 @@ bool NormaliseNumberText(std::string_view text, char separator, std::string& out
   return i == text.size();
 }
 
+// The first `count` significant digits of a finite magnitude, correctly rounded from its exact binary
+// value, and the power of ten of the first: 0.125 with 3 digits gives "125" and -1.
+struct DecimalDigits {
+  std::string Digits;
+  int Exponent = 0;
+};
+DecimalDigits SignificantDigits(double magnitude, int count) {
+  std::array<char, 64> buffer{};
+  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                              std::chars_format::scientific, count - 1);
+  const std::string_view text(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
+  const size_t ePos = text.find('e');
+  DecimalDigits out;
+  for (char c : text.substr(0, ePos))
+    if (IsDigit(c)) out.Digits += c;
+  std::string_view exponentText = text.substr(ePos + 1);
+  if (exponentText.front() == '+') exponentText.remove_prefix(1);
+  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), out.Exponent);
+  return out;
+}
+
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
@@ -107,20 +128,9 @@ std::string FloatToStr(double value, const NumberFormat& format) {
     if (!std::isfinite(value)) throw FloatingPointError("Invalid floating point operation");
     return "0";
   }
-  // 15 significant digits of the exact binary value, correctly rounded: d.dddddddddddddde±XX.
-  std::array<char, 64> buffer{};
-  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
-  std::string_view text(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
-  const bool negative = text.front() == '-';
-  if (negative) text.remove_prefix(1);
-  const size_t ePos = text.find('e');
-  std::string digits;
-  for (char c : text.substr(0, ePos))
-    if (IsDigit(c)) digits += c;
-  int exponent = 0;
-  std::string_view exponentText = text.substr(ePos + 1);
-  if (exponentText.front() == '+') exponentText.remove_prefix(1);
-  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+  // 15 significant digits of the exact binary value, correctly rounded.
+  const bool negative = value < 0;
+  auto [digits, exponent] = SignificantDigits(std::fabs(value), 15);
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
   std::string out;
@@ -192,18 +202,7 @@ std::string FormatFloatPattern(double value, int decimals, const NumberFormat& f
 
   // The decimal form: 18 significant digits d0.d1...d17 times 10^exponent.
   constexpr int kSignificant = 18;
-  std::array<char, 64> buffer{};
-  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                              std::chars_format::scientific, kSignificant - 1);
-  const std::string_view text(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
-  const size_t ePos = text.find('e');
-  std::string digits;
-  for (char c : text.substr(0, ePos))
-    if (IsDigit(c)) digits += c;
-  int exponent = 0;
-  std::string_view exponentText = text.substr(ePos + 1);
-  if (exponentText.front() == '+') exponentText.remove_prefix(1);
-  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+  const auto [digits, exponent] = SignificantDigits(std::fabs(value), kSignificant);
 
   // Keep the digits up to the last decimal shown; the first digit dropped decides the rounding, half away
   // from zero. Digits before the first significant one are zeros.
