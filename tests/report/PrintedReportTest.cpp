@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -18,17 +17,13 @@
 #include "results/CostOverview.h"
 #include "results/CostPageTexts.h"
 #include "results/ResultsText.h"
+#include "support/GoldenFile.h"
 
 namespace zv {
 namespace {
 
 const std::filesystem::path kGoldenFile =
     std::filesystem::path(ZV_SOURCE_DIR) / "tests" / "report" / "golden" / "StartupPrintedReport.txt";
-
-bool UpdateRequested() {
-  const char* flag = std::getenv("ZV_UPDATE_GOLDEN");
-  return flag != nullptr && std::string(flag) == "1";
-}
 
 TEST(PrintedReportGolden, StartUpDataSetBothPages) {
   test::StartedReportProgram program;
@@ -41,7 +36,7 @@ TEST(PrintedReportGolden, StartUpDataSetBothPages) {
   std::filesystem::create_directories(review);
   WriteFileBytes(review / "StartupPrintedReport.txt", dump);
 
-  if (UpdateRequested()) {
+  if (test::GoldenUpdateRequested()) {
     WriteFileBytes(kGoldenFile, dump);
     GTEST_SKIP() << "golden file rewritten: " << kGoldenFile;
   }
