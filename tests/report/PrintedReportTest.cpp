@@ -57,6 +57,17 @@ TEST(PrintedReportGolden, StartUpDataSetBothPages) {
                       << "--gtest_filter='PrintedReportGolden.*'";
 }
 
+// The print reads the form and runs with the investment costs: a plain run would leave them 0.
+TEST(PrintedReport, ThePrintRunReadsTheFormAndComputesTheInvestmentCosts) {
+  test::StartedReportProgram program;
+  Model& m = program.m();
+  m.form.edit("Inv_CHP3").SetText("1");  // million per MW of large CHP
+  const ReportDocument doc = RunAndBuildPrintedReport(m, test::FixedStamp());
+  EXPECT_EQ(m.input.input_Inv_CHP3, 1);
+  ASSERT_GT(m.engine.CostAnnualInvestment, 0);
+  EXPECT_EQ(test::TextAt(doc, 2, Col(20), Row(111)), FormatFloatPattern(m.engine.CostAnnualInvestment, 0, m.fmt));
+}
+
 // The bytes of an object as they stand: equal bytes before and after mean nothing was written.
 template <class T>
 std::vector<unsigned char> BytesOf(const T& object) {
