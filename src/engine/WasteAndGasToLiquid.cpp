@@ -282,9 +282,11 @@ void RegulateGasToLiquidPlants(Model& m) {
     const double minimumHeat = effEl3 != 0 ? effTh3 * in.input_chpgr3_cap_minimum / effEl3 : 0.0;
     const double module1Heat = avg * in.input_RSC_eff_th_M1;
     for (long h = 1; h <= kHoursPerYear; ++h) {
-      // The extra heat the switch can still deliver in this hour after the first loop.
+      // The extra heat the switch can still deliver in this hour after the first loop, and no more than
+      // CHP3 gives above its minimum: where CHP3 runs at or below it (or there is no CHP3), nothing is
+      // switched, rather than CHP3 being driven up to make room for less module-2 heat.
       const double limit = std::max(Hh - (e.hourarray_rsc_heat[h] - module1Heat), 0.0);
-      double q = std::min(e.hourarray_chp3_heat[h] - minimumHeat, limit);
+      double q = std::max(std::min(e.hourarray_chp3_heat[h] - minimumHeat, limit), 0.0);
       double el = Hh != 0 ? Eh * q / Hh : 0.0;
       el = std::min(e.hourarray_pp_el[h], el);
       q = Eh != 0 ? std::min(Hh * el / Eh, q) : 0.0;
