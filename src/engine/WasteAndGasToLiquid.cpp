@@ -112,14 +112,16 @@ void WastePass(Model& m, const WasteGroup& g, bool electricitySurplus) {
     if (g.group == 3) G -= e.hourarray_chp3_min_heat[h];
     g.Gh[h] = G;
     if (G < 0) {
-      // Surplus heat: part of the fuel runs in steam mode and the steam goes to the storage. Without
-      // waste heat, or without a heat loss in steam mode, there is nothing to turn into steam.
+      // Surplus heat: part of the fuel runs in steam mode and the steam goes to the storage. A steam mode
+      // with the higher heat efficiency adds heat instead of removing it (fullSteamHeat < 0): it then runs
+      // in full, as far as the storage has room. Without waste heat, or with the same heat efficiency in
+      // both modes, the share of steam mode is undefined and no steam is made.
       const double X = -G;
       g.Gh[h] = 0;
       const double fullSteamHeat =
           g.a != 0 ? (g.a - g.ag) * g.W[h] / g.a : 0.0;  // heat removed by full steam mode
       double f = 0;
-      if (fullSteamHeat > 0) {
+      if (fullSteamHeat != 0) {
         double R = fullSteamHeat;
         if (smax > g.K - P) R = R * (g.K - P) / smax;
         const double r = std::min(X, R);
