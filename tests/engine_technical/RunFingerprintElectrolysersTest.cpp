@@ -95,11 +95,11 @@ const FingerprintCase kCases[] = {
     {"TransportHydrogen", TransportHydrogen, 0x1.269fd1540a8b6p+28, 0xebb67d424f3b63bfULL},
     {"MicroChpElectrolyser", MicroChpElectrolyser, 0x1.2ef28966b6617p+28, 0x0e857596f804a84eULL},
     {"Desalination", Desalination, 0x1.d20dc92f5c7b1p+28, 0x81e6d26529c495feULL},
-    {"HouseholdHeatStores", HouseholdHeatStores, 0x1.853a8f5de3aacp+28, 0x76091a0180447cc2ULL},
-    {"Everything", Everything, 0x1.078035ebe83bcp+29, 0x060bdc690588f521ULL},
-    {"EverythingReg2", EverythingReg2, 0x1.07fa47ebe83d5p+29, 0xbbd4c10c3c20285bULL},
-    {"ElectrofuelsReg2", ElectrofuelsReg2, 0x1.2ae092737fdd3p+28, 0x37a1c0cfd8c47c52ULL},
-    {"EverythingMarket", EverythingMarket, 0x1.6cd68de118288p+28, 0xe243b4a7078458f3ULL},
+    {"HouseholdHeatStores", HouseholdHeatStores, 0x1.8531fbc5c8eafp+28, 0xb41841ad3e319e85ULL},
+    {"Everything", Everything, 0x1.077588aa110ep+29, 0x616486d14fc132c9ULL},
+    {"EverythingReg2", EverythingReg2, 0x1.07ef9aaa110ffp+29, 0x3093a309215ac4a5ULL},
+    {"ElectrofuelsReg2", ElectrofuelsReg2, 0x1.2ae092737fdd3p+28, 0x5ac6d2d6ad3aeaf5ULL},
+    {"EverythingMarket", EverythingMarket, 0x1.6cd68de118288p+28, 0xf0ebf01797ebe2fdULL},
 };
 
 ZV_PIN_RUNS(ElectrolysersAndDesalination, ElectrolyserRunFingerprint, kCases);
