@@ -133,7 +133,9 @@ TEST(MarketExchangePayments, UseTheMarketPriceAndLeaveTheOtherPaymentsAlone) {
     importSum += e.hourarray_import_payment[h];
   }
   EXPECT_NEAR(e.stat_import_payment[16], importSum / 1e6, 1e-15);
-  EXPECT_EQ(e.stat_import_payment[13], 77);  // no average price in the market branch
+  // The year's average prices come from these payments and the year's volumes.
+  EXPECT_DOUBLE_EQ(e.stat_import_payment[13], e.stat_import_payment[16] / e.stat_import[16] * 1e6);
+  EXPECT_DOUBLE_EQ(e.stat_export_payment[13], e.stat_export_payment[16] / e.stat_export[16] * 1e6);
   EXPECT_EQ(e.hourarray_bottleneck_payment[5], 3);
 }
 

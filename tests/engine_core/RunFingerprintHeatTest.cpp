@@ -91,7 +91,7 @@ const FingerprintCase kCases[] = {
      0xd100bba002fa6919ULL},
     {"HeatSideReg2", HeatSideReg2, 0x1.2a5340e61d2d2p+28, 0xa8955adb8fe09d7dULL},
     {"SomeHouseholdsReg2", SomeHouseholdsReg2, 0x1.c095bebe02b47p+27, 0x8f76ddc11577a2b2ULL},
-    {"HeatSideMarket", HeatSideMarket, 0x1.14d5e61978c49p+28, 0xe22221aa4e26409fULL},
+    {"HeatSideMarket", HeatSideMarket, 0x1.14d5e61978c49p+28, 0xb36e7be4a924fb91ULL},
 };
 
 ZV_PIN_RUNS(HeatSide, HeatSideFingerprint, kCases);

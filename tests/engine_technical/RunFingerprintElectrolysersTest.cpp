@@ -99,7 +99,7 @@ const FingerprintCase kCases[] = {
     {"Everything", Everything, 0x1.077588aa110ep+29, 0x616486d14fc132c9ULL},
     {"EverythingReg2", EverythingReg2, 0x1.07ef9aaa110ffp+29, 0x3093a309215ac4a5ULL},
     {"ElectrofuelsReg2", ElectrofuelsReg2, 0x1.2ae092737fdd3p+28, 0x5ac6d2d6ad3aeaf5ULL},
-    {"EverythingMarket", EverythingMarket, 0x1.6cd68de118288p+28, 0xf0ebf01797ebe2fdULL},
+    {"EverythingMarket", EverythingMarket, 0x1.6cd68de118288p+28, 0x197d8227be1ee5ecULL},
 };
 
 ZV_PIN_RUNS(ElectrolysersAndDesalination, ElectrolyserRunFingerprint, kCases);
