@@ -64,6 +64,8 @@ void CalcExchangePricesAndPayments(Model& m) {
     bottleneck[i] = importPart + exportPart;
   }
 
+  // The system price is reported by month in every run mode; a market run's simulation keeps its own.
+  CalcMonthlyStatistics(e.hourarray_system_price, e.stat_system_price);
   CalcMonthlyStatistics(e.hourarray_inmarket_price, e.stat_inmarket_price);
   CalcMonthlySums(e.hourarray_import_payment, e.stat_import_payment);
   CalcMonthlySums(e.hourarray_export_payment, e.stat_export_payment);

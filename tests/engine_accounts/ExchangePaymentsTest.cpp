@@ -167,6 +167,19 @@ TEST(ExchangePayments, ExportAtTheLineIsNoCriticalExcess) {
   EXPECT_EQ(e.hourarray_inmarket_price[4], 0);
 }
 
+// The system price's statistics record is filled in a technical run too: its monthly cells are reported.
+TEST(ExchangePayments, TheSystemPriceHasItsMonthlyAverages) {
+  auto m = test::FreshModel();
+  auto& e = m->engine;
+  SetExchangeYear(*m);
+  Fill(e.hourarray_exmarket_price, [](long h) { return h <= 744 ? 26.0 : 30.0; });
+  RunStep(*m, CalcExchangePricesAndPayments);
+  EXPECT_EQ(e.stat_system_price[1], 26);
+  EXPECT_EQ(e.stat_system_price[2], 30);
+  EXPECT_EQ(e.stat_system_price[14], 30);
+  EXPECT_EQ(e.stat_system_price[15], 26);
+}
+
 TEST(HeatBalance, IsDemandMinusEveryProducerAndNotClipped) {
   auto m = test::FreshModel();
   auto& e = m->engine;
