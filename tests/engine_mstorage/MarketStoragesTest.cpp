@@ -70,6 +70,37 @@ TEST_F(MarketElectricityStorage, WithoutPriceResponseBuysBelowAndSellsAboveTheBa
   EXPECT_NEAR(e.hourarray_pumped_storage[kHoursPerYear], e.PumpedStorageStart, 1e-6);
 }
 
+// Night 20, evening peak 80, else 40: a day's average of 38.33.
+double ElasticDay(int hour) {
+  if (hour <= 6) return 20;
+  if (hour == 18 || hour == 19) return 80;
+  return 40;
+}
+
+TEST_F(MarketElectricityStorage, WithPriceResponseItSellsDownToItsUpperPriceAndBuysUpToItsLowerPrice) {
+  // With a price of 1 % of the external price per MW of need (and no other need), the band 38.33 -+ 7.95
+  // (margin (0.28 x 38.33 + 2.94) / 1.72) gives a sale of (80 - 46.28) / 0.8 = 42.1 MW at the peak and a
+  // purchase of (30.38 - 20) / 0.2 = 51.9 MW at night, both below the capacities. The storage must answer the
+  // price its own operation leaves, in both of its passes over the year, not undo in the second what it
+  // did in the first.
+  auto& e = m->engine;
+  for (int h = 1; h <= kHoursPerYear; ++h) e.hourarray_exmarket_price[h] = ElasticDay((h - 1) % 24 + 1);
+  test::PriceResponse(*m, 0.01);
+  Storage1();
+  const double average = (6 * 20 + 2 * 80 + 16 * 40) / 24.0;
+  const double margin = (0.28 * average + 2.94) / 1.72;
+  const int peak = 99 * 24 + 18;  // day 100
+  const int night = 99 * 24 + 1;
+  EXPECT_NEAR(e.hourarray_turbine_el[peak], (80 - (average + margin)) / 0.8, 1e-9);
+  EXPECT_NEAR(e.hourarray_pump_el[night], (average - margin - 20) / 0.2, 1e-9);
+  // The price each hour is left with is the edge of the band.
+  CalcHourPrice(*m, peak);
+  EXPECT_NEAR(e.MarketHourPrice, average + margin, 1e-9);
+  CalcHourPrice(*m, night);
+  EXPECT_NEAR(e.MarketHourPrice, average - margin, 1e-9);
+  EXPECT_GT(AnnualSumTWh(e.hourarray_turbine_el), 0.02);
+}
+
 TEST_F(MarketElectricityStorage, StoreStaysWithinItsSizeAndBuysOnlyBelowWhereItSells) {
   for (double perMW : {0.0, 1e-4}) {
     SCOPED_TRACE(perMW);
