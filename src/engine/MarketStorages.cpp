@@ -102,7 +102,7 @@ StoreContentResult DispatchElectricityStorage(Model& m, ElectricityStorage& s) {
 
   const double roundTrip = s.etaPump * s.etaTurbine;
   const ShortagePriceLimit limitPrice = StorageShortagePriceLimit(s.costMargin, roundTrip);
-  const bool pumpCoversShortage = e.CaesStrategyNo > 0;
+  const bool pumpCoversShortage = in.CaesStrategyNo > 0;
   const double capacity = s.storeGWh * 1000;
   const StorageBids bids(m);
 
@@ -134,12 +134,8 @@ StoreContentResult DispatchElectricityStorage(Model& m, ElectricityStorage& s) {
         pump = pump - (level - capacity) / s.etaPump;
         level = capacity;
       } else if (level < 0) {
-        if (pumpCoversShortage && limitPrice.IsExceededBy(price[i])) {
-          const double cover = -level / s.etaPump;
-          if (cover > pump) pump = cover;
-        } else {
-          turbine = turbine + level * s.etaTurbine;
-        }
+        CoverStoreShortage(-level, pumpCoversShortage && limitPrice.IsExceededBy(price[i]), s.pumpCapacity,
+                           s.etaPump, s.etaTurbine, pump, turbine);
         level = 0;
       }
       s.turbine[h] = turbine;

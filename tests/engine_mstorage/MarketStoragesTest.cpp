@@ -128,16 +128,25 @@ TEST_F(MarketElectricityStorage, StoreStaysWithinItsSizeAndBuysOnlyBelowWhereItS
 TEST_F(MarketElectricityStorage, ShortageCutsTheTurbineOrIsCoveredByPumping) {
   // A 100 MWh store cannot give two evening hours of 66.7 MWh: the second runs 33.3 MWh short.
   m->input.input_storage_pump_cap = 0.1;
-  m->engine.CaesStrategyNo = 0;
+  m->input.CaesStrategyNo = 0;
   Storage1();
   EXPECT_NEAR(At(m->engine.hourarray_turbine_el, 50, 19), 60 - (200.0 / 3 - 100.0 / 3) * 0.9, 1e-9);
   EXPECT_EQ(At(m->engine.hourarray_pump_el, 50, 19), 0);
 
   // Price limit K / (e - 1) = 2.94 / -0.28 = -10.5: the price 100 exceeds it, so the pump covers.
-  m->engine.CaesStrategyNo = 1;
+  m->input.CaesStrategyNo = 1;
   Storage1();
   EXPECT_EQ(At(m->engine.hourarray_turbine_el, 50, 19), 60);
   EXPECT_NEAR(At(m->engine.hourarray_pump_el, 50, 19), (100.0 / 3) / 0.8, 1e-9);
+
+  // The pump covers only within its capacity. A 20 MWh store runs 66.7 MWh short in the second evening
+  // hour, which would take 83.3 MW of pumping: the pump's 60 MW refill 48 MWh and the turbine gives up the
+  // rest.
+  m->input.input_storage_pump_cap = 0.02;
+  Storage1();
+  EXPECT_EQ(At(m->engine.hourarray_pump_el, 50, 19), 60);
+  EXPECT_NEAR(At(m->engine.hourarray_turbine_el, 50, 19), 60 - (200.0 / 3 - 48) * 0.9, 1e-9);
+  EXPECT_TRUE(test::WithinBounds(m->engine.hourarray_pump_el, 0, 60));
 }
 
 TEST_F(MarketElectricityStorage, SwitchedOffStorageReportsNothingFromAnEarlierRun) {
@@ -188,7 +197,7 @@ TEST_F(MarketElectricityStorage, PeriodBelowOneHourIsRefusedAndARoundTripOfOneIs
   m->input.Input_CAES_hour_time = 24;
   m->input.input_eff_pump_el = 1;
   m->input.input_eff_turbine_el = 1;
-  m->engine.CaesStrategyNo = 1;
+  m->input.CaesStrategyNo = 1;
   Storage1();
   EXPECT_TRUE(test::WithinBounds(m->engine.hourarray_pumped_storage, 0, 1000));
 }
