@@ -81,10 +81,11 @@ void AllOfThemReg2(InputDataSet& in) {
 
 const FingerprintCase kCases[] = {
     {"ConversionPlants", ConversionPlants, 0x1.be706f7b8db5cp+27, 0x0d8e59ddce016e21ULL},
-    {"RenewablesAndStores", RenewablesAndStores, 0x1.228b342fa03cp+32, 0x29b0307dbf4599b2ULL},
+    // Re-pinned when the technical CSP regulation stopped losing heat where it takes hours up again.
+    {"RenewablesAndStores", RenewablesAndStores, 0x1.22692ec000b89p+32, 0x845d2f0ae6d30a78ULL},
     {"WasteGasToLiquidAndHydrogen", WasteGasToLiquidAndHydrogen, 0x1.c354ac6479c89p+27,
      0x3513e71b2972aac1ULL},
-    {"AllOfThemReg2", AllOfThemReg2, 0x1.0d0933733bceap+32, 0x22e5098051680c5dULL},
+    {"AllOfThemReg2", AllOfThemReg2, 0x1.0cd8dea102b7ep+32, 0xfce82980f95efa9aULL},  // the same CSP mend
 };
 
 ZV_PIN_RUNS(SupplyAndConversion, SupplyRunFingerprint, kCases);
