@@ -296,7 +296,7 @@ constexpr SummaryLabel kSummaryLabels[] = {
   {"Label558",                        kBalElectricity,         false, ""},
   {"Label559",                        kBalElectricity,         false, ""},
   {"Label561",                        kBalElectricity,         false, ""},
-  {"Label689",                        kBalElectricity,         false, ""},
+  {"Label689",                        kBalElectricity,         false, "Cost compressor Taxes"},
   {"Label1318",                       kBalElectricity,         false, ""},
   {"Hour_file_CAESTurbineCapLimit",   kBalElectricity,         false, ""},
   {"Hour_file_CAESPumpCapLimit",      kBalElectricity,         false, ""},
