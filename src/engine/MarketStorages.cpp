@@ -5,7 +5,6 @@
 #include <string>
 
 #include "dataset/Errors.h"
-#include "engine/MarketSteps.h"
 #include "engine/MarketStorageSteps.h"
 #include "engine/StorageMarketPrice.h"
 #include "engine/StorageOperation.h"

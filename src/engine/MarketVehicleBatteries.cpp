@@ -2,7 +2,6 @@
 // the price (V2G strategies 1 and 2) and the flattening of the power-plant output (strategy 3).
 #include "dataset/Errors.h"
 #include "engine/CoreSteps.h"
-#include "engine/MarketSteps.h"
 #include "engine/MarketStorageSteps.h"
 #include "engine/StorageMarketPrice.h"
 
