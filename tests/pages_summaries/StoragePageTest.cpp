@@ -46,7 +46,8 @@ TEST(StoragePage, EveryResultHasItsCaption) {
   };
   for (const Caption& c :
        {Caption{"Label378", "Income electricity (MDKK)"}, Caption{"Label379", "Cost electricity (MDKK)"},
-        Caption{"Label380", "Cost compressor operation (MDKK)"}, Caption{"Label689", "Cost compressor Taxes"},
+        Caption{"Label380", "Cost compressor operation (MDKK)"},
+        Caption{"LabelCompressorTaxes", "Cost compressor Taxes"},
         Caption{"Label382", "Cost turbine operation (MDKK)"}, Caption{"Label381", "Cost natural gas (MDKK)"},
         Caption{"Label384", "Value of storage diff (MDKK)"}, Caption{"Label383", "Net income (MDKK)"},
         Caption{"Label385", "Max storage (GWh)"}}) {
