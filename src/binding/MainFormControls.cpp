@@ -102,6 +102,7 @@ constexpr MainControlRow kMainControls[] = {
   {K::Label,       "Label383",                       kBalElectricity,        "Net income (MDKK)",                             false, -1},
   {K::Label,       "Label384",                       kBalElectricity,        "Value of storage diff (MDKK)",                  false, -1},
   {K::Label,       "Label385",                       kBalElectricity,        "Max storage (GWh)",                             false, -1},
+  {K::Label,       "LabelCompressorTaxes",           kBalElectricity,        "Cost compressor Taxes",                         false, -1},
   {K::Label,       "Label688",                       kBalElectricity,        "Compressor taxes  (DKK/MWh)",                   false, -1},
   // Output
   {K::Button,      "Button_Inform_Serie_Calculation", "Output/Overview",     "Off",              false, -1},

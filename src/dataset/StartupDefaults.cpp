@@ -57,7 +57,8 @@ void SetDefaultInputData(InputDataSet& ds, RunOptions& run, forms::Form& form) {
   ds.ElectrofuelRegulation = "Reg1";
   ds.Button_WasteVar = form.button("ButtonWaste").Caption;
 
-  // The storage tool's strategy number and the derived gas-to-liquid total start at 0 with the model.
+  // The derived gas-to-liquid total starts at 0 with the model.
+  ds.CaesStrategyNo = 0;
   run.PrintNuclearFlag = false;
   run.TransportHelpVisible = false;
   for (std::string_view name : kTransportKmControls) {

@@ -81,10 +81,11 @@ void AllOfThemReg2(InputDataSet& in) {
 
 const FingerprintCase kCases[] = {
     {"ConversionPlants", ConversionPlants, 0x1.be706f7b8db5cp+27, 0xfda97acf73e45b5eULL},
-    {"RenewablesAndStores", RenewablesAndStores, 0x1.228b342fa03cp+32, 0x4d60005ea69efe0bULL},
+    // Re-pinned when the technical CSP regulation stopped losing heat where it takes hours up again.
+    {"RenewablesAndStores", RenewablesAndStores, 0x1.22692ec000b89p+32, 0x6af3f59e707dc4edULL},
     {"WasteGasToLiquidAndHydrogen", WasteGasToLiquidAndHydrogen, 0x1.c354ac6479c89p+27,
      0xa168d352da96d279ULL},
-    {"AllOfThemReg2", AllOfThemReg2, 0x1.0d0933733bceap+32, 0xd1967fdeb9e12f56ULL},
+    {"AllOfThemReg2", AllOfThemReg2, 0x1.0cd8dea102b7ep+32, 0xa53b0cab1280da64ULL},  // the same CSP mend
 };
 
 ZV_PIN_RUNS(SupplyAndConversion, SupplyRunFingerprint, kCases);
