@@ -5,6 +5,7 @@
 #include "pages/PageHandlers.h"
 #include "pages/Refreshers.h"
 #include "pages/Units.h"
+#include "report/RunCommands.h"
 
 namespace zv {
 
@@ -12,6 +13,9 @@ void WireInputPages(Model& m) {
   // The program has no window to lend the pages: no tree to follow the pages, and every file dialog a
   // handler would open is cancelled.
   WirePageHandlers(m, PageHooks{});
+  // The results display the same way: no clipboard, no dialogs, no viewer, no printer until the window
+  // wires it again with its own.
+  WireResultsDisplay(m, std::make_shared<const ReportHooks>());
 }
 
 void UpdateUnitAndCurrencyCaptions(Model& m) {
