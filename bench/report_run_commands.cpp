@@ -23,8 +23,11 @@ struct Program {
 // "&Run (Screen)" up to the preview's lines (the window then shows them).
 void BM_RunScreen(benchmark::State& state) {
   Program program(state.range(0) != 0);
-  for (auto _ : state) zv::actRunCalcExecute(program.p.m(), program.p.Hooks());
-  state.counters["lines"] = static_cast<double>(program.p.Record.Previews.back().Lines.size());
+  std::size_t lines = 0;
+  zv::ReportHooks hooks;
+  hooks.ShowTextPreview = [&lines](const zv::TextPreview& preview) { lines = preview.Lines.size(); };
+  for (auto _ : state) zv::actRunCalcExecute(program.p.m(), hooks);
+  state.counters["lines"] = static_cast<double>(lines);
 }
 BENCHMARK(BM_RunScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
