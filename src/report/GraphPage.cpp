@@ -122,15 +122,15 @@ int PeriodStep(std::string_view period) {
 // either leaves the page stale with the charts cleared. Nothing happens while another command works.
 template <class Work>
 void RunGraphCommand(Model& m, const ReportHooks& hooks, Work&& work) {
-  const BusyGuard busy(m, hooks);
-  if (!busy.Engaged()) return;
-  if (m.run.GraphState == GraphValidity::Stale) CalculateAndDrawGraphs(m);
-  try {
-    work();
-  } catch (...) {
-    ResetResultGraph(m);
-    throw;
-  }
+  RunBusy(m, hooks, [&] {
+    if (m.run.GraphState == GraphValidity::Stale) CalculateAndDrawGraphs(m);
+    try {
+      work();
+    } catch (...) {
+      ResetResultGraph(m);
+      throw;
+    }
+  });
 }
 
 }  // namespace
@@ -210,8 +210,7 @@ void CalculateAndDrawGraphs(Model& m) {
 }
 
 void GraphicsEnter(Model& m, const ReportHooks& hooks) {
-  const BusyGuard busy(m, hooks);
-  if (busy.Engaged()) CalculateAndDrawGraphs(m);
+  RunBusy(m, hooks, [&m] { CalculateAndDrawGraphs(m); });
 }
 
 // From the gas grid back to electricity the storage switch is hidden again: its mode means nothing there.

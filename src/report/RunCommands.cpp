@@ -34,9 +34,14 @@ void ShowPage(forms::PageControl& pages, std::string_view name) {
   if (page != pages.Pages.end()) pages.SetActivePageIndex(static_cast<int>(page - pages.Pages.begin()));
 }
 
-// The lines go to the clipboard only when the report was made in full and holds any: an error of the
-// run ends the command before, and the clipboard keeps what it held.
-void ToClipboard(const std::vector<std::string>& lines, const ReportHooks& hooks) {
+// The report `fill` makes with the clipboard's separator TAB goes to the clipboard when it was made in
+// full and holds any line: an error of the run ends the command before, and the clipboard keeps what it
+// held.
+template <class Fill>
+void ReportToClipboard(Model& m, const ReportHooks& hooks, Fill&& fill) {
+  m.delim = '\t';
+  std::vector<std::string> lines;
+  fill(m, lines);
   if (!lines.empty() && hooks.SetClipboardText) hooks.SetClipboardText(ClipboardText(lines));
 }
 
@@ -91,63 +96,57 @@ void ShowTextReport(Model& m, PreviewKind kind, const ReportHooks& hooks) {
 }
 
 void actRunCalcExecute(Model& m, const ReportHooks& hooks) {
-  const BusyGuard busy(m, hooks);
-  if (!busy.Engaged()) return;
-  CheckChp3Capacity(m);
-  RefreshCostPages(m);
-  ShowTextReport(m, PreviewKind::Results, hooks);
+  RunBusy(m, hooks, [&] {
+    CheckChp3Capacity(m);
+    RefreshCostPages(m);
+    ShowTextReport(m, PreviewKind::Results, hooks);
+  });
 }
 
 // A cancelled print dialog ends the command before the run: nothing is printed.
 void actRunPrintExecute(Model& m, const ReportHooks& hooks) {
-  const BusyGuard busy(m, hooks);
-  if (!busy.Engaged()) return;
-  CheckChp3Capacity(m);
-  RefreshCostPages(m);
-  ReadInputDataFromForm(m);
-  if (!hooks.ChoosePrinter || !hooks.ChoosePrinter()) return;
-  RunSimulationWithInvestmentCosts(m);
-  if (hooks.PrintOut) hooks.PrintOut(m);
+  RunBusy(m, hooks, [&] {
+    CheckChp3Capacity(m);
+    RefreshCostPages(m);
+    ReadInputDataFromForm(m);
+    if (!hooks.ChoosePrinter || !hooks.ChoosePrinter()) return;
+    // A run starts from a fresh engine state: the printed costs need the investment figures of this run.
+    RunSimulationWithInvestmentCosts(m);
+    if (hooks.PrintOut) hooks.PrintOut(m);
+  });
 }
 
 void actOutputExecute(Model& m, const ReportHooks& hooks) {
-  const BusyGuard busy(m, hooks);
-  if (!busy.Engaged()) return;
-  CheckChp3Capacity(m);
-  ShowPage(m.form.Get<forms::PageControl>("pageCtrlMain"), "Output");
-  ShowPage(m.form.Get<forms::PageControl>("pagectrlOutput"), "Overview");
+  RunBusy(m, hooks, [&] {
+    CheckChp3Capacity(m);
+    ShowPage(m.form.Get<forms::PageControl>("pageCtrlMain"), "Output");
+    ShowPage(m.form.Get<forms::PageControl>("pagectrlOutput"), "Overview");
+  });
 }
 
 void buCopytoClipbrdClick(Model& m, const ReportHooks& hooks) {
-  const BusyGuard busy(m, hooks);
-  if (!busy.Engaged()) return;
-  CheckChp3Capacity(m);
-  m.delim = '\t';
-  std::vector<std::string> lines;
-  FindLines(m, lines);
-  ToClipboard(lines, hooks);
+  RunBusy(m, hooks, [&] {
+    CheckChp3Capacity(m);
+    ReportToClipboard(m, hooks, [](Model& model, std::vector<std::string>& lines) { FindLines(model, lines); });
+  });
 }
 
 void buCostClpBrdClick(Model& m, const ReportHooks& hooks) {
-  const BusyGuard busy(m, hooks);
-  if (!busy.Engaged()) return;
-  m.delim = '\t';
-  std::vector<std::string> lines;
-  FindLinesCost(m, lines);
-  ToClipboard(lines, hooks);
+  RunBusy(m, hooks, [&] {
+    ReportToClipboard(m, hooks, [](Model& model, std::vector<std::string>& lines) { FindLinesCost(model, lines); });
+  });
 }
 
 // The report runs before the dialog opens, so a failing run never asks for a file name.
 void buAsciiClick(Model& m, const ReportHooks& hooks) {
-  const BusyGuard busy(m, hooks);
-  if (!busy.Engaged()) return;
-  m.delim = ';';
-  std::vector<std::string> lines;
-  FindLines(m, lines);
-  if (lines.empty() || !hooks.ChooseResultsFile) return;
-  const std::optional<std::filesystem::path> file = hooks.ChooseResultsFile({});
-  if (!file) return;
-  WriteTextLines(*file, lines);
+  RunBusy(m, hooks, [&] {
+    m.delim = ';';
+    std::vector<std::string> lines;
+    FindLines(m, lines);
+    if (lines.empty() || !hooks.ChooseResultsFile) return;
+    const std::optional<std::filesystem::path> file = hooks.ChooseResultsFile({});
+    if (file) WriteTextLines(*file, lines);
+  });
 }
 
 void actEditInputExecute(Model& m, const ReportHooks& hooks) {

@@ -60,6 +60,13 @@ class BusyGuard {
   bool engaged_ = false;
 };
 
+// Runs `work` with the model marked busy; nothing at all while another command works.
+template <class Work>
+void RunBusy(Model& m, const ReportHooks& hooks, Work&& work) {
+  const BusyGuard busy(m, hooks);
+  if (busy.Engaged()) work();
+}
+
 // The message of the CHP3 capacity check, as the system has always written it.
 inline constexpr std::string_view kChp3CapacityMessage =
     "CHP3 electricity capacity is too high. Cannot exceed PP1 capacity. Reduces capacitity to equal PP1";

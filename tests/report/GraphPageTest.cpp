@@ -10,15 +10,9 @@
 namespace zv {
 namespace {
 
+using test::MarkNotRun;
+using test::Ran;
 using test::ReportProgram;
-
-constexpr double kNotRun = -4242;
-void MarkNotRun(Model& m) {
-  m.engine.stat_export[16] = kNotRun;
-}
-bool Ran(const Model& m) {
-  return m.engine.stat_export[16] != kNotRun;
-}
 
 const forms::Chart& Chart(const Model& m, int k) {
   return m.form.Get<forms::Chart>(kGraphCharts[static_cast<std::size_t>(k - 1)]);

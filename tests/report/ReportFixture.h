@@ -13,6 +13,15 @@
 
 namespace zv::test {
 
+// A value no run leaves: a run starts from a fresh engine state, so its absence shows that one ran.
+constexpr double kNotRun = -4242;
+inline void MarkNotRun(Model& m) {
+  m.engine.stat_export[16] = kNotRun;
+}
+inline bool Ran(const Model& m) {
+  return m.engine.stat_export[16] != kNotRun;
+}
+
 struct Recorded {
   std::vector<std::string> Clipboard;  // every text put on the clipboard
   std::vector<TextPreview> Previews;

@@ -12,17 +12,9 @@
 namespace zv {
 namespace {
 
+using test::MarkNotRun;
+using test::Ran;
 using test::ReportProgram;
-
-// A value no run leaves: a run starts from a fresh engine state, so its absence shows that one ran.
-constexpr double kNotRun = -4242;
-
-void MarkNotRun(Model& m) {
-  m.engine.stat_export[16] = kNotRun;
-}
-bool Ran(const Model& m) {
-  return m.engine.stat_export[16] != kNotRun;
-}
 
 const std::string& StatusText(const Model& m) {
   return m.form.Get<forms::StatusBar>("StatusBar1").Panels.at(3);
