@@ -54,6 +54,15 @@ void ButtonStorageBalanceChangeClick(Model& m, const ReportHooks& hooks);
 void buColorMonocromeClick(Model& m, const ReportHooks& hooks);
 // The chart as drawn to the clipboard as a picture; never runs the engine. `chart` 1..3.
 void CopyChartClick(Model& m, const ReportHooks& hooks, int chart);
+inline void CopyChart1Click(Model& m, const ReportHooks& hooks) {
+  CopyChartClick(m, hooks, 1);
+}
+inline void CopyChart2Click(Model& m, const ReportHooks& hooks) {
+  CopyChartClick(m, hooks, 2);
+}
+inline void CopyChart3Click(Model& m, const ReportHooks& hooks) {
+  CopyChartClick(m, hooks, 3);
+}
 
 // The palette itself: the series colours and brushes and the charts' back colour.
 void ApplyGraphPalette(forms::Form& form, bool colour);

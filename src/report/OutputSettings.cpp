@@ -136,7 +136,11 @@ void Button_serie_inputClick(Model& m) {
   int source = 0;  // 1..7 for "RES1".."RES7"
   for (int k = 1; k <= 7; ++k)
     if (input == "RES" + IntToStr(k)) source = k;
-  const int next = source == 0 && input == "No input" ? 1 : (source >= 1 && source < 7 ? source + 1 : 0);
+  int next = 0;  // "No input" after "RES7" and after any other text
+  if (input == "No input")
+    next = 1;
+  else if (source >= 1 && source < 7)
+    next = source + 1;
   input = next == 0 ? "No input" : "RES" + IntToStr(next);
   m.form.button("Button_serie_input").Caption = input;
   auto& name = m.form.label("SerialSelectionName").Caption;
