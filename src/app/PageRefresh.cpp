@@ -3,6 +3,7 @@
 
 #include "pages/PageControls.h"
 #include "pages/PageHandlers.h"
+#include "pages/PageTree.h"
 #include "pages/Refreshers.h"
 #include "pages/Units.h"
 #include "report/RunCommands.h"
@@ -10,9 +11,13 @@
 namespace zv {
 
 void WireInputPages(Model& m) {
-  // The program has no window to lend the pages: no tree to follow the pages, and every file dialog a
-  // handler would open is cancelled.
-  WirePageHandlers(m, PageHooks{});
+  // The navigation tree is part of the model (empty in a batch run); every file dialog a handler would
+  // open is cancelled until the window lends its own.
+  PageHooks hooks;
+  hooks.SelectTreeNodeForPage = [](Model& model, forms::PageControl&) {
+    SelectTreeNodeForShownSheet(model.form);
+  };
+  WirePageHandlers(m, std::move(hooks));
   // The results display the same way: no clipboard, no dialogs, no viewer, no printer until the window
   // wires it again with its own.
   WireResultsDisplay(m, std::make_shared<const ReportHooks>());

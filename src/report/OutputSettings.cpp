@@ -28,7 +28,6 @@ constexpr int kStepEdits = 11;  // TS_input_1 .. TS_input_11
 
 // clang-format off
 constexpr MainControlRow kOutputControls[] = {
-  {K::PageControl, "pagectrlOutput",             "Output",   "Overview|TabScreen|Graphics", true, -1},
   {K::Button,      "Button_ChangeAll",           kTabScreen, kChangeAllToNo,                true, -1},
   {K::Button,      "Button_SwapElectricityHeat", kTabScreen, kSwapToElectricity,            true, -1},
   {K::Button,      "Button_print_page",          kOverview,  kYes,                          true, -1},

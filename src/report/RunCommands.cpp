@@ -120,7 +120,7 @@ void actOutputExecute(Model& m, const ReportHooks& hooks) {
   RunBusy(m, hooks, [&] {
     CheckChp3Capacity(m);
     ShowPage(m.form.Get<forms::PageControl>("pageCtrlMain"), "Output");
-    ShowPage(m.form.Get<forms::PageControl>("pagectrlOutput"), "Overview");
+    ShowPage(m.form.Get<forms::PageControl>("pagectrlOutput"), "tsOutputOverview");
   });
 }
 

@@ -50,6 +50,7 @@ TEST(RunCommands, EachCommandSetsItsSeparatorRunsAndHandsItsLinesOn) {
     test::TempFolder folder;
     p.Record.FileAnswer = folder.Path() / "results.txt";
     m.delim = '?';
+    m.form.Get<forms::PageControl>("pagectrlOutput").SetActivePageIndex(2);
     MarkNotRun(m);
     c.Command(m, p.Hooks());
     EXPECT_EQ(m.delim, c.Delim);
@@ -72,7 +73,7 @@ TEST(RunCommands, EachCommandSetsItsSeparatorRunsAndHandsItsLinesOn) {
       const auto& main = m.form.Get<forms::PageControl>("pageCtrlMain");
       const auto& output = m.form.Get<forms::PageControl>("pagectrlOutput");
       EXPECT_EQ(main.Pages.at(static_cast<std::size_t>(main.ActivePageIndex())), "Output");
-      EXPECT_EQ(output.Pages.at(static_cast<std::size_t>(output.ActivePageIndex())), "Overview");
+      EXPECT_EQ(output.Pages.at(static_cast<std::size_t>(output.ActivePageIndex())), "tsOutputOverview");
     }
   }
 }
