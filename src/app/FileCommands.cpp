@@ -14,6 +14,7 @@
 #include "dataset/NumberText.h"
 #include "engine/MainWindowTexts.h"
 #include "engine/RunDriver.h"
+#include "pages/ResultGraph.h"
 
 namespace zv {
 
@@ -60,6 +61,9 @@ bool LoadInputFile(TZorvaMainMenu& w, const std::filesystem::path& path, bool re
       const ReadOutcome outcome = LoadDataSetFile(m.input, m.form, path, m.fmt);
       // The data set is now the file's: the current file name follows it, whatever the steps below do.
       w.FileName = path.string();
+      // A data set that differs only in a distribution name or an option switch changes no field's
+      // text, so no change handler would mark the graphs stale.
+      ResetResultGraph(m);
       if (outcome.OlderFormat) SetStatusPanel0(w, w.FileName);
       ShowInputDataOnForm(m);
       UpdateUnitAndCurrencyCaptions(m);

@@ -99,6 +99,9 @@ void SetDefaultInputData(InputDataSet& ds, RunOptions& run, forms::Form& form) {
   run.GraphPeriodName = "Week";
   run.GraphHour = 1;
   run.GraphPeriodHours = 168;
+  run.GraphSavedHour = 0;
+  run.GraphEndHour = 0;
+  run.StorageDiagramMode = "Balance";
 
   run.SerialCount = 11;
   run.SerialInput = "No input";

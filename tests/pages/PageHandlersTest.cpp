@@ -70,10 +70,10 @@ TEST(ChangeHandlers, EveryGroupRunsItsRefreshersThenResetsTheGraphs) {
   for (const auto& [field, steps] : expected) {
     SCOPED_TRACE(field);
     p.Trace.clear();
-    p.model().run.ResultGraphStale = false;
+    p.model().run.GraphState = GraphValidity::Current;
     p.edit(field).SetText("0.25");
     EXPECT_EQ(p.Trace, steps);
-    EXPECT_TRUE(p.model().run.ResultGraphStale);
+    EXPECT_EQ(p.model().run.GraphState, GraphValidity::Stale);
   }
 }
 
