@@ -3,6 +3,8 @@
 
 #include "app/BatchModes.h"
 #include "app/FileCommands.h"
+#include "app/Help.h"
+#include "app/Hints.h"
 #include "app/Navigation.h"
 #include "app/Startup.h"
 #include "report/OutputSettings.h"
@@ -34,6 +36,8 @@ void InstallCommands(TZorvaMainMenu& w) {
   commands.SetHandler("Action1", [&w] { Action1Execute(w.m); });
   commands.Get("Action1").CheckedState = [&w] { return Action1Checked(w.m); };
   commands.SetHandler("FileExit1", [&w] { FileExit1Execute(w); });
+  InstallHintCommands(w);
+  InstallHelpCommands(w);
 }
 
 bool ExecuteAction(TZorvaMainMenu& w, std::string_view action) {

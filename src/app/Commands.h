@@ -1,5 +1,6 @@
 // The commands of the main window that the shell runs itself, attached to their actions: New, Open,
-// Save, Save As, Exit, Home and "S&how Hourly Values". The commands of the input pages, the results, the
+// Save, Save As, Exit, Home, "S&how Hourly Values", the hints, "Currency", the manuals and the web pages.
+// The commands of the input pages, the results, the
 // tools and help attach their own handlers to the same list (w.Commands.SetHandler).
 #pragma once
 

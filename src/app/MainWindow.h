@@ -14,6 +14,9 @@
 
 namespace zv {
 
+class DocumentOpener;  // app/Help.h
+class ProcessStarter;  // app/Tools.h
+
 // What a file dialog is asked to show.
 struct FileDialogRequest {
   std::string Title;
@@ -21,8 +24,22 @@ struct FileDialogRequest {
   std::string DefaultSuffix;     // added to a typed name without extension ("txt")
 };
 
-// The product banner in front of the data set's name in the window and ribbon captions.
-constexpr std::string_view kCaptionBanner = "Zorvanelle 15.1:";
+// The product and its version, as the captions and the About box show them.
+constexpr std::string_view kProductName = "Zorvanelle";
+constexpr std::string_view kProductVersion = "15.1";
+// "Zorvanelle 15.1": the banner in front of the data set's name in the window and ribbon captions (there
+// followed by ":") and on the Home page.
+std::string ProductBanner();
+
+// How long a hint stays, ms: the platform's pause until "&Show Hints*" first asks for a long one.
+constexpr int kDefaultHintHidePause = 2500;
+
+// A program of the tools folder, found at start-up; its button starts it.
+struct ExternalTool {
+  std::string Name;            // the file name, the caption of its button
+  std::filesystem::path Path;  // the program started
+  std::filesystem::path Icon;  // a picture beside it (<stem>.png, .ico or .xpm); empty without one
+};
 
 struct TZorvaMainMenu {
   TZorvaMainMenu(Model& model, std::filesystem::path programFile)
@@ -48,6 +65,15 @@ struct TZorvaMainMenu {
   bool Closed = false;              // the close handler has run (it runs once)
 
   ActionList Commands;  // the ribbon's commands by action name
+
+  std::vector<ExternalTool> ExeToolsList;    // the tools of "Add-On Tools", read once at start-up
+  int HintHidePause = kDefaultHintHidePause;  // ms a hint stays shown
+  bool HintBandsShown = false;               // the highlight bands of "&Show Hints*"
+
+  // The desktop's services: the window installs its own, tests record. Without them a tool or document
+  // does not open and the command says so.
+  ProcessStarter* Starter = nullptr;
+  DocumentOpener* Opener = nullptr;
 
   // The dialogs of the commands; the window installs its own, tests answer for the user. Without one a
   // file dialog is cancelled and a question answered "no", as a batch never waits for a user.

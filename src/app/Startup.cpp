@@ -6,6 +6,7 @@
 #include "app/Navigation.h"
 #include "app/PageRefresh.h"
 #include "app/StatusTexts.h"
+#include "app/Tools.h"
 #include "binding/FormTransfer.h"
 #include "binding/MainForm.h"
 #include "dataset/StartupDefaults.h"
@@ -38,6 +39,7 @@ void CA(TZorvaMainMenu& w) {
       w.m.form.ShowMessage(error.what());
     }
   };
+  step([&w] { BuildToolsMenu(w); });
   step([&w] { InstallNavigation(w); });
   step([&w] { LoadRecentFileList(w); });
 }

@@ -13,9 +13,9 @@
 
 namespace zv {
 
-// The window's creation handler: the navigation tree built with every page tab hidden and the first
-// node's page shown, then the recent list from the ini file. (The tools menu comes with the window.) A step
-// that fails is reported through the form's messages and the next one runs.
+// The window's creation handler: the external tools found, the navigation tree built with every page tab
+// hidden and the first node's page shown, then the recent list from the ini file. A step that fails is
+// reported through the form's messages and the next one runs.
 void CA(TZorvaMainMenu& w);
 
 // The first activation: start-up defaults, form, unit and currency captions, captions, the derived

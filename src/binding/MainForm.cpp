@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "binding/BindingTable.h"
+#include "binding/HintTable.h"
 
 namespace zv {
 
@@ -160,6 +161,7 @@ void BuildMainForm(forms::Form& form) {
     }
   }
   AddSummaryCaptionLabels(form);
+  AddHintLabels(form);
   form.LinkRadioButtons();
 }
 

@@ -27,6 +27,12 @@ constexpr MainControlRow kMainControls[] = {
   // Settings
   {K::RadioGroup,  "rgCapacityUnit",                 "Settings",             "kW|MW|GW",         true,   1, "Capacity units"},
   {K::ComboBox,    "cbCurrency",                     "Settings",             "",                 true,  -1},
+  // The monetary-unit warning: "Currency" shows it, leaving the Settings page hides it
+  {K::Label,       "Label992",                       "Settings",             "Warning:",         false, -1},
+  {K::Label,       "Label991",                       "Settings",             "If you change Monetary Unit, it will affect the following Tabsheet:", false, -1},
+  {K::Label,       "Label993",                       "Settings",             "Supply -> Liquid & Gas Fuels -> Biofuels Tabsheet: Value of food  (2 inputs)", false, -1},
+  {K::Label,       "Label994",                       "Settings",             "Supply -> Waste tabsheet: Value of food", false, -1},
+  {K::Label,       "Label995",                       "Settings",             "Cost tabsheet: More or less all inputs", false, -1},
   // Cost / Fuel: the price set chooser and the waste price's sign
   {K::Button,      "FuelPriceChoice",                "Cost/Fuel",            "Basic",            true,  -1},
   {K::Button,      "PlusMinus",                      "Cost/Fuel",            "+",                true,  -1},

@@ -40,8 +40,9 @@ class Control {
 
   bool Visible = true;
   bool Enabled = true;
-  // Free text the views use for placement (for example the caption of the label beside an edit).
+  // The explanatory hint the form gives the control, and whether it is shown (as the widget's tooltip).
   std::string Hint;
+  bool ShowHint = false;
 
  private:
   ControlKind kind_;

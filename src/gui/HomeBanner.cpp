@@ -30,7 +30,7 @@ HomeBanner::HomeBanner(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(36, 28, 36, 28);
   layout->setSpacing(6);
-  AddLine(layout, QStringLiteral("Zorvanelle 15.1"), 2.2, true, "HomeTitle");
+  AddLine(layout, QString::fromStdString(ProductBanner()), 2.2, true, "HomeTitle");
   AddLine(layout,
           QStringLiteral("Hour-by-hour analysis of the energy system of a country or a region over one year "
                          "(8,784 hours)"),

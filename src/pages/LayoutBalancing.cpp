@@ -142,6 +142,10 @@ constexpr LayoutLine kSettings[] = {
   Group("Monetary unit"),
   Row("Currency",                           "cbCurrency"),
   Sum("Monetary unit",                      "LabelMonetaryUnit"),
+  Wide("Label992 Label991"),
+  Wide("Label993"),
+  Wide("Label994"),
+  Wide("Label995"),
 };
 
 constexpr SheetLayout kSheets[] = {

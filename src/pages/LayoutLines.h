@@ -21,8 +21,8 @@ constexpr LayoutLine RowT(V caption, V controls, V unitText) {
   return {K::Row, caption, {}, controls, {}, unitText, {}, {}, {}};
 }
 // A row captioned by a label control.
-constexpr LayoutLine RowL(V captionLabel, V controls, V unit = {}) {
-  return {K::Row, {}, captionLabel, controls, unit, {}, {}, {}, {}};
+constexpr LayoutLine RowL(V captionLabel, V controls, V unit = {}, V picker = {}, V file = {}) {
+  return {K::Row, {}, captionLabel, controls, unit, {}, picker, file, {}};
 }
 // A distribution file: its picker button and the label with the file's name.
 constexpr LayoutLine Pick(V caption, V picker, V file) {
@@ -32,14 +32,22 @@ constexpr LayoutLine Pick(V caption, V picker, V file) {
 constexpr LayoutLine Grid(V corner, V columns, V unit = {}) {
   return {K::Grid, corner, {}, {}, unit, {}, {}, {}, columns};
 }
+// A grid whose corner is a label control.
+constexpr LayoutLine GridL(V cornerLabel, V columns, V unit = {}) {
+  return {K::Grid, {}, cornerLabel, {}, unit, {}, {}, {}, columns};
+}
+// A grid with label controls heading some columns: one name per column, "-" where the column's text heads it.
+constexpr LayoutLine GridH(V corner, V columns, V columnLabels, V unit = {}) {
+  return {K::Grid, corner, {}, columnLabels, unit, {}, {}, {}, columns};
+}
 constexpr LayoutLine Cells(V caption, V cells, V unit = {}, V picker = {}, V file = {}) {
   return {K::GridRow, caption, {}, cells, unit, {}, picker, file, {}};
 }
 constexpr LayoutLine CellsT(V caption, V cells, V unitText) {
   return {K::GridRow, caption, {}, cells, {}, unitText, {}, {}, {}};
 }
-constexpr LayoutLine CellsL(V captionLabel, V cells, V unit = {}) {
-  return {K::GridRow, {}, captionLabel, cells, unit, {}, {}, {}, {}};
+constexpr LayoutLine CellsL(V captionLabel, V cells, V unit = {}, V picker = {}, V file = {}) {
+  return {K::GridRow, {}, captionLabel, cells, unit, {}, picker, file, {}};
 }
 constexpr LayoutLine Switch(V caption, V controls) {
   return {K::Switch, caption, {}, controls, {}, {}, {}, {}, {}};

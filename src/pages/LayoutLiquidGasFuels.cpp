@@ -23,7 +23,7 @@ constexpr LayoutLine kBiofuels[] = {
   Row("Steam efficiency",                   "BioPetrolSteamEff"),
   RowT("Efficiency",                        "BioPetrolEff",               "share"),
   RowT("Food bi-product share",             "BioPetrolFoodShare",         "share"),
-  Row("Food bi-product value",              "BioPetrolFoodValue",         "Label789"),
+  RowL("Label787",                          "BioPetrolFoodValue",         "Label789"),
   RowT("District heating share (group 3)",  "BioPetrolDH3Share",          "share"),
   Pick("District heating distribution",     "Button44",                   "Hour_file_BioPetrol_dh"),
   Sum("District heating",                   "BioPetrolDH3Output",         "Label754"),
@@ -36,7 +36,7 @@ constexpr LayoutLine kBiofuels[] = {
   Row("Steam efficiency",                   "BioJPSteamEff"),
   RowT("Efficiency",                        "BioJPEff",                   "share"),
   RowT("Food bi-product share",             "BioJPFoodShare",             "share"),
-  Row("Food bi-product value",              "BioJPFoodValue",             "Label824"),
+  RowL("Label822",                          "BioJPFoodValue",             "Label824"),
   RowT("District heating share (group 3)",  "BioJPDH3Share",              "share"),
   Pick("District heating distribution",     "Button47",                   "Hour_file_BioJP_dh"),
   Sum("District heating",                   "BioJPDH3Output",             "Label813"),
@@ -76,7 +76,7 @@ constexpr LayoutLine kBiogases[] = {
 
 constexpr LayoutLine kHydrogen[] = {
   Group("Electrolysers for CHP and boilers"),
-  Grid("",                                  "Group 2|Group 3"),
+  GridH("",                                 "Group 2|Group 3",            "Label180 Label928"),
   Cells("Electric capacity",                "cap_elt2_el cap_elt3_el",    "Label176"),
   Cells("Fuel efficiency",                  "eff_elt2_fuel eff_elt3_fuel"),
   Cells("Thermal efficiency",               "eff_elt2_th eff_elt3_th"),

@@ -24,8 +24,9 @@ namespace zv {
 enum class LayoutKind : std::uint8_t {
   Group,    // starts a group; Caption is its heading
   Row,      // [caption][Controls][unit][picker][file name]
-  Grid,     // starts the group's grid: Caption heads the row captions, Columns names the columns, Unit is
-            // the unit label of the grid's amounts
+  Grid,     // starts the group's grid: Caption (or the label CaptionLabel) heads the row captions, Columns
+            // names the columns, Unit is the unit label of the grid's amounts; Controls, when given, names
+            // one label per column that heads it in place of its text ("-" keeps the text)
   GridRow,  // a row of the grid: caption, one control per column ("-" leaves the cell empty), then as Row
   Switch,   // option controls (toggle buttons, radio buttons, a radio group) with their caption
   Summary,  // a derived figure beside the group's inputs: [caption][value labels][unit]

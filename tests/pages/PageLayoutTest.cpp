@@ -137,6 +137,12 @@ TEST(PageLayout, EveryLineIsWellFormed) {
           gridInGroup = true;
           columns = ColumnsOf(line).size();
           EXPECT_GT(columns, 0u) << at;
+          // Labels heading columns: one name or "-" per column.
+          if (!line.Controls.empty()) {
+            EXPECT_EQ(CellsOf(line).size(), columns) << at;
+          }
+          for (std::string_view name : ControlsOf(line))
+            EXPECT_TRUE(isKind(name, forms::ControlKind::Label)) << name;
           break;
         case LayoutKind::GridRow:
           EXPECT_EQ(CellsOf(line).size(), columns) << at;
