@@ -16,9 +16,13 @@
 #include "app/StatusTexts.h"
 #include "gui/ElidedLabel.h"
 #include "gui/Guard.h"
+#include "gui/HelpView.h"
+#include "gui/HintsView.h"
 #include "gui/HomeBanner.h"
 #include "gui/Ribbon.h"
+#include "gui/SettingsDialog.h"
 #include "gui/Text.h"
+#include "gui/ToolsView.h"
 
 namespace zv::gui {
 
@@ -65,6 +69,11 @@ MainWindowView::MainWindowView(TZorvaMainMenu& w, std::vector<std::string> args,
           [this] { RunGuarded(this, [this] { FormClose(w_); }); });
 
   RunGuarded(this, [this] { CA(w_); });
+  // The views of the tools the creation found, the manuals and About, Settings and the hints.
+  InstallToolButtons(*this);
+  InstallHelp(*this);
+  InstallSettings(*this, SettingsPageOf(*this));
+  InstallHints(*this);
   SyncFromModel();
 }
 

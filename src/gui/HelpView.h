@@ -1,0 +1,27 @@
+// The manuals and web pages on the desktop (QDesktopServices), and the About command.
+#pragma once
+
+#include <QObject>
+
+#include "app/Help.h"
+
+namespace zv::gui {
+
+class MainWindowView;
+
+// Opens files and addresses with the desktop's program for them.
+class DesktopOpener : public QObject, public DocumentOpener {
+ public:
+  DesktopOpener(TZorvaMainMenu& w, QObject* parent);
+  ~DesktopOpener() override;
+  bool OpenFile(const std::filesystem::path& file) override;
+  bool OpenAddress(const std::string& address) override;
+
+ private:
+  TZorvaMainMenu& w_;
+};
+
+// Installs the desktop opener for the help commands and attaches "&About" (a new About box for each use).
+void InstallHelp(MainWindowView& window);
+
+}  // namespace zv::gui

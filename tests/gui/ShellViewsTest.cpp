@@ -1,0 +1,303 @@
+// The shell's smaller windows and views offscreen: the About box, the settings window over its borrowed
+// panel, the tools' buttons and their start, the help button, and the hints' tooltips and bands.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+#include <fstream>
+
+#include "GuiTestSupport.h"
+#include "app/Commands.h"
+#include "app/Help.h"
+#include "app/Hints.h"
+#include "app/Tools.h"
+#include "binding/HintTable.h"
+#include "gui/AboutBox.h"
+#include "gui/Ribbon.h"
+#include "gui/SettingsDialog.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::MessageBoxAnswers;
+using test::StartedWindow;
+
+// Runs `act` on the next modal dialog that opens (it must close it), from the event loop of its exec.
+void OnNextModal(std::function<void(QDialog&)> act) {
+  auto* poll = new QTimer;
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, [poll, act = std::move(act)] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    act(*dialog);
+  });
+  poll->start();
+}
+
+TEST(AboutBox, ShowsTheLogoNameAndTheCaptionsVersionAtItsFixedSize) {
+  gui::AboutBox about;
+  EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
+  EXPECT_GE(about.width(), gui::kAboutWidth);
+  EXPECT_GE(about.height(), gui::kAboutHeight);
+  EXPECT_EQ(about.minimumSize(), about.maximumSize());  // the user cannot resize it
+  EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("ProductName"))->text(), QStringLiteral("Zorvanelle"));
+  const QString version = about.findChild<QLabel*>(QStringLiteral("Version"))->text();
+  EXPECT_EQ(version, QStringLiteral("Version ") + QString::fromStdString(std::string(kProductVersion)));
+  EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("ProgramIcon"))->pixmap().size(),
+            QSize(gui::kLogoSize, gui::kLogoSize));
+  EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("Credit4"))->text(), QStringLiteral("www.zorvanelle.org"));
+  auto* ok = about.findChild<QPushButton*>(QStringLiteral("OKButton"));
+  EXPECT_TRUE(ok->isDefault());
+  about.show();
+  test::SaveScreenshot(about, "AboutBox");
+  ok->click();
+  EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+TEST(AboutBox, TheCommandOpensANewBoxEachTimeAndLeavesNoneBehind) {
+  StartedWindow started;
+  // The window's caption and the box name the same version.
+  EXPECT_TRUE(started.window().windowTitle().startsWith(QString::fromStdString(ProductBanner()) + ':'));
+  for (int use = 0; use < 2; ++use) {
+    QString shown;
+    OnNextModal([&shown](QDialog& dialog) {
+      shown = dialog.objectName();
+      dialog.findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+    });
+    started.window().ribbon().ActionsOf("actHlpAbout").front()->trigger();
+    EXPECT_EQ(shown, QStringLiteral("AboutBox"));
+  }
+  EXPECT_EQ(started.window().findChild<QDialog*>(QStringLiteral("AboutBox")), nullptr);
+}
+
+// The settings window: the same window and the same panel each time, with the user's choice kept; the panel
+// goes back to the Settings page when the window closes; "Currency" shows the warning there, the close
+// hides it.
+TEST(SettingsWindow, OpenedTwiceShowsTheSamePanelWithTheUsersValues) {
+  StartedWindow started;
+  gui::MainWindowView& window = started.window();
+  QAction* settings = window.ribbon().ActionsOf("actShowSettings").front();
+  ASSERT_TRUE(settings->isEnabled());
+  window.ribbon().ActionsOf("actChangeCurrency").front()->trigger();
+
+  QDialog* firstWindow = nullptr;
+  QWidget* firstPanel = nullptr;
+  bool warningShown = false;
+  OnNextModal([&](QDialog& dialog) {
+    firstWindow = &dialog;
+    firstPanel = static_cast<gui::SettingsDialog&>(dialog).Panel();
+    auto* currency = dialog.findChild<QComboBox*>(QStringLiteral("cbCurrency"));
+    const int eur = currency->findText(QStringLiteral("EUR"));
+    currency->setCurrentIndex(eur);
+    emit currency->activated(eur);  // the user's choice
+    warningShown = dialog.findChild<QLabel*>(QStringLiteral("Label991"))->isVisible();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Settings"));
+    EXPECT_GE(dialog.width(), gui::kSettingsWidth);
+    EXPECT_GE(dialog.height(), gui::kSettingsHeight);
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    test::SaveScreenshot(dialog, "SettingsWindow");
+    dialog.reject();
+  });
+  settings->trigger();
+  ASSERT_NE(firstPanel, nullptr);
+  EXPECT_EQ(firstPanel->objectName(), QStringLiteral("paSettings"));
+  EXPECT_TRUE(warningShown);
+  EXPECT_EQ(started.m().input.MonetaryUnit, "EUR");
+  // Back on the Settings page, out of sight; the warning is hidden again.
+  EXPECT_EQ(firstPanel->parentWidget()->objectName(), QStringLiteral("Settings"));
+  EXPECT_FALSE(started.m().form.label("Label991").Visible);
+
+  QWidget* secondPanel = nullptr;
+  QString currencyShown;
+  bool warningShownAgain = true;
+  OnNextModal([&](QDialog& dialog) {
+    EXPECT_EQ(&dialog, firstWindow);
+    secondPanel = static_cast<gui::SettingsDialog&>(dialog).Panel();
+    currencyShown = dialog.findChild<QComboBox*>(QStringLiteral("cbCurrency"))->currentText();
+    warningShownAgain = dialog.findChild<QLabel*>(QStringLiteral("Label991"))->isVisible();
+    dialog.accept();
+  });
+  window.ribbon().ActionsOf("actFileSetting").front()->trigger();  // the application menu's "S&ettings"
+  EXPECT_EQ(secondPanel, firstPanel);
+  EXPECT_EQ(currencyShown, QStringLiteral("EUR"));
+  EXPECT_FALSE(warningShownAgain);
+  EXPECT_EQ(window.findChildren<QDialog*>(QStringLiteral("SettingsWindow")).size(), 1);
+}
+
+TEST(SettingsWindow, ThePanelGoesBackToItsPlaceAlsoAfterAnError) {
+  QWidget page;
+  auto* column = new QVBoxLayout(&page);
+  auto* before = new QLabel(QStringLiteral("before"), &page);
+  auto* panel = new QWidget(&page);
+  auto* after = new QLabel(QStringLiteral("after"), &page);
+  for (QWidget* widget : {static_cast<QWidget*>(before), panel, static_cast<QWidget*>(after)})
+    column->addWidget(widget);
+  QWidget borrower;
+  auto* borrowed = new QVBoxLayout(&borrower);
+  try {
+    const gui::PanelLoan loan(*panel, *borrowed);
+    EXPECT_EQ(panel->parentWidget(), &borrower);
+    EXPECT_EQ(column->indexOf(panel), -1);
+    throw std::runtime_error("a step failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(panel->parentWidget(), &page);
+  EXPECT_EQ(column->indexOf(panel), 1);
+  EXPECT_EQ(borrowed->count(), 0);
+
+  // A page of a stacked widget keeps its index.
+  QStackedWidget stack;
+  stack.addWidget(new QWidget);
+  auto* sheet = new QWidget;
+  stack.addWidget(sheet);
+  stack.addWidget(new QWidget);
+  { const gui::PanelLoan loan(*sheet, *borrowed); EXPECT_EQ(stack.count(), 2); }
+  EXPECT_EQ(stack.indexOf(sheet), 1);
+}
+
+// A program folder with tools, and the window over it (the creation finds the tools).
+class ToolsWindow : public ::testing::Test {
+ protected:
+  fs::path ToolsFolder() const { return folder.Path() / "Zorvanelle Tools"; }
+  fs::path AddTool(const std::string& name, const std::string& script = "#!/bin/sh\n") {
+    fs::create_directories(ToolsFolder());
+    const fs::path path = ToolsFolder() / name;
+    std::ofstream(path) << script;
+    fs::permissions(path, fs::perms::owner_all);
+    return path;
+  }
+  void Open() {
+    window = std::make_unique<gui::MainWindowView>(program.w(), std::vector<std::string>{
+                                                                    (folder.Path() / "zorvanelle").string()});
+    window->show();
+    test::ProcessEventsUntil([this] { return window->Activated(); });
+  }
+  std::vector<QToolButton*> Buttons() const {
+    auto* group = window->findChild<QWidget*>(QStringLiteral("Add-On Tools/Help Tools"));
+    const QList<QToolButton*> buttons = group->findChildren<QToolButton*>();
+    return {buttons.begin(), buttons.end()};
+  }
+
+  test::ProgramFolder folder;
+  Program program{folder.Path() / "zorvanelle"};
+  std::unique_ptr<gui::MainWindowView> window;
+};
+
+class RecordingStarter : public ProcessStarter {
+ public:
+  bool Start(const fs::path& program, const fs::path&) override {
+    Started.push_back(program);
+    return true;
+  }
+  std::vector<fs::path> Started;
+};
+
+TEST_F(ToolsWindow, EveryToolHasItsButtonWithItsPictureAndButtonJStartsToolJ) {
+  for (int i = 0; i < 18; ++i) AddTool("Tool " + QString::number(i).rightJustified(2, '0').toStdString());
+  AddTool("R&D model");
+  // A readable picture, and one that cannot be read: neither stops the window's creation.
+  QPixmap red(16, 16);
+  red.fill(Qt::red);
+  red.save(QString::fromStdString((ToolsFolder() / "Tool 00.png").string()));
+  std::ofstream(ToolsFolder() / "Tool 01.ico") << "not a picture";
+  Open();
+  EXPECT_FALSE(program.m().form.Get<forms::TreeView>("TreeView1").Nodes.empty());
+
+  const std::vector<QToolButton*> buttons = Buttons();
+  ASSERT_EQ(buttons.size(), 19u);
+  EXPECT_EQ(buttons[0]->text(), QStringLiteral("R&&D model"));  // "&" shows as it is
+  EXPECT_EQ(buttons[1]->text(), QStringLiteral("Tool 00"));
+  EXPECT_EQ(buttons[1]->icon().pixmap(24, 24).toImage().pixelColor(12, 12), QColor(Qt::red));
+  EXPECT_FALSE(buttons[2]->icon().isNull());
+
+  RecordingStarter starter;
+  program.w().Starter = &starter;
+  for (QToolButton* button : buttons) button->click();
+  ASSERT_EQ(starter.Started.size(), buttons.size());
+  for (std::size_t j = 0; j < buttons.size(); ++j)
+    EXPECT_EQ(starter.Started[j], program.w().ExeToolsList[j].Path) << j;
+
+  window->ribbon().Tabs()->setCurrentIndex(1);
+  window->resize(gui::kStartWidth, gui::kStartHeight);
+  window->StatusTimer().stop();
+  test::SaveScreenshot(*window, "AddOnTools");
+}
+
+TEST_F(ToolsWindow, ARealToolStartsOnItsOwnAndADeletedOneSaysSo) {
+  const fs::path mark = folder.Path() / "tool ran";
+  AddTool("Marker; \"echo\"", "#!/bin/sh\necho ran > '" + mark.string() + "'\n");
+  const fs::path gone = AddTool("Later deleted");
+  Open();
+  std::vector<QToolButton*> buttons = Buttons();
+  ASSERT_EQ(buttons.size(), 2u);
+  fs::remove(gone);
+  MessageBoxAnswers answers;
+  buttons[0]->click();
+  EXPECT_EQ(answers.Texts, std::vector<std::string>{"Error starting Tool!"});
+  buttons[1]->click();  // returns at once; the tool runs on its own
+  EXPECT_TRUE(test::ProcessEventsUntil([&mark] { return fs::exists(mark) && fs::file_size(mark) > 0; }));
+  EXPECT_EQ(answers.Texts.size(), 1u);
+}
+
+TEST_F(ToolsWindow, TheHelpButtonIsDocumentationAndTheWebPagesGoToTheDesktop) {
+  Open();
+  MessageBoxAnswers answers;
+  QToolButton* help = window->ribbon().HelpButton();
+  ASSERT_TRUE(help->isEnabled());
+  help->click();
+  EXPECT_EQ(answers.Texts, std::vector<std::string>{"File documentation.pdf not found"});
+  EXPECT_NE(program.w().Opener, nullptr);  // the desktop's, installed by the window
+}
+
+// The hints on the widgets of a page: tooltips that stay while the mouse is there, and the bands behind
+// their columns; twice "&Show Hints*" leaves no tooltip and no band.
+TEST(HintsView, ShowHintsSetsAndClearsTooltipsAndBands) {
+  StartedWindow started;
+  gui::MainWindowView& window = started.window();
+  forms::Form& form = started.m().form;
+  QWidget page;
+  auto* grid = new QGridLayout(&page);
+  QWidget* fuelLosses = window.Bindings().Create(form.label("Label86"), &page);
+  QWidget* autoButton = window.Bindings().Create(form.button("chp_thermal_cap_button"), &page);
+  grid->addWidget(fuelLosses, 0, 0);
+  grid->addWidget(autoButton, 0, 1);
+  const HintBand& band = HintBands()[4];
+  int row = 1;
+  for (std::string_view cell : BandCells(band)) grid->addWidget(window.Bindings().Create(*form.Find(cell), &page), row++, 2);
+  page.show();
+  window.SyncFromModel();
+  EXPECT_TRUE(fuelLosses->toolTip().isEmpty());
+
+  QAction* hints = window.ribbon().ActionsOf("actShowHint").front();
+  hints->trigger();
+  EXPECT_TRUE(hints->isChecked());
+  EXPECT_EQ(fuelLosses->toolTip().toStdString(), HintRows()[0].Text);
+  EXPECT_EQ(autoButton->toolTip().toStdString(), HintRows()[1].Text);
+  EXPECT_EQ(fuelLosses->toolTipDuration(), kLongHintHidePause);
+  auto* shown = page.findChild<QFrame*>(QString::fromUtf8(band.Name.data(), static_cast<qsizetype>(band.Name.size())));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->isVisible());
+  const QWidget* firstCell = window.Bindings().WidgetOf(*form.Find(BandCells(band).front()));
+  EXPECT_TRUE(shown->geometry().contains(firstCell->geometry()));
+  EXPECT_EQ(window.findChild<QFrame*>(QStringLiteral("Shape7")), nullptr);  // its page has no widgets here
+  test::SaveScreenshot(page, "HintsShown");
+
+  hints->trigger();
+  EXPECT_FALSE(hints->isChecked());
+  EXPECT_TRUE(fuelLosses->toolTip().isEmpty());
+  EXPECT_TRUE(autoButton->toolTip().isEmpty());
+  EXPECT_FALSE(shown->isVisible());
+}
+
+}  // namespace
+}  // namespace zv
