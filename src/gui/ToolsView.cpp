@@ -7,6 +7,7 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStyle>
 
 #include "gui/MainWindowView.h"
@@ -50,21 +51,26 @@ QIcon ToolIcon(const ExternalTool& tool) {
   return QApplication::style()->standardIcon(QStyle::SP_FileIcon);
 }
 
-void InstallToolButtons(MainWindowView& window) {
-  TZorvaMainMenu& w = window.w();
-  new DetachedStarter(w, &window);
-  Ribbon& ribbon = window.ribbon();
+void FillToolButtons(Ribbon& ribbon, TZorvaMainMenu& w, const Ribbon::CommandRunner& runCommand) {
   ribbon.ClearToolButtons();
+  for (QAction* old : ribbon.findChildren<QAction*>(QRegularExpression(QStringLiteral("^ActTools\\d+$")),
+                                                    Qt::FindDirectChildrenOnly))
+    delete old;
   for (std::size_t j = 0; j < w.ExeToolsList.size(); ++j) {
     const ExternalTool& tool = w.ExeToolsList[j];
     auto* action = new QAction(ToolIcon(tool), Literal(FromAnyText(tool.Name)), &ribbon);
     action->setObjectName(QStringLiteral("ActTools%1").arg(j));
     action->setToolTip(FromAnyText(tool.Path.string()));
-    QObject::connect(action, &QAction::triggered, &window, [&window, &w, j] {
-      window.RunCommand([&w, j] { actToolsMainActionExecute(w, j); });
-    });
+    QObject::connect(action, &QAction::triggered, &ribbon,
+                     [&w, j, runCommand] { runCommand([&w, j] { actToolsMainActionExecute(w, j); }); });
     ribbon.AddToolButton(action);
   }
+}
+
+void InstallToolButtons(MainWindowView& window) {
+  new DetachedStarter(window.w(), &window);
+  FillToolButtons(window.ribbon(), window.w(),
+                  [&window](const std::function<void()>& work) { window.RunCommand(work); });
 }
 
 }  // namespace zv::gui

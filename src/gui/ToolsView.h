@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include "app/Tools.h"
+#include "gui/Ribbon.h"
 
 namespace zv::gui {
 
@@ -27,8 +28,11 @@ class DetachedStarter : public QObject, public ProcessStarter {
 // else the style's file icon. Never fails.
 QIcon ToolIcon(const ExternalTool& tool);
 
-// Installs the starter and puts one button per tool of ExeToolsList into the ribbon (the creation handler
-// found them). Button j (action "ActTools<j>") starts tool j.
+// One button per tool of ExeToolsList in the ribbon's "Help Tools" (those before are removed): button j
+// (action "ActTools<j>") starts tool j through `runCommand` (the window's guard).
+void FillToolButtons(Ribbon& ribbon, TZorvaMainMenu& w, const Ribbon::CommandRunner& runCommand);
+
+// Installs the starter and fills the buttons of the tools the creation handler found.
 void InstallToolButtons(MainWindowView& window);
 
 }  // namespace zv::gui
