@@ -259,6 +259,36 @@ TEST_F(ToolsWindow, TheHelpButtonIsDocumentationAndTheWebPagesGoToTheDesktop) {
   EXPECT_NE(program.w().Opener, nullptr);  // the desktop's, installed by the window
 }
 
+// What the program ships in "Zorvanelle Help": three manuals made from the project's documents; the fourth
+// gives its message.
+TEST(HelpFolder, ShipsTheGuideTheWarningsAndTheErrorMessages) {
+  const fs::path help = fs::path(ZV_PROGRAM_DIR) / "Zorvanelle Help";
+  for (const char* manual : {"Documentation.pdf", "warning.pdf", "Errorcodes.pdf"}) {
+    std::ifstream in(help / manual, std::ios::binary);
+    std::string head(5, '\0');
+    in.read(head.data(), 5);
+    EXPECT_EQ(head, "%PDF-") << manual;
+    EXPECT_GT(fs::file_size(help / manual), 10000u) << manual;
+  }
+  EXPECT_FALSE(fs::exists(help / "Torvexguide.pdf"));
+
+  test::StartedProgram program;  // in the build's program folder
+  InstallCommands(program.w());
+  struct Recorder : DocumentOpener {
+    bool OpenFile(const fs::path& file) override {
+      opened.push_back(file);
+      return true;
+    }
+    bool OpenAddress(const std::string&) override { return true; }
+    std::vector<fs::path> opened;
+  } opener;
+  program.w().Opener = &opener;
+  ExecuteAction(program.w(), "actDocumentation");
+  ExecuteAction(program.w(), "actTorvex");
+  EXPECT_EQ(opener.opened, std::vector<fs::path>{help / "Documentation.pdf"});
+  EXPECT_EQ(program.Messages.Shown, std::vector<std::string>{"File Torvexguide.pdf not found"});
+}
+
 // The hints on the widgets of a page: tooltips that stay while the mouse is there, and the bands behind
 // their columns; twice "&Show Hints*" leaves no tooltip and no band.
 TEST(HintsView, ShowHintsSetsAndClearsTooltipsAndBands) {
