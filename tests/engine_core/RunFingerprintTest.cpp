@@ -38,8 +38,8 @@ const FingerprintCase kCases[] = {
     {"Technical", Technical, 0x1.bd88768de7dc3p+27, 0x604b6328ebd909bcULL},
     {"TechnicalWithFlexibleDemand", TechnicalWithFlexibleDemand, 0x1.71b3e021bc97dp+27,
      0xd235b4caa075888fULL},
-    {"Market", Market, 0x1.69704f34af3fep+27, 0xe9d00f71a6f70acbULL},
-    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c266dc030c095p+27, 0xcec64502aa5d665cULL},
+    {"Market", Market, 0x1.696fb8c035deap+27, 0xff1877df23a2d803ULL},
+    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c2665dbe47982p+27, 0xc1f55b3ec341d645ULL},
     {"Reg2", SetElectrofuelIteration, 0x1.c78bc634cf72p+27, 0x629a34397d42ab40ULL},
 };
 

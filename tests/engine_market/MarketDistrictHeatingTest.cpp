@@ -115,6 +115,34 @@ TEST(MarketHeatPump, StorageOverflowMovesProductionFromADearerHour) {
   }
 }
 
+// The backward search recomputes every hour it walks over. Hour 2's heat fitted under the boilers', so
+// the step never booked it in the store, which still holds 40 MWh from the previous pass; recomputed,
+// the store holds nothing there and cannot carry hour 2's production to the overflow in hour 3. The pump
+// keeps hour 2 and makes only what fits in hour 3 (moving hour 2 would leave its demand uncovered and its
+// store at -30 MWh).
+TEST(MarketHeatPump, TheSearchRecomputesTheStoreOfEveryHourItWalksOver) {
+  auto m = MakeMarketModel();
+  auto& in = m->input;
+  auto& e = m->engine;
+  in.input_cap_hp2_el = 10;
+  in.input_eff_hp2_cop = 3;
+  in.input_storage_gr2_cap = 0.05;
+  in.input_depend_fac = 0;
+  e.B2HP2_price = 45;
+  e.hourarray_exmarket_price.Fill(20);
+  e.hourarray_exmarket_price[2] = 44;
+  e.hourarray_exmarket_price[3] = 21;
+  e.hourarray_dh_demand_gr2.Fill(30);
+  e.hourarray_boiler2_heat.Fill(30);
+  e.hourarray_dh_demand_gr2[3] = 0;
+  e.hourarray_boiler2_heat[3] = 0;
+  e.hourarray_storage2_heat[2] = 40;  // as the previous pass left it
+  DispatchHeatPumpGr2(*m);
+  EXPECT_EQ(e.hourarray_hp2_heat[2], 30);
+  EXPECT_EQ(e.hourarray_hp2_heat[3], 10);
+  for (int h = 1; h <= 3; ++h) EXPECT_GE(e.hourarray_storage2_heat[h], 0) << h;
+}
+
 TEST(MarketChp, WithoutStorageNeverMakesMoreHeatThanTheBoilersLeft) {
   auto m = MakeMarketModel();
   auto& in = m->input;

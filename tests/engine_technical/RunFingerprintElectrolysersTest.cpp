@@ -99,7 +99,7 @@ const FingerprintCase kCases[] = {
     {"Everything", Everything, 0x1.078035ebe83bcp+29, 0x060bdc690588f521ULL},
     {"EverythingReg2", EverythingReg2, 0x1.07fa47ebe83d5p+29, 0xbbd4c10c3c20285bULL},
     {"ElectrofuelsReg2", ElectrofuelsReg2, 0x1.2ae092737fdd3p+28, 0x37a1c0cfd8c47c52ULL},
-    {"EverythingMarket", EverythingMarket, 0x1.6cd68de118288p+28, 0xe243b4a7078458f3ULL},
+    {"EverythingMarket", EverythingMarket, 0x1.6cd6c9023808ap+28, 0x4388e9ff0a4a7790ULL},
 };
 
 ZV_PIN_RUNS(ElectrolysersAndDesalination, ElectrolyserRunFingerprint, kCases);
