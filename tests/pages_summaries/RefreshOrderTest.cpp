@@ -80,8 +80,8 @@ TEST(RefreshOrder, TheElectricityTotalAfterALoadIsTheLoadedDataSets) {
   EXPECT_EQ(afterLoad, f.Caption("sum_eldemand"));
 }
 
-// A distribution file that cannot be read stops its own refreshers; the others still show the loaded
-// data set, and the missing file is reported once, in a message, without failing the load.
+// A distribution file that cannot be read empties the captions that need it; the others still show the
+// loaded data set, and the missing file is reported once, in a message, without failing the load.
 TEST(RefreshOrder, AFailingRefresherLeavesTheOthersRunning) {
   test::SummariesFixture f;
   f.Load([](InputDataSet& in) { in.Filnavn_prices = "missing prices.txt"; });
