@@ -141,8 +141,9 @@ void ShowCombinedRows(Model& m, const char* number, std::initializer_list<int> s
 constexpr int kAdditionalSlots[] = {29, 30, 31, 33, 34, 35, 36, 37, 38, 39,
                                     58, 59, 60, 61, 62, 63, 64, 65, 66, 67};
 
-// Houses heated by the individual heat (1000 units): none without heat; without a heat demand per house
-// the number cannot be given and the caption shows a dash.
+// Houses heated by the individual heat (1000 units): none without heat. A heat demand per house of 0 with
+// heat to count never gets here: the investment step refuses such a data set first, with its message,
+// and the cost captions keep their texts. The dash only guards the division.
 void ShowHeatedHouses(Model& m) {
   const auto& in = m.input;
   const double heat = m.summaries.HH_total_heat;
