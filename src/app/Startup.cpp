@@ -2,6 +2,7 @@
 #include "app/Startup.h"
 
 #include "app/FileCommands.h"
+#include "app/Navigation.h"
 #include "app/PageRefresh.h"
 #include "binding/FormTransfer.h"
 #include "dataset/StartupDefaults.h"
@@ -26,6 +27,7 @@ class UpdateLock {
 }  // namespace
 
 void CA(TZorvaMainMenu& w) {
+  InstallNavigation(w);
   LoadRecentFileList(w);
 }
 

@@ -10,8 +10,8 @@
 
 namespace zv {
 
-// The window's creation handler: the recent list from the ini file. (The tools menu, the navigation
-// tree and the hidden page tabs come with the window.)
+// The window's creation handler: the navigation tree built with every page tab hidden and the first
+// node's page shown, then the recent list from the ini file. (The tools menu comes with the window.)
 void CA(TZorvaMainMenu& w);
 
 // The first activation: start-up defaults, form, unit and currency captions, captions, the derived
