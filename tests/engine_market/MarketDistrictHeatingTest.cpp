@@ -2,6 +2,7 @@
 // backward search, CHP plants alone and paired, the rock-bed storage and the heat-storage balance.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
 #include "engine/MarketPrice.h"
@@ -86,18 +87,24 @@ TEST(MarketElectrolyser, RunsOnlyAsFarAsItsHeatReplacesBoilerHeat) {
   EXPECT_EQ(e.hourarray_boiler2_heat[kHour], 20);
 }
 
-// Heat pump 10 MW (COP 3) into a 50 MWh storage, demand 20 MW: every hour adds 10 MWh until the storage
-// overflows in hour 6; then the pump's production of the dearest earlier hour within reach (hour 3) moves
-// to hour 6.
-TEST(MarketHeatPump, StorageOverflowMovesProductionFromADearerHour) {
+// A group-2 heat pump of 10 MW (COP 3) bidding 45 into a 50 MWh store, at full capacity wherever the
+// price is below its bid.
+std::unique_ptr<Model> MakeHeatPumpWithSmallStore() {
   auto m = MakeMarketModel();
   auto& in = m->input;
-  auto& e = m->engine;
   in.input_cap_hp2_el = 10;
   in.input_eff_hp2_cop = 3;
   in.input_storage_gr2_cap = 0.05;
-  in.input_depend_fac = 0;  // full capacity where the price is below the bid
-  e.B2HP2_price = 45;
+  in.input_depend_fac = 0;
+  m->engine.B2HP2_price = 45;
+  return m;
+}
+
+// Demand 20 MW: every hour adds 10 MWh until the storage overflows in hour 6; then the pump's production
+// of the dearest earlier hour within reach (hour 3) moves to hour 6.
+TEST(MarketHeatPump, StorageOverflowMovesProductionFromADearerHour) {
+  auto m = MakeHeatPumpWithSmallStore();
+  auto& e = m->engine;
   FillPattern(e.hourarray_exmarket_price, {20, 30, 44, 25, 21, 22});
   e.hourarray_dh_demand_gr2.Fill(20);
   e.hourarray_boiler2_heat.Fill(20);
@@ -121,14 +128,8 @@ TEST(MarketHeatPump, StorageOverflowMovesProductionFromADearerHour) {
 // keeps hour 2 and makes only what fits in hour 3 (moving hour 2 would leave its demand uncovered and its
 // store at -30 MWh).
 TEST(MarketHeatPump, TheSearchRecomputesTheStoreOfEveryHourItWalksOver) {
-  auto m = MakeMarketModel();
-  auto& in = m->input;
+  auto m = MakeHeatPumpWithSmallStore();
   auto& e = m->engine;
-  in.input_cap_hp2_el = 10;
-  in.input_eff_hp2_cop = 3;
-  in.input_storage_gr2_cap = 0.05;
-  in.input_depend_fac = 0;
-  e.B2HP2_price = 45;
   e.hourarray_exmarket_price.Fill(20);
   e.hourarray_exmarket_price[2] = 44;
   e.hourarray_exmarket_price[3] = 21;
