@@ -78,7 +78,8 @@ bool SettledBefore(long long changedNs, std::chrono::system_clock::time_point re
 
 }  // namespace
 
-const DistributionFiles::Content& DistributionFiles::Read(std::string_view fileName, const NumberFormat& format) {
+const DistributionFiles::Content& DistributionFiles::Read(std::string_view fileName,
+                                                          const NumberFormat& format) {
   const std::string shownPath = JoinStoredName(folder_, fileName).string();
   std::optional<std::filesystem::path> path = FindInFolder(folder_, fileName);
   if (!path) throw FileNotFoundError(shownPath);

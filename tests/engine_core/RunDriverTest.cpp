@@ -278,7 +278,8 @@ const UnneededFileCase kUnneededFiles[] = {
     {"HydroInflow", &InputDataSet::filnavn_hydro_water, NoSetUp},
     {"HouseholdHeat", &InputDataSet::Filnavn_individual_heatdemand, NoSetUp},
     {"HouseholdSolar", &InputDataSet::Filnavn_individual_solar, NoSetUp},
-    {"Res1WithoutCapacity", &InputDataSet::Filnavn_wave, [](InputDataSet& in) { in.input_RES1_capacity = 0; }},
+    {"Res1WithoutCapacity", &InputDataSet::Filnavn_wave,
+     [](InputDataSet& in) { in.input_RES1_capacity = 0; }},
     {"DistrictHeatingWithoutDemand", &InputDataSet::Filnavn_dh,
      [](InputDataSet& in) { in.input_dh_ann_gr2 = in.input_dh_ann_gr3 = 0; }},
 };

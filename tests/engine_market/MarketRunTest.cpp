@@ -133,8 +133,8 @@ TEST_P(MarketRun, Group3HeatClosesWithTheStoreAndTheMinimumsSurplus) {
       if (surplus > 0) ++surplusHours;
       ASSERT_NEAR(e.hourarray_balance3_heat[h], before - e.hourarray_storage3_heat[h] - surplus, kTolerance)
           << regulation << " hour " << h;
-      ASSERT_NEAR(e.hourarray_chp3_heat[h], e.hourarray_chp3_el[h] * in.input_eff_chp3_th / in.input_eff_chp3_el,
-                  kTolerance)
+      ASSERT_NEAR(e.hourarray_chp3_heat[h],
+                  e.hourarray_chp3_el[h] * in.input_eff_chp3_th / in.input_eff_chp3_el, kTolerance)
           << regulation << " hour " << h;
     }
     EXPECT_GT(surplusHours, 0) << regulation;

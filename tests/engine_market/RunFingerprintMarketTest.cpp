@@ -9,9 +9,9 @@ namespace {
 void HeatPumpsAndStores(InputDataSet& in) {
   in.Input_Button_Price = "New";
   in.input_depend_fac = 0.02;
-  in.input_cap_hp2_el = 200;  // MW
-  in.input_cap_hp3_el = 300;  // MW
-  in.input_cap_elt2_el = 100;  // MW
+  in.input_cap_hp2_el = 200;     // MW
+  in.input_cap_hp3_el = 300;     // MW
+  in.input_cap_elt2_el = 100;    // MW
   in.input_storage_gr2_cap = 5;  // GWh
 }
 

@@ -34,7 +34,10 @@ struct MissingFileCase {
 };
 
 const MissingFileCase kCases[] = {
-    {"TransportHydrogen", &InputDataSet::Filnavn_transport_H2, {}, {"Output_TotalDiesel_Transport", "Diesel_Km_output", "Total_km_output"}},
+    {"TransportHydrogen",
+     &InputDataSet::Filnavn_transport_H2,
+     {},
+     {"Output_TotalDiesel_Transport", "Diesel_Km_output", "Total_km_output"}},
     {"DistrictHeating",
      &InputDataSet::Filnavn_dh,
      {"Size56", "Inv56", "Ann56", "FOM56", "Label657", "Label659", "Solar_result_gr2", "sum_solar"},
