@@ -161,10 +161,11 @@ void buCollapseAllClick(TZorvaMainMenu& w) {
 
 void actShowMenuTabsExecute(TZorvaMainMenu& w) {
   const forms::Form& form = w.m.form;
-  NavigationActions& actions = w.Navigation;
-  const bool show = actions.ShowMenuTabsTag != 0;
-  actions.ShowMenuTabsTag = show ? 0 : 1;
-  actions.ShowMenuTabsChecked = show;
+  // The action keeps its state in its Tag (0 while the tabs are shown) and shows it as its check mark.
+  Action& action = w.Commands.Get("actShowMenuTabs");
+  const bool show = action.Tag != 0;
+  action.Tag = show ? 0 : 1;
+  action.Checked = show;
   for (const SheetRow& row : SheetRows()) {
     forms::TabSheet& sheet = SheetNamed(form, row.Name);
     sheet.TabVisible = show && sheet.Tag >= 0;
@@ -185,11 +186,11 @@ void actShowMenuTabsExecute(TZorvaMainMenu& w) {
 }
 
 void actShowTreeviewExecute(TZorvaMainMenu& w) {
-  NavigationActions& actions = w.Navigation;
-  const bool show = actions.ShowTreeviewTag != 0;
-  actions.ShowTreeviewTag = show ? 0 : 1;
-  actions.ShowTreeviewChecked = show;
-  actions.TreePanelWidth = actions.ShowTreeviewTag == 0 ? 180 : 0;
+  Action& action = w.Commands.Get("actShowTreeview");  // Tag 0 while the tree is shown
+  const bool show = action.Tag != 0;
+  action.Tag = show ? 0 : 1;
+  action.Checked = show;
+  w.TreePanelWidth = show ? 180 : 0;
 }
 
 void actHomeExecute(TZorvaMainMenu& w) {

@@ -6,6 +6,7 @@
 #include "pages/PageTree.h"
 #include "pages/Refreshers.h"
 #include "pages/Units.h"
+#include "report/RunCommands.h"
 
 namespace zv {
 
@@ -17,6 +18,9 @@ void WireInputPages(Model& m) {
     SelectTreeNodeForShownSheet(model.form);
   };
   WirePageHandlers(m, std::move(hooks));
+  // The results display the same way: no clipboard, no dialogs, no viewer, no printer until the window
+  // wires it again with its own.
+  WireResultsDisplay(m, std::make_shared<const ReportHooks>());
 }
 
 void UpdateUnitAndCurrencyCaptions(Model& m) {

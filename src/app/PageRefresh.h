@@ -8,7 +8,8 @@ namespace zv {
 
 // The input pages' controls added to the main form and their change, exit and click handlers wired, as
 // the window's creation does it once (headless too: the batch modes type into fields and click choices,
-// and the data set takes what the handlers do).
+// and the data set takes what the handlers do), then the Output page's settings, run buttons and graphs
+// page with empty hooks (see WireResultsDisplay).
 void WireInputPages(Model& m);
 
 // The unit captions, then the currency captions, of every input page.

@@ -1,10 +1,13 @@
 // The start-up sequence of the main window.
 #include "app/Startup.h"
 
+#include "app/Commands.h"
 #include "app/FileCommands.h"
 #include "app/Navigation.h"
 #include "app/PageRefresh.h"
+#include "app/StatusTexts.h"
 #include "binding/FormTransfer.h"
+#include "binding/MainForm.h"
 #include "dataset/StartupDefaults.h"
 #include "engine/MainWindowTexts.h"
 
@@ -27,8 +30,16 @@ class UpdateLock {
 }  // namespace
 
 void CA(TZorvaMainMenu& w) {
-  InstallNavigation(w);
-  LoadRecentFileList(w);
+  // Each step stands on its own: one that fails is reported, and the window still gets the others.
+  const auto step = [&w](const auto& run) {
+    try {
+      run();
+    } catch (const std::exception& error) {
+      w.m.form.ShowMessage(error.what());
+    }
+  };
+  step([&w] { InstallNavigation(w); });
+  step([&w] { LoadRecentFileList(w); });
 }
 
 void FormActivate(TZorvaMainMenu& w, CommandLine args) {
@@ -51,7 +62,23 @@ void FormActivate(TZorvaMainMenu& w, CommandLine args) {
 }
 
 void FormClose(TZorvaMainMenu& w) {
-  SaveRecentFileList(w);
+  // The close box, "E&xit" and the session's end may all arrive: the list is written once.
+  if (w.Closed) return;
+  w.Closed = true;
+  try {
+    SaveRecentFileList(w);
+  } catch (const std::exception& error) {
+    // A program folder without write access must not keep the window from closing.
+    w.m.form.ShowMessage(std::string(kRecentListNotSaved) + error.what());
+  }
+}
+
+Program::Program(std::filesystem::path programFile)
+    : model_(MakeModel(ProgramFolders{programFile.parent_path()})), window_(*model_, std::move(programFile)) {
+  model_->fmt = NumberFormatOfUserLocale();
+  WireInputPages(*model_);
+  InstallStatusTimers(window_);
+  InstallCommands(window_);
 }
 
 }  // namespace zv

@@ -25,7 +25,7 @@ constexpr MainControlRow kMainControls[] = {
   {K::Timer,       "Statustimer",                    "",                     "",                 true,  -1},
   {K::PageControl, "pageCtrlMain",                   "",                     "Hoveddata|Inputpage|TabSheet2|Balancing|Cost|Regulation|Output|Settings|tabsNotes|TabSheet3|tsImportFromExcel", true, -1},
   // Settings
-  {K::RadioGroup,  "rgCapacityUnit",                 "Settings",             "kW|MW|GW",         true,   1},
+  {K::RadioGroup,  "rgCapacityUnit",                 "Settings",             "kW|MW|GW",         true,   1, "Capacity units"},
   {K::ComboBox,    "cbCurrency",                     "Settings",             "",                 true,  -1},
   // Cost / Fuel: the price set chooser and the waste price's sign
   {K::Button,      "FuelPriceChoice",                "Cost/Fuel",            "Basic",            true,  -1},
@@ -102,6 +102,7 @@ constexpr MainControlRow kMainControls[] = {
   {K::Label,       "Label383",                       kBalElectricity,        "Net income (MDKK)",                             false, -1},
   {K::Label,       "Label384",                       kBalElectricity,        "Value of storage diff (MDKK)",                  false, -1},
   {K::Label,       "Label385",                       kBalElectricity,        "Max storage (GWh)",                             false, -1},
+  {K::Label,       "LabelCompressorTaxes",           kBalElectricity,        "Cost compressor Taxes",                         false, -1},
   {K::Label,       "Label688",                       kBalElectricity,        "Compressor taxes  (DKK/MWh)",                   false, -1},
   // Output
   {K::Button,      "Button_Inform_Serie_Calculation", "Output/Overview",     "Off",              false, -1},

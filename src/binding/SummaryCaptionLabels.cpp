@@ -454,8 +454,8 @@ constexpr SummaryLabel kSummaryLabels[] = {
 constexpr SummaryLabel kPanelButtons[] = {
   {"CAES",                               kBalElectricity,         true,  "Advanced CAES"},
   {"CAEScalculate",                      kBalElectricity,         false, "Calculate"},
-  {"Button24",                           kBalElectricity,         false, "..."},
-  {"Button25",                           kBalElectricity,         false, "..."},
+  {"Button24",                           kBalElectricity,         false, "Change distribution"},
+  {"Button25",                           kBalElectricity,         false, "Change distribution"},
 };
 
 // The two stacked area charts of Demand > Cooling, six series each, with their colours (0xRRGGBB).

@@ -967,6 +967,10 @@ struct InputDataSet {
   double CaesMaxPrice{};                 // storage tool: maximum price
   double CaesNgasPrice{};                // storage tool: natural-gas price
   double CaesHourPeriod{};               // storage tool: averaging period, hours
+  // 1 lets an electricity storage cover a shortage of its store by pumping, 0 cuts the turbine instead.
+  // The storage tool sets it for its strategies 4, 5 and 8 and the market runs read it, so it lives with
+  // the data set and not with the results that every run clears.
+  int CaesStrategyNo{};
   std::string CapacityPrefix;            // "k", "M" or "G"
   std::string StorageUnit;               // "MWh", "GWh" or "TWh"
   std::string WaterFlowUnit;

@@ -10,6 +10,10 @@ namespace zv {
 // group of report columns each.
 constexpr int kReportColumnFlagCount = 57;
 
+// Whether the graphs page shows the current inputs: Stale until the page's own run has drawn them and
+// again after every accepted input change, Running while that run works, Current once it has drawn.
+enum class GraphValidity : unsigned char { Stale, Running, Current };
+
 struct RunOptions {
   std::array<bool, kReportColumnFlagCount> ReportColumnFlags{};  // indices 0..56
 
@@ -20,7 +24,9 @@ struct RunOptions {
   std::string GraphPeriodName;     // "Week", ...
   int GraphHour = 0;               // first hour shown, 1..8784
   int GraphPeriodHours = 0;        // hours shown, 168 for a week
-  std::string StorageDiagramMode;  // "Balance", ...
+  int GraphSavedHour = 0;          // the first hour of the month view, kept while the year is shown
+  int GraphEndHour = 0;            // the last hour of the window drawn last
+  std::string StorageDiagramMode;  // "Balance" or "Storage": the gas grid's third chart
 
   // Run mode of the results text: 1 = 26 price-flow levels, 3 = five price levels, any other value = the
   // single or serial run of SerialMode. Only the batch modes set it; 0 at start-up.
@@ -43,9 +49,8 @@ struct RunOptions {
   double ReportStartHour = 0;
   double ReportEndHour = 0;
 
-  // The result graphs no longer show the current inputs: every accepted input change sets it, and the next
-  // graph request runs the engine again. True until graphs are first drawn.
-  bool ResultGraphStale = true;
+  // Every accepted input change makes the graphs stale, and the next graph request runs the engine again.
+  GraphValidity GraphState = GraphValidity::Stale;
 };
 
 }  // namespace zv

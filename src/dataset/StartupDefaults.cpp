@@ -36,13 +36,13 @@ void SetStartupValue(InputDataSet& ds, const StartupValue& row) {
   }
 }
 
+}  // namespace
+
 void ShowHomePage(forms::Form& form) {
   auto& pages = form.Get<forms::PageControl>("pageCtrlMain");
   auto home = std::find(pages.Pages.begin(), pages.Pages.end(), "Hoveddata");
   if (home != pages.Pages.end()) pages.SetActivePageIndex(static_cast<int>(home - pages.Pages.begin()));
 }
-
-}  // namespace
 
 std::span<const std::string_view> TransportKmControlNames() {
   return kTransportKmControls;
@@ -57,7 +57,8 @@ void SetDefaultInputData(InputDataSet& ds, RunOptions& run, forms::Form& form) {
   ds.ElectrofuelRegulation = "Reg1";
   ds.Button_WasteVar = form.button("ButtonWaste").Caption;
 
-  // The storage tool's strategy number and the derived gas-to-liquid total start at 0 with the model.
+  // The derived gas-to-liquid total starts at 0 with the model.
+  ds.CaesStrategyNo = 0;
   run.PrintNuclearFlag = false;
   run.TransportHelpVisible = false;
   for (std::string_view name : kTransportKmControls) {
@@ -98,6 +99,9 @@ void SetDefaultInputData(InputDataSet& ds, RunOptions& run, forms::Form& form) {
   run.GraphPeriodName = "Week";
   run.GraphHour = 1;
   run.GraphPeriodHours = 168;
+  run.GraphSavedHour = 0;
+  run.GraphEndHour = 0;
+  run.StorageDiagramMode = "Balance";
 
   run.SerialCount = 11;
   run.SerialInput = "No input";

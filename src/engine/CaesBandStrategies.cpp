@@ -83,7 +83,7 @@ void CaesStrategy458(CaesCall& call, int strategy) {
                             roundTrip * in.input_CAES_fuel_ratio * in.CaesNgasPrice +
                             roundTrip * in.input_VC_turbine;
   const ShortagePriceLimit limitPrice = StorageShortagePriceLimit(costMargin, roundTrip);
-  const bool pumpCoversShortage = e.CaesStrategyNo > 0;
+  const bool pumpCoversShortage = in.CaesStrategyNo > 0;
 
   auto turbineLimit = e.hourarray_caes_turbine_limit.Raw();
   auto pumpLimit = e.hourarray_caes_pump_limit.Raw();
@@ -104,12 +104,8 @@ void CaesStrategy458(CaesCall& call, int strategy) {
         pump[i] -= (level - call.capacity) / ep;
         level = call.capacity;
       } else if (level < 0) {
-        if (pumpCoversShortage && limitPrice.IsExceededBy(price[i])) {
-          const double cover = -level / ep;
-          if (cover > pump[i]) pump[i] = cover;
-        } else {
-          turbine[i] -= -level * et;
-        }
+        CoverStoreShortage(-level, pumpCoversShortage && limitPrice.IsExceededBy(price[i]), pumpLimit[i], ep,
+                           et, pump[i], turbine[i]);
         level = 0;
       }
       content[i] = level;

@@ -14,8 +14,9 @@ constexpr double kTakenOutOfMaxima = -90000;  // money/MWh, marks an hour that c
 constexpr double kTakenOutOfMinima = 90000;   // money/MWh, marks an hour that can buy no more
 constexpr double kEmptyContent = 0.00009;     // MWh, a content at or below this counts as empty
 
-// The iteration count is the strategy's input (the averaging-period field, which the input page limits to
-// a year of hours); each iteration costs a few passes over the year.
+// The iteration count is the strategy's input (the averaging-period field); each iteration costs a few
+// passes over the year. The input page corrects a typed count to at most a year of hours; a larger count,
+// which only a data-set file can bring, is refused rather than lowered.
 constexpr std::int64_t kMostIterations = kHoursPerYear;
 
 }  // namespace

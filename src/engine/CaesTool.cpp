@@ -110,7 +110,7 @@ void CalculateCaesTool(Model& m) {
       case 4:
       case 5:
       case 8:
-        e.CaesStrategyNo = m.form.button("Button27").Caption == "No" ? 0 : 1;
+        m.input.CaesStrategyNo = m.form.button("Button27").Caption == "No" ? 0 : 1;
         CaesStrategy458(call, strategy);
         CaesStorageContent(call);
         CaesResultBlock(call);

@@ -104,6 +104,11 @@ void RegulateChpHpForBalance(Model& m) {
            (e.hourarray_dh_demand_gr3[h] * in.input_hp_maxload / in.input_eff_hp3_cop - hp3) / (f3.k - 1)});
     }
     if (strategy2) y3 = std::min(y3, chp3 - Chp3Floor(m, st, h));
+    // The moves only take CHP electricity off: a limit below 0 (CHP3 below its minimum, or heat pumps
+    // already at their capacity or share) moves nothing, rather than raising CHP3 beyond its capacity and
+    // running heat pumps below 0.
+    y2 = std::max(y2, 0.0);
+    y3 = std::max(y3, 0.0);
     double h2 = y2 * f2.hpPerChp;
     double h3 = y3 * f3.hpPerChp;
 
@@ -130,7 +135,7 @@ void RegulateChpHpForBalance(Model& m) {
       const double X2 = X - absorbed;
       const double N2 = N - absorbed;
       double z2 = chp2;
-      double z3 = chp3 - in.input_chpgr3_cap_minimum;
+      double z3 = std::max(chp3 - in.input_chpgr3_cap_minimum, 0.0);  // CHP3 below its minimum gives nothing
       ThresholdTest(m, h, N2, X2, e.Chp2BoilerRegulationPrice, e.Chp3BoilerRegulationPrice, z2 + z3, z2, z3,
                     z2, z3);
       if (strategy2) z3 = std::min(z3, chp3 - Chp3Floor(m, st, h));

@@ -88,10 +88,15 @@ void RegulateCSPStorage(Model& m) {
   auto storage = e.hourarray_csp_storage.Raw();
   auto loss = e.hourarray_csp_loss.Raw();
 
-  // Hours are 1-based below, as the stretches and restarts are counted.
+  // Hours are 1-based below, as the stretches and restarts are counted. As in CalcCSPProduction, the
+  // store series holds each hour's content after its solar heat and sale and before its loss, and each
+  // hour's loss (spill included) is booked in that hour; a stretch taken up again starts from what the
+  // last settled hour left after its loss. So the heat balances in every hour: solar = electricity /
+  // efficiency + loss + the change of the content left after the loss.
   double threshold = needMax - step;
-  double content = 0;
-  int last = 0;
+  double content = 0;      // MWh at the start of hour h
+  int last = 0;            // the last settled hour
+  double lastContent = 0;  // MWh the last settled hour left after its loss
   int limit = 0;
   int h = 1;
   // Every overflow lowers the threshold by one step, so a stretch restarts at most about 1000 times;
@@ -108,33 +113,31 @@ void RegulateCSPStorage(Model& m) {
       content = 0;
     }
     if (h == limit + 1) threshold = needMax - step;  // past the stretch: start again from the top
-    loss[i] = 0;
-    if (content <= storeMax) {
-      const double storeLoss = content * lossShare;
-      content -= storeLoss;
-      loss[i] += storeLoss;
-      if (h == limit) last = limit;
-      h += 1;
-    } else {
+    double spilled = 0;
+    if (content > storeMax) {
       threshold -= step;
       // A need that never varies gives no threshold to lower (step 0): spill as when the threshold is
       // exhausted, instead of restarting the stretch forever.
-      if (threshold < 0 || step <= 0) {
-        loss[i] = content - storeMax;
-        content = storeMax;
-        last = h;
-        limit = 10000;  // never reached
-        h += 1;
-      } else {
+      if (!(threshold < 0 || step <= 0)) {
+        // The stretch since the last settled hour is taken up again at the lower threshold.
         limit = h;
         h = last + 1;
-        content = h == 1 ? 0 : storage[h - 2];
+        content = lastContent;
+        continue;
       }
-      const double storeLoss = content * lossShare;
-      content -= storeLoss;
-      if (h <= kHoursPerYear) loss[h - 1] += storeLoss;
+      spilled = content - storeMax;
+      content = storeMax;
+      limit = 10000;  // never reached: the threshold keeps falling from here on
     }
-    if (h <= kHoursPerYear) storage[h - 1] = content;
+    storage[i] = content;
+    const double storeLoss = content * lossShare;
+    content -= storeLoss;
+    loss[i] = storeLoss + spilled;
+    if (h == limit || spilled > 0) {
+      last = h;
+      lastContent = content;
+    }
+    h += 1;
   }
   e.CspStorageStart = 0;
   CalcMonthlyStatisticsOf({{e.hourarray_csp_el, e.stat_csp_el},

@@ -304,6 +304,13 @@ void CalcFixedBoilerShares(Model& m) {
       boilerSeries.Fill(0);
       return;
     }
+    // A share of the whole demand or more leaves nothing to the other units: the fixed boilers cover the
+    // group's demand in every hour, its peaks included, which a flat share of the annual demand would not.
+    if (sharePercent >= 100) {
+      boilerSeries = demandSeries;
+      demandSeries.Fill(0);
+      return;
+    }
     const double annual = AnnualSumTWh(demandSeries);
     auto demand = demandSeries.Raw();
     auto boiler = boilerSeries.Raw();

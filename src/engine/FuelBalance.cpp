@@ -46,11 +46,19 @@ void ChpFuel(const THourlySeries& heat, double effTh, const THourlySeries& el, d
   }
 }
 
-// Hourly steam from the rock-bed store replaces fuel of the unit it feeds (not in its annual total).
+// Hourly steam from the rock-bed store replaces fuel of the unit it feeds (not in its annual total), but
+// never more than the unit burns in that hour: steam beyond it replaces nothing. A negative hourly fuel
+// would otherwise be taken for a hydrogen surplus and fill the group's hydrogen store.
 void SubtractRockSteam(const THourlySeries& steam, double steamEff, THourlySeries& fuel) {
   auto f = fuel.Raw();
   const auto s = steam.Raw();
-  for (int i = 0; i < kHoursPerYear; ++i) f[i] -= s[i] * steamEff;
+  for (int i = 0; i < kHoursPerYear; ++i) {
+    const double replaced = s[i] * steamEff;
+    if (replaced < f[i])
+      f[i] -= replaced;
+    else if (f[i] > 0)
+      f[i] = 0;
+  }
 }
 
 // The store covers what is left of one unit's hourly fuel.

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "dataset/Errors.h"
-#include "engine/MarketSteps.h"
 #include "engine/MarketStorageSteps.h"
 #include "engine/StorageMarketPrice.h"
 #include "engine/StorageOperation.h"
@@ -78,8 +77,18 @@ StoreContentResult DispatchElectricityStorage(Model& m, ElectricityStorage& s) {
   auto& in = m.input;
   auto& e = m.engine;
 
-  // The price window: each hour's price as the step finds the series.
-  PriceEveryHour(m, &e.StoragePriceWindow, nullptr);
+  // The price window: each hour's price as the step finds the series. The need each hour's bids answer
+  // is the need without this storage's own operation: bidding against a need that already holds its
+  // last pump and turbine would undo that operation instead of setting it, and the second pass would
+  // cancel the first.
+  PriceEveryHour(m, &e.StoragePriceWindow, &e.StorageNeedOfHour);
+  auto needWithoutStorage = e.StorageNeedOfHour.Raw();
+  {
+    const auto pump = s.pump.Raw();
+    const auto turbine = s.turbine.Raw();
+    for (std::size_t i = 0; i < needWithoutStorage.size(); ++i)
+      needWithoutStorage[i] = needWithoutStorage[i] - pump[i] + turbine[i];
+  }
 
   // The averaging period: the data set's value itself is lowered to the storage's longest window.
   if (in.Input_CAES_hour_time > s.longestWindow) in.Input_CAES_hour_time = s.longestWindow;
@@ -92,7 +101,7 @@ StoreContentResult DispatchElectricityStorage(Model& m, ElectricityStorage& s) {
 
   const double roundTrip = s.etaPump * s.etaTurbine;
   const ShortagePriceLimit limitPrice = StorageShortagePriceLimit(s.costMargin, roundTrip);
-  const bool pumpCoversShortage = e.CaesStrategyNo > 0;
+  const bool pumpCoversShortage = in.CaesStrategyNo > 0;
   const double capacity = s.storeGWh * 1000;
   const StorageBids bids(m);
 
@@ -100,8 +109,7 @@ StoreContentResult DispatchElectricityStorage(Model& m, ElectricityStorage& s) {
   for (int pass = 1; pass <= 2; ++pass) {
     for (int h = 1; h <= kHoursPerYear; ++h) {
       const std::size_t i = static_cast<std::size_t>(h - 1);
-      CalcHourPrice(m, h);
-      const double need = e.MarketImportNeed;
+      const double need = needWithoutStorage[i];
       const double margin = StorageBandMargin(roundTrip, average[i], s.costMargin) * s.marginFactor;
       const double upper = average[i] + margin;
       const double lower = average[i] - margin;
@@ -125,12 +133,8 @@ StoreContentResult DispatchElectricityStorage(Model& m, ElectricityStorage& s) {
         pump = pump - (level - capacity) / s.etaPump;
         level = capacity;
       } else if (level < 0) {
-        if (pumpCoversShortage && limitPrice.IsExceededBy(price[i])) {
-          const double cover = -level / s.etaPump;
-          if (cover > pump) pump = cover;
-        } else {
-          turbine = turbine + level * s.etaTurbine;
-        }
+        CoverStoreShortage(-level, pumpCoversShortage && limitPrice.IsExceededBy(price[i]), s.pumpCapacity,
+                           s.etaPump, s.etaTurbine, pump, turbine);
         level = 0;
       }
       s.turbine[h] = turbine;

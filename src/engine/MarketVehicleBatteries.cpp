@@ -2,7 +2,6 @@
 // the price (V2G strategies 1 and 2) and the flattening of the power-plant output (strategy 3).
 #include "dataset/Errors.h"
 #include "engine/CoreSteps.h"
-#include "engine/MarketSteps.h"
 #include "engine/MarketStorageSteps.h"
 #include "engine/StorageMarketPrice.h"
 
@@ -106,7 +105,8 @@ void KeepBatteriesHalfFull(Model& m) {
   e.V2GStorageStart = half;
 }
 
-// Smart charging at threshold T for one hour, priced with the hour's present charge and discharge.
+// Smart charging at threshold T for one hour: the charge lifts the hour's price to T and the discharge
+// brings it down to the discharge price, each against the need the hour has without the vehicles.
 class SmartCharge {
  public:
   explicit SmartCharge(Model& model) : m_(model), in_(model.input), e_(model.engine) {}
@@ -120,10 +120,16 @@ class SmartCharge {
     const StorageBids bids(m_);
     bids_ = &bids;
 
-    // The prices of the year, with the need of each hour and the charge and discharge it was priced with.
+    // The prices of the year, and the need of each hour without the vehicles' own charge and discharge:
+    // bidding against a need that already holds them would undo the last charge instead of setting it,
+    // and the charge would swing between two values from one iteration to the next.
     const YearPrices range = PriceEveryHour(m_, nullptr, &e_.StorageNeedOfHour);
-    e_.StorageSeriesCopy = e_.hourarray_v2g_charge;
-    e_.StorageSeriesCopy2 = e_.hourarray_v2g_discharge;
+    {
+      auto need = e_.StorageNeedOfHour.Raw();
+      const auto charge = e_.hourarray_v2g_charge.Raw();
+      const auto discharge = e_.hourarray_v2g_discharge.Raw();
+      for (std::size_t i = 0; i < need.size(); ++i) need[i] = need[i] - charge[i] + discharge[i];
+    }
 
     double threshold = range.Lowest;
     if (range.Average != 0) {
@@ -155,28 +161,11 @@ class SmartCharge {
   }
 
  private:
-  // The need of hour h with its present charge and discharge; the hour is priced again only when they
-  // changed since it was last priced.
-  double Need(int h) {
-    const auto i = static_cast<std::size_t>(h - 1);
-    auto charge = e_.hourarray_v2g_charge.Raw();
-    auto discharge = e_.hourarray_v2g_discharge.Raw();
-    auto pricedCharge = e_.StorageSeriesCopy.Raw();
-    auto pricedDischarge = e_.StorageSeriesCopy2.Raw();
-    if (charge[i] != pricedCharge[i] || discharge[i] != pricedDischarge[i]) {
-      CalcHourPrice(m_, h);
-      e_.StorageNeedOfHour.Raw()[i] = e_.MarketImportNeed;
-      pricedCharge[i] = charge[i];
-      pricedDischarge[i] = discharge[i];
-    }
-    return e_.StorageNeedOfHour.Raw()[i];
-  }
-
   void HourRule(int h, double threshold) {
     const auto i = static_cast<std::size_t>(h - 1);
     const double exPrice = e_.hourarray_exmarket_price.Raw()[i];
     const bool respond = !bids_->NoPriceResponse(h);
-    const double need = respond ? Need(h) : 0;  // without price response the bids do not look at the need
+    const double need = e_.StorageNeedOfHour.Raw()[i];  // without the vehicles' charge and discharge
 
     const double chargeCap = e_.hourarray_v2g_charge_cap.Raw()[i];
     double charge = exPrice < threshold ? chargeCap : 0;

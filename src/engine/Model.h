@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "dataset/DistributionFiles.h"
 #include "dataset/InputDataSet.h"
@@ -30,6 +31,10 @@ struct Model {
   forms::Form form;                 // the main window TZorvaMainMenu as a control model
   char delim = ' ';                 // column separator of the results text
   bool FormLoading = false;         // true while the data set is being shown on the form
+  bool Busy = false;                // a run or graph command is at work; no second one starts meanwhile
+  // The whole-year quantities the graphs page plots, kept from the page's own run in the order of its
+  // contents tables: a redraw reads these, never whatever a later run left in the engine.
+  std::vector<THourlySeries> graphData;
 };
 
 }  // namespace zv

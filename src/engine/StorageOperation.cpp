@@ -37,4 +37,20 @@ ShortagePriceLimit StorageShortagePriceLimit(double costMargin, double roundTrip
   return {Kind::Value, 0};
 }
 
+void CoverStoreShortage(double shortage, bool pumpCovers, double pumpLimit, double etaPump, double etaTurbine,
+                        double& pump, double& turbine) {
+  if (!pumpCovers) {
+    turbine -= shortage * etaTurbine;
+    return;
+  }
+  const double cover = shortage / etaPump;  // MW of pumping that refills the store
+  if (cover <= pumpLimit) {
+    if (cover > pump) pump = cover;
+    return;
+  }
+  // Beyond its capacity the pump cannot cover the shortage; the turbine gives up the rest.
+  pump = pumpLimit;
+  turbine -= (shortage - pumpLimit * etaPump) * etaTurbine;
+}
+
 }  // namespace zv

@@ -49,4 +49,11 @@ struct ShortagePriceLimit {
 };
 ShortagePriceLimit StorageShortagePriceLimit(double costMargin, double roundTrip);
 
+// An hour whose pump (MW in) and turbine (MW out) would take the store below empty: `shortage` is the
+// missing content (MWh, above 0). With `pumpCovers` the pump runs up to what refills the store, but never
+// above its capacity `pumpLimit` (MW); the turbine gives up whatever the pump does not cover. Without,
+// the turbine gives up the whole shortage. The store is empty after the hour.
+void CoverStoreShortage(double shortage, bool pumpCovers, double pumpLimit, double etaPump, double etaTurbine,
+                        double& pump, double& turbine);
+
 }  // namespace zv

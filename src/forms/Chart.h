@@ -15,13 +15,18 @@ struct ChartPoint {
   double Y = 0;
 };
 
+// How an area is filled: with its colour, or with lines of its colour going up to the right over the
+// chart's back colour (a monochrome print keeps neighbouring areas apart that way).
+enum class SeriesBrush : std::uint8_t { Solid, ForwardDiagonal };
+
 // One series: a name (fixed at design time), the title in the legend, whether it is drawn, its colour
-// and its points in the order they were added.
+// and its points in the order they were added. An inactive series is neither drawn nor in the legend.
 struct ChartSeries {
   std::string Name;
   std::string Title;
   bool Active = true;
   std::uint32_t Color = 0;  // 0xRRGGBB
+  SeriesBrush Brush = SeriesBrush::Solid;
   std::vector<ChartPoint> Points;
 
   // Empties the series; the storage is kept, so refilling it allocates nothing.
@@ -46,12 +51,14 @@ struct ChartAxis {
 enum class SeriesKind : std::uint8_t { Line, Area };
 
 // A chart of series over one bottom axis and one left axis. With Stacked set, each area series is
-// drawn on top of the ones before it.
+// drawn on top of the ones before it, point by point: a positive value upwards from the positive values
+// below it, a negative one downwards from the negative values below it.
 class Chart : public Control {
  public:
   Chart(std::string name, std::string page) : Control(ControlKind::Chart, std::move(name), std::move(page)) {}
 
   std::string Title;
+  std::uint32_t BackColor = 0xF0F0F0;  // 0xRRGGBB; the window's button face
   ChartAxis LeftAxis;
   ChartAxis BottomAxis;
   SeriesKind Kind = SeriesKind::Line;

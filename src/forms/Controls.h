@@ -129,6 +129,8 @@ class RichEdit : public Control {
   std::string Text() const;
   // Splits at CR LF, LF or CR.
   void SetText(std::string_view text);
+  // The lines SetText makes of a text (a final line break ends in an empty last line).
+  static std::vector<std::string> SplitText(std::string_view text);
   std::function<void(RichEdit&)> OnChange;
 };
 

@@ -1,10 +1,12 @@
 // The cooling summary of Demand > Cooling and its two hourly charts of demand and supply.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "dataset/FloatingPoint.h"
 #include "engine/CoreSteps.h"
 #include "forms/Chart.h"
+#include "pages/GraphFill.h"
 #include "pages/RefreshSummaries.h"
 #include "pages/Refreshers.h"
 #include "pages/SummariesCaptions.h"
@@ -25,64 +27,61 @@ double MaxOfSum(const std::array<const THourlySeries*, N>& parts) {
   return largest;
 }
 
-// Clears the series and fills it with (hour, value rounded to a whole number, halves to even); a value
-// beyond the 32-bit range ends the drawing with a range error.
-void FillHourly(forms::ChartSeries& series, const THourlySeries& values,
-                const THourlySeries* added = nullptr) {
-  series.Clear();
-  series.Points.reserve(kHoursPerYear);
-  const auto v = values.Raw();
-  for (long h = 1; h <= kHoursPerYear; ++h) {
-    const auto i = static_cast<std::size_t>(h - 1);
-    const double y = added != nullptr ? v[i] + added->Raw()[i] : v[i];
-    series.Add(static_cast<double>(h), RoundToInt32(y));
-  }
-}
-
 }  // namespace
 
+// Every point of both charts is rounded before any series, title or axis changes: a value beyond the
+// drawing range ends the drawing with both charts as they were, never half refilled.
 void DrawCoolingChart(Model& m) {
   const auto& e = m.engine;
   const std::string& unit = m.input.CapacityUnit;
-
   auto& demand = m.form.Get<forms::Chart>("Chart4");
+  auto& supply = m.form.Get<forms::Chart>("Chart5");
+
+  const double demandMax =
+      MaxOfSum(std::array{&e.hourarray_cooling_demand_gr1, &e.hourarray_cooling_demand_el,
+                          &e.hourarray_cooling_demand_gr2, &e.hourarray_cooling_demand_gr3,
+                          &e.hourarray_cooling_demand_chillers});
+  const double supplyMax =
+      MaxOfSum(std::array{&e.hourarray_cooling_el, &e.hourarray_cooling_supply_extra,
+                          &e.hourarray_cooling_heat_dhgr1, &e.hourarray_cooling_heat_dhgr2,
+                          &e.hourarray_cooling_heat_dhgr3, &e.hourarray_cooling_chillers_el});
+  std::vector<double> electricity(kHoursPerYear);
+  for (std::size_t i = 0; i < electricity.size(); ++i)
+    electricity[i] = e.hourarray_cooling_el.Raw()[i] + e.hourarray_cooling_chillers_el.Raw()[i];
+
+  CheckedChartFill fill;
+  fill.Clear(demand.series("AreaSeries1"));
+  fill.Add(demand.series("AreaSeries2"), 1, e.hourarray_cooling_demand_gr1.Raw());
+  fill.Add(demand.series("AreaSeries3"), 1, e.hourarray_cooling_demand_gr2.Raw());
+  fill.Add(demand.series("AreaSeries4"), 1, e.hourarray_cooling_demand_gr3.Raw());
+  fill.Add(demand.series("AreaSeries5"), 1, e.hourarray_cooling_demand_el.Raw());
+  fill.Add(demand.series("AreaSeries6"), 1, e.hourarray_cooling_demand_chillers.Raw());
+  fill.Add(supply.series("AreaSeries7"), 1, e.hourarray_cooling_supply_extra.Raw());
+  fill.Add(supply.series("AreaSeries8"), 1, e.hourarray_cooling_heat_dhgr1.Raw());
+  fill.Add(supply.series("AreaSeries9"), 1, e.hourarray_cooling_heat_dhgr2.Raw());
+  fill.Add(supply.series("AreaSeries10"), 1, e.hourarray_cooling_heat_dhgr3.Raw());
+  fill.Add(supply.series("AreaSeries11"), 1, electricity);
+
   demand.Title = "Cooling Demand";
   demand.LeftAxis.Title = unit;
-  demand.LeftAxis.SetMinMax(
-      0, MaxOfSum(std::array{&e.hourarray_cooling_demand_gr1, &e.hourarray_cooling_demand_el,
-                             &e.hourarray_cooling_demand_gr2, &e.hourarray_cooling_demand_gr3,
-                             &e.hourarray_cooling_demand_chillers}));
+  demand.LeftAxis.SetMinMax(0, demandMax);
   demand.series("AreaSeries2").Title = "DH gr1";
   demand.series("AreaSeries3").Title = "DH gr2";
   demand.series("AreaSeries4").Title = "DH gr3";
   demand.series("AreaSeries5").Title = "Elec. ";
   demand.series("AreaSeries6").Title = "Chiller";
   demand.series("AreaSeries1").Active = false;
-  demand.series("AreaSeries1").Clear();
-  FillHourly(demand.series("AreaSeries2"), e.hourarray_cooling_demand_gr1);
-  FillHourly(demand.series("AreaSeries3"), e.hourarray_cooling_demand_gr2);
-  FillHourly(demand.series("AreaSeries4"), e.hourarray_cooling_demand_gr3);
-  FillHourly(demand.series("AreaSeries5"), e.hourarray_cooling_demand_el);
-  FillHourly(demand.series("AreaSeries6"), e.hourarray_cooling_demand_chillers);
 
-  auto& supply = m.form.Get<forms::Chart>("Chart5");
   supply.Title = "Cooling Supply";
   supply.LeftAxis.Title = unit;
-  supply.LeftAxis.SetMinMax(
-      0, MaxOfSum(std::array{&e.hourarray_cooling_el, &e.hourarray_cooling_supply_extra,
-                             &e.hourarray_cooling_heat_dhgr1, &e.hourarray_cooling_heat_dhgr2,
-                             &e.hourarray_cooling_heat_dhgr3, &e.hourarray_cooling_chillers_el}));
+  supply.LeftAxis.SetMinMax(0, supplyMax);
   supply.series("AreaSeries7").Title = "Natural Cooling";
   supply.series("AreaSeries8").Title = "Heat DH gr1";
   supply.series("AreaSeries9").Title = "Heat DH gr2";
   supply.series("AreaSeries10").Title = "Heat DH gr3";
   supply.series("AreaSeries11").Title = "Electricity";
   supply.series("AreaSeries12").Active = false;
-  FillHourly(supply.series("AreaSeries7"), e.hourarray_cooling_supply_extra);
-  FillHourly(supply.series("AreaSeries8"), e.hourarray_cooling_heat_dhgr1);
-  FillHourly(supply.series("AreaSeries9"), e.hourarray_cooling_heat_dhgr2);
-  FillHourly(supply.series("AreaSeries10"), e.hourarray_cooling_heat_dhgr3);
-  FillHourly(supply.series("AreaSeries11"), e.hourarray_cooling_el, &e.hourarray_cooling_chillers_el);
+  fill.Apply();
 }
 
 void ShowCoolingSummary(Model& m) {

@@ -68,7 +68,7 @@ constexpr LayoutLine kBalElectricity[] = {
   SumL("Label378",                          "StaticText16"),
   SumL("Label379",                          "StaticText17"),
   SumL("Label380",                          "StaticText18"),
-  Sum("Cost compressor Taxes",              "StaticText28"),
+  SumL("LabelCompressorTaxes",              "StaticText28"),
   SumL("Label381",                          "StaticText20"),
   SumL("Label382",                          "StaticText19"),
   SumL("Label384",                          "StaticText22"),

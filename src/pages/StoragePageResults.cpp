@@ -42,7 +42,7 @@ std::array<double, 10> CaesResults(const InputDataSet& in, const EngineState& e)
 }  // namespace
 
 void ResetCaesStrategyNumber(Model& m) {
-  m.engine.CaesStrategyNo = 0;
+  m.input.CaesStrategyNo = 0;
 }
 
 void ClearCaesResults(Model& m) {

@@ -6,7 +6,7 @@
 
 namespace zv {
 
-// Sets the engine's storage strategy number to 0 before a run of the tool.
+// Sets the storage strategy number to 0 before a run of the tool.
 void ResetCaesStrategyNumber(Model& m);
 
 // Empties the ten result texts.

@@ -10,7 +10,7 @@ namespace zv {
 
 // Every control of the panel, hidden and shown together by the CAES button.
 // clang-format off
-inline constexpr std::array<std::string_view, 49> kStoragePanelControls = {
+inline constexpr std::array<std::string_view, 50> kStoragePanelControls = {
   "Hour_file_CAESTurbineCapLimit", "Hour_file_CAESPumpCapLimit", "Button24", "Button25",
   "Button26", "Button27",
   "Ngas_price", "Max_price", "ElecStorProfitMargin", "CAES_hour_time", "CAES_hour_period",
@@ -21,7 +21,7 @@ inline constexpr std::array<std::string_view, 49> kStoragePanelControls = {
   "Label558", "Label559", "Label560", "Label561", "Label227",
   "Label373", "Label374", "Label375", "Label376",
   "Label378", "Label379", "Label380", "Label381", "Label382", "Label383", "Label384", "Label385",
-  "Label688", "Label689", "Label1318",
+  "Label688", "Label689", "Label1318", "LabelCompressorTaxes",
 };
 // clang-format on
 

@@ -13,6 +13,10 @@ constexpr WarningLiteral kWarnings[] = {
     {&CoreState::WarnBiogasShortage, " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: Too little Biogas to provide for Methanation \xA7\xA7\xA7\xA7\xA7 "},
     {&CoreState::WarnSyngasShortage, " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: Too little Gasification Syngas to provide for Hydrogenation \xA7\xA7\xA7\xA7\xA7 "},
     {&CoreState::WarnV2GConnection,  " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: V2G Grid connection too Small \xA7\xA7\xA7\xA7\xA7 "},
+    // Not among the system's original warnings: a market run whose transport hydrogen store could not
+    // supply the demand at any bid ran the electrolyser without its store, which the report must show
+    // as the warning line of the window does.
+    {&MarketStorageState::TransportH2StoreGaveUp, " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: Transport H2 storage not used \xA7\xA7\xA7\xA7\xA7 "},
 };
 
 constexpr std::array<std::string_view, 15> kStorageAnalysisRowLabels = {

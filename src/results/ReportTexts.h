@@ -11,7 +11,7 @@
 namespace zv {
 
 struct WarningLiteral {
-  bool CoreState::*Flag;
+  bool EngineState::*Flag;
   std::string_view Text;  // in the system's 8-bit code page: "\xA7" is the section sign
 };
 

@@ -156,15 +156,15 @@ TEST_F(Navigation, StartUpShowsHomeWithTabsHiddenAndNoNodeSelected) {
   EXPECT_EQ(Selected(), "(none)");
   for (const SheetRow& row : SheetRows()) EXPECT_FALSE(SheetNamed(form(), row.Name).TabVisible) << row.Name;
   EXPECT_FALSE(pages(kMainPageControl).TabsVisible);
-  EXPECT_EQ(p.w().Navigation.ShowMenuTabsTag, 1);
-  EXPECT_FALSE(p.w().Navigation.ShowMenuTabsChecked);
+  EXPECT_EQ(p.w().Commands.Get("actShowMenuTabs").Tag, 1);
+  EXPECT_FALSE(p.w().Commands.Get("actShowMenuTabs").Checked);
   // The creation handler's "T&abs" showed the first node's page before the start-up defaults chose Home.
   EXPECT_EQ(pages("pageCtrlSubDemand").ActivePageIndex(), 0);
 }
 
 TEST_F(Navigation, TabsCommandShowsAndHidesTheTabsAndGoesToTheFirstNode) {
   actShowMenuTabsExecute(p.w());
-  EXPECT_TRUE(p.w().Navigation.ShowMenuTabsChecked);
+  EXPECT_TRUE(p.w().Commands.Get("actShowMenuTabs").Checked);
   for (const SheetRow& row : SheetRows()) {
     const bool neverShown = row.Owner == kMainPageControl && row.Tag < 0;
     EXPECT_EQ(SheetNamed(form(), row.Name).TabVisible, !neverShown) << row.Name;
@@ -174,20 +174,20 @@ TEST_F(Navigation, TabsCommandShowsAndHidesTheTabsAndGoesToTheFirstNode) {
   EXPECT_EQ(Selected(), "Demand");
 
   actShowMenuTabsExecute(p.w());
-  EXPECT_FALSE(p.w().Navigation.ShowMenuTabsChecked);
+  EXPECT_FALSE(p.w().Commands.Get("actShowMenuTabs").Checked);
   for (const SheetRow& row : SheetRows()) EXPECT_FALSE(SheetNamed(form(), row.Name).TabVisible) << row.Name;
   EXPECT_FALSE(pages("pagectrlSubSupply").TabsVisible);
 }
 
 TEST_F(Navigation, TreeviewCommandHidesAndShowsTheTreePanel) {
-  EXPECT_EQ(p.w().Navigation.TreePanelWidth, 180);
-  EXPECT_TRUE(p.w().Navigation.ShowTreeviewChecked);
+  EXPECT_EQ(p.w().TreePanelWidth, 180);
+  EXPECT_TRUE(p.w().Commands.Get("actShowTreeview").Checked);
   actShowTreeviewExecute(p.w());
-  EXPECT_EQ(p.w().Navigation.TreePanelWidth, 0);
-  EXPECT_FALSE(p.w().Navigation.ShowTreeviewChecked);
+  EXPECT_EQ(p.w().TreePanelWidth, 0);
+  EXPECT_FALSE(p.w().Commands.Get("actShowTreeview").Checked);
   actShowTreeviewExecute(p.w());
-  EXPECT_EQ(p.w().Navigation.TreePanelWidth, 180);
-  EXPECT_TRUE(p.w().Navigation.ShowTreeviewChecked);
+  EXPECT_EQ(p.w().TreePanelWidth, 180);
+  EXPECT_TRUE(p.w().Commands.Get("actShowTreeview").Checked);
 }
 
 TEST_F(Navigation, ExpandAndCollapseKeepThePageAndSelectTheShownSheetsNode) {

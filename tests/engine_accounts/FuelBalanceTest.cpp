@@ -207,6 +207,32 @@ TEST(FuelBalance, WithoutHydrogenOnlyRockSteamReplacesFuel) {
   EXPECT_EQ(MaxOfHours(e.hourarray_elt2_h2), 0);
 }
 
+// Rock-bed steam above the plants' fuel in some hours, no group-3 electrolyser and no hydrogen store: the
+// steam replaces at most each hour's fuel, and nothing reaches the store.
+TEST(FuelBalance, RockSteamAboveAPlantsFuelReplacesOnlyThatFuelAndFillsNoStore) {
+  auto m = test::FreshModel();
+  SetFuelYear(*m);
+  auto& in = m->input;
+  auto& e = m->engine;
+  in.input_H2storage_gr3_cap = 0;
+  Fill(e.hourarray_elt3_fuel, [](long) { return 0.0; });
+  // Power plant 1 burns 100 / 0.42 MW of fuel in every hour; every tenth hour it gets 2000 MW of steam,
+  // worth 1000 MW of fuel.
+  Fill(e.hourarray_pp_el, [](long) { return 100.0; });
+  Fill(e.hourarray_rock_out_steam1, [](long h) { return h % 10 == 0 ? 2000.0 : 0.0; });
+  Fill(e.hourarray_rock_out_steam2, [](long) { return 0.0; });
+  RunStep(*m, CalcFuelBalance);
+  EXPECT_EQ(MaxOfHours(e.hourarray_elt3_h2), 0);
+  EXPECT_EQ(e.FuelBalanceResult2, 0);
+  // The steam hours burn no fuel, the others all of it; the steam replaces exactly the fuel of its hours.
+  const double fuelPerHour = 100 / 0.42;  // MW
+  const double steamHours = kHoursPerYear / 10;
+  EXPECT_NEAR(e.output_fuel_pp1[6], steamHours * fuelPerHour / 1e6, 1e-12);
+  // Neither steam nor hydrogen reaches CHP3 and boiler 3.
+  EXPECT_NEAR(e.output_fuel_chp3[6], 0, 1e-12);
+  EXPECT_NEAR(e.output_fuel_boiler3[6], 0, 1e-12);
+}
+
 // Group 3 with waste biofuel in "1.Coal/2.Biomass" mode: the waste biofuel takes CHP3 coal, boiler-3 coal,
 // CHP3 biomass and then boiler-3 biomass. Each stage of that order is reached by one case.
 TEST(FuelBalance, WasteBiofuelReplacesCoalThenBiomassByExactlyWhatEachUnitLoses) {

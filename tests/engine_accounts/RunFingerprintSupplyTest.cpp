@@ -80,11 +80,12 @@ void AllOfThemReg2(InputDataSet& in) {
 }
 
 const FingerprintCase kCases[] = {
-    {"ConversionPlants", ConversionPlants, 0x1.be706f7b8db5cp+27, 0x0d8e59ddce016e21ULL},
-    {"RenewablesAndStores", RenewablesAndStores, 0x1.228b342fa03cp+32, 0x29b0307dbf4599b2ULL},
+    {"ConversionPlants", ConversionPlants, 0x1.be706f7b8db5cp+27, 0xfda97acf73e45b5eULL},
+    // Re-pinned when the technical CSP regulation stopped losing heat where it takes hours up again.
+    {"RenewablesAndStores", RenewablesAndStores, 0x1.22692ec000b89p+32, 0x6af3f59e707dc4edULL},
     {"WasteGasToLiquidAndHydrogen", WasteGasToLiquidAndHydrogen, 0x1.c354ac6479c89p+27,
-     0x3513e71b2972aac1ULL},
-    {"AllOfThemReg2", AllOfThemReg2, 0x1.0d0933733bceap+32, 0x22e5098051680c5dULL},
+     0xa168d352da96d279ULL},
+    {"AllOfThemReg2", AllOfThemReg2, 0x1.0cd8dea102b7ep+32, 0xa53b0cab1280da64ULL},  // the same CSP mend
 };
 
 ZV_PIN_RUNS(SupplyAndConversion, SupplyRunFingerprint, kCases);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "CoreFixture.h"
 #include "engine/AnnualAmount.h"
@@ -79,7 +80,7 @@ TEST(DemandSeries, CoolingSupplyAndDistrictHeating) {
   in.Input_NaturalCooling_DHgr2 = 5;  // more than the demand in many hours: limited to it
   in.input_NaturalCooling_Chillers = 0.2;
   in.input_FixedBoiler2 = 50;
-  in.input_FixedBoiler3 = 1000;
+  in.input_FixedBoiler3 = 100;
   RefreshDerivedValues(f.m());
   CalcDistrictHeatingDemand(f.m());
   const auto& e = f.e();
@@ -110,15 +111,24 @@ TEST(DemandSeries, CoolingSupplyAndDistrictHeating) {
   // District heating: the annual inputs plus the heat of absorption cooling.
   EXPECT_NEAR(e.stat_dh_demand_gr2[16], in.input_dh_ann_gr2 + e.stat_cooling_heat_dhgr2[16], 1e-9);
 
+  const auto demand3 = std::make_unique<THourlySeries>(e.hourarray_dh_demand_gr3);
   CalcFixedBoilerShares(f.m());
   const double annual2 = e.stat_dh_demand_gr2[16];
   EXPECT_NEAR(e.hourarray_fixed_boiler2_heat[4000], annual2 * 0.5 * 1000000 / kHoursPerYear, 1e-9);
-  // A share far above 100: the flat boiler heat exceeds the demand of every hour and is cut to it.
+  // A share of 100: the boilers cover the whole demand of every hour, peaks included, not only a flat
+  // share of the annual demand that would leave the peaks to the other units.
   for (int h = 1; h <= kHoursPerYear; ++h) {
     ASSERT_GE(e.hourarray_dh_demand_gr2[h], 0);
     ASSERT_EQ(e.hourarray_dh_demand_gr3[h], 0);
   }
+  EXPECT_TRUE(e.hourarray_fixed_boiler3_heat == *demand3);
   EXPECT_NEAR(AnnualSumTWh(e.hourarray_fixed_boiler3_heat), e.stat_dh_demand_gr3[16], 1e-9);
+
+  // Far above 100 it is the same.
+  in.input_FixedBoiler3 = 1000;
+  f.e().hourarray_dh_demand_gr3 = *demand3;
+  CalcFixedBoilerShares(f.m());
+  EXPECT_TRUE(e.hourarray_fixed_boiler3_heat == *demand3);
 }
 
 TEST(DemandSeries, DesalinationWithoutStorageFollowsTheDemand) {

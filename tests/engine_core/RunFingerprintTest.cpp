@@ -35,12 +35,12 @@ void MarketWithItsUnits(InputDataSet& in) {
 }
 
 const FingerprintCase kCases[] = {
-    {"Technical", Technical, 0x1.bd88768de7dc3p+27, 0x604b6328ebd909bcULL},
+    {"Technical", Technical, 0x1.bd88768de7dc3p+27, 0x17faaa6959637afaULL},
     {"TechnicalWithFlexibleDemand", TechnicalWithFlexibleDemand, 0x1.71b3e021bc97dp+27,
-     0xd235b4caa075888fULL},
-    {"Market", Market, 0x1.696fb8c035deap+27, 0xff1877df23a2d803ULL},
-    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c2665dbe47982p+27, 0xc1f55b3ec341d645ULL},
-    {"Reg2", SetElectrofuelIteration, 0x1.c78bc634cf72p+27, 0x629a34397d42ab40ULL},
+     0x4b32f898d7a8d544ULL},
+    {"Market", Market, 0x1.696fb8c035deap+27, 0x429644c599254c0fULL},
+    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c2665dbe47982p+27, 0x1c5821394ce3f04dULL},
+    {"Reg2", SetElectrofuelIteration, 0x1.c78bc634cf72p+27, 0x6bc21a868a563c45ULL},
 };
 
 ZV_PIN_RUNS(StartupDataSet, StartupRunFingerprint, kCases);

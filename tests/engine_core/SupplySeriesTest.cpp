@@ -169,6 +169,56 @@ TEST(SupplySeries, CspStoreStaysInBoundsAndBalancesItsHeat) {
   EXPECT_EQ(r.CspStorageStart, 0);
 }
 
+// The regulation sells the stored heat where the import need is highest; every overflow takes a stretch of
+// hours up again. No heat may be lost in that: in every hour, and so over the year, the solar heat equals
+// the heat sold (electricity / efficiency) plus the loss (spill included) plus what the store gained. The
+// store series holds each hour's content before its loss, so the content it leaves is that minus the loss.
+TEST(SupplySeries, CspRegulationBalancesItsHeatInEveryHour) {
+  struct Case {
+    const char* what;
+    double storeGWh;
+    double lossPercent;
+  } cases[] = {
+      {"start-up store loss", 1.5, 0.5},
+      {"store without loss", 1.5, 0},
+      {"small store that spills", 0.2, 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::CoreFixture f;
+    SetCsp(f.in());
+    f.in().Input_CSP_Storage_cap = c.storeGWh;
+    f.in().Input_CSP_Power_cap = 250;
+    f.in().Input_CSP_Storage_eff = c.lossPercent;
+    CalcCSPProduction(f.m());
+    // Import in the evening and at night, export around noon: the need that the regulation follows.
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      const int hourOfDay = (h - 1) % 24 + 1;
+      f.e().hourarray_import[h] = hourOfDay >= 17 || hourOfDay <= 5 ? 300.0 + 10 * (hourOfDay % 7) : 0.0;
+      f.e().hourarray_export[h] = hourOfDay >= 10 && hourOfDay <= 15 ? 200.0 : 0.0;
+    }
+    RegulateCSPStorage(f.m());
+    const auto& e = f.e();
+    const double keep = 1 - c.lossPercent / 100;
+    double left = e.CspStorageStart;  // MWh the hour before left in the store
+    double solar = 0, sold = 0, lost = 0;
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      const double after = e.hourarray_csp_storage[h] * keep;
+      ASSERT_NEAR(e.hourarray_csp_solar[h],
+                  e.hourarray_csp_el[h] / 0.4 + e.hourarray_csp_loss[h] + after - left, 1e-6)
+          << "hour " << h;
+      ASSERT_LE(e.hourarray_csp_storage[h], c.storeGWh * 1000 + 1e-6) << h;
+      ASSERT_GE(e.hourarray_csp_loss[h], 0) << h;
+      left = after;
+      solar += e.hourarray_csp_solar[h];
+      sold += e.hourarray_csp_el[h] / 0.4;
+      lost += e.hourarray_csp_loss[h];
+    }
+    EXPECT_NEAR(solar, sold + lost + left - e.CspStorageStart, 1e-9 * solar);
+    EXPECT_GT(sold, 0.5 * solar);
+  }
+}
+
 TEST(SupplySeries, CspRegulationEndsWhenTheNeedNeverVaries) {
   test::CoreFixture f;
   SetCsp(f.in());

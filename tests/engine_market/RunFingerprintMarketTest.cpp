@@ -16,7 +16,7 @@ void HeatPumpsAndStores(InputDataSet& in) {
 }
 
 const FingerprintCase kCases[] = {
-    {"HeatPumpsAndStores", HeatPumpsAndStores, 0x1.7366a4637cc95p+27, 0x9d870060392ec87dULL},
+    {"HeatPumpsAndStores", HeatPumpsAndStores, 0x1.7366a4637cc95p+27, 0x255bc033464210c6ULL},
 };
 
 ZV_PIN_RUNS(MarketHeatStores, MarketHeatStoreFingerprint, kCases);

@@ -158,20 +158,22 @@ TEST_P(CaesBandStrategies, SellAboveAndBuyBelowTheBandAroundTheDailyAverage) {
   Run(GetParam());
   ExpectResults(kNightToPeak);
   ExpectContentRule();
-  EXPECT_EQ(m->engine.CaesStrategyNo, 1);  // Button27 reads "Yes"
+  EXPECT_EQ(m->input.CaesStrategyNo, 1);  // Button27 reads "Yes"
 }
 
 INSTANTIATE_TEST_SUITE_P(Strategies, CaesBandStrategies,
                          ::testing::Values("Strategy 4", "Strategy 5", "Strategy 8"));
 
-TEST_F(CaesTool, Strategy4CoversAShortageByPumpingOnlyWhenAllowed) {
+TEST_F(CaesTool, Strategy4CoversAShortageByPumpingOnlyWhenAllowedAndWithinTheCompressor) {
   // A store of 100 MWh cannot hold a peak's 240 MWh: from the full store the first peak hour runs 20 MWh
   // short and the second 120 MWh. With Button27 "No" the turbine is cut by the missing energy; with "Yes"
-  // the compressor covers it in the same hour (the price 100 is above the limit C / (e - 1) = -3.83).
+  // the compressor covers it in the same hour (the price 100 is above the limit C / (e - 1) = -3.83), but
+  // only up to its 60 MW: the second hour's 150 MW would be beyond it, so the compressor covers 48 MWh
+  // and the turbine gives up the other 72 MWh.
   m->input.input_storage_pump_cap = 0.1;
   m->form.button("Button27").Caption = "No";
   Run("Strategy 4");
-  EXPECT_EQ(m->engine.CaesStrategyNo, 0);
+  EXPECT_EQ(m->input.CaesStrategyNo, 0);
   EXPECT_NEAR(Turbine(10, 18), 60 - 20 * 0.5, 1e-9);
   EXPECT_NEAR(Turbine(10, 19), 0, 1e-9);
   EXPECT_EQ(Pump(10, 18), 0);
@@ -179,11 +181,12 @@ TEST_F(CaesTool, Strategy4CoversAShortageByPumpingOnlyWhenAllowed) {
 
   m->form.button("Button27").Caption = "Yes";
   Run("Strategy 4");
-  EXPECT_EQ(m->engine.CaesStrategyNo, 1);
+  EXPECT_EQ(m->input.CaesStrategyNo, 1);
   EXPECT_EQ(Turbine(10, 18), 60);
-  EXPECT_EQ(Turbine(10, 19), 60);
+  EXPECT_NEAR(Turbine(10, 19), 60 - 72 * 0.5, 1e-9);
   EXPECT_NEAR(Pump(10, 18), 20 / 0.8, 1e-9);
-  EXPECT_NEAR(Pump(10, 19), 120 / 0.8, 1e-9);
+  EXPECT_EQ(Pump(10, 19), 60);
+  EXPECT_LE(MaxOfHours(m->engine.hourarray_pump_el), 60);
   ExpectContentRule();
 }
 
@@ -194,7 +197,11 @@ TEST_F(CaesTool, Strategy5WithAnOddPeriodAveragesOneHourLessThanItDividesBy) {
   m->input.Input_CAES_hour_time = 5;
   Run("Strategy 5");
   EXPECT_EQ(Pump(3, 17), 0);
-  EXPECT_EQ(Turbine(3, 18), 60);  // (30 + 100 + 100 + 30) / 5 = 52: the upper price 75.9 sells at 100
+  // (30 + 100 + 100 + 30) / 5 = 52: the upper price 75.9 sells at 100. Nothing was bought before (the
+  // night's averages keep the lower price below 10), so the compressor covers the empty store in the same
+  // hour: at its 60 MW it refills 48 MWh, which the turbine sells as 24 MW.
+  EXPECT_EQ(Pump(3, 18), 60);
+  EXPECT_NEAR(Turbine(3, 18), 24, 1e-9);
   ExpectContentRule();
 }
 

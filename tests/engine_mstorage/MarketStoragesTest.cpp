@@ -70,6 +70,37 @@ TEST_F(MarketElectricityStorage, WithoutPriceResponseBuysBelowAndSellsAboveTheBa
   EXPECT_NEAR(e.hourarray_pumped_storage[kHoursPerYear], e.PumpedStorageStart, 1e-6);
 }
 
+// Night 20, evening peak 80, else 40: a day's average of 38.33.
+double ElasticDay(int hour) {
+  if (hour <= 6) return 20;
+  if (hour == 18 || hour == 19) return 80;
+  return 40;
+}
+
+TEST_F(MarketElectricityStorage, WithPriceResponseItSellsDownToItsUpperPriceAndBuysUpToItsLowerPrice) {
+  // With a price of 1 % of the external price per MW of need (and no other need), the band 38.33 -+ 7.95
+  // (margin (0.28 x 38.33 + 2.94) / 1.72) gives a sale of (80 - 46.28) / 0.8 = 42.1 MW at the peak and a
+  // purchase of (30.38 - 20) / 0.2 = 51.9 MW at night, both below the capacities. The storage must answer the
+  // price its own operation leaves, in both of its passes over the year, not undo in the second what it
+  // did in the first.
+  auto& e = m->engine;
+  for (int h = 1; h <= kHoursPerYear; ++h) e.hourarray_exmarket_price[h] = ElasticDay((h - 1) % 24 + 1);
+  test::PriceResponse(*m, 0.01);
+  Storage1();
+  const double average = (6 * 20 + 2 * 80 + 16 * 40) / 24.0;
+  const double margin = (0.28 * average + 2.94) / 1.72;
+  const int peak = 99 * 24 + 18;  // day 100
+  const int night = 99 * 24 + 1;
+  EXPECT_NEAR(e.hourarray_turbine_el[peak], (80 - (average + margin)) / 0.8, 1e-9);
+  EXPECT_NEAR(e.hourarray_pump_el[night], (average - margin - 20) / 0.2, 1e-9);
+  // The price each hour is left with is the edge of the band.
+  CalcHourPrice(*m, peak);
+  EXPECT_NEAR(e.MarketHourPrice, average + margin, 1e-9);
+  CalcHourPrice(*m, night);
+  EXPECT_NEAR(e.MarketHourPrice, average - margin, 1e-9);
+  EXPECT_GT(AnnualSumTWh(e.hourarray_turbine_el), 0.02);
+}
+
 TEST_F(MarketElectricityStorage, StoreStaysWithinItsSizeAndBuysOnlyBelowWhereItSells) {
   for (double perMW : {0.0, 1e-4}) {
     SCOPED_TRACE(perMW);
@@ -97,16 +128,25 @@ TEST_F(MarketElectricityStorage, StoreStaysWithinItsSizeAndBuysOnlyBelowWhereItS
 TEST_F(MarketElectricityStorage, ShortageCutsTheTurbineOrIsCoveredByPumping) {
   // A 100 MWh store cannot give two evening hours of 66.7 MWh: the second runs 33.3 MWh short.
   m->input.input_storage_pump_cap = 0.1;
-  m->engine.CaesStrategyNo = 0;
+  m->input.CaesStrategyNo = 0;
   Storage1();
   EXPECT_NEAR(At(m->engine.hourarray_turbine_el, 50, 19), 60 - (200.0 / 3 - 100.0 / 3) * 0.9, 1e-9);
   EXPECT_EQ(At(m->engine.hourarray_pump_el, 50, 19), 0);
 
   // Price limit K / (e - 1) = 2.94 / -0.28 = -10.5: the price 100 exceeds it, so the pump covers.
-  m->engine.CaesStrategyNo = 1;
+  m->input.CaesStrategyNo = 1;
   Storage1();
   EXPECT_EQ(At(m->engine.hourarray_turbine_el, 50, 19), 60);
   EXPECT_NEAR(At(m->engine.hourarray_pump_el, 50, 19), (100.0 / 3) / 0.8, 1e-9);
+
+  // The pump covers only within its capacity. A 20 MWh store runs 66.7 MWh short in the second evening
+  // hour, which would take 83.3 MW of pumping: the pump's 60 MW refill 48 MWh and the turbine gives up the
+  // rest.
+  m->input.input_storage_pump_cap = 0.02;
+  Storage1();
+  EXPECT_EQ(At(m->engine.hourarray_pump_el, 50, 19), 60);
+  EXPECT_NEAR(At(m->engine.hourarray_turbine_el, 50, 19), 60 - (200.0 / 3 - 48) * 0.9, 1e-9);
+  EXPECT_TRUE(test::WithinBounds(m->engine.hourarray_pump_el, 0, 60));
 }
 
 TEST_F(MarketElectricityStorage, SwitchedOffStorageReportsNothingFromAnEarlierRun) {
@@ -157,7 +197,7 @@ TEST_F(MarketElectricityStorage, PeriodBelowOneHourIsRefusedAndARoundTripOfOneIs
   m->input.Input_CAES_hour_time = 24;
   m->input.input_eff_pump_el = 1;
   m->input.input_eff_turbine_el = 1;
-  m->engine.CaesStrategyNo = 1;
+  m->input.CaesStrategyNo = 1;
   Storage1();
   EXPECT_TRUE(test::WithinBounds(m->engine.hourarray_pumped_storage, 0, 1000));
 }

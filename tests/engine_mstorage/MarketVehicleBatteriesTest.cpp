@@ -76,6 +76,33 @@ TEST_F(MarketVehicleBatteries, SmartChargingChargesInCheapHoursWithinTheBattery)
   }
 }
 
+// With a price that responds to the need, the cars charge in an hour as much as lifts its price to the
+// threshold. They must answer the price their own charging leaves: charging against a need that already
+// holds the last charge would undo it, and the charge of an hour would swing between two values from one
+// sweep to the next.
+TEST_F(MarketVehicleBatteries, WithPriceResponseChargingLiftsEachHourToOneThreshold) {
+  test::PriceResponse(*m, 0.01);
+  Vehicles(1000, 0, 20);  // 800 MW of connection, no discharge, a battery far larger than a day's driving
+  SmartCharge();
+  ExpectWithinBatteries();
+  const auto& e = m->engine;
+  EXPECT_FALSE(e.WarnV2GConnection);
+  // The price each charging hour is left with: the same threshold in every hour whose charge lies within
+  // the connection and was not cut by a full battery, and above the night price, so the nights charge.
+  double threshold = 0;
+  int charging = 0;
+  for (int h = 99 * 24 + 1; h <= 101 * 24; ++h) {
+    const double charge = e.hourarray_v2g_charge[h];
+    if (!(charge > 1e-6 && charge < 800 - 1e-6) || e.hourarray_v2g_storage[h] > 20000 - 1e-6) continue;
+    CalcHourPrice(*m, h);
+    if (charging++ == 0) threshold = e.MarketHourPrice;
+    EXPECT_NEAR(e.MarketHourPrice, threshold, 1e-6) << "hour " << h;
+  }
+  EXPECT_GE(charging, 12);
+  EXPECT_GT(threshold, 10);
+  for (int hour = 1; hour <= 6; ++hour) EXPECT_GT(e.hourarray_v2g_charge[99 * 24 + hour], 0) << hour;
+}
+
 TEST_F(MarketVehicleBatteries, ConnectionWarningOnlyWhenTheDrivingDemandIsNotMet) {
   // The threshold climbs at most to the average price: the 22 hours priced at or below it can charge.
   // 0.8 x 150 = 120 MW in 22 hours covers the 2400 MWh a day of driving.

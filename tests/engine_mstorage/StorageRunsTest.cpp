@@ -75,6 +75,38 @@ bool MarketSimulationBuilt() {
   return m->engine.MarketExportCapacity == m->input.input_max_imp_exp && m->input.input_max_imp_exp != 0;
 }
 
+// The storage tool's strategies 4, 5 and 8 choose how electricity storages cover a shortage of their store
+// (Button27): by pumping, or by cutting the turbine. A market run afterwards must see that choice; the
+// run's reset of its results must not take it back.
+TEST(StorageMarketRun, TheToolsShortageChoiceReachesTheNextRun) {
+  if (!MarketSimulationBuilt()) GTEST_SKIP() << "the market-economic simulation is not built yet";
+  double pumped[2] = {0, 0};  // TWh of electricity pumped by storage 1 in the run
+  for (int covers = 0; covers <= 1; ++covers) {
+    SCOPED_TRACE(covers);
+    auto m = MakeDefaultModel();
+    auto& in = m->input;
+    ExampleStorage(*m);
+    m->form.button("Strategy").Caption = "Strategy 4";
+    m->form.button("Button27").Caption = covers == 1 ? "Yes" : "No";
+    RunCheckedStep("PrepareMarketPrices", [&] { PrepareMarketPrices(*m); });
+    RunCheckedStep("CalculateCaesTool", [&] { CalculateCaesTool(*m); });
+    ASSERT_EQ(in.CaesStrategyNo, covers);
+
+    // A market run with a store too small for the turbine's hours: they run short of stored energy.
+    in.Input_Button_Price = "New";
+    in.input_depend_fac = 0;
+    in.input_eff_turbine_el = 0.9;
+    in.input_storage_pump_cap = 0.2;
+    in.Input_CAES_hour_time = 24;
+    RunSimulation(*m);
+    EXPECT_EQ(in.CaesStrategyNo, covers);
+    EXPECT_TRUE(test::WithinBounds(m->engine.hourarray_pump_el, 0, in.input_cap_pump_el));
+    pumped[covers] = AnnualSumTWh(m->engine.hourarray_pump_el);
+  }
+  // Covering the shortages by pumping pumps more than cutting the turbine.
+  EXPECT_GT(pumped[1], pumped[0] * 1.05);
+}
+
 // A market data set with every kind of store: electricity storages 1 and 2, CSP with a heat store, hydro
 // with reservoir and pumping, transport hydrogen with a store and vehicle batteries.
 void EveryStore(Model& m) {

@@ -125,6 +125,49 @@ TEST(ChpRegulation, Strategy2KeepsTheChp3StabilisationFloor) {
 
 // Group-2 CHP without heat (thermal capacity 0): its heat pumps take nothing over, but CHP2 can still
 // give up electricity to the boilers, and nothing divides by zero.
+// CHP3 running below its minimum, as it does when its capacity is below the minimum: the limit "CHP3 above
+// its minimum" is negative then, and neither the move to heat pumps nor the one to boilers may raise CHP3
+// (beyond its capacity) or run the group-3 heat pumps below 0.
+TEST(ChpRegulation, Chp3BelowItsMinimumIsNeitherRaisedNorDrivesHeatPumpsNegative) {
+  struct Case {
+    const char* what;
+    int strategy;
+    double netDemand;  // MW; -500 leaves a surplus, 800 none
+  } cases[] = {
+      {"strategy 3, surplus", 3, -500},
+      {"strategy 3, no surplus", 3, 800},
+      {"strategy 2, surplus", 2, -500},
+      {"strategy 2, no surplus", 2, 800},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto m = ChpFixture(c.strategy);
+    auto& in = m->input;
+    auto& e = m->engine;
+    in.input_cap_chp3_el = 200;
+    in.input_chpgr3_cap_minimum = 300;  // above the capacity: CHP3 runs at 200, below its minimum
+    e.hourarray_el_net_demand.Fill(c.netDemand);
+    RegulateChpHpForBalance(*m);
+    for (long h = 1; h <= kHoursPerYear; ++h) {
+      ASSERT_LE(e.hourarray_chp3_el[h], 200) << h;
+      ASSERT_GE(e.hourarray_hp3_el[h], 10) << h;  // never below what it ran at
+      ASSERT_GE(e.hourarray_hp2_el[h], 10) << h;
+      ASSERT_GE(e.hourarray_chp2_el[h], 0) << h;
+    }
+    if (c.netDemand > 0) {
+      // No surplus: nothing moves at all.
+      EXPECT_EQ(e.hourarray_chp3_el[1], 200);
+      EXPECT_EQ(e.hourarray_hp3_el[1], 10);
+      EXPECT_EQ(e.hourarray_chp2_el[1], 150);
+    } else {
+      // A surplus: CHP3 keeps its output below the minimum; group 2 still moves to heat pumps and boilers.
+      EXPECT_EQ(e.hourarray_chp3_el[1], 200);
+      EXPECT_NEAR(e.hourarray_hp2_el[1], 50, 1e-9);
+      EXPECT_NEAR(e.hourarray_chp2_el[1], 0, 1e-9);
+    }
+  }
+}
+
 TEST(ChpRegulation, ChpWithoutHeatMovesNothingToHeatPumps) {
   auto m = ChpFixture(3);
   auto& e = m->engine;

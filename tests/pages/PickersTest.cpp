@@ -36,7 +36,7 @@ TEST(Pickers, FortyThreePickersEachWithItsButtonCaptionAndVariable) {
   std::set<std::string_view> buttons;
   for (const PickerRow& row : PickerRows()) {
     EXPECT_TRUE(buttons.insert(row.Button).second) << row.Button;
-    EXPECT_NO_THROW(p.model().form.button(row.Button)) << row.Button;
+    EXPECT_EQ(p.model().form.button(row.Button).Caption, row.ButtonCaption) << row.Button;
     EXPECT_NO_THROW(p.model().form.label(row.CaptionControl)) << row.CaptionControl;
     EXPECT_EQ(PickerOf(row.Button), &row);
   }
@@ -48,25 +48,25 @@ TEST(Pickers, FortyThreePickersEachWithItsButtonCaptionAndVariable) {
 TEST(Pickers, ACancelledDialogChangesNothing) {
   PickerPages p(std::nullopt);
   const std::string before = p.pages.model().input.Filnavn_wind;
-  p.pages.model().run.ResultGraphStale = false;
+  p.pages.model().run.GraphState = GraphValidity::Current;
   p.pages.model().form.button("Button7").Click();
   EXPECT_EQ(p.Folders, std::vector<std::filesystem::path>{p.pages.model().folders.Distributions()});
   EXPECT_EQ(p.pages.model().input.Filnavn_wind, before);
-  EXPECT_FALSE(p.pages.model().run.ResultGraphStale);
+  EXPECT_EQ(p.pages.model().run.GraphState, GraphValidity::Current);
   EXPECT_EQ(p.pages.Trace, Trace{"Button7Click"});
 }
 
 TEST(Pickers, APickStoresTheNameChecksTheFileAndRunsItsSteps) {
   PickerPages p("/somewhere/else/Hour_wind_1.txt");
   Model& m = p.pages.model();
-  m.run.ResultGraphStale = false;
+  m.run.GraphState = GraphValidity::Current;
   m.input.input_hydro_watersupply = 10;
   m.form.edit("Hydro_watersupply").SetText("10");
   p.pages.Trace.clear();
   m.form.button("Button13").Click();
   EXPECT_EQ(m.input.filnavn_hydro_water, "Hour_wind_1.txt");
   EXPECT_EQ(m.form.label("Hour_file_Hydro_water").Caption, "Hour_wind_1.txt");
-  EXPECT_TRUE(m.run.ResultGraphStale);
+  EXPECT_EQ(m.run.GraphState, GraphValidity::Stale);
   EXPECT_EQ(p.pages.Trace,
             (Trace{"Button13Click", "ResetResultGraph", "CalcHydroPower", "RefreshCentralPowerSummary"}));
   EXPECT_TRUE(p.pages.Messages.Shown.empty());

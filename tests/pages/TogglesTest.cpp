@@ -49,10 +49,10 @@ TEST(Toggles, TogglesThatChangeTheSimulationMarkTheGraphsStale) {
   WiredPages p;
   for (const ToggleRow& row : ToggleRows()) {
     SCOPED_TRACE(row.Button);
-    p.model().run.ResultGraphStale = false;
+    p.model().run.GraphState = GraphValidity::Current;
     p.model().form.button(row.Button).Click();
     const bool toolOnly = row.Button == "Button26" || row.Button == "Button27";
-    EXPECT_EQ(p.model().run.ResultGraphStale, !toolOnly);
+    EXPECT_EQ(p.model().run.GraphState == GraphValidity::Stale, !toolOnly);
   }
 }
 
@@ -146,10 +146,10 @@ TEST(RenewableTypes, ChoosingATypeStoresItsNameAndRunsTheRenewablePagesHandler) 
 TEST(Strategies, AGroupStoresItsChosenItemCountedFromOne) {
   WiredPages p;
   Model& m = p.model();
-  m.run.ResultGraphStale = false;
+  m.run.GraphState = GraphValidity::Current;
   m.form.radioGroup("radio_V2G_regulation").SetItemIndex(2);
   EXPECT_EQ(m.input.Input_V2GRegulation, 3);
-  EXPECT_TRUE(m.run.ResultGraphStale);
+  EXPECT_EQ(m.run.GraphState, GraphValidity::Stale);
   for (const StrategyGroupRow& row : StrategyGroupRows()) {
     forms::RadioGroup& group = m.form.radioGroup(row.Group);
     group.SetItemIndex(1);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SummariesFixture.h"
+#include "dataset/Errors.h"
 #include "forms/Chart.h"
 #include "pages/Refreshers.h"
 
@@ -64,6 +65,23 @@ TEST(CoolingSummary, ChartPointsAreRoundedHalvesToEven) {
   EXPECT_EQ(demand.series("AreaSeries3").Points[100].Y, 4);  // 3.5 MW of group 2
   EXPECT_EQ(demand.series("AreaSeries5").Points[100].Y, 2);  // 2.5 MW of electric cooling
   EXPECT_NEAR(demand.LeftAxis.Maximum, 6, 1e-9);
+}
+
+// A value beyond the drawing range ends the drawing with both charts as they were: no series is
+// refilled while a later one fails.
+TEST(CoolingSummary, AValueBeyondTheDrawingRangeLeavesBothChartsAsTheyWere) {
+  test::SummariesFixture f(false);
+  RefreshCoolingSummary(f.m());
+  const std::vector<forms::ChartPoint> demandGr1 = ChartOf(f, "Chart4").series("AreaSeries2").Points;
+  const double axis = ChartOf(f, "Chart4").LeftAxis.Maximum;
+  auto& e = f.m().engine;
+  e.hourarray_cooling_demand_gr1.Fill(5);         // drawn before ...
+  e.hourarray_cooling_demand_chillers[100] = 1e12;  // ... the series that cannot be drawn
+  EXPECT_THROW(DrawCoolingChart(f.m()), RangeCheckError);
+  const std::vector<forms::ChartPoint>& after = ChartOf(f, "Chart4").series("AreaSeries2").Points;
+  ASSERT_EQ(after.size(), demandGr1.size());
+  for (std::size_t i = 0; i < after.size(); ++i) ASSERT_EQ(after[i].Y, demandGr1[i].Y);
+  EXPECT_EQ(ChartOf(f, "Chart4").LeftAxis.Maximum, axis);
 }
 
 TEST(CoolingSummary, NetDemandsAndElectricity) {

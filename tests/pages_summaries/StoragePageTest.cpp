@@ -36,6 +36,26 @@ TEST(StoragePage, TheCaesButtonOpensAndClosesThePanel) {
   for (std::string_view name : kStoragePanelControls) EXPECT_FALSE(Visible(f, name)) << name;
 }
 
+// Every result text of the panel has its caption beside it, the compressor taxes included.
+TEST(StoragePage, EveryResultHasItsCaption) {
+  test::SummariesFixture f;
+  CAESClick(f.m());
+  struct Caption {
+    const char* label;
+    const char* text;
+  };
+  for (const Caption& c :
+       {Caption{"Label378", "Income electricity (MDKK)"}, Caption{"Label379", "Cost electricity (MDKK)"},
+        Caption{"Label380", "Cost compressor operation (MDKK)"},
+        Caption{"LabelCompressorTaxes", "Cost compressor Taxes"},
+        Caption{"Label382", "Cost turbine operation (MDKK)"}, Caption{"Label381", "Cost natural gas (MDKK)"},
+        Caption{"Label384", "Value of storage diff (MDKK)"}, Caption{"Label383", "Net income (MDKK)"},
+        Caption{"Label385", "Max storage (GWh)"}}) {
+    EXPECT_EQ(f.Caption(c.label), c.text) << c.label;
+    EXPECT_TRUE(Visible(f, c.label)) << c.label;
+  }
+}
+
 // The window's clicks reach the panel's handlers once the input pages are wired.
 TEST(StoragePage, TheWiredButtonsRunTheirHandlers) {
   test::SummariesFixture f;

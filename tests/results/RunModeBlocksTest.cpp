@@ -27,9 +27,9 @@ TEST(WarningLines, TheLiteralsOfTheSetFlagsInTheirOrder) {
   EXPECT_EQ(lines, (std::vector<std::string>{"", "", ""}));
 
   const auto literals = ReportWarningLiterals();
-  ASSERT_EQ(literals.size(), 6u);
-  const std::size_t lengths[] = {62, 74, 63, 68, 83, 53};
-  for (std::size_t i = 0; i < 6; ++i) {
+  ASSERT_EQ(literals.size(), 7u);
+  const std::size_t lengths[] = {62, 74, 63, 68, 83, 53, 53};
+  for (std::size_t i = 0; i < 7; ++i) {
     EXPECT_EQ(literals[i].Text.size(), lengths[i]) << i;
     EXPECT_EQ(literals[i].Text.substr(0, 8), " \xA7\xA7\xA7\xA7\xA7\xA7 ") << i;
     EXPECT_EQ(literals[i].Text.substr(literals[i].Text.size() - 7), " \xA7\xA7\xA7\xA7\xA7 ") << i;
@@ -43,6 +43,15 @@ TEST(WarningLines, TheLiteralsOfTheSetFlagsInTheirOrder) {
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1], std::string(literals[0].Text) + std::string(literals[5].Text));
   EXPECT_NE(lines[1].find("\xA7\xA7\xA7\xA7\xA7  \xA7\xA7\xA7\xA7\xA7\xA7"), std::string::npos);
+
+  // A transport hydrogen store that gave up is among the report's warnings, as it is in the window's.
+  m->engine.WarnCriticalExcess = false;
+  m->engine.WarnV2GConnection = false;
+  m->engine.TransportH2StoreGaveUp = true;
+  lines.clear();
+  AppendWarningLines(*m, lines);
+  EXPECT_EQ(lines[1],
+            " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: Transport H2 storage not used \xA7\xA7\xA7\xA7\xA7 ");
 }
 
 TEST(SortDoubleRange, SortsOnlyTheRangeAscending) {

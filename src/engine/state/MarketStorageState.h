@@ -38,10 +38,6 @@ struct MarketStorageState {
   double CaesExtraResult3{};       // GWh, store size the operation needs
   double Storage2ExtraIncome{};    // electricity storage 2: value of the store's change over the year
 
-  // 1 lets an electricity storage cover a shortage of its store by pumping (set by the storage tool for
-  // its strategies 4, 5 and 8), 0 cuts the turbine instead.
-  int CaesStrategyNo = 0;
-
   // Hydro market search.
   HydroMarketTexts HydroMarketMessages;
 

@@ -1,0 +1,358 @@
+// What the three graphs plot: every position's value, title and active state per kind and group, read
+// back from engine series that each hold their own power of two; the axis bounds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "ReportFixture.h"
+#include "forms/ChartColumns.h"
+#include "report/GraphContents.h"
+#include "report/GraphPage.h"
+#include "support/DefaultModel.h"
+
+namespace zv {
+namespace {
+
+using S = THourlySeries EngineSeries::*;
+
+// An engine series of a position: written with the sign `Set` (times the series' own power of two),
+// plotted with the sign `Plot`.
+struct Term {
+  S Series;
+  double Set = 1;
+  double Plot = 1;
+};
+
+struct Position {
+  const char* Title;  // nullptr: not touched by this kind
+  int Active;         // 1 on, 0 off, -1 not touched
+  std::vector<Term> Terms;
+  bool Points = true;
+};
+
+#define E(stem) Term{&EngineSeries::hourarray_##stem}
+
+// The contents as the graphs page's documentation lists them, chart by chart.
+const std::vector<std::vector<Position>> kElectricity = {
+    {{"Consumption", -1, {E(eldemand), E(fixed_exp_imp), E(eldemand_cooling), E(v2g_charge)}},
+     {"Flex.", -1, {E(flexible_el), E(hh_hp_el), E(hh_eb_el)}},
+     {"HP", -1, {E(hp_el)}},
+     {"Electrolysors", 1, {E(elt2_el), E(elt3_el), E(hh_h2_el), E(transport_h2_el), E(co2hydro_el)}},
+     {"Storage", 1, {E(pump_el), E(pump2_el), E(hydro_pump), E(rock_in_el)}},
+     {"Export", 1, {E(export)}}},
+    {{"CHP", -1, {E(cshp_el), E(chp_el), E(hh_h2chp_el), E(hh_ngaschp_el), E(hh_biochp_el), E(cshp_el_fixed)}},
+     {"RES12", -1, {E(RES1), E(RES2)}},
+     {"RES34", -1, {E(RES3), E(RES4to7), E(csp_el)}},
+     {"PP+", -1, {E(pp_el), E(pp2_el), E(nuclear_geo_el), E(hydro_el)}},
+     {"Storage", -1, {E(turbine_el), E(turbine2_el), E(v2g_discharge)}},
+     {"Import", -1, {E(import)}}},
+    {{"Exp EEEP", -1, {E(EEOL)}},
+     {"Exp CEEP", -1, {E(KEOL)}},
+     {"Import", 1, {Term{&EngineSeries::hourarray_import, 1, -1}}}},
+};
+
+// District heating: each quantity per group 1..3.
+struct DhQuantity {
+  std::vector<Term> Groups[3];
+};
+const std::map<std::string, DhQuantity> kDh = {
+    {"heat", {{{E(dh_demand_gr1)}, {E(dh_demand_gr2)}, {E(dh_demand_gr3)}}}},
+    {"cooling", {{{E(cooling_demand_gr1)}, {E(cooling_demand_gr2)}, {E(cooling_demand_gr3)}}}},
+    {"biogas", {{{E(biogas_heat_gr1)}, {E(biogas_heat_gr2)}, {E(biogas_heat_gr3)}}}},
+    {"solar", {{{E(solar1_heat)}, {E(solar2_heat)}, {E(solar3_heat)}}}},
+    {"waste", {{{E(cshp_heat_gr1)}, {E(fixed_dh_supply_gr2), E(elt2_heat)}, {E(fixed_dh_supply_gr3), E(elt3_heat)}}}},
+    {"chp", {{{}, {E(chp2_heat)}, {E(chp3_heat)}}}},
+    {"boiler", {{{E(boiler1_heat)}, {E(boiler2_heat)}, {E(boiler3_heat)}}}},
+    {"hp", {{{}, {E(hp2_heat)}, {E(hp3_heat)}}}},
+    {"eb", {{{}, {E(eh2_heat)}, {E(eh3_heat)}}}},
+    {"storage", {{{}, {E(storage2_heat)}, {E(storage3_heat)}}}},
+    {"solarstorage", {{{E(sol1_storage)}, {E(sol2_storage)}, {E(sol3_storage)}}}},
+};
+struct DhPosition {
+  const char* Title;
+  int Active;
+  const char* Quantity;  // nullptr: cleared
+};
+const std::vector<std::vector<DhPosition>> kDistrictHeating = {
+    {{"DH for biogas", -1, "biogas"}, {"DH for heating", -1, "heat"}, {"DH for cooling", -1, "cooling"},
+     {nullptr, 0, nullptr}, {nullptr, 0, nullptr}, {nullptr, 0, nullptr}},
+    {{"Solar", -1, "solar"}, {"Wasteheat/Geo", -1, "waste"}, {"CHP", -1, "chp"}, {"HP", -1, "hp"},
+     {"Boiler", -1, "boiler"}, {"Elect.", -1, "eb"}},
+    {{"Solar Thermal Storage", -1, "solarstorage"}, {"CHP/HP Thermal Storage", -1, "storage"}, {nullptr, 0, nullptr}},
+};
+
+const std::vector<Position> kGasDemand = {
+    {"Boilers", -1, {E(gasgrid_boilers)}},
+    {"CHP", -1, {E(gasgrid_chp)}},
+    {"PP/CAES", -1, {E(gasgrid_pp_caes)}},
+    {"Indv+Indu", 1, {E(gasgrid_individual), E(gasgrid_industry_various)}},
+    {"Transport", 1, {E(gasgrid_transport)}},
+    {"Storage", 1, {Term{&EngineSeries::hourarray_gasgrid_storage, -1, 1}}},  // charge
+};
+const std::vector<Position> kGasProduction = {
+    {"Biogas", -1, {E(gasgrid_biogas)}},
+    {"Gasificaton", -1, {E(gasgrid_syngas)}},
+    {"Hydrogenation", -1, {E(gasgrid_synthesis_a), E(gasgrid_synfuel), E(gasgrid_synthesis_b)}},
+    {"CO2Hydro", -1, {E(co2hydro_gridgas)}},
+    {"Storage", -1, {E(gasgrid_storage)}},  // discharge
+    {"Import", -1, {E(gasgrid_import)}},
+};
+const std::vector<Position> kGasBalance = {
+    {"Import", 0, {}, false},
+    {"Export", 1, {E(gasgrid_export)}},
+    {"Import", 1, {Term{&EngineSeries::hourarray_gasgrid_import, 1, -1}}},
+};
+const std::vector<Position> kGasStorage = {
+    {"Storage", 1, {E(gasgrid_storage_content)}},
+    {"None", -1, {}, false},
+    {"Import", 0, {}, false},
+};
+#undef E
+
+// A model with the graphs page's controls and an engine holding zeros, as before any run.
+class BitCoded {
+ public:
+  BitCoded() : model_(MakeDefaultModel()) { AddGraphPageControls(model_->form); }
+  Model& m() { return *model_; }
+
+  // Writes 2^k (times the term's sign) into the k-th series of the chart's terms, every other series
+  // of `all` zero, takes the snapshot and draws.
+  void Draw(const std::vector<std::vector<Term>>& chartTerms, const std::vector<Term>& all) {
+    for (const Term& t : all) (m().engine.*t.Series).Fill(0);
+    bits_.clear();
+    double bit = 1;
+    for (const auto& terms : chartTerms)
+      for (const Term& t : terms) {
+        if (bits_.contains(Key(t))) continue;
+        bits_[Key(t)] = bit;
+        (m().engine.*t.Series).Fill(t.Set * bit);
+        bit *= 2;
+      }
+    TakeGraphSnapshot(m());
+    DrawSelectedGraphs(m());
+  }
+
+  double Expected(const std::vector<Term>& terms) const {
+    double sum = 0;
+    for (const Term& t : terms) sum += t.Plot * bits_.at(Key(t));
+    return sum;
+  }
+
+  void Check(int chart, std::size_t position, const char* title, int active, const std::vector<Term>& terms,
+             bool points) {
+    SCOPED_TRACE("Chart" + std::to_string(chart + 1) + " position " + std::to_string(position));
+    const forms::ChartSeries& s = m().form.Get<forms::Chart>(kGraphCharts[static_cast<std::size_t>(chart)]).Series.at(position);
+    if (title != nullptr) {
+      EXPECT_EQ(s.Title, title);
+    }
+    if (active >= 0) {
+      EXPECT_EQ(s.Active, active == 1);
+    }
+    if (!points) {
+      EXPECT_TRUE(s.Points.empty());
+      return;
+    }
+    ASSERT_EQ(s.Points.size(), 169u);
+    const double expected = Expected(terms);
+    for (const forms::ChartPoint& p : s.Points) ASSERT_EQ(p.Y, expected);
+  }
+
+ private:
+  std::unique_ptr<Model> model_;
+  const THourlySeries* Key(const Term& t) const { return &(model_->engine.*t.Series); }
+  std::map<const THourlySeries*, double> bits_;
+};
+
+std::vector<Term> AllTerms(const std::vector<std::vector<Position>>& charts) {
+  std::vector<Term> all;
+  for (const auto& chart : charts)
+    for (const Position& p : chart) all.insert(all.end(), p.Terms.begin(), p.Terms.end());
+  return all;
+}
+
+void CheckKind(BitCoded& f, const std::vector<std::vector<Position>>& charts) {
+  const std::vector<Term> all = AllTerms(charts);
+  for (std::size_t c = 0; c < charts.size(); ++c) {
+    std::vector<std::vector<Term>> terms;
+    for (const Position& p : charts[c]) terms.push_back(p.Terms);
+    f.Draw(terms, all);
+    for (std::size_t p = 0; p < charts[c].size(); ++p) {
+      const Position& pos = charts[c][p];
+      f.Check(static_cast<int>(c), p, pos.Title, pos.Active, pos.Terms, pos.Points);
+    }
+  }
+}
+
+TEST(GraphContents, ElectricityPositions) {
+  BitCoded f;
+  f.m().run.GraphKind = "District Heating";  // switches positions off that electricity switches on
+  f.Draw({}, {});
+  f.m().run.GraphKind = "Electricity";
+  CheckKind(f, kElectricity);
+  EXPECT_EQ(f.m().form.Get<forms::Chart>("Chart1").Title, "Electricity Demand: Week in January");
+  EXPECT_EQ(f.m().form.Get<forms::Chart>("Chart3").Title, "Electricity Balance: Week in January");
+  EXPECT_EQ(f.m().form.label("Label279").Caption, "Storage: Electricity production from storage plus from Transport (V2G)");
+}
+
+TEST(GraphContents, DistrictHeatingPositionsPerGroup) {
+  BitCoded f;
+  f.m().run.GraphKind = "District Heating";
+  std::vector<Term> all;
+  for (const auto& [name, q] : kDh)
+    for (const auto& group : q.Groups) all.insert(all.end(), group.begin(), group.end());
+  for (int group = 0; group < 4; ++group) {
+    SCOPED_TRACE("group " + std::to_string(group + 1));
+    f.m().run.GraphDHGroup = group == 3 ? "All groups" : "Group " + std::to_string(group + 1);
+    std::vector<std::vector<Position>> charts;
+    for (const auto& chart : kDistrictHeating) {
+      std::vector<Position> positions;
+      for (const DhPosition& d : chart) {
+        std::vector<Term> terms;
+        if (d.Quantity != nullptr) {
+          const DhQuantity& q = kDh.at(d.Quantity);
+          for (int g = 0; g < 3; ++g)
+            if (g == group || group == 3) terms.insert(terms.end(), q.Groups[g].begin(), q.Groups[g].end());
+        }
+        positions.push_back({d.Title, d.Active, terms, d.Quantity != nullptr});
+      }
+      charts.push_back(positions);
+    }
+    CheckKind(f, charts);
+  }
+  EXPECT_EQ(f.m().form.Get<forms::Chart>("Chart2").Title, "District Heating Production: Week in January");
+  EXPECT_EQ(f.m().form.Get<forms::Chart>("Chart3").Title, "Heat Storage Content: Week in January");
+  EXPECT_EQ(f.m().form.Get<forms::Chart>("Chart3").LeftAxis.Title, "MWh");
+  EXPECT_EQ(f.m().form.label("Label667").Caption, "");
+}
+
+TEST(GraphContents, GasGridPositionsInBothModes) {
+  BitCoded f;
+  f.m().run.GraphKind = "District Heating";
+  f.Draw({}, {});
+  f.m().run.GraphKind = "GridGas";
+  f.m().run.StorageDiagramMode = "Balance";
+  CheckKind(f, {kGasDemand, kGasProduction, kGasBalance});
+  f.m().run.StorageDiagramMode = "Storage";
+  CheckKind(f, {kGasDemand, kGasProduction, kGasStorage});
+  EXPECT_EQ(f.m().form.Get<forms::Chart>("Chart3").Title, "GridGas Balance: Week in January");
+}
+
+// Gas put into the storage is a demand, gas taken from it a production, never both in one hour.
+TEST(GraphContents, GasStorageChargeAndDischargeNeverMeet) {
+  BitCoded f;
+  f.m().run.GraphKind = "GridGas";
+  auto& storage = f.m().engine.hourarray_gasgrid_storage;
+  for (long h = 1; h <= kHoursPerYear; ++h) storage[h] = h % 3 == 0 ? 0.0 : (h % 2 == 0 ? 40.0 : -25.0);
+  TakeGraphSnapshot(f.m());
+  DrawSelectedGraphs(f.m());
+  const auto& charge = f.m().form.Get<forms::Chart>("Chart1").Series[5].Points;
+  const auto& discharge = f.m().form.Get<forms::Chart>("Chart2").Series[4].Points;
+  ASSERT_EQ(charge.size(), discharge.size());
+  for (std::size_t i = 0; i < charge.size(); ++i) {
+    const double v = storage[static_cast<long>(charge[i].X)];
+    EXPECT_EQ(charge[i].Y, v < 0 ? -v : 0);
+    EXPECT_EQ(discharge[i].Y, v > 0 ? v : 0);
+  }
+}
+
+TEST(GraphContents, BoundsRoundToThousandsHalvesToEven) {
+  struct Case {
+    double X, Upper, Lower;
+  };
+  const Case cases[] = {{11837, 12000, 11000}, {11000, 12000, 10000}, {12000, 12000, 12000},
+                        {13000, 14000, 12000}, {0, 0, 0},             {-1200, -1000, -2000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.X);
+    EXPECT_EQ(RoundUpperBound(c.X), c.Upper);
+    EXPECT_EQ(RoundLowerBound(c.X), c.Lower);
+    EXPECT_FALSE(std::signbit(RoundLowerBound(c.X)) && c.Lower == 0) << "a bound of -0";
+  }
+  EXPECT_FALSE(std::signbit(RoundLowerBound(0)));
+
+  struct Split {
+    double M, E, I;
+    GraphBounds Expected;
+  };
+  const Split splits[] = {
+      {10000, 4000, -2000, {10000, 7000, -3000}},  // 4,000 + 4,000 x 4,000 / 6,000, rounded up
+      {10000, 4000, 0, {10000, 10000, 0}},         // no import: 0..M
+      {5000, 4000, -3000, {7000, 4000, -3000}},    // a balance wider than M widens M
+      {0, 0, 0, {0, 0, 0}},
+  };
+  for (const Split& s : splits) {
+    const GraphBounds b = SplitBalanceSpan(s.M, s.E, s.I);
+    EXPECT_EQ(b.Main, s.Expected.Main);
+    EXPECT_EQ(b.Upper, s.Expected.Upper);
+    EXPECT_EQ(b.Lower, s.Expected.Lower);
+  }
+}
+
+// The electricity axes from the whole year: the production axis holds each source by itself (not the CSP
+// electricity), the balance chart splits the span as export to import.
+TEST(GraphContents, ElectricityBoundsComeFromTheWholeYear) {
+  BitCoded f;
+  Model& m = f.m();
+  m.engine.hourarray_eldemand[5000] = 9200;     // outside the window drawn
+  m.engine.hourarray_RES5[6000] = 9700;         // production by itself
+  m.engine.hourarray_csp_el[6000] = 5000;       // not part of the production bound
+  m.engine.hourarray_export[7000] = 3400;
+  m.engine.hourarray_import[7001] = 1200;
+  TakeGraphSnapshot(m);
+  DrawSelectedGraphs(m);
+  for (const char* name : {"Chart1", "Chart2"}) {
+    EXPECT_EQ(m.form.Get<forms::Chart>(name).LeftAxis.Minimum, 0);
+    EXPECT_EQ(m.form.Get<forms::Chart>(name).LeftAxis.Maximum, 10000);
+  }
+  EXPECT_EQ(m.form.Get<forms::Chart>("Chart3").LeftAxis.Maximum, 7000);
+  EXPECT_EQ(m.form.Get<forms::Chart>("Chart3").LeftAxis.Minimum, -3000);
+}
+
+// Without gas grid, storage or anything else every axis spans 0..0, and nothing is -0.
+TEST(GraphContents, AnEmptySystemGivesZeroSpanAxes) {
+  BitCoded f;
+  Model& m = f.m();
+  TakeGraphSnapshot(m);
+  for (const char* kind : {"Electricity", "District Heating", "GridGas"}) {
+    for (const char* mode : {"Balance", "Storage"}) {
+      m.run.GraphKind = kind;
+      m.run.StorageDiagramMode = mode;
+      DrawSelectedGraphs(m);
+      for (std::string_view name : kGraphCharts) {
+        SCOPED_TRACE(std::string(kind) + " " + mode + " " + std::string(name));
+        const forms::ChartAxis& axis = m.form.Get<forms::Chart>(name).LeftAxis;
+        EXPECT_EQ(axis.Minimum, 0);
+        EXPECT_EQ(axis.Maximum, 0);
+        EXPECT_FALSE(std::signbit(axis.Minimum));
+        EXPECT_FALSE(std::signbit(axis.Maximum));
+      }
+    }
+  }
+}
+
+// The realistic start-up data set: no stacked top leaves its axis in any hour of the year.
+TEST(GraphContents, NoStackLeavesItsAxisOverTheYear) {
+  test::ReportProgram p;
+  Model& m = p.m();
+  GraphicsEnter(m, p.Hooks());
+  for (const char* kind : {"Electricity", "District Heating", "GridGas"}) {
+    m.run.GraphKind = kind;
+    m.run.GraphPeriodName = "Year";
+    m.run.GraphHour = 1;
+    m.run.GraphPeriodHours = kHoursPerYear;
+    DrawSelectedGraphs(m);
+    for (std::string_view name : kGraphCharts) {
+      SCOPED_TRACE(std::string(kind) + " " + std::string(name));
+      const forms::Chart& chart = m.form.Get<forms::Chart>(name);
+      for (const forms::StackedBand& band : forms::StackedColumns(chart, 1000))
+        for (const forms::ColumnSpan& span : band.Columns) {
+          if (!span.Present) continue;
+          ASSERT_LE(span.High, chart.LeftAxis.Maximum);
+          ASSERT_GE(span.Low, chart.LeftAxis.Minimum);
+        }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,250 @@
+// The run commands over recording hooks: separator, target, runs, dialogs, the CHP3 check, failures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ReportFixture.h"
+#include "app/RunCommandsMenu.h"
+#include "dataset/Errors.h"
+#include "dataset/TextFile.h"
+#include "results/ResultsText.h"
+
+namespace zv {
+namespace {
+
+using test::MarkNotRun;
+using test::Ran;
+using test::ReportProgram;
+
+const std::string& StatusText(const Model& m) {
+  return m.form.Get<forms::StatusBar>("StatusBar1").Panels.at(3);
+}
+
+std::vector<std::string> Lines(const std::string& clipboard) {
+  return SplitLines(clipboard);
+}
+
+enum class Target { Preview, Clipboard, File, Printer, Page };
+
+struct CommandCase {
+  const char* Name;
+  void (*Command)(Model&, const ReportHooks&);
+  char Delim;  // '?': left as it was
+  Target To;
+  bool Runs;
+};
+
+TEST(RunCommands, EachCommandSetsItsSeparatorRunsAndHandsItsLinesOn) {
+  const CommandCase cases[] = {
+      {"Run (Screen)", actRunCalcExecute, ' ', Target::Preview, true},
+      {"Run (Clipboard)", buCopytoClipbrdClick, '\t', Target::Clipboard, true},
+      {"Export Costs to Clipboard", buCostClpBrdClick, '\t', Target::Clipboard, true},
+      {"Ascii", buAsciiClick, ';', Target::File, true},
+      {"Run (Print)", actRunPrintExecute, '?', Target::Printer, true},
+      {"Run (Serial)", actOutputExecute, '?', Target::Page, false},
+  };
+  for (const CommandCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ReportProgram p;
+    Model& m = p.m();
+    test::TempFolder folder;
+    p.Record.FileAnswer = folder.Path() / "results.txt";
+    m.delim = '?';
+    m.form.Get<forms::PageControl>("pagectrlOutput").SetActivePageIndex(2);
+    MarkNotRun(m);
+    c.Command(m, p.Hooks());
+    EXPECT_EQ(m.delim, c.Delim);
+    EXPECT_EQ(Ran(m), c.Runs);
+    EXPECT_EQ(p.Record.Busy, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(m.Busy);
+    EXPECT_EQ(p.Record.Previews.size(), c.To == Target::Preview ? 1u : 0u);
+    EXPECT_EQ(p.Record.Clipboard.size(), c.To == Target::Clipboard ? 1u : 0u);
+    EXPECT_EQ(std::filesystem::exists(*p.Record.FileAnswer), c.To == Target::File);
+    EXPECT_EQ(p.Record.Printed, c.To == Target::Printer ? 1 : 0);
+    if (c.To == Target::Preview) {
+      EXPECT_EQ(p.Record.Previews[0].Caption, "Results");
+      EXPECT_GT(p.Record.Previews[0].Lines.size(), 100u);
+    }
+    if (c.To == Target::Clipboard) {
+      EXPECT_TRUE(p.Record.Clipboard[0].ends_with("\r\n"));
+      EXPECT_NE(p.Record.Clipboard[0].find('\t'), std::string::npos);
+    }
+    if (c.To == Target::Page) {
+      const auto& main = m.form.Get<forms::PageControl>("pageCtrlMain");
+      const auto& output = m.form.Get<forms::PageControl>("pagectrlOutput");
+      EXPECT_EQ(main.Pages.at(static_cast<std::size_t>(main.ActivePageIndex())), "Output");
+      EXPECT_EQ(output.Pages.at(static_cast<std::size_t>(output.ActivePageIndex())), "tsOutputOverview");
+    }
+  }
+}
+
+// The clipboard and the results file hold the same report lines, only the separator differs; a blank
+// separator of an earlier Run (Screen) does not carry over.
+TEST(RunCommands, ClipboardAndResultsFileHoldTheSameLines) {
+  ReportProgram p;
+  Model& m = p.m();
+  m.form.button("Buttonhour").Click();
+  m.form.edit("EditStartHour").SetText("4000");
+  m.form.edit("EditEndHour").SetText("4047");
+  test::TempFolder folder;
+  p.Record.FileAnswer = folder.Path() / "results.txt";
+  actRunCalcExecute(m, p.Hooks());
+  m.form.button("buCopytoClipbrd").Click();
+  m.form.button("buAscii").Click();
+  ASSERT_EQ(p.Record.Clipboard.size(), 1u);
+  const std::vector<std::string> file = ReadTextLines(*p.Record.FileAnswer);
+  std::vector<std::string> clipboard = Lines(p.Record.Clipboard[0]);
+  for (std::string& line : clipboard) std::replace(line.begin(), line.end(), '\t', ';');
+  EXPECT_EQ(clipboard, file);
+  EXPECT_GT(file.size(), 48u);
+  EXPECT_EQ(ClipboardText(file).size(), ReadFileBytes(*p.Record.FileAnswer).size());
+}
+
+TEST(RunCommands, Chp3CapacityCheck) {
+  struct Case {
+    const char* Chp3;
+    const char* Pp1;
+    double StoredPp1;  // the data set's PP1 capacity from the last form read
+    bool Message;
+    const char* Field;
+    const char* Status;
+  };
+  const Case cases[] = {
+      {"2000", "3000", 3000, false, "2000", ""},
+      {"3500", "3000", 3000, true, "3000", "Must be between 0 and 3000"},
+      // The field is clamped to the PP1 value the comparison used, not to a stale stored one.
+      {"3500", "3000", 2500, true, "3000", "Must be between 0 and 3000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Chp3) + " / " + c.Pp1 + " stored " + std::to_string(c.StoredPp1));
+    ReportProgram p;
+    Model& m = p.m();
+    m.form.edit("cap_pp_el").SetText(c.Pp1);
+    m.form.edit("cap_chp3_el").SetText(c.Chp3);
+    m.input.input_cap_pp_el = c.StoredPp1;
+    m.form.Get<forms::StatusBar>("StatusBar1").Panels.at(3).clear();
+    m.run.GraphState = GraphValidity::Current;
+    CheckChp3Capacity(m);
+    EXPECT_EQ(p.Messages().size(), c.Message ? 1u : 0u);
+    if (c.Message) {
+      EXPECT_EQ(p.Messages()[0], kChp3CapacityMessage);
+    }
+    EXPECT_EQ(m.form.edit("cap_chp3_el").Text(), c.Field);
+    EXPECT_EQ(StatusText(m), c.Status);
+    // The command goes on after the message and runs with the field as the check left it.
+    buCopytoClipbrdClick(m, p.Hooks());
+    EXPECT_EQ(p.Messages().size(), c.Message ? 1u : 0u);
+    EXPECT_EQ(m.input.input_cap_chp3_el, std::stod(c.Field));
+    EXPECT_EQ(p.Record.Clipboard.size(), 1u);
+    // The clamp is an input change like any other: the graphs are stale.
+    EXPECT_EQ(m.run.GraphState, c.Message ? GraphValidity::Stale : GraphValidity::Current);
+  }
+}
+
+TEST(RunCommands, ACapacityThatIsNoNumberEndsTheCommandBeforeAnyRun) {
+  ReportProgram p;
+  Model& m = p.m();
+  m.form.edit("cap_pp_el").SetText("");
+  MarkNotRun(m);
+  EXPECT_THROW(buCopytoClipbrdClick(m, p.Hooks()), ConversionError);
+  EXPECT_FALSE(Ran(m));
+  EXPECT_TRUE(p.Record.Clipboard.empty());
+  EXPECT_FALSE(m.Busy);
+  EXPECT_EQ(p.Record.Busy, (std::vector<bool>{true, false}));
+}
+
+TEST(RunCommands, CancelledDialogsWriteRunAndPrintNothing) {
+  {
+    ReportProgram p;
+    test::TempFolder folder;
+    p.m().form.button("buAscii").Click();  // the dialog answers nothing: cancelled
+    EXPECT_EQ(p.Record.FileDialogs, 1);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+  }
+  {
+    ReportProgram p;
+    Model& m = p.m();
+    p.Record.PrintAnswer = false;
+    MarkNotRun(m);
+    actRunPrintExecute(m, p.Hooks());
+    EXPECT_EQ(p.Record.PrintDialogs, 1);
+    EXPECT_FALSE(Ran(m));
+    EXPECT_EQ(p.Record.Printed, 0);
+    EXPECT_FALSE(m.Busy);
+  }
+}
+
+// A run that fails leaves no partial report anywhere and no busy state.
+TEST(RunCommands, AMissingDistributionLeavesClipboardFileAndBusyStateClean) {
+  ReportProgram p;
+  Model& m = p.m();
+  m.form.label("Hour_file_el").Caption = "no such demand.txt";
+  test::TempFolder folder;
+  p.Record.FileAnswer = folder.Path() / "results.txt";
+  for (auto command : {buCopytoClipbrdClick, buAsciiClick, actRunCalcExecute}) {
+    p.Record.Busy.clear();
+    try {
+      command(m, p.Hooks());
+      ADD_FAILURE() << "the run went through";
+    } catch (const FileNotFoundError& error) {
+      EXPECT_TRUE(std::string(error.what()).ends_with("no such demand.txt"));
+    }
+    EXPECT_EQ(p.Record.Busy, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(m.Busy);
+  }
+  EXPECT_TRUE(p.Record.Clipboard.empty());
+  EXPECT_EQ(p.Record.FileDialogs, 0);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+  EXPECT_TRUE(p.Record.Previews.empty());
+}
+
+// A click that reaches the window while a command waits in a message box starts nothing.
+TEST(RunCommands, NoCommandStartsWhileAnotherWorks) {
+  ReportProgram p;
+  Model& m = p.m();
+  m.Busy = true;
+  MarkNotRun(m);
+  for (auto command : {actRunCalcExecute, buCopytoClipbrdClick, buCostClpBrdClick, buAsciiClick,
+                       actRunPrintExecute, actOutputExecute})
+    command(m, p.Hooks());
+  EXPECT_FALSE(Ran(m));
+  EXPECT_TRUE(p.Record.Busy.empty());
+  EXPECT_TRUE(m.Busy);
+  EXPECT_TRUE(p.Record.Clipboard.empty());
+}
+
+TEST(RunCommands, PreviewKinds) {
+  ReportProgram p;
+  Model& m = p.m();
+  ShowTextReport(m, PreviewKind::Results, p.Hooks());
+  m.delim = ' ';
+  std::vector<std::string> report;
+  FindLines(m, report);
+  actEditInputExecute(m, p.Hooks());
+  ASSERT_EQ(p.Record.Previews.size(), 2u);
+  EXPECT_EQ(p.Record.Previews[0].Caption, "Results");
+  EXPECT_EQ(p.Record.Previews[0].Lines, report);
+  EXPECT_EQ(p.Record.Previews[1].Caption, "InputData");
+  ASSERT_EQ(p.Record.Previews[1].Lines.size(), 2100u);
+  EXPECT_EQ(p.Record.Previews[1].Lines, m.form.richEdit("Input").Lines);
+  EXPECT_EQ(m.delim, ' ');
+}
+
+TEST(RunCommands, EveryRibbonActionOfTheResultsRunsItsCommand) {
+  ReportProgram p;
+  const auto find = [](std::string_view action) {
+    const auto actions = ReportActions();
+    const auto it = std::find_if(actions.begin(), actions.end(), [&](const ReportAction& a) { return a.Action == action; });
+    return it == actions.end() ? nullptr : it->Execute;
+  };
+  for (const char* action : {"actRunCalc", "actFilePreviewPrint", "actRunPrint", "acFilePrint", "actOutput",
+                             "actClipboard", "actEditInput", "Action1"})
+    EXPECT_NE(find(action), nullptr) << action;
+  find("actClipboard")(p.w(), p.Hooks());
+  EXPECT_EQ(p.Record.Clipboard.size(), 1u);
+  find("Action1")(p.w(), p.Hooks());
+  EXPECT_TRUE(p.m().run.ReportColumnFlags[2]);
+}
+
+}  // namespace
+}  // namespace zv
