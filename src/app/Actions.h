@@ -16,7 +16,10 @@ struct Action {
   std::function<void()> OnExecute;  // empty: the command is disabled
   bool Checked = false;             // the check mark of a checkable command
   int Tag = 0;                      // the action's own memory (several toggles keep their state here)
+  // Where the check mark follows a switch kept elsewhere (so the two can never disagree); else `Checked`.
+  std::function<bool()> CheckedState;
   bool Enabled() const { return static_cast<bool>(OnExecute); }
+  bool IsChecked() const { return CheckedState ? CheckedState() : Checked; }
 };
 
 class ActionList {

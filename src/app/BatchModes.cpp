@@ -11,6 +11,7 @@
 #include "dataset/DistributionFiles.h"
 #include "dataset/NumberText.h"
 #include "dataset/StartupDefaults.h"
+#include "report/OutputSettings.h"
 #include "dataset/TextFile.h"
 #include "results/ResultsText.h"
 #include "results/TestDumps.h"
@@ -235,16 +236,8 @@ void ExamineCommandLine(TZorvaMainMenu& w, CommandLine args) {
     RunSingleDataSet(w, args);
 }
 
-void SwitchHourlySection(TZorvaMainMenu& w, bool on) {
-  auto& form = w.m.form;
-  form.button("Buttonhour").Caption = on ? "Yes" : "No";
-  w.m.run.ReportColumnFlags[2] = on;
-  form.edit("EditStartHour").Visible = on;
-  form.edit("EditEndHour").Visible = on;
-}
-
 void SetHourlySection(TZorvaMainMenu& w, bool on) {
-  SwitchHourlySection(w, on);
+  ShowHourlySection(w.m, on);
   if (on) {
     w.m.form.edit("EditStartHour").SetText("1");
     w.m.form.edit("EditEndHour").SetText("8784");

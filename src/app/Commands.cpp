@@ -5,6 +5,7 @@
 #include "app/FileCommands.h"
 #include "app/Navigation.h"
 #include "app/Startup.h"
+#include "report/OutputSettings.h"
 #include "dataset/StartupDefaults.h"
 
 namespace zv {
@@ -29,7 +30,9 @@ void InstallCommands(TZorvaMainMenu& w) {
   commands.SetHandler("FileOpen1", [&w] { FileOpen1Execute(w); });
   commands.SetHandler("SaveFile", [&w] { SaveFileExecute(w); });
   commands.SetHandler("actFileSaveAs", [&w] { SaveInputFileAs(w); });
-  commands.SetHandler("Action1", [&w] { Action1Execute(w); });
+  // "S&how Hourly Values" turns over the output page's hour switch and shows it as its check mark.
+  commands.SetHandler("Action1", [&w] { Action1Execute(w.m); });
+  commands.Get("Action1").CheckedState = [&w] { return Action1Checked(w.m); };
   commands.SetHandler("FileExit1", [&w] { FileExit1Execute(w); });
 }
 
@@ -61,14 +64,6 @@ void SaveInputFileAs(TZorvaMainMenu& w) {
       w.m.input.CostDataSaveMode ? w.m.folders.Data() / "Cost" : w.DataSetFolder();
   const auto chosen = ChooseSaveAsPath(w, folder);
   actFileSaveAsExecute(w, chosen ? std::optional<std::string>(chosen->string()) : std::nullopt);
-}
-
-void Action1Execute(TZorvaMainMenu& w) {
-  Action& action = w.Commands.Get("Action1");
-  const bool on = action.Tag != 1;
-  action.Tag = on ? 1 : 0;
-  action.Checked = on;
-  SwitchHourlySection(w, on);
 }
 
 void FileExit1Execute(TZorvaMainMenu& w) {

@@ -32,10 +32,6 @@ std::optional<std::filesystem::path> ChooseSaveAsPath(TZorvaMainMenu& w, const s
 // and the save to the chosen file.
 void SaveInputFileAs(TZorvaMainMenu& w);
 
-// "S&how Hourly Values": switches the hourly section of the results text on and off by the action's own
-// memory, whatever the output page's hour switch says.
-void Action1Execute(TZorvaMainMenu& w);
-
 // "E&xit": closes the main window.
 void FileExit1Execute(TZorvaMainMenu& w);
 

@@ -25,10 +25,6 @@ void actEditInputExecute(TZorvaMainMenu& w, const ReportHooks& hooks) {
   actEditInputExecute(w.m, hooks);
 }
 
-void Action1Execute(TZorvaMainMenu& w, const ReportHooks& /*hooks*/) {
-  Action1Execute(w.m);
-}
-
 namespace {
 
 using Execute = void (*)(TZorvaMainMenu&, const ReportHooks&);
@@ -42,7 +38,6 @@ const ReportAction kReportActions[] = {
   {"actOutput",           static_cast<Execute>(actOutputExecute)},
   {"actClipboard",        static_cast<Execute>(buCopytoClipbrdClick)},
   {"actEditInput",        static_cast<Execute>(actEditInputExecute)},
-  {"Action1",             static_cast<Execute>(Action1Execute)},
 };
 // clang-format on
 

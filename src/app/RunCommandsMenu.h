@@ -15,7 +15,6 @@ void actRunPrintExecute(TZorvaMainMenu& w, const ReportHooks& hooks);   // "R&un
 void actOutputExecute(TZorvaMainMenu& w, const ReportHooks& hooks);     // "Run (&Serial)"
 void buCopytoClipbrdClick(TZorvaMainMenu& w, const ReportHooks& hooks); // "Ru&n (Clipboard)"
 void actEditInputExecute(TZorvaMainMenu& w, const ReportHooks& hooks);  // "View Input"
-void Action1Execute(TZorvaMainMenu& w, const ReportHooks& hooks);       // "S&how Hourly Values"
 
 struct ReportAction {
   std::string_view Action;  // the action's name in the command table

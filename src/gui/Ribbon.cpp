@@ -423,9 +423,9 @@ void Ribbon::Sync() {
     const Action& action = w_.Commands.Get(name);
     for (QAction* shown : list) {
       if (shown->isEnabled() != action.Enabled()) shown->setEnabled(action.Enabled());
-      if (shown->isCheckable() && shown->isChecked() != action.Checked) {
+      if (shown->isCheckable() && shown->isChecked() != action.IsChecked()) {
         const QSignalBlocker blocker(shown);
-        shown->setChecked(action.Checked);
+        shown->setChecked(action.IsChecked());
       }
     }
   }

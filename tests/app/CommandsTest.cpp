@@ -166,19 +166,21 @@ TEST_F(Commands, SaveAsAddsTheSuffixAndReplacesAFileOnlyWhenTheUserAgrees) {
   EXPECT_TRUE(fs::exists(chosen));
 }
 
-TEST_F(Commands, HourlyValuesToggleFollowsItsOwnMemory) {
+TEST_F(Commands, HourlyValuesToggleAndTheHourSwitchShowOneFlag) {
   auto& hour = m.form.button("Buttonhour");
   const Action& action = w.Commands.Get("Action1");
-  ASSERT_FALSE(action.Checked);
+  ASSERT_FALSE(action.IsChecked());
   ExecuteAction(w, "Action1");
-  EXPECT_TRUE(action.Checked);
+  EXPECT_TRUE(action.IsChecked());
   EXPECT_EQ(hour.Caption, "Yes");
   EXPECT_TRUE(m.run.ReportColumnFlags[2]);
   EXPECT_TRUE(m.form.edit("EditStartHour").Visible);
-  hour.Caption = "No";  // the output page's own switch does not tell the action
+  hour.Click();  // the output page's own switch: the check mark follows it
+  EXPECT_FALSE(action.IsChecked());
   ExecuteAction(w, "Action1");
-  EXPECT_FALSE(action.Checked);
-  EXPECT_EQ(hour.Caption, "No");
+  EXPECT_TRUE(action.IsChecked());
+  EXPECT_EQ(hour.Caption, "Yes");
+  ExecuteAction(w, "Action1");
   EXPECT_FALSE(m.run.ReportColumnFlags[2]);
   EXPECT_FALSE(m.form.edit("EditEndHour").Visible);
 }

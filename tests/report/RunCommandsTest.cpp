@@ -238,12 +238,10 @@ TEST(RunCommands, EveryRibbonActionOfTheResultsRunsItsCommand) {
     return it == actions.end() ? nullptr : it->Execute;
   };
   for (const char* action : {"actRunCalc", "actFilePreviewPrint", "actRunPrint", "acFilePrint", "actOutput",
-                             "actClipboard", "actEditInput", "Action1"})
+                             "actClipboard", "actEditInput"})
     EXPECT_NE(find(action), nullptr) << action;
   find("actClipboard")(p.w(), p.Hooks());
   EXPECT_EQ(p.Record.Clipboard.size(), 1u);
-  find("Action1")(p.w(), p.Hooks());
-  EXPECT_TRUE(p.m().run.ReportColumnFlags[2]);
 }
 
 }  // namespace
