@@ -45,7 +45,7 @@ int ListCount(const std::string& text) {
 
 // A data-set file that LoadInputFile would pass over (a name without ".txt") is an error in a batch:
 // no data set that was not loaded may be run or saved under its name.
-void LoadBatchDataSet(TZorvaMainMenu& w, const fs::path& path, const LoadOptions& options = {}) {
+void LoadBatchDataSet(TZorvaMainMenu& w, const fs::path& path, const LoadOptions& options) {
   CheckDataSetFileName(path);
   LoadInputFile(w, path, options);
 }
@@ -132,7 +132,9 @@ void RunListMode(TZorvaMainMenu& w, const ListMode& mode, CommandLine args) {
     const fs::path dataSet = Join(folder, name);
     try {
       // Each data set loads over the state of a fresh program, as it would on its own.
-      LoadBatchDataSet(w, dataSet, {.Refresh = !(work && RunsReportNext(mode.Work))});
+      LoadBatchDataSet(
+          w, dataSet,
+          {.Refresh = !(work && RunsReportNext(mode.Work)), .Missing = MissingDistribution::Raise});
       w.Caption = dataSet.string();
       if (work) ListModeWork(w, mode.Work, Join(resultsFolder, name + std::string(kResultsExtension)));
     } catch (const ZorvaError& error) {
@@ -148,18 +150,22 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
   Model& m = w.m;
   const std::string& dataSet = args[2];
   std::string prefix;
+  // Without an output the data set stays open in the window, which reports a missing distribution and
+  // goes on; a batch run to its end fails on it.
+  const MissingDistribution missing =
+      IsHeadlessCommandLine(args) ? MissingDistribution::Raise : MissingDistribution::Report;
   std::error_code ec;
   if (fs::is_regular_file(dataSet, ec)) {
-    LoadBatchDataSet(w, dataSet);
+    LoadBatchDataSet(w, dataSet, {.Missing = missing});
   } else {
     prefix = Join(w.DataSetFolder(), "").string();
     const std::string path = prefix + dataSet;
-    LoadBatchDataSet(w, path);
+    LoadBatchDataSet(w, path, {.Missing = missing});
     w.Caption = path;
   }
 
   if (const std::string mod = GetSwitchValue(args, "-m"); !mod.empty())
-    LoadBatchDataSet(w, prefix + mod, {.OverCurrentDataSet = true});
+    LoadBatchDataSet(w, prefix + mod, {.OverCurrentDataSet = true, .Missing = missing});
 
   if (const std::string file = GetSwitchValue(args, "-ascii"); !file.empty()) {
     SetHourlySection(w, true);

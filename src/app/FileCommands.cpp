@@ -76,7 +76,7 @@ bool LoadInputFile(TZorvaMainMenu& w, const std::filesystem::path& path, const L
       if (outcome.OlderFormat) SetStatusPanel0(w, w.FileName);
       ShowInputDataOnForm(m);
       UpdateUnitAndCurrencyCaptions(m);
-      if (options.Refresh) RefreshDerivedDisplaysAfterLoad(m);
+      if (options.Refresh) RefreshDerivedDisplaysAfterLoad(m, options.Missing);
     }
     loaded = true;
     w.LoadSaveTime = SecondsSince(start);

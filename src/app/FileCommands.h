@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/MainWindow.h"
+#include "pages/Refreshers.h"
 
 namespace zv {
 
@@ -30,6 +31,9 @@ struct LoadOptions {
   // false leaves the input pages' summaries unrefreshed: only for a batch whose next step is a report run,
   // which reads the form and computes every figure it prints from the data set itself.
   bool Refresh = true;
+  // What the refresh does with a distribution file it cannot open: the window reports it in a message and
+  // the load goes on; a batch, which has no user to read it, fails.
+  MissingDistribution Missing = MissingDistribution::Report;
 };
 
 // Loads a data-set file onto the form: the data set, the form, the refreshers, DataSetName, the status
