@@ -32,7 +32,11 @@ DataSetFileRead ReadFileOver(const InputDataSet& base, int capacityUnitItem,
   CheckDataSetFileName(file);
   DataSetFileText text = ReadInputFileLines(file);
   DataSetFileRead read{base, {}, {}};
-  read.Outcome = ReadInputDataLines(read.Data, text, fmt, ReadOptions{scope, capacityUnitItem});
+  try {
+    read.Outcome = ReadInputDataLines(read.Data, text, fmt, ReadOptions{scope, capacityUnitItem});
+  } catch (const ZorvaError&) {
+    RethrowWithPlace(" in " + file.string());
+  }
   if (scope == KeyScope::AllKeys) read.Data.DataSetName = file.filename().string();
   read.Lines = std::move(text.Lines);
   return read;
