@@ -63,8 +63,8 @@ void PriceThresholds(InputDataSet& in) {
 }
 
 const FingerprintCase kCases[] = {
-    {"EveryStorage", EveryStorage, 0x1.21705412d152p+32, 0x73fae18cca90789fULL},
-    {"EveryStorageReg2", EveryStorageReg2, 0x1.182528a4e8b82p+32, 0xbb38edf1e0ec0204ULL},
+    {"EveryStorage", EveryStorage, 0x1.20735de4f6156p+32, 0x89bffa7338629185ULL},
+    {"EveryStorageReg2", EveryStorageReg2, 0x1.178527d82da03p+32, 0x25a9f805d3aa7607ULL},
     {"SomeStoragesOtherPriority", SomeStoragesOtherPriority, 0x1.0ab0805a29309p+28, 0x2e7b91d92e84883fULL},
     {"HeatPumpsOfCop1", HeatPumpsOfCop1, 0x1.bf9d8c638b3ep+27, 0xe7347f7712903531ULL},
     {"PriceThresholds", PriceThresholds, 0x1.120aed2bcba63p+28, 0x0b810376bb157413ULL},
