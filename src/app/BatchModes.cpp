@@ -231,17 +231,19 @@ void ExamineCommandLine(TZorvaMainMenu& w, CommandLine args) {
     RunSingleDataSet(w, args);
 }
 
-void SetHourlySection(TZorvaMainMenu& w, bool on) {
+void SwitchHourlySection(TZorvaMainMenu& w, bool on) {
   auto& form = w.m.form;
   form.button("Buttonhour").Caption = on ? "Yes" : "No";
   w.m.run.ReportColumnFlags[2] = on;
-  auto& first = form.edit("EditStartHour");
-  auto& last = form.edit("EditEndHour");
-  first.Visible = on;
-  last.Visible = on;
+  form.edit("EditStartHour").Visible = on;
+  form.edit("EditEndHour").Visible = on;
+}
+
+void SetHourlySection(TZorvaMainMenu& w, bool on) {
+  SwitchHourlySection(w, on);
   if (on) {
-    first.SetText("1");
-    last.SetText("8784");
+    w.m.form.edit("EditStartHour").SetText("1");
+    w.m.form.edit("EditEndHour").SetText("8784");
   }
 }
 

@@ -72,7 +72,11 @@ class BatchError : public ZorvaError {
 // written.
 void ExamineCommandLine(TZorvaMainMenu& w, CommandLine args);
 
-// The hourly section of the results text on (hours 1 to 8784) or off, as the output page sets it.
+// The hourly section of the results text on or off as the output page shows it: the hour switch, the
+// report flag and the two hour edits shown or hidden, their texts unchanged.
+void SwitchHourlySection(TZorvaMainMenu& w, bool on);
+
+// The hourly section on for hours 1 to 8784, or off, as the batch modes set it.
 void SetHourlySection(TZorvaMainMenu& w, bool on);
 
 }  // namespace zv

@@ -2,7 +2,9 @@
 #include "app/FileCommands.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <map>
 
 #include "app/IniFile.h"
 #include "app/PageRefresh.h"
@@ -151,26 +153,46 @@ std::string RecentEntryOf(const TZorvaMainMenu& w, const std::filesystem::path& 
 }
 
 void AddRecentFile(TZorvaMainMenu& w, const std::string& entry) {
+  // The ini file keeps one entry per line: a path with a line break (possible on Linux) has no place
+  // in it, and the list stays as it was.
+  if (entry.find_first_of("\r\n") != std::string::npos) return;
   auto& list = w.RecentFiles;
   list.erase(std::remove(list.begin(), list.end(), entry), list.end());
   list.insert(list.begin(), entry);
 }
 
+namespace {
+
+// The index n of a key "File<n>" (the decimal form the writer gives it, letter case ignored), or
+// nothing for any other key.
+std::optional<long long> RecentEntryIndex(std::string_view key) {
+  const std::string_view prefix = kRecentEntryKey;
+  if (key.size() <= prefix.size() || !IniNamesMatch(key.substr(0, prefix.size()), prefix)) return std::nullopt;
+  const std::string_view digits = key.substr(prefix.size());
+  long long index = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+  if (ec != std::errc() || end != digits.data() + digits.size() || IntToStr(index) != digits)
+    return std::nullopt;
+  return index;
+}
+
+}  // namespace
+
 void LoadRecentFileList(TZorvaMainMenu& w) {
   const IniFile ini = IniFile::Load(IniFilePathOf(w.ProgramFile));
-  // The count is only trusted as far as the section has lines: indices beyond them have no entry.
-  const long long stored = ini.ReadInteger(kRecentSection, kRecentCountKey, 0);
-  const auto count = static_cast<std::size_t>(
-      std::clamp<long long>(stored, 0, static_cast<long long>(ini.KeyCount(kRecentSection))));
-  std::vector<std::string> entries;
-  entries.reserve(count);
-  for (std::size_t i = 0; i < count; ++i)
-    entries.push_back(ini.ReadString(kRecentSection,
-                                     std::string(kRecentEntryKey) + IntToStr(static_cast<long long>(i)), ""));
+  const long long count = ini.ReadInteger(kRecentSection, kRecentCountKey, 0);
+  // Keys File0 .. File<count-1>; a missing one reads as empty and is no entry. Only the keys the section
+  // holds are looked at, so a huge count costs nothing.
+  std::map<long long, std::string> entries;
+  for (const std::string& key : ini.Keys(kRecentSection)) {
+    const auto index = RecentEntryIndex(key);
+    if (index && *index < count && !entries.contains(*index))
+      entries.emplace(*index, ini.ReadString(kRecentSection, key, ""));
+  }
   w.RecentFiles.clear();
   // From the last to the first, so that entry 0 ends at the top and a duplicate keeps its lowest place.
   for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-    if (!it->empty()) AddRecentFile(w, *it);
+    if (!it->second.empty()) AddRecentFile(w, it->second);
 }
 
 void SaveRecentFileList(TZorvaMainMenu& w) {

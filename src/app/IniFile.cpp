@@ -12,21 +12,20 @@ namespace zv {
 
 namespace {
 
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
 std::string_view Trim(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
+bool IsQuoted(std::string_view value) {
+  return value.size() >= 2 && value.front() == '"' && value.back() == '"';
 }
+
 
 // The name of a section header line "[name]", or nothing for any other line.
 std::optional<std::string_view> SectionName(std::string_view line) {
@@ -69,7 +68,7 @@ void IniFile::Save() const {
 std::optional<IniFile::Span> IniFile::FindSection(std::string_view section) const {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const auto name = SectionName(lines_[i]);
-    if (!name || !SameName(*name, section)) continue;
+    if (!name || !IniNamesMatch(*name, section)) continue;
     std::size_t end = i + 1;
     while (end < lines_.size() && !SectionName(lines_[end])) ++end;
     return Span{i, end};
@@ -80,7 +79,7 @@ std::optional<IniFile::Span> IniFile::FindSection(std::string_view section) cons
 std::optional<std::size_t> IniFile::FindKey(const Span& span, std::string_view key) const {
   for (std::size_t i = span.Header + 1; i < span.End; ++i) {
     const auto line = KeyLineOf(lines_[i]);
-    if (line && SameName(line->Key, key)) return i;
+    if (line && IniNamesMatch(line->Key, key)) return i;
   }
   return std::nullopt;
 }
@@ -90,7 +89,9 @@ std::optional<std::string> IniFile::ReadString(std::string_view section, std::st
   if (!span) return std::nullopt;
   const auto line = FindKey(*span, key);
   if (!line) return std::nullopt;
-  return std::string(KeyLineOf(lines_[*line])->Value);
+  std::string_view value = KeyLineOf(lines_[*line])->Value;
+  if (IsQuoted(value)) value = value.substr(1, value.size() - 2);
+  return std::string(value);
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
@@ -110,19 +111,28 @@ long long IniFile::ReadInteger(std::string_view section, std::string_view key, l
   return value;
 }
 
-std::size_t IniFile::KeyCount(std::string_view section) const {
+std::vector<std::string> IniFile::Keys(std::string_view section) const {
+  std::vector<std::string> keys;
   const auto span = FindSection(section);
-  if (!span) return 0;
-  std::size_t count = 0;
+  if (!span) return keys;
   for (std::size_t i = span->Header + 1; i < span->End; ++i)
-    if (KeyLineOf(lines_[i])) ++count;
-  return count;
+    if (const auto line = KeyLineOf(lines_[i])) keys.emplace_back(line->Key);
+  return keys;
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  // A line break would end the line early and turn the rest into lines of their own.
+  const auto hasLineBreak = [](std::string_view text) { return text.find_first_of("\r\n") != text.npos; };
+  if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value))
+    throw ZorvaError("An ini file cannot hold a line break: " + std::string(key));
   std::string line(key);
   line += '=';
+  // Blanks around a value and a value in quotes would not come back as they are without quotes of
+  // their own (the reader drops blanks around values and one pair of surrounding quotes).
+  const bool quote = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) || IsQuoted(value));
+  if (quote) line += '"';
   line += value;
+  if (quote) line += '"';
   auto span = FindSection(section);
   if (!span) {
     std::string header = "[";
@@ -150,6 +160,15 @@ void IniFile::EraseSection(std::string_view section) {
   while (const auto span = FindSection(section))
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(span->Header),
                  lines_.begin() + static_cast<std::ptrdiff_t>(span->End));
+}
+
+bool IniNamesMatch(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
 }
 
 std::filesystem::path IniFilePathOf(const std::filesystem::path& programFile) {

@@ -10,8 +10,10 @@
 namespace zv {
 
 // An ini file held in memory. Section and key names match ignoring ASCII letter case, as the platform's
-// ini files do; blanks around names and values are dropped. Lines that are neither a section header nor
-// a key line (comments, blank lines) are kept as they are when the file is written back.
+// ini files do; blanks around names and values are dropped, and so is one pair of double quotes around a
+// value, which the writer adds to a value that has blanks at its ends or quotes around it, so every value
+// comes back as it was written. Lines that are neither a section header nor a key line (comments, blank
+// lines) are kept as they are when the file is written back.
 class IniFile {
  public:
   IniFile() = default;
@@ -28,9 +30,10 @@ class IniFile {
   std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
   // The value as a decimal integer; a missing key or a value that is no integer gives the fallback.
   long long ReadInteger(std::string_view section, std::string_view key, long long fallback) const;
-  // The number of key lines of a section (0 for a missing section).
-  std::size_t KeyCount(std::string_view section) const;
+  // The names of the key lines of a section, in file order (none for a missing section).
+  std::vector<std::string> Keys(std::string_view section) const;
 
+  // Raises ZorvaError for a text with a line break, which a line of the file cannot hold.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, long long value);
   void EraseSection(std::string_view section);
@@ -49,6 +52,9 @@ class IniFile {
   std::filesystem::path path_;
   std::vector<std::string> lines_;
 };
+
+// True when two section or key names are the same ignoring ASCII letter case (independent of the locale).
+bool IniNamesMatch(std::string_view a, std::string_view b);
 
 // The ini file of a program: its path with the extension replaced by ".ini" ("zorvanelle" gives
 // "zorvanelle.ini", "zorvanelle.bin" gives "zorvanelle.ini").

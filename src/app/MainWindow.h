@@ -3,14 +3,24 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/Actions.h"
 #include "engine/Model.h"
 
 namespace zv {
+
+// What a file dialog is asked to show.
+struct FileDialogRequest {
+  std::string Title;
+  std::filesystem::path Folder;  // the folder it opens in
+  std::string DefaultSuffix;     // added to a typed name without extension ("txt")
+};
 
 // The product banner in front of the data set's name in the window and ribbon captions.
 constexpr std::string_view kCaptionBanner = "Zorvanelle 15.1:";
@@ -48,13 +58,29 @@ struct TZorvaMainMenu {
   bool UpdatesLocked = false;       // window updates locked during the start-up sequence
   bool TerminateRequested = false;  // a batch mode asked the application to end
   bool WarningCanvasBold = false;   // font style of the status bar's owner-drawn panels
+  int TreePanelWidth = 180;         // px; 0 while "&Treeview" hides the tree and the pages fill the window
+  bool Closed = false;              // the close handler has run (it runs once)
+
+  ActionList Commands;  // the ribbon's commands by action name
+
+  // The dialogs of the commands; the window installs its own, tests answer for the user. Without one a
+  // file dialog is cancelled and a question answered "no", as a batch never waits for a user.
+  std::function<std::optional<std::filesystem::path>(const FileDialogRequest&)> ChooseFileToOpen;
+  std::function<std::optional<std::filesystem::path>(const FileDialogRequest&)> ChooseFileToSave;
+  std::function<bool(const std::string& question)> AskYesNo;
+  // Closes the main window ("E&xit"); the window's close then runs FormClose. Without a window,
+  // FormClose runs at once.
+  std::function<void()> CloseMainWindow;
+  // The ribbon's help button; without a handler the button is disabled.
+  std::function<void()> Ribbon1HelpButtonClick;
 
   const std::filesystem::path& ProgramFolder() const { return m.folders.Program; }
   // "Zorvanelle Data/Data": data sets, the template of New, the data folder of "-i".
   std::filesystem::path DataSetFolder() const { return m.folders.Data() / "Data"; }
 };
 
-// Both captions: the banner, `blanks` blanks and the data set's name.
+// Both captions: the banner, `blanks` blanks and the data set's name; the Home page shows the banner and
+// the name too.
 void SetCaptions(TZorvaMainMenu& w, int blanks, std::string_view name);
 
 }  // namespace zv

@@ -3,15 +3,20 @@
 
 #include "pages/PageControls.h"
 #include "pages/PageHandlers.h"
+#include "pages/PageTree.h"
 #include "pages/Refreshers.h"
 #include "pages/Units.h"
 
 namespace zv {
 
 void WireInputPages(Model& m) {
-  // The program has no window to lend the pages: no tree to follow the pages, and every file dialog a
-  // handler would open is cancelled.
-  WirePageHandlers(m, PageHooks{});
+  // The navigation tree is part of the model (empty in a batch run); every file dialog a handler would
+  // open is cancelled until the window lends its own.
+  PageHooks hooks;
+  hooks.SelectTreeNodeForPage = [](Model& model, forms::PageControl&) {
+    SelectTreeNodeForShownSheet(model.form);
+  };
+  WirePageHandlers(m, std::move(hooks));
 }
 
 void UpdateUnitAndCurrencyCaptions(Model& m) {

@@ -1,13 +1,10 @@
-// The program's entry: the batch modes headless, every other command line the window.
+// The program's headless entry: the batch modes, and what is said when no window can open.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
-#include "app/PageRefresh.h"
 #include "app/Startup.h"
-#include "app/StatusTexts.h"
-#include "binding/MainForm.h"
-#include "dataset/NumberText.h"
 #include "forms/Messages.h"
 
 namespace zv {
@@ -20,6 +17,17 @@ constexpr const char* kUsage =
     "             [-test DUMP] [-online ONLINEFILE]\n"
     "  zorvanelle -pflow|-pflow2|-pflow3|-spool|-spoolhoff|-opensave COUNT NAME.txt... [-ascii x]\n";
 
+void PrintError(const std::string& text) {
+  std::fprintf(stderr, "zorvanelle: %s\n", text.c_str());
+}
+
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
 std::filesystem::path ExecutableFile() {
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -27,29 +35,24 @@ std::filesystem::path ExecutableFile() {
   return exe;
 }
 
-void PrintError(const std::string& text) {
-  std::fprintf(stderr, "zorvanelle: %s\n", text.c_str());
+bool HasDisplay() {
+  return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
 }
 
-}  // namespace
+int NoWindow(std::string_view reason) {
+  PrintError(std::string(reason));
+  std::fputs(kUsage, stderr);
+  return 1;
+}
 
 int ProgramMain(CommandLine args) {
+  if (!IsHeadlessCommandLine(args))
+    return NoWindow("no batch mode on the command line, and this build has no window.");
   try {
-    // Decided before any window object exists: a batch never needs a display.
-    const bool headless = IsHeadlessCommandLine(args);
-    const std::filesystem::path programFile = ExecutableFile();
-    auto model = MakeModel(ProgramFolders{programFile.parent_path()});
-    model->fmt = NumberFormatOfUserLocale();
+    Program program(ExecutableFile());
     forms::StderrMessageSink messages;  // a batch never waits for a user
-    model->form.Messages = &messages;
-    TZorvaMainMenu w(*model, programFile);
-    WireInputPages(*model);
-    InstallStatusTimers(w);
-    if (!headless) CA(w);
-    FormActivate(w, args);
-    if (headless) return 0;
-    std::fputs("zorvanelle: no batch mode on the command line, and this build has no window.\n", stderr);
-    std::fputs(kUsage, stderr);
+    program.m().form.Messages = &messages;
+    FormActivate(program.w(), args);
     return 0;
   } catch (const BatchError& error) {
     PrintError(error.what());

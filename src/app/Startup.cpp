@@ -5,9 +5,13 @@
 #include <span>
 #include <string_view>
 
+#include "app/Commands.h"
 #include "app/FileCommands.h"
+#include "app/Navigation.h"
 #include "app/PageRefresh.h"
+#include "app/StatusTexts.h"
 #include "binding/FormTransfer.h"
+#include "binding/MainForm.h"
 #include "dataset/StartupDefaults.h"
 #include "engine/MainWindowTexts.h"
 
@@ -35,9 +39,18 @@ constexpr std::string_view kRunOptionControls[] = {
 };
 
 // The controls whose state a load leaves as it is: those that show the program's own settings (the run
-// options, the transport page's km view) and the window's frame, the controls on no page (status bar,
-// warning line, timers, page control).
+// options, the transport page's km view), the window's frame (the controls on no page: status bar,
+// warning line, timers) and the navigation (page controls, their sheets, the tree), so the user stays on
+// the page he was on.
 bool KeptByALoad(const forms::Control& control) {
+  switch (control.Kind()) {
+    case forms::ControlKind::PageControl:
+    case forms::ControlKind::TabSheet:
+    case forms::ControlKind::TreeView:
+      return true;
+    default:
+      break;
+  }
   const auto named = [&](std::span<const std::string_view> names) {
     return std::find(names.begin(), names.end(), control.Name()) != names.end();
   };
@@ -66,7 +79,16 @@ void RestoreStartupState(TZorvaMainMenu& w) {
 }
 
 void CA(TZorvaMainMenu& w) {
-  LoadRecentFileList(w);
+  // Each step stands on its own: one that fails is reported, and the window still gets the others.
+  const auto step = [&w](const auto& run) {
+    try {
+      run();
+    } catch (const std::exception& error) {
+      w.m.form.ShowMessage(error.what());
+    }
+  };
+  step([&w] { InstallNavigation(w); });
+  step([&w] { LoadRecentFileList(w); });
 }
 
 void FormActivate(TZorvaMainMenu& w, CommandLine args) {
@@ -90,7 +112,23 @@ void FormActivate(TZorvaMainMenu& w, CommandLine args) {
 }
 
 void FormClose(TZorvaMainMenu& w) {
-  SaveRecentFileList(w);
+  // The close box, "E&xit" and the session's end may all arrive: the list is written once.
+  if (w.Closed) return;
+  w.Closed = true;
+  try {
+    SaveRecentFileList(w);
+  } catch (const std::exception& error) {
+    // A program folder without write access must not keep the window from closing.
+    w.m.form.ShowMessage(std::string(kRecentListNotSaved) + error.what());
+  }
+}
+
+Program::Program(std::filesystem::path programFile)
+    : model_(MakeModel(ProgramFolders{programFile.parent_path()})), window_(*model_, std::move(programFile)) {
+  model_->fmt = NumberFormatOfUserLocale();
+  WireInputPages(*model_);
+  InstallStatusTimers(window_);
+  InstallCommands(window_);
 }
 
 }  // namespace zv

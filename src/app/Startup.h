@@ -2,16 +2,20 @@
 // captions, derived displays, then the command line), its close, and the program's entry.
 #pragma once
 
+#include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "app/BatchModes.h"
 #include "app/MainWindow.h"
 
 namespace zv {
 
-// The window's creation handler: the recent list from the ini file. (The tools menu, the navigation
-// tree and the hidden page tabs come with the window.)
+// The window's creation handler: the navigation tree built with every page tab hidden and the first
+// node's page shown, then the recent list from the ini file. (The tools menu comes with the window.) A step
+// that fails is reported through the form's messages and the next one runs.
 void CA(TZorvaMainMenu& w);
 
 // The first activation: start-up defaults, form, unit and currency captions, captions, the derived
@@ -30,11 +34,39 @@ void KeepStartupState(TZorvaMainMenu& w);
 // the engine state is re-initialised. Nothing to do before start-up.
 void RestoreStartupState(TZorvaMainMenu& w);
 
-// The window's close handler: the recent list into the ini file.
+// What the close says when the recent list cannot be written, before the error's text.
+constexpr std::string_view kRecentListNotSaved = "The list of recent files could not be saved: ";
+
+// The window's close handler: the recent list into the ini file, once however often the window is
+// closed. A list that cannot be written is reported through the form's messages; the close goes on.
 void FormClose(TZorvaMainMenu& w);
 
-// The program: a command line with a batch mode runs headless to its end (exit status 0 on success, 1
-// with the message on stderr on any failure); any other command line starts the window.
+// The program's state as the entry creates it: the model with the main form built and the input pages
+// wired, and the main window's state with its status timers and the shell's commands.
+class Program {
+ public:
+  explicit Program(std::filesystem::path programFile);
+  Model& m() { return *model_; }
+  TZorvaMainMenu& w() { return window_; }
+
+ private:
+  std::unique_ptr<Model> model_;
+  TZorvaMainMenu window_;
+};
+
+// The running executable (its folder is the program folder).
+std::filesystem::path ExecutableFile();
+
+// True when a window can be shown: a display (X11 or Wayland) or a platform chosen for the window
+// toolkit is named in the environment.
+bool HasDisplay();
+
+// Says on stderr why no window opens and how to run a batch; the exit status 1.
+int NoWindow(std::string_view reason);
+
+// The headless program: a command line with a batch mode runs to its end (exit status 0 on success, 1
+// with the message on stderr on any failure). Any other command line needs the window: without one
+// the program says so and ends with status 1.
 int ProgramMain(CommandLine args);
 
 }  // namespace zv

@@ -98,6 +98,7 @@ void AddMainControl(forms::Form& form, const MainControlRow& row) {
       break;
     case K::RadioGroup: {
       auto& c = form.Add<forms::RadioGroup>(name, page);
+      c.Caption = row.GroupCaption;
       c.Items = SplitItems(row.Caption);
       c.SetItemIndex(row.ItemIndex);
       control = &c;

@@ -25,7 +25,7 @@ constexpr MainControlRow kMainControls[] = {
   {K::Timer,       "Statustimer",                    "",                     "",                 true,  -1},
   {K::PageControl, "pageCtrlMain",                   "",                     "Hoveddata|Inputpage|TabSheet2|Balancing|Cost|Regulation|Output|Settings|tabsNotes|TabSheet3|tsImportFromExcel", true, -1},
   // Settings
-  {K::RadioGroup,  "rgCapacityUnit",                 "Settings",             "kW|MW|GW",         true,   1},
+  {K::RadioGroup,  "rgCapacityUnit",                 "Settings",             "kW|MW|GW",         true,   1, "Capacity units"},
   {K::ComboBox,    "cbCurrency",                     "Settings",             "",                 true,  -1},
   // Cost / Fuel: the price set chooser and the waste price's sign
   {K::Button,      "FuelPriceChoice",                "Cost/Fuel",            "Basic",            true,  -1},

@@ -15,6 +15,7 @@ struct MainControlRow {
                              // controls: page names, separated by "|"
   bool Visible;
   int ItemIndex;  // radio groups, combo boxes: the item chosen at design time (-1 for none)
+  std::string_view GroupCaption = {};  // radio groups: the caption on the group's frame
 };
 
 }  // namespace zv

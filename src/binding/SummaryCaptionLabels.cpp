@@ -293,11 +293,11 @@ constexpr SummaryLabel kSummaryLabels[] = {
   {"StaticText25",                    kBalElectricity,         false, ""},
   {"StaticText26",                    kBalElectricity,         false, ""},
   {"StaticText27",                    kBalElectricity,         false, ""},
-  {"Label558",                        kBalElectricity,         false, ""},
-  {"Label559",                        kBalElectricity,         false, ""},
-  {"Label561",                        kBalElectricity,         false, ""},
-  {"Label689",                        kBalElectricity,         false, ""},
-  {"Label1318",                       kBalElectricity,         false, ""},
+  {"Label558",                        kBalElectricity,         false, "Turbine capacity limit"},
+  {"Label559",                        kBalElectricity,         false, "Pump capacity limit"},
+  {"Label561",                        kBalElectricity,         false, "Operating strategy"},
+  {"Label689",                        kBalElectricity,         false, "Profit margin"},
+  {"Label1318",                       kBalElectricity,         false, "Simultaneous operation of turbine and pump"},
   {"Hour_file_CAESTurbineCapLimit",   kBalElectricity,         false, ""},
   {"Hour_file_CAESPumpCapLimit",      kBalElectricity,         false, ""},
   {"Label560",                        kBalElectricity,         false, "Practical Prognostic Strategy"},
@@ -454,8 +454,8 @@ constexpr SummaryLabel kSummaryLabels[] = {
 constexpr SummaryLabel kPanelButtons[] = {
   {"CAES",                               kBalElectricity,         true,  "Advanced CAES"},
   {"CAEScalculate",                      kBalElectricity,         false, "Calculate"},
-  {"Button24",                           kBalElectricity,         false, "..."},
-  {"Button25",                           kBalElectricity,         false, "..."},
+  {"Button24",                           kBalElectricity,         false, "Change distribution"},
+  {"Button25",                           kBalElectricity,         false, "Change distribution"},
 };
 
 // The two stacked area charts of Demand > Cooling, six series each, with their colours (0xRRGGBB).

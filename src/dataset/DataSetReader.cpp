@@ -79,6 +79,9 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
   const InputLines& image = file.Image;
   ReadOutcome outcome;
   outcome.CapacityUnitItem = options.CapacityUnitItem;
+  // Every read leaves the file's prices as the working set, which is the Basic set, so the level names
+  // it again: a level chosen for the previous data set would otherwise name the wrong prices.
+  ds.FuelPriceLevel = kFuelPriceBasic;
   try {
     outcome.Version = image[1] == kFileHeader ? ParseDecimal(image[2], fmt) : kVersionWithoutHeader;
   } catch (const ZorvaError&) {

@@ -52,8 +52,9 @@ void StoreValueLine(InputDataSet& ds, const DataSetMember& member, const std::st
 
 // Parses a data-set file's text into the data set. Every variable whose key (or, in the older format,
 // label) the text holds takes the file's value; every other keeps its value. Sets InputFileVersion,
-// FuelPriceBasic (current format) and StorageUnit. A value line is never taken for a key, even when its
-// text spells one. On an error the data set may hold part of the file: a load parses into a copy.
+// FuelPriceBasic (current format), FuelPriceLevel ("Basic") and StorageUnit. A value line is never taken
+// for a key, even when its text spells one. On an error the data set may hold part of the file: a load
+// parses into a copy.
 ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, const NumberFormat& fmt,
                                const ReadOptions& options = {});
 

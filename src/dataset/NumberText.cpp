@@ -4,6 +4,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -63,6 +64,27 @@ bool NormaliseNumberText(std::string_view text, char separator, std::string& out
   return i == text.size();
 }
 
+// The first `count` significant digits of a finite magnitude, correctly rounded from its exact binary
+// value, and the power of ten of the first: 0.125 with 3 digits gives "125" and -1.
+struct DecimalDigits {
+  std::string Digits;
+  int Exponent = 0;
+};
+DecimalDigits SignificantDigits(double magnitude, int count) {
+  std::array<char, 64> buffer{};
+  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                              std::chars_format::scientific, count - 1);
+  const std::string_view text(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
+  const size_t ePos = text.find('e');
+  DecimalDigits out;
+  for (char c : text.substr(0, ePos))
+    if (IsDigit(c)) out.Digits += c;
+  std::string_view exponentText = text.substr(ePos + 1);
+  if (exponentText.front() == '+') exponentText.remove_prefix(1);
+  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), out.Exponent);
+  return out;
+}
+
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
@@ -106,20 +128,9 @@ std::string FloatToStr(double value, const NumberFormat& format) {
     if (!std::isfinite(value)) throw FloatingPointError("Invalid floating point operation");
     return "0";
   }
-  // 15 significant digits of the exact binary value, correctly rounded: d.dddddddddddddde±XX.
-  std::array<char, 64> buffer{};
-  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
-  std::string_view text(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
-  const bool negative = text.front() == '-';
-  if (negative) text.remove_prefix(1);
-  const size_t ePos = text.find('e');
-  std::string digits;
-  for (char c : text.substr(0, ePos))
-    if (IsDigit(c)) digits += c;
-  int exponent = 0;
-  std::string_view exponentText = text.substr(ePos + 1);
-  if (exponentText.front() == '+') exponentText.remove_prefix(1);
-  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+  // 15 significant digits of the exact binary value, correctly rounded.
+  const bool negative = value < 0;
+  auto [digits, exponent] = SignificantDigits(std::fabs(value), 15);
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
   std::string out;
@@ -183,5 +194,52 @@ std::int32_t RoundToInt32(double value) {
 }
 
 std::string IntToStr(std::int64_t value) { return std::to_string(value); }
+
+std::string FormatFloatPattern(double value, int decimals, const NumberFormat& format) {
+  if (!std::isfinite(value)) throw FloatingPointError("Invalid floating point operation");
+  if (!(std::fabs(value) < 9223372036854775808.0)) throw RangeCheckError();
+  if (decimals < 0 || decimals > 3) throw RangeCheckError();
+
+  // The decimal form: 18 significant digits d0.d1...d17 times 10^exponent.
+  constexpr int kSignificant = 18;
+  const auto [digits, exponent] = SignificantDigits(std::fabs(value), kSignificant);
+
+  // Keep the digits up to the last decimal shown; the first digit dropped decides the rounding, half away
+  // from zero. Digits before the first significant one are zeros.
+  const int integerDigits = exponent + 1;  // may be 0 or negative for a magnitude below 1
+  const int kept = integerDigits + decimals;
+  std::string shown;  // the kept digits, scaled by 10^decimals, as an integer's digits
+  if (kept <= 0) {
+    shown.push_back(kept == 0 && digits[0] >= '5' ? '1' : '0');
+  } else {
+    shown = digits.substr(0, static_cast<size_t>(std::min(kept, kSignificant)));
+    if (kept > kSignificant) shown.append(static_cast<size_t>(kept - kSignificant), '0');
+    if (kept < kSignificant && digits[static_cast<size_t>(kept)] >= '5') {
+      size_t i = shown.size();
+      while (i > 0 && shown[i - 1] == '9') shown[--i] = '0';
+      if (i == 0)
+        shown = "1" + shown;
+      else
+        ++shown[i - 1];
+    }
+  }
+  if (shown.size() <= static_cast<size_t>(decimals))
+    shown = std::string(static_cast<size_t>(decimals) + 1 - shown.size(), '0') + shown;
+
+  std::string out;
+  if (value < 0 && shown.find_first_not_of('0') != std::string::npos) out += '-';
+  out.append(shown, 0, shown.size() - static_cast<size_t>(decimals));
+  if (decimals > 0) {
+    out += format.DecimalSeparator;
+    out.append(shown, shown.size() - static_cast<size_t>(decimals));
+  }
+  return out;
+}
+
+std::string FormatRoundedInteger(double value) { return IntToStr(RoundToInt64(value)); }
+
+std::string FormatHundredths(double value, const NumberFormat& format) {
+  return FloatToStr(static_cast<double>(RoundToInt64(value * 100)) / 100, format);
+}
 
 }  // namespace zv

@@ -42,4 +42,19 @@ std::int64_t RoundToInt64(double value);
 // Integer as plain decimal digits with a leading "-" when negative.
 std::string IntToStr(std::int64_t value);
 
+// The number patterns "0", "0.0", "0.00" and "0.000" (`decimals` 0..3): that many decimals, no grouping.
+// The last digit shown is rounded half away from zero on the value's decimal form of 18 significant
+// digits (2.5 gives "3", 0.125 gives "0.13", 1.005 gives "1.00", its decimal form lying below the half),
+// unlike FormatFixed, which rounds the exact binary value with halves to even. A result of zero carries
+// no minus sign. A value that is not finite raises FloatingPointError, one beyond the 64-bit integer range
+// (about 9.2E18) RangeCheckError, as the integer form does.
+std::string FormatFloatPattern(double value, int decimals, const NumberFormat& format);
+
+// The integer form of the printed report: rounded with halves to even (RoundToInt64), plain digits.
+std::string FormatRoundedInteger(double value);
+
+// The hundredths form of the printed report: the value times 100 rounded with halves to even, divided by
+// 100 and written by FloatToStr, so with at most two decimals and no trailing zeros (12.30 gives "12.3").
+std::string FormatHundredths(double value, const NumberFormat& format);
+
 }  // namespace zv

@@ -36,13 +36,13 @@ void SetStartupValue(InputDataSet& ds, const StartupValue& row) {
   }
 }
 
+}  // namespace
+
 void ShowHomePage(forms::Form& form) {
   auto& pages = form.Get<forms::PageControl>("pageCtrlMain");
   auto home = std::find(pages.Pages.begin(), pages.Pages.end(), "Hoveddata");
   if (home != pages.Pages.end()) pages.SetActivePageIndex(static_cast<int>(home - pages.Pages.begin()));
 }
-
-}  // namespace
 
 std::span<const std::string_view> TransportKmControlNames() {
   return kTransportKmControls;

@@ -34,6 +34,9 @@ std::span<const StartupValue> StartupValues();
 // Expects a data set at its program-start state; every control it sets must exist on the form.
 void SetDefaultInputData(InputDataSet& ds, RunOptions& run, forms::Form& form);
 
+// Makes the Home page ("Hoveddata") the active page of the main page control.
+void ShowHomePage(forms::Form& form);
+
 // The controls of the km-based transport calculation, hidden at start-up.
 std::span<const std::string_view> TransportKmControlNames();
 

@@ -27,6 +27,17 @@ void RegulateDesalination(Model& m);
 // changed since: starts from that balance.
 void RegulateDesalinationAfterBalance(Model& m);
 void PrepareMarketPrices(Model& m);
+// Critical excess (MW) of at most this much is the rounding residue of an hour that exports exactly at
+// the line, not excess: the balance writes 0 for it, and the warning looks past it.
+inline constexpr double kCriticalExcessResidue = 0.00001;
+// The critical excess of a flow over the line (MW). Equal to flow > line ? flow - line : 0, written with
+// no subtraction made in some hours only, so that the compiler can take two hours at once; a residue of
+// the sums behind an export exactly at the line is no excess, and hours are settled and regulated on
+// whether there is any.
+inline double CriticalExcessOf(double flow, double line) {
+  const double over = (flow > line ? flow : line) - line;
+  return over > kCriticalExcessResidue ? over : 0.0;
+}
 void CalcExchangeAndExcess(Model& m);
 void AdjustPriceForExchange(Model& m);
 void CalcNetElectricityDemand(Model& m);

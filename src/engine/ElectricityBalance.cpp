@@ -233,9 +233,7 @@ void CalcExchangeFromNetDemand(Model& m) {
     import[i] = B > 0 ? B : 0;
     const double exported = B < 0 ? -B : 0;
     const double flow = exported + wishExport[i] - wishImport[i];
-    // Equal to flow > line ? flow - line : 0 for the finite line capacity, with no subtraction made in
-    // some hours only, so that the compiler can take two hours at once.
-    const double critical = (flow > line ? flow : line) - line;
+    const double critical = CriticalExcessOf(flow, line);
     exportSeries[i] = exported;
     keol[i] = critical;
     eeol[i] = exported - critical;

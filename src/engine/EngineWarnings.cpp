@@ -34,7 +34,7 @@ void ShowCalculationWarnings(Model& m) {
   e.WarnGridStab = false;
   const double line = m.input.input_max_imp_exp;  // MW
   for (double keol : e.hourarray_KEOL.Raw())
-    if (keol > 0.00001) {
+    if (keol > kCriticalExcessResidue) {
       e.WarnCriticalExcess = true;
       break;
     }

@@ -13,6 +13,12 @@ double AveragePrice(const TSeriesStatistics& payment, const TSeriesStatistics& e
   return energy[16] != 0 ? payment[16] / energy[16] * 1000000 : 0;
 }
 
+// The year's average import and export prices, from the payments and volumes as they stand.
+void SetAveragePrices(EngineState& e) {
+  e.stat_import_payment[13] = AveragePrice(e.stat_import_payment, e.stat_import);
+  e.stat_export_payment[13] = AveragePrice(e.stat_export_payment, e.stat_export);
+}
+
 }  // namespace
 
 void CalcExchangePricesAndPayments(Model& m) {
@@ -58,13 +64,14 @@ void CalcExchangePricesAndPayments(Model& m) {
     bottleneck[i] = importPart + exportPart;
   }
 
+  // The system price is reported by month in every run mode; a market run's simulation keeps its own.
+  CalcMonthlyStatistics(e.hourarray_system_price, e.stat_system_price);
   CalcMonthlyStatistics(e.hourarray_inmarket_price, e.stat_inmarket_price);
   CalcMonthlySums(e.hourarray_import_payment, e.stat_import_payment);
   CalcMonthlySums(e.hourarray_export_payment, e.stat_export_payment);
   CalcMonthlySums(e.hourarray_bottleneck_payment, e.stat_bottleneck_payment);
   CalcMonthlySums(e.hourarray_addexport_payment, e.stat_addexport_payment);
-  e.stat_import_payment[13] = AveragePrice(e.stat_import_payment, e.stat_import);
-  e.stat_export_payment[13] = AveragePrice(e.stat_export_payment, e.stat_export);
+  SetAveragePrices(e);
 }
 
 void CalcMarketExchangePayments(Model& m) {
@@ -80,6 +87,9 @@ void CalcMarketExchangePayments(Model& m) {
   }
   CalcMonthlySums(e.hourarray_import_payment, e.stat_import_payment);
   CalcMonthlySums(e.hourarray_export_payment, e.stat_export_payment);
+  // The run settles the market year again after the steps that follow the market simulation have
+  // changed its exchange; the year's average prices are those of the final payments and volumes.
+  SetAveragePrices(e);
 }
 
 }  // namespace zv

@@ -296,11 +296,6 @@ void Payments(Model& m) {
   Statistics(e.hourarray_hh_h2_price, e.stat_hh_h2_price);
   CalcMonthlySums(e.hourarray_bottleneck_payment, e.stat_bottleneck_payment);
   CalcMonthlySums(e.hourarray_addexport_payment, e.stat_addexport_payment);
-  // Average exchange prices, money/MWh.
-  e.stat_import_payment[13] =
-      e.stat_import[16] != 0 ? e.stat_import_payment[16] / e.stat_import[16] * 1000000 : 0;
-  e.stat_export_payment[13] =
-      e.stat_export[16] != 0 ? e.stat_export_payment[16] / e.stat_export[16] * 1000000 : 0;
 }
 
 struct StorageSummary {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/CoreSteps.h"
+
 namespace zv {
 
 StabilisationInputs::StabilisationInputs(const Model& m) {
@@ -106,7 +108,7 @@ double CriticalExcessAfter(const Model& m, long h, double extra) {
   const auto& e = m.engine;
   const double net = e.hourarray_export[h] - e.hourarray_import[h] + extra;
   const double flow = std::max(net, 0.0) + e.hourarray_wish_export[h] - e.hourarray_wish_import[h];
-  return std::max(flow - m.input.input_max_imp_exp, 0.0);
+  return CriticalExcessOf(flow, m.input.input_max_imp_exp);
 }
 
 }  // namespace zv

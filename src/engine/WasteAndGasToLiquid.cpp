@@ -112,14 +112,16 @@ void WastePass(Model& m, const WasteGroup& g, bool electricitySurplus) {
     if (g.group == 3) G -= e.hourarray_chp3_min_heat[h];
     g.Gh[h] = G;
     if (G < 0) {
-      // Surplus heat: part of the fuel runs in steam mode and the steam goes to the storage. Without
-      // waste heat, or without a heat loss in steam mode, there is nothing to turn into steam.
+      // Surplus heat: part of the fuel runs in steam mode and the steam goes to the storage. A steam mode
+      // with the higher heat efficiency adds heat instead of removing it (fullSteamHeat < 0): it then runs
+      // in full, as far as the storage has room. Without waste heat, or with the same heat efficiency in
+      // both modes, the share of steam mode is undefined and no steam is made.
       const double X = -G;
       g.Gh[h] = 0;
       const double fullSteamHeat =
           g.a != 0 ? (g.a - g.ag) * g.W[h] / g.a : 0.0;  // heat removed by full steam mode
       double f = 0;
-      if (fullSteamHeat > 0) {
+      if (fullSteamHeat != 0) {
         double R = fullSteamHeat;
         if (smax > g.K - P) R = R * (g.K - P) / smax;
         const double r = std::min(X, R);
@@ -282,9 +284,11 @@ void RegulateGasToLiquidPlants(Model& m) {
     const double minimumHeat = effEl3 != 0 ? effTh3 * in.input_chpgr3_cap_minimum / effEl3 : 0.0;
     const double module1Heat = avg * in.input_RSC_eff_th_M1;
     for (long h = 1; h <= kHoursPerYear; ++h) {
-      // The extra heat the switch can still deliver in this hour after the first loop.
+      // The extra heat the switch can still deliver in this hour after the first loop, and no more than
+      // CHP3 gives above its minimum: where CHP3 runs at or below it (or there is no CHP3), nothing is
+      // switched, rather than CHP3 being driven up to make room for less module-2 heat.
       const double limit = std::max(Hh - (e.hourarray_rsc_heat[h] - module1Heat), 0.0);
-      double q = std::min(e.hourarray_chp3_heat[h] - minimumHeat, limit);
+      double q = std::max(std::min(e.hourarray_chp3_heat[h] - minimumHeat, limit), 0.0);
       double el = Hh != 0 ? Eh * q / Hh : 0.0;
       el = std::min(e.hourarray_pp_el[h], el);
       q = Eh != 0 ? std::min(Hh * el / Eh, q) : 0.0;

@@ -54,6 +54,13 @@ std::string RichEdit::Text() const {
 }
 
 void RichEdit::SetText(std::string_view text) {
+  std::vector<std::string> lines = SplitText(text);
+  if (lines == Lines) return;
+  Lines = std::move(lines);
+  if (OnChange) OnChange(*this);
+}
+
+std::vector<std::string> RichEdit::SplitText(std::string_view text) {
   std::vector<std::string> lines;
   if (!text.empty()) {
     std::string current;
@@ -69,9 +76,7 @@ void RichEdit::SetText(std::string_view text) {
     }
     lines.push_back(std::move(current));
   }
-  if (lines == Lines) return;
-  Lines = std::move(lines);
-  if (OnChange) OnChange(*this);
+  return lines;
 }
 
 void PageControl::SetActivePageIndex(int index) {

@@ -154,6 +154,8 @@ class RichEdit : public Control {
   std::string Text() const;
   // Splits at CR LF, LF or CR.
   void SetText(std::string_view text);
+  // The lines SetText makes of a text (a final line break ends in an empty last line).
+  static std::vector<std::string> SplitText(std::string_view text);
   std::function<void(RichEdit&)> OnChange;
 
  private:
@@ -168,7 +170,7 @@ class PageControl : public Control {
   PageControl(std::string name, std::string page)
       : Control(ControlKind::PageControl, std::move(name), std::move(page)) {}
   std::vector<std::string> Pages;  // names of the tab sheets, in tab order
-  bool TabsVisible = true;
+  bool TabsVisible = true;         // false when none of its sheets shows a tab (no tab bar at all)
   int ActivePageIndex() const { return active_; }
   void SetActivePageIndex(int index);
   std::function<void(PageControl&)> OnChange;
@@ -180,11 +182,17 @@ class PageControl : public Control {
   int active_ = -1;
 };
 
+// A sheet of a page control. Page() is the path of the sheet the page control sits on ("" for the main
+// page control); Path is the sheet's own path, the page every control on it names ("Supply/Waste").
 class TabSheet : public Control {
  public:
   TabSheet(std::string name, std::string page)
       : Control(ControlKind::TabSheet, std::move(name), std::move(page)) {}
   std::string Caption;
+  std::string Path;
+  std::string Owner;       // the page control whose sheet this is
+  std::string SubControl;  // the page control on this sheet, empty for a sheet of inputs
+  int Tag = 0;             // -1: the sheet's tab is never shown
   bool TabVisible = true;
 
  private:
@@ -198,7 +206,9 @@ class TreeView : public Control {
  public:
   struct Node {
     std::string Text;
-    int Parent = -1;  // index of the parent node, -1 at the root level
+    int Parent = -1;    // index of the parent node, -1 at the root level
+    std::string Sheet;  // the tab sheet the node shows (its data)
+    bool Expanded = false;
   };
   TreeView(std::string name, std::string page)
       : Control(ControlKind::TreeView, std::move(name), std::move(page)) {}

@@ -2,17 +2,27 @@
 #include "pages/FuelPrices.h"
 
 #include <array>
+#include <chrono>
+#include <string>
 
 #include "dataset/DataSetStorage.h"
 #include "dataset/FuelPriceSets.h"
+#include "engine/MainWindowTexts.h"
+#include "engine/RunDriver.h"
 #include "pages/Units.h"
 
 namespace zv {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 bool IsDataSetFileName(const std::filesystem::path& file) {
   return file.extension() == ".txt";
+}
+
+std::string ElapsedSince(Clock::time_point start) {
+  return FormatElapsedTime(std::chrono::duration<double>(Clock::now() - start).count());
 }
 
 }  // namespace
@@ -36,18 +46,24 @@ void FuelPriceChoiceClick(Model& m, const PageContext& context) {
 
 void SaveCostData(Model& m, const PageContext& context, const std::filesystem::path& file) {
   if (!IsDataSetFileName(file)) return;
+  const Clock::time_point start = Clock::now();
+  StatusTxt(m.form, "Saving InputData");
   context.Run(m, PageStep::ReadInputDataFromForm);
   SaveCostDataFile(m.input, m.form, file, m.fmt);
+  StatusTxt(m.form, "Saving Time  =  " + ElapsedSince(start));
 }
 
 void LoadCostData(Model& m, const PageContext& context, const std::filesystem::path& file) {
   if (!IsDataSetFileName(file)) return;
+  const Clock::time_point start = Clock::now();
+  StatusTxt(m.form, "Loading InputData");
   LoadCostDataFile(m.input, m.form, file, m.fmt);
   context.Run(m, PageStep::ShowInputDataOnForm);
   UpdateUnitLabels(m);
   UpdateCurrencyLabels(m);
   context.Run(m, RefreshersAfterLoad());
   context.Run(m, PageStep::ResetResultGraph);
+  StatusTxt(m.form, "Loading Time  =  " + ElapsedSince(start));
 }
 
 void WireFuelPriceCommands(Model& m, std::shared_ptr<const PageContext> context) {

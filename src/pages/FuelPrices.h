@@ -14,14 +14,16 @@ namespace zv {
 // the cost pages are refreshed and the graphs marked stale.
 void FuelPriceChoiceClick(Model& m, const PageContext& context);
 
-// Saves the cost part of the data set as it stands on the form into a cost data file. A name that does
-// not end in ".txt" saves nothing.
+// Saves the cost part of the data set as it stands on the form into a cost data file, with the status
+// texts "Saving InputData" and then "Saving Time  =  <elapsed>". A name that does not end in ".txt" saves
+// nothing.
 void SaveCostData(Model& m, const PageContext& context, const std::filesystem::path& file);
 
 // Merges a cost data file into the data set (only the cost keys; all or nothing), then shows the data set,
 // writes the unit and currency captions and runs every refresher in load order. The data set's name and
-// CostDataState ("NoCostData") are as before, also when the load fails. A name that does not end in
-// ".txt" loads nothing.
+// CostDataState ("NoCostData") are as before, also when the load fails. The status text reads "Loading
+// InputData" while it works and "Loading Time  =  <elapsed>" when it has ended normally. A name that does
+// not end in ".txt" loads nothing.
 void LoadCostData(Model& m, const PageContext& context, const std::filesystem::path& file);
 
 // The cost data folder next to the program, where both cost data dialogs open.

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "binding/MainForm.h"
+#include "pages/PageTree.h"
 #include "pages/Pickers.h"
+#include "pages/Strategies.h"
 #include "pages/Units.h"
 
 namespace zv {
@@ -16,42 +18,44 @@ using K = MainControlKind;
 
 // clang-format off
 constexpr MainControlRow kInputPageControls[] = {
-  {K::Button,      "Button4",         "Supply/CO2",                     "Change regulation strategy", true, -1},
-  {K::Button,      "Help",            "Demand/Transport",               "Help to design inputs",      true, -1},
-  {K::Button,      "Button30",        "Cost/General",                   "Save Cost Data",             true, -1},
-  {K::Button,      "Button31",        "Cost/General",                   "Load New Cost Data",         true, -1},
-  {K::Container,   "BalElFrame",      "Simulation",                     "",                           true, -1},
-  {K::Label,       "BalLab1",         "Simulation",                     "",                           true, -1},
-  {K::Label,       "BalLab2",         "Simulation",                     "",                           true, -1},
-  {K::Label,       "BalLab3",         "Simulation",                     "",                           true, -1},
-  {K::Label,       "BalLab4",         "Simulation",                     "",                           true, -1},
-  {K::Label,       "Label766",        "Balancing and Storage/Thermal",  "",                           true, -1},
-  {K::Label,       "Label768",        "Balancing and Storage/Thermal",  "",                           true, -1},
-  {K::PageControl, "pagectrlSubCost", "Cost",                           "",                           true, -1},
-  {K::Edit,        "Edit77",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit78",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit79",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit80",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit81",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit82",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit83",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit84",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit85",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit86",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit87",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit88",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit89",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit90",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit91",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit92",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit93",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit94",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit95",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit96",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit97",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit98",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit99",          "Cost/Investment and Fixed OM",   "",                           true, -1},
-  {K::Edit,        "Edit100",         "Cost/Investment and Fixed OM",   "",                           true, -1},
+  {K::Label,       "HomeBanner",      "Home",                           "",                                   true, -1},
+  {K::Label,       "HomeDataSetName", "Home",                           "",                                   true, -1},
+  {K::Button,      "Button4",         "Supply/CO2",                     "Change regulation strategy",         true, -1},
+  {K::Button,      "Help",            "Demand/Transport",               "Help to design inputs",              true, -1},
+  {K::Button,      "Button30",        "Cost/General",                   "Save Cost Data",                     true, -1},
+  {K::Button,      "Button31",        "Cost/General",                   "Load New Cost Data",                 true, -1},
+  {K::Container,   "BalElFrame",      "Simulation",                     "Priority of electricity balancing",  true, -1},
+  {K::Label,       "BalLab1",         "Simulation",                     "1: pumped hydro storage",            true, -1},
+  {K::Label,       "BalLab2",         "Simulation",                     "2: vehicle-to-grid",                 true, -1},
+  {K::Label,       "BalLab3",         "Simulation",                     "3: rock bed storage",                true, -1},
+  {K::Label,       "BalLab4",         "Simulation",                     "Order of balancing",                 true, -1},
+  {K::Label,       "Label766",        "Balancing and Storage/Thermal",  "Maximum capacity limit",             true, -1},
+  {K::Label,       "Label768",        "Balancing and Storage/Thermal",  "Minimum capacity limit",             true, -1},
+  // Cost item names no data set keeps (their text would be lost on saving): on the hidden leftover sheet.
+  {K::Edit,        "Edit77",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit78",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit79",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit80",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit81",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit82",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit83",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit84",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit85",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit86",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit87",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit88",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit89",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit90",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit91",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit92",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit93",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit94",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit95",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit96",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit97",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit98",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit99",          "Delete",                         "",                                   false, -1},
+  {K::Edit,        "Edit100",         "Delete",                         "",                                   false, -1},
 };
 // clang-format on
 
@@ -82,6 +86,7 @@ std::span<const MainControlRow> InputPageControlRows() {
 }
 
 void AddInputPageControls(forms::Form& form) {
+  AddPageTree(form);
   for (const MainControlRow& row : kInputPageControls) AddControl(form, row);
   for (const PickerRow& row : PickerRows()) {
     AddControl(form, MainControlRow{K::Button, row.Button, row.Page, row.ButtonCaption, true, -1});
@@ -90,6 +95,7 @@ void AddInputPageControls(forms::Form& form) {
   for (const CaptionRow& row : UnitCaptionRows()) AddLabel(form, row.Label, row.Page);
   for (const CaptionRow& row : CurrencyCaptionRows()) AddLabel(form, row.Label, row.Page);
   FillCurrencyList(form);
+  SetStrategyGroupCaptions(form);
 }
 
 }  // namespace zv

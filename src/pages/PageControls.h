@@ -1,6 +1,6 @@
-// The controls of the input pages that the form binding does not bring: the picker and command buttons,
-// the unit and currency captions, the frames and labels the handlers enable or show, the sub-page control
-// of the cost pages and the cost item names without a variable.
+// The controls of the input pages that the form binding does not bring: the page tree (nested page controls
+// and sheets), the picker and command buttons, the unit and currency captions, the frames and labels the
+// handlers enable or show and the cost item names without a variable.
 #pragma once
 
 #include <span>
@@ -14,9 +14,9 @@ namespace zv {
 // The controls the input pages add besides those of the picker and caption tables.
 std::span<const MainControlRow> InputPageControlRows();
 
-// Adds every control of the input pages the form does not hold yet, in its design-time state, and gives
-// the currency list its codes (chosen: "DKK") when it has none. A control the form already holds keeps
-// its state.
+// Adds the page tree and every control of the input pages the form does not hold yet, in its design-time
+// state, gives the currency list its codes (chosen: "DKK") when it has none and the strategy groups their
+// captions. A control the form already holds keeps its state.
 void AddInputPageControls(forms::Form& form);
 
 }  // namespace zv

@@ -80,9 +80,34 @@ class ValidationPass {
   explicit ValidationPass(Model& m) : m_(m) {}
 
   void Validate(const ResolvedField& field) {
-    if (m_.FormLoading) return;
-    // A computed minimum moves with its source field, so such a field is checked on every change.
-    if (field.Computed == nullptr && ShowsStoredValue(m_, field)) return;
+    if (!m_.FormLoading && NeedsCheck(field)) Check(field);
+  }
+  void Validate(std::span<const ResolvedField> fields) {
+    for (const ResolvedField& field : fields) Validate(field);
+  }
+  // The fields to check, decided before a form read makes every field show what the data set holds.
+  std::vector<bool> FieldsToCheck(std::span<const ResolvedField> fields) const {
+    std::vector<bool> check;
+    check.reserve(fields.size());
+    for (const ResolvedField& field : fields) check.push_back(NeedsCheck(field));
+    return check;
+  }
+  void Validate(std::span<const ResolvedField> fields, const std::vector<bool>& check) {
+    for (size_t i = 0; i < fields.size(); ++i)
+      if (!m_.FormLoading && check[i]) Check(fields[i]);
+  }
+  bool Failed() const { return first_ != nullptr; }
+  void RethrowFailure() const {
+    if (first_) std::rethrow_exception(first_);
+  }
+
+ private:
+  // A field that shows what the data set holds is left alone, so that a show never changes a value; a
+  // computed minimum moves with its source field, so such a field is checked on every change.
+  bool NeedsCheck(const ResolvedField& field) const {
+    return field.Computed != nullptr || !ShowsStoredValue(m_, field);
+  }
+  void Check(const ResolvedField& field) {
     double min = field.Min;
     if (field.Computed != nullptr) min = ComputedMinimumOf(*field.Computed, field.Source->Text(), m_.fmt);
     try {
@@ -91,15 +116,7 @@ class ValidationPass {
       if (!first_) first_ = std::current_exception();
     }
   }
-  void Validate(std::span<const ResolvedField> fields) {
-    for (const ResolvedField& field : fields) Validate(field);
-  }
-  bool Failed() const { return first_ != nullptr; }
-  void RethrowFailure() const {
-    if (first_) std::rethrow_exception(first_);
-  }
 
- private:
   Model& m_;
   std::exception_ptr first_;
 };
@@ -175,9 +192,12 @@ void TransportChange(Model& m, const WiredPages& w) {
     pass.Validate(rest);
     pass.RethrowFailure();
   }
+  // The form read makes every field show what the data set holds, a value just typed beyond its limits
+  // included: which of the remaining fields need their check is decided before it.
+  const std::vector<bool> check = pass.FieldsToCheck(rest);
   w.Context->RunUnlessLoading(m, std::array{PageStep::ReadInputDataFromForm});
   RaiseV2GCapacity(m, w);
-  pass.Validate(rest);
+  pass.Validate(rest, check);
   pass.RethrowFailure();
   FinishChange(m, w, ChangeHandler::Transport_TWh_V2GChange);
 }

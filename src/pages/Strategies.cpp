@@ -11,13 +11,13 @@ namespace {
 
 // clang-format off
 constexpr StrategyGroupRow kStrategyGroups[] = {
-  {"radio_tech_regulationClick",         "radio_tech_regulation",         &InputDataSet::input_regulation},
-  {"radio_heatpump_regulationClick",     "radio_heatpump_regulation",     &InputDataSet::Input_HeatPumpRegulation},
-  {"radio_V2G_regulationClick",          "radio_V2G_regulation",          &InputDataSet::Input_V2GRegulation},
-  {"Radio_V2G_TechnicalRegulationClick", "Radio_V2G_TechnicalRegulation", &InputDataSet::Input_V2G_TechnicalRegulation},
-  {"Radio_transysClick",                 "Radio_transys",                 &InputDataSet::Input_transys},
-  {"Radio_RESZeroOrNegativePricesClick", "Radio_RESZeroOrNegativePrices", &InputDataSet::Input_RESZeroOrNegativePrices},
-  {"Radio_rockbedClick",                 "Radio_rockbed",                 &InputDataSet::input_rockbed_reg},
+  {"radio_tech_regulationClick",         "radio_tech_regulation",         "Technical Simulation Strategy",                   &InputDataSet::input_regulation},
+  {"radio_heatpump_regulationClick",     "radio_heatpump_regulation",     "Individual Heat Pump Simulation",                 &InputDataSet::Input_HeatPumpRegulation},
+  {"radio_V2G_regulationClick",          "radio_V2G_regulation",          "V2G Simulation Strategy",                         &InputDataSet::Input_V2GRegulation},
+  {"Radio_V2G_TechnicalRegulationClick", "Radio_V2G_TechnicalRegulation", "V2G Regulation",                                  &InputDataSet::Input_V2G_TechnicalRegulation},
+  {"Radio_transysClick",                 "Radio_transys",                 "Transmission capacity's effect on system price",  &InputDataSet::Input_transys},
+  {"Radio_RESZeroOrNegativePricesClick", "Radio_RESZeroOrNegativePrices", "RES influence on system electrcity prices",       &InputDataSet::Input_RESZeroOrNegativePrices},
+  {"Radio_rockbedClick",                 "Radio_rockbed",                 "Rock bed regulation",                             &InputDataSet::input_rockbed_reg},
 };
 // clang-format on
 static_assert(std::size(kStrategyGroups) == kStrategyGroupCount);
@@ -31,6 +31,13 @@ constexpr std::array<std::string_view, 7> kMoreTechnicalControls = {
 
 std::span<const StrategyGroupRow> StrategyGroupRows() {
   return kStrategyGroups;
+}
+
+void SetStrategyGroupCaptions(forms::Form& form) {
+  for (const StrategyGroupRow& row : kStrategyGroups) {
+    forms::RadioGroup& group = form.radioGroup(row.Group);
+    if (group.Caption.empty()) group.Caption = row.Caption;
+  }
 }
 
 void StrategyGroupClick(Model& m, const PageContext& context, const StrategyGroupRow& row) {

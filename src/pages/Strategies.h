@@ -15,10 +15,14 @@ namespace zv {
 struct StrategyGroupRow {
   std::string_view Handler;
   std::string_view Group;
+  std::string_view Caption;  // the group box's caption
   double InputDataSet::*Variable;
 };
 inline constexpr size_t kStrategyGroupCount = 7;
 std::span<const StrategyGroupRow> StrategyGroupRows();
+
+// Gives each strategy group its caption where it has none.
+void SetStrategyGroupCaptions(forms::Form& form);
 
 // Stores the group's strategy number and marks the graphs stale.
 void StrategyGroupClick(Model& m, const PageContext& context, const StrategyGroupRow& row);

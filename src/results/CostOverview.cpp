@@ -86,8 +86,12 @@ LocalDateTime SystemLocalTime() {
 std::string CostOverviewDateText(const LocalDateTime& time) {
   const std::string_view month =
       time.Month >= 1 && time.Month <= 12 ? kMonthNames[static_cast<std::size_t>(time.Month - 1)] : "";
-  return TwoDigits(time.Day) + "-" + std::string(month) + "-" + IntToStr(time.Year) + " [" +
-         TwoDigits(time.Hour) + ":" + TwoDigits(time.Minute) + "]";
+  return DayMonthYearTimeText(time, month, ':');
+}
+
+std::string DayMonthYearTimeText(const LocalDateTime& time, std::string_view monthName, char timeSeparator) {
+  return TwoDigits(time.Day) + "-" + std::string(monthName) + "-" + IntToStr(time.Year) + " [" +
+         TwoDigits(time.Hour) + timeSeparator + TwoDigits(time.Minute) + "]";
 }
 
 void AppendCostOverview(const Model& m, const LocalDateTime& now, std::vector<std::string>& lines) {

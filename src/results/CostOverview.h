@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Model.h"
@@ -29,6 +30,10 @@ LocalDateTime SystemLocalTime();
 
 // "dd-mmmm-yyyy [hh:mm]": "05-March-2024 [09:07]".
 std::string CostOverviewDateText(const LocalDateTime& time);
+
+// The same form with a month name and time separator of the caller's (the printed report takes the
+// locale's): two-digit day, the month name, four-digit year, 24-hour time in brackets.
+std::string DayMonthYearTimeText(const LocalDateTime& time, std::string_view monthName, char timeSeparator);
 
 // The Export Costs to Clipboard command's lines (with `delim` as set by the caller): reads the form, runs
 // the data set once ("Off") or through the serial loop (any other SerialMode; its results are not

@@ -43,6 +43,8 @@ inline ProgramRun RunProgram(const std::filesystem::path& executable,
     if (err < 0 || null < 0 || chdir(currentFolder.c_str()) != 0) _exit(127);
     // The decimal separator of the user's locale shapes the numbers written: the tests pin ".".
     setenv("LC_ALL", "C", 1);
+    // No display: a command line without a batch mode must say so, never open a window.
+    for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) unsetenv(display);
     dup2(err, STDERR_FILENO);
     dup2(null, STDOUT_FILENO);
     execv(raw[0], raw.data());

@@ -27,14 +27,15 @@ std::string ReportedDataSet(const fs::path& results) {
   return "(no data-set line)";
 }
 
-TEST(CommandLine, WithoutABatchModeTheProgramOpensNormally) {
+TEST(CommandLine, WithoutABatchModeOrADisplayTheProgramSaysHowToRunABatch) {
   CliProgram program;
   program.PutDataSet(program.Mode("pflow") / "a.txt");
   for (const Names& args : {Names{}, Names{"Startdata.txt"}, Names{"-PFLOW", "1", "a.txt", "-ascii", "x"},
-                            Names{"-pflow"}, Names{"-i"}}) {
+                            Names{"-pflow"}, Names{"-i"}, Names{"-i", "Startdata.txt"}}) {
     const auto run = program.Run(args);
-    EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+    EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
     EXPECT_NE(run.Stderr.find("no batch mode"), std::string::npos) << run.Stderr;
+    EXPECT_NE(run.Stderr.find("zorvanelle -i DATASET.txt"), std::string::npos) << run.Stderr;
   }
   EXPECT_TRUE(FileNames(program.Mode("pflow") / "results").empty());
   EXPECT_TRUE(FileNames(program.Current()).empty());

@@ -4,6 +4,7 @@
 #include "AppTestSupport.h"
 #include "app/FileCommands.h"
 #include "app/IniFile.h"
+#include "dataset/Errors.h"
 #include "support/TempFolder.h"
 
 namespace zv {
@@ -24,7 +25,7 @@ TEST(IniFile, ReadsNamesIgnoringCaseAndKeepsOtherSectionsWhenWritten) {
   EXPECT_EQ(ini.ReadString("DocHistory", "FileCount", ""), "2");
   EXPECT_EQ(ini.ReadInteger("DocHistory", "FileCount", 0), 2);
   EXPECT_EQ(ini.ReadString("ExcelImport", "LastUsedExcelDataFile", ""), "/x/book.xlsx");
-  EXPECT_EQ(ini.KeyCount("DocHistory"), 3u);
+  EXPECT_EQ(ini.Keys("DocHistory"), (std::vector<std::string>{"filecount", "File0", "File1"}));
   EXPECT_FALSE(ini.ReadString("DocHistory", "File2").has_value());
 
   ini.EraseSection("DocHistory");
@@ -50,7 +51,7 @@ TEST(IniFile, IntegerThatIsNoIntegerReadsAsTheFallback) {
 }
 
 class RecentList : public ::testing::Test {
- protected:
+ public:
   test::TempFolder folder;
   test::StartedProgram program{folder.Path()};
   std::filesystem::path Ini() const { return folder.Path() / "zorvanelle.ini"; }
@@ -73,13 +74,49 @@ TEST_F(RecentList, MissingFileOrSectionGivesAnEmptyList) {
   EXPECT_TRUE(program.w().RecentFiles.empty());
 }
 
-TEST_F(RecentList, CountBeyondTheSectionsLinesIsNotTrusted) {
-  WriteTextLines(Ini(), {"[DocHistory]", "FileCount=2000000000", "File0=A", "File1=B"});
-  LoadRecentFileList(program.w());
-  EXPECT_EQ(program.w().RecentFiles, (std::vector<std::string>{"A", "B"}));
-  WriteTextLines(Ini(), {"[DocHistory]", "FileCount=-5", "File0=A"});
-  LoadRecentFileList(program.w());
-  EXPECT_TRUE(program.w().RecentFiles.empty());
+// The section as the close writes it back after the start-up read.
+std::vector<std::string> RoundTrip(RecentList& t, const std::vector<std::string>& section) {
+  WriteTextLines(t.Ini(), section);
+  LoadRecentFileList(t.program.w());
+  SaveRecentFileList(t.program.w());
+  return ReadTextLines(t.Ini());
+}
+
+TEST_F(RecentList, EntriesAreReadByIndexUpToTheCountWithMissingKeysEmpty) {
+  using Lines = std::vector<std::string>;
+  const std::vector<std::pair<Lines, Lines>> cases = {
+      // Missing keys read as empty; the entries there are kept.
+      {{"[DocHistory]", "FileCount=3", "File2=C"}, {"[DocHistory]", "FileCount=1", "File0=C"}},
+      {{"[DocHistory]", "FileCount=3", "File1=B", "File0=A"},
+       {"[DocHistory]", "FileCount=2", "File0=A", "File1=B"}},
+      // Only indices below the count are entries; a huge count costs nothing.
+      {{"[DocHistory]", "FileCount=1", "File0=A", "File1=B"}, {"[DocHistory]", "FileCount=1", "File0=A"}},
+      {{"[DocHistory]", "FileCount=2000000000", "File0=A", "File7=B"},
+       {"[DocHistory]", "FileCount=2", "File0=A", "File1=B"}},
+      {{"[DocHistory]", "FileCount=-5", "File0=A"}, {"[DocHistory]", "FileCount=0"}},
+      // Key names ignore letter case, but "File01" is not the key of entry 1.
+      {{"[DocHistory]", "FileCount=2", "file1=B", "File01=X"}, {"[DocHistory]", "FileCount=1", "File0=B"}},
+  };
+  for (const auto& [stored, written] : cases) EXPECT_EQ(RoundTrip(*this, stored), written) << stored[1];
+}
+
+TEST_F(RecentList, EntryComesBackAsItWasAndALineBreakNeverReachesTheIniFile) {
+  TZorvaMainMenu& w = program.w();
+  for (const std::string entry : {" lead.txt", "trail.txt ", "\"quoted.txt\"", "plain.txt"})
+    AddRecentFile(w, entry);
+  AddRecentFile(w, "/tmp/a\nb.txt");
+  AddRecentFile(w, "/tmp/c\rd.txt");
+  const std::vector<std::string> kept = {"plain.txt", "\"quoted.txt\"", "trail.txt ", " lead.txt"};
+  EXPECT_EQ(w.RecentFiles, kept);
+  SaveRecentFileList(w);
+  w.RecentFiles.clear();
+  LoadRecentFileList(w);
+  EXPECT_EQ(w.RecentFiles, kept);
+  EXPECT_EQ(ReadTextLines(Ini()).size(), 6u);
+
+  IniFile ini;
+  EXPECT_THROW(ini.WriteString("DocHistory", "File0", "a\nb"), ZorvaError);
+  EXPECT_TRUE(ini.Lines().empty());
 }
 
 TEST_F(RecentList, EntriesAreRelativeToTheProgramFolderUnlessOutsideIt) {

@@ -326,5 +326,19 @@ TEST(DataSetReader, CostScopeMergesOnlyTheCostKeys) {
   EXPECT_EQ(merged.Various1Text, source.Various1Text);
 }
 
+// A price level chosen for the previous data set would name the wrong prices: every read leaves the file's
+// prices as the working set, the Basic set.
+TEST(DataSetReader, EveryReadSetsThePriceLevelBackToBasic) {
+  const std::vector<std::string> current = {"Zorvanelle version", "698", "NameRES1=", "Wind"};
+  const std::vector<std::string> older = {"Electricity=", "35.2"};
+  for (KeyScope scope : {KeyScope::AllKeys, KeyScope::CostDataKeys})
+    for (const auto* lines : {&current, &older}) {
+      InputDataSet ds;
+      ds.FuelPriceLevel = "Alternative 1";
+      Read(ds, *lines, kPoint, scope);
+      EXPECT_EQ(ds.FuelPriceLevel, "Basic") << lines->front();
+    }
+}
+
 }  // namespace
 }  // namespace zv

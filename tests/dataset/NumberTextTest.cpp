@@ -114,5 +114,81 @@ TEST(RoundToInt, HalvesToEvenAndRangeChecked) {
   EXPECT_THROW(RoundToInt64(std::numeric_limits<double>::quiet_NaN()), FloatingPointError);
 }
 
+// The printed report's three number forms. The patterns round halves away from zero on the decimal form
+// of 18 significant digits, the integer and hundredths forms halves to even.
+TEST(ReportNumberForms, PatternsIntegerAndHundredths) {
+  enum Form { Pattern0, Pattern1, Pattern2, Pattern3, Integer, Hundredths };
+  struct Case {
+    Form form;
+    double value;
+    const char* point;
+    const char* comma;
+  };
+  const Case cases[] = {
+      {Pattern0, 2.5, "3", "3"},
+      {Pattern0, -2.5, "-3", "-3"},
+      {Pattern0, 3.5, "4", "4"},
+      {Pattern0, -0.4, "0", "0"},
+      {Pattern0, -0.0, "0", "0"},
+      {Pattern0, 0.5, "1", "1"},
+      {Pattern0, 0.49, "0", "0"},
+      {Pattern0, 999.5, "1000", "1000"},
+      {Pattern0, 1234567890123.4, "1234567890123", "1234567890123"},
+      {Pattern0, 9.2e18, "9200000000000000000", "9200000000000000000"},
+      {Pattern1, 45.25, "45.3", "45,3"},
+      {Pattern1, 0.05, "0.1", "0,1"},  // 0.05000000000000000277 in 18 digits: above the half
+      {Pattern2, 0.125, "0.13", "0,13"},
+      {Pattern2, 12.125, "12.13", "12,13"},
+      {Pattern2, 12.346, "12.35", "12,35"},
+      {Pattern2, 1.005, "1.00", "1,00"},  // 1.00499999999999989 in 18 digits: below the half
+      {Pattern2, 0.004, "0.00", "0,00"},
+      {Pattern2, -0.004, "0.00", "0,00"},
+      {Pattern2, 3, "3.00", "3,00"},
+      {Pattern2, -1.5, "-1.50", "-1,50"},
+      {Pattern2, 0.995, "0.99", "0,99"},  // 0.994999999999999996 in 18 digits: below the half
+      {Pattern2, 0.999, "1.00", "1,00"},  // the carry into the units
+      {Pattern2, 99.996, "100.00", "100,00"},
+      {Pattern2, 1e-30, "0.00", "0,00"},
+      {Pattern3, 0.0005, "0.001", "0,001"},
+      {Pattern3, 1.2345, "1.234", "1,234"},  // 1.23449999999999993 in 18 digits: below the half
+      {Integer, 2.5, "2", "2"},
+      {Integer, 3.5, "4", "4"},
+      {Integer, -2.5, "-2", "-2"},
+      {Integer, -0.4, "0", "0"},
+      {Integer, 567.8, "568", "568"},
+      {Hundredths, 12.30, "12.3", "12,3"},
+      {Hundredths, 12.345, "12.34", "12,34"},  // times 100 exactly 1234.5: to the even neighbour
+      {Hundredths, 7, "7", "7"},
+      {Hundredths, -0.001, "0", "0"},
+  };
+  for (const Case& c : cases) {
+    for (const NumberFormat* fmt : {&kPoint, &kComma}) {
+      std::string text;
+      if (c.form == Integer)
+        text = FormatRoundedInteger(c.value);
+      else if (c.form == Hundredths)
+        text = FormatHundredths(c.value, *fmt);
+      else
+        text = FormatFloatPattern(c.value, static_cast<int>(c.form), *fmt);
+      EXPECT_EQ(text, fmt == &kPoint ? c.point : c.comma) << "form " << c.form << " value " << c.value;
+    }
+  }
+}
+
+TEST(ReportNumberForms, ValuesThatCannotBeWrittenRaise) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (int decimals = 0; decimals <= 3; ++decimals) {
+    EXPECT_THROW(FormatFloatPattern(1e19, decimals, kPoint), RangeCheckError);
+    EXPECT_THROW(FormatFloatPattern(-1e19, decimals, kPoint), RangeCheckError);
+    EXPECT_THROW(FormatFloatPattern(nan, decimals, kPoint), FloatingPointError);
+    EXPECT_THROW(FormatFloatPattern(inf, decimals, kPoint), FloatingPointError);
+  }
+  EXPECT_THROW(FormatRoundedInteger(1e19), RangeCheckError);
+  EXPECT_THROW(FormatRoundedInteger(nan), FloatingPointError);
+  EXPECT_THROW(FormatHundredths(1e17, kPoint), RangeCheckError);
+  EXPECT_THROW(FormatHundredths(-inf, kPoint), RangeCheckError);  // as RoundToInt64 has it
+}
+
 }  // namespace
 }  // namespace zv

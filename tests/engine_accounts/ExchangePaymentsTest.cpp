@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/AccountsSteps.h"
+#include "engine/CoreSteps.h"
+#include "engine/TechnicalSteps.h"
 #include "engine_accounts/AccountsFixture.h"
 
 namespace zv {
@@ -131,8 +133,51 @@ TEST(MarketExchangePayments, UseTheMarketPriceAndLeaveTheOtherPaymentsAlone) {
     importSum += e.hourarray_import_payment[h];
   }
   EXPECT_NEAR(e.stat_import_payment[16], importSum / 1e6, 1e-15);
-  EXPECT_EQ(e.stat_import_payment[13], 77);  // no average price in the market branch
+  // The year's average prices come from these payments and the year's volumes.
+  EXPECT_DOUBLE_EQ(e.stat_import_payment[13], e.stat_import_payment[16] / e.stat_import[16] * 1e6);
+  EXPECT_DOUBLE_EQ(e.stat_export_payment[13], e.stat_export_payment[16] / e.stat_export[16] * 1e6);
   EXPECT_EQ(e.hourarray_bottleneck_payment[5], 3);
+}
+
+// Export exactly at the line: the balance's sum leaves a residue of one unit in the last place
+// (1275.345 - (1600 + 1275.345) is -1600.0000000000002), which must not count as critical excess, so
+// that the hour is settled as a power-plant export hour.
+TEST(ExchangePayments, ExportAtTheLineIsNoCriticalExcess) {
+  auto m = test::FreshModel();
+  auto& e = m->engine;
+  SetExchangeYear(*m);
+  const double line = 1600;  // MW
+  m->input.input_max_imp_exp = line;
+  m->input.input_marketmodel = 2;
+  m->input.input_exp_pp_reg_fac = 9999;
+  e.hourarray_el_net_demand[2] = 1275.345;
+  e.hourarray_pp_el[2] = line + e.hourarray_el_net_demand[2];
+  e.hourarray_el_net_demand[4] = 1000;
+  e.hourarray_pp_el[4] = 2700;  // 100 MW beyond the line
+  RunStep(*m, CalcExchangeFromNetDemand);
+  ASSERT_GT(e.hourarray_export[2], line);
+  EXPECT_EQ(e.hourarray_KEOL[2], 0);
+  EXPECT_EQ(e.hourarray_EEOL[2], e.hourarray_export[2]);
+  EXPECT_EQ(e.hourarray_KEOL[4], 100);
+  RunStep(*m, MarkCeepHours);
+  e.hourarray_pp_export_flag[2] = 1;
+  e.hourarray_pp_export_flag[4] = 1;
+  RunStep(*m, CalcExchangePricesAndPayments);
+  EXPECT_EQ(e.hourarray_inmarket_price[2], 9999);
+  EXPECT_EQ(e.hourarray_inmarket_price[4], 0);
+}
+
+// The system price's statistics record is filled in a technical run too: its monthly cells are reported.
+TEST(ExchangePayments, TheSystemPriceHasItsMonthlyAverages) {
+  auto m = test::FreshModel();
+  auto& e = m->engine;
+  SetExchangeYear(*m);
+  Fill(e.hourarray_exmarket_price, [](long h) { return h <= 744 ? 26.0 : 30.0; });
+  RunStep(*m, CalcExchangePricesAndPayments);
+  EXPECT_EQ(e.stat_system_price[1], 26);
+  EXPECT_EQ(e.stat_system_price[2], 30);
+  EXPECT_EQ(e.stat_system_price[14], 30);
+  EXPECT_EQ(e.stat_system_price[15], 26);
 }
 
 TEST(HeatBalance, IsDemandMinusEveryProducerAndNotClipped) {

@@ -80,11 +80,11 @@ void AllOfThemReg2(InputDataSet& in) {
 }
 
 const FingerprintCase kCases[] = {
-    {"ConversionPlants", ConversionPlants, 0x1.be706f7b8db5cp+27, 0x0d8e59ddce016e21ULL},
-    {"RenewablesAndStores", RenewablesAndStores, 0x1.228b342fa03cp+32, 0x29b0307dbf4599b2ULL},
+    {"ConversionPlants", ConversionPlants, 0x1.be706f7b8db5cp+27, 0xfda97acf73e45b5eULL},
+    {"RenewablesAndStores", RenewablesAndStores, 0x1.228b342fa03cp+32, 0x4d60005ea69efe0bULL},
     {"WasteGasToLiquidAndHydrogen", WasteGasToLiquidAndHydrogen, 0x1.c354ac6479c89p+27,
-     0x3513e71b2972aac1ULL},
-    {"AllOfThemReg2", AllOfThemReg2, 0x1.0d0933733bceap+32, 0x22e5098051680c5dULL},
+     0xa168d352da96d279ULL},
+    {"AllOfThemReg2", AllOfThemReg2, 0x1.0d0933733bceap+32, 0xd1967fdeb9e12f56ULL},
 };
 
 ZV_PIN_RUNS(SupplyAndConversion, SupplyRunFingerprint, kCases);

@@ -38,7 +38,9 @@ void ExpectBalanceIdentities(const Model& m) {
     ASSERT_GE(e.hourarray_import[h], 0);
     ASSERT_GE(e.hourarray_export[h], 0);
     const double flow = e.hourarray_export[h] + e.hourarray_wish_export[h] - e.hourarray_wish_import[h];
-    ASSERT_DOUBLE_EQ(e.hourarray_KEOL[h], std::max(0.0, flow - line)) << "hour " << h;
+    // Export at the line leaves a residue of the sums in the last digits, which is no excess.
+    const double over = std::max(0.0, flow - line);
+    ASSERT_DOUBLE_EQ(e.hourarray_KEOL[h], over > kCriticalExcessResidue ? over : 0.0) << "hour " << h;
     ASSERT_DOUBLE_EQ(e.hourarray_EEOL[h], e.hourarray_export[h] - e.hourarray_KEOL[h]) << "hour " << h;
   }
 }

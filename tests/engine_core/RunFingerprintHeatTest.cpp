@@ -84,14 +84,14 @@ void HeatSideMarket(InputDataSet& in) {
 }
 
 const FingerprintCase kCases[] = {
-    {"Households", Households, 0x1.b8b2cd59ee7afp+27, 0x4490383f64df4de0ULL},
-    {"Cooling", Cooling, 0x1.da58f6db56723p+27, 0x608300024fb9b73bULL},
-    {"SolarThermal", SolarThermal, 0x1.f293a0e7be7ep+27, 0xce6ac424155c3932ULL},
+    {"Households", Households, 0x1.b8b2cd59ee7afp+27, 0x31eae07da6d1571eULL},
+    {"Cooling", Cooling, 0x1.da58f6db56723p+27, 0x1b34f9f67ef2254cULL},
+    {"SolarThermal", SolarThermal, 0x1.f293a0e7be7ep+27, 0x0fa36852d5975595ULL},
     {"SolarThermalWithFixedSupplyToStore", SolarThermalWithFixedSupplyToStore, 0x1.cf4c90510cae2p+27,
-     0xd100bba002fa6919ULL},
-    {"HeatSideReg2", HeatSideReg2, 0x1.2a5340e61d2d2p+28, 0xa8955adb8fe09d7dULL},
-    {"SomeHouseholdsReg2", SomeHouseholdsReg2, 0x1.c095bebe02b47p+27, 0x8f76ddc11577a2b2ULL},
-    {"HeatSideMarket", HeatSideMarket, 0x1.14d5e61978c49p+28, 0xf81e0edc7def0484ULL},
+     0xc2c38f62b5b517a0ULL},
+    {"HeatSideReg2", HeatSideReg2, 0x1.2a5340e61d2d2p+28, 0xe58f048669113f70ULL},
+    {"SomeHouseholdsReg2", SomeHouseholdsReg2, 0x1.c095bebe02b47p+27, 0x6a9babfdfa6213b9ULL},
+    {"HeatSideMarket", HeatSideMarket, 0x1.14d5e61978c49p+28, 0xb36e7be4a924fb91ULL},
 };
 
 ZV_PIN_RUNS(HeatSide, HeatSideFingerprint, kCases);

@@ -35,12 +35,12 @@ void MarketWithItsUnits(InputDataSet& in) {
 }
 
 const FingerprintCase kCases[] = {
-    {"Technical", Technical, 0x1.bd88768de7dc3p+27, 0x604b6328ebd909bcULL},
+    {"Technical", Technical, 0x1.bd88768de7dc3p+27, 0x17faaa6959637afaULL},
     {"TechnicalWithFlexibleDemand", TechnicalWithFlexibleDemand, 0x1.71b3e021bc97dp+27,
-     0xd235b4caa075888fULL},
-    {"Market", Market, 0x1.69704f34af3fep+27, 0xe9d00f71a6f70acbULL},
-    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c266dc030c095p+27, 0xcec64502aa5d665cULL},
-    {"Reg2", SetElectrofuelIteration, 0x1.c78bc634cf72p+27, 0x629a34397d42ab40ULL},
+     0x4b32f898d7a8d544ULL},
+    {"Market", Market, 0x1.69704f34af3fep+27, 0x074d6d50a64148f6ULL},
+    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c266dc030c095p+27, 0x0163fd4249e3978fULL},
+    {"Reg2", SetElectrofuelIteration, 0x1.c78bc634cf72p+27, 0x6bc21a868a563c45ULL},
 };
 
 ZV_PIN_RUNS(StartupDataSet, StartupRunFingerprint, kCases);

@@ -79,6 +79,18 @@ TEST_P(MarketRun, HoldsItsBoundsAndASecondRunGivesTheSameResults) {
   EXPECT_EQ(m->input.input_cap_chp3_el, again->input.input_cap_chp3_el);
 }
 
+// The year's average exchange prices are the final payments over the final volumes, after the steps that
+// follow the market simulation (stabilisation, critical-excess measures) have changed the exchange.
+TEST_P(MarketRun, TheAveragePricesAreThoseOfTheYearsFinalExchange) {
+  auto m = MakeMarketStartup(GetParam());
+  RunSimulation(*m);
+  const auto& e = m->engine;
+  ASSERT_NE(e.stat_import[16], 0);
+  ASSERT_NE(e.stat_export[16], 0);
+  EXPECT_DOUBLE_EQ(e.stat_import_payment[13], e.stat_import_payment[16] / e.stat_import[16] * 1e6);
+  EXPECT_DOUBLE_EQ(e.stat_export_payment[13], e.stat_export_payment[16] / e.stat_export[16] * 1e6);
+}
+
 // A "Reg2" run makes its 25 passes, but the market branch has no iteration: once a pass repeats the one
 // before it, the later passes keep its results instead of computing them again.
 TEST_P(MarketRun, Reg2KeepsItsPassesWithoutComputingRepeatedOnes) {

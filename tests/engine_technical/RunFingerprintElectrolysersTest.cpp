@@ -92,14 +92,14 @@ void ElectrofuelsReg2(InputDataSet& in) {
 }
 
 const FingerprintCase kCases[] = {
-    {"TransportHydrogen", TransportHydrogen, 0x1.269fd1540a8b6p+28, 0xebb67d424f3b63bfULL},
-    {"MicroChpElectrolyser", MicroChpElectrolyser, 0x1.2ef28966b6617p+28, 0x0e857596f804a84eULL},
-    {"Desalination", Desalination, 0x1.d20dc92f5c7b1p+28, 0x81e6d26529c495feULL},
-    {"HouseholdHeatStores", HouseholdHeatStores, 0x1.853a8f5de3aacp+28, 0x76091a0180447cc2ULL},
-    {"Everything", Everything, 0x1.078035ebe83bcp+29, 0x060bdc690588f521ULL},
-    {"EverythingReg2", EverythingReg2, 0x1.07fa47ebe83d5p+29, 0xbbd4c10c3c20285bULL},
-    {"ElectrofuelsReg2", ElectrofuelsReg2, 0x1.2ae092737fdd3p+28, 0x37a1c0cfd8c47c52ULL},
-    {"EverythingMarket", EverythingMarket, 0x1.6cd68de118288p+28, 0xe243b4a7078458f3ULL},
+    {"TransportHydrogen", TransportHydrogen, 0x1.269fd1540a8b6p+28, 0xa8b87c0813ace341ULL},
+    {"MicroChpElectrolyser", MicroChpElectrolyser, 0x1.2ef28966b6617p+28, 0xb4c06d3a3641f95fULL},
+    {"Desalination", Desalination, 0x1.d20dc92f5c7b1p+28, 0x5be98b1666e061d9ULL},
+    {"HouseholdHeatStores", HouseholdHeatStores, 0x1.8531fbc5c8eafp+28, 0x048d7700651a9230ULL},
+    {"Everything", Everything, 0x1.077588aa110ep+29, 0xf60928a19255638fULL},
+    {"EverythingReg2", EverythingReg2, 0x1.07ef9aaa110ffp+29, 0xc160cc6e05f7fb8bULL},
+    {"ElectrofuelsReg2", ElectrofuelsReg2, 0x1.2ae092737fdd3p+28, 0x790ac8dc4921c015ULL},
+    {"EverythingMarket", EverythingMarket, 0x1.6cd68de118288p+28, 0x197d8227be1ee5ecULL},
 };
 
 ZV_PIN_RUNS(ElectrolysersAndDesalination, ElectrolyserRunFingerprint, kCases);

@@ -53,12 +53,12 @@ void Reg2WithExcess(InputDataSet& in) {
 
 const FingerprintCase kCases[] = {
     {"WeeklyWithExcessHeatPumpsAndBoilers", WeeklyWithExcessHeatPumpsAndBoilers, 0x1.22da57e805011p+28,
-     0x3ec4ce853548a3afULL},
+     0x035e1e827ee32c06ULL},
     {"WeeklySmallStoresShortWindows", WeeklySmallStoresShortWindows, 0x1.85821587b5a88p+27,
-     0xa6df0c406269839eULL},
-    {"WeeklyTinyStores", WeeklyTinyStores, 0x1.0a8cfe1dae588p+27, 0x70fc48fa2bf308dcULL},
-    {"SeasonalWithExcess", SeasonalWithExcess, 0x1.10b180bb8ad83p+28, 0x85832669f07e8f07ULL},
-    {"Reg2WithExcess", Reg2WithExcess, 0x1.2b744ece3e1f4p+28, 0x746f21d597b2da3fULL},
+     0x39cb3a11dca3c124ULL},
+    {"WeeklyTinyStores", WeeklyTinyStores, 0x1.0a8cfe1dae588p+27, 0x759e66f9ba4c63a5ULL},
+    {"SeasonalWithExcess", SeasonalWithExcess, 0x1.10b180bb8ad83p+28, 0x6b91b2e377649359ULL},
+    {"Reg2WithExcess", Reg2WithExcess, 0x1.2b744ece3e1f4p+28, 0x3d35b3219b2091bcULL},
 };
 
 ZV_PIN_RUNS(WithItsUnits, ThermalStorageRunFingerprint, kCases);

@@ -150,6 +150,36 @@ TEST(WasteHeatStorage, GroupWithoutSteamModeIsLeftAlone) {
   EXPECT_DOUBLE_EQ(e.hourarray_chp3_min_heat[1], 50 - fixed[1]);
 }
 
+// A steam mode whose heat efficiency lies above the normal one gives more heat and steam for less
+// electricity: in surplus hours the plant runs full steam mode as far as the storage has room.
+TEST(WasteHeatStorage, SteamModeWithTheHigherHeatEfficiencyFillsTheStorageInSurplusHours) {
+  auto m = WasteFixture();
+  auto& e = m->engine;
+  m->input.input_Waste3_eff_th_geo = 0.85;
+  const THourlySeries fixedBefore = e.hourarray_fixed_dh_supply_gr3;
+  RegulateWasteHeatStorage(*m);
+  const double fuel = 1000000.0 / kHoursPerYear;
+  // Hour 1 (surplus, storage empty): full steam mode.
+  EXPECT_NEAR(e.hourarray_geoth_steam_gr3[1], fuel * 0.3, 1e-9);
+  EXPECT_NEAR(e.hourarray_waste_heat_gr3[1], fuel * 0.85, 1e-9);
+  EXPECT_NEAR(e.hourarray_waste_el_gr3[1], fuel * 0.15, 1e-9);
+  EXPECT_NEAR(e.hourarray_fixed_dh_supply_gr3[1] - fixedBefore[1], fuel * 0.05, 1e-9);
+  EXPECT_NEAR(e.hourarray_geoth_storage_gr3[1], fuel * 0.3 * 0.99, 1e-9);
+  double previous = 0;
+  bool filled = false;
+  for (long h = 1; h <= kHoursPerYear; ++h) {
+    const double content = e.hourarray_geoth_storage_gr3[h];
+    ASSERT_GE(content, -1e-9) << h;
+    ASSERT_LE(content, 500 + 1e-9) << h;
+    if (e.hourarray_dh_demand_gr3[h] == 50) {
+      ASSERT_LE(e.hourarray_geoth_steam_gr3[h], std::min(fuel * 0.3, 500 - previous) + 1e-9) << h;
+    }
+    filled |= content > 0.99 * 500 - 1e-6;
+    previous = content;
+  }
+  EXPECT_TRUE(filled);
+}
+
 struct GtlCase {
   const char* name;
   double sumRsc, fuelM2;
@@ -195,6 +225,48 @@ TEST(GasToLiquid, SwitchesToModule2OnlyWhereItSavesFuel) {
     EXPECT_NEAR(e.hourarray_fixed_dh_supply_gr3[9], 40 + e.hourarray_rsc_heat[9], 1e-9) << c.name;
     EXPECT_NEAR(e.hourarray_fixed_dh_supply[9], 11 + e.hourarray_fixed_dh_supply_gr3[9], 1e-9) << c.name;
     EXPECT_EQ(e.hourarray_chp_el[9], 5) << c.name;
+  }
+}
+
+// The CHP3 switch never takes heat the plant does not give above its minimum: without CHP3 plants, or
+// with CHP3 below its minimum heat, nothing is switched; above it, at most the difference.
+TEST(GasToLiquid, TheChp3SwitchStaysBetweenNothingAndWhatThePlantGivesAboveItsMinimum) {
+  const double avg = 1000000.0 / kHoursPerYear;
+  const double Hh = 0.05 * avg;  // extra heat with the whole input in module 2, MW
+  struct Chp3Case {
+    double heat;      // CHP3 heat before the step, MW
+    double switched;  // heat taken over by module 2, MW
+  };
+  // Minimum heat 0.5 x 300 / 0.4 = 375 MW.
+  for (const Chp3Case c : {Chp3Case{0, 0}, Chp3Case{300, 0}, Chp3Case{375, 0}, Chp3Case{377, 2},
+                           Chp3Case{400, Hh}}) {
+    SCOPED_TRACE(c.heat);
+    auto m = test::MakeTechnicalModel();
+    auto& in = m->input;
+    auto& e = m->engine;
+    m->derived.Sum_RSC = 1;
+    in.input_RSC_eff_fuel_M1 = 0.5;
+    in.input_RSC_eff_elec_M1 = 0.1;
+    in.input_RSC_eff_th_M1 = 0.3;
+    in.input_RSC_eff_fuel_M2 = 0.45;
+    in.input_RSC_eff_elec_M2 = 0.2;
+    in.input_RSC_eff_th_M2 = 0.35;
+    in.input_eff_pp_el = 0.4;
+    in.input_eff_boiler3_th = 0;  // no boiler switch: only the CHP3 switch
+    in.input_eff_chp3_el = 0.4;
+    in.input_eff_chp3_th = 0.5;
+    in.input_chpgr3_cap_minimum = 300;
+    e.hourarray_pp_el.Fill(100);
+    e.hourarray_rsc_heat.Fill(avg * 0.3);
+    e.hourarray_rsc_fuel.Fill(avg * 0.5);
+    e.hourarray_chp3_heat.Fill(c.heat);
+    e.hourarray_chp3_el.Fill(c.heat * 0.4 / 0.5);
+    RegulateGasToLiquidPlants(*m);
+    EXPECT_NEAR(e.hourarray_chp3_heat[9], c.heat - c.switched, 1e-9);
+    EXPECT_NEAR(e.hourarray_chp3_el[9], (c.heat - c.switched) * 0.4 / 0.5, 1e-9);
+    EXPECT_NEAR(e.hourarray_rsc_heat[9], avg * 0.3 + c.switched, 1e-9);
+    EXPECT_NEAR(e.hourarray_pp_el[9], 100 - c.switched * 2, 1e-9);
+    EXPECT_NEAR(e.hourarray_rsc_fuel[9], avg * 0.5 - c.switched / Hh * 0.05 * avg, 1e-9);
   }
 }
 

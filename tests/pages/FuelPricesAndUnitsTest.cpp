@@ -165,6 +165,25 @@ TEST(CostData, AFailedLoadLeavesTheDataSetAndTheCostDataStateAsTheyWere) {
   EXPECT_EQ(FileLinesOf(m), before);
 }
 
+// Saving and loading cost data tell their stage and then their time in the status text, as a data-set
+// save and load do; a load that fails leaves its first text standing.
+TEST(CostData, SaveAndLoadShowTheirStatusTexts) {
+  test::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "costs.txt";
+  CostDataPages p(file);
+  Model& m = p.pages.model();
+  m.form.button("Button30").Click();
+  EXPECT_EQ(p.pages.Status(), "Saving Time  =  0:00:00");
+  m.form.button("Button31").Click();
+  EXPECT_EQ(p.pages.Status(), "Loading Time  =  0:00:00");
+  WriteTextLines(file, {"Zorvanelle version", "698", "input_Inv_Wind=", "not a number"});
+  EXPECT_THROW(m.form.button("Button31").Click(), ConversionError);
+  EXPECT_EQ(p.pages.Status(), "Loading InputData");
+  CostDataPages nowhere(folder.Path() / "no such folder" / "costs.txt");
+  EXPECT_ANY_THROW(nowhere.pages.model().form.button("Button30").Click());
+  EXPECT_EQ(nowhere.pages.Status(), "Saving InputData");
+}
+
 TEST(CostData, ACancelledDialogOrANameWithoutTxtDoesNothing) {
   test::TempFolder folder;
   CostDataPages cancelled(std::nullopt);

@@ -16,6 +16,26 @@ namespace {
 
 using test::WiredPages;
 
+// Captions the window shows as declared on the controls, which the page layouts take them from.
+TEST(PageControls, ButtonsAndGroupsCarryTheirCaptions) {
+  WiredPages p;
+  const forms::Form& form = p.model().form;
+  struct CaptionCase {
+    std::string_view control;
+    std::string_view caption;
+  };
+  for (const CaptionCase c : {CaptionCase{"Button24", "Change distribution"},
+                              CaptionCase{"Button25", "Change distribution"},
+                              CaptionCase{"rgCapacityUnit", "Capacity units"}}) {
+    const forms::Control* control = form.Find(c.control);
+    ASSERT_NE(control, nullptr) << c.control;
+    if (const auto* button = dynamic_cast<const forms::Button*>(control))
+      EXPECT_EQ(button->Caption, c.caption) << c.control;
+    else
+      EXPECT_EQ(dynamic_cast<const forms::RadioGroup&>(*control).Caption, c.caption) << c.control;
+  }
+}
+
 // A control the design table, the binding or another table already placed keeps its page; the input
 // pages' tables must then name the same page, or the window would lay one control out on two pages.
 TEST(PageControls, EveryControlSitsOnThePageTheInputPagesName) {

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string_view>
 
 #include "PagesTestSupport.h"
 #include "binding/BindingTestSupport.h"
+#include "binding/FormTexts.h"
 #include "dataset/Errors.h"
 #include "pages/CostPagesRows.h"
 #include "pages/PageGroups.h"
+#include "pages/Validation.h"
 
 namespace zv {
 namespace {
@@ -260,6 +263,66 @@ TEST(TransportChange, TheRaiseAlsoHappensWhileADataSetIsShown) {
   ShowInputDataOnForm(p.model());
   EXPECT_EQ(p.model().input.input_V2G_Cap_Charge, 1001);
   EXPECT_EQ(p.edit("V2G_Cap_Charge").Text(), "1001");
+}
+
+// The number the data set holds for a field, read through the field's binding row.
+double StoredValueOf(Model& m, std::string_view field) {
+  for (std::span<const BindingRow> table : AllBindingTables()) {
+    for (const BindingRow& row : table) {
+      if (row.Control != field || row.Kind != BoundKind::Edit) continue;
+      if (row.Variable.Type == VarType::Int32) return row.Variable.AsInt32(m);
+      // The critical-excess code is held as its digits.
+      if (row.Variable.Type == VarType::Text) return StrToFloat(row.Variable.AsText(m), m.fmt);
+      return row.Variable.AsDouble(m);
+    }
+  }
+  ADD_FAILURE() << "No binding row shows " << field;
+  return 0;
+}
+
+// Every field of the input pages, typed above its maximum and below its minimum through its own change
+// handler and then left, holds the data set within the limits of every handler that validates it. A
+// handler that reads the form before it validates must not take a typed value for one the data set
+// already held.
+TEST(FieldLimitSweep, TypedValuesOutsideTheLimitsNeverReachTheDataSet) {
+  WiredPages p;
+  Model& m = p.model();
+  std::map<std::string_view, std::pair<double, double>> limits;  // the tightest pair of each field
+  for (const FieldLimit& l : FieldLimits()) {
+    if (static_cast<size_t>(l.Handler) >= kInputPageChangeHandlerCount) continue;
+    const auto [it, fresh] = limits.emplace(l.Field, std::pair{l.Min, l.Max});
+    if (!fresh) it->second = {std::max(it->second.first, l.Min), std::min(it->second.second, l.Max)};
+  }
+  for (const auto& [field, range] : limits) {
+    const auto [min, max] = range;
+    const std::string above = FormNumberText(max * 10 + 1, m.fmt);
+    // A field whose minimum lies above 0 is given a smaller positive number; the others a negative one.
+    const std::string below = min > 0 ? FormNumberText(min / 2, m.fmt) : FormNumberText(min - 1, m.fmt);
+    for (const std::string& typed : {above, below, std::string()}) {
+      SCOPED_TRACE(std::string(field) + " typed " + typed);
+      forms::Edit& edit = p.edit(field);
+      edit.SetText(typed);
+      edit.Exit();
+      ReadInputDataFromForm(m);
+      const double stored = StoredValueOf(m, field);
+      EXPECT_GE(stored, min);
+      EXPECT_LE(stored, max);
+      if (edit.Text().empty()) edit.SetText(FormNumberText(min, m.fmt));  // left empty by design
+    }
+  }
+}
+
+// The fault the sweep found: the transport handler's form read made a typed value look like the stored one.
+TEST(TransportChange, FieldsAfterTheFormReadAreHeldToTheirLimits) {
+  WiredPages p;
+  p.edit("V2G_Battery").SetText("-5");
+  EXPECT_EQ(p.edit("V2G_Battery").Text(), "5");
+  EXPECT_EQ(p.model().input.input_V2G_Battery, 5);
+  p.edit("V2G_Eff_Inv").SetText("");
+  p.edit("V2G_Eff_Inv").Exit();
+  EXPECT_EQ(p.edit("V2G_Eff_Inv").Text(), "0.1");
+  EXPECT_EQ(p.model().input.input_V2G_Eff_Inv, 0.1);
+  EXPECT_EQ(p.Status(), "Must be between 0.1 and 1");
 }
 
 TEST(ExitHandlers, LeavingAFieldWritesDefaultsAndReadsTheForm) {

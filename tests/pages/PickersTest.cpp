@@ -36,7 +36,7 @@ TEST(Pickers, FortyThreePickersEachWithItsButtonCaptionAndVariable) {
   std::set<std::string_view> buttons;
   for (const PickerRow& row : PickerRows()) {
     EXPECT_TRUE(buttons.insert(row.Button).second) << row.Button;
-    EXPECT_NO_THROW(p.model().form.button(row.Button)) << row.Button;
+    EXPECT_EQ(p.model().form.button(row.Button).Caption, row.ButtonCaption) << row.Button;
     EXPECT_NO_THROW(p.model().form.label(row.CaptionControl)) << row.CaptionControl;
     EXPECT_EQ(PickerOf(row.Button), &row);
   }

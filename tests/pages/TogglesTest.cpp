@@ -159,6 +159,17 @@ TEST(Strategies, AGroupStoresItsChosenItemCountedFromOne) {
   }
 }
 
+// Each strategy group box is titled, so a planner can tell the topic of its numbered choices.
+TEST(Strategies, EveryGroupHasItsCaption) {
+  WiredPages p;
+  const forms::Form& form = p.model().form;
+  EXPECT_EQ(form.radioGroup("radio_tech_regulation").Caption, "Technical Simulation Strategy");
+  EXPECT_EQ(form.radioGroup("Radio_transys").Caption, "Transmission capacity's effect on system price");
+  EXPECT_EQ(form.radioGroup("Radio_rockbed").Caption, "Rock bed regulation");
+  for (const StrategyGroupRow& row : StrategyGroupRows())
+    EXPECT_FALSE(form.radioGroup(row.Group).Caption.empty()) << row.Group;
+}
+
 TEST(Strategies, TheSimulationTypeSwitchesWhichStrategiesCanBeChosen) {
   WiredPages p;
   Model& m = p.model();

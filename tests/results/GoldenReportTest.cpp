@@ -7,24 +7,19 @@
 // and review the change of tests/results/golden/StartupReport.txt before committing it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include "ResultsFixture.h"
 #include "dataset/TextFile.h"
 #include "results/ResultsText.h"
+#include "support/GoldenFile.h"
 
 namespace zv {
 namespace {
 
 const std::filesystem::path kGoldenFile =
     std::filesystem::path(ZV_SOURCE_DIR) / "tests" / "results" / "golden" / "StartupReport.txt";
-
-bool UpdateRequested() {
-  const char* flag = std::getenv("ZV_UPDATE_GOLDEN");
-  return flag != nullptr && std::string(flag) == "1";
-}
 
 std::vector<std::string> SplitCells(const std::string& line) {
   std::vector<std::string> cells;
@@ -77,7 +72,7 @@ TEST(GoldenReport, StartUpDataSetWithEveryColumnAndTheFirstWeek) {
 
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
-  if (UpdateRequested()) {
+  if (test::GoldenUpdateRequested()) {
     std::filesystem::create_directories(kGoldenFile.parent_path());
     WriteFileBytes(kGoldenFile, text);
     GTEST_SKIP() << "golden file rewritten: " << kGoldenFile;

@@ -1,0 +1,81 @@
+// The shell's own commands and their actions.
+#include "app/Commands.h"
+
+#include "app/BatchModes.h"
+#include "app/FileCommands.h"
+#include "app/Navigation.h"
+#include "app/Startup.h"
+#include "dataset/StartupDefaults.h"
+
+namespace zv {
+
+namespace {
+
+constexpr std::string_view kDataSetSuffix = "txt";
+
+}  // namespace
+
+std::string OverwriteQuestion(const std::filesystem::path& file) {
+  return file.string() + " already exists.\nDo you want to replace it?";
+}
+
+void InstallCommands(TZorvaMainMenu& w) {
+  ActionList& commands = w.Commands;
+  commands.SetHandler("actHome", [&w] { actHomeExecute(w); });
+  commands.SetHandler("actNotes", [&w] { actNotesExecute(w); });
+  commands.SetHandler("actShowTreeview", [&w] { actShowTreeviewExecute(w); });
+  commands.SetHandler("actShowMenuTabs", [&w] { actShowMenuTabsExecute(w); });
+  commands.SetHandler("actFiileNew", [&w] { actFileNewExecute(w); });
+  commands.SetHandler("FileOpen1", [&w] { FileOpen1Execute(w); });
+  commands.SetHandler("SaveFile", [&w] { SaveFileExecute(w); });
+  commands.SetHandler("actFileSaveAs", [&w] { SaveInputFileAs(w); });
+  commands.SetHandler("Action1", [&w] { Action1Execute(w); });
+  commands.SetHandler("FileExit1", [&w] { FileExit1Execute(w); });
+}
+
+bool ExecuteAction(TZorvaMainMenu& w, std::string_view action) {
+  return w.Commands.Execute(action);
+}
+
+void FileOpen1Execute(TZorvaMainMenu& w) {
+  if (!w.ChooseFileToOpen) return;
+  const auto chosen =
+      w.ChooseFileToOpen(FileDialogRequest{"Open", w.DataSetFolder(), std::string(kDataSetSuffix)});
+  if (chosen) FileOpen1Accept(w, *chosen);
+}
+
+std::optional<std::filesystem::path> ChooseSaveAsPath(TZorvaMainMenu& w,
+                                                      const std::filesystem::path& folder) {
+  if (!w.ChooseFileToSave) return std::nullopt;
+  auto chosen = w.ChooseFileToSave(FileDialogRequest{"Save As", folder, std::string(kDataSetSuffix)});
+  if (!chosen || chosen->empty()) return std::nullopt;
+  if (!chosen->has_extension()) *chosen += "." + std::string(kDataSetSuffix);
+  std::error_code ec;
+  if (std::filesystem::exists(*chosen, ec) && !(w.AskYesNo && w.AskYesNo(OverwriteQuestion(*chosen))))
+    return std::nullopt;
+  return chosen;
+}
+
+void SaveInputFileAs(TZorvaMainMenu& w) {
+  const std::filesystem::path folder =
+      w.m.input.CostDataSaveMode ? w.m.folders.Data() / "Cost" : w.DataSetFolder();
+  const auto chosen = ChooseSaveAsPath(w, folder);
+  actFileSaveAsExecute(w, chosen ? std::optional<std::string>(chosen->string()) : std::nullopt);
+}
+
+void Action1Execute(TZorvaMainMenu& w) {
+  Action& action = w.Commands.Get("Action1");
+  const bool on = action.Tag != 1;
+  action.Tag = on ? 1 : 0;
+  action.Checked = on;
+  SwitchHourlySection(w, on);
+}
+
+void FileExit1Execute(TZorvaMainMenu& w) {
+  if (w.CloseMainWindow)
+    w.CloseMainWindow();
+  else
+    FormClose(w);
+}
+
+}  // namespace zv

@@ -1,0 +1,42 @@
+// The commands of the main window that the shell runs itself, attached to their actions: New, Open,
+// Save, Save As, Exit, Home and "S&how Hourly Values". The commands of the input pages, the results, the
+// tools and help attach their own handlers to the same list (w.Commands.SetHandler).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "app/MainWindow.h"
+
+namespace zv {
+
+// The question before a file is replaced.
+std::string OverwriteQuestion(const std::filesystem::path& file);
+
+// Attaches the shell's handlers to their actions.
+void InstallCommands(TZorvaMainMenu& w);
+
+// Runs a command by its action name, as a click on the ribbon, the application menu or the quick-access
+// toolbar does. A command that is not wired yet does nothing and gives false.
+bool ExecuteAction(TZorvaMainMenu& w, std::string_view action);
+
+// "&Open": the open dialog in the data-set folder; a chosen file is loaded and added to the recent list.
+void FileOpen1Execute(TZorvaMainMenu& w);
+
+// The save dialog in `folder`: a typed name without extension gets ".txt", and an existing file is
+// replaced only when the user agrees. Nothing when the user cancelled or declined.
+std::optional<std::filesystem::path> ChooseSaveAsPath(TZorvaMainMenu& w, const std::filesystem::path& folder);
+
+// "S&ave As": the save dialog (the cost-data folder while cost data are saved, else the data-set folder)
+// and the save to the chosen file.
+void SaveInputFileAs(TZorvaMainMenu& w);
+
+// "S&how Hourly Values": switches the hourly section of the results text on and off by the action's own
+// memory, whatever the output page's hour switch says.
+void Action1Execute(TZorvaMainMenu& w);
+
+// "E&xit": closes the main window.
+void FileExit1Execute(TZorvaMainMenu& w);
+
+}  // namespace zv

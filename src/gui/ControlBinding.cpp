@@ -1,0 +1,365 @@
+// Control widgets bound to the model both ways, and the sync pass.
+#include "gui/ControlBinding.h"
+
+#include <QButtonGroup>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <stdexcept>
+
+#include "gui/Text.h"
+
+namespace zv::gui {
+
+namespace {
+
+using forms::ControlKind;
+
+// Hands the events of the bound widgets to the registry and lets them go on.
+class EventFilter : public QObject {
+ public:
+  explicit EventFilter(std::function<void(QObject*, const QEvent&)> onEvent) : onEvent_(std::move(onEvent)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    onEvent_(watched, *event);
+    return false;
+  }
+
+ private:
+  std::function<void(QObject*, const QEvent&)> onEvent_;
+};
+
+template <class T>
+T& As(forms::Control& control) {
+  return static_cast<T&>(control);  // the kind names the class
+}
+
+int Length(const QString& text) {
+  return static_cast<int>(text.size());
+}
+
+// The common state of every control: shown or hidden, enabled or not (the widget's own setting, not
+// its parent's).
+void SyncCommon(const forms::Control& control, QWidget& widget) {
+  if (widget.isHidden() == control.Visible) widget.setVisible(control.Visible);
+  const bool enabled = !widget.testAttribute(Qt::WA_ForceDisabled);
+  if (enabled != control.Enabled) widget.setEnabled(control.Enabled);
+}
+
+// Replaces an edit's text; the caret keeps its distance from the end, where a validator's correction
+// or a unit behind the number most often changes the text.
+void ReplaceText(QLineEdit& line, const QString& text) {
+  const int fromEnd = Length(line.text()) - line.cursorPosition();
+  line.setText(text);
+  line.setCursorPosition(std::max(0, Length(text) - fromEnd));
+}
+
+void ReplaceText(QPlainTextEdit& edit, const QString& text) {
+  const int fromEnd = Length(edit.toPlainText()) - edit.textCursor().position();
+  edit.setPlainText(text);
+  QTextCursor cursor = edit.textCursor();
+  cursor.setPosition(std::clamp(Length(text) - fromEnd, 0, Length(text)));
+  edit.setTextCursor(cursor);
+}
+
+QString JoinLines(const std::vector<std::string>& lines) {
+  QStringList shown;
+  shown.reserve(static_cast<qsizetype>(lines.size()));
+  for (const std::string& line : lines) shown.push_back(FromModelText(line));
+  return shown.join(QLatin1Char('\n'));
+}
+
+QButtonGroup* ButtonsOf(QWidget& box) {
+  return box.findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The radio buttons of a radio group box, one per item, numbered by item.
+void RebuildRadioItems(QGroupBox& box, const std::vector<std::string>& items) {
+  QButtonGroup* buttons = ButtonsOf(box);
+  for (QAbstractButton* old : buttons->buttons()) {
+    buttons->removeButton(old);
+    delete old;
+  }
+  auto* layout = static_cast<QVBoxLayout*>(box.layout());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    auto* radio = new QRadioButton(Literal(FromModelText(items[i])), &box);
+    radio->setObjectName(box.objectName() + QLatin1Char('_') + QString::number(i));
+    buttons->addButton(radio, static_cast<int>(i));
+    layout->addWidget(radio);
+  }
+}
+
+void CheckRadioItem(QButtonGroup& buttons, int index) {
+  if (buttons.checkedId() == index) return;
+  if (QAbstractButton* button = buttons.button(index)) {
+    button->setChecked(true);
+    return;
+  }
+  // No item chosen: an exclusive group does not let its last checked button go.
+  buttons.setExclusive(false);
+  if (QAbstractButton* checked = buttons.checkedButton()) checked->setChecked(false);
+  buttons.setExclusive(true);
+}
+
+QWidget* MakeWidget(forms::Control& control, QWidget* parent) {
+  switch (control.Kind()) {
+    case ControlKind::Edit:
+      return new QLineEdit(parent);
+    case ControlKind::Label: {
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      return label;
+    }
+    case ControlKind::Button:
+      return new QPushButton(parent);
+    case ControlKind::RadioGroup: {
+      auto* box = new QGroupBox(parent);
+      new QVBoxLayout(box);
+      new QButtonGroup(box);
+      return box;
+    }
+    case ControlKind::RadioButton: {
+      auto* radio = new QRadioButton(parent);
+      // The model unchecks the siblings of its own group; Qt's grouping by parent would differ.
+      radio->setAutoExclusive(false);
+      return radio;
+    }
+    case ControlKind::ComboBox:
+      return new PageComboBox(parent);
+    case ControlKind::RichEdit:
+      return new QPlainTextEdit(parent);
+    case ControlKind::Container:
+      if (!As<forms::Container>(control).Caption.empty()) return new QGroupBox(parent);
+      return new QFrame(parent);
+    default:
+      throw std::logic_error("No bound widget for the control " + control.Name());
+  }
+}
+
+}  // namespace
+
+PageComboBox::PageComboBox(QWidget* parent) : QComboBox(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void PageComboBox::wheelEvent(QWheelEvent* event) {
+  if (!hasFocus()) {
+    event->ignore();  // goes on to the scroll area of the page
+    return;
+  }
+  QComboBox::wheelEvent(event);
+}
+
+BoundControls::BoundControls(EventRunner runUserEvent)
+    : runUserEvent_(std::move(runUserEvent)),
+      events_(std::make_unique<EventFilter>(
+          [this](QObject* widget, const QEvent& event) { WidgetEvent(widget, event); })) {}
+
+BoundControls::~BoundControls() = default;
+
+QWidget* BoundControls::Create(forms::Control& control, QWidget* parent) {
+  QWidget* widget = MakeWidget(control, parent);
+  widget->setObjectName(QString::fromStdString(control.Name()));
+  auto entry = std::make_unique<Entry>();
+  entry->Control = &control;
+  entry->Widget = widget;
+  entry->TextStale = true;  // the first sync applies everything
+  Entry& bound = *entry;
+  entries_.push_back(std::move(entry));
+  byWidget_[widget] = &bound;
+  QObject::connect(widget, &QObject::destroyed, events_.get(),
+                   [this](QObject* gone) { byWidget_.erase(gone); });
+  SyncEntry(bound);
+  // A child is shown with its parent unless hidden explicitly: a control hidden at creation stays hidden
+  // when its page shows.
+  if (parent != nullptr) widget->setVisible(control.Visible);
+  Connect(bound);
+  return widget;
+}
+
+QWidget* BoundControls::WidgetOf(const forms::Control& control) const {
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+    if ((*it)->Control == &control && (*it)->Widget) return (*it)->Widget;
+  return nullptr;
+}
+
+void BoundControls::Connect(Entry& entry) {
+  Entry* e = &entry;
+  QObject* context = events_.get();
+  forms::Control& control = *entry.Control;
+  switch (control.Kind()) {
+    case ControlKind::Edit: {
+      auto* line = static_cast<QLineEdit*>(entry.Widget.data());
+      QObject::connect(line, &QLineEdit::textEdited, context, [this, e](const QString& text) {
+        bool lossy = false;
+        const std::string bytes = ToModelText(text, &lossy);
+        e->Text = bytes;
+        e->TextStale = lossy;  // shows what the model could not take: the sync puts the model's text back
+        runUserEvent_([e, &bytes] { As<forms::Edit>(*e->Control).SetText(bytes); });
+      });
+      line->installEventFilter(context);
+      break;
+    }
+    case ControlKind::Label:
+      entry.Widget->installEventFilter(context);
+      break;
+    case ControlKind::Button: {
+      auto* button = static_cast<QPushButton*>(entry.Widget.data());
+      QObject::connect(button, &QPushButton::clicked, context,
+                       [this, e] { runUserEvent_([e] { As<forms::Button>(*e->Control).Click(); }); });
+      button->installEventFilter(context);
+      break;
+    }
+    case ControlKind::RadioGroup:
+      QObject::connect(ButtonsOf(*entry.Widget), &QButtonGroup::idClicked, context, [this, e](int index) {
+        runUserEvent_([e, index] { As<forms::RadioGroup>(*e->Control).SetItemIndex(index); });
+      });
+      break;
+    case ControlKind::RadioButton:
+      QObject::connect(static_cast<QRadioButton*>(entry.Widget.data()), &QRadioButton::clicked, context,
+                       [this, e] {
+                         runUserEvent_([e] {
+                           auto& radio = As<forms::RadioButton>(*e->Control);
+                           if (!radio.Checked()) radio.SetChecked(true);
+                         });
+                       });
+      break;
+    case ControlKind::ComboBox:
+      QObject::connect(static_cast<QComboBox*>(entry.Widget.data()), &QComboBox::activated, context,
+                       [this, e](int index) {
+                         runUserEvent_([e, index] {
+                           auto& combo = As<forms::ComboBox>(*e->Control);
+                           if (combo.ItemIndex != index) combo.UserSelect(index);
+                         });
+                       });
+      break;
+    case ControlKind::RichEdit: {
+      auto* edit = static_cast<QPlainTextEdit*>(entry.Widget.data());
+      QObject::connect(edit, &QPlainTextEdit::textChanged, context, [this, e, edit] {
+        bool lossy = false;
+        const std::string bytes = ToModelText(edit->toPlainText(), &lossy);
+        e->Items = forms::RichEdit::SplitText(bytes);
+        e->TextStale = lossy;
+        runUserEvent_([e, &bytes] { As<forms::RichEdit>(*e->Control).SetText(bytes); });
+      });
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void BoundControls::WidgetEvent(QObject* widget, const QEvent& event) {
+  const auto found = byWidget_.find(widget);
+  if (found == byWidget_.end()) return;
+  forms::Control& control = *found->second->Control;
+  if (event.type() == QEvent::FocusOut) {
+    // Leaving the field for another one; a message box or another window taking the focus is no exit.
+    const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::MouseFocusReason)
+      return;
+    if (control.Kind() == ControlKind::Edit) runUserEvent_([&control] { As<forms::Edit>(control).Exit(); });
+    if (control.Kind() == ControlKind::Button)
+      runUserEvent_([&control] { As<forms::Button>(control).Exit(); });
+  } else if (event.type() == QEvent::MouseButtonRelease && control.Kind() == ControlKind::Label) {
+    auto& label = As<forms::Label>(control);
+    if (label.OnClick) runUserEvent_([&label] { label.Click(); });
+  }
+}
+
+void BoundControls::Sync(SyncScope scope) {
+  std::erase_if(entries_, [](const std::unique_ptr<Entry>& entry) { return entry->Widget.isNull(); });
+  for (const auto& entry : entries_) {
+    if (scope == SyncScope::Shown) {
+      const QWidget* parent = entry->Widget->parentWidget();
+      if (parent != nullptr && !parent->isVisible()) continue;
+    }
+    SyncEntry(*entry);
+  }
+}
+
+void BoundControls::SyncEntry(Entry& entry) {
+  forms::Control& control = *entry.Control;
+  QWidget& widget = *entry.Widget;
+  const QSignalBlocker blocker(widget);
+  // Applies a changed text or caption through `apply`, converting only what changed.
+  const auto text = [&entry](const std::string& model, const auto& apply) {
+    if (!entry.TextStale && model == entry.Text) return;
+    apply(FromModelText(model));
+    entry.Text = model;
+    entry.TextStale = false;
+  };
+  switch (control.Kind()) {
+    case ControlKind::Edit:
+      text(As<forms::Edit>(control).Text(),
+           [&widget](const QString& shown) { ReplaceText(static_cast<QLineEdit&>(widget), shown); });
+      break;
+    case ControlKind::Label:
+      text(As<forms::Label>(control).Caption,
+           [&widget](const QString& shown) { static_cast<QLabel&>(widget).setText(shown); });
+      break;
+    case ControlKind::Button:
+      text(As<forms::Button>(control).Caption,
+           [&widget](const QString& shown) { static_cast<QPushButton&>(widget).setText(Literal(shown)); });
+      break;
+    case ControlKind::RadioGroup: {
+      auto& group = As<forms::RadioGroup>(control);
+      auto& box = static_cast<QGroupBox&>(widget);
+      text(group.Caption, [&box](const QString& shown) { box.setTitle(shown); });
+      if (group.Items != entry.Items) {
+        RebuildRadioItems(box, group.Items);
+        entry.Items = group.Items;
+      }
+      QButtonGroup& buttons = *ButtonsOf(box);
+      const QSignalBlocker buttonsBlocker(buttons);
+      CheckRadioItem(buttons, group.ItemIndex());
+      break;
+    }
+    case ControlKind::RadioButton: {
+      auto& radio = As<forms::RadioButton>(control);
+      auto& button = static_cast<QRadioButton&>(widget);
+      text(radio.Caption, [&button](const QString& shown) { button.setText(Literal(shown)); });
+      if (button.isChecked() != radio.Checked()) button.setChecked(radio.Checked());
+      break;
+    }
+    case ControlKind::ComboBox: {
+      auto& combo = As<forms::ComboBox>(control);
+      auto& box = static_cast<QComboBox&>(widget);
+      if (combo.Items != entry.Items) {
+        box.clear();
+        for (const std::string& item : combo.Items) box.addItem(FromModelText(item));
+        entry.Items = combo.Items;
+      }
+      const int index = combo.ItemIndex < box.count() ? combo.ItemIndex : -1;
+      if (box.currentIndex() != index) box.setCurrentIndex(index);
+      if (box.isEditable()) text(combo.Text, [&box](const QString& shown) { box.setEditText(shown); });
+      break;
+    }
+    case ControlKind::RichEdit: {
+      auto& rich = As<forms::RichEdit>(control);
+      if (entry.TextStale || rich.Lines != entry.Items) {
+        ReplaceText(static_cast<QPlainTextEdit&>(widget), JoinLines(rich.Lines));
+        entry.Items = rich.Lines;
+        entry.TextStale = false;
+      }
+      break;
+    }
+    case ControlKind::Container:
+      if (auto* box = qobject_cast<QGroupBox*>(&widget))
+        text(As<forms::Container>(control).Caption, [box](const QString& shown) { box->setTitle(shown); });
+      break;
+    default:
+      break;
+  }
+  SyncCommon(control, widget);
+}
+
+}  // namespace zv::gui

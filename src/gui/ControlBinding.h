@@ -1,0 +1,89 @@
+// Widgets for the controls of the model, bound both ways: the user's actions raise the control's events
+// (typing, leaving a field, clicks, choices), and one sync pass copies into the widgets whatever the
+// model changed (text, caption, visible, enabled, checked, chosen item, items). Every view of the
+// window makes its control widgets here and registers them in one registry that the window brings up to
+// date after each user event, timer tick and page show.
+#pragma once
+
+#include <QComboBox>
+#include <QPointer>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "forms/Controls.h"
+
+class QObject;
+class QWidget;
+
+namespace zv::gui {
+
+// Which bound widgets a sync pass brings up to date.
+enum class SyncScope {
+  Shown,  // those whose parent widget is visible (the shown page and the frame)
+  All,
+};
+
+// A combo box that leaves a wheel turn to the page it sits on unless the user has clicked into it, so
+// scrolling a page never changes a choice by accident.
+class PageComboBox : public QComboBox {
+ public:
+  explicit PageComboBox(QWidget* parent = nullptr);
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
+};
+
+class BoundControls {
+ public:
+  // Runs a model event that a user's action raised; the window guards it (an error is shown, the
+  // window stays usable) and then syncs. Tests may pass a plain runner.
+  using EventRunner = std::function<void(const std::function<void()>&)>;
+
+  explicit BoundControls(EventRunner runUserEvent);
+  ~BoundControls();
+  BoundControls(const BoundControls&) = delete;
+  BoundControls& operator=(const BoundControls&) = delete;
+
+  // Creates the widget of `control` in the control's current state, named after it, bound both ways,
+  // and registers it. Edit -> QLineEdit, Label -> QLabel, Button -> QPushButton, RadioGroup -> QGroupBox
+  // of radio buttons, RadioButton -> QRadioButton, ComboBox -> PageComboBox, RichEdit -> QPlainTextEdit,
+  // Container -> QGroupBox (with a caption) or QFrame. Other kinds have views of their own
+  // (std::logic_error). The widget belongs to `parent`; the control must outlive the widget.
+  QWidget* Create(forms::Control& control, QWidget* parent);
+
+  // Copies what differs between each registered control and its widget into the widget, with the
+  // widget's signals blocked, so nothing of this reaches the model again. An edit's caret keeps its
+  // distance from the end of the text. Widgets that were destroyed leave the registry.
+  void Sync(SyncScope scope = SyncScope::Shown);
+
+  // The number of registered widgets, and the widget of a control (the last one made for it, or null).
+  std::size_t Count() const { return entries_.size(); }
+  QWidget* WidgetOf(const forms::Control& control) const;
+
+ private:
+  struct Entry {
+    forms::Control* Control = nullptr;
+    QPointer<QWidget> Widget;
+    std::string Text;                // the model's text or caption the widget shows
+    bool TextStale = false;          // the widget shows what the model could not hold: apply again
+    std::vector<std::string> Items;  // radio and combo items, rich edit lines the widget shows
+  };
+
+  void Connect(Entry& entry);
+  void SyncEntry(Entry& entry);
+  // Leaving a field (focus out by tab, back-tab or mouse) and clicks on labels that answer them.
+  void WidgetEvent(QObject* widget, const QEvent& event);
+
+  EventRunner runUserEvent_;
+  std::vector<std::unique_ptr<Entry>> entries_;
+  std::unordered_map<const QObject*, Entry*> byWidget_;
+  // Context of every connection and the event filter of focus and clicks: destroyed with the registry,
+  // it takes them all along, so no widget that outlives the registry calls into it.
+  std::unique_ptr<QObject> events_;
+};
+
+}  // namespace zv::gui

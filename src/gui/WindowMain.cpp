@@ -1,0 +1,89 @@
+// The window's entry.
+#include "gui/WindowMain.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QStyleFactory>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/Startup.h"
+#include "gui/Guard.h"
+#include "gui/MainWindowView.h"
+
+namespace zv::gui {
+
+namespace {
+
+// The light slate palette: light grey-blue surfaces, white fields, a calm blue for selections.
+// clang-format off
+struct PaletteColour {
+  QPalette::ColorRole Role;
+  QRgb Colour;
+};
+constexpr PaletteColour kPalette[] = {
+  {QPalette::Window,          0xeef1f5},
+  {QPalette::WindowText,      0x1d2733},
+  {QPalette::Base,            0xffffff},
+  {QPalette::AlternateBase,   0xf4f6f9},
+  {QPalette::ToolTipBase,     0xfffff2},
+  {QPalette::ToolTipText,     0x1d2733},
+  {QPalette::PlaceholderText, 0x8a94a0},
+  {QPalette::Text,            0x1d2733},
+  {QPalette::Button,          0xe6eaf0},
+  {QPalette::ButtonText,      0x1d2733},
+  {QPalette::BrightText,      0xffffff},
+  {QPalette::Light,           0xffffff},
+  {QPalette::Midlight,        0xdde2e9},
+  {QPalette::Mid,             0xb4bdc8},
+  {QPalette::Dark,            0x8f99a6},
+  {QPalette::Shadow,          0x5c6570},
+  {QPalette::Highlight,       0x3d6a99},
+  {QPalette::HighlightedText, 0xffffff},
+  {QPalette::Link,            0x2f5b88},
+};
+// clang-format on
+
+constexpr QRgb kDisabledText = 0x9aa3ad;
+constexpr double kFontPoints = 9.0;
+
+}  // namespace
+
+ZorvaApplication::ZorvaApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool ZorvaApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    ShowError(activeWindow(), error.what());
+  }
+  return false;
+}
+
+void ApplyLook(QApplication& app) {
+  app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QPalette palette;
+  for (const PaletteColour& colour : kPalette) palette.setColor(colour.Role, QColor(colour.Colour));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    palette.setColor(QPalette::Disabled, role, QColor(kDisabledText));
+  app.setPalette(palette);
+  QFont font = app.font();
+  font.setFamilies(
+      {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+  font.setPointSizeF(kFontPoints);
+  app.setFont(font);
+}
+
+int WindowMain(int& argc, char** argv) {
+  // The command line as given, before the toolkit takes its own options out of it.
+  const std::vector<std::string> args(argv, argv + argc);
+  ZorvaApplication app(argc, argv);
+  ApplyLook(app);
+  Program program(ExecutableFile());
+  MainWindowView window(program.w(), args);
+  window.show();
+  return app.exec();
+}
+
+}  // namespace zv::gui

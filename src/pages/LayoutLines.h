@@ -1,0 +1,60 @@
+// Short constructors for the lines of the layout tables, so that each table line reads as the row a
+// planner sees. Only the table files include this header.
+#pragma once
+
+#include "pages/PageLayout.h"
+
+namespace zv::layout {
+
+using K = LayoutKind;
+using V = std::string_view;
+
+constexpr LayoutLine Group(V caption) {
+  return {K::Group, caption, {}, {}, {}, {}, {}, {}, {}};
+}
+// [caption][fields][unit label][picker][file name]
+constexpr LayoutLine Row(V caption, V controls, V unit = {}, V picker = {}, V file = {}) {
+  return {K::Row, caption, {}, controls, unit, {}, picker, file, {}};
+}
+// A row whose unit does not follow the unit settings ("share", "COP", "years").
+constexpr LayoutLine RowT(V caption, V controls, V unitText) {
+  return {K::Row, caption, {}, controls, {}, unitText, {}, {}, {}};
+}
+// A row captioned by a label control.
+constexpr LayoutLine RowL(V captionLabel, V controls, V unit = {}) {
+  return {K::Row, {}, captionLabel, controls, unit, {}, {}, {}, {}};
+}
+// A distribution file: its picker button and the label with the file's name.
+constexpr LayoutLine Pick(V caption, V picker, V file) {
+  return {K::Row, caption, {}, {}, {}, {}, picker, file, {}};
+}
+// The grid's header: the caption above the row captions, the column captions ("|"), the grid's unit.
+constexpr LayoutLine Grid(V corner, V columns, V unit = {}) {
+  return {K::Grid, corner, {}, {}, unit, {}, {}, {}, columns};
+}
+constexpr LayoutLine Cells(V caption, V cells, V unit = {}, V picker = {}, V file = {}) {
+  return {K::GridRow, caption, {}, cells, unit, {}, picker, file, {}};
+}
+constexpr LayoutLine CellsT(V caption, V cells, V unitText) {
+  return {K::GridRow, caption, {}, cells, {}, unitText, {}, {}, {}};
+}
+constexpr LayoutLine CellsL(V captionLabel, V cells, V unit = {}) {
+  return {K::GridRow, {}, captionLabel, cells, unit, {}, {}, {}, {}};
+}
+constexpr LayoutLine Switch(V caption, V controls) {
+  return {K::Switch, caption, {}, controls, {}, {}, {}, {}, {}};
+}
+constexpr LayoutLine Sum(V caption, V controls, V unit = {}) {
+  return {K::Summary, caption, {}, controls, unit, {}, {}, {}, {}};
+}
+constexpr LayoutLine SumT(V caption, V controls, V unitText) {
+  return {K::Summary, caption, {}, controls, {}, unitText, {}, {}, {}};
+}
+constexpr LayoutLine SumL(V captionLabel, V controls, V unit = {}) {
+  return {K::Summary, {}, captionLabel, controls, unit, {}, {}, {}, {}};
+}
+constexpr LayoutLine Wide(V controls) {
+  return {K::Wide, {}, {}, controls, {}, {}, {}, {}, {}};
+}
+
+}  // namespace zv::layout

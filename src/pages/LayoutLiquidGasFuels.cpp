@@ -1,0 +1,192 @@
+// The layout tables of the Supply sheets of liquid and gas fuels.
+#include "pages/LayoutLines.h"
+#include "pages/LayoutTables.h"
+
+namespace zv {
+
+namespace {
+
+using namespace layout;
+
+// clang-format off
+constexpr LayoutLine kBiofuels[] = {
+  Group("Bio diesel plant"),
+  RowT("Electricity share",                 "BioDieselElecShare",         "share"),
+  RowT("Bio diesel share",                  "BioDieselShare",             "share"),
+  RowT("Biomass share",                     "BioDieselBiomassShare",      "share"),
+  Pick("Electricity distribution",          "Button43",                   "Hour_file_BioDiesel_elec"),
+  Sum("Dry biomass",                        "BioDieselDryBiomass_output"),
+  Sum("Biomass",                            "BioDiesel_Biomass_output"),
+  Group("Bio petrol plant"),
+  RowT("Electricity share",                 "BioPetrolElecShare",         "share"),
+  RowT("Steam share",                       "BioPetrolSteamShare",        "share"),
+  Row("Steam efficiency",                   "BioPetrolSteamEff"),
+  RowT("Efficiency",                        "BioPetrolEff",               "share"),
+  RowT("Food bi-product share",             "BioPetrolFoodShare",         "share"),
+  Row("Food bi-product value",              "BioPetrolFoodValue",         "Label789"),
+  RowT("District heating share (group 3)",  "BioPetrolDH3Share",          "share"),
+  Pick("District heating distribution",     "Button44",                   "Hour_file_BioPetrol_dh"),
+  Sum("District heating",                   "BioPetrolDH3Output",         "Label754"),
+  Sum("Biomass",                            "BioPetrolBiomassOutput",     "Label762"),
+  Sum("Food bi-product",                    "BioPetrolFoodOutput",        "Label771"),
+  Sum("Value of food bi-product",           "BioPetrolFoodValueOutput",   "Label793"),
+  Group("Bio jet fuel plant"),
+  RowT("Electricity share",                 "BioJPElecShare",             "share"),
+  RowT("Steam share",                       "BioJPSteamShare",            "share"),
+  Row("Steam efficiency",                   "BioJPSteamEff"),
+  RowT("Efficiency",                        "BioJPEff",                   "share"),
+  RowT("Food bi-product share",             "BioJPFoodShare",             "share"),
+  Row("Food bi-product value",              "BioJPFoodValue",             "Label824"),
+  RowT("District heating share (group 3)",  "BioJPDH3Share",              "share"),
+  Pick("District heating distribution",     "Button47",                   "Hour_file_BioJP_dh"),
+  Sum("District heating",                   "BioJPDH3Output",             "Label813"),
+  Sum("Biomass",                            "BioJPBiomassOutput",         "Label786"),
+  Sum("Food bi-product",                    "BioJPFoodOutput",            "Label829"),
+  Sum("Value of food bi-product",           "BioJPFoodValueOutput",       "Label833"),
+};
+
+constexpr LayoutLine kBiogases[] = {
+  Group("Biogas plant"),
+  Row("Biogas production",                  "BiogasProd",                 "Label625", "Button34", "Hour_file_biogas_prod"),
+  Row("Wet biomass input",                  "BiogasWetBiomassInput",      "Label694"),
+  Row("Solid biomass input",                "BiogasSolidBiomassInput",    "Label701"),
+  Row("Biogas for electricity",             "BiogasElec",                 {},         "Button32", "Hour_file_biogas_elec"),
+  Row("Biogas for district heating (groups 1, 2, 3)", "BiogasDH1 BiogasDH2 BiogasDH3", {}, "Button33", "Hour_file_biogas_dh"),
+  RowT("Upgrade efficiency",                "BiogasUpgradeEff",           "share"),
+  Switch("Primary energy counted as",       "Button42"),
+  Wide("StaticText31"),
+  Sum("Biogas to the gas grid",             "BiogasGridOutput",           "Label722"),
+  Group("Gasification plant"),
+  Row("Biomass input",                      "GasiBiomassInput",           "Label725"),
+  Row("Capacity",                           "GasiCapInput",               "Label737"),
+  RowT("Electricity share",                 "GasiElecShare",              "share"),
+  RowT("District heating share (group 3)",  "GasiDH3Share",               "share"),
+  Pick("District heating distribution",     "Button39",                   "Hour_file_Gasi_dh"),
+  RowT("Steam share",                       "GasiSteamShare",             "share"),
+  Row("Steam efficiency",                   "GasiSteamEff"),
+  RowT("Cold gas efficiency",               "GasiColdgasEff",             "share"),
+  RowT("Upgrade efficiency",                "GasiUpgradeEff",             "share"),
+  Sum("Average capacity",                   "GasiAveCap",                 "Label738"),
+  Sum("District heating (group 3)",         "GasiDH3Output",              "Label637"),
+  Sum("Syngas production",                  "SyngasOutput"),
+  Sum("Syngas to hydrogenation",            "SyngasSynHydroOutput"),
+  Sum("Syngas to the gas grid",             "SyngasGridOutput"),
+  Sum("Biogas to methanation",              "SyngasSynMethanOutput"),
+};
+
+constexpr LayoutLine kHydrogen[] = {
+  Group("Electrolysers for CHP and boilers"),
+  Grid("",                                  "Group 2|Group 3"),
+  Cells("Electric capacity",                "cap_elt2_el cap_elt3_el",    "Label176"),
+  Cells("Fuel efficiency",                  "eff_elt2_fuel eff_elt3_fuel"),
+  Cells("Thermal efficiency",               "eff_elt2_th eff_elt3_th"),
+  Cells("Thermal capacity",                 "StaticText6 StaticText7",    "Label177"),
+  Group("Electrolysers for hydrogen demands"),
+  Row("Electric capacity",                  "cap_ELTtrans_el"),
+  Grid("Hydrogen for",                      "Efficiency|Heat share to DH gr2|Heat share to DH gr3|Hydrogen demand", "Label851"),
+  Cells("Transport",                        "eff_ELTtrans_fuel TransElt_DHgr2_Share TransElt_DHgr3_Share H2Demand_transport"),
+  Cells("Industry",                         "eff_ELTIndustry_fuel IndustryElt_DHgr2_Share IndustryElt_DHgr3_Share H2Demand_industry"),
+  Cells("Electrofuel (CO2)",                "eff_ELTCO2_fuel CO2Elt_DHgr2_Share CO2Elt_DHgr3_Share H2Demand_Biogas"),
+  Cells("Electrofuel (Biomass)",            "eff_ELTBiomass_fuel BiomassElt_DHgr2_Share BiomassElt_DHgr3_Share H2Demand_CO2"),
+  Cells("Electrofuel (Biogas)",             "eff_ELTBiogas_fuel BiogasElt_DHgr2_Share BiogasElt_DHgr3_Share H2Demand_Biomass"),
+  Cells("Ammonia",                          "NH3ELTEff_fuel NH3Elt_dh2_share NH3elt_DH3_share NH3H2_dem"),
+  Cells("Weighted mean and total",          "Eff_ELTsum_fuel SumElt_DHgr2_Share SumElt_DHgr3_Share H2Demand_sum"),
+  Group("Electrolyser for micro CHP"),
+  Row("Electric capacity",                  "cap_eltCHPIndv_el"),
+  RowT("Fuel efficiency",                   "eff_eltCHPIndv_fuel",        "share"),
+  Group("Hydrogen storage"),
+  Row("Group 2",                            "H2storage_gr2_cap",          "Label183"),
+  Row("Group 3",                            "H2storage_gr3_cap",          "Label193"),
+  Row("Transport and industry",             "H2storage_trans_cap",        "Label344"),
+  Row("Micro CHP",                          "H2storage_CHPindv_cap",      "Label345"),
+};
+
+constexpr LayoutLine kElectrofuels[] = {
+  Group("CO2 hydrogenation (carbon recycling)"),
+  Grid("",                                  "Grid gas||Liquid fuel|"),
+  Cells("Fuel output",                      "CO2HydroSynGridGas Label865 CO2HydroLiqFuel Label856"),
+  Cells("Hydrogen per unit of fuel",        "CO2HydroHydrogenRatio Label1302 LiqCO2HydroHydrogenRatio Label199"),
+  Cells("CO2 per unit of fuel",             "CO2HydroSequestrationCO2Eff Label867 LiqCO2HydroSequestrationCO2Eff Label1287"),
+  Row("Electricity per unit of CO2",        "CO2HydroSequestrationElecEff", "Label850"),
+  Row("Maximum capacity",                   "CO2HydroMaxCapacity",        "Label858"),
+  Row("Heat share to DH groups 2 and 3",    "CO2Hydro_DHgr2_share CO2Hydro_DHgr3_share"),
+  Sum("CO2 demand",                         "CO2HydroCO2",                "Label854"),
+  Sum("Electricity for CO2 capture",        "CO2HydroSequestrationElecDemand", "Label767"),
+  Sum("Hydrogen demand",                    "CO2HydroHydrogen",           "Label1285"),
+  Sum("Average CO2 flow",                   "CO2HydroAveCapacity",        "Label860"),
+  Sum("District heating",                   "CO2Hydro_DHProd",            "Label1272"),
+  Group("Hydrogenation of syngas from biomass"),
+  Grid("",                                  "Grid gas|Liquid fuel"),
+  Cells("Fuel output",                      "SynHydroSynGridGas LiqHydroLiqFuel",             "Label1278"),
+  Cells("Efficiency",                       "SynHydroEfficiency LiqHydroEfficiency"),
+  Cells("Hydrogen share",                   "SynHydroHydrogenShare LiqHydroHydrogenShare"),
+  Cells("Average capacity",                 "SynHydroAveCapOutput LiqHydroAveCapOutput",      "Label846"),
+  Row("Maximum capacity",                   "SynHydroMaxCapacity",        "Label848"),
+  Row("Heat share to DH groups 2 and 3",    "SynHydro_DHgr2_share SynHydro_DHgr3_share"),
+  Sum("Syngas demand",                      "SynHydroGasiGasOutput",      "Label1300"),
+  Sum("Hydrogen demand",                    "SynHydroHydrogenOutput",     "Label1226"),
+  Sum("District heating",                   "SynHydro_DHProd",            "Label1255"),
+  Group("Methanation of biogas"),
+  Grid("",                                  "Grid gas|Liquid fuel"),
+  Cells("Fuel output",                      "SynMethanSynGridGas LiqMethanLiqFuel",           "Label926"),
+  Cells("Efficiency",                       "SynMethanEfficiency LiqMethanEfficiency"),
+  Cells("Hydrogen share",                   "SynMethanHydrogenShare LiqMethanHydrogenShare"),
+  Cells("Average capacity",                 "SynMethanAveCapOutput LiqMethanAveCapOutput",    "Label912"),
+  Row("Maximum capacity",                   "SynMethanMaxCapacity",       "Label914"),
+  Row("Heat share to DH groups 2 and 3",    "SynMethane_DHgr2_share SynMethane_DHgr3_share"),
+  Sum("Biogas demand",                      "SynMethanBiogasOutput",      "Label842"),
+  Sum("Hydrogen demand",                    "SynMethanHydrogenOutput",    "Label844"),
+  Sum("District heating",                   "SynMethane_DHProd",          "Label836"),
+  Group("Liquid fuel synthesis"),
+  Grid("Fuel",                              "Efficiency|Output"),
+  Cells("Jet fuel",                         "SynJPEfficiency Output_SynJP_Transport",         "Label902"),
+  Cells("Diesel",                           "SynDieselEfficiency Output_SynDiesel_Transport", "Label904"),
+  Cells("Petrol",                           "SynPetrolEfficiency Output_SynPetrol_Transport", "Label910"),
+  Switch("Electrofuel regulation",          "Button52"),
+  Sum("Liquid fuel demand",                 "LiqFuelDemand",              "Label876"),
+  Sum("Gas for liquid fuel synthesis",      "SynFuelSynGridGasOutput",    "Label879"),
+  Sum("Liquid fuel production",             "LiqFuelProduction",          "Label883"),
+  Group("Ammonia"),
+  Row("Ammonia production",                 "NH3Output",                  "Label887"),
+  Row("N2 per unit of ammonia",             "N2NH3Eff"),
+  Row("Hydrogen per unit of ammonia",       "H2NH3eff"),
+  Row("Electricity per unit of N2",         "ElecN2eff",                  "Label1274"),
+  Row("Heat share to DH groups 2 and 3",    "NH3DH2Share NH3DH3Share"),
+  Row("Maximum capacity",                   "NH3MaxCap",                  "Label1280"),
+  Sum("N2 demand",                          "N2HydroN2",                  "Label1276"),
+  Sum("Hydrogen demand",                    "N2HydroHydrogen"),
+  Sum("Electricity demand",                 "NH3ElecDem"),
+  Sum("District heating",                   "NH3DHProd"),
+  Sum("Average N2 flow",                    "NH3AveCap",                  "Label1282"),
+};
+
+constexpr LayoutLine kGasToLiquid[] = {
+  Group("Gas to liquid plants"),
+  Row("Waste input",                        "RSC_Waste",                  "Label573"),
+  Row("Coal input",                         "RSC_Coal",                   "Label584"),
+  Row("Biomass input",                      "RSC_Biomass",                "Label576"),
+  Sum("Total input",                        "Sum_RSC",                    "Label579"),
+  Group("Methods"),
+  Grid("",                                  "Fuel|Electricity|Heat|Total"),
+  Cells("Method 1 efficiency",              "RSC_eff_fuel_M1 RSC_eff_elec_M1 RSC_eff_th_M1 -"),
+  Cells("Method 1 output",                  "RSC_Biofuel_M1 RSC_elec_M1 RSC_th_M1 Sum_RSC_M1"),
+  Cells("Method 2 efficiency",              "RSC_eff_fuel_M2 RSC_eff_elec_M2 RSC_eff_th_M2 -"),
+  Cells("Method 2 output",                  "RSC_Biofuel_M2 RSC_elec_M2 RSC_th_M2 Sum_RSC_M2"),
+};
+
+constexpr SheetLayout kSheets[] = {
+  {"Supply/Liquid and Gas Fuels/Biofuels",     kBiofuels},
+  {"Supply/Liquid and Gas Fuels/Biogases",     kBiogases},
+  {"Supply/Liquid and Gas Fuels/Hydrogen",     kHydrogen},
+  {"Supply/Liquid and Gas Fuels/Electrofuels", kElectrofuels},
+  {"Supply/Liquid and Gas Fuels/Gas to Liquid", kGasToLiquid},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const SheetLayout> LiquidGasFuelLayouts() {
+  return kSheets;
+}
+
+}  // namespace zv

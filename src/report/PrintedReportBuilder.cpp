@@ -1,0 +1,82 @@
+// The printed report's page builder: items in drawing order, numbers in their forms, errors that name
+// their cell.
+#include "report/PrintedReportBuilder.h"
+
+#include "dataset/CodePage.h"
+#include "dataset/Errors.h"
+
+namespace zv {
+
+std::string_view ByCapacityUnit(std::string_view capacityUnit, const CapacityUnitTexts& texts) {
+  if (capacityUnit == "kW") return texts.kW;
+  if (capacityUnit == "MW") return texts.MW;
+  if (capacityUnit == "GW") return texts.GW;
+  return {};
+}
+
+std::string_view StorageUnitOf(std::string_view capacityUnit) {
+  return ByCapacityUnit(capacityUnit, {"MWh", "GWh", "TWh"});
+}
+
+int ReportPageBuilder::Text(GridX x, GridY y, std::string_view text, TextAnchor anchor, ReportFont font) {
+  if (text.empty()) return -1;
+  ReportText item;
+  item.X = x;
+  item.Y = y;
+  item.Text = IsValidUtf8(text) ? std::string(text) : Windows1252ToUtf8(text);
+  item.Font = font;
+  item.Anchor = anchor;
+  page_.Items.emplace_back(std::move(item));
+  return static_cast<int>(page_.Items.size()) - 1;
+}
+
+void ReportPageBuilder::StartOf(int ref, GridY y, std::string_view text) {
+  if (Text(GridX{}, y, text, TextAnchor::StartOfItem) < 0) return;
+  LastText().Ref = ref;
+}
+
+void ReportPageBuilder::Rule(GridX x1, GridY y1, GridX x2, GridY y2, ReportPen pen) {
+  page_.Items.emplace_back(ReportRule{x1, y1, x2, y2, pen});
+}
+
+void ReportPageBuilder::Logo(GridX left, GridY top, GridX right, GridY bottom) {
+  page_.Items.emplace_back(ReportLogo{left, top, right, bottom});
+}
+
+ReportText& ReportPageBuilder::LastText() {
+  return std::get<ReportText>(page_.Items.back());
+}
+
+std::string ReportPageBuilder::Number(double value, NumberForm form, std::string_view column,
+                                      std::string_view row) const {
+  try {
+    switch (form) {
+      case NumberForm::Pattern0:
+        return FormatFloatPattern(value, 0, fmt_);
+      case NumberForm::Pattern0_0:
+        return FormatFloatPattern(value, 1, fmt_);
+      case NumberForm::Pattern0_00:
+        return FormatFloatPattern(value, 2, fmt_);
+      case NumberForm::Pattern0_000:
+        return FormatFloatPattern(value, 3, fmt_);
+      case NumberForm::Integer:
+        return FormatRoundedInteger(value);
+      case NumberForm::Hundredths:
+        return FormatHundredths(value, fmt_);
+    }
+    return {};
+  } catch (const ZorvaError& error) {
+    std::string where = "Printed report page " + std::to_string(pageNumber_);
+    where += ", " + std::string(block_);
+    if (!column.empty()) where += ", \"" + std::string(column) + "\"";
+    if (!row.empty()) where += ", " + std::string(row);
+    throw PrintedReportError(where + ": " + error.what());
+  }
+}
+
+void ReportPageBuilder::RightNumber(GridX x, GridY y, double value, NumberForm form, std::string_view column,
+                                    std::string_view row) {
+  Right(x, y, Number(value, form, column, row));
+}
+
+}  // namespace zv

@@ -1,0 +1,70 @@
+// What every block of the printed report builds with: a page builder that appends items in drawing order
+// and writes numbers in the report's number forms, naming the page, block and cell of a value that cannot
+// be written; the texts that depend on the capacity unit.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "dataset/NumberText.h"
+#include "report/PrintedReport.h"
+#include "report/PrintedReportDocument.h"
+
+namespace zv {
+
+// The number forms of the printed report.
+enum class NumberForm {
+  Pattern0,      // "0"
+  Pattern0_0,    // "0.0"
+  Pattern0_00,   // "0.00"
+  Pattern0_000,  // "0.000"
+  Integer,       // rounded, halves to even
+  Hundredths,    // rounded to hundredths, halves to even, no trailing zeros
+};
+
+// A text chosen by the capacity unit: "kW", "MW" or "GW", each compared exactly.
+struct CapacityUnitTexts {
+  std::string_view kW, MW, GW;
+};
+// The text for `capacityUnit`; empty for any other unit, so nothing is printed there.
+std::string_view ByCapacityUnit(std::string_view capacityUnit, const CapacityUnitTexts& texts);
+
+// The storage unit of a capacity unit: "MWh", "GWh", "TWh"; empty for any other unit.
+std::string_view StorageUnitOf(std::string_view capacityUnit);
+
+class ReportPageBuilder {
+ public:
+  ReportPageBuilder(ReportPage& page, int pageNumber, const NumberFormat& fmt)
+      : page_(page), pageNumber_(pageNumber), fmt_(fmt) {}
+
+  // The block now being built, named in the error of a value that cannot be written.
+  void Block(std::string_view name) { block_ = name; }
+
+  // Appends a text and returns its item index. A text of data-set bytes that is not UTF-8 is taken as
+  // Windows-1252. An empty text prints nothing and adds no item (-1).
+  int Text(GridX x, GridY y, std::string_view text, TextAnchor anchor = TextAnchor::Left,
+           ReportFont font = ReportFont::Normal);
+  int Right(GridX x, GridY y, std::string_view text) { return Text(x, y, text, TextAnchor::Right); }
+  // A text that starts where item `ref` of this page starts.
+  void StartOf(int ref, GridY y, std::string_view text);
+  void Rule(GridX x1, GridY y1, GridX x2, GridY y2, ReportPen pen = ReportPen::Light);
+  void Logo(GridX left, GridY top, GridX right, GridY bottom);
+  ReportText& LastText();
+
+  // A number in its form. A value that is not finite or out of range raises PrintedReportError naming
+  // the page, the block, and the cell by its column and row.
+  std::string Number(double value, NumberForm form, std::string_view column, std::string_view row = {}) const;
+  // The number right-aligned at x.
+  void RightNumber(GridX x, GridY y, double value, NumberForm form, std::string_view column,
+                   std::string_view row = {});
+
+  const NumberFormat& Format() const { return fmt_; }
+
+ private:
+  ReportPage& page_;
+  int pageNumber_;
+  NumberFormat fmt_;
+  std::string_view block_;
+};
+
+}  // namespace zv

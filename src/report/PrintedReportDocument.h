@@ -1,0 +1,142 @@
+// The printed report as a document of plain values: pages of texts, rules and the logo in drawing order,
+// placed in the report's grid units, so that the painter, the PDF writer and the printer only draw it and
+// tests compare it by value.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace zv {
+
+// A horizontal position in half column units: counted from the left page edge, or, for "column W-n",
+// from the right edge (the remainder of W div 100 then stays on the right).
+struct GridX {
+  int HalfUnits = 0;
+  bool FromRight = false;
+  bool operator==(const GridX&) const = default;
+};
+
+// A vertical position in half row units, from the top edge or, for "row H-n", from the bottom edge.
+struct GridY {
+  int HalfUnits = 0;
+  bool FromBottom = false;
+  bool operator==(const GridY&) const = default;
+};
+
+// Column n and column n.5 (n.5 is n column units plus one half column, not 2n+1 half units rounded).
+constexpr GridX Col(double column) {
+  return GridX{static_cast<int>(column * 2), false};
+}
+constexpr GridX ColW(double fromRight) {
+  return GridX{static_cast<int>(fromRight * 2), true};
+}
+constexpr GridY Row(double row) {
+  return GridY{static_cast<int>(row * 2), false};
+}
+constexpr GridY RowH(double fromBottom) {
+  return GridY{static_cast<int>(fromBottom * 2), true};
+}
+
+// Two font heights: the title font is 2 font units high, the normal font 1. The family is "Arial".
+enum class ReportFont { Normal, Title };
+// Two pens: heavy 10 px, light 5 px (printer pixels at 600 dpi; the painter scales them to its device).
+enum class ReportPen { Heavy, Light };
+
+constexpr const char* kReportFontFamily = "Arial";
+constexpr int kHeavyPenWidth = 10;  // px at 600 dpi
+constexpr int kLightPenWidth = 5;   // px at 600 dpi
+
+// How a text stands at its X:
+// Left        its top-left corner at (X, Y);
+// Right       it ends at X: it starts at X less the width of this very text in its font;
+// StartOfItem it starts where the text item Ref of the same page starts (Ref was placed before it); X is
+//             unused. The one position that depends on another text's width, resolved by the painter.
+enum class TextAnchor { Left, Right, StartOfItem };
+
+// A text that must end before a column: the painter takes the largest font from Font down to the normal
+// font (in whole pixels) with which the text ends before EndBefore; when even the normal font is too wide,
+// it breaks the text once, at the last blank that lets the first part fit, and draws the rest in the
+// normal font at (X, WrapY).
+struct TextFit {
+  GridX EndBefore;
+  GridY WrapY;
+  bool operator==(const TextFit&) const = default;
+};
+
+struct ReportText {
+  GridX X;
+  GridY Y;
+  std::string Text;  // UTF-8
+  ReportFont Font = ReportFont::Normal;
+  TextAnchor Anchor = TextAnchor::Left;
+  int Ref = -1;                // the item a StartOfItem text starts at (an index into the page's items)
+  std::optional<TextFit> Fit;  // only the "Output" line of page 1
+  bool operator==(const ReportText&) const = default;
+};
+
+// A straight line from (X1, Y1) to (X2, Y2).
+struct ReportRule {
+  GridX X1;
+  GridY Y1;
+  GridX X2;
+  GridY Y2;
+  ReportPen Pen = ReportPen::Light;
+  bool operator==(const ReportRule&) const = default;
+};
+
+// The logo picture, stretched into the rectangle whatever its own proportions.
+struct ReportLogo {
+  GridX Left;
+  GridY Top;
+  GridX Right;
+  GridY Bottom;
+  bool operator==(const ReportLogo&) const = default;
+};
+
+using ReportItem = std::variant<ReportText, ReportRule, ReportLogo>;
+
+struct ReportPage {
+  std::vector<ReportItem> Items;  // in drawing order
+  bool operator==(const ReportPage&) const = default;
+};
+
+// One landscape page, or two when the second page is switched on. Texts are drawn black on a transparent
+// background, every number already written.
+struct ReportDocument {
+  std::vector<ReportPage> Pages;
+  bool operator==(const ReportDocument&) const = default;
+};
+
+// The grid of one page in device pixels, all by integer division of the printable page size:
+// column = W div 100, row = H div 120, font unit = H div 70, halves = unit div 2.
+struct ReportGrid {
+  int Width = 0, Height = 0;  // px, the printable page
+  int Column = 0, HalfColumn = 0;
+  int Row = 0, HalfRow = 0;
+  int FontUnit = 0;
+  bool operator==(const ReportGrid&) const = default;
+};
+
+// The grid of a printable page of `width` x `height` device pixels (landscape). A page smaller than 100 x
+// 120 pixels, where every unit would be 0, raises RangeCheckError.
+ReportGrid MakeReportGrid(int width, int height);
+
+// Device pixels of a position: column n.5 is n x column + half column; column W-n is W - n x column (and
+// W-n.5 is W - n x column - half column).
+int ToDeviceX(GridX x, const ReportGrid& grid);
+int ToDeviceY(GridY y, const ReportGrid& grid);
+
+// The character cell height of a font in device pixels: 2 or 1 font units.
+int FontCellHeight(ReportFont font, const ReportGrid& grid);
+
+// One line per item, for golden files and review:
+//   "1.12 text  c14.5 r9.5 right normal \"12.34\""
+//   "1.31 text  @30 r29 normal \"Grid\""            (starts where item 30 starts)
+//   "1.3  rule  heavy c2 r2 - cW-2 r2"
+//   "1.1  logo  cW-8 r3 - cW-3 r10"
+// A text with a fit adds "fit<cW-3 wrap r44.5".
+std::string DumpPrintedReport(const ReportDocument& document);
+
+}  // namespace zv

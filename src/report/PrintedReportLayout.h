@@ -1,0 +1,47 @@
+// A page of the printed report laid out on a device: every position in device pixels, right-aligned
+// texts and the texts that start where another starts resolved with the device's text widths, the
+// "Output" line fitted. The painter then only draws what this gives.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "report/PrintedReportDocument.h"
+
+namespace zv {
+
+// The width in device pixels of a text drawn in the report's font with a character cell `cellHeight`
+// pixels high (the painter measures it).
+using ReportTextWidth = std::function<int(std::string_view text, int cellHeight)>;
+
+// A line of text with its top-left corner, in a font whose character cell is CellHeight pixels high.
+struct PlacedText {
+  int X = 0, Y = 0;
+  int CellHeight = 0;
+  std::string Text;  // UTF-8
+  bool operator==(const PlacedText&) const = default;
+};
+
+struct PlacedRule {
+  int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  int PenWidth = 1;  // px
+  bool operator==(const PlacedRule&) const = default;
+};
+
+struct PlacedLogo {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  bool operator==(const PlacedLogo&) const = default;
+};
+
+using PlacedItem = std::variant<PlacedText, PlacedRule, PlacedLogo>;
+
+// The items of `page` in drawing order for a printable page of grid.Width x grid.Height pixels at
+// `dotsPerInch` (pens are 10 and 5 pixels at 600 dpi, at least 1 pixel). A text with a fit may give two
+// lines.
+std::vector<PlacedItem> LayOutReportPage(const ReportPage& page, const ReportGrid& grid, int dotsPerInch,
+                                         const ReportTextWidth& width);
+
+}  // namespace zv

@@ -1,0 +1,81 @@
+// The started program with its window, offscreen, for the window's tests; message boxes answered for
+// the user; screenshots for review in the build's test-output/.
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../app/AppTestSupport.h"
+#include "app/Startup.h"
+#include "gui/MainWindowView.h"
+
+namespace zv::test {
+
+// Runs the event loop until `done` holds (or a few seconds have passed).
+inline bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > timeoutMs) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+// Answers every message box that opens while it lives: records its text and closes it with `answer`.
+class MessageBoxAnswers {
+ public:
+  explicit MessageBoxAnswers(QMessageBox::StandardButton answer = QMessageBox::Ok) : answer_(answer) {
+    poll_.setInterval(5);
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      Texts.push_back(box->text().toStdString());
+      box->done(answer_);
+    });
+    poll_.start();
+  }
+  std::vector<std::string> Texts;
+
+ private:
+  QMessageBox::StandardButton answer_;
+  QTimer poll_;
+};
+
+// The program with its window in a temporary program folder, shown and activated.
+class StartedWindow {
+ public:
+  explicit StartedWindow(std::vector<std::string> arguments = {}, bool activate = true)
+      : program_(folder_.Path() / "zorvanelle") {
+    arguments.insert(arguments.begin(), (folder_.Path() / "zorvanelle").string());
+    window_ = std::make_unique<gui::MainWindowView>(program_.w(), arguments);
+    if (!activate) return;
+    window_->show();
+    ProcessEventsUntil([this] { return window_->Activated(); });
+  }
+  gui::MainWindowView& window() { return *window_; }
+  TZorvaMainMenu& w() { return program_.w(); }
+  Model& m() { return program_.m(); }
+  const ProgramFolder& folder() const { return folder_; }
+
+ private:
+  ProgramFolder folder_;
+  Program program_;
+  std::unique_ptr<gui::MainWindowView> window_;
+};
+
+// Saves a picture of a widget for review as test-output/<name>.png.
+inline void SaveScreenshot(QWidget& widget, const std::string& name) {
+  QApplication::processEvents();  // the layout of a resize
+  QDir().mkpath(QStringLiteral(ZV_TEST_OUTPUT_DIR));
+  widget.grab().save(QStringLiteral(ZV_TEST_OUTPUT_DIR "/") + QString::fromStdString(name) + ".png");
+}
+
+}  // namespace zv::test

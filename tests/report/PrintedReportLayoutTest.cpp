@@ -1,0 +1,103 @@
+// Laying out a report page on a device, with a stand-in for the font's text widths: every character half
+// as wide as the character cell is high.
+#include <gtest/gtest.h>
+
+#include "report/PrintedReportLayout.h"
+
+namespace zv {
+namespace {
+
+int HalfCellPerCharacter(std::string_view text, int cellHeight) {
+  return static_cast<int>(text.size()) * cellHeight / 2;
+}
+
+// 3333 x 2400 px: column 33, row 20, font unit 34 (title 68).
+const ReportGrid kGrid = MakeReportGrid(3333, 2400);
+
+ReportText TextItem(GridX x, GridY y, std::string text, TextAnchor anchor = TextAnchor::Left,
+                    ReportFont font = ReportFont::Normal) {
+  ReportText t;
+  t.X = x;
+  t.Y = y;
+  t.Text = std::move(text);
+  t.Anchor = anchor;
+  t.Font = font;
+  return t;
+}
+
+std::vector<PlacedItem> LayOut(const ReportPage& page, int dpi = 600) {
+  return LayOutReportPage(page, kGrid, dpi, HalfCellPerCharacter);
+}
+
+TEST(ReportLayout, RightAlignedAndStartingWhereAnotherStarts) {
+  ReportPage page;
+  page.Items.emplace_back(TextItem(Col(14.5), Row(9.5), "12.34", TextAnchor::Right));
+  page.Items.emplace_back(TextItem(Col(3), Row(7.5), "Label"));
+  ReportText heading = TextItem({}, Row(29), "Grid", TextAnchor::StartOfItem);
+  heading.Ref = 0;
+  page.Items.emplace_back(heading);
+  const auto placed = LayOut(page);
+  ASSERT_EQ(placed.size(), 3u);
+  const int edge = 14 * 33 + 16;
+  EXPECT_EQ(std::get<PlacedText>(placed[0]), (PlacedText{edge - 5 * 17, 190, 34, "12.34"}));
+  EXPECT_EQ(std::get<PlacedText>(placed[1]), (PlacedText{99, 150, 34, "Label"}));
+  EXPECT_EQ(std::get<PlacedText>(placed[2]), (PlacedText{edge - 5 * 17, 580, 34, "Grid"}));
+}
+
+TEST(ReportLayout, RulesLogoAndPensScaledToTheDevice) {
+  ReportPage page;
+  page.Items.emplace_back(ReportLogo{ColW(8), Row(3), ColW(3), Row(10)});
+  page.Items.emplace_back(ReportRule{Col(2), Row(2), ColW(2), RowH(2), ReportPen::Heavy});
+  page.Items.emplace_back(ReportRule{Col(2), Row(2), Col(2), Row(7), ReportPen::Light});
+  struct Case {
+    int dpi, heavy, light;
+  };
+  for (const Case& c : {Case{600, 10, 5}, Case{1200, 20, 10}, Case{72, 1, 1}}) {
+    const auto placed = LayOut(page, c.dpi);
+    EXPECT_EQ(std::get<PlacedLogo>(placed[0]), (PlacedLogo{3333 - 264, 60, 3333 - 99, 200}));
+    EXPECT_EQ(std::get<PlacedRule>(placed[1]), (PlacedRule{66, 40, 3333 - 66, 2360, c.heavy}));
+    EXPECT_EQ(std::get<PlacedRule>(placed[2]).PenWidth, c.light) << c.dpi;
+  }
+}
+
+// The "Output" line ends before column W-3 (3234 px from its start at 99): the title font while it fits,
+// a smaller one down to the normal font, then one break at a blank.
+TEST(ReportLayout, TheOutputLineShrinksThenBreaksOnce) {
+  const std::string prefix = "Output          ";
+  struct Case {
+    std::size_t warningLength;
+    int cell;
+    std::size_t lines;
+  };
+  const Case cases[] = {
+      {76, 68, 1},   // 92 characters x 34 px = 3128 px: fits in the title font
+      {77, 67, 1},   // one more character: one pixel smaller
+      {104, 52, 1},  // 120 characters: 52 px cells
+      {168, 34, 1},  // 184 characters x 17 px = 3128 px: the normal font
+      {300, 34, 2},  // broken once
+  };
+  for (const Case& c : cases) {
+    std::string warnings;
+    while (warnings.size() < c.warningLength) warnings += "Warning ";
+    warnings.resize(c.warningLength);
+    ReportPage page;
+    ReportText output = TextItem(Col(3), Row(42.5), prefix + warnings, TextAnchor::Left, ReportFont::Title);
+    output.Fit = TextFit{ColW(3), Row(44.5)};
+    page.Items.emplace_back(output);
+    const auto placed = LayOut(page);
+    ASSERT_EQ(placed.size(), c.lines) << c.warningLength;
+    const auto& first = std::get<PlacedText>(placed[0]);
+    EXPECT_EQ(first.CellHeight, c.cell) << c.warningLength;
+    EXPECT_LT(first.X + HalfCellPerCharacter(first.Text, first.CellHeight), 3333 - 99);
+    if (c.lines == 2) {
+      const auto& second = std::get<PlacedText>(placed[1]);
+      EXPECT_EQ(second.Y, 890);  // row 44.5
+      EXPECT_EQ(second.CellHeight, 34);
+      EXPECT_EQ(first.Text + " " + second.Text, prefix + warnings);  // nothing lost at the break
+      EXPECT_NE(first.Text.back(), ' ');
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zv
