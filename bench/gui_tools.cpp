@@ -28,7 +28,8 @@ void BM_DiscoverAndShow50Tools(benchmark::State& state) {
     fs::permissions(tool, fs::perms::owner_all);
   }
   zv::Program program(folder.Path() / "zorvanelle");
-  zv::gui::Ribbon ribbon(program.w(), [](const std::function<void()>& work) { work(); }, nullptr);
+  zv::gui::Ribbon ribbon(
+      program.w(), [](const std::function<void()>& work) { work(); }, nullptr);
   for (auto _ : state) {
     zv::BuildToolsMenu(program.w());
     zv::gui::FillToolButtons(ribbon, program.w(), [](const std::function<void()>& work) { work(); });

@@ -44,7 +44,8 @@ std::string AboutVersionText() {
 }
 
 void OpenHelpDocument(TZorvaMainMenu& w, const HelpDocument& document) {
-  const auto file = FindInFolder(w.ProgramFolder(), std::string(kHelpFolderName) + "/" + std::string(document.File));
+  const auto file =
+      FindInFolder(w.ProgramFolder(), std::string(kHelpFolderName) + "/" + std::string(document.File));
   if (!file) {
     w.m.form.ShowMessage(std::string(document.MissingMessage));
     return;

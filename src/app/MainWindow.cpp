@@ -14,7 +14,8 @@ void SetCaptions(TZorvaMainMenu& w, int blanks, std::string_view name) {
   w.Caption = caption;
   w.RibbonCaption = std::move(caption);
   // The Home page shows the same banner (without the colon that leads to the name) and name.
-  if (auto* banner = dynamic_cast<forms::Label*>(w.m.form.Find("HomeBanner"))) banner->Caption = ProductBanner();
+  if (auto* banner = dynamic_cast<forms::Label*>(w.m.form.Find("HomeBanner")))
+    banner->Caption = ProductBanner();
   if (auto* dataSet = dynamic_cast<forms::Label*>(w.m.form.Find("HomeDataSetName"))) dataSet->Caption = name;
 }
 

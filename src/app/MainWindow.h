@@ -80,9 +80,9 @@ struct TZorvaMainMenu {
 
   ActionList Commands;  // the ribbon's commands by action name
 
-  std::vector<ExternalTool> ExeToolsList;    // the tools of "Add-On Tools", read once at start-up
+  std::vector<ExternalTool> ExeToolsList;     // the tools of "Add-On Tools", read once at start-up
   int HintHidePause = kDefaultHintHidePause;  // ms a hint stays shown
-  bool HintBandsShown = false;               // the highlight bands of "&Show Hints*"
+  bool HintBandsShown = false;                // the highlight bands of "&Show Hints*"
 
   // The desktop's services: the window installs its own, tests record. Without them a tool or document
   // does not open and the command says so.

@@ -44,7 +44,8 @@ std::vector<ExternalTool> FindExternalTools(const fs::path& folder) {
   std::vector<ExternalTool> tools;
   const std::string product = Lower(kProductName);
   std::error_code ec;
-  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+  for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
     const std::string name = it->path().filename().string();
     if (Lower(name).starts_with(product) || !IsExecutableFile(it->path())) continue;
     tools.push_back({name, it->path(), IconBeside(it->path())});

@@ -98,7 +98,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   int line = 0;
   for (std::string_view text : kAboutLines) {
     const QByteArray name = "Credit" + QByteArray::number(++line);
-    AddText(content, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), name.constData(), 1.0, false);
+    AddText(content, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), name.constData(),
+            1.0, false);
   }
   content->addStretch(1);
   column->addWidget(panel, 1);

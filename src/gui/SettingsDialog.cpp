@@ -28,7 +28,8 @@ QWidget* LineFields(MainWindowView& window, const LayoutLine& line, QWidget* par
   auto* row = new QHBoxLayout(fields);
   row->setContentsMargins(0, 0, 0, 0);
   forms::Form& form = window.w().m.form;
-  for (std::string_view name : ControlsOf(line)) row->addWidget(window.Bindings().Create(*form.Find(name), fields));
+  for (std::string_view name : ControlsOf(line))
+    row->addWidget(window.Bindings().Create(*form.Find(name), fields));
   if (!line.Unit.empty()) row->addWidget(window.Bindings().Create(*form.Find(line.Unit), fields));
   if (!line.UnitText.empty()) row->addWidget(new QLabel(FromModelText(line.UnitText), fields));
   row->addStretch(1);
@@ -67,7 +68,10 @@ QWidget* BuildSettingsPanel(MainWindowView& window, QWidget* holder) {
 }  // namespace
 
 PanelLoan::PanelLoan(QWidget& panel, QLayout& borrower)
-    : panel_(&panel), owner_(panel.parentWidget()), geometry_(panel.geometry()), wasHidden_(panel.isHidden()) {
+    : panel_(&panel),
+      owner_(panel.parentWidget()),
+      geometry_(panel.geometry()),
+      wasHidden_(panel.isHidden()) {
   if (owner_ != nullptr) {
     scrollArea_ = qobject_cast<QScrollArea*>(owner_->parentWidget());
     if (scrollArea_ != nullptr && scrollArea_->widget() == &panel) {

@@ -34,7 +34,8 @@ DetachedStarter::~DetachedStarter() {
   if (w_.Starter == this) w_.Starter = nullptr;
 }
 
-bool DetachedStarter::Start(const std::filesystem::path& program, const std::filesystem::path& workingFolder) {
+bool DetachedStarter::Start(const std::filesystem::path& program,
+                            const std::filesystem::path& workingFolder) {
   return QProcess::startDetached(LocalName(program), {}, LocalName(workingFolder));
 }
 
@@ -44,7 +45,8 @@ QIcon ToolIcon(const ExternalTool& tool) {
     // scaled up, so that every button of the row has the same height.
     const QPixmap picture = QIcon(LocalName(tool.Icon)).pixmap(kToolIconSize, kToolIconSize);
     if (!picture.isNull())
-      return QIcon(picture.scaled(kToolIconSize, kToolIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+      return QIcon(
+          picture.scaled(kToolIconSize, kToolIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
   }
   const QIcon desktop = QFileIconProvider().icon(QFileInfo(LocalName(tool.Path)));
   if (!desktop.isNull()) return desktop;

@@ -77,7 +77,8 @@ TEST_F(Help, EachManualOpensFromTheHelpFolderInAnyLetterCaseOrSaysItIsMissing) {
     fs::path expected;
     if (c.Folder != Manual::Missing) {
       // The folder in the other letter case too, where the file is.
-      const fs::path help = folder.Path() / (c.Folder == Manual::Present ? "Zorvanelle Help" : "zorvanelle help");
+      const fs::path help =
+          folder.Path() / (c.Folder == Manual::Present ? "Zorvanelle Help" : "zorvanelle help");
       fs::create_directories(help);
       expected = help / c.FileName;
       std::ofstream(expected) << "%PDF-1.4\n";
@@ -100,8 +101,9 @@ TEST_F(Help, EachManualOpensFromTheHelpFolderInAnyLetterCaseOrSaysItIsMissing) {
 
 TEST_F(Help, TheWebPagesOpenTheProjectsAddressesAndAFailureIsReported) {
   for (const char* action : {"actWeb", "actOnlineForum", "actOnlineTraining"}) ExecuteAction(w, action);
-  EXPECT_EQ(opener.Opened, (std::vector<std::string>{"https://www.zorvanelle.org/", "https://www.zorvanelle.org/forum/",
-                                                     "https://www.zorvanelle.org/training/"}));
+  EXPECT_EQ(opener.Opened,
+            (std::vector<std::string>{"https://www.zorvanelle.org/", "https://www.zorvanelle.org/forum/",
+                                      "https://www.zorvanelle.org/training/"}));
   EXPECT_TRUE(program.Messages.Shown.empty());
 
   opener.succeeds = false;
@@ -110,8 +112,9 @@ TEST_F(Help, TheWebPagesOpenTheProjectsAddressesAndAFailureIsReported) {
   std::ofstream(folder.Path() / "Zorvanelle Help" / "warning.pdf") << "%PDF-1.4\n";
   ExecuteAction(w, "actHlpWarning");
   EXPECT_EQ(program.Messages.Shown,
-            (std::vector<std::string>{"Could not open https://www.zorvanelle.org/forum/",
-                                      "Could not open " + (folder.Path() / "Zorvanelle Help" / "warning.pdf").string()}));
+            (std::vector<std::string>{
+                "Could not open https://www.zorvanelle.org/forum/",
+                "Could not open " + (folder.Path() / "Zorvanelle Help" / "warning.pdf").string()}));
 }
 
 TEST(HelpTexts, TheAboutBoxAndTheCaptionShowOneVersion) {

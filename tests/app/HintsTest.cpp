@@ -39,8 +39,9 @@ TEST_F(Hints, EveryMarkedCaptionSitsOnItsPageWithItsTextWordForWordAndHintsOff) 
     EXPECT_FALSE(IsKeptHidden(*control)) << row.Control;
   }
   // The form's own spelling stays.
-  EXPECT_EQ(m.form.label("Label310").Hint,
-            "The capcity limit of the CHP and HP is given in share (between 0 and 10) of maximum heat demand");
+  EXPECT_EQ(
+      m.form.label("Label310").Hint,
+      "The capcity limit of the CHP and HP is given in share (between 0 and 10) of maximum heat demand");
   EXPECT_EQ(m.form.label("Label807").Hint,
             "Defined under Waste Incineration on the \"Supply->Heat and Electricity\" TabSheet");
   EXPECT_EQ(m.form.button("chp_thermal_cap_button").Caption, "Auto");
@@ -76,11 +77,11 @@ TEST_F(Hints, EachBandLiesBehindCellsOfItsGrid) {
   }
   const HintBand& limits = HintBands()[4];
   EXPECT_EQ(BandCells(limits),
-            (std::vector<std::string_view>{"HH_coalboiler_Storage", "HH_oilboiler_Storage", "HH_Ngasboiler_Storage",
-                                           "HH_Bioboiler_Storage", "HH_H2CHP_Storage", "HH_H2CHP_CapLimit",
-                                           "HH_NgasCHP_storage", "HH_NgasCHP_CapLimit", "HH_BioCHP_storage",
-                                           "HH_BioCHP_CapLimit", "HH_HP_Storage", "HH_HP_CapLimit",
-                                           "HH_EB_Storage", "HH_EB_CapLimit"}));
+            (std::vector<std::string_view>{
+                "HH_coalboiler_Storage", "HH_oilboiler_Storage", "HH_Ngasboiler_Storage",
+                "HH_Bioboiler_Storage", "HH_H2CHP_Storage", "HH_H2CHP_CapLimit", "HH_NgasCHP_storage",
+                "HH_NgasCHP_CapLimit", "HH_BioCHP_storage", "HH_BioCHP_CapLimit", "HH_HP_Storage",
+                "HH_HP_CapLimit", "HH_EB_Storage", "HH_EB_CapLimit"}));
 }
 
 TEST_F(Hints, CurrencyReadsTheFormShowsTheWarningAndLeavingSettingsHidesIt) {

@@ -101,7 +101,8 @@ TEST_F(Tools, AToolThatCannotBeStartedSaysSo) {
   actToolsMainActionExecute(w, 0);
   w.Starter = nullptr;  // no desktop to start it with
   actToolsMainActionExecute(w, 0);
-  EXPECT_EQ(program.Messages.Shown, (std::vector<std::string>{"Error starting Tool!", "Error starting Tool!"}));
+  EXPECT_EQ(program.Messages.Shown,
+            (std::vector<std::string>{"Error starting Tool!", "Error starting Tool!"}));
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ TEST(AboutBox, ShowsTheLogoNameAndTheCaptionsVersionAtItsFixedSize) {
   EXPECT_EQ(version, QStringLiteral("Version ") + QString::fromStdString(std::string(kProductVersion)));
   EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("ProgramIcon"))->pixmap().size(),
             QSize(gui::kLogoSize, gui::kLogoSize));
-  EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("Credit4"))->text(), QStringLiteral("www.zorvanelle.org"));
+  EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("Credit4"))->text(),
+            QStringLiteral("www.zorvanelle.org"));
   auto* ok = about.findChild<QPushButton*>(QStringLiteral("OKButton"));
   EXPECT_TRUE(ok->isDefault());
   about.show();
@@ -161,7 +162,10 @@ TEST(SettingsWindow, ThePanelGoesBackToItsPlaceAlsoAfterAnError) {
   auto* sheet = new QWidget;
   stack.addWidget(sheet);
   stack.addWidget(new QWidget);
-  { const gui::PanelLoan loan(*sheet, *borrowed); EXPECT_EQ(stack.count(), 2); }
+  {
+    const gui::PanelLoan loan(*sheet, *borrowed);
+    EXPECT_EQ(stack.count(), 2);
+  }
   EXPECT_EQ(stack.indexOf(sheet), 1);
 }
 
@@ -177,8 +181,8 @@ class ToolsWindow : public ::testing::Test {
     return path;
   }
   void Open() {
-    window = std::make_unique<gui::MainWindowView>(program.w(), std::vector<std::string>{
-                                                                    (folder.Path() / "zorvanelle").string()});
+    window = std::make_unique<gui::MainWindowView>(
+        program.w(), std::vector<std::string>{(folder.Path() / "zorvanelle").string()});
     window->show();
     test::ProcessEventsUntil([this] { return window->Activated(); });
   }
@@ -303,7 +307,8 @@ TEST(HintsView, ShowHintsSetsAndClearsTooltipsAndBands) {
   grid->addWidget(autoButton, 0, 1);
   const HintBand& band = HintBands()[4];
   int row = 1;
-  for (std::string_view cell : BandCells(band)) grid->addWidget(window.Bindings().Create(*form.Find(cell), &page), row++, 2);
+  for (std::string_view cell : BandCells(band))
+    grid->addWidget(window.Bindings().Create(*form.Find(cell), &page), row++, 2);
   page.show();
   window.SyncFromModel();
   EXPECT_TRUE(fuelLosses->toolTip().isEmpty());
@@ -314,7 +319,8 @@ TEST(HintsView, ShowHintsSetsAndClearsTooltipsAndBands) {
   EXPECT_EQ(fuelLosses->toolTip().toStdString(), HintRows()[0].Text);
   EXPECT_EQ(autoButton->toolTip().toStdString(), HintRows()[1].Text);
   EXPECT_EQ(fuelLosses->toolTipDuration(), kLongHintHidePause);
-  auto* shown = page.findChild<QFrame*>(QString::fromUtf8(band.Name.data(), static_cast<qsizetype>(band.Name.size())));
+  auto* shown =
+      page.findChild<QFrame*>(QString::fromUtf8(band.Name.data(), static_cast<qsizetype>(band.Name.size())));
   ASSERT_NE(shown, nullptr);
   EXPECT_TRUE(shown->isVisible());
   const QWidget* firstCell = window.Bindings().WidgetOf(*form.Find(BandCells(band).front()));
