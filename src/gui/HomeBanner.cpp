@@ -9,9 +9,7 @@
 
 namespace zv::gui {
 
-namespace {
-
-QLabel* AddLine(QVBoxLayout* layout, const QString& text, double scale, bool bold, const char* name) {
+QLabel* AddBannerLine(QBoxLayout* layout, const QString& text, double scale, bool bold, const char* name) {
   auto* label = new QLabel(text, layout->parentWidget());
   label->setObjectName(QString::fromUtf8(name));
   label->setTextFormat(Qt::PlainText);
@@ -23,26 +21,26 @@ QLabel* AddLine(QVBoxLayout* layout, const QString& text, double scale, bool bol
   return label;
 }
 
-}  // namespace
-
 HomeBanner::HomeBanner(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Hoveddata"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(36, 28, 36, 28);
   layout->setSpacing(6);
-  AddLine(layout, QString::fromStdString(ProductBanner()), 2.2, true, "HomeTitle");
-  AddLine(layout,
-          QStringLiteral("Hour-by-hour analysis of the energy system of a country or a region over one year "
-                         "(8,784 hours)"),
-          1.15, false, "HomeSubtitle");
+  AddBannerLine(layout, QString::fromStdString(ProductBanner()), 2.2, true, "HomeTitle");
+  AddBannerLine(
+      layout,
+      QStringLiteral("Hour-by-hour analysis of the energy system of a country or a region over one year "
+                     "(8,784 hours)"),
+      1.15, false, "HomeSubtitle");
   layout->addSpacing(18);
-  dataSet_ = AddLine(layout, QString(), 1.3, true, "HomeDataSet");
+  dataSet_ = AddBannerLine(layout, QString(), 1.3, true, "HomeDataSet");
   layout->addSpacing(18);
-  AddLine(layout,
-          QStringLiteral("Open a data set with File > Open (Ctrl+O), or start a new one with File > New."),
-          1.0, false, "HomeHintOpen");
-  AddLine(layout, QStringLiteral("Recent data sets are listed in the File menu."), 1.0, false,
-          "HomeHintRecent");
+  AddBannerLine(
+      layout,
+      QStringLiteral("Open a data set with File > Open (Ctrl+O), or start a new one with File > New."), 1.0,
+      false, "HomeHintOpen");
+  AddBannerLine(layout, QStringLiteral("Recent data sets are listed in the File menu."), 1.0, false,
+                "HomeHintRecent");
   layout->addStretch(1);
 }
 

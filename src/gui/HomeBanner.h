@@ -7,9 +7,14 @@
 
 #include "app/MainWindow.h"
 
+class QBoxLayout;
 class QLabel;
 
 namespace zv::gui {
+
+// Adds a plain-text line to a banner (the Home page's, the About box's): the application's font scaled by
+// `scale`, bold or not, named `name` for the tests.
+QLabel* AddBannerLine(QBoxLayout* layout, const QString& text, double scale, bool bold, const char* name);
 
 class HomeBanner : public QWidget {
  public:

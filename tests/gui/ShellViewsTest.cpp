@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -22,6 +24,8 @@
 #include "gui/AboutBox.h"
 #include "gui/Ribbon.h"
 #include "gui/SettingsDialog.h"
+#include "gui/Text.h"
+#include "pages/PageLayout.h"
 
 namespace zv {
 namespace {
@@ -106,6 +110,7 @@ TEST(SettingsWindow, OpenedTwiceShowsTheSamePanelWithTheUsersValues) {
     EXPECT_GE(dialog.width(), gui::kSettingsWidth);
     EXPECT_GE(dialog.height(), gui::kSettingsHeight);
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    window.SyncFromModel();  // as after every user event
     test::SaveScreenshot(dialog, "SettingsWindow");
     dialog.reject();
   });
@@ -294,21 +299,55 @@ TEST(HelpFolder, ShipsTheGuideTheWarningsAndTheErrorMessages) {
 }
 
 // The hints on the widgets of a page: tooltips that stay while the mouse is there, and the bands behind
-// their columns; twice "&Show Hints*" leaves no tooltip and no band.
+// their columns; twice "&Show Hints*" leaves no tooltip and no band. The page is the heating group whose
+// column headings carry hints, laid out from its table as a page shows it.
 TEST(HintsView, ShowHintsSetsAndClearsTooltipsAndBands) {
   StartedWindow started;
   gui::MainWindowView& window = started.window();
   forms::Form& form = started.m().form;
   QWidget page;
-  auto* grid = new QGridLayout(&page);
+  auto* column = new QVBoxLayout(&page);
+  auto* top = new QHBoxLayout;
   QWidget* fuelLosses = window.Bindings().Create(form.label("Label86"), &page);
   QWidget* autoButton = window.Bindings().Create(form.button("chp_thermal_cap_button"), &page);
-  grid->addWidget(fuelLosses, 0, 0);
-  grid->addWidget(autoButton, 0, 1);
-  const HintBand& band = HintBands()[4];
-  int row = 1;
-  for (std::string_view cell : BandCells(band))
-    grid->addWidget(window.Bindings().Create(*form.Find(cell), &page), row++, 2);
+  top->addWidget(fuelLosses);
+  top->addWidget(autoButton);
+  top->addStretch(1);
+  column->addLayout(top);
+  const HintBand& storage = HintBands()[4];
+  auto* group = new QGroupBox(
+      QString::fromUtf8(storage.Group.data(), static_cast<qsizetype>(storage.Group.size())), &page);
+  auto* grid = new QGridLayout(group);
+  int row = 0;
+  for (const LayoutLine& line : LayoutOf(storage.Sheet)) {
+    if (line.Kind == LayoutKind::Group) {
+      if (row > 0) break;  // the group's grid is done
+      if (line.Caption == storage.Group) row = 1;
+      continue;
+    }
+    if (row == 0) continue;
+    if (line.Kind == LayoutKind::Grid) {
+      grid->addWidget(new QLabel(gui::FromModelText(line.Caption)), 0, 0);
+      const std::vector<std::string_view> headings = ColumnsOf(line);
+      const std::vector<std::string_view> labels = CellsOf(line);
+      for (std::size_t c = 0; c < headings.size(); ++c) {
+        QWidget* heading = c < labels.size() && labels[c] != "-"
+                               ? window.Bindings().Create(*form.Find(labels[c]), group)
+                               : new QLabel(gui::FromModelText(headings[c]));
+        grid->addWidget(heading, 0, static_cast<int>(c) + 1);
+      }
+    } else if (line.Kind == LayoutKind::GridRow) {
+      grid->addWidget(new QLabel(gui::FromModelText(line.Caption)), row, 0);
+      const std::vector<std::string_view> cells = CellsOf(line);
+      for (std::size_t c = 0; c < cells.size(); ++c)
+        if (cells[c] != "-")
+          grid->addWidget(window.Bindings().Create(*form.Find(cells[c]), group), row,
+                          static_cast<int>(c) + 1);
+      ++row;
+    }
+  }
+  column->addWidget(group);
+  page.resize(900, 420);
   page.show();
   window.SyncFromModel();
   EXPECT_TRUE(fuelLosses->toolTip().isEmpty());
@@ -319,12 +358,21 @@ TEST(HintsView, ShowHintsSetsAndClearsTooltipsAndBands) {
   EXPECT_EQ(fuelLosses->toolTip().toStdString(), HintRows()[0].Text);
   EXPECT_EQ(autoButton->toolTip().toStdString(), HintRows()[1].Text);
   EXPECT_EQ(fuelLosses->toolTipDuration(), kLongHintHidePause);
-  auto* shown =
-      page.findChild<QFrame*>(QString::fromUtf8(band.Name.data(), static_cast<qsizetype>(band.Name.size())));
-  ASSERT_NE(shown, nullptr);
-  EXPECT_TRUE(shown->isVisible());
-  const QWidget* firstCell = window.Bindings().WidgetOf(*form.Find(BandCells(band).front()));
-  EXPECT_TRUE(shown->geometry().contains(firstCell->geometry()));
+  const QWidget* limit = window.Bindings().WidgetOf(form.label("Label310"));
+  ASSERT_NE(limit, nullptr);
+  EXPECT_FALSE(limit->toolTip().isEmpty());
+  std::vector<QFrame*> bands;
+  for (const HintBand& band : HintBands().subspan(3)) {  // the two of the heating page
+    auto* shown = group->findChild<QFrame*>(
+        QString::fromUtf8(band.Name.data(), static_cast<qsizetype>(band.Name.size())));
+    ASSERT_NE(shown, nullptr) << band.Name;
+    EXPECT_TRUE(shown->isVisible()) << band.Name;
+    for (std::string_view cell : BandCells(band))
+      EXPECT_TRUE(shown->geometry().contains(window.Bindings().WidgetOf(*form.Find(cell))->geometry()))
+          << cell;
+    bands.push_back(shown);
+  }
+  EXPECT_FALSE(bands[0]->geometry().intersects(bands[1]->geometry()));      // the share's column stands apart
   EXPECT_EQ(window.findChild<QFrame*>(QStringLiteral("Shape7")), nullptr);  // its page has no widgets here
   test::SaveScreenshot(page, "HintsShown");
 
@@ -332,7 +380,7 @@ TEST(HintsView, ShowHintsSetsAndClearsTooltipsAndBands) {
   EXPECT_FALSE(hints->isChecked());
   EXPECT_TRUE(fuelLosses->toolTip().isEmpty());
   EXPECT_TRUE(autoButton->toolTip().isEmpty());
-  EXPECT_FALSE(shown->isVisible());
+  for (QFrame* band : bands) EXPECT_FALSE(band->isVisible());
 }
 
 }  // namespace
