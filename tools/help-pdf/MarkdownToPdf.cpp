@@ -19,7 +19,8 @@ namespace {
 constexpr double kBodyPoints = 10.0;
 constexpr int kResolution = 300;  // dpi of the PDF's layout
 
-// Markdown tables come without rules; the documents' tables read as tables with thin ones.
+// Markdown tables come without rules; the documents' tables read as tables with thin ones, their
+// headings on every page they cover.
 void RuleTables(QTextFrame* frame) {
   for (QTextFrame* child : frame->childFrames()) {
     if (auto* table = qobject_cast<QTextTable*>(child)) {
@@ -29,6 +30,7 @@ void RuleTables(QTextFrame* frame) {
       format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
       format.setCellPadding(4);
       format.setCellSpacing(0);
+      format.setHeaderRowCount(1);  // a table that runs onto the next page repeats its headings there
       table->setFormat(format);
     }
     RuleTables(child);
