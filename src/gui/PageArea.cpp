@@ -80,11 +80,15 @@ PageArea::Stack& PageArea::AddStack(std::string_view pageControl, QWidget* paren
   }
   forms::PageControl* pages = stack.Pages;
   const Stack* self = &stack;
-  QObject::connect(stack.Tabs, &QTabBar::currentChanged, this, [this, pages, self](int tab) {
+  const auto showTab = [this, pages, self](int tab) {
     if (tab < 0 || static_cast<size_t>(tab) >= self->TabSheets.size()) return;
     const int sheet = self->TabSheets[static_cast<size_t>(tab)];
-    window_.RunUserEvent([pages, sheet] { pages->SetActivePageIndex(sheet); });
-  });
+    if (pages->ActivePageIndex() != sheet)
+      window_.RunUserEvent([pages, sheet] { pages->SetActivePageIndex(sheet); });
+  };
+  // A click also reaches the tab the bar marks while a sheet without a tab (Home, Notes) is shown.
+  QObject::connect(stack.Tabs, &QTabBar::tabBarClicked, this, showTab);
+  QObject::connect(stack.Tabs, &QTabBar::currentChanged, this, showTab);
   return stack;
 }
 

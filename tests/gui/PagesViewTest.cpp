@@ -204,6 +204,11 @@ TEST(PagesView, TabsCommandShowsTheTabBarsAndATabClickShowsItsSheet) {
   ASSERT_NE(Tree(window).currentItem(), nullptr);
   EXPECT_EQ(Tree(window).currentItem()->text(0), QStringLiteral("Waste"));
 
+  // From Home, which has no tab, the tab the bar still marks leads back.
+  RunAction(started, "actHome");
+  test::Click(main, main.tabRect(main.currentIndex()).center());
+  EXPECT_EQ(DeepestShownSheet(started.m().form)->Name(), "tsSupplyWaste");
+
   RunAction(started, "actShowMenuTabs");
   EXPECT_FALSE(main.isVisible());
   EXPECT_FALSE(Area(window).TabBarOf("pageCtrlSubDemand")->isVisible());
