@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "GuiBenchmarkMain.h"
 #include "app/Startup.h"
 #include "gui/MainWindowView.h"
 #include "gui/PagesViewSupport.h"
-#include "gui/WindowMain.h"
 
 namespace {
 
@@ -54,17 +54,39 @@ void BM_FirstVisitOfASheet(benchmark::State& state, const char* sheet) {
   }
 }
 // The sheets with the most widgets of each page, and the two with charts or radio groups.
-BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, DemandHeating, "tsDemandHeating")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, DemandCooling, "tsDemandCooling")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, SupplyWaste, "tsSupplyWaste")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, SupplyRenewable, "tsSupplyVariableRes")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, Electrofuels, "tsElectrofuels")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, BalancingElectricity, "tsBalElectricity")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, Simulation, "Regulation")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, CostFuel, "tsCostFuel")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, CostVariableOM, "tsCostVariableOM")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, InvestmentLiquidGasFuels, "tsInvLiquidGasFuels")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, InvestmentAdditional, "tsInvAdditional")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, DemandHeating, "tsDemandHeating")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, DemandCooling, "tsDemandCooling")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, SupplyWaste, "tsSupplyWaste")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, SupplyRenewable, "tsSupplyVariableRes")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, Electrofuels, "tsElectrofuels")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, BalancingElectricity, "tsBalElectricity")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, Simulation, "Regulation")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, CostFuel, "tsCostFuel")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, CostVariableOM, "tsCostVariableOM")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, InvestmentLiquidGasFuels, "tsInvLiquidGasFuels")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, InvestmentAdditional, "tsInvAdditional")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // Back and forth between two visited sheets of different pages.
 void BM_SwitchBetweenVisitedSheets(benchmark::State& state) {
@@ -106,11 +128,5 @@ BENCHMARK(BM_KeystrokeToSummaryPainted_CostPage)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  zv::gui::ZorvaApplication app(argc, argv);
-  zv::gui::ApplyLook(app);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunWindowBenchmarks(argc, argv);
 }

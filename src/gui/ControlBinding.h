@@ -52,7 +52,8 @@ class BoundControls {
   // and registers it. Edit -> QLineEdit, Label -> QLabel, Button -> QPushButton, RadioGroup -> QGroupBox
   // of radio buttons, RadioButton -> QRadioButton, ComboBox -> PageComboBox, RichEdit -> QPlainTextEdit,
   // Container -> QGroupBox (with a caption) or QFrame, Chart -> a framed place for the chart. Other kinds
-  // have views of their own (std::logic_error). The widget belongs to `parent`; the control must outlive the widget.
+  // have views of their own (std::logic_error). The widget belongs to `parent`; the control must outlive the
+  // widget.
   QWidget* Create(forms::Control& control, QWidget* parent);
 
   // Copies what differs between each registered control and its widget into the widget, with the

@@ -51,10 +51,12 @@ HomeBanner::HomeBanner(QWidget* sheet, QWidget* parent) : QWidget(parent) {
                          "(8,784 hours)"),
           1.15, "HomeSubtitle");
   layout->addSpacing(12);
-  AddLine(layout, QStringLiteral("Open a data set with File > Open (Ctrl+O), or start a new one with File > New."),
+  AddLine(layout,
+          QStringLiteral("Open a data set with File > Open (Ctrl+O), or start a new one with File > New."),
           1.0, "HomeHintOpen");
-  AddLine(layout, QStringLiteral("Recent data sets are listed in the File menu. The tree on the left leads to "
-                                 "every page of inputs; \"Tabs\" on the Home tab shows the pages' tabs as well."),
+  AddLine(layout,
+          QStringLiteral("Recent data sets are listed in the File menu. The tree on the left leads to "
+                         "every page of inputs; \"Tabs\" on the Home tab shows the pages' tabs as well."),
           1.0, "HomeHintRecent");
   layout->addStretch(1);
 }

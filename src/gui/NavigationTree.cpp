@@ -46,7 +46,8 @@ NavigationTree::NavigationTree(MainWindowView& window, forms::TreeView& tree, QW
   setPalette(colours);
   connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { UserSelects(item); });
   connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { UserExpands(item, true); });
-  connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { UserExpands(item, false); });
+  connect(this, &QTreeWidget::itemCollapsed, this,
+          [this](QTreeWidgetItem* item) { UserExpands(item, false); });
 }
 
 QTreeWidgetItem* NavigationTree::ItemOf(int index) const {
@@ -67,7 +68,8 @@ void NavigationTree::UserSelects(const QTreeWidgetItem* item) {
 void NavigationTree::UserExpands(const QTreeWidgetItem* item, bool expanded) {
   const int index = IndexOf(item);
   if (index < 0 || static_cast<size_t>(index) >= tree_.Nodes.size()) return;
-  window_.RunUserEvent([this, index, expanded] { tree_.Nodes[static_cast<size_t>(index)].Expanded = expanded; });
+  window_.RunUserEvent(
+      [this, index, expanded] { tree_.Nodes[static_cast<size_t>(index)].Expanded = expanded; });
 }
 
 void NavigationTree::keyPressEvent(QKeyEvent* event) {
@@ -129,7 +131,8 @@ void InstallNavigationTree(MainWindowView& window) {
   auto* tree = new NavigationTree(window, w.m.form.Get<forms::TreeView>(kNavigationTree));
   window.SetTreeContent(tree);
   QWidget* header = window.TreeHeader()->parentWidget();
-  QToolButton* expand = HeaderButton(header, "buExpandAll", QStringLiteral("+"), QStringLiteral("Expand all"));
+  QToolButton* expand =
+      HeaderButton(header, "buExpandAll", QStringLiteral("+"), QStringLiteral("Expand all"));
   QToolButton* collapse =
       HeaderButton(header, "buCollapseAll", QStringLiteral("\u2212"), QStringLiteral("Collapse all"));
   window.TreeHeader()->addWidget(expand);

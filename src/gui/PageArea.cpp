@@ -114,7 +114,8 @@ void PageArea::Sync() {
       continue;
     }
     const auto found = built_.find(sheet.Name());
-    SheetView* view = found != built_.end() ? found->second : Build(sheet, *stack->Slots[static_cast<size_t>(active)]);
+    SheetView* view =
+        found != built_.end() ? found->second : Build(sheet, *stack->Slots[static_cast<size_t>(active)]);
     view->SyncShown();
     return;
   }
@@ -130,18 +131,21 @@ void PageArea::SyncTabs(Stack& stack) {
   if (shown != stack.TabSheets) {
     while (stack.Tabs->count() > 0) stack.Tabs->removeTab(0);
     for (int sheet : shown)
-      stack.Tabs->addTab(Literal(FromModelText(SheetNamed(form, pages.Pages[static_cast<size_t>(sheet)]).Caption)));
+      stack.Tabs->addTab(
+          Literal(FromModelText(SheetNamed(form, pages.Pages[static_cast<size_t>(sheet)]).Caption)));
     stack.TabSheets = std::move(shown);
   }
   const bool visible = pages.TabsVisible && !stack.TabSheets.empty();
   if (stack.Tabs->isHidden() == visible) stack.Tabs->setVisible(visible);
   const auto tab = std::find(stack.TabSheets.begin(), stack.TabSheets.end(), pages.ActivePageIndex());
-  if (tab != stack.TabSheets.end()) stack.Tabs->setCurrentIndex(static_cast<int>(tab - stack.TabSheets.begin()));
+  if (tab != stack.TabSheets.end())
+    stack.Tabs->setCurrentIndex(static_cast<int>(tab - stack.TabSheets.begin()));
 }
 
 void PageArea::ShowSlot(Stack& stack, int index) {
   if (stack.Shown == index) return;
-  if (stack.Shown >= 0) stack.Slots[static_cast<size_t>(stack.Shown)]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  if (stack.Shown >= 0)
+    stack.Slots[static_cast<size_t>(stack.Shown)]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   QWidget* slot = stack.Slots[static_cast<size_t>(index)];
   slot->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   stack.Sheets->setCurrentWidget(slot);

@@ -55,7 +55,8 @@ std::vector<GroupLines> SplitGroups(std::span<const LayoutLine> lines) {
 GroupLines OtherInputs(const std::vector<UnplacedControl>& unplaced) {
   GroupLines group{kOtherInputsCaption, {}};
   for (const UnplacedControl& control : unplaced)
-    group.Lines.push_back({LayoutKind::Row, control.Caption, {}, control.Control->Name(), {}, {}, {}, {}, {}});
+    group.Lines.push_back(
+        {LayoutKind::Row, control.Caption, {}, control.Control->Name(), {}, {}, {}, {}, {}});
   return group;
 }
 
@@ -90,8 +91,8 @@ class GroupBuilder {
       // A grid starts a block of its own, and so do the lines after it: a row below a grid never reads
       // as one of its rows, under its column captions.
       const bool afterGrid = lastKind_ == LayoutKind::GridRow || lastKind_ == LayoutKind::Grid;
-      if (line.Kind == LayoutKind::Grid || (line.Kind != LayoutKind::GridRow && line.Kind != LayoutKind::Summary &&
-                                            afterGrid))
+      if (line.Kind == LayoutKind::Grid ||
+          (line.Kind != LayoutKind::GridRow && line.Kind != LayoutKind::Summary && afterGrid))
         NewBlock();
       if (line.Kind != LayoutKind::Summary) lastKind_ = line.Kind;
       switch (line.Kind) {
@@ -252,7 +253,8 @@ class GroupBuilder {
 
   // The line is done: it shows and hides with its fields, and so do its block (unless it is a summary) and
   // its group.
-  void Finish(const std::vector<const forms::Control*>& fields, std::vector<QWidget*> own, bool inBlock = true) {
+  void Finish(const std::vector<const forms::Control*>& fields, std::vector<QWidget*> own,
+              bool inBlock = true) {
     groupFields_.insert(groupFields_.end(), fields.begin(), fields.end());
     if (inBlock) blockFields_.insert(blockFields_.end(), fields.begin(), fields.end());
     view_.AddLine(fields, std::move(own));
@@ -286,7 +288,8 @@ class GroupBuilder {
       auto* layout = new QHBoxLayout(flow);
       layout->setContentsMargins(0, 0, 0, 0);
       layout->setSpacing(kColumnSpacing);
-      for (const auto& [name, role] : {std::pair{line.Picker, FieldRole::Text}, {line.File, FieldRole::FileName}})
+      for (const auto& [name, role] :
+           {std::pair{line.Picker, FieldRole::Text}, {line.File, FieldRole::FileName}})
         if (!name.empty()) layout->addWidget(Bound(name, flow, role));
       layout->addStretch(1);
       own.push_back(flow);
@@ -403,7 +406,8 @@ class GroupBuilder {
     int column = 1;
     for (std::string_view name : ControlsOf(line))
       summaryGrid_->addWidget(Bound(name, summary_, FieldRole::Field), row, column++, Qt::AlignRight);
-    if (QWidget* unit = UnitOf(line, summary_, own)) summaryGrid_->addWidget(unit, row, column, Qt::AlignLeft);
+    if (QWidget* unit = UnitOf(line, summary_, own))
+      summaryGrid_->addWidget(unit, row, column, Qt::AlignLeft);
     const std::vector<const forms::Control*> fields = FieldsOf(line);
     summaryFields_.insert(summaryFields_.end(), fields.begin(), fields.end());
     Finish(fields, std::move(own), false);
@@ -455,14 +459,15 @@ class GroupBuilder {
   std::vector<const forms::Control*> summaryFields_;
 };
 
-SheetView* BuildGroups(const PageGenerator& generator, std::string sheet, const std::vector<GroupLines>& groups,
-                       QWidget* parent) {
+SheetView* BuildGroups(const PageGenerator& generator, std::string sheet,
+                       const std::vector<GroupLines>& groups, QWidget* parent) {
   auto* view = new SheetView(std::move(sheet), parent);
   auto* layout = new QVBoxLayout(view);
   layout->setContentsMargins(10, 8, 10, 10);
   layout->setSpacing(10);
   const int captionWidth = CaptionColumnWidth(groups);
-  for (const GroupLines& group : groups) layout->addWidget(GroupBuilder(generator, *view, captionWidth).Build(group));
+  for (const GroupLines& group : groups)
+    layout->addWidget(GroupBuilder(generator, *view, captionWidth).Build(group));
   layout->addStretch(1);
   return view;
 }
@@ -478,14 +483,16 @@ void SheetView::AddLine(std::vector<const forms::Control*> fields, std::vector<Q
 
 void SheetView::SyncShown() {
   for (const Line& line : lines_) {
-    const bool shown = line.Fields.empty() || std::any_of(line.Fields.begin(), line.Fields.end(),
-                                                          [](const forms::Control* field) { return field->Visible; });
+    const bool shown =
+        line.Fields.empty() || std::any_of(line.Fields.begin(), line.Fields.end(),
+                                           [](const forms::Control* field) { return field->Visible; });
     for (QWidget* widget : line.Widgets)
       if (widget->isHidden() == shown) widget->setVisible(shown);
   }
 }
 
-PageGenerator::PageGenerator(BoundControls& bindings, const forms::Form& form) : bindings_(bindings), form_(form) {
+PageGenerator::PageGenerator(BoundControls& bindings, const forms::Form& form)
+    : bindings_(bindings), form_(form) {
   for (const CaptionRow& row : UnitCaptionRows()) unitLabels_.insert(row.Label);
   for (const CaptionRow& row : CurrencyCaptionRows()) unitLabels_.insert(row.Label);
   for (std::span<const BindingRow> table : AllBindingTables())
@@ -502,7 +509,8 @@ SheetView* PageGenerator::BuildSheet(std::string_view sheet, QWidget* parent) co
   return view;
 }
 
-SheetView* PageGenerator::BuildGroup(std::string_view sheet, std::string_view heading, QWidget* parent) const {
+SheetView* PageGenerator::BuildGroup(std::string_view sheet, std::string_view heading,
+                                     QWidget* parent) const {
   for (GroupLines& group : SplitGroups(LayoutOf(sheet))) {
     if (group.Heading != heading) continue;
     SheetView* view = BuildGroups(*this, std::string(sheet), {std::move(group)}, parent);
@@ -512,9 +520,11 @@ SheetView* PageGenerator::BuildGroup(std::string_view sheet, std::string_view he
   return nullptr;
 }
 
-SheetView* BuildSheetView(MainWindowView& window, std::string_view sheet, QWidget* parent, std::string_view group) {
+SheetView* BuildSheetView(MainWindowView& window, std::string_view sheet, QWidget* parent,
+                          std::string_view group) {
   const PageGenerator generator(window.Bindings(), window.w().m.form);
-  SheetView* view = group.empty() ? generator.BuildSheet(sheet, parent) : generator.BuildGroup(sheet, group, parent);
+  SheetView* view =
+      group.empty() ? generator.BuildSheet(sheet, parent) : generator.BuildGroup(sheet, group, parent);
   if (view != nullptr)
     window.AddSyncStep([shown = QPointer<SheetView>(view)] {
       if (shown && shown->isVisible()) shown->SyncShown();

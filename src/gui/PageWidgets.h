@@ -16,15 +16,15 @@ class Control;
 namespace zv::gui {
 
 // Widths and sizes of the page widgets, px.
-constexpr int kFieldWidth = 80;           // a number field or figure: ten digits
-constexpr int kTextFieldWidth = 180;      // a name or a note of one line
-constexpr int kCaptionWidth = 260;        // the widest row caption before it wraps
-constexpr int kColumnCaptionWidth = 90;   // a grid's column caption wraps beyond this
-constexpr int kUnitWidth = 150;           // a unit beside its field wraps beyond this
-constexpr int kFileNameMinWidth = 60;     // a distribution's file name: shortened to this at most ...
-constexpr int kFileNameWidth = 210;       // ... and never wider than this
-constexpr int kComboWidth = 136;          // the longest type of a renewable source
-constexpr int kTextLineWidth = 520;       // a line of explaining text (a note, a strategy's caption)
+constexpr int kFieldWidth = 80;          // a number field or figure: ten digits
+constexpr int kTextFieldWidth = 180;     // a name or a note of one line
+constexpr int kCaptionWidth = 260;       // the widest row caption before it wraps
+constexpr int kColumnCaptionWidth = 90;  // a grid's column caption wraps beyond this
+constexpr int kUnitWidth = 150;          // a unit beside its field wraps beyond this
+constexpr int kFileNameMinWidth = 60;    // a distribution's file name: shortened to this at most ...
+constexpr int kFileNameWidth = 210;      // ... and never wider than this
+constexpr int kComboWidth = 136;         // the longest type of a renewable source
+constexpr int kTextLineWidth = 520;      // a line of explaining text (a note, a strategy's caption)
 constexpr int kChartMinWidth = 600;
 constexpr int kChartMinHeight = 300;
 constexpr int kMemoMinHeight = 240;

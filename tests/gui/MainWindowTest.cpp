@@ -41,7 +41,8 @@ TEST(MainWindow, StartsWithTheStartupDataSetOnTheHomePage) {
   auto* home = window.PageArea()->findChild<QWidget*>(QStringLiteral("HomePage"));
   ASSERT_NE(home, nullptr);
   EXPECT_TRUE(home->isVisible());
-  EXPECT_EQ(home->findChild<QLabel*>(QStringLiteral("HomeBanner"))->text(), QStringLiteral("Zorvanelle 15.1"));
+  EXPECT_EQ(home->findChild<QLabel*>(QStringLiteral("HomeBanner"))->text(),
+            QStringLiteral("Zorvanelle 15.1"));
   EXPECT_EQ(home->findChild<QLabel*>(QStringLiteral("HomeDataSetName"))->text(), QStringLiteral("Startdata"));
   EXPECT_TRUE(window.WarningLine().text().isEmpty());
   EXPECT_TRUE(window.StatusPanel(1).text().isEmpty());

@@ -43,8 +43,8 @@ T& Widget(gui::MainWindowView& window, const char* name) {
 }
 
 bool IsStructure(const forms::Control& control) {
-  return control.Kind() == forms::ControlKind::PageControl || control.Kind() == forms::ControlKind::TabSheet ||
-         control.Kind() == forms::ControlKind::TreeView;
+  return control.Kind() == forms::ControlKind::PageControl ||
+         control.Kind() == forms::ControlKind::TabSheet || control.Kind() == forms::ControlKind::TreeView;
 }
 
 bool LaidOutElsewhere(std::string_view sheet) {
@@ -59,8 +59,8 @@ bool LineShows(const forms::Form& form, std::string_view sheet, std::string_view
   const auto anyVisible = [&](const LayoutLine& line) {
     std::vector<std::string_view> fields = ControlsOf(line);
     if (fields.empty() && !line.Picker.empty()) fields.push_back(line.Picker);
-    return fields.empty() ||
-           std::any_of(fields.begin(), fields.end(), [&](std::string_view f) { return form.Find(f)->Visible; });
+    return fields.empty() || std::any_of(fields.begin(), fields.end(),
+                                         [&](std::string_view f) { return form.Find(f)->Visible; });
   };
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::vector<std::string_view> names = NamesOf(lines[i]);
@@ -77,6 +77,12 @@ bool LineShows(const forms::Form& form, std::string_view sheet, std::string_view
 void Steady(gui::MainWindowView& window) {
   window.resize(gui::kStartWidth, gui::kStartHeight);
   window.StatusTimer().stop();
+}
+
+// Shows the sheet named `sheet` as the tree or its tabs would, and brings the window up to date.
+void Show(StartedWindow& started, std::string_view sheet) {
+  test::ShowSheet(started.m().form, sheet);
+  started.window().SyncFromModel();
 }
 
 void RunAction(StartedWindow& started, std::string_view action) {
@@ -157,7 +163,8 @@ TEST(PagesView, TreeClickShowsThatSheetAndKeepsTheClickedNodeSelected) {
     SCOPED_TRACE(c.Node);
     int node = NodeOf(model, c.Node);
     if (c.Root)
-      while (model.Nodes[static_cast<size_t>(node)].Parent >= 0) node = model.Nodes[static_cast<size_t>(node)].Parent;
+      while (model.Nodes[static_cast<size_t>(node)].Parent >= 0)
+        node = model.Nodes[static_cast<size_t>(node)].Parent;
     QTreeWidgetItem* item = tree.ItemOf(node);
     ASSERT_NE(item, nullptr);
     for (QTreeWidgetItem* parent = item->parent(); parent != nullptr; parent = parent->parent())
@@ -174,7 +181,8 @@ TEST(PagesView, TreeClickShowsThatSheetAndKeepsTheClickedNodeSelected) {
   // A move by the keys shows the next node's sheet.
   test::PressKey(tree, Qt::Key_Down);
   EXPECT_EQ(model.Selected, NodeOf(model, "tsDemandDesalination") + 1);
-  EXPECT_EQ(DeepestShownSheet(started.m().form)->Name(), model.Nodes[static_cast<size_t>(model.Selected)].Sheet);
+  EXPECT_EQ(DeepestShownSheet(started.m().form)->Name(),
+            model.Nodes[static_cast<size_t>(model.Selected)].Sheet);
 }
 
 TEST(PagesView, TabsCommandShowsTheTabBarsAndATabClickShowsItsSheet) {
@@ -189,7 +197,8 @@ TEST(PagesView, TabsCommandShowsTheTabBarsAndATabClickShowsItsSheet) {
   // Only the sheets with a tab: Home, Settings, Notes, Delete and Import From Excel have none.
   QStringList captions;
   for (int i = 0; i < main.count(); ++i) captions << main.tabText(i);
-  EXPECT_EQ(captions, QStringList({"Demand", "Supply", "Balancing and Storage", "Cost", "Simulation", "Output"}));
+  EXPECT_EQ(captions,
+            QStringList({"Demand", "Supply", "Balancing and Storage", "Cost", "Simulation", "Output"}));
   EXPECT_TRUE(Area(window).TabBarOf("pageCtrlSubDemand")->isVisible());
   test::SaveScreenshot(window, "Pages with tabs");
 
@@ -219,10 +228,10 @@ TEST(PagesView, ExpandCollapseAndTheTreeviewCommand) {
   gui::MainWindowView& window = started.window();
   gui::NavigationTree& tree = Tree(window);
   const forms::TreeView& model = started.m().form.Get<forms::TreeView>(kNavigationTree);
-  test::ShowSheet(started.m().form, "tsBiogases");
-  window.SyncFromModel();
+  Show(started, "tsBiogases");
   Widget<QToolButton>(window, "buExpandAll").click();
-  for (size_t i = 0; i < model.Nodes.size(); ++i) EXPECT_TRUE(tree.ItemOf(static_cast<int>(i))->isExpanded()) << i;
+  for (size_t i = 0; i < model.Nodes.size(); ++i)
+    EXPECT_TRUE(tree.ItemOf(static_cast<int>(i))->isExpanded()) << i;
   EXPECT_EQ(tree.currentItem()->text(0), QStringLiteral("Biogases"));
   Widget<QToolButton>(window, "buCollapseAll").click();
   EXPECT_FALSE(tree.ItemOf(0)->isExpanded());
@@ -239,8 +248,7 @@ TEST(PagesView, ExpandCollapseAndTheTreeviewCommand) {
 TEST(PagesView, TypingReachesTheValidationAndTheSummaryOfThePage) {
   StartedWindow started;
   gui::MainWindowView& window = started.window();
-  test::ShowSheet(started.m().form, "tsDemandElectricity");
-  window.SyncFromModel();
+  Show(started, "tsDemandElectricity");
   auto& field = Widget<QLineEdit>(window, "El_demand_TWh");
   auto& total = Widget<QLabel>(window, "sum_eldemand");
   field.selectAll();
@@ -260,8 +268,7 @@ TEST(PagesView, TypingReachesTheValidationAndTheSummaryOfThePage) {
 TEST(PagesView, OpeningADataSetPutsItsValuesIntoTheBuiltWidgets) {
   StartedWindow started;
   gui::MainWindowView& window = started.window();
-  test::ShowSheet(started.m().form, "tsDemandElectricity");
-  window.SyncFromModel();
+  Show(started, "tsDemandElectricity");
   auto& field = Widget<QLineEdit>(window, "El_demand_TWh");
   EXPECT_EQ(field.text(), QStringLiteral("20"));
 
@@ -289,13 +296,13 @@ TEST(PagesView, LongTextsShortenOrWrapAndNeverWidenThePage) {
   StartedWindow started;
   gui::MainWindowView& window = started.window();
   Steady(window);
-  test::ShowSheet(started.m().form, "tsDemandElectricity");
-  window.SyncFromModel();
+  Show(started, "tsDemandElectricity");
   QApplication::processEvents();
   const int pageWidth = window.PageArea()->minimumSizeHint().width();
   const std::string longName(300, 'x');
   started.m().form.label("Hour_file_el").Caption = longName + ".txt";
-  started.m().form.label("Label20").Caption = "TWh/year of electricity as measured at the consumers " + longName;
+  started.m().form.label("Label20").Caption =
+      "TWh/year of electricity as measured at the consumers " + longName;
   window.SyncFromModel();
   QApplication::processEvents();
   EXPECT_EQ(window.PageArea()->minimumSizeHint().width(), pageWidth);
