@@ -279,7 +279,11 @@ class GroupBuilder {
       }
       const Qt::Alignment alignment =
           role == FieldRole::Unit ? Qt::AlignLeft : (inGrid ? Qt::AlignHCenter : Qt::AlignLeft);
-      grid.addWidget(Bound(cells[i], parent, role), row, column, alignment | Qt::AlignVCenter);
+      QWidget* field = Bound(cells[i], parent, role);
+      // The serial steps: eleven fields in a row fit the page beside the tree only when narrower.
+      if (inGrid && role == FieldRole::Field && columns_.size() > kNarrowGridColumns)
+        field->setFixedWidth(kNarrowFieldWidth);
+      grid.addWidget(field, row, column, alignment | Qt::AlignVCenter);
     }
     if (QWidget* unit = UnitOf(line, parent, own)) grid.addWidget(unit, row, column, Qt::AlignLeft);
     if (cells.empty() && !fieldPickers_) {

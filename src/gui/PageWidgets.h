@@ -17,6 +17,8 @@ namespace zv::gui {
 
 // Widths and sizes of the page widgets, px.
 constexpr int kFieldWidth = 80;          // a number field or figure: ten digits
+constexpr int kNarrowFieldWidth = 62;    // a field of a grid of many columns: seven digits
+constexpr int kNarrowGridColumns = 8;    // a grid of more columns than this has narrow fields
 constexpr int kTextFieldWidth = 180;     // a name or a note of one line
 constexpr int kCaptionWidth = 260;       // the widest row caption before it wraps
 constexpr int kColumnCaptionWidth = 90;  // a grid's column caption wraps beyond this

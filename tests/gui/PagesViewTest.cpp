@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -129,6 +130,9 @@ TEST(PagesView, EverySheetBuildsWithOneWidgetPerVisibleControlAndNothingUnplaced
       ASSERT_EQ(widgets.size(), 1) << control->Name();
       EXPECT_TRUE(widgets.front()->isVisible()) << control->Name();
     }
+    // At the window's start size the sheet fits beside the tree: no page scrolls sideways.
+    QApplication::processEvents();
+    EXPECT_LE(view->width(), window.PageScrollArea()->viewport()->width()) << path;
     if (!LaidOutElsewhere(path)) {
       for (const QGroupBox* box : view->findChildren<QGroupBox*>())
         EXPECT_NE(box->title().toStdString(), kOtherInputsCaption) << path;
