@@ -20,6 +20,7 @@
 #include "gui/NavigationTree.h"
 #include "gui/PageArea.h"
 #include "gui/PageWidgets.h"
+#include "gui/Text.h"
 #include "pages/PageLayout.h"
 
 namespace zv {
@@ -267,6 +268,39 @@ TEST(PagesView, TypingReachesTheValidationAndTheSummaryOfThePage) {
   EXPECT_NE(window.StatusPanel(3).toolTip().indexOf(QStringLiteral("Must be between 0 and 99999")), -1)
       << window.StatusPanel(3).toolTip().toStdString();
   EXPECT_EQ(total.text().trimmed(), QStringLiteral("99999.00"));
+}
+
+// Every sheet is bound both ways: each field shows the model's text (the start-up data set as loaded),
+// and a value typed into the first field the user can type into reaches the model.
+TEST(PagesView, EverySheetShowsTheModelsValuesAndTakesTyping) {
+  StartedWindow started;
+  gui::MainWindowView& window = started.window();
+  Steady(window);
+  forms::Form& form = started.m().form;
+  int typedInto = 0;
+  for (const SheetRow& row : SheetRows()) {
+    if (!row.SubControl.empty() || row.Name == "TabSheet3" || row.Name == "tsImportFromExcel") continue;
+    SCOPED_TRACE(row.Name);
+    Show(started, row.Name);
+    const gui::SheetView* view = Area(window).BuiltSheet(row.Name);
+    ASSERT_NE(view, nullptr);
+    QLineEdit* first = nullptr;
+    for (QLineEdit* line : view->findChildren<QLineEdit*>()) {
+      const forms::Control* control = form.Find(line->objectName().toStdString());
+      if (control == nullptr || control->Kind() != forms::ControlKind::Edit || !line->isVisible()) continue;
+      EXPECT_EQ(line->text(), gui::FromModelText(form.edit(control->Name()).Text())) << control->Name();
+      if (first == nullptr && line->isEnabled() && !line->isReadOnly()) first = line;
+    }
+    if (first == nullptr) continue;  // a sheet of switches, figures or charts only
+    const std::string name = first->objectName().toStdString();
+    const QString typed = form.edit(name).Text() == "0" ? QStringLiteral("1") : QStringLiteral("0");
+    first->selectAll();
+    test::Type(*first, typed);
+    EXPECT_EQ(form.edit(name).Text(), typed.toStdString()) << name;
+    EXPECT_EQ(first->text(), typed) << name;
+    ++typedInto;
+  }
+  EXPECT_GT(typedInto, 30);
 }
 
 TEST(PagesView, OpeningADataSetPutsItsValuesIntoTheBuiltWidgets) {
