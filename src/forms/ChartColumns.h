@@ -11,11 +11,12 @@
 namespace zv::forms {
 
 // What one area covers in one pixel column, in the left axis's units: from the lowest base to the
-// highest top it reaches anywhere in the column, so a peak narrower than a pixel stays visible.
+// highest top it reaches anywhere in the column, so a peak narrower than a pixel stays visible. Only
+// where the area has thickness: a value of 0 on top of the areas below reaches nothing.
 struct ColumnSpan {
   double Low = 0;
   double High = 0;
-  bool Present = false;  // the column lies within the area's points
+  bool Present = false;  // the area covers something in the column (then High > Low)
 };
 
 // One area of the stack: the index of its series in Chart::Series and its span in every pixel column.

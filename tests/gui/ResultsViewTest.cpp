@@ -1,0 +1,204 @@
+// The results display in the window, offscreen: the ribbon's run commands with the clipboard and the
+// preview window, the busy state, the Output page's report switches and graphs built from their tables.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <optional>
+
+#include "GuiTestSupport.h"
+#include "ResultsSheets.h"
+#include "gui/ChartWidget.h"
+#include "gui/PreviewDialog.h"
+#include "gui/ResultsView.h"
+#include "gui/Ribbon.h"
+#include "report/OutputSettings.h"
+#include "results/ResultsText.h"
+
+namespace zv {
+namespace {
+
+using test::MessageBoxAnswers;
+using test::StartedWindow;
+
+void Trigger(StartedWindow& started, const char* action) {
+  started.window().ribbon().ActionsOf(action).front()->trigger();
+}
+
+// What the preview window showed while it was open, and the window's state meanwhile; the preview is
+// closed as soon as it is seen, after `edit` (when given) typed into it.
+struct PreviewSeen {
+  explicit PreviewSeen(StartedWindow& started, QString edit = {}) {
+    poll_.setInterval(5);
+    QObject::connect(&poll_, &QTimer::timeout, [this, &started, edit] {
+      auto* dialog = dynamic_cast<gui::PreviewDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr || !dialog->isVisible()) return;
+      QPlainTextEdit& text = *dialog->Text();
+      Title = dialog->windowTitle();
+      FixedPitch = QFontInfo(text.font()).fixedPitch();
+      Caret = text.textCursor().position();
+      Wraps = text.lineWrapMode() != QPlainTextEdit::NoWrap;
+      ReadOnly = text.isReadOnly();
+      Size = dialog->size();
+      Lines = text.blockCount();
+      RunCommandEnabled = started.window().ribbon().ActionsOf("actRunCalc").front()->isEnabled();
+      GraphButtonEnabled = started.m().form.button("Button20").Enabled;
+      if (!edit.isEmpty()) text.insertPlainText(edit);
+      dialog->reject();
+    });
+    poll_.start();
+  }
+  std::optional<QString> Title;
+  bool FixedPitch = false;
+  int Caret = -1;
+  bool Wraps = true;
+  bool ReadOnly = true;
+  QSize Size;
+  int Lines = 0;
+  bool RunCommandEnabled = true;
+  bool GraphButtonEnabled = true;
+
+ private:
+  QTimer poll_;
+};
+
+// After a command: no wait cursor, nothing busy, the run commands enabled again.
+void ExpectReleased(StartedWindow& started) {
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(started.m().Busy);
+  EXPECT_TRUE(started.window().ribbon().ActionsOf("actRunCalc").front()->isEnabled());
+  EXPECT_TRUE(started.m().form.button("Button20").Enabled);
+}
+
+TEST(ResultsView, RibbonClipboardCommandPutsTheWholeReportOnTheClipboard) {
+  StartedWindow started;
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  Trigger(started, "actClipboard");
+  const QString text = QGuiApplication::clipboard()->text();
+  ExpectReleased(started);
+
+  // The report of the same data set with the clipboard's separator.
+  std::vector<std::string> lines;
+  FindLines(started.m(), lines);
+  const QStringList shown = text.split(QStringLiteral("\r\n"));
+  ASSERT_EQ(shown.size(), static_cast<qsizetype>(lines.size()) + 1);  // every line ends in CR LF
+  EXPECT_TRUE(shown.back().isEmpty());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find(':') == std::string::npos) {  // lines with a time of day may differ
+      ASSERT_EQ(shown[static_cast<qsizetype>(i)], gui::ClipboardString(lines[i])) << i;
+    }
+  }
+  EXPECT_TRUE(text.contains(QLatin1Char('\t')));
+  EXPECT_EQ(gui::ClipboardString("2 \x80 \xB0"), QStringLiteral("2 \u20AC \u00B0"));  // Windows-1252
+}
+
+// "&Run (Screen)" shows the report in a modal, editable preview in a fixed-pitch font, without wrapping,
+// the caret at the start; meanwhile the run and graph commands are disabled.
+TEST(ResultsView, RunScreenShowsTheReportInTheFixedPitchPreview) {
+  StartedWindow started;
+  PreviewSeen seen(started);
+  Trigger(started, "actRunCalc");
+  ASSERT_TRUE(seen.Title.has_value());
+  EXPECT_EQ(*seen.Title, QStringLiteral("Results"));
+  EXPECT_TRUE(seen.FixedPitch);
+  EXPECT_EQ(seen.Caret, 0);
+  EXPECT_FALSE(seen.Wraps);
+  EXPECT_FALSE(seen.ReadOnly);
+  EXPECT_EQ(seen.Size, QSize(gui::kPreviewWidth, gui::kPreviewHeight));
+  EXPECT_GT(seen.Lines, 100);
+  EXPECT_FALSE(seen.RunCommandEnabled);
+  EXPECT_FALSE(seen.GraphButtonEnabled);
+  ExpectReleased(started);
+}
+
+// "View Input" shows the data set's 2,100 file lines; what the user types there never reaches the data set.
+TEST(ResultsView, ViewInputShowsTheDataSetTextAndEditsAreDiscarded) {
+  StartedWindow started;
+  PreviewSeen seen(started, QStringLiteral("typed in the preview"));
+  Trigger(started, "actEditInput");
+  ASSERT_TRUE(seen.Title.has_value());
+  EXPECT_EQ(*seen.Title, QStringLiteral("InputData"));
+  EXPECT_EQ(seen.Lines, 2100);
+  const std::vector<std::string>& input = started.m().form.richEdit("Input").Lines;
+  ASSERT_EQ(input.size(), 2100u);
+  for (const std::string& line : input) ASSERT_EQ(line.find("typed in the preview"), std::string::npos);
+}
+
+// A run that fails shows its message and leaves nothing busy, no wait cursor and the clipboard as it was.
+TEST(ResultsView, FailingRunIsShownAndReleasesTheBusyState) {
+  StartedWindow started;
+  started.m().form.label("Hour_file_el").Caption = "no such demand.txt";
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  MessageBoxAnswers answers;
+  Trigger(started, "actClipboard");
+  ASSERT_EQ(answers.Texts.size(), 1u);
+  EXPECT_TRUE(answers.Texts[0].ends_with("no such demand.txt")) << answers.Texts[0];
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+  ExpectReleased(started);
+}
+
+// TabScreen from its table: the 57 report switches with their labels; a click reaches the model and the
+// sync shows its caption.
+TEST(ResultsView, TabScreenHoldsTheReportSwitchesAndAClickReachesTheModel) {
+  StartedWindow started;
+  gui::MainWindowView& window = started.window();
+  window.SetPageArea(test::SheetFromTable(window, "Output/TabScreen"));
+  window.SyncFromModel();
+  QWidget& sheet = *window.PageArea();
+  int switches = 0;
+  for (const ReportFlagRow& row : ReportFlagRows()) {
+    auto* button = sheet.findChild<QPushButton*>(QString::fromUtf8(row.Button.data(), row.Button.size()));
+    ASSERT_NE(button, nullptr) << row.Button;
+    ++switches;
+  }
+  EXPECT_EQ(switches, 57);
+  auto* electricity = sheet.findChild<QPushButton*>(QStringLiteral("Button_Eldemand"));
+  EXPECT_EQ(electricity->text(), QStringLiteral("Yes"));
+  electricity->click();
+  EXPECT_FALSE(started.m().run.ReportColumnFlags[3]);
+  EXPECT_EQ(electricity->text(), QStringLiteral("No"));
+  // The hour switch shows the hour edits.
+  auto* hours = sheet.findChild<QWidget*>(QStringLiteral("EditStartHour"));
+  EXPECT_TRUE(hours->isHidden());
+  sheet.findChild<QPushButton*>(QStringLiteral("Buttonhour"))->click();
+  EXPECT_FALSE(hours->isHidden());
+  window.StatusTimer().stop();
+  window.resize(gui::kStartWidth, 1400);
+  test::SaveScreenshot(window, "results-TabScreen");
+}
+
+// The graphs from their table: the first command runs and the chart widgets show the drawing at the
+// sync; a copy button puts the chart's picture of the widget's size on the clipboard.
+TEST(ResultsView, GraphicsSheetShowsTheChartsAndCopiesAPicture) {
+  StartedWindow started;
+  gui::MainWindowView& window = started.window();
+  window.resize(gui::kStartWidth + 200, 1300);
+  window.SetPageArea(test::SheetFromTable(window, "Output/Graphics"));
+  window.SyncFromModel();
+  QWidget& sheet = *window.PageArea();
+  auto* chart = sheet.findChild<gui::ChartWidget*>(QStringLiteral("Chart1"));
+  ASSERT_NE(chart, nullptr);
+  EXPECT_NE(sheet.findChild<gui::ChartWidget*>(QStringLiteral("Chart3")), nullptr);
+  EXPECT_FALSE(chart->SyncFromModel());  // nothing changed yet
+  sheet.findChild<QPushButton*>(QStringLiteral("ButtonGraficNext"))->click();
+  EXPECT_EQ(started.m().form.button("Button20").Caption, "Done!");
+  EXPECT_EQ(sheet.findChild<QPushButton*>(QStringLiteral("Button20"))->text(), QStringLiteral("Done!"));
+  EXPECT_FALSE(chart->SyncFromModel());  // the window's sync took the drawing already
+  EXPECT_EQ(started.m().run.GraphHour, 169);
+
+  QGuiApplication::clipboard()->clear();
+  sheet.findChild<QPushButton*>(QStringLiteral("CopyChart1"))->click();
+  const QImage copied = QGuiApplication::clipboard()->image();
+  EXPECT_EQ(copied.size(), chart->size());
+  EXPECT_EQ(started.m().run.GraphHour, 169);
+  window.StatusTimer().stop();
+  test::SaveScreenshot(window, "results-Graphics");
+}
+
+}  // namespace
+}  // namespace zv
