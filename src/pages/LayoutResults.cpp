@@ -15,11 +15,6 @@ namespace {
 
 using namespace layout;  // NOLINT: the table constructors
 
-constexpr std::size_t CountOf(FlagSet set) {
-  return static_cast<std::size_t>(std::count_if(std::begin(kReportFlagRows), std::end(kReportFlagRows),
-                                                [set](const ReportFlagRow& row) { return row.Set == set; }));
-}
-
 // The column groups' sets in the order shown, each under its heading.
 struct ColumnGroup {
   FlagSet Set;
@@ -36,8 +31,8 @@ constexpr int kHourlySection = 2;  // the hour range stands under its switch
 
 // The sections: heading, one switch each, the two hour edits; the column groups: heading with "Change
 // all" and "Swap", then per set a heading, the grid's header and one row per switch.
-constexpr std::size_t kTabScreenLines = 1 + CountOf(FlagSet::Section) + 2 + 2 + 2 * std::size(kColumnGroups) +
-                                        (std::size(kReportFlagRows) - CountOf(FlagSet::Section));
+constexpr std::size_t kTabScreenLines = 1 + ReportFlagCount(FlagSet::Section) + 2 + 2 + 2 * std::size(kColumnGroups) +
+                                        (std::size(kReportFlagRows) - ReportFlagCount(FlagSet::Section));
 
 constexpr auto kTabScreen = [] {
   std::array<LayoutLine, kTabScreenLines> lines{};

@@ -3,7 +3,10 @@
 // sheet's layout lines.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 namespace zv {
@@ -92,5 +95,11 @@ inline constexpr ReportFlagRow kReportFlagRows[] = {
 // clang-format on
 
 using report_flag_sets::kReportFlagRows;
+
+// The number of switches in a set.
+constexpr std::size_t ReportFlagCount(FlagSet set) {
+  return static_cast<std::size_t>(std::count_if(std::begin(kReportFlagRows), std::end(kReportFlagRows),
+                                                [set](const ReportFlagRow& row) { return row.Set == set; }));
+}
 
 }  // namespace zv

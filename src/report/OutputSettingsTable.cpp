@@ -19,8 +19,7 @@ constexpr bool RowsInIndexOrder() {
 static_assert(RowsInIndexOrder());
 
 constexpr int CountOf(FlagSet set) {
-  return static_cast<int>(std::count_if(std::begin(kReportFlagRows), std::end(kReportFlagRows),
-                                        [set](const ReportFlagRow& r) { return r.Set == set; }));
+  return static_cast<int>(ReportFlagCount(set));
 }
 static_assert(kReportColumnFlagCount - CountOf(FlagSet::Section) == kChangeAllGroupCount);
 static_assert(CountOf(FlagSet::Electricity) == kSwapElectricityCount);
