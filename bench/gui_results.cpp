@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "GuiBenchmarkMain.h"
 #include "app/Startup.h"
 #include "gui/ChartWidget.h"
 #include "gui/MainWindowView.h"
 #include "gui/PreviewDialog.h"
 #include "gui/Ribbon.h"
-#include "gui/WindowMain.h"
 #include "pages/ResultGraph.h"
 #include "report/GraphPage.h"
 #include "report/OutputSettings.h"
@@ -150,11 +150,5 @@ BENCHMARK(BM_CopyChart)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  zv::gui::ZorvaApplication app(argc, argv);
-  zv::gui::ApplyLook(app);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return GuiBenchmarkMain(argc, argv);
 }
