@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -31,13 +32,15 @@ void Trigger(StartedWindow& started, const char* action) {
 }
 
 // What the preview window showed while it was open, and the window's state meanwhile; the preview is
-// closed as soon as it is seen, after `edit` (when given) typed into it.
+// closed as soon as it is seen, after `edit` (when given) typed into it and its picture saved as
+// `screenshot` (when named).
 struct PreviewSeen {
-  explicit PreviewSeen(StartedWindow& started, QString edit = {}) {
+  explicit PreviewSeen(StartedWindow& started, QString edit = {}, std::string screenshot = {}) {
     poll_.setInterval(5);
-    QObject::connect(&poll_, &QTimer::timeout, [this, &started, edit] {
+    QObject::connect(&poll_, &QTimer::timeout, [this, &started, edit, screenshot] {
       auto* dialog = dynamic_cast<gui::PreviewDialog*>(QApplication::activeModalWidget());
       if (dialog == nullptr || !dialog->isVisible()) return;
+      poll_.stop();  // the screenshot processes events: no second look from within
       QPlainTextEdit& text = *dialog->Text();
       Title = dialog->windowTitle();
       FixedPitch = QFontInfo(text.font()).fixedPitch();
@@ -48,6 +51,7 @@ struct PreviewSeen {
       Lines = text.blockCount();
       RunCommandEnabled = started.window().ribbon().ActionsOf("actRunCalc").front()->isEnabled();
       GraphButtonEnabled = started.m().form.button("Button20").Enabled;
+      if (!screenshot.empty()) test::SaveScreenshot(*dialog, screenshot);
       if (!edit.isEmpty()) text.insertPlainText(edit);
       dialog->reject();
     });
@@ -101,7 +105,7 @@ TEST(ResultsView, RibbonClipboardCommandPutsTheWholeReportOnTheClipboard) {
 // the caret at the start; meanwhile the run and graph commands are disabled.
 TEST(ResultsView, RunScreenShowsTheReportInTheFixedPitchPreview) {
   StartedWindow started;
-  PreviewSeen seen(started);
+  PreviewSeen seen(started, {}, "results-preview");
   Trigger(started, "actRunCalc");
   ASSERT_TRUE(seen.Title.has_value());
   EXPECT_EQ(*seen.Title, QStringLiteral("Results"));
@@ -198,6 +202,47 @@ TEST(ResultsView, GraphicsSheetShowsTheChartsAndCopiesAPicture) {
   EXPECT_EQ(started.m().run.GraphHour, 169);
   window.StatusTimer().stop();
   test::SaveScreenshot(window, "results-Graphics");
+}
+
+// Demand > Cooling: the two cooling charts are chart widgets, and a keystroke in a cooling demand redraws
+// both in their series' colours.
+TEST(ResultsView, CoolingChartsFollowAKeystroke) {
+  StartedWindow started;
+  gui::MainWindowView& window = started.window();
+  window.resize(gui::kStartWidth + 200, 1400);
+  window.SetPageArea(test::SheetFromTable(window, "Demand/Cooling"));
+  window.SyncFromModel();
+  QWidget& sheet = *window.PageArea();
+  auto* demand = sheet.findChild<gui::ChartWidget*>(QStringLiteral("Chart4"));
+  auto* supply = sheet.findChild<gui::ChartWidget*>(QStringLiteral("Chart5"));
+  ASSERT_NE(demand, nullptr);
+  ASSERT_NE(supply, nullptr);
+  QApplication::processEvents();
+  const auto holds = [](gui::ChartWidget& chart, QRgb colour) {
+    const QImage picture = chart.grab().toImage();
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        if ((picture.pixel(x, y) | 0xFF000000u) == (colour | 0xFF000000u)) return true;
+    return false;
+  };
+  const QRgb dhGroup1 = 0xD62728;  // demand of group 1 and the supply's heat of group 1
+  const std::pair<const char*, const char*> inputs[] = {
+      {"Cooling_el_demand", "2"}, {"Cooling_DHgr1_demand", "1.5"}, {"Cooling_Chillers_demand", "1.2"}};
+  for (const auto& [name, value] : inputs) {
+    auto* line = sheet.findChild<QLineEdit*>(QString::fromUtf8(name));
+    ASSERT_NE(line, nullptr) << name;
+    line->setFocus();
+    line->selectAll();
+    line->insert(QString::fromUtf8(value));  // typing
+  }
+  EXPECT_EQ(started.m().form.edit("Cooling_el_demand").Text(), "2");
+  EXPECT_FALSE(demand->SyncFromModel());  // the window's sync took the drawing already
+  EXPECT_FALSE(supply->SyncFromModel());
+  EXPECT_FALSE(demand->ModelChart().series("AreaSeries5").Points.empty());
+  EXPECT_TRUE(holds(*demand, dhGroup1));
+  EXPECT_TRUE(holds(*supply, dhGroup1));
+  window.StatusTimer().stop();
+  test::SaveScreenshot(window, "results-Cooling");
 }
 
 }  // namespace
