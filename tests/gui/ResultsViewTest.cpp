@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "GuiTestSupport.h"
 #include "ResultsSheets.h"
@@ -70,6 +72,21 @@ struct PreviewSeen {
  private:
   QTimer poll_;
 };
+
+// The sheet laid out from its table in the window's page area, synced; the window `height` px tall.
+QWidget& ShowSheet(StartedWindow& started, std::string_view sheet, int height) {
+  gui::MainWindowView& window = started.window();
+  window.resize(gui::kStartWidth + 200, height);
+  window.SetPageArea(test::SheetFromTable(window, sheet));
+  window.SyncFromModel();
+  return *window.PageArea();
+}
+
+// The window as it stands, for review, without the status line's timer running on.
+void SaveWindow(StartedWindow& started, const std::string& name) {
+  started.window().StatusTimer().stop();
+  test::SaveScreenshot(started.window(), name);
+}
 
 // After a command: no wait cursor, nothing busy, the run commands enabled again.
 void ExpectReleased(StartedWindow& started) {
@@ -150,10 +167,7 @@ TEST(ResultsView, FailingRunIsShownAndReleasesTheBusyState) {
 // sync shows its caption.
 TEST(ResultsView, TabScreenHoldsTheReportSwitchesAndAClickReachesTheModel) {
   StartedWindow started;
-  gui::MainWindowView& window = started.window();
-  window.SetPageArea(test::SheetFromTable(window, "Output/TabScreen"));
-  window.SyncFromModel();
-  QWidget& sheet = *window.PageArea();
+  QWidget& sheet = ShowSheet(started, "Output/TabScreen", 1400);
   int switches = 0;
   for (const ReportFlagRow& row : ReportFlagRows()) {
     auto* button = sheet.findChild<QPushButton*>(QString::fromUtf8(row.Button.data(), row.Button.size()));
@@ -171,20 +185,14 @@ TEST(ResultsView, TabScreenHoldsTheReportSwitchesAndAClickReachesTheModel) {
   EXPECT_TRUE(hours->isHidden());
   sheet.findChild<QPushButton*>(QStringLiteral("Buttonhour"))->click();
   EXPECT_FALSE(hours->isHidden());
-  window.StatusTimer().stop();
-  window.resize(gui::kStartWidth, 1400);
-  test::SaveScreenshot(window, "results-TabScreen");
+  SaveWindow(started, "results-TabScreen");
 }
 
 // The graphs from their table: the first command runs and the chart widgets show the drawing at the
 // sync; a copy button puts the chart's picture of the widget's size on the clipboard.
 TEST(ResultsView, GraphicsSheetShowsTheChartsAndCopiesAPicture) {
   StartedWindow started;
-  gui::MainWindowView& window = started.window();
-  window.resize(gui::kStartWidth + 200, 1300);
-  window.SetPageArea(test::SheetFromTable(window, "Output/Graphics"));
-  window.SyncFromModel();
-  QWidget& sheet = *window.PageArea();
+  QWidget& sheet = ShowSheet(started, "Output/Graphics", 1300);
   auto* chart = sheet.findChild<gui::ChartWidget*>(QStringLiteral("Chart1"));
   ASSERT_NE(chart, nullptr);
   EXPECT_NE(sheet.findChild<gui::ChartWidget*>(QStringLiteral("Chart3")), nullptr);
@@ -200,19 +208,14 @@ TEST(ResultsView, GraphicsSheetShowsTheChartsAndCopiesAPicture) {
   const QImage copied = QGuiApplication::clipboard()->image();
   EXPECT_EQ(copied.size(), chart->size());
   EXPECT_EQ(started.m().run.GraphHour, 169);
-  window.StatusTimer().stop();
-  test::SaveScreenshot(window, "results-Graphics");
+  SaveWindow(started, "results-Graphics");
 }
 
 // Demand > Cooling: the two cooling charts are chart widgets, and a keystroke in a cooling demand redraws
 // both in their series' colours.
 TEST(ResultsView, CoolingChartsFollowAKeystroke) {
   StartedWindow started;
-  gui::MainWindowView& window = started.window();
-  window.resize(gui::kStartWidth + 200, 1400);
-  window.SetPageArea(test::SheetFromTable(window, "Demand/Cooling"));
-  window.SyncFromModel();
-  QWidget& sheet = *window.PageArea();
+  QWidget& sheet = ShowSheet(started, "Demand/Cooling", 1400);
   auto* demand = sheet.findChild<gui::ChartWidget*>(QStringLiteral("Chart4"));
   auto* supply = sheet.findChild<gui::ChartWidget*>(QStringLiteral("Chart5"));
   ASSERT_NE(demand, nullptr);
@@ -241,8 +244,7 @@ TEST(ResultsView, CoolingChartsFollowAKeystroke) {
   EXPECT_FALSE(demand->ModelChart().series("AreaSeries5").Points.empty());
   EXPECT_TRUE(holds(*demand, dhGroup1));
   EXPECT_TRUE(holds(*supply, dhGroup1));
-  window.StatusTimer().stop();
-  test::SaveScreenshot(window, "results-Cooling");
+  SaveWindow(started, "results-Cooling");
 }
 
 }  // namespace
