@@ -180,11 +180,14 @@ TEST(ResultsView, TabScreenHoldsTheReportSwitchesAndAClickReachesTheModel) {
   electricity->click();
   EXPECT_FALSE(started.m().run.ReportColumnFlags[3]);
   EXPECT_EQ(electricity->text(), QStringLiteral("No"));
-  // The hour switch shows the hour edits.
+  // The hour switch shows the hour edits, and the ribbon's "S&how Hourly Values" shows the same switch.
   auto* hours = sheet.findChild<QWidget*>(QStringLiteral("EditStartHour"));
+  QAction* hourly = started.window().ribbon().ActionsOf("Action1").front();
   EXPECT_TRUE(hours->isHidden());
+  EXPECT_FALSE(hourly->isChecked());
   sheet.findChild<QPushButton*>(QStringLiteral("Buttonhour"))->click();
   EXPECT_FALSE(hours->isHidden());
+  EXPECT_TRUE(hourly->isChecked());
   SaveWindow(started, "results-TabScreen");
 }
 
