@@ -36,9 +36,9 @@ ColumnRange StackedColumnRange(const Chart& chart);
 // The active series with points, in their stacking order (the chart's series order), each as one band
 // of `widthPx` column spans. Values are stacked by point index: a positive value goes up from the
 // positive values of the series before it at that point, a negative value down from their negative
-// values (without Chart::Stacked every area starts from zero). Between two points an area runs straight, so a column also takes the stacked values where
-// its edges cut that line. A range of zero width puts everything into the first column; a width below
-// one pixel gives no bands.
+// values (without Chart::Stacked every area starts from zero). Between two points an area runs straight, so a
+// column also takes the stacked values where its edges cut that line. A range of zero width puts everything
+// into the first column; a width below one pixel gives no bands.
 std::vector<StackedBand> StackedColumns(const Chart& chart, int widthPx);
 
 }  // namespace zv::forms

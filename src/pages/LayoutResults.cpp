@@ -31,7 +31,8 @@ constexpr int kHourlySection = 2;  // the hour range stands under its switch
 
 // The sections: heading, one switch each, the two hour edits; the column groups: heading with "Change
 // all" and "Swap", then per set a heading, the grid's header and one row per switch.
-constexpr std::size_t kTabScreenLines = 1 + ReportFlagCount(FlagSet::Section) + 2 + 2 + 2 * std::size(kColumnGroups) +
+constexpr std::size_t kTabScreenLines = 1 + ReportFlagCount(FlagSet::Section) + 2 + 2 +
+                                        2 * std::size(kColumnGroups) +
                                         (std::size(kReportFlagRows) - ReportFlagCount(FlagSet::Section));
 
 constexpr auto kTabScreen = [] {

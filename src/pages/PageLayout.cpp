@@ -29,8 +29,9 @@ constexpr HiddenControl kHiddenControls[] = {
 // clang-format on
 
 std::array<std::span<const SheetLayout>, 7> LayoutGroups() {
-  return {HomeAndDemandLayouts(), SupplyLayouts(),     LiquidGasFuelLayouts(), BalancingAndSimulationLayouts(),
-          CostLayouts(),          InvestmentLayouts(), ResultsLayouts()};
+  return {
+      HomeAndDemandLayouts(), SupplyLayouts(),     LiquidGasFuelLayouts(), BalancingAndSimulationLayouts(),
+      CostLayouts(),          InvestmentLayouts(), ResultsLayouts()};
 }
 
 // The parts of `text` between separators; empty parts are kept when asked (a column without caption).

@@ -17,10 +17,10 @@ namespace zv {
 enum class FlagSet : std::uint8_t { Section, Electricity, Heat, Market, Other };
 
 struct ReportFlagRow {
-  int Index;                  // into ReportColumnFlags
-  std::string_view Button;    // the Yes/No button on the sheet "TabScreen"
-  std::string_view Label;     // the row's label beside it
-  std::string_view Handler;   // the button's click handler
+  int Index;                 // into ReportColumnFlags
+  std::string_view Button;   // the Yes/No button on the sheet "TabScreen"
+  std::string_view Label;    // the row's label beside it
+  std::string_view Handler;  // the button's click handler
   FlagSet Set;
 };
 
