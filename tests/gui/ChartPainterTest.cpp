@@ -152,6 +152,30 @@ TEST(ChartPainter, StaleGraphsPaintBlankPlots) {
   SaveCharts(GraphCharts(p.m()), "graph-stale");
 }
 
+// The monochrome palette on the default data set's electricity in a summer week with import: white charts
+// whose hatched areas show their lines over the white.
+TEST(ChartPainter, MonochromeGraphsShowTheirHatchedAreas) {
+  test::ReportProgram p;
+  p.m().run.GraphHour = 4705;
+  GraphicsEnter(p.m(), p.Hooks());
+  p.m().form.button("buColorMonocrome").Click();
+  ASSERT_EQ(p.m().run.GraphState, GraphValidity::Current);
+  int hatchedShown = 0;
+  for (const forms::Chart* chart : GraphCharts(p.m())) {
+    SCOPED_TRACE(chart->Name());
+    EXPECT_EQ(chart->BackColor, 0xFFFFFFu);
+    const Painted painted = Paint(*chart);
+    const auto inPlot = ColoursIn(painted.Image, painted.Geometry.Plot);
+    for (const forms::ChartSeries& series : chart->Series) {
+      if (series.Brush != forms::SeriesBrush::ForwardDiagonal || !Visible(*chart, series)) continue;
+      EXPECT_GT(inPlot.count(Opaque(series.Color)), 0u) << series.Title;
+      ++hatchedShown;
+    }
+  }
+  EXPECT_GT(hatchedShown, 0);
+  SaveCharts(GraphCharts(p.m()), "graph-electricity-week-monochrome");
+}
+
 // Axis labels on a chart of the page's size: steps of 1, 2, 2.5 or 5, never "-0"; a zero span
 // (no gas grid, storage or cooling) has the one label and an empty plot, whatever the points say.
 TEST(ChartPainter, AxisLabelsAreRoundAndAZeroSpanPaintsAnEmptyPlot) {
