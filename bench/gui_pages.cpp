@@ -128,5 +128,5 @@ BENCHMARK(BM_KeystrokeToSummaryPainted_CostPage)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunWindowBenchmarks(argc, argv);
+  return GuiBenchmarkMain(argc, argv);
 }

@@ -98,5 +98,5 @@ BENCHMARK(BM_BlinkTick)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunWindowBenchmarks(argc, argv);
+  return GuiBenchmarkMain(argc, argv);
 }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "gui/ChartWidget.h"
 #include "gui/Text.h"
 
 namespace zv::gui {
@@ -139,12 +140,8 @@ QWidget* MakeWidget(forms::Control& control, QWidget* parent) {
     case ControlKind::Container:
       if (!As<forms::Container>(control).Caption.empty()) return new QGroupBox(parent);
       return new QFrame(parent);
-    case ControlKind::Chart: {
-      // Keeps the chart's place on its page until the chart view draws it.
-      auto* place = new QFrame(parent);
-      place->setFrameShape(QFrame::StyledPanel);
-      return place;
-    }
+    case ControlKind::Chart:
+      return new ChartWidget(As<forms::Chart>(control), parent);
     default:
       throw std::logic_error("No bound widget for the control " + control.Name());
   }
@@ -344,16 +341,7 @@ void BoundControls::SyncEntry(Entry& entry) {
         for (const std::string& item : combo.Items) box.addItem(FromModelText(item));
         entry.Items = combo.Items;
       }
-      int index = combo.ItemIndex < box.count() ? combo.ItemIndex : -1;
-      if (index < 0 && !box.isEditable()) {
-        // A text set without choosing an item (a name shown from the data set): its item shows as chosen,
-        // or the text itself where no item holds it.
-        const auto item = std::find(combo.Items.begin(), combo.Items.end(), combo.Text);
-        if (item != combo.Items.end() && item - combo.Items.begin() < box.count())
-          index = static_cast<int>(item - combo.Items.begin());
-        else if (const QString shown = FromModelText(combo.Text); box.placeholderText() != shown)
-          box.setPlaceholderText(shown);
-      }
+      const int index = combo.ItemIndex < box.count() ? combo.ItemIndex : -1;
       if (box.currentIndex() != index) box.setCurrentIndex(index);
       if (box.isEditable()) text(combo.Text, [&box](const QString& shown) { box.setEditText(shown); });
       break;
@@ -370,6 +358,9 @@ void BoundControls::SyncEntry(Entry& entry) {
     case ControlKind::Container:
       if (auto* box = qobject_cast<QGroupBox*>(&widget))
         text(As<forms::Container>(control).Caption, [box](const QString& shown) { box->setTitle(shown); });
+      break;
+    case ControlKind::Chart:
+      static_cast<ChartWidget&>(widget).SyncFromModel();
       break;
     default:
       break;

@@ -16,6 +16,7 @@
 #include "gui/ElidedLabel.h"
 #include "gui/Guard.h"
 #include "gui/PageArea.h"
+#include "gui/ResultsView.h"
 #include "gui/Ribbon.h"
 #include "gui/Text.h"
 
@@ -64,6 +65,7 @@ MainWindowView::MainWindowView(TZorvaMainMenu& w, std::vector<std::string> args,
           [this] { RunGuarded(this, [this] { FormClose(w_); }); });
 
   RunGuarded(this, [this] { CA(w_); });
+  RunGuarded(this, [this] { InstallResultsView(*this); });
   SyncFromModel();
 }
 
