@@ -53,7 +53,7 @@ void BM_FirstVisitOfASheet(benchmark::State& state, const char* sheet) {
     state.ResumeTiming();
   }
 }
-// The sheets with the most widgets of each page, and the two with charts or radio groups.
+// The sheets with the most widgets of each page, and those with charts or radio groups.
 BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, DemandHeating, "tsDemandHeating")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
@@ -85,6 +85,12 @@ BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, InvestmentLiquidGasFuels, "tsInvLiquidG
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, InvestmentAdditional, "tsInvAdditional")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, OutputColumns, "TabScreen")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_FirstVisitOfASheet, OutputGraphs, "tsGraphics")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
