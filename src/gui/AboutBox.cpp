@@ -12,7 +12,6 @@
 #include <numbers>
 
 #include "app/Help.h"
-#include "gui/HomeBanner.h"
 #include "gui/Text.h"
 
 namespace zv::gui {
@@ -24,6 +23,18 @@ constexpr QRgb kSlate = 0x2f5b88;
 constexpr QRgb kSlateLight = 0x4f81b3;
 constexpr QRgb kBar = 0xdfeaf5;
 constexpr QRgb kBalance = 0xf2b84b;
+
+QLabel* AddText(QVBoxLayout* layout, const QString& text, const char* name, double scale, bool bold) {
+  auto* label = new QLabel(text);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  QFont font = label->font();
+  font.setPointSizeF(font.pointSizeF() * scale);
+  font.setBold(bold);
+  label->setFont(font);
+  layout->addWidget(label);
+  return label;
+}
 
 }  // namespace
 
@@ -76,9 +87,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   logo->setFixedSize(kLogoSize, kLogoSize);
   top->addWidget(logo, 0, Qt::AlignTop);
   auto* names = new QVBoxLayout;
-  AddBannerLine(names, QString::fromUtf8(kProductName.data(), static_cast<qsizetype>(kProductName.size())),
-                1.6, true, "ProductName");
-  AddBannerLine(names, QString::fromStdString(AboutVersionText()), 1.0, false, "Version");
+  AddText(names, QString::fromUtf8(kProductName.data(), static_cast<qsizetype>(kProductName.size())),
+          "ProductName", 1.6, true);
+  AddText(names, QString::fromStdString(AboutVersionText()), "Version", 1.0, false);
   names->addStretch(1);
   top->addSpacing(8);
   top->addLayout(names, 1);
@@ -87,8 +98,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   int line = 0;
   for (std::string_view text : kAboutLines) {
     const QByteArray name = "Credit" + QByteArray::number(++line);
-    AddBannerLine(content, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), 1.0, false,
-                  name.constData());
+    AddText(content, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), name.constData(),
+            1.0, false);
   }
   content->addStretch(1);
   column->addWidget(panel, 1);

@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -18,7 +17,8 @@
 #include "gui/Guard.h"
 #include "gui/HelpView.h"
 #include "gui/HintsView.h"
-#include "gui/HomeBanner.h"
+#include "gui/PageArea.h"
+#include "gui/ResultsView.h"
 #include "gui/Ribbon.h"
 #include "gui/SettingsDialog.h"
 #include "gui/Text.h"
@@ -69,6 +69,7 @@ MainWindowView::MainWindowView(TZorvaMainMenu& w, std::vector<std::string> args,
           [this] { RunGuarded(this, [this] { FormClose(w_); }); });
 
   RunGuarded(this, [this] { CA(w_); });
+  RunGuarded(this, [this] { InstallResultsView(*this); });
   // The views of the tools the creation found, the manuals and About, Settings and the hints.
   InstallToolButtons(*this);
   InstallHelp(*this);
@@ -162,13 +163,10 @@ void MainWindowView::BuildFrame() {
   scrollBox_->setWidgetResizable(true);
   scrollBox_->setFrameShape(QFrame::NoFrame);
   body->addWidget(scrollBox_, 1);
-  auto* home = new HomeBanner;
-  SetPageArea(home);
-  AddSyncStep([this, banner = QPointer<HomeBanner>(home)] {
-    if (banner) banner->Sync(w_);
-  });
   column->addLayout(body, 1);
   setCentralWidget(central);
+  // The navigation tree and the pages; the sheets are built when they are first shown.
+  InstallPageViews(*this);
 
   // The status bar StatusBar1, its five panels side by side (never a temporary message: it would hide them).
   QStatusBar* bar = statusBar();

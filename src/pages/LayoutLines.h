@@ -40,6 +40,10 @@ constexpr LayoutLine GridL(V cornerLabel, V columns, V unit = {}) {
 constexpr LayoutLine GridH(V corner, V columns, V columnLabels, V unit = {}) {
   return {K::Grid, corner, {}, columnLabels, unit, {}, {}, {}, columns};
 }
+// A grid whose amounts have a unit no setting changes ("kg/GJ").
+constexpr LayoutLine GridT(V corner, V columns, V unitText) {
+  return {K::Grid, corner, {}, {}, {}, unitText, {}, {}, columns};
+}
 constexpr LayoutLine Cells(V caption, V cells, V unit = {}, V picker = {}, V file = {}) {
   return {K::GridRow, caption, {}, cells, unit, {}, picker, file, {}};
 }
