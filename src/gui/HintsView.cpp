@@ -1,7 +1,9 @@
 // Tooltips of the hint controls and the highlight bands.
 #include "gui/HintsView.h"
 
+#include <QEvent>
 #include <QFrame>
+#include <vector>
 
 #include "app/Hints.h"
 #include "binding/HintTable.h"
@@ -43,15 +45,17 @@ void HintsView::SyncBands() {
     QPointer<QFrame>& frame = bands_[band.Name];
     // The band spans the cells' widgets in the widget that holds them (the grid's).
     QWidget* holder = nullptr;
-    QRect area;
+    std::vector<const QWidget*> cells;
     if (w.HintBandsShown) {
       for (std::string_view cell : BandCells(band)) {
         QWidget* widget = window_.Bindings().WidgetOf(*w.m.form.Find(cell));
         if (widget == nullptr || widget->isHidden()) continue;
         if (holder == nullptr) holder = widget->parentWidget();
-        if (widget->parentWidget() == holder) area |= widget->geometry();
+        if (widget->parentWidget() == holder) cells.push_back(widget);
       }
     }
+    QRect area;
+    for (const QWidget* cell : cells) area |= cell->geometry();
     if (holder == nullptr || area.isEmpty()) {
       if (frame != nullptr && !frame->isHidden()) frame->hide();
       continue;
@@ -59,6 +63,7 @@ void HintsView::SyncBands() {
     if (frame == nullptr || frame->parentWidget() != holder) {
       delete frame;
       frame = new QFrame(holder);
+      holder->installEventFilter(this);
       frame->setObjectName(QString::fromUtf8(band.Name.data(), static_cast<qsizetype>(band.Name.size())));
       frame->setAutoFillBackground(true);
       QPalette palette = frame->palette();
@@ -70,6 +75,11 @@ void HintsView::SyncBands() {
     frame->lower();  // behind the cells
     if (frame->isHidden()) frame->show();
   }
+}
+
+bool HintsView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) SyncBands();
+  return QObject::eventFilter(watched, event);
 }
 
 void InstallHints(MainWindowView& window) {

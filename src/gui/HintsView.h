@@ -25,6 +25,10 @@ class HintsView : public QObject {
   // Tooltips and bands as the model holds them.
   void Sync();
 
+ protected:
+  // A band's grid that is laid out anew (a sheet just made, a resize) moves the bands with its cells.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void SyncTooltips();
   void SyncBands();

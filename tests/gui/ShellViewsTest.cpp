@@ -10,12 +10,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
 #include <fstream>
 
 #include "GuiTestSupport.h"
+#include "PagesViewSupport.h"
 #include "app/Commands.h"
 #include "app/Help.h"
 #include "app/Hints.h"
@@ -381,6 +383,35 @@ TEST(HintsView, ShowHintsSetsAndClearsTooltipsAndBands) {
   EXPECT_TRUE(fuelLosses->toolTip().isEmpty());
   EXPECT_TRUE(autoButton->toolTip().isEmpty());
   for (QFrame* band : bands) EXPECT_FALSE(band->isVisible());
+}
+
+// The same on the window's own sheets: the heating sheet's marked column headings carry their hints and
+// its two bands lie behind their columns; a sheet made after the hints were switched on gets them too.
+TEST(HintsView, TheWindowsSheetsShowTheHintsAndBands) {
+  StartedWindow started;
+  gui::MainWindowView& window = started.window();
+  forms::Form& form = started.m().form;
+  window.resize(gui::kStartWidth, gui::kStartHeight);
+  window.StatusTimer().stop();
+  window.ribbon().ActionsOf("actShowHint").front()->trigger();
+  test::ShowSheet(form, "tsDemandHeating");
+  window.SyncFromModel();
+  for (const char* name : {"Label71", "Label308", "Label310"}) {
+    const QWidget* heading = window.Bindings().WidgetOf(form.label(name));
+    ASSERT_NE(heading, nullptr) << name;
+    EXPECT_TRUE(heading->isVisible()) << name;
+    EXPECT_EQ(heading->toolTip().toStdString(), form.label(name).Hint) << name;
+  }
+  for (const HintBand& band : HintBands().subspan(3)) {
+    auto* shown = window.findChild<QFrame*>(
+        QString::fromUtf8(band.Name.data(), static_cast<qsizetype>(band.Name.size())));
+    ASSERT_NE(shown, nullptr) << band.Name;
+    EXPECT_TRUE(shown->isVisible()) << band.Name;
+  }
+  QWidget* storage = window.Bindings().WidgetOf(form.label("Label308"));
+  QApplication::processEvents();  // the sheet's layout, before it scrolls to the marked columns
+  window.PageScrollArea()->ensureWidgetVisible(storage, 0, 260);
+  test::SaveScreenshot(window, "HintsOnDemandHeating");
 }
 
 }  // namespace
