@@ -15,7 +15,8 @@ namespace {
 
 constexpr std::string_view kLeftoverSheet = "Delete";
 
-constexpr std::string_view kLaidOutElsewhere[] = {"Output/TabScreen", "Output/Graphics"};
+// The import window lays out the panel of the hidden page "Import From Excel" itself.
+constexpr std::string_view kLaidOutElsewhere[] = {"Output/TabScreen", "Output/Graphics", "Import From Excel"};
 
 // clang-format off
 constexpr HiddenControl kHiddenControls[] = {
@@ -112,6 +113,9 @@ std::vector<std::string_view> NamesOf(const LayoutLine& line) {
 }
 
 std::vector<UnplacedControl> UnplacedControls(const forms::Form& form, std::string_view sheet) {
+  // Those sheets place their controls themselves: none of them is left over.
+  const auto elsewhere = SheetsLaidOutElsewhere();
+  if (std::find(elsewhere.begin(), elsewhere.end(), sheet) != elsewhere.end()) return {};
   std::set<std::string_view> placed;
   for (const LayoutLine& line : LayoutOf(sheet))
     for (std::string_view name : NamesOf(line)) placed.insert(name);
