@@ -17,6 +17,7 @@
 #include "gui/ElidedLabel.h"
 #include "gui/Guard.h"
 #include "gui/HomeBanner.h"
+#include "gui/ImportFromExcel.h"
 #include "gui/Ribbon.h"
 #include "gui/Text.h"
 
@@ -53,6 +54,7 @@ MainWindowView::MainWindowView(TZorvaMainMenu& w, std::vector<std::string> args,
   setObjectName(QStringLiteral("ZorvaMainMenu"));
   w_.m.form.Messages = &messages_;
   InstallDialogs(w_, this);
+  InstallImportFromExcel(*this);
   BuildFrame();
 
   const int interval = w_.m.form.Get<forms::Timer>("Statustimer").Interval;
@@ -74,6 +76,7 @@ MainWindowView::~MainWindowView() {
   w_.ChooseFileToSave = nullptr;
   w_.AskYesNo = nullptr;
   w_.CloseMainWindow = nullptr;
+  RemoveImportFromExcel(*this);
 }
 
 void MainWindowView::BuildFrame() {
