@@ -23,8 +23,6 @@ namespace {
 
 // A header cell "name" and the name below it lie in the first eleven rows.
 constexpr XlsxCellRange kListingCells{1, kHeaderRows + 1, 1, kDataSetColumns};
-// An import needs whole columns, within the columns a data set can stand in.
-constexpr XlsxCellRange kImportCells{1, kXlsxMaxRows, 1, kDataSetColumns};
 
 forms::Form& FormOf(TZorvaMainMenu& w) {
   return w.m.form;
@@ -305,12 +303,13 @@ void buImportandSaveClick(TZorvaMainMenu& w) {
   std::vector<std::string> lines;
   bool found = false;
   try {
+    // The header rows first; only the column found is read whole.
     for (std::size_t i = 0; i < workbook->SheetCount() && !found; ++i) {
-      const XlsxSheet sheet = workbook->ReadSheet(i, kImportCells);
-      for (const WorkbookDataSet& dataSet : DataSetsOfSheet(sheet, i)) {
+      for (const WorkbookDataSet& dataSet : DataSetsOfSheet(workbook->ReadSheet(i, kListingCells), i)) {
         if (LowerAscii(dataSet.Name) != wanted) continue;
         found = true;
-        lines = DataSetLinesOf(sheet, dataSet);
+        const XlsxCellRange column{1, kXlsxMaxRows, dataSet.Column, dataSet.Column};
+        lines = DataSetLinesOf(workbook->ReadSheet(i, column), dataSet);
         break;
       }
     }

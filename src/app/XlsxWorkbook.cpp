@@ -13,11 +13,13 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/XmlScanner.h"
+
 namespace zv {
 
 namespace {
 
-constexpr std::size_t kReadChunk = 1u << 16;  // bytes per read from an archive entry
+constexpr std::size_t kReadChunk = 1u << 15;  // bytes per read from an archive entry
 
 // A limit as the reason names it: whole megabytes, else bytes.
 std::string SizeText(std::uintmax_t bytes) {
@@ -55,24 +57,6 @@ pugi::xml_attribute Attribute(const pugi::xml_node& node, const char* local, boo
 
 bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 // The code unit of an escape "_xHHHH_" starting at `at`, or nothing.
@@ -182,29 +166,29 @@ struct XlsxWorkbook::Archive {
     if (index < 0) return std::nullopt;
     zip_file_t* file = zip_fopen_index(Zip, static_cast<zip_uint64_t>(index), 0);
     if (file == nullptr) throw XlsxError("part " + part + " cannot be unpacked: " + zip_strerror(Zip));
+    // The size the archive states serves only to reserve memory (never more than the limit allows); the
+    // limit is checked on the bytes that actually come.
     std::string bytes;
-    std::size_t size = 0;
+    zip_stat_t stat;
+    if (zip_stat_index(Zip, static_cast<zip_uint64_t>(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0)
+      bytes.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(stat.size, Limits.MaxPartBytes)));
+    char chunk[kReadChunk];
     std::string failure;
     for (;;) {
-      // One byte more than the limit allows tells that the part is too large, without reading on.
-      const std::size_t room = Limits.MaxPartBytes + 1 - size;
-      const std::size_t want = std::min(kReadChunk, room);
-      bytes.resize(size + want);
-      const zip_int64_t got = zip_fread(file, bytes.data() + size, want);
+      const zip_int64_t got = zip_fread(file, chunk, sizeof chunk);
       if (got < 0) {
         failure = "part " + part + " is damaged: " + zip_file_strerror(file);
         break;
       }
       if (got == 0) break;
-      size += static_cast<std::size_t>(got);
-      if (size > Limits.MaxPartBytes) {
+      if (static_cast<std::size_t>(got) > Limits.MaxPartBytes - bytes.size()) {
         failure = "part " + part + " is larger than " + SizeText(Limits.MaxPartBytes);
         break;
       }
+      bytes.append(chunk, static_cast<std::size_t>(got));
     }
     zip_fclose(file);
     if (!failure.empty()) throw XlsxError(failure);
-    bytes.resize(size);
     return bytes;
   }
 
@@ -292,80 +276,166 @@ XlsxWorkbook::XlsxWorkbook(const std::filesystem::path& file, const XlsxLimits& 
 
 XlsxWorkbook::~XlsxWorkbook() = default;
 
+namespace {
+
+// Where a sheet's reader stands: the elements that matter on the way down to a cell's text.
+enum class In : std::uint8_t { Document, Worksheet, SheetData, Row, Cell, Value, InlineString, Run, Text, Other };
+
+In Inside(In parent, std::string_view local) {
+  switch (parent) {
+    case In::Document:
+      return local == "worksheet" ? In::Worksheet : In::Other;
+    case In::Worksheet:
+      return local == "sheetData" ? In::SheetData : In::Other;
+    case In::SheetData:
+      return local == "row" ? In::Row : In::Other;
+    case In::Row:
+      return local == "c" ? In::Cell : In::Other;
+    case In::Cell:
+      return local == "v" ? In::Value : local == "is" ? In::InlineString : In::Other;
+    case In::InlineString:
+      return local == "t" ? In::Text : local == "r" ? In::Run : In::Other;  // phonetic hints (rPh) are no text
+    case In::Run:
+      return local == "t" ? In::Text : In::Other;
+    default:
+      return In::Other;
+  }
+}
+
+// A cell while its element is read; the buffers keep their memory from cell to cell.
+struct CellReading {
+  std::string Reference;
+  std::string Type;
+  bool HasValue = false;   // <v>
+  bool HasFormula = false;  // <f>
+  bool HasInline = false;   // <is>
+  std::string Stored;       // the text of <v>
+  std::string Inline;       // the text of <is>, runs joined
+  std::string Run;          // the text of the current <t>
+};
+
+}  // namespace
+
 XlsxSheet XlsxWorkbook::ReadSheet(std::size_t sheet, const XlsxCellRange& keep) const {
   const SheetPart& source = sheets_.at(sheet);
   std::optional<std::string> bytes = archive_->Read(source.Part);
   if (!bytes) throw XlsxError("sheet " + source.Name + " has no part " + source.Part);
-  pugi::xml_document doc;
-  Archive::Parse(doc, *bytes, source.Part);
 
   XlsxSheet result;
   result.Name = source.Name;
-  const pugi::xml_node data = Child(Child(doc, "worksheet"), "sheetData");
+  XmlScanner xml(*bytes, source.Part);
+  std::vector<In> path;
   std::uint32_t rowNumber = 0;
-  for (pugi::xml_node row = data.first_child(); row; row = row.next_sibling()) {
-    if (!Is(row, "row")) continue;
-    // Rows and cells without a reference follow the one before them.
-    if (const pugi::xml_attribute r = Attribute(row, "r")) {
-      const auto number = ParseIndex(r.as_string(), kXlsxMaxRows);
-      if (!number || *number == 0) throw XlsxError("row " + std::string(r.as_string()) + " in sheet " + source.Name + " is not valid");
-      rowNumber = *number;
-    } else {
-      ++rowNumber;
-    }
-    if (rowNumber > kXlsxMaxRows) throw XlsxError("sheet " + source.Name + " has more rows than a sheet can hold");
-    std::uint32_t columnNumber = 0;
-    for (pugi::xml_node c = row.first_child(); c; c = c.next_sibling()) {
-      if (!Is(c, "c")) continue;
-      XlsxCell cell;
-      if (const pugi::xml_attribute r = Attribute(c, "r")) {
-        const XlsxReference at = ParseXlsxReference(r.as_string());
-        cell.Row = at.Row;
-        cell.Column = at.Column;
-      } else {
-        cell.Row = rowNumber;
-        cell.Column = columnNumber + 1;
-        if (cell.Column > kXlsxMaxColumns)
-          throw XlsxError("sheet " + source.Name + " has more columns than a sheet can hold");
-      }
-      columnNumber = cell.Column;
+  std::uint32_t columnNumber = 0;
+  CellReading c;
 
-      const std::string_view type = Attribute(c, "t").as_string();
-      const pugi::xml_node v = Child(c, "v");
-      const bool formula = static_cast<bool>(Child(c, "f"));
-      const std::string_view stored = v.child_value();
-      if (type == "inlineStr") {
-        const pugi::xml_node inlineText = Child(c, "is");
-        if (!inlineText && !v) continue;
-        cell.Value = inlineText ? StringItemText(inlineText) : DecodeXlsxEscapes(stored);
-      } else if (!v || (stored.empty() && type != "str")) {
-        // No stored value: an empty cell that only carries a format, or a formula never computed.
-        if (!formula) continue;
-        cell.Kind = XlsxValueKind::NoCachedValue;
-      } else if (type == "s") {
-        const auto index = ParseIndex(stored, UINT32_MAX);
-        if (!index || *index >= sharedStrings_.size())
-          throw XlsxError("sheet " + source.Name + " names shared string " + std::string(stored) + ", which does not exist");
-        cell.Value = sharedStrings_[*index];
-      } else if (type == "str") {
-        cell.Value = DecodeXlsxEscapes(stored);
-      } else if (type == "b") {
-        cell.Kind = XlsxValueKind::Boolean;
-        cell.Value = stored == "1" ? "TRUE" : "FALSE";
-      } else if (type == "e") {
-        cell.Kind = XlsxValueKind::Error;
-        cell.Value = stored;
-      } else {  // "n", "d" (a date in ISO form) or no type: the stored value as it stands
-        cell.Kind = XlsxValueKind::Number;
-        cell.Value = stored;
+  // The value of a cell that holds one.
+  const auto fill = [&](XlsxCell& cell) {
+    if (c.Type == "inlineStr") {
+      cell.Value = c.HasInline ? c.Inline : DecodeXlsxEscapes(c.Stored);
+    } else if (!c.HasValue || (c.Stored.empty() && c.Type != "str")) {
+      cell.Kind = XlsxValueKind::NoCachedValue;  // a formula the program never computed
+    } else if (c.Type == "s") {
+      const auto index = ParseIndex(c.Stored, UINT32_MAX);
+      if (!index || *index >= sharedStrings_.size())
+        throw XlsxError("sheet " + source.Name + " names shared string " + c.Stored + ", which does not exist");
+      cell.Value = sharedStrings_[*index];
+    } else if (c.Type == "str") {
+      cell.Value = DecodeXlsxEscapes(c.Stored);
+    } else if (c.Type == "b") {
+      cell.Kind = XlsxValueKind::Boolean;
+      cell.Value = c.Stored == "1" ? "TRUE" : "FALSE";
+    } else if (c.Type == "e") {
+      cell.Kind = XlsxValueKind::Error;
+      cell.Value = c.Stored;
+    } else {  // "n", "d" (a date in ISO form) or no type: the stored value as it stands
+      cell.Kind = XlsxValueKind::Number;
+      cell.Value = c.Stored;
+    }
+  };
+
+  const auto finishCell = [&] {
+    XlsxCell cell;
+    if (!c.Reference.empty()) {
+      const XlsxReference at = ParseXlsxReference(c.Reference);
+      cell.Row = at.Row;
+      cell.Column = at.Column;
+    } else {
+      // Cells without a reference follow the one before them.
+      cell.Row = rowNumber;
+      cell.Column = columnNumber + 1;
+      if (cell.Column > kXlsxMaxColumns)
+        throw XlsxError("sheet " + source.Name + " has more columns than a sheet can hold");
+    }
+    columnNumber = cell.Column;
+    // A cell that only carries a format holds nothing; a formula holds something even when never computed.
+    const bool holds = c.Type == "inlineStr" ? c.HasInline || c.HasValue
+                                             : (c.HasValue && (!c.Stored.empty() || c.Type == "str")) || c.HasFormula;
+    if (!holds) return;
+    result.LastRow = std::max(result.LastRow, cell.Row);
+    result.LastColumn = std::max(result.LastColumn, cell.Column);
+    if (cell.Row < keep.FirstRow || cell.Row > keep.LastRow || cell.Column < keep.FirstColumn ||
+        cell.Column > keep.LastColumn)
+      return;  // outside what was asked for: its text is not needed
+    fill(cell);
+    result.Cells.push_back(std::move(cell));
+  };
+
+  for (XmlScanner::Token token = xml.Next(); token != XmlScanner::Token::End; token = xml.Next()) {
+    if (token == XmlScanner::Token::Text) {
+      if (path.empty()) continue;
+      if (path.back() == In::Value) xml.AppendText(c.Stored);
+      if (path.back() == In::Text) xml.AppendText(c.Run);
+      continue;
+    }
+    if (token == XmlScanner::Token::EndTag) {
+      const In ended = path.back();
+      path.pop_back();
+      if (ended == In::Text) {
+        c.Inline += DecodeXlsxEscapes(c.Run);
+        c.Run.clear();
+      } else if (ended == In::Cell) {
+        finishCell();
       }
-      result.LastRow = std::max(result.LastRow, cell.Row);
-      result.LastColumn = std::max(result.LastColumn, cell.Column);
-      if (cell.Row >= keep.FirstRow && cell.Row <= keep.LastRow && cell.Column >= keep.FirstColumn &&
-          cell.Column <= keep.LastColumn)
-        result.Cells.push_back(std::move(cell));
+      continue;
+    }
+    const In parent = path.empty() ? In::Document : path.back();
+    const In now = Inside(parent, xml.LocalName());
+    if (parent == In::Cell && xml.LocalName() == "f") c.HasFormula = true;
+    path.push_back(now);
+    switch (now) {
+      case In::Row: {
+        bool numbered = false;
+        const std::string r = xml.Attribute("r", &numbered);
+        if (numbered) {
+          const auto number = ParseIndex(r, kXlsxMaxRows);
+          if (!number || *number == 0) throw XlsxError("row " + r + " in sheet " + source.Name + " is not valid");
+          rowNumber = *number;
+        } else if (++rowNumber > kXlsxMaxRows) {
+          throw XlsxError("sheet " + source.Name + " has more rows than a sheet can hold");
+        }
+        columnNumber = 0;
+        break;
+      }
+      case In::Cell:
+        c.Reference = xml.Attribute("r");
+        c.Type = xml.Attribute("t");
+        c.HasValue = c.HasFormula = c.HasInline = false;
+        c.Stored.clear();
+        c.Inline.clear();
+        c.Run.clear();
+        break;
+      case In::Value:
+        c.HasValue = true;
+        break;
+      case In::InlineString:
+        c.HasInline = true;
+        break;
+      default:
+        break;
     }
   }
+
   // By column and row; a cell written twice keeps its last value.
   const auto before = [](const XlsxCell& a, const XlsxCell& b) {
     return a.Column != b.Column ? a.Column < b.Column : a.Row < b.Row;

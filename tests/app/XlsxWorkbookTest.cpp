@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/XlsxWorkbook.h"
+#include "app/XmlScanner.h"
 
 namespace zv {
 namespace {
@@ -141,6 +142,49 @@ TEST(XlsxWorkbook, DecodesEscapesAndCellReferences) {
   EXPECT_EQ(at("XFD1048576"), "1048576,16384");
   for (const char* bad : {"", "A", "1", "A0", "A01", "XFE1", "A1048577", "A1B", "$A$1", "ABCDE1"})
     EXPECT_THROW(ParseXlsxReference(bad), XlsxError) << bad;
+}
+
+// The sheets' XML reader: tags with their "r" attribute, texts in brackets; or the error.
+std::string Scan(std::string_view xml) {
+  try {
+    XmlScanner scanner(xml, "x.xml");
+    std::string tokens;
+    for (auto token = scanner.Next(); token != XmlScanner::Token::End; token = scanner.Next()) {
+      if (token == XmlScanner::Token::StartTag) {
+        bool found = false;
+        const std::string r = scanner.Attribute("r", &found);
+        tokens += "<" + std::string(scanner.LocalName()) + (found ? " r=" + r : "") + ">";
+      } else if (token == XmlScanner::Token::EndTag) {
+        tokens += "</" + std::string(scanner.LocalName()) + ">";
+      } else {
+        tokens += "[";
+        scanner.AppendText(tokens);
+        tokens += "]";
+      }
+    }
+    return tokens;
+  } catch (const XlsxError& error) {
+    return std::string("error: ") + error.what();
+  }
+}
+
+TEST(XmlScanner, ReadsTagsAndTextsOrRefusesWhatIsNoWellFormedXml) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<?xml version='1.0'?><x:c r='B2' s=\"1\"><x:v>1</x:v><f/></x:c>", "<c r=B2><v>[1]</v><f></f></c>"},
+      {"\xEF\xBB\xBF<a><!-- <b> --><t>a &lt;&amp;&gt; &#65;&#x20AC;&quot;&apos;</t></a>", "<a><t>[a <&> A€\"']</t></a>"},
+      {"<t><![CDATA[<row> &amp;]]></t>", "<t>[<row> &amp;]</t>"},
+      {"<t>a\r\nb\rc&#13;</t>", "<t>[a\nb\nc\r]</t>"},
+      {"<c r=\"&#65;1\" />", "<c r=A1></c>"},
+      {"<a><b></a></b>", "error: part x.xml is no well-formed XML (the end tag a closes no open element at byte 6)"},
+      {"<a><b>", "error: part x.xml is no well-formed XML (the text ends inside element b at byte 6)"},
+      {"<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>", "error: part x.xml is no well-formed XML (a document type at byte 0)"},
+      {"<a>&e;</a>", "error: part x.xml is no well-formed XML (the unknown entity &e; at byte 6)"},
+      {"<a>&#0;</a>", "error: part x.xml is no well-formed XML (a character reference that names no character at byte 7)"},
+      {"<a b=c/>", "error: part x.xml is no well-formed XML (an attribute without quotes at byte 0)"},
+      {"<a b='c/>", "error: part x.xml is no well-formed XML (an unclosed attribute at byte 0)"},
+      {"<a><!-- </a>", "error: part x.xml is no well-formed XML (an unclosed comment at byte 3)"},
+  };
+  for (const auto& [xml, expected] : cases) EXPECT_EQ(Scan(xml), expected) << xml;
 }
 
 }  // namespace
