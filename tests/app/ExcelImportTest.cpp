@@ -247,6 +247,18 @@ TEST_F(ExcelImport, ImportChecksWritesAndLoadsAsEachCaseSays) {
   }
 }
 
+TEST(ExcelImportLines, ADataSetWithoutAnyLineIsNoDataSet) {
+  XlsxSheet sheet;
+  sheet.LastRow = 2;
+  sheet.LastColumn = 1;
+  sheet.Cells = {{1, 1, XlsxValueKind::Text, "name"}, {2, 1, XlsxValueKind::Text, "Last"}};
+  const std::vector<WorkbookDataSet> found = DataSetsOfSheet(sheet, 0);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_THROW(DataSetLinesOf(sheet, found[0]), ZorvaError);
+  sheet.LastRow = 4;  // another column reaches row 4: two empty lines
+  EXPECT_EQ(DataSetLinesOf(sheet, found[0]), (std::vector<std::string>{"", ""}));
+}
+
 TEST_F(ExcelImport, PickingANameMakesThePathInTheChosenOrTheKeptFolder) {
   IniFile ini = Ini();
   ini.WriteString(kExcelImportSection, kLastOutputFolderKey, Out().string());
