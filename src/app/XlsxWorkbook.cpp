@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "app/XmlScanner.h"
+#include "dataset/CodePage.h"
 
 namespace zv {
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/XlsxWorkbook.h"
+#include "dataset/CodePage.h"
 
 namespace zv {
 
@@ -24,24 +25,6 @@ std::string_view LocalOf(std::string_view name) {
 }
 
 }  // namespace
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 XmlScanner::XmlScanner(std::string_view xml, std::string part) : xml_(xml), part_(std::move(part)) {
   // A byte-order mark before the declaration.

@@ -9,9 +9,6 @@
 
 namespace zv {
 
-// Appends a character as UTF-8.
-void AppendUtf8(std::string& out, char32_t c);
-
 class XmlScanner {
  public:
   enum class Token { StartTag, EndTag, Text, End };

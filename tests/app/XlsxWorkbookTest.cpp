@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,11 +32,20 @@ std::string CellText(const XlsxCell* cell) {
   }
 }
 
+// What `read` gives, or "error: " and the reason the text could not be read.
+std::string OrError(const std::function<std::string()>& read) {
+  try {
+    return read();
+  } catch (const XlsxError& error) {
+    return std::string("error: ") + error.what();
+  }
+}
+
 // What a reader sees of a workbook, in one line: the visible sheets, the used size of one sheet and
 // some of its cells; or the reason it cannot be read.
 std::string Describe(const std::string& file, std::size_t sheet, const std::string& refs,
                      const XlsxLimits& limits) {
-  try {
+  return OrError([&] {
     const XlsxWorkbook workbook(Fixture(file), limits);
     std::string text;
     for (std::size_t i = 0; i < workbook.SheetCount(); ++i) text += (i > 0 ? "|" : "") + workbook.SheetName(i);
@@ -48,9 +58,7 @@ std::string Describe(const std::string& file, std::size_t sheet, const std::stri
       text += " " + ref + " " + CellText(read.At(at.Row, at.Column));
     }
     return text;
-  } catch (const XlsxError& error) {
-    return std::string("error: ") + error.what();
-  }
+  });
 }
 
 struct ReaderCase {
@@ -146,7 +154,7 @@ TEST(XlsxWorkbook, DecodesEscapesAndCellReferences) {
 
 // The sheets' XML reader: tags with their "r" attribute, texts in brackets; or the error.
 std::string Scan(std::string_view xml) {
-  try {
+  return OrError([&] {
     XmlScanner scanner(xml, "x.xml");
     std::string tokens;
     for (auto token = scanner.Next(); token != XmlScanner::Token::End; token = scanner.Next()) {
@@ -163,9 +171,7 @@ std::string Scan(std::string_view xml) {
       }
     }
     return tokens;
-  } catch (const XlsxError& error) {
-    return std::string("error: ") + error.what();
-  }
+  });
 }
 
 TEST(XmlScanner, ReadsTagsAndTextsOrRefusesWhatIsNoWellFormedXml) {
