@@ -1,8 +1,10 @@
 // Reader of hourly distribution files with a per-folder cache.
 #include "dataset/DistributionFiles.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <system_error>
+#include <chrono>
 
 #include "dataset/Errors.h"
 #include "dataset/ProgramFolders.h"
@@ -60,23 +62,47 @@ void DistributionFiles::SetFolder(std::filesystem::path folder) {
   cache_.clear();
 }
 
-const DistributionFiles::Content& DistributionFiles::Read(std::string_view fileName, const NumberFormat& format) {
+namespace {
+
+long long Nanoseconds(const timespec& time) {
+  return static_cast<long long>(time.tv_sec) * 1000000000LL + time.tv_nsec;
+}
+
+// A file's stamp was taken before its last change had settled when the change lies within a second of
+// the moment its bytes were read: a file system clock ticks at most that coarsely.
+bool SettledBefore(long long changedNs, std::chrono::system_clock::time_point read) {
+  const long long readNs =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(read.time_since_epoch()).count();
+  return changedNs < readNs - 1000000000LL;
+}
+
+}  // namespace
+
+const DistributionFiles::Content& DistributionFiles::Read(std::string_view fileName,
+                                                          const NumberFormat& format) {
   const std::string shownPath = JoinStoredName(folder_, fileName).string();
   std::optional<std::filesystem::path> path = FindInFolder(folder_, fileName);
   if (!path) throw FileNotFoundError(shownPath);
-  std::error_code ec;
-  const auto modified = std::filesystem::last_write_time(*path, ec);
-  const auto size = std::filesystem::file_size(*path, ec);
-  if (ec) throw FileNotFoundError(shownPath);
+  struct stat status {};
+  if (::stat(path->c_str(), &status) != 0) throw FileNotFoundError(shownPath);
+  const Stamp stamp{status.st_dev, status.st_ino, status.st_size, Nanoseconds(status.st_mtim),
+                    Nanoseconds(status.st_ctim)};
   auto it = cache_.find(*path);
-  if (it != cache_.end() && it->second.Modified == modified && it->second.Size == size &&
-      it->second.Separator == format.DecimalSeparator)
+  const bool sameStamp =
+      it != cache_.end() && it->second.OnDisk == stamp && it->second.Separator == format.DecimalSeparator;
+  if (sameStamp && it->second.Settled) return it->second.Data;
+  const auto readAt = std::chrono::system_clock::now();
+  std::string bytes = ReadFileBytes(*path);
+  if (sameStamp && bytes == it->second.Bytes) {
+    it->second.Settled = SettledBefore(stamp.Changed, readAt);
     return it->second.Data;
+  }
   Entry entry;
-  entry.Modified = modified;
-  entry.Size = size;
+  entry.OnDisk = stamp;
+  entry.Settled = SettledBefore(stamp.Changed, readAt);
   entry.Separator = format.DecimalSeparator;
-  entry.Data = ParseDistributionText(ReadFileBytes(*path), format, shownPath);
+  entry.Data = ParseDistributionText(bytes, format, shownPath);
+  entry.Bytes = std::move(bytes);
   auto [slot, inserted] = cache_.insert_or_assign(*path, std::move(entry));
   return slot->second.Data;
 }

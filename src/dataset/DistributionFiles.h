@@ -13,8 +13,12 @@
 
 namespace zv {
 
-// The Distributions folder and the files already read from it. A file is parsed once and kept until it
-// changes on disk (size or modification time), so repeated runs and page refreshes do not re-read it.
+// The Distributions folder and the files already read from it. A file is parsed once and kept while its
+// stamp on disk is the same (device, inode, size, modification and status-change times), so repeated
+// runs and page refreshes do not re-read it. A replaced file is read again even when it keeps the size
+// and modification time (cp -p, an unpacked archive): the replacement gives it a new inode or a new
+// status-change time, which no tool sets back. A stamp taken within a second of the file's last change
+// may not show a change made in the same clock tick, so until then the file's bytes are compared too.
 class DistributionFiles {
  public:
   explicit DistributionFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -33,9 +37,16 @@ class DistributionFiles {
   const Content& Read(std::string_view fileName, const NumberFormat& format);
 
  private:
+  struct Stamp {
+    unsigned long long Device = 0, Inode = 0;
+    long long Size = 0;
+    long long Modified = 0, Changed = 0;  // ns since the epoch
+    bool operator==(const Stamp&) const = default;
+  };
   struct Entry {
-    std::filesystem::file_time_type Modified;
-    std::uintmax_t Size = 0;
+    Stamp OnDisk;
+    bool Settled = false;  // the file had not changed for a second when its bytes were last read
+    std::string Bytes;     // as last read, to compare while not settled
     char Separator = '.';
     Content Data;
   };

@@ -20,5 +20,8 @@ void CalcCO2Emissions(Model& m);
 void CalcFuelCosts(Model& m);
 void CalcResShares(Model& m);
 void ComputeInvestmentCosts(Model& m);
+// The investment-cost rows and totals with the district-heating demand as it stands (ComputeInvestmentCosts
+// computes that demand first: the group-1 boilers are sized by its peak).
+void ComputeInvestmentCostsOfDemand(Model& m);
 
 }  // namespace zv

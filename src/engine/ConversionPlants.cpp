@@ -33,11 +33,11 @@ void CalcBiofuelPlant(Model& m, BiofuelPlant p) {
   const double b = p.steamEff != 0 ? p.steamShare / p.steamEff : 0;
   const double c = (1 - b) * p.eff;
   p.biomassOutput = c != 0 ? p.input / c : p.input;  // TWh/year
-  LoadDistributionFile(m.distributions, m.fmt, p.distribution, e.LoadedDistribution);
-  const AnnualSpread spread(e.LoadedDistribution);
   p.dh3Output = p.biomassOutput * p.dh3Share;
-  spread.Into(p.dh3Output, p.heatGr3);
   p.elDemand = p.biomassOutput * p.elecShare;
+  LoadDistributionFor(m, p.distribution, {p.dh3Output, p.elDemand}, e.LoadedDistribution);
+  const AnnualSpread spread(e.LoadedDistribution);
+  spread.Into(p.dh3Output, p.heatGr3);
   spread.Into(p.elDemand, p.el);
   const double steamBiomass = p.steamEff != 0 ? p.biomassOutput * p.steamShare / p.steamEff : 0;
   p.transportOutput = p.input;
@@ -52,16 +52,17 @@ void CalcBiofuelPlant(Model& m, BiofuelPlant p) {
 void CalcBiogasPlant(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
-  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_Biogas_elec, e.LoadedDistribution);
+  LoadDistributionFor(m, in.Filnavn_Biogas_elec, {in.input_Biogas_elec}, e.LoadedDistribution);
   SpreadAnnualAmount(in.input_Biogas_elec, e.LoadedDistribution, e.hourarray_biogas_el);
-  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_Biogas_dh, e.LoadedDistribution);
+  LoadDistributionFor(m, in.Filnavn_Biogas_dh,
+                      {in.input_Biogas_dh1, in.input_Biogas_dh2, in.input_Biogas_dh3}, e.LoadedDistribution);
   {
     const AnnualSpread spread(e.LoadedDistribution);
     spread.Into(in.input_Biogas_dh1, e.hourarray_biogas_heat_gr1);
     spread.Into(in.input_Biogas_dh2, e.hourarray_biogas_heat_gr2);
     spread.Into(in.input_Biogas_dh3, e.hourarray_biogas_heat_gr3);
   }
-  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_Biogas_prod, e.LoadedDistribution);
+  LoadDistributionFor(m, in.Filnavn_Biogas_prod, {in.input_Biogas_prod}, e.LoadedDistribution);
   SpreadAnnualAmount(in.input_Biogas_prod, e.LoadedDistribution, e.hourarray_gasgrid_biogas);
 
   e.BiogasPlantResult = MaxOfHours(e.hourarray_gasgrid_biogas) * in.Input_BiogasUpgradeEff;
@@ -87,11 +88,11 @@ void CalcGasificationPlant(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   const double biomass = in.Input_GasiBiomassInput;  // TWh/year
-  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_Gasi_dh, e.LoadedDistribution);
-  const AnnualSpread spread(e.LoadedDistribution);
   e.GasiDH3Output = biomass * in.Input_GasiDH3Share;
-  spread.Into(e.GasiDH3Output, e.hourarray_gasification_heat_gr3);
   e.GasiElDemand = biomass * in.Input_GasiElecShare;
+  LoadDistributionFor(m, in.Filnavn_Gasi_dh, {e.GasiDH3Output, e.GasiElDemand}, e.LoadedDistribution);
+  const AnnualSpread spread(e.LoadedDistribution);
+  spread.Into(e.GasiDH3Output, e.hourarray_gasification_heat_gr3);
   spread.Into(e.GasiElDemand, e.hourarray_gasification_el);
   const double steamBiomass =
       in.Input_GasiSteamEff != 0 ? biomass * in.Input_GasiSteamShare / in.Input_GasiSteamEff : 0;
@@ -133,8 +134,8 @@ void CalcBioDieselPlant(Model& m) {
   auto& e = m.engine;
   e.BioDieselDryBiomass_output =
       in.Input_BioDieselShare != 0 ? in.Input_BioDieselInput / in.Input_BioDieselShare : 0;
-  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_BioDiesel_Elec, e.LoadedDistribution);
   e.BioDieselElDemand = e.BioDieselDryBiomass_output * in.Input_BioDieselElecShare;
+  LoadDistributionFor(m, in.Filnavn_BioDiesel_Elec, {e.BioDieselElDemand}, e.LoadedDistribution);
   SpreadAnnualAmount(e.BioDieselElDemand, e.LoadedDistribution, e.hourarray_biodiesel_el);
   e.BioDieselTransportOutput = in.Input_BioDieselInput;
   e.BioDiesel_Biomass_output = e.BioDieselDryBiomass_output * in.Input_BioDieselBiomassShare;

@@ -14,9 +14,9 @@ void CalcElectricityDemand(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   auto& d = e.LoadedDistribution;
-  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_elbehov, d);
+  LoadDistributionFor(m, in.Filnavn_elbehov, {in.Input_el_demand_Twh}, d);
   SpreadAnnualAmount(in.Input_el_demand_Twh, d, e.hourarray_eldemand);
-  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_add_el, d);
+  LoadDistributionFor(m, in.Filnavn_add_el, {in.Input_add_el_TWh}, d);
   AddAnnualAmount(in.Input_add_el_TWh, d, e.hourarray_eldemand);
 
   auto demand = e.hourarray_eldemand.Raw();
@@ -144,7 +144,7 @@ void CalcDistrictHeatingDemand(Model& m, bool recomputeCooling) {
   auto& in = m.input;
   auto& e = m.engine;
   auto& d = e.LoadedDistribution;
-  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_dh, d);
+  LoadDistributionFor(m, in.Filnavn_dh, {in.input_dh_ann_gr1, in.input_dh_ann_gr2, in.input_dh_ann_gr3}, d);
   const double distributionSum = AnnualSumTWh(d);  // one distribution for the three groups
   SpreadAnnualAmount(in.input_dh_ann_gr1, d, distributionSum, e.hourarray_dh_demand_gr1);
   SpreadAnnualAmount(in.input_dh_ann_gr2, d, distributionSum, e.hourarray_dh_demand_gr2);

@@ -158,17 +158,9 @@ void RefreshDerivedValues(Model& m) {
   RunCheckedStep("RefreshTransportFuelSummary", [&] { RefreshSyntheticTransportFuels(m); });
   RunCheckedStep("RefreshIndividualHeatingSummary", [&] { RefreshBoilerHeat(m); });
   // The state is fresh from the reset of the run: it holds +0 in every series, record and figure, so a
-  // step that would write nothing else is left out. Without households the profiles are still read, so
-  // that a missing one fails as before and the shared buffer holds what the step leaves there; the
-  // summary's fuels and solar heat keep their +0.
-  if (IndividualHeatingIsZero(m)) {
-    RunCheckedStep("CalcIndividualHeating", [&] {
-      LoadDistributionFile(m.distributions, m.fmt, m.input.Filnavn_individual_heatdemand,
-                           m.engine.LoadedDistribution);
-      LoadDistributionFile(m.distributions, m.fmt, m.input.Filnavn_individual_solar,
-                           m.engine.LoadedDistribution);
-    });
-  } else {
+  // step that would write nothing else is left out (without households it reads no profile either);
+  // the summary's fuels and solar heat keep their +0.
+  if (!IndividualHeatingIsZero(m)) {
     RunCheckedStep("CalcIndividualHeating", [&] { CalcIndividualHeating(m); });
     RunCheckedStep("RefreshIndividualHeatingSummary", [&] { RefreshHouseholdResults(m); });
   }

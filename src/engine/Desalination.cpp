@@ -64,7 +64,7 @@ void CalcDesalinationDemand(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   auto& d = e.LoadedDistribution;
-  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_Freshwater, d);
+  LoadDistributionFor(m, in.Filnavn_Freshwater, {in.FreshWaterDemand}, d);
   SpreadAnnualAmount(in.FreshWaterDemand, d, e.hourarray_freshwater_demand);
   auto demand = e.hourarray_freshwater_demand.Raw();
 

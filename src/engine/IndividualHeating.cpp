@@ -257,8 +257,20 @@ void CalcIndividualHeating(Model& m) {
   if (!heatPumps) ClearHeatPumpHouses(e);
   if (!electricBoilers) ClearElectricBoilerHouses(e);
 
+  // The two profiles spread the kinds' annual heat and solar heat; without either, no file is read.
+  bool anyHeat = in.input_HH_HP_heat != 0 || in.input_HH_EB_heat != 0;
+  bool anySolar = in.input_HH_HP_solar != 0 || in.input_HH_EB_solar != 0;
+  for (const auto& k : boilers) {
+    anyHeat = anyHeat || k.annualHeat != 0;
+    anySolar = anySolar || k.solarAmount != 0;
+  }
+  for (const auto& k : chps) {
+    anyHeat = anyHeat || k.annualHeat != 0;
+    anySolar = anySolar || k.solarAmount != 0;
+  }
+
   // Demand of every kind from one profile, and its solar-share series.
-  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_individual_heatdemand, e.LoadedDistribution);
+  LoadDistributionIf(m, anyHeat, in.Filnavn_individual_heatdemand, e.LoadedDistribution);
   {
     const AnnualSpread spread(e.LoadedDistribution);
     ForEachPresent(boilers, [&](BoilerHouses& k) { spread.Into(k.annualHeat, k.demand); });
@@ -286,7 +298,7 @@ void CalcIndividualHeating(Model& m) {
   }
 
   // Solar heat of every kind from one profile.
-  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_individual_solar, e.LoadedDistribution);
+  LoadDistributionIf(m, anySolar, in.Filnavn_individual_solar, e.LoadedDistribution);
   {
     const AnnualSpread spread(e.LoadedDistribution);
     ForEachPresent(boilers, [&](BoilerHouses& k) { spread.Into(k.solarAmount, k.solar); });

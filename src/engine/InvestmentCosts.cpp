@@ -254,9 +254,13 @@ double AnnualInvestment(const InputDataSet& in, const InvestmentCostRow& row, do
 }  // namespace
 
 void ComputeInvestmentCosts(Model& m) {
+  CalcDistrictHeatingDemand(m);  // the size of the group-1 boilers follows the peak demand
+  ComputeInvestmentCostsOfDemand(m);
+}
+
+void ComputeInvestmentCostsOfDemand(Model& m) {
   const auto& in = m.input;
   auto& e = m.engine;
-  CalcDistrictHeatingDemand(m);  // the size of the group-1 boilers follows the peak demand
 
   // Every row is worked out before anything is stored, so that an input that cannot be costed leaves
   // the previous results whole.

@@ -259,11 +259,13 @@ void DispatchHeatPump(Model& m, const DhGroup& g) {
         g.UpdateStorage(m, h, h);
       } else if (storage[h] > storageCap) {
         // The surplus does not fit: move the pumps' production here from a dearer earlier hour.
-        const int from = FindHourToMoveProductionFrom(
-            h, 1, heat, hpHeat.Raw(), price.Raw(), priceNow, MoveFrom::DearerHour, [&](int k) {
-              if (k == 1) g.UpdateStorage(m, 1, 1);  // hour 1 follows hour 8784, which may have changed since
-              return storage[k] < heat;
-            });
+        // Each hour of the walk is recomputed: hours whose heat fitted under the boilers' were not
+        // booked in the store by this step and may still hold an earlier pass's content.
+        const int from = FindHourToMoveProductionFrom(h, 1, heat, hpHeat.Raw(), price.Raw(), priceNow,
+                                                      MoveFrom::DearerHour, [&](int k) {
+                                                        g.UpdateStorage(m, k, k);
+                                                        return storage[k] < heat;
+                                                      });
         if (from != 0) {
           hpHeat[from] -= heat;
           hpEl[from] = hpHeat[from] / cop;
@@ -358,13 +360,16 @@ void DispatchChp(Model& m, const DhGroup& g) {
           if (!g.Group3) {
             from = FindHourToMoveProductionFrom(h, 1, dq, chpHeat.Raw(), price.Raw(), priceNow,
                                                 MoveFrom::CheaperHour, [&](int k) {
-                                                  if (k == 1) g.UpdateStorage(m, 1, 1);
+                                                  g.UpdateStorage(m, k, k);
                                                   return storage[k] < dq;
                                                 });
           } else if (h > 1) {
-            from = FindHourToMoveProductionFrom(
-                h, 2, dq, chpHeat.Raw(), price.Raw(), priceNow, MoveFrom::CheaperHour,
-                [&](int k) { return storage[k - 1] == storageCap || storage[k] < dq; });
+            from = FindHourToMoveProductionFrom(h, 2, dq, chpHeat.Raw(), price.Raw(), priceNow,
+                                                MoveFrom::CheaperHour, [&](int k) {
+                                                  if (storage[k - 1] == storageCap) return true;
+                                                  g.UpdateStorage(m, k, k);
+                                                  return storage[k] < dq;
+                                                });
           }
           if (from != 0) {
             chpHeat[from] -= dq;

@@ -450,6 +450,9 @@ void RestoreChp3Minimum(Model& m) {
     e.hourarray_chp3_el[h] += e.hourarray_chp3_min_el[h];
     e.hourarray_chp3_min_el[h] = 0;
   }
+  // The plants' whole heat, the heat of their electricity that their fuel follows. Where the minimum
+  // makes more heat than the group takes, the store booked only what the group took; the heat balance
+  // shows the rest as a surplus, as in the technical regulation.
   if (in.input_eff_chp3_el != 0)
     for (int h = 1; h <= kHoursPerYear; ++h)
       e.hourarray_chp3_heat[h] = in.input_eff_chp3_th * e.hourarray_chp3_el[h] / in.input_eff_chp3_el;

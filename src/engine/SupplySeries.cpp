@@ -21,14 +21,12 @@ void NormaliseProfile(THourlySeries& profile) {
 }
 
 // One renewable source: the profile lifted by the correction factor, times the capacity (MW).
-void RenewableSource(Model& m, const std::string& fileName, bool alwaysLoad, double capacity, double factor,
+// A source without capacity produces nothing whatever its profile, and reads none.
+void RenewableSource(Model& m, const std::string& fileName, double capacity, double factor,
                      THourlySeries& series, TSeriesStatistics& record, double& production) {
   auto& e = m.engine;
   auto& d = e.LoadedDistribution;
-  if (alwaysLoad || capacity != 0)
-    LoadDistributionFile(m.distributions, m.fmt, fileName, d);
-  else
-    d.Fill(0);
+  LoadDistributionFor(m, fileName, {capacity}, d);
   NormaliseProfile(d);
   production = AnnualSumTWh(d) * capacity;
   auto profile = d.Raw();
@@ -51,44 +49,44 @@ void RenewableSource(Model& m, const std::string& fileName, bool alwaysLoad, dou
 void CalcRes1Res2Production(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
-  RenewableSource(m, in.Filnavn_wave, true, in.input_RES1_capacity, in.input_RES1_factor, e.hourarray_RES1,
+  RenewableSource(m, in.Filnavn_wave, in.input_RES1_capacity, in.input_RES1_factor, e.hourarray_RES1,
                   e.stat_RES1, e.Prod_RES1);
-  RenewableSource(m, in.Filnavn_wind, true, in.input_RES2_capacity, in.input_RES2_factor, e.hourarray_RES2,
+  RenewableSource(m, in.Filnavn_wind, in.input_RES2_capacity, in.input_RES2_factor, e.hourarray_RES2,
                   e.stat_RES2, e.Prod_RES2);
 }
 
 void CalcRes3Production(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
-  RenewableSource(m, in.Filnavn_pv, false, in.input_RES3_capacity, in.input_RES3_factor, e.hourarray_RES3,
+  RenewableSource(m, in.Filnavn_pv, in.input_RES3_capacity, in.input_RES3_factor, e.hourarray_RES3,
                   e.stat_RES3, e.Prod_RES3);
 }
 
 void CalcRes4Production(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
-  RenewableSource(m, in.Filnavn_RES4, false, in.input_RES4_capacity, in.input_RES4_factor, e.hourarray_RES4,
+  RenewableSource(m, in.Filnavn_RES4, in.input_RES4_capacity, in.input_RES4_factor, e.hourarray_RES4,
                   e.stat_RES4, e.Prod_RES4);
 }
 
 void CalcRes5Production(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
-  RenewableSource(m, in.Filnavn_RES5, false, in.input_RES5_capacity, in.input_RES5_factor, e.hourarray_RES5,
+  RenewableSource(m, in.Filnavn_RES5, in.input_RES5_capacity, in.input_RES5_factor, e.hourarray_RES5,
                   e.stat_RES5, e.Prod_RES5);
 }
 
 void CalcRes6Production(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
-  RenewableSource(m, in.Filnavn_RES6, false, in.input_RES6_capacity, in.input_RES6_factor, e.hourarray_RES6,
+  RenewableSource(m, in.Filnavn_RES6, in.input_RES6_capacity, in.input_RES6_factor, e.hourarray_RES6,
                   e.stat_RES6, e.Prod_RES6);
 }
 
 void CalcRes7Production(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
-  RenewableSource(m, in.Filnavn_RES7, false, in.input_RES7_capacity, in.input_RES7_factor, e.hourarray_RES7,
+  RenewableSource(m, in.Filnavn_RES7, in.input_RES7_capacity, in.input_RES7_factor, e.hourarray_RES7,
                   e.stat_RES7, e.Prod_RES7);
 }
 
@@ -179,7 +177,7 @@ void CalcHydroPower(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   auto& d = e.LoadedDistribution;
-  LoadDistributionFile(m.distributions, m.fmt, in.filnavn_hydro_water, d);
+  LoadDistributionFor(m, in.filnavn_hydro_water, {in.input_hydro_watersupply}, d);
   for (double& value : d.Raw())
     if (value < 0) value = 0;
   SpreadAnnualAmount(in.input_hydro_watersupply, d, e.hourarray_hydro_water_supply);

@@ -97,7 +97,7 @@ void ShowCoolingSummary(Model& m) {
                            in.input_Cooling_Chillers_demand;
   const double netSum = netElectric + dv.Cooling_gr1_NetDemand + dv.Cooling_gr2_NetDemand +
                         dv.Cooling_gr3_NetDemand + dv.Cooling_Chiller_NetDemand;
-  RunSummaryStep(m, "CalcCoolingDemand", CalcCoolingDemand);
+  const bool cooling = RunFileStep(m, "CalcCoolingDemand", CalcCoolingDemand);
   const double heat[3] = {AnnualSumTWh(e.hourarray_cooling_heat_dhgr1),
                           AnnualSumTWh(e.hourarray_cooling_heat_dhgr2),
                           AnnualSumTWh(e.hourarray_cooling_heat_dhgr3)};
@@ -108,27 +108,33 @@ void ShowCoolingSummary(Model& m) {
       AnnualSumTWh(e.hourarray_natural_cooling_gr3), AnnualSumTWh(e.hourarray_natural_cooling_chillers)};
   sf.Cooling_sum_eldemand = in.Input_Cooling_el_demand + e.stat_cooling_chillers_el[16];
 
-  ShowFigure(m, "Cooling_sum_eldemand", 2, sf.Cooling_sum_eldemand);
+  ShowFigureIf(m, cooling, "Cooling_sum_eldemand", 2, sf.Cooling_sum_eldemand);
   ShowFigure(m, "Coolingdemand_el", 2, dv.Coolingdemand_el);
   ShowFigure(m, "NetCoolingdemand_el", 2, netElectric);
   ShowFigure(m, "Cooling_gr1_NetDemand", 2, dv.Cooling_gr1_NetDemand);
   ShowFigure(m, "Cooling_gr2_NetDemand", 2, dv.Cooling_gr2_NetDemand);
   ShowFigure(m, "Cooling_gr3_NetDemand", 2, dv.Cooling_gr3_NetDemand);
   ShowFigure(m, "Cooling_Chiller_NetDemand", 2, dv.Cooling_Chiller_NetDemand);
-  ShowFigure(m, "Cooling_DHgr1_HeatDemand", 2, heat[0]);
-  ShowFigure(m, "Cooling_DHgr2_HeatDemand", 2, heat[1]);
-  ShowFigure(m, "Cooling_DHgr3_HeatDemand", 2, heat[2]);
-  ShowFigure(m, "CoolingChillers_el_demand", 2, AnnualSumTWh(e.hourarray_cooling_chillers_el));
-  ShowFigure(m, "NaturalCooling_DHgr1_Output", 2, natural[0]);
-  ShowFigure(m, "NaturalCooling_DHgr2_Output", 2, natural[1]);
-  ShowFigure(m, "NaturalCooling_DHgr3_Output", 2, natural[2]);
-  ShowFigure(m, "NaturalCooling_Chillers_Output", 2, natural[3]);
+  ShowFigureIf(m, cooling, "Cooling_DHgr1_HeatDemand", 2, heat[0]);
+  ShowFigureIf(m, cooling, "Cooling_DHgr2_HeatDemand", 2, heat[1]);
+  ShowFigureIf(m, cooling, "Cooling_DHgr3_HeatDemand", 2, heat[2]);
+  ShowFigureIf(m, cooling, "CoolingChillers_el_demand", 2, AnnualSumTWh(e.hourarray_cooling_chillers_el));
+  ShowFigureIf(m, cooling, "NaturalCooling_DHgr1_Output", 2, natural[0]);
+  ShowFigureIf(m, cooling, "NaturalCooling_DHgr2_Output", 2, natural[1]);
+  ShowFigureIf(m, cooling, "NaturalCooling_DHgr3_Output", 2, natural[2]);
+  ShowFigureIf(m, cooling, "NaturalCooling_Chillers_Output", 2, natural[3]);
   ShowFigure(m, "CoolingDemand_Sum", 2, demandSum);
-  ShowFigure(m, "Cooling_Sum_Heatdemand", 2, heat[0] + heat[1] + heat[2]);
+  ShowFigureIf(m, cooling, "Cooling_Sum_Heatdemand", 2, heat[0] + heat[1] + heat[2]);
   ShowFigure(m, "Cooling_sum_NetDemand", 2, netSum);
   ShowFigure(m, "NaturalCooling_Sum_Input", 2, naturalInput);
-  ShowFigure(m, "NaturalCooling_Sum_Output", 2, natural[0] + natural[1] + natural[2] + natural[3]);
-  DrawCoolingChart(m);
+  ShowFigureIf(m, cooling, "NaturalCooling_Sum_Output", 2, natural[0] + natural[1] + natural[2] + natural[3]);
+  if (cooling) {
+    DrawCoolingChart(m);
+  } else {
+    // The hourly series are still another data set's: the charts show nothing.
+    for (const char* chart : {"Chart4", "Chart5"})
+      for (forms::ChartSeries& series : m.form.Get<forms::Chart>(chart).Series) series.Clear();
+  }
 }
 
 void RefreshCoolingSummary(Model& m) {

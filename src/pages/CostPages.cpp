@@ -7,6 +7,8 @@
 #include "dataset/FloatingPoint.h"
 #include "engine/AccountsSteps.h"
 #include "engine/CoreSteps.h"
+#include "engine/DerivedValues.h"
+#include "engine/HeatFuelSteps.h"
 #include "engine/InvestmentCostRows.h"
 #include "pages/CostPagesRows.h"
 #include "pages/RefreshSummaries.h"
@@ -75,15 +77,50 @@ double RowInvestment(const Model& m, int slot) {
          (m.input.*kInvestmentCostRows[static_cast<std::size_t>(slot - 1)].Investment);
 }
 
-void ShowCostRow(Model& m, const CostPageRow& row) {
+// Rows sized by a figure of a step that reads distribution files; while that step's figures are another
+// data set's (FiguresCurrent), the row and the two totals show nothing.
+struct RowOfFileStep {
+  int Slot;
+  void (*Step)(Model&);
+};
+
+// clang-format off
+constexpr RowOfFileStep kRowsOfFileSteps[] = {
+  {41, RefreshWaste},                  // geothermal heat pumps, by the peak of the waste distribution
+  {43, CalcGasificationPlant},
+  {44, CalcBioDieselPlant},
+  {45, CalcBioPetrolPlant},
+  {46, CalcBioJetFuelPlant},
+  {52, CalcBiogasPlant},
+  {53, CalcGasificationPlant},
+  {54, CalcDesalinationDemand},
+  {56, CalcDistrictHeatingDemand},     // group-1 boilers, by the peak demand
+};
+// clang-format on
+
+bool RowCurrent(const Model& m, int slot) {
+  for (const RowOfFileStep& row : kRowsOfFileSteps)
+    if (row.Slot == slot && !FiguresCurrent(m, row.Step)) return false;
+  return true;
+}
+
+bool AllRowsCurrent(const Model& m) {
+  for (const RowOfFileStep& row : kRowsOfFileSteps)
+    if (!FiguresCurrent(m, row.Step)) return false;
+  return true;
+}
+
+// `current` false: the row's size could not be worked out for this data set, and its captions are empty.
+void ShowCostRow(Model& m, const CostPageRow& row, bool current) {
   const auto& e = m.engine;
   if (!row.Size.empty())
     ShowText(m, row.Size,
-             FigureText(row.SizeDecimals, e.InvestmentSize[row.Slot], m.fmt, row.Size) + " " +
-                 SizeUnitText(m.input, row.Unit));
-  if (!row.Inv.empty()) ShowFigure(m, row.Inv, 0, RowInvestment(m, row.Slot));
-  ShowFigure(m, row.Ann, 0, e.AnnualInvestment[row.Slot]);
-  ShowFigure(m, row.FOM, 0, e.FixedOMCostsShown[row.Slot]);
+             current ? FigureText(row.SizeDecimals, e.InvestmentSize[row.Slot], m.fmt, row.Size) + " " +
+                           SizeUnitText(m.input, row.Unit)
+                     : std::string());
+  if (!row.Inv.empty()) ShowFigureIf(m, current, row.Inv, 0, RowInvestment(m, row.Slot));
+  ShowFigureIf(m, current, row.Ann, 0, e.AnnualInvestment[row.Slot]);
+  ShowFigureIf(m, current, row.FOM, 0, e.FixedOMCostsShown[row.Slot]);
 }
 
 // The hidden total rows of the synthesis plants that the results text copies.
@@ -104,8 +141,9 @@ void ShowCombinedRows(Model& m, const char* number, std::initializer_list<int> s
 constexpr int kAdditionalSlots[] = {29, 30, 31, 33, 34, 35, 36, 37, 38, 39,
                                     58, 59, 60, 61, 62, 63, 64, 65, 66, 67};
 
-// Houses heated by the individual heat (1000 units): none without heat; without a heat demand per house
-// the number cannot be given and the caption shows a dash.
+// Houses heated by the individual heat (1000 units): none without heat. A heat demand per house of 0 with
+// heat to count never gets here: the investment step refuses such a data set first, with its message,
+// and the cost captions keep their texts. The dash only guards the division.
 void ShowHeatedHouses(Model& m) {
   const auto& in = m.input;
   const double heat = m.summaries.HH_total_heat;
@@ -123,13 +161,17 @@ void ShowHeatedHouses(Model& m) {
 
 void ShowCostPages(Model& m) {
   RunSummaryStep(m, "CalcMarginalProductionPrices", CalcMarginalProductionPrices);
-  RunSummaryStep(m, "ComputeInvestmentCosts", ComputeInvestmentCosts);
+  // Without the district-heating distribution every row but the group-1 boilers and the two totals
+  // still shows this data set's costs.
+  RunFileStep(m, "CalcDistrictHeatingDemand", CalcDistrictHeatingDemand);
+  RunSummaryStep(m, "ComputeInvestmentCosts", ComputeInvestmentCostsOfDemand);
+  const bool totals = AllRowsCurrent(m);
   for (const PriceCaptionRow& row : kPriceCaptionRows) ShowPrice(m, row);
 
   const auto& in = m.input;
   const auto& e = m.engine;
   for (const CostPageRow& row : kCostPageRows) {
-    ShowCostRow(m, row);
+    ShowCostRow(m, row, RowCurrent(m, row.Slot));
     if (row.Slot == 25) {
       ShowText(m, "Label1101", in.VehicleUnit);
       ShowHeatedHouses(m);
@@ -156,8 +198,8 @@ void ShowCostPages(Model& m) {
   }
   ShowFigure(m, "Ann_various_sum", 0, variousAnnual);
   ShowFigure(m, "FOM_various_sum", 0, variousFixed);
-  ShowFigure(m, "Label657", 0, e.CostAnnualInvestment);
-  ShowFigure(m, "Label659", 0, e.CostFixedOperation);
+  ShowFigureIf(m, totals, "Label657", 0, e.CostAnnualInvestment);
+  ShowFigureIf(m, totals, "Label659", 0, e.CostFixedOperation);
 }
 
 void CostShow(Model& m) {

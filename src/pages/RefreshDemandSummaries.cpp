@@ -24,16 +24,19 @@ double CapacityFactor(const THourlySeries& production, double capacity) {
 }  // namespace
 
 void ShowRenewableHeatSummary(Model& m) {
-  RunSummaryStep(m, "CalcRes1Res2Production", CalcRes1Res2Production);
-  RunSummaryStep(m, "CalcRes3Production", CalcRes3Production);
-  RunSummaryStep(m, "CalcRes4Production", CalcRes4Production);
-  RunSummaryStep(m, "CalcRes5Production", CalcRes5Production);
-  RunSummaryStep(m, "CalcRes6Production", CalcRes6Production);
-  RunSummaryStep(m, "CalcRes7Production", CalcRes7Production);
-  RunSummaryStep(m, "CalcCSPProduction", CalcCSPProduction);
+  const bool res12 = RunFileStep(m, "CalcRes1Res2Production", CalcRes1Res2Production);
+  const bool res[7] = {res12,
+                       res12,
+                       RunFileStep(m, "CalcRes3Production", CalcRes3Production),
+                       RunFileStep(m, "CalcRes4Production", CalcRes4Production),
+                       RunFileStep(m, "CalcRes5Production", CalcRes5Production),
+                       RunFileStep(m, "CalcRes6Production", CalcRes6Production),
+                       RunFileStep(m, "CalcRes7Production", CalcRes7Production)};
+  const bool csp = RunFileStep(m, "CalcCSPProduction", CalcCSPProduction);
   RunSummaryStep(m, "SumRes4To7", SumRes4To7);
-  RunSummaryStep(m, "CalcDistrictHeatingDemand", CalcDistrictHeatingDemand);
-  RunSummaryStep(m, "CalcSolarThermalDH", CalcSolarThermalDH);
+  // The solar heat of each group is limited by the group's demand.
+  const bool demand = RunFileStep(m, "CalcDistrictHeatingDemand", CalcDistrictHeatingDemand);
+  const bool solarHeat = RunFileStep(m, "CalcSolarThermalDH", CalcSolarThermalDH) && demand;
   const auto& in = m.input;
   const auto& e = m.engine;
   const auto& dv = m.derived;
@@ -66,14 +69,14 @@ void ShowRenewableHeatSummary(Model& m) {
   const double capacity[7] = {in.input_RES1_capacity, in.input_RES2_capacity, in.input_RES3_capacity,
                               in.input_RES4_capacity, in.input_RES5_capacity, in.input_RES6_capacity,
                               in.input_RES7_capacity};
-  for (int k = 0; k < 7; ++k) ShowFigure(m, "Prod_RES" + std::to_string(k + 1), 2, prod[k]);
-  ShowFigure(m, "Prod_CSP", 2, AnnualSumTWh(e.hourarray_csp_el));
-  ShowFigure(m, "StorageLoss_CSP", 2, AnnualSumTWh(e.hourarray_csp_loss));
+  for (int k = 0; k < 7; ++k) ShowFigureIf(m, res[k], "Prod_RES" + std::to_string(k + 1), 2, prod[k]);
+  ShowFigureIf(m, csp, "Prod_CSP", 2, AnnualSumTWh(e.hourarray_csp_el));
+  ShowFigureIf(m, csp, "StorageLoss_CSP", 2, AnnualSumTWh(e.hourarray_csp_loss));
   for (int k = 0; k < 7; ++k)
-    ShowFigure(m, "Prod_RES" + std::to_string(k + 1) + "_cor", 2, AnnualSumTWh(*series[k]));
+    ShowFigureIf(m, res[k], "Prod_RES" + std::to_string(k + 1) + "_cor", 2, AnnualSumTWh(*series[k]));
   for (int k = 0; k < 7; ++k)
-    ShowFigure(m, "CapFac" + std::to_string(k + 1), 2, CapacityFactor(*series[k], capacity[k]));
-  ShowFigure(m, "sum_solar", 2, solar);
+    ShowFigureIf(m, res[k], "CapFac" + std::to_string(k + 1), 2, CapacityFactor(*series[k], capacity[k]));
+  ShowFigureIf(m, solarHeat, "sum_solar", 2, solar);
   ShowFigure(m, "sum_dh_ann", 2, dhAnnual);
   ShowFigure(m, "sum_dh_ann2", 2, dhAnnual);
   ShowFigure(m, "sum_dh_prod_gr1", 2, in.input_dh_ann_gr1);
@@ -91,18 +94,18 @@ void ShowRenewableHeatSummary(Model& m) {
   ShowFigure(m, "sum_cshp_el", 2, dv.sum_cshp_el);
   ShowFigure(m, "sum_ind_surplus_heat", 2, dv.sum_ind_surplus_heat);
   ShowFigure(m, "sum_geo_th", 2, dv.sum_geo_th);
-  ShowFigure(m, "Solar_result_gr1", 2, sf.Solar_result_gr1);
-  ShowFigure(m, "Solarstorage_result_gr1", 2, e.Solarstorage_result_gr1);
-  ShowFigure(m, "Solar_result_gr2", 2, sf.Solar_result_gr2);
-  ShowFigure(m, "Solar_result_gr3", 2, sf.Solar_result_gr3);
+  ShowFigureIf(m, solarHeat, "Solar_result_gr1", 2, sf.Solar_result_gr1);
+  ShowFigureIf(m, solarHeat, "Solarstorage_result_gr1", 2, e.Solarstorage_result_gr1);
+  ShowFigureIf(m, solarHeat, "Solar_result_gr2", 2, sf.Solar_result_gr2);
+  ShowFigureIf(m, solarHeat, "Solar_result_gr3", 2, sf.Solar_result_gr3);
 }
 
 void ShowIndividualHeatingSummary(Model& m) {
   // The boiler heats the engine's fuel costs and the cost pages read, then the household series and the
   // boiler fuels and solar heat the fuel balance reads.
   RefreshBoilerHeat(m);
-  RunSummaryStep(m, "CalcIndividualHeating", CalcIndividualHeating);
-  RefreshHouseholdResults(m);
+  const bool houses = RunFileStep(m, "CalcIndividualHeating", CalcIndividualHeating);
+  if (houses) RefreshHouseholdResults(m);
   const auto& in = m.input;
   const auto& e = m.engine;
   const auto& dv = m.derived;
@@ -128,15 +131,15 @@ void ShowIndividualHeatingSummary(Model& m) {
   ShowFigure(m, "HH_oilboiler_heat", 2, dv.HH_oilboiler_heat);
   ShowFigure(m, "HH_Ngasboiler_heat", 2, dv.HH_Ngasboiler_heat);
   ShowFigure(m, "HH_Bioboiler_heat", 2, dv.HH_Bioboiler_heat);
-  ShowFigure(m, "HH_coalboiler_fuel", 2, dv.HH_coalboiler_fuel);
-  ShowFigure(m, "HH_oilboiler_fuel", 2, dv.HH_oilboiler_fuel);
-  ShowFigure(m, "HH_Ngasboiler_fuel", 2, dv.HH_Ngasboiler_fuel);
-  ShowFigure(m, "HH_Bioboiler_fuel", 2, dv.HH_Bioboiler_fuel);
-  ShowFigure(m, "HH_H2CHP_fuel", 2, chpFuel[0]);
-  ShowFigure(m, "HH_NgasCHP_fuel", 2, chpFuel[1]);
-  ShowFigure(m, "HH_BioCHP_Fuel", 2, chpFuel[2]);
-  ShowFigure(m, "HH_H2CHP_el", 2, chpEl[0]);
-  ShowFigure(m, "HH_NgasCHP_el", 2, chpEl[1]);
+  ShowFigureIf(m, houses, "HH_coalboiler_fuel", 2, dv.HH_coalboiler_fuel);
+  ShowFigureIf(m, houses, "HH_oilboiler_fuel", 2, dv.HH_oilboiler_fuel);
+  ShowFigureIf(m, houses, "HH_Ngasboiler_fuel", 2, dv.HH_Ngasboiler_fuel);
+  ShowFigureIf(m, houses, "HH_Bioboiler_fuel", 2, dv.HH_Bioboiler_fuel);
+  ShowFigureIf(m, houses, "HH_H2CHP_fuel", 2, chpFuel[0]);
+  ShowFigureIf(m, houses, "HH_NgasCHP_fuel", 2, chpFuel[1]);
+  ShowFigureIf(m, houses, "HH_BioCHP_Fuel", 2, chpFuel[2]);
+  ShowFigureIf(m, houses, "HH_H2CHP_el", 2, chpEl[0]);
+  ShowFigureIf(m, houses, "HH_NgasCHP_el", 2, chpEl[1]);
   struct SolarCaption {
     const char* caption;
     const THourlySeries* series;
@@ -150,14 +153,14 @@ void ShowIndividualHeatingSummary(Model& m) {
                                 SolarCaption{"HH_BioCHP_solar_output", &e.hourarray_hh_biochp_solar},
                                 SolarCaption{"HH_HP_solar_output", &e.hourarray_hh_hp_solar},
                                 SolarCaption{"HH_EB_solar_output", &e.hourarray_hh_eb_solar}})
-    ShowFigure(m, s.caption, 2, AnnualSumTWh(*s.series));
-  ShowFigure(m, "HH_BioCHP_el", 2, chpEl[2]);
-  ShowFigure(m, "HH_HP_el", 2, sf.HH_HP_el);
-  ShowFigure(m, "HH_EB_el", 2, ebEl);
-  ShowFigure(m, "HH_total_fuel", 2, totalFuel);
+    ShowFigureIf(m, houses, s.caption, 2, AnnualSumTWh(*s.series));
+  ShowFigureIf(m, houses, "HH_BioCHP_el", 2, chpEl[2]);
+  ShowFigureIf(m, houses, "HH_HP_el", 2, sf.HH_HP_el);
+  ShowFigureIf(m, houses, "HH_EB_el", 2, ebEl);
+  ShowFigureIf(m, houses, "HH_total_fuel", 2, totalFuel);
   ShowFigure(m, "HH_total_heat", 2, sf.HH_total_heat);
-  ShowFigure(m, "HH_total_el", 2, totalEl);
-  ShowFigure(m, "HH_Total_solar", 2, dv.HH_Total_solar);
+  ShowFigureIf(m, houses, "HH_total_el", 2, totalEl);
+  ShowFigureIf(m, houses, "HH_Total_solar", 2, dv.HH_Total_solar);
   ShowFigure(m, "sum_all_heat_demand", 2, allHeat);
 
   const bool storageLimits = in.Input_Button_IndvHPStorage == "Active";
@@ -166,8 +169,8 @@ void ShowIndividualHeatingSummary(Model& m) {
 }
 
 void ShowElectricityDemandSummary(Model& m) {
-  RunSummaryStep(m, "CalcElectricityDemand", CalcElectricityDemand);
-  if (m.engine.WarnNegativeElDemand)
+  const bool demand = RunFileStep(m, "CalcElectricityDemand", CalcElectricityDemand);
+  if (demand && m.engine.WarnNegativeElDemand)
     WarningTxt(m.form, " (6) Negative Eldemand in hours when subtracting cooling and/or heating");
   else
     RunSummaryStep(m, "ShowElectrolyserWarnings", ShowElectrolyserWarnings);
@@ -184,11 +187,14 @@ void ShowElectricityDemandSummary(Model& m) {
   const double dhAnnual = in.input_dh_ann_gr1 + in.input_dh_ann_gr2 + in.input_dh_ann_gr3;
   const double conversion =
       in.input_Biogas_elec + e.GasiElDemand + e.BioDieselElDemand + e.BioPetrolElDemand + e.BioJPElDemand;
+  // The heat pumps and cooling come from the other summaries' steps.
+  const bool heatPumps = FiguresCurrent(m, CalcIndividualHeating);
+  const bool cooling = FiguresCurrent(m, CalcCoolingDemand);
   ShowFigure(m, "Demand_elec_heating2", 2, in.input_HH_EB_heat);
-  ShowFigure(m, "Demand_el_hp", 2, -sf.HH_HP_el);
-  ShowFigure(m, "Demand_elec_cooling2", 2, sf.Cooling_sum_eldemand);
-  ShowFigure(m, "Sum_eldemand_exclEB", 2, withoutHeatingAndCooling);
-  ShowFigure(m, "sum_eldemand", 2, sf.sum_eldemand);
+  ShowFigureIf(m, heatPumps, "Demand_el_hp", 2, -sf.HH_HP_el);
+  ShowFigureIf(m, cooling, "Demand_elec_cooling2", 2, sf.Cooling_sum_eldemand);
+  ShowFigureIf(m, demand, "Sum_eldemand_exclEB", 2, withoutHeatingAndCooling);
+  ShowFigureIf(m, demand && heatPumps && cooling, "sum_eldemand", 2, sf.sum_eldemand);
   ShowFigure(m, "sum_dh_ann", 2, dhAnnual);
   ShowFigure(m, "sum_dh_ann2", 2, dhAnnual);
   ShowFigure(m, "StaticText30", 2, conversion);

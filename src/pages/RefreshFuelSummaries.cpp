@@ -48,7 +48,8 @@ void ShowTransportFuelSummary(Model& m) {
                         in.Input_NH3_input * in.Input_km_NH3};
   double kmTotal = 0;
   for (double k : km) kmTotal += k;
-  RunSummaryStep(m, "CalcTransportHydrogen", CalcTransportHydrogen);
+  // No caption here shows what the step reads from the hydrogen distributions.
+  RunFileStep(m, "CalcTransportHydrogen", CalcTransportHydrogen);
 
   ShowFigure(m, "Output_BioDiesel_Transport", 2, e.BioDieselTransportOutput);
   ShowFigure(m, "Output_BioPetrol_Transport", 2, e.Output_BioPetrol_Transport);
@@ -83,7 +84,8 @@ void ShowElectrofuelSummary(Model& m) {
   RefreshElectrofuels(m);
   RunSummaryStep(m, "CalcSynHydroFuels", CalcSynHydroFuels);
   RunSummaryStep(m, "CalcSynMethanFuels", CalcSynMethanFuels);
-  RunSummaryStep(m, "CalcTransportHydrogen", CalcTransportHydrogen);
+  // No caption here shows what the step reads from the hydrogen distributions.
+  RunFileStep(m, "CalcTransportHydrogen", CalcTransportHydrogen);
   const auto& in = m.input;
   const auto& e = m.engine;
   const double co2Heat =
@@ -122,22 +124,22 @@ void ShowElectrofuelSummary(Model& m) {
 }
 
 void ShowDesalinationSummary(Model& m) {
-  RunSummaryStep(m, "CalcDesalinationDemand", CalcDesalinationDemand);
+  const bool water = RunFileStep(m, "CalcDesalinationDemand", CalcDesalinationDemand);
   const auto& e = m.engine;
-  ShowFigure(m, "DesalinationMinCap", 0, e.DesalinationMinCap);
-  ShowFigure(m, "FreshWaterPumpMinCap", 2, e.FreshWaterPumpMinCap);
-  ShowFigure(m, "FreshWaterStorageDifference", 2, e.FreshWaterStorageDifference);
-  ShowFigure(m, "SaltWaterDemand", 2, e.SaltWaterDemand);
-  ShowFigure(m, "ElectricityProduction", 2, e.ElectricityProduction);
-  ShowFigure(m, "ElectricityDemandDesalination", 2, e.ElectricityDemandDesalination);
-  ShowFigure(m, "ElectricityDemandPump", 2, e.ElectricityDemandPump);
-  ShowFigure(m, "BrineProduction", 2, e.BrineProduction);
+  ShowFigureIf(m, water, "DesalinationMinCap", 0, e.DesalinationMinCap);
+  ShowFigureIf(m, water, "FreshWaterPumpMinCap", 2, e.FreshWaterPumpMinCap);
+  ShowFigureIf(m, water, "FreshWaterStorageDifference", 2, e.FreshWaterStorageDifference);
+  ShowFigureIf(m, water, "SaltWaterDemand", 2, e.SaltWaterDemand);
+  ShowFigureIf(m, water, "ElectricityProduction", 2, e.ElectricityProduction);
+  ShowFigureIf(m, water, "ElectricityDemandDesalination", 2, e.ElectricityDemandDesalination);
+  ShowFigureIf(m, water, "ElectricityDemandPump", 2, e.ElectricityDemandPump);
+  ShowFigureIf(m, water, "BrineProduction", 2, e.BrineProduction);
 }
 
 void ShowMarketPriceSummary(Model& m) {
-  RunSummaryStep(m, "PrepareMarketPrices", PrepareMarketPrices);
-  ShowFigure(m, "average_price", 0, m.engine.average_price);
-  ShowFigure(m, "StaticText1", 0, m.engine.average_price);
+  const bool prices = RunFileStep(m, "PrepareMarketPrices", PrepareMarketPrices);
+  ShowFigureIf(m, prices, "average_price", 0, m.engine.average_price);
+  ShowFigureIf(m, prices, "StaticText1", 0, m.engine.average_price);
 }
 
 void ShowCcsSummary(Model& m) {

@@ -64,17 +64,25 @@ void RunAll(Model& m, std::span<const RefresherRow> order) {
   ReadInputDataFromForm(m);
   std::exception_ptr first;
   std::vector<std::string> reported;
+  m.summaries.MissingFiles.clear();
+  auto report = [&](const FileNotFoundError& missing) {
+    if (std::find(reported.begin(), reported.end(), missing.Path) == reported.end()) {
+      reported.push_back(missing.Path);
+      m.form.ShowMessage(missing.what());
+    }
+  };
   for (const RefresherRow& row : order) {
     try {
       RunCheckedStep(row.Name, [&] { row.Summary(m); });
     } catch (const FileNotFoundError& missing) {
-      if (std::find(reported.begin(), reported.end(), missing.Path) == reported.end()) {
-        reported.push_back(missing.Path);
-        m.form.ShowMessage(missing.what());
-      }
+      report(missing);
     } catch (...) {
       if (!first) first = std::current_exception();
     }
+    // A summary goes on past a step whose file is missing; every such file is reported.
+    std::vector<std::string> missing;
+    missing.swap(m.summaries.MissingFiles);
+    for (const std::string& path : missing) report(FileNotFoundError(path));
   }
   if (first) std::rethrow_exception(first);
 }

@@ -13,26 +13,26 @@ namespace zv {
 
 void ShowCentralPowerSummary(Model& m) {
   RunSummaryStep(m, "CalcThermalCapacities", CalcThermalCapacities);
-  RunSummaryStep(m, "CalcHydroPower", CalcHydroPower);
-  RunSummaryStep(m, "CalcWishedImportExport", CalcWishedImportExport);
-  RunSummaryStep(m, "CalcNuclearAndGeoPower", CalcNuclearAndGeoPower);
+  const bool hydro = RunFileStep(m, "CalcHydroPower", CalcHydroPower);
+  const bool wish = RunFileStep(m, "CalcWishedImportExport", CalcWishedImportExport);
+  const bool nuclear = RunFileStep(m, "CalcNuclearAndGeoPower", CalcNuclearAndGeoPower);
   const auto& in = m.input;
   const auto& e = m.engine;
   const auto& dv = m.derived;
-  ShowFigure(m, "Sum_WishExport", 2, AnnualSumTWh(e.hourarray_wish_export_raw));
-  ShowFigure(m, "Sum_WishImport", 2, AnnualSumTWh(e.hourarray_wish_import_raw));
-  ShowFigure(m, "Sum_WishExportPotential", 2, AnnualSumTWh(e.hourarray_wish_export));
-  ShowFigure(m, "Sum_WishImportPotential", 2, AnnualSumTWh(e.hourarray_wish_import));
+  ShowFigureIf(m, wish, "Sum_WishExport", 2, AnnualSumTWh(e.hourarray_wish_export_raw));
+  ShowFigureIf(m, wish, "Sum_WishImport", 2, AnnualSumTWh(e.hourarray_wish_import_raw));
+  ShowFigureIf(m, wish, "Sum_WishExportPotential", 2, AnnualSumTWh(e.hourarray_wish_export));
+  ShowFigureIf(m, wish, "Sum_WishImportPotential", 2, AnnualSumTWh(e.hourarray_wish_import));
   ShowFigure(m, "StaticText2", 0, dv.ThermalCapChp2);
   ShowFigure(m, "StaticText4", 0, dv.ThermalCapChp3);
   ShowFigure(m, "StaticText3", 0, dv.ThermalCapHp2);
   ShowFigure(m, "StaticText5", 0, dv.ThermalCapHp3);
-  ShowFigure(m, "StaticText8", 2, e.HydroResult1);
-  ShowFigure(m, "StaticText9", 0, e.HydroResult2);
+  ShowFigureIf(m, hydro, "StaticText8", 2, e.HydroResult1);
+  ShowFigureIf(m, hydro, "StaticText9", 0, e.HydroResult2);
   ShowFigure(m, "StaticText35", 0, in.input_hydro_storage * in.input_HydroPowerStorageYearBegin);
   ShowFigure(m, "StaticText36", 0, in.input_hydro_storage * in.input_HydroPowerStorageYearEnd);
-  ShowFigure(m, "StaticText11", 2, e.NuclearResult);
-  ShowFigure(m, "StaticText29", 2, e.GeothermalResult);
+  ShowFigureIf(m, nuclear, "StaticText11", 2, e.NuclearResult);
+  ShowFigureIf(m, nuclear, "StaticText29", 2, e.GeothermalResult);
   ShowFigure(m, "Label84", 2, in.input_cap_pp_el);
 }
 
@@ -51,7 +51,7 @@ void ShowHydrogenSummary(Model& m) {
   const double demand = HydrogenDemandTotal(m);
   ShowFigure(m, "StaticText6", 0, m.derived.ThermalCapElt2);
   ShowFigure(m, "StaticText7", 0, m.derived.ThermalCapElt3);
-  ShowFigure(m, "StaticText1", 0, e.average_price);
+  ShowFigureIf(m, FiguresCurrent(m, PrepareMarketPrices), "StaticText1", 0, e.average_price);
   ShowFigure(m, "StaticText26", 0, in.input_VC_pump);
   ShowFigure(m, "StaticText27", 0, in.input_Tax_PumpCAES);
   ShowFigure(m, "StaticText25", 0, in.input_VC_turbine);
@@ -69,9 +69,11 @@ void ShowHydrogenSummary(Model& m) {
 }
 
 void ShowWasteSummary(Model& m) {
-  RunSummaryStep(m, "CalcDistrictHeatingDemand", CalcDistrictHeatingDemand);
-  // Sum_RSC, the geothermal heat-pump capacities and the various-products cost, as the engine reads them.
-  RefreshWaste(m);
+  // The district-heating demand is for the engine; no caption here shows it.
+  RunFileStep(m, "CalcDistrictHeatingDemand", CalcDistrictHeatingDemand);
+  // Sum_RSC, the geothermal heat-pump capacities and the various-products cost, as the engine reads them;
+  // only the capacities depend on the waste distribution.
+  const bool capacities = RunFileStep(m, "RefreshWasteSummary", RefreshWaste);
   const auto& in = m.input;
   const auto& dv = m.derived;
   struct Group {
@@ -132,34 +134,34 @@ void ShowWasteSummary(Model& m) {
   ShowFigure(m, "Waste3_el_prod_geo", 2, in.input_Waste3_Waste * in.input_Waste3_eff_el_geo);
   ShowFigure(m, "Waste2_steam_prod", 2, in.input_Waste2_Waste * in.input_Waste2_eff_steam);
   ShowFigure(m, "Waste3_steam_prod", 2, in.input_Waste3_Waste * in.input_Waste3_eff_steam);
-  ShowFigure(m, "Waste2_cap_GeoHP", 0, dv.Waste2_cap_GeoHP);
-  ShowFigure(m, "Waste3_cap_GeoHP", 0, dv.Waste3_cap_GeoHP);
+  ShowFigureIf(m, capacities, "Waste2_cap_GeoHP", 0, dv.Waste2_cap_GeoHP);
+  ShowFigureIf(m, capacities, "Waste3_cap_GeoHP", 0, dv.Waste3_cap_GeoHP);
 }
 
 void ShowBiogasSummary(Model& m) {
-  RunSummaryStep(m, "CalcGasificationPlant", CalcGasificationPlant);
-  RunSummaryStep(m, "CalcBiogasPlant", CalcBiogasPlant);
-  RunSummaryStep(m, "CalcBioPetrolPlant", CalcBioPetrolPlant);
-  RunSummaryStep(m, "CalcBioJetFuelPlant", CalcBioJetFuelPlant);
-  RunSummaryStep(m, "CalcBioDieselPlant", CalcBioDieselPlant);
+  const bool gasification = RunFileStep(m, "CalcGasificationPlant", CalcGasificationPlant);
+  const bool biogas = RunFileStep(m, "CalcBiogasPlant", CalcBiogasPlant);
+  const bool petrol = RunFileStep(m, "CalcBioPetrolPlant", CalcBioPetrolPlant);
+  const bool jetFuel = RunFileStep(m, "CalcBioJetFuelPlant", CalcBioJetFuelPlant);
+  const bool diesel = RunFileStep(m, "CalcBioDieselPlant", CalcBioDieselPlant);
   const auto& e = m.engine;
-  ShowFigure(m, "BioPetrolDH3Output", 2, e.BioPetrolDH3Output);
-  ShowFigure(m, "BioPetrolBiomassOutput", 2, e.BioPetrolBiomassOutput);
-  ShowFigure(m, "BioPetrolFoodOutput", 2, e.BioPetrolFoodOutput);
-  ShowFigure(m, "BioPetrolFoodValueOutput", 0, e.BioPetrolFoodValueOutput);
-  ShowFigure(m, "BioJPDH3Output", 2, e.BioJPDH3Output);
-  ShowFigure(m, "BioJPBiomassOutput", 2, e.BioJPBiomassOutput);
-  ShowFigure(m, "BioJPFoodOutput", 2, e.BioJPFoodOutput);
-  ShowFigure(m, "BioJPFoodValueOutput", 0, e.BioJPFoodValueOutput);
-  ShowFigure(m, "BioDieselDryBiomass_output", 2, e.BioDieselDryBiomass_output);
-  ShowFigure(m, "BioDiesel_Biomass_output", 2, e.BioDiesel_Biomass_output);
-  ShowFigure(m, "GasiAveCap", 0, e.GasiAveCap);
-  ShowFigure(m, "GasiDH3Output", 2, e.GasiDH3Output);
-  ShowFigure(m, "SyngasOutput", 2, e.SyngasOutput);
+  ShowFigureIf(m, petrol, "BioPetrolDH3Output", 2, e.BioPetrolDH3Output);
+  ShowFigureIf(m, petrol, "BioPetrolBiomassOutput", 2, e.BioPetrolBiomassOutput);
+  ShowFigureIf(m, petrol, "BioPetrolFoodOutput", 2, e.BioPetrolFoodOutput);
+  ShowFigureIf(m, petrol, "BioPetrolFoodValueOutput", 0, e.BioPetrolFoodValueOutput);
+  ShowFigureIf(m, jetFuel, "BioJPDH3Output", 2, e.BioJPDH3Output);
+  ShowFigureIf(m, jetFuel, "BioJPBiomassOutput", 2, e.BioJPBiomassOutput);
+  ShowFigureIf(m, jetFuel, "BioJPFoodOutput", 2, e.BioJPFoodOutput);
+  ShowFigureIf(m, jetFuel, "BioJPFoodValueOutput", 0, e.BioJPFoodValueOutput);
+  ShowFigureIf(m, diesel, "BioDieselDryBiomass_output", 2, e.BioDieselDryBiomass_output);
+  ShowFigureIf(m, diesel, "BioDiesel_Biomass_output", 2, e.BioDiesel_Biomass_output);
+  ShowFigureIf(m, gasification, "GasiAveCap", 0, e.GasiAveCap);
+  ShowFigureIf(m, gasification, "GasiDH3Output", 2, e.GasiDH3Output);
+  ShowFigureIf(m, gasification, "SyngasOutput", 2, e.SyngasOutput);
   ShowFigure(m, "SyngasSynHydroOutput", 2, e.SynHydroGasiGasOutput);
-  ShowFigure(m, "SyngasGridOutput", 2, e.SyngasGridOutput);
+  ShowFigureIf(m, gasification, "SyngasGridOutput", 2, e.SyngasGridOutput);
   ShowFigure(m, "SyngasSynMethanOutput", 2, e.SynMethanBiogasOutput);
-  ShowFigure(m, "BiogasGridOutput", 2, e.BiogasGridOutput);
+  ShowFigureIf(m, biogas, "BiogasGridOutput", 2, e.BiogasGridOutput);
   const std::string& output = m.input.input_button_BiogasBiomassOutput;
   if (output == "Biogas")
     ShowText(m, "StaticText31", "Biogas production is used as Primary Energy Consumption");

@@ -2,7 +2,10 @@
 // refreshers.
 #include "pages/SummariesCaptions.h"
 
+#include <algorithm>
+
 #include "binding/FormTransfer.h"
+#include "dataset/Errors.h"
 #include "dataset/FloatingPoint.h"
 
 namespace zv {
@@ -16,14 +19,49 @@ void ShowText(Model& m, std::string_view name, std::string text) {
 }
 
 void RunRefresher(Model& m, std::string_view name, FormRead read, void (*summary)(Model&)) {
+  m.summaries.MissingFiles.clear();
   RunCheckedStep(name, [&] {
     if (read == FormRead::Always || !m.FormLoading) ReadInputDataFromForm(m);
     summary(m);
   });
+  RaiseMissingFile(m);
 }
 
 void RunSummaryStep(Model& m, std::string_view name, void (*step)(Model&)) {
   RunCheckedStep(name, [&] { step(m); });
+}
+
+bool RunFileStep(Model& m, std::string_view name, void (*step)(Model&)) {
+  auto& stale = m.summaries.StaleSteps;
+  try {
+    RunSummaryStep(m, name, step);
+  } catch (const FileNotFoundError& missing) {
+    // Nothing the step computed before it stopped is shown.
+    ClearFloatingPointFlags();
+    m.summaries.MissingFiles.push_back(missing.Path);
+    if (FiguresCurrent(m, step)) stale.push_back(step);
+    return false;
+  }
+  stale.erase(std::remove(stale.begin(), stale.end(), step), stale.end());
+  return true;
+}
+
+bool FiguresCurrent(const Model& m, void (*step)(Model&)) {
+  const auto& stale = m.summaries.StaleSteps;
+  return std::find(stale.begin(), stale.end(), step) == stale.end();
+}
+
+void ShowFigureIf(Model& m, bool current, std::string_view name, int decimals, double value) {
+  if (current)
+    ShowFigure(m, name, decimals, value);
+  else
+    ShowText(m, name, "");
+}
+
+void RaiseMissingFile(Model& m) {
+  std::vector<std::string> missing;
+  missing.swap(m.summaries.MissingFiles);
+  if (!missing.empty()) throw FileNotFoundError(missing.front());
 }
 
 }  // namespace zv

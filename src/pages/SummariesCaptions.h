@@ -26,4 +26,18 @@ void RunRefresher(Model& m, std::string_view name, FormRead read, void (*summary
 // Runs one engine step for a summary, checking the floating-point flags after it.
 void RunSummaryStep(Model& m, std::string_view name, void (*step)(Model&));
 
+// Runs a summary's step that reads distribution files. When a file it needs is missing, the step's
+// figures are still those of the data set shown before: the step returns false, the summary goes on
+// with the figures that do not depend on it and clears the captions that do (ShowFigureIf), and the
+// refresher reports the file once the summary is done (RaiseMissingFile). Until the step runs again in
+// full, FiguresCurrent tells the other summaries that read its figures.
+bool RunFileStep(Model& m, std::string_view name, void (*step)(Model&));
+bool FiguresCurrent(const Model& m, void (*step)(Model&));
+
+// ShowFigure when the figure is current, otherwise an empty caption.
+void ShowFigureIf(Model& m, bool current, std::string_view name, int decimals, double value);
+
+// After a summary: raises "File not found: " for the first file its steps could not read.
+void RaiseMissingFile(Model& m);
+
 }  // namespace zv

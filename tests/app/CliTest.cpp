@@ -104,6 +104,22 @@ TEST(CommandLine, SingleDataSetWritesEachOutputFromItsOwnRun) {
   EXPECT_EQ(ReadFileBytes(program.Current() / "o.txt").substr(0, 21), "hourarray_eldemand=\r\n");
 }
 
+// The start-up data set has no transport or industry hydrogen: the files it names for them are not
+// needed, and a data set naming files that are not there runs as any other.
+TEST(CommandLine, DistributionsThatNoAmountNeedsAreNotRead) {
+  CliProgram program;
+  const fs::path dataSet = program.Current() / "x.txt";
+  std::vector<std::string> lines = ReadTextLines(program.DataSets() / "Startdata.txt");
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+    if (lines[i] == "Filnavn_transport_H2=" || lines[i] == "Filnavn_Industry_Hydrogen=")
+      lines[i + 1] = "no such file.txt";
+  WriteTextLines(dataSet, lines);
+  const auto run = program.Run({"-i", "x.txt", "-ascii", "r.txt", "-test", "annual"});
+  EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+  EXPECT_TRUE(run.Stderr.empty()) << run.Stderr;
+  EXPECT_TRUE(fs::exists(program.Current() / "r.txt"));
+}
+
 TEST(CommandLine, DataSetFoundOnlyInTheDataFolderPutsTheOnlineFileThere) {
   CliProgram program;
   const auto run = program.Run({"-i", "Startdata.txt", "-online", "o.txt"});

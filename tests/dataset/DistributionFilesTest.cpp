@@ -2,8 +2,12 @@
 // destination unchanged, and names that must stay inside the Distributions folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <thread>
 
 #include "dataset/DistributionFiles.h"
 #include "dataset/Errors.h"
@@ -12,6 +16,8 @@
 
 namespace zv {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string Values(int count, const std::string& lineEnd = "\r\n", double scale = 1) {
   std::string text;
@@ -110,6 +116,35 @@ TEST_F(DistributionFilesTest, ChangedFileIsReadAgain) {
   EXPECT_EQ((*Load("w.txt"))[3], 3);
   Write("w.txt", Values(8784, "\r\n", 3) + "\r\n");  // other size, so the cache sees the change
   EXPECT_EQ((*Load("w.txt"))[3], 9);
+}
+
+// A file replaced by one of the same size and modification time is read again: overwritten in place
+// (cp -p onto it) or renamed over it (an unpacked archive), right after it was read or once it had
+// stood unchanged for a while.
+TEST_F(DistributionFilesTest, ReplacedFileOfTheSameSizeAndTimeIsReadAgain) {
+  struct Replacement {
+    const char* how;
+    bool inPlace;
+    bool settled;
+  };
+  const fs::path path = folder.Path() / "w.txt";
+  for (const Replacement r : {Replacement{"in place", true, false}, Replacement{"renamed over", false, false},
+                              Replacement{"in place, settled", true, true}}) {
+    Write("w.txt", Values(8784));
+    if (r.settled) std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ((*Load("w.txt"))[3], 3) << r.how;
+    EXPECT_EQ((*Load("w.txt"))[3], 3) << r.how;
+    const auto time = fs::last_write_time(path);
+    std::string other = ReadFileBytes(path);
+    std::replace(other.begin(), other.end(), '3', '4');  // same length, other numbers
+    if (r.inPlace) {
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << other;
+    } else {
+      WriteFileBytes(path, other);
+    }
+    fs::last_write_time(path, time);
+    EXPECT_EQ((*Load("w.txt"))[3], 4) << r.how;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "CoreFixture.h"
 #include "dataset/DataSetWriter.h"
 #include "dataset/Errors.h"
+#include "engine/MarketPassReuse.h"
 #include "engine/ReportedSeries.h"
 
 namespace zv {
@@ -250,6 +251,50 @@ TEST(RunDriver, AMissingDistributionFileEndsTheRun) {
   const auto before = DataSetText(f.in());
   EXPECT_THROW(RunSimulation(f.m()), FileNotFoundError);
   EXPECT_EQ(DataSetText(f.in()), before);
+}
+
+// A distribution whose amounts and capacities are all 0 spreads nothing: a data set may name a file it
+// does not ship, and the run gives exactly what it gives with the file there.
+struct UnneededFileCase {
+  const char* name;
+  std::string InputDataSet::*file;
+  void (*setUp)(InputDataSet&);  // makes the file's amounts 0 where the start-up data set has some
+};
+
+void NoSetUp(InputDataSet&) {}
+
+const UnneededFileCase kUnneededFiles[] = {
+    {"TransportHydrogen", &InputDataSet::Filnavn_transport_H2, NoSetUp},
+    {"IndustryHydrogen", &InputDataSet::Filnavn_Industry_Hydrogen, NoSetUp},
+    {"AddedElectricity", &InputDataSet::Filnavn_add_el, NoSetUp},
+    {"BiogasElectricity", &InputDataSet::Filnavn_Biogas_elec, NoSetUp},
+    {"BiogasHeat", &InputDataSet::Filnavn_Biogas_dh, NoSetUp},
+    {"BiogasProduction", &InputDataSet::Filnavn_Biogas_prod, NoSetUp},
+    {"Gasification", &InputDataSet::Filnavn_Gasi_dh, NoSetUp},
+    {"BioPetrol", &InputDataSet::Filnavn_BioPetrol_dh, NoSetUp},
+    {"BioJetFuel", &InputDataSet::Filnavn_BioJP_dh, NoSetUp},
+    {"BioDiesel", &InputDataSet::Filnavn_BioDiesel_Elec, NoSetUp},
+    {"FreshWater", &InputDataSet::Filnavn_Freshwater, NoSetUp},
+    {"HydroInflow", &InputDataSet::filnavn_hydro_water, NoSetUp},
+    {"HouseholdHeat", &InputDataSet::Filnavn_individual_heatdemand, NoSetUp},
+    {"HouseholdSolar", &InputDataSet::Filnavn_individual_solar, NoSetUp},
+    {"Res1WithoutCapacity", &InputDataSet::Filnavn_wave,
+     [](InputDataSet& in) { in.input_RES1_capacity = 0; }},
+    {"DistrictHeatingWithoutDemand", &InputDataSet::Filnavn_dh,
+     [](InputDataSet& in) { in.input_dh_ann_gr2 = in.input_dh_ann_gr3 = 0; }},
+};
+
+TEST(RunDriver, AFileThatNoAmountNeedsIsNotRead) {
+  for (const UnneededFileCase& c : kUnneededFiles) {
+    auto shipped = test::MakeDefaultModel();
+    c.setUp(shipped->input);
+    RunSimulation(*shipped);
+    auto missing = test::MakeDefaultModel();
+    c.setUp(missing->input);
+    missing->input.*c.file = "no such file.txt";
+    ASSERT_NO_THROW(RunSimulation(*missing)) << c.name;
+    EXPECT_EQ(EngineSeriesFingerprint(*missing), EngineSeriesFingerprint(*shipped)) << c.name;
+  }
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ const FingerprintCase kCases[] = {
     {"Technical", Technical, 0x1.bd88768de7dc3p+27, 0x17faaa6959637afaULL},
     {"TechnicalWithFlexibleDemand", TechnicalWithFlexibleDemand, 0x1.71b3e021bc97dp+27,
      0x4b32f898d7a8d544ULL},
-    {"Market", Market, 0x1.69704f34af3fep+27, 0x074d6d50a64148f6ULL},
-    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c266dc030c095p+27, 0x0163fd4249e3978fULL},
+    {"Market", Market, 0x1.696fb8c035deap+27, 0x429644c599254c0fULL},
+    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c2665dbe47982p+27, 0x1c5821394ce3f04dULL},
     {"Reg2", SetElectrofuelIteration, 0x1.c78bc634cf72p+27, 0x6bc21a868a563c45ULL},
 };
 

@@ -46,9 +46,14 @@ TEST(SupplySeries, SourcesWithoutCapacityReadNoFile) {
                     CalcRes7Production, CalcNuclearAndGeoPower})
     EXPECT_NO_THROW(step(f.m()));
   EXPECT_EQ(MaxOfHours(f.e().hourarray_RES5), 0);
+  // RES1 and RES2 as well: without capacity no profile can show.
   f.in().input_RES1_capacity = 0;
   f.in().Filnavn_wave = "missing.txt";
-  EXPECT_THROW(CalcRes1Res2Production(f.m()), FileNotFoundError);  // RES1 and RES2 always read theirs
+  EXPECT_NO_THROW(CalcRes1Res2Production(f.m()));
+  EXPECT_EQ(MaxOfHours(f.e().hourarray_RES1), 0);
+  EXPECT_EQ(f.e().Prod_RES1, 0);
+  f.in().input_RES1_capacity = 100;
+  EXPECT_THROW(CalcRes1Res2Production(f.m()), FileNotFoundError);
 }
 
 TEST(SupplySeries, NuclearFactorIsAPlainMultiplier) {

@@ -2,6 +2,7 @@
 // backward search, CHP plants alone and paired, the rock-bed storage and the heat-storage balance.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
 #include "engine/MarketPrice.h"
@@ -86,18 +87,24 @@ TEST(MarketElectrolyser, RunsOnlyAsFarAsItsHeatReplacesBoilerHeat) {
   EXPECT_EQ(e.hourarray_boiler2_heat[kHour], 20);
 }
 
-// Heat pump 10 MW (COP 3) into a 50 MWh storage, demand 20 MW: every hour adds 10 MWh until the storage
-// overflows in hour 6; then the pump's production of the dearest earlier hour within reach (hour 3) moves
-// to hour 6.
-TEST(MarketHeatPump, StorageOverflowMovesProductionFromADearerHour) {
+// A group-2 heat pump of 10 MW (COP 3) bidding 45 into a 50 MWh store, at full capacity wherever the
+// price is below its bid.
+std::unique_ptr<Model> MakeHeatPumpWithSmallStore() {
   auto m = MakeMarketModel();
   auto& in = m->input;
-  auto& e = m->engine;
   in.input_cap_hp2_el = 10;
   in.input_eff_hp2_cop = 3;
   in.input_storage_gr2_cap = 0.05;
-  in.input_depend_fac = 0;  // full capacity where the price is below the bid
-  e.B2HP2_price = 45;
+  in.input_depend_fac = 0;
+  m->engine.B2HP2_price = 45;
+  return m;
+}
+
+// Demand 20 MW: every hour adds 10 MWh until the storage overflows in hour 6; then the pump's production
+// of the dearest earlier hour within reach (hour 3) moves to hour 6.
+TEST(MarketHeatPump, StorageOverflowMovesProductionFromADearerHour) {
+  auto m = MakeHeatPumpWithSmallStore();
+  auto& e = m->engine;
   FillPattern(e.hourarray_exmarket_price, {20, 30, 44, 25, 21, 22});
   e.hourarray_dh_demand_gr2.Fill(20);
   e.hourarray_boiler2_heat.Fill(20);
@@ -113,6 +120,28 @@ TEST(MarketHeatPump, StorageOverflowMovesProductionFromADearerHour) {
     ASSERT_NEAR(e.hourarray_hp2_el[h] * 3, e.hourarray_hp2_heat[h], 1e-9) << h;
     ASSERT_EQ(e.hourarray_system_price[h], e.hourarray_exmarket_price[h]) << h;
   }
+}
+
+// The backward search recomputes every hour it walks over. Hour 2's heat fitted under the boilers', so
+// the step never booked it in the store, which still holds 40 MWh from the previous pass; recomputed,
+// the store holds nothing there and cannot carry hour 2's production to the overflow in hour 3. The pump
+// keeps hour 2 and makes only what fits in hour 3 (moving hour 2 would leave its demand uncovered and its
+// store at -30 MWh).
+TEST(MarketHeatPump, TheSearchRecomputesTheStoreOfEveryHourItWalksOver) {
+  auto m = MakeHeatPumpWithSmallStore();
+  auto& e = m->engine;
+  e.hourarray_exmarket_price.Fill(20);
+  e.hourarray_exmarket_price[2] = 44;
+  e.hourarray_exmarket_price[3] = 21;
+  e.hourarray_dh_demand_gr2.Fill(30);
+  e.hourarray_boiler2_heat.Fill(30);
+  e.hourarray_dh_demand_gr2[3] = 0;
+  e.hourarray_boiler2_heat[3] = 0;
+  e.hourarray_storage2_heat[2] = 40;  // as the previous pass left it
+  DispatchHeatPumpGr2(*m);
+  EXPECT_EQ(e.hourarray_hp2_heat[2], 30);
+  EXPECT_EQ(e.hourarray_hp2_heat[3], 10);
+  for (int h = 1; h <= 3; ++h) EXPECT_GE(e.hourarray_storage2_heat[h], 0) << h;
 }
 
 TEST(MarketChp, WithoutStorageNeverMakesMoreHeatThanTheBoilersLeft) {

@@ -125,6 +125,34 @@ TEST(MarketRunCopOne, HeatPumpOfCopOneKeepsRunning) {
   }
 }
 
+// The start-up CHP3 minimum makes 375 MW of heat, more than the summer group-3 demand: the store books
+// only what the group can take, the CHP3 heat is the plants' whole heat (the heat of their electricity,
+// which their fuel follows) and the heat balance shows the rest as a surplus, as in the technical
+// regulation. Hour by hour the group's heat closes: demand less every producer equals what the store
+// gave, less the minimum's heat beyond what the group took.
+TEST_P(MarketRun, Group3HeatClosesWithTheStoreAndTheMinimumsSurplus) {
+  for (const char* regulation : {"New", "No"}) {
+    auto m = MakeMarketStartup(GetParam());
+    m->input.Input_Button_Price = regulation;
+    RunSimulation(*m);
+    const auto& in = m->input;
+    const auto& e = m->engine;
+    const double minimumHeat = in.input_eff_chp3_th * in.input_chpgr3_cap_minimum / in.input_eff_chp3_el;
+    int surplusHours = 0;
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      const double before = e.hourarray_storage3_heat[h == 1 ? kHoursPerYear : h - 1];
+      const double surplus = minimumHeat - e.hourarray_chp3_min_heat[h];  // MW not booked in the store
+      if (surplus > 0) ++surplusHours;
+      ASSERT_NEAR(e.hourarray_balance3_heat[h], before - e.hourarray_storage3_heat[h] - surplus, kTolerance)
+          << regulation << " hour " << h;
+      ASSERT_NEAR(e.hourarray_chp3_heat[h],
+                  e.hourarray_chp3_el[h] * in.input_eff_chp3_th / in.input_eff_chp3_el, kTolerance)
+          << regulation << " hour " << h;
+    }
+    EXPECT_GT(surplusHours, 0) << regulation;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(StartupDataSet, MarketRun, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return info.param ? "WithEveryMarketUnit" : "AsItStands";

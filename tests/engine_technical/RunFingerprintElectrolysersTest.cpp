@@ -99,7 +99,7 @@ const FingerprintCase kCases[] = {
     {"Everything", Everything, 0x1.077588aa110ep+29, 0xf60928a19255638fULL},
     {"EverythingReg2", EverythingReg2, 0x1.07ef9aaa110ffp+29, 0xc160cc6e05f7fb8bULL},
     {"ElectrofuelsReg2", ElectrofuelsReg2, 0x1.2ae092737fdd3p+28, 0x790ac8dc4921c015ULL},
-    {"EverythingMarket", EverythingMarket, 0x1.6cd68de118288p+28, 0x197d8227be1ee5ecULL},
+    {"EverythingMarket", EverythingMarket, 0x1.6cd6c9023808ap+28, 0xcae316379806a300ULL},
 };
 
 ZV_PIN_RUNS(ElectrolysersAndDesalination, ElectrolyserRunFingerprint, kCases);

@@ -80,8 +80,8 @@ TEST(RefreshOrder, TheElectricityTotalAfterALoadIsTheLoadedDataSets) {
   EXPECT_EQ(afterLoad, f.Caption("sum_eldemand"));
 }
 
-// A distribution file that cannot be read stops its own refreshers; the others still show the loaded
-// data set, and the missing file is reported once, in a message, without failing the load.
+// A distribution file that cannot be read empties the captions that need it; the others still show the
+// loaded data set, and the missing file is reported once, in a message, without failing the load.
 TEST(RefreshOrder, AFailingRefresherLeavesTheOthersRunning) {
   test::SummariesFixture f;
   f.Load([](InputDataSet& in) { in.Filnavn_prices = "missing prices.txt"; });
@@ -95,9 +95,9 @@ TEST(RefreshOrder, AFailingRefresherLeavesTheOthersRunning) {
   EXPECT_NE(f.Caption("sum_eldemand"), "");
 }
 
-// The refreshers read each distribution file once: a refresh serves the file from the cache as long as
-// the file is unchanged on disk (same size and time), even when its bytes were replaced behind it.
-TEST(RefreshOrder, DistributionFilesAreReadOnce) {
+// The refreshers serve a distribution file from the cache while it is unchanged, but a file replaced by
+// one of the same size and modification time (as cp -p does) is read again.
+TEST(RefreshOrder, AReplacedDistributionFileIsReadAgain) {
   test::SummariesFixture f;
   RefreshAllAfterLoad(f.m());
   const std::string wind = f.Caption("Prod_RES1_cor");
@@ -114,10 +114,6 @@ TEST(RefreshOrder, DistributionFilesAreReadOnce) {
   WriteFileBytes(path, bytes);
   ASSERT_EQ(std::filesystem::file_size(path), size);
   std::filesystem::last_write_time(path, time);
-  RefreshRenewableHeatSummary(f.m());
-  EXPECT_EQ(f.Caption("Prod_RES1_cor"), wind);
-  // The same refresh on a fresh cache reads the changed file.
-  f.m().distributions = DistributionFiles(f.folder.Path());
   RefreshRenewableHeatSummary(f.m());
   EXPECT_NE(f.Caption("Prod_RES1_cor"), wind);
 }
