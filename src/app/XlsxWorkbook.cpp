@@ -155,6 +155,7 @@ std::string ZipErrorText(int code) {
 struct XlsxWorkbook::Archive {
   zip_t* Zip = nullptr;
   XlsxLimits Limits;
+  std::uintmax_t Unpacked = 0;  // bytes of all parts read so far
 
   ~Archive() {
     if (Zip != nullptr) zip_discard(Zip);
@@ -162,7 +163,7 @@ struct XlsxWorkbook::Archive {
 
   // The unpacked bytes of a part, or nothing when the archive has no such part. Part names match
   // ignoring letter case, as the package format has them. The size is counted while reading.
-  std::optional<std::string> Read(const std::string& part) const {
+  std::optional<std::string> Read(const std::string& part) {
     const zip_int64_t index = zip_name_locate(Zip, part.c_str(), ZIP_FL_NOCASE);
     if (index < 0) return std::nullopt;
     zip_file_t* file = zip_fopen_index(Zip, static_cast<zip_uint64_t>(index), 0);
@@ -186,6 +187,11 @@ struct XlsxWorkbook::Archive {
         failure = "part " + part + " is larger than " + SizeText(Limits.MaxPartBytes);
         break;
       }
+      if (static_cast<std::uintmax_t>(got) > Limits.MaxUnpackedBytes - Unpacked) {
+        failure = "the workbook's parts unpack to more than " + SizeText(Limits.MaxUnpackedBytes);
+        break;
+      }
+      Unpacked += static_cast<std::uintmax_t>(got);
       bytes.append(chunk, static_cast<std::size_t>(got));
     }
     zip_fclose(file);
@@ -203,7 +209,7 @@ struct XlsxWorkbook::Archive {
                       std::to_string(result.offset) + ")");
   }
 
-  std::map<std::string, Relationship> Relationships(const std::string& part) const {
+  std::map<std::string, Relationship> Relationships(const std::string& part) {
     std::map<std::string, Relationship> found;
     const std::string relsPart = RelationshipsOf(part);
     std::optional<std::string> bytes = Read(relsPart);

@@ -25,6 +25,10 @@ struct XlsxLimits {
   std::uintmax_t MaxFileBytes = 64u << 20;  // the workbook file on disk
   std::size_t MaxEntries = 10'000;          // files in the archive
   std::size_t MaxPartBytes = 48u << 20;     // one part (a sheet, the shared strings) unpacked
+  // All parts unpacked over the workbook's use (a listing reads every sheet, an import some twice): a
+  // small file of many sheets that each unpack to the part limit would otherwise keep the window busy
+  // for minutes.
+  std::uintmax_t MaxUnpackedBytes = 512u << 20;
 };
 
 // The largest sheet a spreadsheet program keeps.

@@ -69,9 +69,10 @@ struct ReaderCase {
   XlsxLimits Limits = {};
 };
 
-constexpr XlsxLimits kSmallParts{64u << 20, 10'000, 1u << 20};
-constexpr XlsxLimits kFewEntries{64u << 20, 16, 48u << 20};
-constexpr XlsxLimits kSmallFile{1000, 10'000, 48u << 20};
+constexpr XlsxLimits kSmallParts{.MaxPartBytes = 1u << 20};
+constexpr XlsxLimits kFewEntries{.MaxEntries = 16};
+constexpr XlsxLimits kSmallFile{.MaxFileBytes = 1000};
+constexpr XlsxLimits kLittleUnpacked{.MaxUnpackedBytes = 2u << 20};
 
 // clang-format off
 const ReaderCase kReaderCases[] = {
@@ -97,6 +98,8 @@ const ReaderCase kReaderCases[] = {
   {"oversized_part.xlsx",   0, "", "error: part xl/worksheets/sheet1.xml is larger than 1 MB", kSmallParts},
   {"size_lie.xlsx",         0, "", "error: part xl/worksheets/sheet1.xml *", kSmallParts},
   {"many_entries.xlsx",     0, "", "error: the archive holds more than 16 files", kFewEntries},
+  // Each part within its limit, the parts together not (the sheet is 3 MB).
+  {"oversized_part.xlsx",   0, "", "error: the workbook's parts unpack to more than 2 MB", kLittleUnpacked},
   {"shared_strings.xlsx",   0, "", "error: the workbook is larger than 1000 bytes", kSmallFile},
   {"damaged_part.xlsx",     0, "", "error: part xl/worksheets/sheet1.xml is damaged: *"},
   {"corrupt.xlsx",          0, "", "error: the file is no .xlsx workbook (not a zip archive)"},
