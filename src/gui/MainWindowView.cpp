@@ -18,6 +18,7 @@
 #include "gui/Guard.h"
 #include "gui/HomeBanner.h"
 #include "gui/ImportFromExcel.h"
+#include "gui/ResultsView.h"
 #include "gui/Ribbon.h"
 #include "gui/Text.h"
 
@@ -67,6 +68,7 @@ MainWindowView::MainWindowView(TZorvaMainMenu& w, std::vector<std::string> args,
           [this] { RunGuarded(this, [this] { FormClose(w_); }); });
 
   RunGuarded(this, [this] { CA(w_); });
+  RunGuarded(this, [this] { InstallResultsView(*this); });
   SyncFromModel();
 }
 

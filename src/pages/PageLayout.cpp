@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view kLeftoverSheet = "Delete";
 
 // The import window lays out the panel of the hidden page "Import From Excel" itself.
-constexpr std::string_view kLaidOutElsewhere[] = {"Output/TabScreen", "Output/Graphics", "Import From Excel"};
+constexpr std::string_view kLaidOutElsewhere[] = {"Import From Excel"};
 
 // clang-format off
 constexpr HiddenControl kHiddenControls[] = {
@@ -31,9 +31,10 @@ constexpr HiddenControl kHiddenControls[] = {
 };
 // clang-format on
 
-std::array<std::span<const SheetLayout>, 6> LayoutGroups() {
-  return {HomeAndDemandLayouts(),          SupplyLayouts(), LiquidGasFuelLayouts(),
-          BalancingAndSimulationLayouts(), CostLayouts(),   InvestmentLayouts()};
+std::array<std::span<const SheetLayout>, 7> LayoutGroups() {
+  return {
+      HomeAndDemandLayouts(), SupplyLayouts(),     LiquidGasFuelLayouts(), BalancingAndSimulationLayouts(),
+      CostLayouts(),          InvestmentLayouts(), ResultsLayouts()};
 }
 
 // The parts of `text` between separators; empty parts are kept when asked (a column without caption).
