@@ -29,17 +29,22 @@ constexpr const char* kRel = "http://schemas.openxmlformats.org/officeDocument/2
 
 std::string ColumnName(int column) {
   std::string name;
-  for (; column > 0; column = (column - 1) / 26) name.insert(name.begin(), static_cast<char>('A' + (column - 1) % 26));
+  for (; column > 0; column = (column - 1) / 26)
+    name.insert(name.begin(), static_cast<char>('A' + (column - 1) % 26));
   return name;
 }
 
 std::string Escaped(const std::string& text) {
   std::string out;
   for (const char c : text) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else out += c;
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
   }
   return out;
 }
@@ -60,8 +65,9 @@ std::map<std::string, std::string> WorkbookParts(const std::vector<std::string>&
   for (int row = 1; row <= lastRow; ++row) {
     rows += "<row r=\"" + std::to_string(row) + "\">";
     for (int column = 1; column <= kDataSets; ++column) {
-      std::string text = row == 1 ? "name" : row == 2 ? "Set" + std::to_string(1000 + column).substr(1)
-                                                      : zv::Windows1252ToUtf8(lines[static_cast<std::size_t>(row - 3)]);
+      std::string text = row == 1   ? "name"
+                         : row == 2 ? "Set" + std::to_string(1000 + column).substr(1)
+                                    : zv::Windows1252ToUtf8(lines[static_cast<std::size_t>(row - 3)]);
       if (text.empty()) continue;
       const std::string ref = ColumnName(column) + std::to_string(row);
       if (row > 2 && std::regex_match(text, number))
@@ -73,18 +79,26 @@ std::map<std::string, std::string> WorkbookParts(const std::vector<std::string>&
   }
   const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
   return {
-      {"_rels/.rels", head + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                             "<Relationship Id=\"rId1\" Type=\"" + std::string(kRel) +
-                             "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
-      {"xl/workbook.xml", head + "<workbook xmlns=\"" + kMain + "\" xmlns:r=\"" + kRel +
-                              "\"><sheets><sheet name=\"Data sets\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+      {"_rels/.rels",
+       head +
+           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+           "<Relationship Id=\"rId1\" Type=\"" +
+           std::string(kRel) + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
+      {"xl/workbook.xml",
+       head + "<workbook xmlns=\"" + kMain + "\" xmlns:r=\"" + kRel +
+           "\"><sheets><sheet name=\"Data sets\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
       {"xl/_rels/workbook.xml.rels",
-       head + "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-              "<Relationship Id=\"rId1\" Type=\"" + kRel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-              "<Relationship Id=\"rId2\" Type=\"" + kRel + "/sharedStrings\" Target=\"sharedStrings.xml\"/>"
-              "</Relationships>"},
-      {"xl/worksheets/sheet1.xml", head + "<worksheet xmlns=\"" + kMain + "\"><sheetData>" + rows +
-                                       "</sheetData></worksheet>"},
+       head +
+           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+           "<Relationship Id=\"rId1\" Type=\"" +
+           kRel +
+           "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+           "<Relationship Id=\"rId2\" Type=\"" +
+           kRel +
+           "/sharedStrings\" Target=\"sharedStrings.xml\"/>"
+           "</Relationships>"},
+      {"xl/worksheets/sheet1.xml",
+       head + "<worksheet xmlns=\"" + kMain + "\"><sheetData>" + rows + "</sheetData></worksheet>"},
       {"xl/sharedStrings.xml", head + "<sst xmlns=\"" + kMain + "\">" + shared + "</sst>"},
   };
 }

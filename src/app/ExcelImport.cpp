@@ -223,8 +223,8 @@ void actImportFromExcelExecute(TZorvaMainMenu& w) {
 void ListExcelDatasets(TZorvaMainMenu& w, bool withDialog) {
   ExcelImportState& s = w.ExcelImport;
   if (withDialog) {
-    const auto chosen = s.Dialogs.ChooseWorkbook ? s.Dialogs.ChooseWorkbook(s.WorkbookFolder, s.WorkbookFile)
-                                                 : std::nullopt;
+    const auto chosen =
+        s.Dialogs.ChooseWorkbook ? s.Dialogs.ChooseWorkbook(s.WorkbookFolder, s.WorkbookFile) : std::nullopt;
     if (!chosen) return;  // cancelled: the list and the workbook stay as they were
     s.WorkbookFile = TrimBlanks(chosen->string());
     s.WorkbookFolder = s.WorkbookFile.parent_path();

@@ -21,8 +21,8 @@ constexpr std::string_view kLastOutputFolderKey = "LastUsedSaveDataSetFilePath";
 
 // The window and the panel it borrows from the hidden main page tsImportFromExcel.
 constexpr std::string_view kImportWindowCaption = "Import from Excel";
-constexpr int kImportWindowWidth = 800;   // px
-constexpr int kImportWindowHeight = 350;  // px
+constexpr int kImportWindowWidth = 800;                              // px
+constexpr int kImportWindowHeight = 350;                             // px
 constexpr std::string_view kImportPanelSheet = "Import From Excel";  // the page its controls name
 constexpr std::string_view kImportPanel = "paImportFromExcel";
 constexpr std::string_view kSelectDatasetPrompt = "(Select dataset)";

@@ -28,7 +28,7 @@ struct ExcelImportDialogs {
 };
 
 struct ExcelImportState {
-  bool IsExamExcelFileFlag = false;     // while true, choosing a name in the list does nothing
+  bool IsExamExcelFileFlag = false;      // while true, choosing a name in the list does nothing
   std::filesystem::path WorkbookFolder;  // OpenDialog4's initial folder
   std::filesystem::path WorkbookFile;    // OpenDialog4's file name: the workbook the next listing reads
   std::filesystem::path ListedWorkbook;  // the workbook listed last (laSelectedExcelfile2 shows it)

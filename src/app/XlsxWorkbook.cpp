@@ -75,7 +75,8 @@ std::optional<char32_t> EscapeAt(std::string_view text, std::size_t at) {
 std::optional<std::uint32_t> ParseIndex(std::string_view text, std::uint32_t max) {
   std::uint32_t value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty() || value > max) return std::nullopt;
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty() || value > max)
+    return std::nullopt;
   return value;
 }
 
@@ -88,8 +89,9 @@ std::string FolderOf(std::string_view part) {
 // A relationship's target as a part name: absolute ("/xl/worksheets/sheet1.xml") from the archive's root,
 // relative ("worksheets/sheet1.xml", "../x.xml") from the source part's folder.
 std::string ResolveTarget(std::string_view sourceFolder, std::string_view target) {
-  std::string joined = !target.empty() && target.front() == '/' ? std::string(target.substr(1))
-                                                                 : std::string(sourceFolder) + std::string(target);
+  std::string joined = !target.empty() && target.front() == '/'
+                           ? std::string(target.substr(1))
+                           : std::string(sourceFolder) + std::string(target);
   std::vector<std::string> parts;
   std::size_t start = 0;
   while (start <= joined.size()) {
@@ -139,7 +141,8 @@ bool LooksLikeOldWorkbook(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   unsigned char head[sizeof kSignature] = {};
   in.read(reinterpret_cast<char*>(head), sizeof head);
-  return in.gcount() == static_cast<std::streamsize>(sizeof head) && std::memcmp(head, kSignature, sizeof head) == 0;
+  return in.gcount() == static_cast<std::streamsize>(sizeof head) &&
+         std::memcmp(head, kSignature, sizeof head) == 0;
 }
 
 std::string ZipErrorText(int code) {
@@ -172,7 +175,8 @@ struct XlsxWorkbook::Archive {
     // limit is checked on the bytes that actually come.
     std::string bytes;
     zip_stat_t stat;
-    if (zip_stat_index(Zip, static_cast<zip_uint64_t>(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) != 0)
+    if (zip_stat_index(Zip, static_cast<zip_uint64_t>(index), 0, &stat) == 0 &&
+        (stat.valid & ZIP_STAT_SIZE) != 0)
       bytes.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(stat.size, Limits.MaxPartBytes)));
     char chunk[kReadChunk];
     std::string failure;
@@ -202,8 +206,8 @@ struct XlsxWorkbook::Archive {
   // Parses a part in place (`bytes` must outlive `doc`). No document type is read, so no entity of the
   // file's own is ever expanded.
   static void Parse(pugi::xml_document& doc, std::string& bytes, const std::string& part) {
-    const pugi::xml_parse_result result =
-        doc.load_buffer_inplace(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    const pugi::xml_parse_result result = doc.load_buffer_inplace(
+        bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!result)
       throw XlsxError("part " + part + " is no well-formed XML (" + result.description() + " at byte " +
                       std::to_string(result.offset) + ")");
@@ -220,8 +224,8 @@ struct XlsxWorkbook::Archive {
     for (pugi::xml_node rel = Child(doc, "Relationships").first_child(); rel; rel = rel.next_sibling()) {
       if (!Is(rel, "Relationship")) continue;
       if (std::strcmp(Attribute(rel, "TargetMode").as_string(), "External") == 0) continue;
-      found[Attribute(rel, "Id").as_string()] =
-          Relationship{Attribute(rel, "Type").as_string(), ResolveTarget(folder, Attribute(rel, "Target").as_string())};
+      found[Attribute(rel, "Id").as_string()] = Relationship{
+          Attribute(rel, "Type").as_string(), ResolveTarget(folder, Attribute(rel, "Target").as_string())};
     }
     return found;
   }
@@ -233,7 +237,8 @@ XlsxWorkbook::XlsxWorkbook(const std::filesystem::path& file, const XlsxLimits& 
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(file, ec);
   if (ec) throw XlsxError(ec.message());
-  if (size > limits.MaxFileBytes) throw XlsxError("the workbook is larger than " + SizeText(limits.MaxFileBytes));
+  if (size > limits.MaxFileBytes)
+    throw XlsxError("the workbook is larger than " + SizeText(limits.MaxFileBytes));
   int code = 0;
   archive_->Zip = zip_open(file.c_str(), ZIP_RDONLY, &code);
   if (archive_->Zip == nullptr) {
@@ -286,7 +291,18 @@ XlsxWorkbook::~XlsxWorkbook() = default;
 namespace {
 
 // Where a sheet's reader stands: the elements that matter on the way down to a cell's text.
-enum class In : std::uint8_t { Document, Worksheet, SheetData, Row, Cell, Value, InlineString, Run, Text, Other };
+enum class In : std::uint8_t {
+  Document,
+  Worksheet,
+  SheetData,
+  Row,
+  Cell,
+  Value,
+  InlineString,
+  Run,
+  Text,
+  Other
+};
 
 In Inside(In parent, std::string_view local) {
   switch (parent) {
@@ -301,7 +317,9 @@ In Inside(In parent, std::string_view local) {
     case In::Cell:
       return local == "v" ? In::Value : local == "is" ? In::InlineString : In::Other;
     case In::InlineString:
-      return local == "t" ? In::Text : local == "r" ? In::Run : In::Other;  // phonetic hints (rPh) are no text
+      return local == "t"   ? In::Text
+             : local == "r" ? In::Run
+                            : In::Other;  // phonetic hints (rPh) are no text
     case In::Run:
       return local == "t" ? In::Text : In::Other;
     default:
@@ -313,7 +331,7 @@ In Inside(In parent, std::string_view local) {
 struct CellReading {
   std::string Reference;
   std::string Type;
-  bool HasValue = false;   // <v>
+  bool HasValue = false;    // <v>
   bool HasFormula = false;  // <f>
   bool HasInline = false;   // <is>
   std::string Stored;       // the text of <v>
@@ -345,7 +363,8 @@ XlsxSheet XlsxWorkbook::ReadSheet(std::size_t sheet, const XlsxCellRange& keep) 
     } else if (c.Type == "s") {
       const auto index = ParseIndex(c.Stored, UINT32_MAX);
       if (!index || *index >= sharedStrings_.size())
-        throw XlsxError("sheet " + source.Name + " names shared string " + c.Stored + ", which does not exist");
+        throw XlsxError("sheet " + source.Name + " names shared string " + c.Stored +
+                        ", which does not exist");
       cell.Value = sharedStrings_[*index];
     } else if (c.Type == "str") {
       cell.Value = DecodeXlsxEscapes(c.Stored);
@@ -376,8 +395,9 @@ XlsxSheet XlsxWorkbook::ReadSheet(std::size_t sheet, const XlsxCellRange& keep) 
     }
     columnNumber = cell.Column;
     // A cell that only carries a format holds nothing; a formula holds something even when never computed.
-    const bool holds = c.Type == "inlineStr" ? c.HasInline || c.HasValue
-                                             : (c.HasValue && (!c.Stored.empty() || c.Type == "str")) || c.HasFormula;
+    const bool holds = c.Type == "inlineStr"
+                           ? c.HasInline || c.HasValue
+                           : (c.HasValue && (!c.Stored.empty() || c.Type == "str")) || c.HasFormula;
     if (!holds) return;
     result.LastRow = std::max(result.LastRow, cell.Row);
     result.LastColumn = std::max(result.LastColumn, cell.Column);
@@ -416,7 +436,8 @@ XlsxSheet XlsxWorkbook::ReadSheet(std::size_t sheet, const XlsxCellRange& keep) 
         const std::string r = xml.Attribute("r", &numbered);
         if (numbered) {
           const auto number = ParseIndex(r, kXlsxMaxRows);
-          if (!number || *number == 0) throw XlsxError("row " + r + " in sheet " + source.Name + " is not valid");
+          if (!number || *number == 0)
+            throw XlsxError("row " + r + " in sheet " + source.Name + " is not valid");
           rowNumber = *number;
         } else if (++rowNumber > kXlsxMaxRows) {
           throw XlsxError("sheet " + source.Name + " has more rows than a sheet can hold");
@@ -461,10 +482,11 @@ XlsxSheet XlsxWorkbook::ReadSheet(std::size_t sheet, const XlsxCellRange& keep) 
 }
 
 const XlsxCell* XlsxSheet::At(std::uint32_t row, std::uint32_t column) const {
-  const auto it = std::lower_bound(Cells.begin(), Cells.end(), std::pair(column, row),
-                                   [](const XlsxCell& cell, const std::pair<std::uint32_t, std::uint32_t>& at) {
-                                     return cell.Column != at.first ? cell.Column < at.first : cell.Row < at.second;
-                                   });
+  const auto it =
+      std::lower_bound(Cells.begin(), Cells.end(), std::pair(column, row),
+                       [](const XlsxCell& cell, const std::pair<std::uint32_t, std::uint32_t>& at) {
+                         return cell.Column != at.first ? cell.Column < at.first : cell.Row < at.second;
+                       });
   if (it == Cells.end() || it->Column != column || it->Row != row) return nullptr;
   return &*it;
 }

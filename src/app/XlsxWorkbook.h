@@ -13,7 +13,8 @@
 
 namespace zv {
 
-// A workbook that cannot be read; the text is the reason (the import puts "Cannot read workbook: " before it).
+// A workbook that cannot be read; the text is the reason, which the import shows after "Cannot read
+// workbook: ".
 class XlsxError : public ZorvaError {
  public:
   using ZorvaError::ZorvaError;

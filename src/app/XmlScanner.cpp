@@ -129,7 +129,8 @@ void XmlScanner::ReadEndTag() {
   const std::string_view name = xml_.substr(nameStart, i - nameStart);
   while (i < xml_.size() && IsSpace(xml_[i])) ++i;
   if (i >= xml_.size() || xml_[i] != '>') Fail("a broken end tag");
-  if (open_.empty() || open_.back() != name) Fail("the end tag " + std::string(name) + " closes no open element");
+  if (open_.empty() || open_.back() != name)
+    Fail("the end tag " + std::string(name) + " closes no open element");
   open_.pop_back();
   local_ = LocalOf(name);
   at_ = i + 1;
@@ -185,7 +186,8 @@ void XmlScanner::AppendDecoded(std::string& out, std::string_view raw, bool norm
       const bool hex = entity[1] == 'x';
       const std::string_view digits = entity.substr(hex ? 2 : 1);
       std::uint32_t code = 0;
-      const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
+      const auto [end, ec] =
+          std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
       if (ec != std::errc() || end != digits.data() + digits.size() || digits.empty() || code == 0 ||
           code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
         Fail("a character reference that names no character");

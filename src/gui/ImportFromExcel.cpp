@@ -48,7 +48,7 @@ constexpr PanelCell kPanelCells[] = {
 };
 // clang-format on
 
-constexpr int kStretchRow = 4;  // takes the height the rows above and the command below leave
+constexpr int kStretchRow = 4;            // takes the height the rows above and the command below leave
 constexpr int kCommandColumnWidth = 200;  // px
 constexpr int kRowSpacing = 14;           // px
 

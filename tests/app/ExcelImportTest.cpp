@@ -153,12 +153,13 @@ TEST_F(ExcelImport, AWorkbookThatCannotBeListedSaysWhyAndEmptiesTheList) {
     EXPECT_EQ(OutputPath(), "");
     Import();
   });
-  EXPECT_EQ(Messages(), (std::vector<std::string>{
-                            "No dataset found",
-                            "Cannot read workbook: the old .xls format cannot be read; save the workbook as .xlsx",
-                            "Cannot read workbook: the file is no .xlsx workbook (not a zip archive)",
-                            "Output file not selected",
-                        }));
+  EXPECT_EQ(Messages(),
+            (std::vector<std::string>{
+                "No dataset found",
+                "Cannot read workbook: the old .xls format cannot be read; save the workbook as .xlsx",
+                "Cannot read workbook: the file is no .xlsx workbook (not a zip archive)",
+                "Output file not selected",
+            }));
 }
 
 // The import's checks and outcomes, one row per case: the workbook listed, the name picked (typed when the
@@ -166,7 +167,7 @@ TEST_F(ExcelImport, AWorkbookThatCannotBeListedSaysWhyAndEmptiesTheList) {
 // shown or the lines written.
 struct ImportCase {
   const char* Title;
-  const char* Book;    // "" for none listed
+  const char* Book;  // "" for none listed
   const char* Pick;
   const char* Output;  // nullptr: as the pick wrote it; else typed, "<out>" standing for the output folder
   const char* Message;
@@ -296,7 +297,8 @@ TEST_F(ExcelImport, TheIniFileKeepsTheLastWorkbookAndOutputFolderForTheNextOpeni
     Pick("Zeta");
     Import();
   });
-  EXPECT_EQ(Ini().ReadString(kExcelImportSection, kLastWorkbookKey, ""), Book("shared_strings.xlsx").string());
+  EXPECT_EQ(Ini().ReadString(kExcelImportSection, kLastWorkbookKey, ""),
+            Book("shared_strings.xlsx").string());
   EXPECT_EQ(Ini().ReadString(kExcelImportSection, kLastOutputFolderKey, ""), Out().string());
 
   // The next opening lists that workbook at once, in its folder, and starts from the kept folder.
@@ -403,9 +405,10 @@ TEST_F(ExcelImport, ADataSetComesBackFromItsWorkbookColumnUnchanged) {
 
 TEST_F(ExcelImport, ThePanelLivesOnItsHiddenPageAndNoSheetShowsItsControls) {
   EXPECT_TRUE(w.Commands.Get("actImportFromExcel").Enabled());
-  for (const char* name : {"paImportFromExcel", "buSelectexcelFile", "laSelectedExcelFile1", "laSelectedExcelfile2",
-                           "laSelectdataSet", "cbDateSetsInExcelFile", "buSaveDatasetFilePath",
-                           "laSaveDatasetFilePath", "laSaveInFolder", "edSaveAs", "buImportandSave"})
+  for (const char* name :
+       {"paImportFromExcel", "buSelectexcelFile", "laSelectedExcelFile1", "laSelectedExcelfile2",
+        "laSelectdataSet", "cbDateSetsInExcelFile", "buSaveDatasetFilePath", "laSaveDatasetFilePath",
+        "laSaveInFolder", "edSaveAs", "buImportandSave"})
     EXPECT_EQ(m.form.Find(name)->Page(), kImportPanelSheet) << name;
   EXPECT_EQ(m.form.button("buImportandSave").Caption, "Import,  Save and Load dataset");
   EXPECT_TRUE(UnplacedControls(m.form, kImportPanelSheet).empty());

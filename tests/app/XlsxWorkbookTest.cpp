@@ -48,7 +48,8 @@ std::string Describe(const std::string& file, std::size_t sheet, const std::stri
   return OrError([&] {
     const XlsxWorkbook workbook(Fixture(file), limits);
     std::string text;
-    for (std::size_t i = 0; i < workbook.SheetCount(); ++i) text += (i > 0 ? "|" : "") + workbook.SheetName(i);
+    for (std::size_t i = 0; i < workbook.SheetCount(); ++i)
+      text += (i > 0 ? "|" : "") + workbook.SheetName(i);
     const XlsxSheet read = workbook.ReadSheet(sheet);
     text += "; " + std::to_string(read.LastRow) + "x" + std::to_string(read.LastColumn) + ";";
     std::istringstream words(refs);
@@ -137,8 +138,8 @@ TEST(XlsxWorkbook, KeepsOnlyTheCellsAskedForButMeasuresTheWholeSheet) {
 
 TEST(XlsxWorkbook, DecodesEscapesAndCellReferences) {
   const std::pair<const char*, const char*> escapes[] = {
-      {"_x0041_BC", "ABC"},      {"_x005F_x0041_", "_x0041_"}, {"caf_x00E9_", "café"},
-      {"_xD83D__xDE00_", "😀"},  {"_xD83D_x", "\xEF\xBF\xBDx"},   {"_x00zz_ and _x41_", "_x00zz_ and _x41_"},
+      {"_x0041_BC", "ABC"},    {"_x005F_x0041_", "_x0041_"},  {"caf_x00E9_", "café"},
+      {"_xD83D__xDE00_", "😀"}, {"_xD83D_x", "\xEF\xBF\xBDx"}, {"_x00zz_ and _x41_", "_x00zz_ and _x41_"},
       {"a_x000A_b", "a\nb"},
   };
   for (const auto& [stored, text] : escapes) EXPECT_EQ(DecodeXlsxEscapes(stored), text) << stored;
@@ -180,15 +181,19 @@ std::string Scan(std::string_view xml) {
 TEST(XmlScanner, ReadsTagsAndTextsOrRefusesWhatIsNoWellFormedXml) {
   const std::pair<const char*, const char*> cases[] = {
       {"<?xml version='1.0'?><x:c r='B2' s=\"1\"><x:v>1</x:v><f/></x:c>", "<c r=B2><v>[1]</v><f></f></c>"},
-      {"\xEF\xBB\xBF<a><!-- <b> --><t>a &lt;&amp;&gt; &#65;&#x20AC;&quot;&apos;</t></a>", "<a><t>[a <&> A€\"']</t></a>"},
+      {"\xEF\xBB\xBF<a><!-- <b> --><t>a &lt;&amp;&gt; &#65;&#x20AC;&quot;&apos;</t></a>",
+       "<a><t>[a <&> A€\"']</t></a>"},
       {"<t><![CDATA[<row> &amp;]]></t>", "<t>[<row> &amp;]</t>"},
       {"<t>a\r\nb\rc&#13;</t>", "<t>[a\nb\nc\r]</t>"},
       {"<c r=\"&#65;1\" />", "<c r=A1></c>"},
-      {"<a><b></a></b>", "error: part x.xml is no well-formed XML (the end tag a closes no open element at byte 6)"},
+      {"<a><b></a></b>",
+       "error: part x.xml is no well-formed XML (the end tag a closes no open element at byte 6)"},
       {"<a><b>", "error: part x.xml is no well-formed XML (the text ends inside element b at byte 6)"},
-      {"<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>", "error: part x.xml is no well-formed XML (a document type at byte 0)"},
+      {"<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>",
+       "error: part x.xml is no well-formed XML (a document type at byte 0)"},
       {"<a>&e;</a>", "error: part x.xml is no well-formed XML (the unknown entity &e; at byte 6)"},
-      {"<a>&#0;</a>", "error: part x.xml is no well-formed XML (a character reference that names no character at byte 7)"},
+      {"<a>&#0;</a>",
+       "error: part x.xml is no well-formed XML (a character reference that names no character at byte 7)"},
       {"<a b=c/>", "error: part x.xml is no well-formed XML (an attribute without quotes at byte 0)"},
       {"<a b='c/>", "error: part x.xml is no well-formed XML (an unclosed attribute at byte 0)"},
       {"<a><!-- </a>", "error: part x.xml is no well-formed XML (an unclosed comment at byte 3)"},

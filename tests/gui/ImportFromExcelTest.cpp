@@ -77,8 +77,9 @@ TEST(ImportFromExcelWindow, ListsPicksImportsAndLoadsThroughThePanel) {
       static_cast<QDialog*>(files)->accept();  // as its Open button does
     });
     dialog.findChild<QPushButton*>(QStringLiteral("buSelectexcelFile"))->click();
-    EXPECT_EQ(filters, (QStringList{QStringLiteral("Excel (*.xlsx)"), QStringLiteral("Old Excel format (*.xls)"),
-                                    QStringLiteral("All Files (*)")}));
+    EXPECT_EQ(filters,
+              (QStringList{QStringLiteral("Excel (*.xlsx)"), QStringLiteral("Old Excel format (*.xls)"),
+                           QStringLiteral("All Files (*)")}));
     ASSERT_EQ(names->count(), 5);
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("laSelectedExcelfile2"))->text().toStdString(),
               book.string());
