@@ -10,7 +10,6 @@
 #include "dataset/DataSetStorage.h"
 #include "dataset/DistributionFiles.h"
 #include "dataset/NumberText.h"
-#include "dataset/StartupDefaults.h"
 #include "report/OutputSettings.h"
 #include "dataset/TextFile.h"
 #include "results/ResultsText.h"
@@ -47,9 +46,9 @@ int ListCount(const std::string& text) {
 
 // A data-set file that LoadInputFile would pass over (a name without ".txt") is an error in a batch:
 // no data set that was not loaded may be run or saved under its name.
-void LoadBatchDataSet(TZorvaMainMenu& w, const fs::path& path, bool refresh = true) {
+void LoadBatchDataSet(TZorvaMainMenu& w, const fs::path& path, const LoadOptions& options) {
   CheckDataSetFileName(path);
-  LoadInputFile(w, path, refresh);
+  LoadInputFile(w, path, options);
 }
 
 void WriteResultLines(const fs::path& path, const std::vector<std::string>& lines) {
@@ -114,16 +113,6 @@ void ListModeWork(TZorvaMainMenu& w, ListWork work, const fs::path& resultsFile)
   }
 }
 
-// A load keeps every variable whose key the file lacks. In a list each data set is loaded over the
-// start-up data set, as it would be on its own, so that no value of an earlier data set in the list can
-// enter a later one's results.
-void StartFromTheStartupDataSet(Model& m) {
-  InputDataSet fresh;
-  RunOptions unchanged = m.run;
-  SetDefaultInputData(fresh, unchanged, m.form);
-  m.input = std::move(fresh);
-}
-
 void RunListMode(TZorvaMainMenu& w, const ListMode& mode, CommandLine args) {
   const int count = ListCount(args[2]);
   const std::size_t namesGiven = args.size() - 3;
@@ -143,8 +132,10 @@ void RunListMode(TZorvaMainMenu& w, const ListMode& mode, CommandLine args) {
     const std::string& name = args[static_cast<std::size_t>(k) + 2];
     const fs::path dataSet = Join(folder, name);
     try {
-      if (k > 1) StartFromTheStartupDataSet(w.m);
-      LoadBatchDataSet(w, dataSet, !(work && RunsReportNext(mode.Work)));
+      // Each data set loads over the state of a fresh program, as it would on its own.
+      LoadBatchDataSet(
+          w, dataSet,
+          {.Refresh = !(work && RunsReportNext(mode.Work)), .Missing = MissingDistribution::Raise});
       w.Caption = dataSet.string();
       if (work) ListModeWork(w, mode.Work, Join(resultsFolder, name + std::string(kResultsExtension)));
     } catch (const ZorvaError& error) {
@@ -160,17 +151,22 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
   Model& m = w.m;
   const std::string& dataSet = args[2];
   std::string prefix;
+  // Without an output the data set stays open in the window, which reports a missing distribution and
+  // goes on; a batch run to its end fails on it.
+  const MissingDistribution missing =
+      IsHeadlessCommandLine(args) ? MissingDistribution::Raise : MissingDistribution::Report;
   std::error_code ec;
   if (fs::is_regular_file(dataSet, ec)) {
-    LoadBatchDataSet(w, dataSet);
+    LoadBatchDataSet(w, dataSet, {.Missing = missing});
   } else {
     prefix = Join(w.DataSetFolder(), "").string();
     const std::string path = prefix + dataSet;
-    LoadBatchDataSet(w, path);
+    LoadBatchDataSet(w, path, {.Missing = missing});
     w.Caption = path;
   }
 
-  if (const std::string mod = GetSwitchValue(args, "-m"); !mod.empty()) LoadBatchDataSet(w, prefix + mod);
+  if (const std::string mod = GetSwitchValue(args, "-m"); !mod.empty())
+    LoadBatchDataSet(w, prefix + mod, {.OverCurrentDataSet = true, .Missing = missing});
 
   if (const std::string file = GetSwitchValue(args, "-ascii"); !file.empty()) {
     SetHourlySection(w, true);

@@ -8,6 +8,7 @@
 
 #include "app/IniFile.h"
 #include "app/PageRefresh.h"
+#include "app/Startup.h"
 #include "binding/FormTransfer.h"
 #include "dataset/DataSetStorage.h"
 #include "dataset/Errors.h"
@@ -48,9 +49,23 @@ bool CostDataLoading(const TZorvaMainMenu& w) {
   return w.m.input.CostDataState == "CostData";
 }
 
+// The file read over the state a fresh program has after start-up, which the model then takes, or a
+// modification file over the current data set. The file is read before anything is restored, so a file
+// that cannot be read leaves the program as it was.
+ReadOutcome LoadDataSetOrModification(TZorvaMainMenu& w, const std::filesystem::path& path,
+                                      bool overCurrentDataSet) {
+  Model& m = w.m;
+  if (overCurrentDataSet || !w.AfterStartup) return LoadDataSetFile(m.input, m.form, path, m.fmt);
+  const StartupState& start = *w.AfterStartup;
+  DataSetFileRead read = ReadDataSetFileOver(
+      start.input, start.form.Get<forms::RadioGroup>("rgCapacityUnit").ItemIndex(), path, m.fmt);
+  RestoreStartupState(w);
+  return TakeDataSetFile(m.input, m.form, std::move(read));
+}
+
 }  // namespace
 
-bool LoadInputFile(TZorvaMainMenu& w, const std::filesystem::path& path, bool refresh) {
+bool LoadInputFile(TZorvaMainMenu& w, const std::filesystem::path& path, const LoadOptions& options) {
   Model& m = w.m;
   bool loaded = false;
   if (path.extension() == ".txt") {
@@ -58,7 +73,7 @@ bool LoadInputFile(TZorvaMainMenu& w, const std::filesystem::path& path, bool re
     StatusTxt(m.form, "Loading InputData");
     {
       Timer1Running timer(m.form);
-      const ReadOutcome outcome = LoadDataSetFile(m.input, m.form, path, m.fmt);
+      const ReadOutcome outcome = LoadDataSetOrModification(w, path, options.OverCurrentDataSet);
       // The data set is now the file's: the current file name follows it, whatever the steps below do.
       w.FileName = path.string();
       // A data set that differs only in a distribution name or an option switch changes no field's
@@ -67,7 +82,7 @@ bool LoadInputFile(TZorvaMainMenu& w, const std::filesystem::path& path, bool re
       if (outcome.OlderFormat) SetStatusPanel0(w, w.FileName);
       ShowInputDataOnForm(m);
       UpdateUnitAndCurrencyCaptions(m);
-      if (refresh) RefreshDerivedDisplaysAfterLoad(m);
+      if (options.Refresh) RefreshDerivedDisplaysAfterLoad(m, options.Missing);
     }
     loaded = true;
     w.LoadSaveTime = SecondsSince(start);

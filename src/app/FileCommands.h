@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/MainWindow.h"
+#include "pages/Refreshers.h"
 
 namespace zv {
 
@@ -21,14 +22,26 @@ constexpr std::string_view kRecentSection = "DocHistory";
 constexpr std::string_view kRecentCountKey = "FileCount";
 constexpr std::string_view kRecentEntryKey = "File";  // followed by the index 0 .. FileCount-1
 
+// How a load treats what the program holds before it.
+struct LoadOptions {
+  // A modification file changes only the keys it holds: it loads over the current data set. Any other file
+  // is a whole data set and loads over the state a fresh program has after start-up (RestoreStartupState),
+  // so that nothing of the data set shown before can enter its results or its saved file.
+  bool OverCurrentDataSet = false;
+  // false leaves the input pages' summaries unrefreshed: only for a batch whose next step is a report run,
+  // which reads the form and computes every figure it prints from the data set itself.
+  bool Refresh = true;
+  // What the refresh does with a distribution file it cannot open: the window reports it in a message and
+  // the load goes on; a batch, which has no user to read it, fails.
+  MissingDistribution Missing = MissingDistribution::Report;
+};
+
 // Loads a data-set file onto the form: the data set, the form, the refreshers, DataSetName, the status
 // text "Loading Time  =  ..." and the captions. A path whose extension is not exactly ".txt" loads
 // nothing and returns false. A file that cannot be read (or holds a value that is no number) raises the
 // error with the data set, the form and FileName as they were; FileName changes only when the file was
 // loaded.
-// `refresh` false leaves the input pages' summaries as they were: only for a batch whose next step is a
-// report run, which reads the form and computes every figure it prints from the data set itself.
-bool LoadInputFile(TZorvaMainMenu& w, const std::filesystem::path& path, bool refresh = true);
+bool LoadInputFile(TZorvaMainMenu& w, const std::filesystem::path& path, const LoadOptions& options = {});
 
 // The batch save and Save: reads the form into the data set and writes it over FileName. Without a
 // current file name nothing is written and an error says so.

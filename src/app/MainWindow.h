@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,17 @@ struct FileDialogRequest {
 // The product banner in front of the data set's name in the window and ribbon captions.
 constexpr std::string_view kCaptionBanner = "Zorvanelle 15.1:";
 
+// What a fresh program holds once its start-up sequence has run: the start-up data set, the values and
+// summaries the input pages derived from it, and the controls. Every load of a whole data set starts from
+// it, so a data set's results and saved file never depend on what was loaded before. (The engine state,
+// which holds the last run's results, is not kept: a load re-initialises it, as every run does.)
+struct StartupState {
+  InputDataSet input;
+  DerivedValues derived;
+  SummaryFigures summaries;
+  forms::FormState form;
+};
+
 struct TZorvaMainMenu {
   TZorvaMainMenu(Model& model, std::filesystem::path programFile)
       : m(model), ProgramFile(std::move(programFile)) {}
@@ -39,6 +51,8 @@ struct TZorvaMainMenu {
   double LoadSaveTime = 0;    // elapsed seconds of the last load or save
 
   std::vector<std::string> RecentFiles;  // the ribbon's recent list, newest first
+
+  std::unique_ptr<const StartupState> AfterStartup;  // kept at the end of the start-up sequence
 
   bool Activated = false;           // the start-up sequence has run (it runs once)
   bool UpdatesLocked = false;       // window updates locked during the start-up sequence

@@ -36,8 +36,8 @@ void RefreshDerivedDisplaysAtStartup(Model& m) {
   RefreshAllAtStartup(m);
 }
 
-void RefreshDerivedDisplaysAfterLoad(Model& m) {
-  RefreshAllAfterLoad(m);
+void RefreshDerivedDisplaysAfterLoad(Model& m, MissingDistribution missing) {
+  RefreshAllAfterLoad(m, missing);
 }
 
 }  // namespace zv

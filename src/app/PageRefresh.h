@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Model.h"
+#include "pages/Refreshers.h"
 
 namespace zv {
 
@@ -19,6 +20,6 @@ void UpdateUnitAndCurrencyCaptions(Model& m);
 // (RefreshAllAtStartup and RefreshAllAfterLoad).
 void RefreshDerivedDisplaysAtStartup(Model& m);
 
-void RefreshDerivedDisplaysAfterLoad(Model& m);
+void RefreshDerivedDisplaysAfterLoad(Model& m, MissingDistribution missing = MissingDistribution::Report);
 
 }  // namespace zv

@@ -1,6 +1,10 @@
 // The start-up sequence of the main window.
 #include "app/Startup.h"
 
+#include <algorithm>
+#include <span>
+#include <string_view>
+
 #include "app/Commands.h"
 #include "app/FileCommands.h"
 #include "app/Navigation.h"
@@ -27,7 +31,55 @@ class UpdateLock {
   TZorvaMainMenu& w_;
 };
 
+// Controls outside the output page that show run options rather than the data set: the hour section.
+// (Every control of the output page shows run options: report columns, serial runs, print page, graphs;
+// its bound serial values are shown from the loaded data set anyway.)
+constexpr std::string_view kRunOptionControls[] = {
+    "Buttonhour",         "EditStartHour",      "EditEndHour",      "Button_antal",
+    "Button_serie_input", "ComboBoxSerialCalc", "Label_input_unit", "Button_Inform_Serie_Calculation",
+};
+
+// The controls whose state a load leaves as it is: those that show the program's own settings (the run
+// options, the transport page's km view), the window's frame (the controls on no page: status bar,
+// warning line, timers) and the navigation (page controls, their sheets, the tree), so the user stays on
+// the page he was on.
+bool KeptByALoad(const forms::Control& control) {
+  switch (control.Kind()) {
+    case forms::ControlKind::PageControl:
+    case forms::ControlKind::TabSheet:
+    case forms::ControlKind::TreeView:
+      return true;
+    default:
+      break;
+  }
+  const auto named = [&](std::span<const std::string_view> names) {
+    return std::find(names.begin(), names.end(), control.Name()) != names.end();
+  };
+  const bool onOutputPage = control.Page().rfind("Output", 0) == 0;
+  return control.Page().empty() || onOutputPage || named(kRunOptionControls) ||
+         named(TransportKmControlNames());
+}
+
 }  // namespace
+
+void KeepStartupState(TZorvaMainMenu& w) {
+  const Model& m = w.m;
+  w.AfterStartup = std::make_unique<const StartupState>(
+      m.input, m.derived, m.summaries,
+      m.form.SaveState([](const forms::Control& control) { return !KeptByALoad(control); }));
+}
+
+void RestoreStartupState(TZorvaMainMenu& w) {
+  if (!w.AfterStartup) return;
+  Model& m = w.m;
+  const StartupState& start = *w.AfterStartup;
+  m.form.RestoreState(start.form);
+  m.input = start.input;
+  m.derived = start.derived;
+  m.summaries = start.summaries;
+  // The last run's results go: the refreshers of the load that follows find no series of another data set.
+  ResetInPlace(m.engine);
+}
 
 void CA(TZorvaMainMenu& w) {
   // Each step stands on its own: one that fails is reported, and the window still gets the others.
@@ -58,6 +110,7 @@ void FormActivate(TZorvaMainMenu& w, CommandLine args) {
   UpdateUnitAndCurrencyCaptions(m);
   RefreshDerivedDisplaysAtStartup(m);
   RestrictionTxt(m.form, "");
+  KeepStartupState(w);
   ExamineCommandLine(w, args);
 }
 

@@ -24,6 +24,16 @@ void CA(TZorvaMainMenu& w);
 // error, which passes to the caller.
 void FormActivate(TZorvaMainMenu& w, CommandLine args);
 
+// Keeps what the start-up sequence has made (StartupState): FormActivate's last step before the command
+// line.
+void KeepStartupState(TZorvaMainMenu& w);
+
+// Puts the model back into the state that start-up kept: the data set, the derived values and summaries
+// and every control, except the program's own settings that a load leaves as they are (the run options,
+// the output page's hour section and serial runs, the transport page's km view and the window's frame);
+// the engine state is re-initialised. Nothing to do before start-up.
+void RestoreStartupState(TZorvaMainMenu& w);
+
 // What the close says when the recent list cannot be written, before the error's text.
 constexpr std::string_view kRecentListNotSaved = "The list of recent files could not be saved: ";
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "dataset/DataSetKeys.h"
+#include "dataset/Errors.h"
 #include "dataset/FuelPriceSets.h"
 #include "dataset/OlderFormat.h"
 #include "dataset/TextFile.h"
@@ -81,7 +82,11 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
   // Every read leaves the file's prices as the working set, which is the Basic set, so the level names
   // it again: a level chosen for the previous data set would otherwise name the wrong prices.
   ds.FuelPriceLevel = kFuelPriceBasic;
-  outcome.Version = image[1] == kFileHeader ? ParseDecimal(image[2], fmt) : kVersionWithoutHeader;
+  try {
+    outcome.Version = image[1] == kFileHeader ? ParseDecimal(image[2], fmt) : kVersionWithoutHeader;
+  } catch (const ZorvaError&) {
+    RethrowWithPlace(": " + std::string(kFileHeader));
+  }
   ds.InputFileVersion = outcome.Version;
 
   if (outcome.Version < kFirstKeyValueVersion) {
@@ -97,7 +102,11 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
     if (key == nullptr) continue;
     if (!allKeys && !IsCostDataLine(key->Line)) continue;
     const std::string& value = image[line + 1];
-    StoreValueLine(ds, key->Member, value, fmt);
+    try {
+      StoreValueLine(ds, key->Member, value, fmt);
+    } catch (const ZorvaError&) {
+      RethrowWithPlace(": " + std::string(key->Key));
+    }
     if (key->Key == kCapacityUnitKey) {
       // A new capacity unit brings its whole family, the energy unit read before it included. The stored
       // value of input_depend_fac is not rescaled: the file's value is already in the file's unit.

@@ -27,19 +27,25 @@ class RestoreOnExit {
   T after_;
 };
 
+DataSetFileRead ReadFileOver(const InputDataSet& base, int capacityUnitItem,
+                             const std::filesystem::path& file, const NumberFormat& fmt, KeyScope scope) {
+  CheckDataSetFileName(file);
+  DataSetFileText text = ReadInputFileLines(file);
+  DataSetFileRead read{base, {}, {}};
+  try {
+    read.Outcome = ReadInputDataLines(read.Data, text, fmt, ReadOptions{scope, capacityUnitItem});
+  } catch (const ZorvaError&) {
+    RethrowWithPlace(" in " + file.string());
+  }
+  if (scope == KeyScope::AllKeys) read.Data.DataSetName = file.filename().string();
+  read.Lines = std::move(text.Lines);
+  return read;
+}
+
 ReadOutcome LoadIntoCopy(InputDataSet& ds, forms::Form& form, const std::filesystem::path& file,
                          const NumberFormat& fmt, KeyScope scope) {
-  CheckDataSetFileName(file);
-  const DataSetFileText text = ReadInputFileLines(file);
-  InputDataSet loaded = ds;
-  const ReadOptions options{scope, form.radioGroup("rgCapacityUnit").ItemIndex()};
-  const ReadOutcome outcome = ReadInputDataLines(loaded, text, fmt, options);
-  if (scope == KeyScope::AllKeys) loaded.DataSetName = file.filename().string();
-
-  ds = std::move(loaded);
-  ShowReadOutcome(form, outcome);
-  if (outcome.OlderFormat) form.richEdit("Input").Lines = text.Lines;
-  return outcome;
+  return TakeDataSetFile(ds, form,
+                         ReadFileOver(ds, form.radioGroup("rgCapacityUnit").ItemIndex(), file, fmt, scope));
 }
 
 }  // namespace
@@ -47,6 +53,18 @@ ReadOutcome LoadIntoCopy(InputDataSet& ds, forms::Form& form, const std::filesys
 void CheckDataSetFileName(const std::filesystem::path& file) {
   if (file.extension() != ".txt")
     throw ZorvaError("Not a data-set file (the name must end in .txt): " + file.string());
+}
+
+DataSetFileRead ReadDataSetFileOver(const InputDataSet& base, int capacityUnitItem,
+                                    const std::filesystem::path& file, const NumberFormat& fmt) {
+  return ReadFileOver(base, capacityUnitItem, file, fmt, KeyScope::AllKeys);
+}
+
+ReadOutcome TakeDataSetFile(InputDataSet& ds, forms::Form& form, DataSetFileRead read) {
+  ds = std::move(read.Data);
+  ShowReadOutcome(form, read.Outcome);
+  if (read.Outcome.OlderFormat) form.richEdit("Input").Lines = std::move(read.Lines);
+  return read.Outcome;
 }
 
 ReadOutcome LoadDataSetFile(InputDataSet& ds, forms::Form& form, const std::filesystem::path& file,

@@ -17,6 +17,24 @@ namespace zv {
 // Raises ZorvaError unless the file name ends in ".txt" exactly (the only data-set files there are).
 void CheckDataSetFileName(const std::filesystem::path& file);
 
+// A data-set file read into a copy of a data set: the program takes it with TakeDataSetFile.
+struct DataSetFileRead {
+  InputDataSet Data;               // the data set the file was read over, with the file's values
+  ReadOutcome Outcome;             // what the read leaves for the form
+  std::vector<std::string> Lines;  // the file's lines, which an older-format file shows in the text box Input
+};
+
+// Reads a whole data-set file over `base` (the keys the file lacks keep the values of `base`), with the
+// capacity-unit choice `capacityUnitItem` as the form shows it before the read. Changes nothing of the
+// program: an error (a name without ".txt", a file that cannot be opened, a value that is no number or out
+// of range) leaves everything as it was.
+DataSetFileRead ReadDataSetFileOver(const InputDataSet& base, int capacityUnitItem,
+                                    const std::filesystem::path& file, const NumberFormat& fmt);
+
+// Takes a data-set file that was read: it becomes the data set, and the read's side effects are shown on
+// the form (price level "Basic", capacity-unit choice, currency, an older-format file's lines in Input).
+ReadOutcome TakeDataSetFile(InputDataSet& ds, forms::Form& form, DataSetFileRead read);
+
 // Loads a data-set file (or a modification file) into the data set, all or nothing: the file is parsed
 // into a copy, which replaces the data set only when the whole file was read, and only then are the read's
 // side effects shown on the form (price level "Basic", capacity-unit choice, currency) and DataSetName set

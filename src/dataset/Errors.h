@@ -17,6 +17,9 @@ class ConversionError : public ZorvaError {
  public:
   explicit ConversionError(const std::string& text)
       : ZorvaError("'" + text + "' is not a valid floating point value") {}
+  // The same error with the place of the text added after its message.
+  ConversionError(const ConversionError& error, const std::string& place)
+      : ZorvaError(std::string(error.what()) + place) {}
 };
 
 // An index, hour or integer outside its range.
@@ -31,6 +34,21 @@ class FloatingPointError : public ZorvaError {
  public:
   using ZorvaError::ZorvaError;
 };
+
+// Raises the value error being handled again, as the same kind of error, with `place` added after its
+// text: where the value that caused it stands, so that the user can find it. Any other error passes on as
+// it is. Call it only inside a catch block.
+[[noreturn]] inline void RethrowWithPlace(const std::string& place) {
+  try {
+    throw;
+  } catch (const ConversionError& error) {
+    throw ConversionError(error, place);
+  } catch (const RangeCheckError& error) {
+    throw RangeCheckError(error.what() + place);
+  } catch (const FloatingPointError& error) {
+    throw FloatingPointError(error.what() + place);
+  }
+}
 
 // A file that cannot be opened: "File not found: " followed by its path.
 class FileNotFoundError : public ZorvaError {

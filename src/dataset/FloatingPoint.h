@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "dataset/Errors.h"
+
 namespace zv {
 
 // Clears the invalid, divide-by-zero and overflow flags.
@@ -12,11 +14,18 @@ void ClearFloatingPointFlags();
 // Raises FloatingPointError naming `step` when one of the three flags is set, and clears them.
 void CheckFloatingPointFlags(std::string_view step);
 
-// Runs fn and checks the flags after it (flags already raised before are cleared first).
+// Runs fn and checks the flags after it (flags already raised before are cleared first). A step that fails
+// on a NaN or an infinity it made (turning it into text, say) fails with the flags' error, which names the
+// step, rather than with the symptom.
 template <class Fn>
 void RunCheckedStep(std::string_view step, Fn&& fn) {
   ClearFloatingPointFlags();
-  fn();
+  try {
+    fn();
+  } catch (const FloatingPointError&) {
+    CheckFloatingPointFlags(step);
+    throw;
+  }
   CheckFloatingPointFlags(step);
 }
 

@@ -5,6 +5,7 @@
 
 #include "dataset/DataSetKeys.h"
 #include "dataset/DataSetReader.h"
+#include "dataset/Errors.h"
 
 namespace zv {
 
@@ -36,7 +37,11 @@ void ReadOlderFormatLines(InputDataSet& ds, std::span<const std::string> lines, 
       if (key == nullptr || !IsCostDataLine(key->Line)) continue;
     }
     const size_t valueLine = found->second + 1;
-    StoreValueLine(ds, row.Member, valueLine < lines.size() ? lines[valueLine] : std::string(), fmt);
+    try {
+      StoreValueLine(ds, row.Member, valueLine < lines.size() ? lines[valueLine] : std::string(), fmt);
+    } catch (const ZorvaError&) {
+      RethrowWithPlace(": " + labelLine);
+    }
   }
 }
 

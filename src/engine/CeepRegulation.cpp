@@ -221,24 +221,27 @@ void ReduceRes3OnCeep(Model& m) {
 // Measure 7. The condensing plants PP and PP2 are regulated as one (the dispatch runs them as one), and
 // the stabilisation minimum counts the same production and stabilising units as the hourly share, the
 // storage turbines included; otherwise the measure would raise the plants wherever a turbine runs.
+// The stages work on the output raised to the minimum even where the plants cannot make it, and the
+// capacity applies after them: plants that cannot reach the minimum keep their output while the
+// renewables give up the excess, so the measure never leaves the stabilisation share lower than it was.
 void ReducePowerPlantAndResOnCeep(Model& m) {
   auto& e = m.engine;
   const StabilisationInputs st(m);
   for (long h = 1; h <= kHoursPerYear; ++h) {
     const double roomTotal = CondensingRoomBesideChp3(m, h).Total();
     const double before = e.hourarray_pp_el[h] + e.hourarray_pp2_el[h];
-    double pp = before;
+    double pp = before;  // may stand above the capacity until step 3
     double k = e.hourarray_KEOL[h];
 
-    // 1. Condensing output up to the stabilisation minimum with all renewables; what the rise adds
-    // beyond the line is critical excess of this hour too.
+    // 1. Condensing output up to the stabilisation minimum with all renewables; what the rise the plants
+    // can make adds beyond the line is critical excess of this hour too.
     double production = ShareProductionWithoutCondensing(e, h);
     double stabilising = ShareStabilisingWithoutCondensing(e, st, h);
     const double p0 = CondensingMinimum(st, production, stabilising, roomTotal);
     if (p0 > pp) {
       const double raised = std::min(p0, std::max(roomTotal, pp));
       k = CriticalExcessAfter(m, h, raised - before);
-      pp = raised;
+      pp = p0;
     }
 
     // 2. Stages: RES1, RES2, RES3, then RES4..7 with CSP counted as one stage that curtails RES4.
@@ -270,8 +273,10 @@ void ReducePowerPlantAndResOnCeep(Model& m) {
         const double room = std::max(pp - pk, 0.0);
         const double x = stage.share == 1 ? 0.0 : std::max((st.s - stage.share) * k / (1 - stage.share), 0.0);
         const double d = std::min(x, room);
+        // Only the part of the cut that takes the output below the capacity lowers what the plants make.
+        const double lowered = pp <= roomTotal ? d : (pp - d >= roomTotal ? 0.0 : roomTotal - (pp - d));
         pp -= d;
-        k -= d;
+        k -= lowered;
         double& unit = *stage.unit;
         const double curtailed = unit > k ? k : unit;
         unit -= curtailed;

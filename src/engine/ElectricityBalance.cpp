@@ -4,6 +4,7 @@
 
 #include "engine/CoreSteps.h"
 #include "engine/SeriesStatistics.h"
+#include "engine/StabilisationTerms.h"
 
 namespace zv {
 
@@ -85,16 +86,7 @@ void DispatchPowerPlants(Model& m) {
   const double s = in.input_stabilisation_share_min;
   const double capPP = in.input_cap_pp_el;    // MW
   const double capPP2 = in.input_cap_pp2_el;  // MW
-  const double shareChp2 = e.StabilisationShareChp2;
-  const double shareWaste = in.input_stabilisation_share_waste;
-  const double shareV2G = in.input_stabilisation_share_V2G;
-  const double shareRes1 = in.input_RES1_stab_share, shareRes2 = in.input_RES2_stab_share;
-  const double shareRes3 = in.input_RES3_stab_share, shareRes4 = in.input_RES4_stab_share;
-  const double shareRes5 = in.input_RES5_stab_share, shareRes6 = in.input_RES6_stab_share;
-  const double shareRes7 = in.input_RES7_stab_share, shareCsp = in.input_CSP_stab_share;
-  // Only a share other than 1 has a stabilisation term; these are computed only for it.
-  const double lineStabilising = s != 1 ? line * in.input_stabilisation_share_TransmissionLine : 0;  // MW
-  const double nonStabilisingShare = s != 1 ? 1 - s : 0;
+  const CondensingStabilisationMinimum stabilisationMinimum(m);
 
   const NetDemandTerms netTerms(e);
   auto price = e.hourarray_exmarket_price.Raw();
@@ -110,32 +102,14 @@ void DispatchPowerPlants(Model& m) {
   auto elt2 = e.hourarray_elt2_el.Raw();
   auto elt3 = e.hourarray_elt3_el.Raw();
   auto hydroNet = e.hourarray_hydro_el_net.Raw();
-  auto hydro = e.hourarray_hydro_el.Raw();
   auto nuclearGeo = e.hourarray_nuclear_geo_el.Raw();
   auto v2gCharge = e.hourarray_v2g_charge.Raw();
   auto v2gDischarge = e.hourarray_v2g_discharge.Raw();
-  auto v2gChargeCap = e.hourarray_v2g_charge_cap.Raw();
   auto cshp = e.hourarray_cshp_el.Raw();
   auto chp = e.hourarray_chp_el.Raw();
-  auto chp2 = e.hourarray_chp2_el.Raw();
   auto chp3 = e.hourarray_chp3_el.Raw();
   auto turbine = e.hourarray_turbine_el.Raw();
   auto turbine2 = e.hourarray_turbine2_el.Raw();
-  auto res1 = e.hourarray_RES1.Raw();
-  auto res2 = e.hourarray_RES2.Raw();
-  auto res3 = e.hourarray_RES3.Raw();
-  auto res4 = e.hourarray_RES4.Raw();
-  auto res5 = e.hourarray_RES5.Raw();
-  auto res6 = e.hourarray_RES6.Raw();
-  auto res7 = e.hourarray_RES7.Raw();
-  auto res4to7 = e.hourarray_RES4to7.Raw();
-  auto csp = e.hourarray_csp_el.Raw();
-  auto hhH2Chp = e.hourarray_hh_h2chp_el.Raw();
-  auto hhNgasChp = e.hourarray_hh_ngaschp_el.Raw();
-  auto hhBioChp = e.hourarray_hh_biochp_el.Raw();
-  auto waste1 = e.hourarray_waste_el_gr1.Raw();
-  auto waste2 = e.hourarray_waste_el_gr2.Raw();
-  auto waste3 = e.hourarray_waste_el_gr3.Raw();
 
   // One sweep computes the net demand and the dispatch from it, so the series are read once per hour
   // instead of once per pass. Within a block of hours the long sums come first, in loops without
@@ -154,18 +128,7 @@ void DispatchPowerPlants(Model& m) {
     }
     // Grid stabilisation: the least output that keeps the stabilising share of production at s.
     if (s != 1) {
-      for (int j = 0; j < kDispatchBlockHours; ++j) {
-        const int i = first + j;
-        const double production = res1[i] + res2[i] + res3[i] + res4to7[i] + csp[i] + v2gDischarge[i] +
-                                  hhH2Chp[i] + hhNgasChp[i] + hhBioChp[i] + chp[i] + cshp[i] + hydro[i] +
-                                  turbine[i] + turbine2[i] + nuclearGeo[i];
-        least[j] = (s * production - chp2[i] * shareChp2 - (waste1[i] + waste2[i] + waste3[i]) * shareWaste -
-                    v2gChargeCap[i] * shareV2G - lineStabilising - chp3[i] - hydro[i] - turbine[i] -
-                    turbine2[i] - nuclearGeo[i] - res1[i] * shareRes1 - res2[i] * shareRes2 -
-                    res3[i] * shareRes3 - res4[i] * shareRes4 - res5[i] * shareRes5 - res6[i] * shareRes6 -
-                    res7[i] * shareRes7 - csp[i] * shareCsp) /
-                   nonStabilisingShare;
-      }
+      for (int j = 0; j < kDispatchBlockHours; ++j) least[j] = stabilisationMinimum.At(first + j);
     } else {
       std::fill(least, least + kDispatchBlockHours, capPP);
     }

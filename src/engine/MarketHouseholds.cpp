@@ -215,8 +215,8 @@ void DispatchMicroChpHours(Model& m, const HouseKind& kind, const HouseCapacitie
       exportBound[h] = 1;
     }
     if (x < 0) x = 0;
-    if (effEl == 0 || effTh == 0) continue;
-    double q = x * effTh / effEl;
+    // A unit without an electric or a thermal efficiency makes nothing: the backup covers the hour.
+    double q = effEl == 0 || effTh == 0 ? 0.0 : x * effTh / effEl;
     if (k == 0) {
       solar[h] = std::min(solar[h], demand[h]);
       heat[h] = std::min(std::max(demand[h] - solar[h], 0.0), q);
@@ -260,7 +260,7 @@ void FinishMicroChp(Model& m, const HouseKind& kind) {
   auto& fuelB = e.*kind.FuelB;
   auto& el = e.*kind.El;
   for (int h = 1; h <= kHoursPerYear; ++h) {
-    if (effTh != 0) fuelA[h] = (e.*kind.Heat)[h] / effTh;
+    fuelA[h] = effTh != 0 ? (e.*kind.Heat)[h] / effTh : 0.0;
     if (backupEff != 0) fuelB[h] = (e.*kind.Backup)[h] / backupEff;
     el[h] = fuelA[h] * effEl;
   }
@@ -447,10 +447,12 @@ void DispatchHouseholdHeatPumps(Model& m) {
   auto maxDecrease = [&](double before) { return before / k * (sMax - sMin) + sMin; };
   auto contentBefore = [&](int h) { return h == 1 ? storage[kHoursPerYear] : storage[h - 1]; };
 
-  // Base load: the pumps always cover the year's minimum demand less solar, whatever the price.
+  // Base load: the pumps always cover the year's minimum demand less solar, whatever the price (pumps of
+  // COP 0 make no heat: there the electric boilers cover it with the rest).
   double base = 0;
   auto& baseSolar = e.MarketSeriesCopy;
-  if (active) {
+  const bool baseLoad = active && cop != 0;
+  if (baseLoad) {
     base = MinOfHours(demand);
     e.HouseholdDemandCopy = demand;
     for (int h = 1; h <= kHoursPerYear; ++h) {
@@ -469,7 +471,7 @@ void DispatchHouseholdHeatPumps(Model& m) {
     double pumpEl = ProducerAmount(m, h, e.HH_HP_price, caps.ElCap);
     if (pumpEl < 0) pumpEl = 0;
     if (pumpEl > caps.ElCap - baseEl) pumpEl = caps.ElCap - baseEl;
-    if (cop == 0) continue;
+    // Pumps of COP 0 make nothing: the electric boilers cover the hour.
     double q = pumpEl * cop;
     if (k == 0) {
       solar[h] = std::min(solar[h], demand[h]);
@@ -534,15 +536,14 @@ void DispatchHouseholdHeatPumps(Model& m) {
     }
   }
 
-  if (active) {
+  if (baseLoad) {
     for (int h = 1; h <= kHoursPerYear; ++h) {
       heat[h] += base - baseSolar[h];
       solar[h] += baseSolar[h];
     }
     demand = e.HouseholdDemandCopy;
   }
-  if (cop != 0)
-    for (int h = 1; h <= kHoursPerYear; ++h) el[h] = heat[h] / cop;
+  for (int h = 1; h <= kHoursPerYear; ++h) el[h] = cop != 0 ? heat[h] / cop : 0.0;
   RecomputeHouseholdNetElectricity(m);
   e.HouseholdHpStorageStart = storage[kHoursPerYear];
 }

@@ -474,6 +474,18 @@ void SplitPowerPlants(Model& m, double ppCapacity) {
   CalcMonthlyStatisticsOf<2>({&e.hourarray_pp_el, &e.hourarray_pp2_el}, {&e.stat_pp_el, &e.stat_pp2_el});
 }
 
+RunCapacitiesInForce::RunCapacitiesInForce(Model& m)
+    : m_(m), transport_(m.input.input_cap_ELTtrans_el), microChp_(m.input.input_cap_eltCHPindv_el) {
+  const RunAdjustedInputs& used = m.engine.InputsAtRunEnd;
+  m.input.input_cap_ELTtrans_el = used.input_cap_ELTtrans_el;
+  m.input.input_cap_eltCHPindv_el = used.input_cap_eltCHPindv_el;
+}
+
+RunCapacitiesInForce::~RunCapacitiesInForce() {
+  m_.input.input_cap_ELTtrans_el = transport_;
+  m_.input.input_cap_eltCHPindv_el = microChp_;
+}
+
 void CalcCO2HydrogenationFigures(Model& m, double gridGas, double liquidFuel) {
   const auto& in = m.input;
   auto& e = m.engine;

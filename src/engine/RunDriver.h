@@ -14,6 +14,22 @@ struct Model;
 // restored on every exit, also when a step raises an error.
 void RunSimulation(Model& m);
 
+// While it lives, the data set holds the electrolyser capacities the last run used in place of its own. A
+// run raises the transport and micro-CHP electrolysers to what their hydrogen needs and restores the
+// data set at its end; the outputs of that run (its investment costs, the test dumps) price and print the
+// capacities it simulated. The data set's own come back when it ends.
+class RunCapacitiesInForce {
+ public:
+  explicit RunCapacitiesInForce(Model& m);
+  ~RunCapacitiesInForce();
+  RunCapacitiesInForce(const RunCapacitiesInForce&) = delete;
+  RunCapacitiesInForce& operator=(const RunCapacitiesInForce&) = delete;
+
+ private:
+  Model& m_;
+  double transport_, microChp_;  // MW, the data set's own capacities
+};
+
 // Annual CO2-hydrogenation figures for grid gas `gridGas` and liquid fuel `liquidFuel` (TWh/year):
 // CO2HydroCO2, CO2HydroSequestrationElecDemand, CO2HydroHydrogen, CO2HydroAveCapacity.
 void CalcCO2HydrogenationFigures(Model& m, double gridGas, double liquidFuel);

@@ -21,6 +21,52 @@ StabilisationInputs::StabilisationInputs(const Model& m) {
   shCsp = in.input_CSP_stab_share;
 }
 
+CondensingStabilisationMinimum::CondensingStabilisationMinimum(const Model& m) {
+  const auto& in = m.input;
+  const auto& e = m.engine;
+  s_ = in.input_stabilisation_share_min;
+  shareChp2_ = e.StabilisationShareChp2;
+  shareWaste_ = in.input_stabilisation_share_waste;
+  shareV2G_ = in.input_stabilisation_share_V2G;
+  // Only a share other than 1 has a minimum; these are computed only for it.
+  lineStabilising_ =
+      s_ != 1 ? in.input_max_imp_exp * in.input_stabilisation_share_TransmissionLine : 0;  // MW
+  nonStabilisingShare_ = s_ != 1 ? 1 - s_ : 0;
+  shareRes1_ = in.input_RES1_stab_share;
+  shareRes2_ = in.input_RES2_stab_share;
+  shareRes3_ = in.input_RES3_stab_share;
+  shareRes4_ = in.input_RES4_stab_share;
+  shareRes5_ = in.input_RES5_stab_share;
+  shareRes6_ = in.input_RES6_stab_share;
+  shareRes7_ = in.input_RES7_stab_share;
+  shareCsp_ = in.input_CSP_stab_share;
+  res1_ = e.hourarray_RES1.Raw().data();
+  res2_ = e.hourarray_RES2.Raw().data();
+  res3_ = e.hourarray_RES3.Raw().data();
+  res4_ = e.hourarray_RES4.Raw().data();
+  res5_ = e.hourarray_RES5.Raw().data();
+  res6_ = e.hourarray_RES6.Raw().data();
+  res7_ = e.hourarray_RES7.Raw().data();
+  res4to7_ = e.hourarray_RES4to7.Raw().data();
+  csp_ = e.hourarray_csp_el.Raw().data();
+  v2gDischarge_ = e.hourarray_v2g_discharge.Raw().data();
+  v2gChargeCap_ = e.hourarray_v2g_charge_cap.Raw().data();
+  hhH2Chp_ = e.hourarray_hh_h2chp_el.Raw().data();
+  hhNgasChp_ = e.hourarray_hh_ngaschp_el.Raw().data();
+  hhBioChp_ = e.hourarray_hh_biochp_el.Raw().data();
+  chp_ = e.hourarray_chp_el.Raw().data();
+  chp2_ = e.hourarray_chp2_el.Raw().data();
+  chp3_ = e.hourarray_chp3_el.Raw().data();
+  cshp_ = e.hourarray_cshp_el.Raw().data();
+  hydro_ = e.hourarray_hydro_el.Raw().data();
+  turbine_ = e.hourarray_turbine_el.Raw().data();
+  turbine2_ = e.hourarray_turbine2_el.Raw().data();
+  nuclearGeo_ = e.hourarray_nuclear_geo_el.Raw().data();
+  waste1_ = e.hourarray_waste_el_gr1.Raw().data();
+  waste2_ = e.hourarray_waste_el_gr2.Raw().data();
+  waste3_ = e.hourarray_waste_el_gr3.Raw().data();
+}
+
 double ShareProductionWithoutCondensing(const EngineState& e, long h) {
   return e.hourarray_RES1[h] + e.hourarray_RES2[h] + e.hourarray_RES3[h] + e.hourarray_v2g_discharge[h] +
          e.hourarray_RES4to7[h] + e.hourarray_csp_el[h] + e.hourarray_chp_el[h] + e.hourarray_hydro_el[h] +

@@ -71,6 +71,35 @@ inline double CondensingMinimum(const StabilisationInputs& st, double production
   return (st.s * production - stabilising) / (1 - st.s);
 }
 
+// The dispatch's stabilisation minimum of the condensing plants (Pmin), hour by hour: the least PP output
+// that keeps the stabilising share of production at s, for s other than 1. One expression in one order,
+// for the dispatch that raises the plants to it and for the storages that compare the plants with it:
+// plants the dispatch set on the minimum are on it to the last bit for the storages too.
+class CondensingStabilisationMinimum {
+ public:
+  explicit CondensingStabilisationMinimum(const Model& m);
+  // Hour i + 1 (0-based index), MW.
+  double At(int i) const {
+    const double production = res1_[i] + res2_[i] + res3_[i] + res4to7_[i] + csp_[i] + v2gDischarge_[i] +
+                              hhH2Chp_[i] + hhNgasChp_[i] + hhBioChp_[i] + chp_[i] + cshp_[i] + hydro_[i] +
+                              turbine_[i] + turbine2_[i] + nuclearGeo_[i];
+    return (s_ * production - chp2_[i] * shareChp2_ - (waste1_[i] + waste2_[i] + waste3_[i]) * shareWaste_ -
+            v2gChargeCap_[i] * shareV2G_ - lineStabilising_ - chp3_[i] - hydro_[i] - turbine_[i] -
+            turbine2_[i] - nuclearGeo_[i] - res1_[i] * shareRes1_ - res2_[i] * shareRes2_ -
+            res3_[i] * shareRes3_ - res4_[i] * shareRes4_ - res5_[i] * shareRes5_ - res6_[i] * shareRes6_ -
+            res7_[i] * shareRes7_ - csp_[i] * shareCsp_) /
+           nonStabilisingShare_;
+  }
+
+ private:
+  double s_, shareChp2_, shareWaste_, shareV2G_, lineStabilising_, nonStabilisingShare_;
+  double shareRes1_, shareRes2_, shareRes3_, shareRes4_, shareRes5_, shareRes6_, shareRes7_, shareCsp_;
+  const double *res1_, *res2_, *res3_, *res4_, *res5_, *res6_, *res7_, *res4to7_, *csp_;
+  const double *v2gDischarge_, *v2gChargeCap_, *hhH2Chp_, *hhNgasChp_, *hhBioChp_;
+  const double *chp_, *chp2_, *chp3_, *cshp_, *hydro_, *turbine_, *turbine2_, *nuclearGeo_;
+  const double *waste1_, *waste2_, *waste3_;
+};
+
 // The condensing power-plant capacity available in hour h beside the group-3 CHP plants, split into
 // what PP can take (its capacity less CHP3, never negative) and the PP2 capacity. In the technical
 // simulation the run driver holds PP + PP2 in input_cap_pp_el; in the market simulation it holds PP

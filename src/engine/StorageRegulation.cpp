@@ -37,19 +37,23 @@ struct ElectricityStorage {
 void RegulateElectricityStorage(Model& m, ElectricityStorage s, bool balance) {
   auto& in = m.input;
   auto& e = m.engine;
-  THourlySeries& reduction = e.TechWork.Work1;               // R: plant output replaced, MW
-  THourlySeries& minimumWithoutTurbines = e.TechWork.Work2;  // condensing minimum without the turbines, MW
+  THourlySeries& reduction = e.TechWork.Work1;  // R: plant output replaced, MW
+  THourlySeries& minimum = e.TechWork.Work2;    // the dispatch's stabilisation minimum of the plants, MW
+  THourlySeries& turbines = e.TechWork.Work3;   // both turbines as the dispatch saw them, MW
   reduction.Fill(0);
   s.startContent = 0;
   if (s.pumpCap > 0) {
     const bool simultaneous = m.form.button("Button28").Caption == "Yes";
     const bool replaceImport = m.form.button("Button29").Caption == "Yes";
-    const StabilisationInputs st(m);
-    for (long h = 1; h <= kHoursPerYear; ++h) {
-      const double turbines = e.hourarray_turbine_el[h] + e.hourarray_turbine2_el[h];
-      minimumWithoutTurbines[h] =
-          CondensingMinimum(st, ShareProductionWithoutCondensing(e, h) - turbines,
-                            ShareStabilisingWithoutCondensing(e, st, h) - turbines, 0.0);
+    const bool allStabilising = m.input.input_stabilisation_share_min == 1;
+    // The minimum as the dispatch computed it for the plants it set; the turbines then move it by what
+    // they make beyond what they made for the dispatch.
+    if (!allStabilising) {
+      const CondensingStabilisationMinimum dispatchMinimum(m);
+      for (long h = 1; h <= kHoursPerYear; ++h) {
+        minimum[h] = dispatchMinimum.At(static_cast<int>(h - 1));
+        turbines[h] = e.hourarray_turbine_el[h] + e.hourarray_turbine2_el[h];
+      }
     }
     const double cmax = 1000 * s.storageCap;  // MWh
     const double tolerance = 0.01 * s.storageCap;
@@ -74,9 +78,9 @@ void RegulateElectricityStorage(Model& m, ElectricityStorage s, bool balance) {
           c -= turbine / s.effTurbine;
         }
         double r = 0;
-        if (turbineMayRun && !st.AllStabilising() && s.effTurbine > 0) {
+        if (turbineMayRun && !allStabilising && s.effTurbine > 0) {
           const double plants = e.hourarray_pp_el[h] + e.hourarray_pp2_el[h];
-          const double stabilisationMinimum = minimumWithoutTurbines[h] - turbine - s.otherTurbine[h];
+          const double stabilisationMinimum = minimum[h] + (turbines[h] - (turbine + s.otherTurbine[h]));
           if (plants >= stabilisationMinimum) {
             r = std::min(plants - in.input_pp_cap_minimum, s.turbineCap - turbine);
             r = std::min(std::max(r, 0.0), c * s.effTurbine);

@@ -70,6 +70,11 @@ class Chart : public Control {
   // The series named `name`; raises MissingControl for an unknown name.
   ChartSeries& series(std::string_view name);
   const ChartSeries& series(std::string_view name) const;
+
+ private:
+  friend class Form;  // saves and restores the state
+  Chart(const Chart&) = default;
+  Chart& operator=(const Chart&) = default;
 };
 
 }  // namespace zv::forms

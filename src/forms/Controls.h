@@ -31,8 +31,6 @@ class Control {
   Control(ControlKind kind, std::string name, std::string page)
       : kind_(kind), name_(std::move(name)), page_(std::move(page)) {}
   virtual ~Control() = default;
-  Control(const Control&) = delete;
-  Control& operator=(const Control&) = delete;
 
   ControlKind Kind() const { return kind_; }
   const std::string& Name() const { return name_; }
@@ -42,6 +40,12 @@ class Control {
   bool Enabled = true;
   // Free text the views use for placement (for example the caption of the label beside an edit).
   std::string Hint;
+
+ protected:
+  // Only a form's saved state copies a control (Form::SaveState, Form::RestoreState): everywhere else a
+  // control is taken by reference, and a copy made by mistake would not compile.
+  Control(const Control&) = default;
+  Control& operator=(const Control&) = default;
 
  private:
   ControlKind kind_;
@@ -62,6 +66,9 @@ class Edit : public Control {
   std::function<void(Edit&)> OnExit;
 
  private:
+  friend class Form;  // saves and restores the state
+  Edit(const Edit&) = default;
+  Edit& operator=(const Edit&) = default;
   std::string text_;
 };
 
@@ -73,6 +80,11 @@ class Label : public Control {
   bool Bold = false;  // the warning line blinks by toggling this
   void Click();
   std::function<void(Label&)> OnClick;
+
+ private:
+  friend class Form;  // saves and restores the state
+  Label(const Label&) = default;
+  Label& operator=(const Label&) = default;
 };
 
 // A push button whose caption often holds the state of an option. Setting the caption fires nothing;
@@ -87,6 +99,11 @@ class Button : public Control {
   void Exit();
   std::function<void(Button&)> OnClick;
   std::function<void(Button&)> OnExit;
+
+ private:
+  friend class Form;  // saves and restores the state
+  Button(const Button&) = default;
+  Button& operator=(const Button&) = default;
 };
 
 // A radio group: a list of items and the chosen index (-1 for none). Setting a different index fires OnClick.
@@ -101,6 +118,9 @@ class RadioGroup : public Control {
   std::function<void(RadioGroup&)> OnClick;
 
  private:
+  friend class Form;  // saves and restores the state
+  RadioGroup(const RadioGroup&) = default;
+  RadioGroup& operator=(const RadioGroup&) = default;
   int itemIndex_ = -1;
 };
 
@@ -117,6 +137,11 @@ class ComboBox : public Control {
   void UserType(std::string text);
   std::function<void(ComboBox&)> OnClick;
   std::function<void(ComboBox&)> OnChange;
+
+ private:
+  friend class Form;  // saves and restores the state
+  ComboBox(const ComboBox&) = default;
+  ComboBox& operator=(const ComboBox&) = default;
 };
 
 // A multi-line text (the notes memo, the hidden data-set text box). Lines are kept without line breaks;
@@ -132,6 +157,11 @@ class RichEdit : public Control {
   // The lines SetText makes of a text (a final line break ends in an empty last line).
   static std::vector<std::string> SplitText(std::string_view text);
   std::function<void(RichEdit&)> OnChange;
+
+ private:
+  friend class Form;  // saves and restores the state
+  RichEdit(const RichEdit&) = default;
+  RichEdit& operator=(const RichEdit&) = default;
 };
 
 // Tab sheets of a page control and the page control itself. Setting a different active page fires OnChange.
@@ -146,6 +176,9 @@ class PageControl : public Control {
   std::function<void(PageControl&)> OnChange;
 
  private:
+  friend class Form;  // saves and restores the state
+  PageControl(const PageControl&) = default;
+  PageControl& operator=(const PageControl&) = default;
   int active_ = -1;
 };
 
@@ -161,6 +194,11 @@ class TabSheet : public Control {
   std::string SubControl;  // the page control on this sheet, empty for a sheet of inputs
   int Tag = 0;             // -1: the sheet's tab is never shown
   bool TabVisible = true;
+
+ private:
+  friend class Form;  // saves and restores the state
+  TabSheet(const TabSheet&) = default;
+  TabSheet& operator=(const TabSheet&) = default;
 };
 
 // A tree of captions; selecting a node by the user fires OnSelect.
@@ -178,6 +216,11 @@ class TreeView : public Control {
   int Selected = -1;
   void UserSelect(int node);
   std::function<void(TreeView&)> OnSelect;
+
+ private:
+  friend class Form;  // saves and restores the state
+  TreeView(const TreeView&) = default;
+  TreeView& operator=(const TreeView&) = default;
 };
 
 class StatusBar : public Control {
@@ -185,6 +228,11 @@ class StatusBar : public Control {
   StatusBar(std::string name, std::string page, int panels)
       : Control(ControlKind::StatusBar, std::move(name), std::move(page)), Panels(panels) {}
   std::vector<std::string> Panels;
+
+ private:
+  friend class Form;  // saves and restores the state
+  StatusBar(const StatusBar&) = default;
+  StatusBar& operator=(const StatusBar&) = default;
 };
 
 // A timer: the window's event loop calls Fire() every Interval milliseconds while Enabled.
@@ -195,6 +243,11 @@ class Timer : public Control {
   bool Active = false;
   void Fire();
   std::function<void(Timer&)> OnTimer;
+
+ private:
+  friend class Form;  // saves and restores the state
+  Timer(const Timer&) = default;
+  Timer& operator=(const Timer&) = default;
 };
 
 // A group box, panel or frame: enabled state and caption only.
@@ -203,6 +256,11 @@ class Container : public Control {
   Container(std::string name, std::string page)
       : Control(ControlKind::Container, std::move(name), std::move(page)) {}
   std::string Caption;
+
+ private:
+  friend class Form;  // saves and restores the state
+  Container(const Container&) = default;
+  Container& operator=(const Container&) = default;
 };
 
 // A radio button; buttons with the same Group are siblings. Checking one fires its OnClick and unchecks
@@ -218,7 +276,9 @@ class RadioButton : public Control {
   std::function<void(RadioButton&)> OnClick;
 
  private:
-  friend class Form;
+  friend class Form;  // links the siblings, saves and restores the state
+  RadioButton(const RadioButton&) = default;
+  RadioButton& operator=(const RadioButton&) = default;
   bool checked_ = false;
   std::vector<RadioButton*> siblings_;
 };

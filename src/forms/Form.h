@@ -1,6 +1,7 @@
 // A form: the named controls of one window, looked up by name, plus its message sink.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,24 @@ namespace zv::forms {
 class MissingControl : public std::logic_error {
  public:
   using std::logic_error::logic_error;
+};
+
+// Copies of controls as they were when a form saved them: every property and handler, to be put back
+// later. Only the form that saved them restores them.
+class FormState {
+ public:
+  // The saved copy of the control named `name`, of kind T; raises MissingControl when none was saved.
+  template <class T>
+  const T& Get(std::string_view name) const {
+    for (const auto& control : controls_)
+      if (control->Name() == name)
+        if (const T* typed = dynamic_cast<const T*>(control.get())) return *typed;
+    throw MissingControl("No saved control named " + std::string(name));
+  }
+
+ private:
+  friend class Form;
+  std::vector<std::unique_ptr<Control>> controls_;
 };
 
 class Form {
@@ -60,12 +79,26 @@ class Form {
 
   const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
 
+  // Copies of every control, or of those for which `which` is true.
+  FormState SaveState() const;
+  FormState SaveState(const std::function<bool(const Control&)>& which) const;
+  // Puts each saved control back as it was saved, its handlers included, without firing any event.
+  // Controls added after the save keep their state.
+  void RestoreState(const FormState& saved);
+
   // Where message boxes go: the window shows them, a batch run prints them on stderr.
   MessageSink* Messages = nullptr;
   void ShowMessage(const std::string& text) const;
 
  private:
   void Register(std::unique_ptr<Control> control);
+  // The controls' copy operations are open to the form alone.
+  static std::unique_ptr<Control> Copy(const Control& control);
+  static void Assign(Control& to, const Control& from);
+  template <class T>
+  static std::unique_ptr<Control> CopyAs(const Control& control);
+  template <class T>
+  static void AssignAs(Control& to, const Control& from);
 
   std::vector<std::unique_ptr<Control>> controls_;
   struct NameHash {

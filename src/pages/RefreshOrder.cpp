@@ -59,14 +59,16 @@ static_assert(std::size(kStartupOrder) == 14 && std::size(kLoadOrder) == 14);
 // summary sees what a form read of its own would give.
 // A distribution file that cannot be opened is reported in a message, once per file, and the load goes
 // on with the other refreshers: the data set itself is loaded, and a run reports the file again. Any
-// other error is raised once all refreshers have run.
-void RunAll(Model& m, std::span<const RefresherRow> order) {
+// other error (and in a batch the missing file too) is raised once all refreshers have run.
+void RunAll(Model& m, std::span<const RefresherRow> order, MissingDistribution missingFiles) {
   ReadInputDataFromForm(m);
   std::exception_ptr first;
   std::vector<std::string> reported;
   m.summaries.MissingFiles.clear();
   auto report = [&](const FileNotFoundError& missing) {
-    if (std::find(reported.begin(), reported.end(), missing.Path) == reported.end()) {
+    if (missingFiles == MissingDistribution::Raise) {
+      if (!first) first = std::make_exception_ptr(missing);
+    } else if (std::find(reported.begin(), reported.end(), missing.Path) == reported.end()) {
       reported.push_back(missing.Path);
       m.form.ShowMessage(missing.what());
     }
@@ -98,11 +100,11 @@ std::span<const RefresherRow> LoadRefreshOrder() {
 }
 
 void RefreshAllAtStartup(Model& m) {
-  RunAll(m, kStartupOrder);
+  RunAll(m, kStartupOrder, MissingDistribution::Report);
 }
 
-void RefreshAllAfterLoad(Model& m) {
-  RunAll(m, kLoadOrder);
+void RefreshAllAfterLoad(Model& m, MissingDistribution missing) {
+  RunAll(m, kLoadOrder, missing);
 }
 
 }  // namespace zv

@@ -9,7 +9,6 @@
 
 #include "binding/FormTransfer.h"
 #include "dataset/FloatingPoint.h"
-#include "engine/AccountsSteps.h"
 #include "engine/MarketStorageSteps.h"
 #include "engine/RunDriver.h"
 #include "results/AdditionalCostItems.h"
@@ -133,7 +132,7 @@ void FindLinesCost(Model& m, std::vector<std::string>& Lines, const CostOverview
   }
   // The last run started from a fresh engine state: the investment figures the overview shows are those
   // of the data set that run used (after a serial loop, of its last step).
-  RunCheckedStep("ComputeInvestmentCosts", [&] { ComputeInvestmentCosts(m); });
+  ComputeInvestmentCostsOfTheRun(m);
   AppendCostOverview(m, clock ? clock() : SystemLocalTime(), Lines);
 }
 

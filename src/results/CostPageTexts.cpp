@@ -99,9 +99,14 @@ std::string CostOverviewMoneyUnit(const InputDataSet& in) {
   return {};
 }
 
+void ComputeInvestmentCostsOfTheRun(Model& m) {
+  const RunCapacitiesInForce used(m);
+  RunCheckedStep("ComputeInvestmentCosts", [&] { ComputeInvestmentCosts(m); });
+}
+
 void RunSimulationWithInvestmentCosts(Model& m) {
   RunSimulation(m);
-  RunCheckedStep("ComputeInvestmentCosts", [&] { ComputeInvestmentCosts(m); });
+  ComputeInvestmentCostsOfTheRun(m);
 }
 
 }  // namespace zv

@@ -31,8 +31,12 @@ std::string AnnualCostsMoneyLabel(const InputDataSet& in);
 // The cost overview's money unit.
 std::string CostOverviewMoneyUnit(const InputDataSet& in);
 
-// The investment-cost figures of the data set, computed after the run as the cost-page refresh computes
-// them for the data set it shows: a run starts from a fresh engine state, which holds none.
+// The investment-cost figures of the last run: those of its data set, with the electrolyser capacities
+// the run used (RunCapacitiesInForce).
+void ComputeInvestmentCostsOfTheRun(Model& m);
+
+// The run, then its investment-cost figures, computed as the cost-page refresh computes them for the
+// data set it shows: a run starts from a fresh engine state, which holds none.
 void RunSimulationWithInvestmentCosts(Model& m);
 
 }  // namespace zv

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "dataset/TextFile.h"
+#include "engine/RunDriver.h"
 #include "results/CostPageTexts.h"
 
 namespace zv {
@@ -174,13 +175,16 @@ void AppendHourlyDumpText(const Model& m, std::string& text) {
     text += built;
 }
 
+// The dumps show the capacities the run simulated, not the smaller ones the data set may hold.
 void FindLinesTest(Model& m, std::vector<std::string>& Lines) {
   RunSimulationWithInvestmentCosts(m);
+  const RunCapacitiesInForce used(m);
   AppendAnnualDumpLines(m, Lines);
 }
 
 void FindLinesTest2(Model& m, std::vector<std::string>& Lines) {
   RunSimulationWithInvestmentCosts(m);
+  const RunCapacitiesInForce used(m);
   AppendHourlyDumpLines(m, Lines);
 }
 
@@ -192,6 +196,7 @@ void WriteTestDump(std::string_view switchValue, Model& m, const std::filesystem
   std::string text;
   if (ChoosesHourlyDump(switchValue)) {
     RunSimulationWithInvestmentCosts(m);
+    const RunCapacitiesInForce used(m);
     AppendHourlyDumpText(m, text);
   } else {
     std::vector<std::string> lines;

@@ -1,6 +1,8 @@
 // The program's command line, run as a separate process in a temporary program folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CliSupport.h"
 
 namespace zv {
@@ -172,7 +174,12 @@ TEST_P(CommandLineFailure, EndsWithStatusOneAndWritesNothing) {
   fs::copy_file(program.Mode("spool") / "a.txt", program.Mode("spool") / "a.csv");
   fs::remove_all(program.Mode("pflow3") / "results");
   program.PutDataSet(program.Mode("pflow3") / "a.txt");
+  // A data set whose price distribution is missing: the load's price summary cannot read it.
+  std::vector<std::string> lines = ReadTextLines(program.Mode("spool") / "a.txt");
+  *(std::find(lines.begin(), lines.end(), "Filnavn_prices=") + 1) = "no such prices.txt";
+  WriteTextLines(program.Mode("spool") / "m.txt", lines);
   const std::string pflow2Before = ReadFileBytes(program.Mode("pflow2") / "a.txt");
+  const std::string missingBefore = ReadFileBytes(program.Mode("spool") / "m.txt");
 
   const auto run = program.Run(GetParam().Args);
   EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
@@ -181,6 +188,7 @@ TEST_P(CommandLineFailure, EndsWithStatusOneAndWritesNothing) {
     EXPECT_TRUE(FileNames(program.Mode(mode) / "results").empty()) << mode;
   EXPECT_EQ(FileNames(program.Current()), Names{"x.txt"});
   EXPECT_EQ(ReadFileBytes(program.Mode("pflow2") / "a.txt"), pflow2Before);
+  EXPECT_EQ(ReadFileBytes(program.Mode("spool") / "m.txt"), missingBefore);
 }
 
 const FailureCase kFailures[] = {
@@ -194,6 +202,9 @@ const FailureCase kFailures[] = {
     {"ResultsFolderMissing", {"-pflow3", "1", "a.txt", "-ascii", "x"}, "Results folder not found: "},
     {"ResultsFileNotWritable", {"-i", "x.txt", "-asciihoff", "no folder/r.txt"}, "Cannot write file: "},
     {"DistributionMissing", {"-pflow2", "1", "a.txt", "-ascii", "x"}, "File not found: "},
+    {"DistributionMissingAtOpenSave", {"-opensave", "1", "m.txt", "-ascii", "x"}, "File not found: "},
+    {"DistributionMissingAtListLoad", {"-spool", "1", "m.txt"}, "File not found: "},
+    {"DistributionMissingBeforeReport", {"-i", "../spool/m.txt", "-asciihoff", "r.txt"}, "File not found: "},
 };
 
 INSTANTIATE_TEST_SUITE_P(Batch, CommandLineFailure, ::testing::ValuesIn(kFailures),

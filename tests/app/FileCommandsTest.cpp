@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
+#include "app/BatchModes.h"
 #include "app/FileCommands.h"
 #include "binding/FormTransfer.h"
 #include "dataset/Errors.h"
@@ -49,6 +50,34 @@ TEST_F(FileCommands, LoadSetsFileNameNameCaptionsAndStatus) {
   EXPECT_FALSE(m.form.Get<forms::Timer>("Timer1").Active);
 }
 
+// A data set loads over the state of a fresh program, but the program's own settings stay: the output
+// page's hour section and serial runs, the km view of the transport page, the page shown.
+TEST_F(FileCommands, LoadKeepsTheProgramsOwnSettings) {
+  fs::copy_file(DataSet("Startdata.txt"), DataSet("x.txt"));
+  SetHourlySection(w, true);
+  m.form.edit("EditStartHour").SetText("100");
+  m.form.button("Button_antal").Caption = "5";
+  m.run.SerialCount = 5;
+  m.form.button("Help").Click();  // shows the km view
+  ASSERT_TRUE(m.run.TransportHelpVisible);
+  auto& pages = m.form.Get<forms::PageControl>("pageCtrlMain");
+  pages.SetActivePageIndex(6);
+  m.form.edit("max_imp_exp").SetText("123");
+  const RunOptions before = m.run;
+
+  ASSERT_TRUE(LoadInputFile(w, DataSet("x.txt")));
+  EXPECT_NE(m.form.edit("max_imp_exp").Text(), "123");
+  EXPECT_EQ(m.form.button("Buttonhour").Caption, "Yes");
+  EXPECT_TRUE(m.form.edit("EditEndHour").Visible);
+  EXPECT_EQ(m.form.edit("EditStartHour").Text(), "100");
+  EXPECT_EQ(m.form.button("Button_antal").Caption, "5");
+  EXPECT_TRUE(m.form.edit("Km_Diesel").Visible);
+  EXPECT_EQ(pages.ActivePageIndex(), 6);
+  EXPECT_EQ(m.run.ReportColumnFlags, before.ReportColumnFlags);
+  EXPECT_EQ(m.run.SerialCount, 5);
+  EXPECT_TRUE(m.run.TransportHelpVisible);
+}
+
 TEST_F(FileCommands, NameWithoutTxtLoadsNothingAndKeepsTheCurrentFile) {
   ASSERT_TRUE(LoadInputFile(w, DataSet("Startdata.txt")));
   fs::copy_file(DataSet("Startdata.txt"), DataSet("x.TXT"));
@@ -68,8 +97,10 @@ TEST_F(FileCommands, FailedLoadChangesNothing) {
     if (bad[i] == "input_max_imp_exp=") bad[i + 1] = "lots";
   WriteTextLines(DataSet("bad.txt"), bad);
   const std::string caption = w.Caption;
+  m.form.edit("max_imp_exp").SetText("123");  // typed, not yet read into the data set
   EXPECT_THROW(LoadInputFile(w, DataSet("bad.txt")), ConversionError);
   EXPECT_THROW(LoadInputFile(w, DataSet("missing.txt")), FileNotFoundError);
+  EXPECT_EQ(m.form.edit("max_imp_exp").Text(), "123");
   EXPECT_EQ(w.FileName, DataSet("Startdata.txt").string());
   EXPECT_EQ(m.input.DataSetName, "Startdata.txt");
   EXPECT_EQ(w.Caption, caption);

@@ -120,14 +120,15 @@ TEST(DataSetStorage, AFailedLoadChangesNothing) {
   struct Case {
     std::filesystem::path file;
     const char* message;
+    const char* key;  // the key whose value could not be taken, named with the file
   };
   const Case cases[] = {
-      {badNumber, "'12,34.5' is not a valid floating point value"},
-      {badLifetime, "Range check error"},
-      {upperCase, "Not a data-set file (the name must end in .txt): "},
-      {badVersion, "'six' is not a valid floating point value"},
-      {folder.Path() / "missing.txt", "File not found: "},
-      {folder.Path(), "Not a data-set file"},
+      {badNumber, "'12,34.5' is not a valid floating point value", "input_CO2_price="},
+      {badLifetime, "Range check error", "input_Period_Various1="},
+      {upperCase, "Not a data-set file (the name must end in .txt): ", nullptr},
+      {badVersion, "'six' is not a valid floating point value", "Zorvanelle version"},
+      {folder.Path() / "missing.txt", "File not found: ", nullptr},
+      {folder.Path(), "Not a data-set file", nullptr},
   };
   for (const Case& c : cases) {
     auto m = MakeDefaultModel();
@@ -139,6 +140,10 @@ TEST(DataSetStorage, AFailedLoadChangesNothing) {
       ADD_FAILURE() << c.file << " loaded";
     } catch (const ZorvaError& e) {
       EXPECT_TRUE(std::string(e.what()).starts_with(c.message)) << e.what();
+      if (c.key != nullptr) {
+        EXPECT_TRUE(std::string(e.what()).ends_with(": " + std::string(c.key) + " in " + c.file.string()))
+            << e.what();
+      }
     }
     EXPECT_EQ(LinesOf(m->input), before) << c.file;
     EXPECT_EQ(m->input.DataSetName, "mine.txt");

@@ -9,6 +9,7 @@
 
 #include "dataset/Errors.h"
 #include "dataset/FloatingPoint.h"
+#include "dataset/NumberText.h"
 #include "dataset/ZorvaUtils.h"
 
 namespace zv {
@@ -166,6 +167,17 @@ TEST(FloatingPointFlags, StepErrorNamesTheStep) {
     EXPECT_STREQ(e.what(), "Invalid floating point operation in CalcHydroPower");
   }
   RunCheckedStep("quiet", [] {});  // flags were cleared by the failing step
+}
+
+// A step that makes a NaN and then fails on it (turning it into text) reports the step, as the flags do.
+TEST(FloatingPointFlags, ANaNThatEndsAStepByItsTextNamesTheStep) {
+  volatile double zero = 0;
+  try {
+    RunCheckedStep("DispatchHydroMarket", [&] { FloatToStr(zero / zero, NumberFormat{}); });
+    FAIL();
+  } catch (const FloatingPointError& e) {
+    EXPECT_STREQ(e.what(), "Invalid floating point operation in DispatchHydroMarket");
+  }
 }
 
 }  // namespace

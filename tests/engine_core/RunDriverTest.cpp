@@ -245,6 +245,20 @@ TEST(RunDriver, AFailingStepLeavesTheDataSetAsItWas) {
   EXPECT_EQ(f.m().form.button("Button52").Caption, "Reg1");
 }
 
+// A market run whose price response is absurd fails in the step that met it, and says which.
+TEST(RunDriver, AnAbsurdPriceResponseEndsTheRunNamingTheStep) {
+  test::CoreFixture f;
+  f.in().Input_Button_Price = "New";
+  f.in().input_depend_fac = -1e308;
+  try {
+    RunSimulation(f.m());
+    FAIL() << "the run did not fail";
+  } catch (const FloatingPointError& error) {
+    EXPECT_TRUE(std::string(error.what()).starts_with("Invalid floating point operation in "))
+        << error.what();
+  }
+}
+
 TEST(RunDriver, AMissingDistributionFileEndsTheRun) {
   test::CoreFixture f;
   f.in().Filnavn_dh = "no such file.txt";

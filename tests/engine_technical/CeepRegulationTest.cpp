@@ -238,6 +238,34 @@ TEST(CeepRegulation, Measure7RegulatesPp2WithPp) {
   for (long h = 1; h <= kHoursPerYear; ++h) ASSERT_LE(e.hourarray_pp_el[h], 1000) << h;
 }
 
+// Power plants too small for the stabilisation minimum of the wind hours (6000 MW of wind at s = 0.5 ask
+// for 6000 MW of plants; there are 1000): the measure may take the excess from the wind, but never leave
+// the stabilisation share lower than it found it, in any hour.
+TEST(CeepRegulation, Measure7NeverLowersTheStabilisationShare) {
+  auto m = WindSystem();
+  auto& e = m->engine;
+  m->input.input_cap_pp_el = 1000;
+  m->input.input_stabilisation_share_min = 0.5;
+  Alternate(e.hourarray_RES1, 6000, 1000, 12);
+  Rebalance(*m);
+  ASSERT_EQ(e.hourarray_pp_el[1], 1000);
+  ASSERT_GT(e.hourarray_KEOL[1], 0);
+  CalcGridStabilisationShare(*m);
+  const THourlySeries shareBefore = e.hourarray_stabilisation_share;
+  const THourlySeries keolBefore = e.hourarray_KEOL;
+  ReducePowerPlantAndResOnCeep(*m);
+  AfterMeasure(*m);
+  ExpectBalanceClosed(*m, "measure 7");
+  CalcGridStabilisationShare(*m);
+  for (long h = 1; h <= kHoursPerYear; ++h) {
+    ASSERT_GE(e.hourarray_stabilisation_share[h], shareBefore[h] - 1e-9) << h;
+    ASSERT_LE(e.hourarray_KEOL[h], keolBefore[h] + 1e-9) << h;
+  }
+  // The wind hour: the plants keep their full output and the wind gives up the whole excess.
+  EXPECT_NEAR(e.hourarray_KEOL[1], 0, 1e-9);
+  EXPECT_EQ(e.hourarray_pp_el[1], 1000);
+}
+
 TEST(CeepRegulation, Measure7NeverMakesPowerPlantOutputNegative) {
   auto m = MakeTechnicalModel();
   auto& e = m->engine;

@@ -63,8 +63,8 @@ void PriceThresholds(InputDataSet& in) {
 }
 
 const FingerprintCase kCases[] = {
-    {"EveryStorage", EveryStorage, 0x1.21705412d152p+32, 0x23831f864ef4d967ULL},
-    {"EveryStorageReg2", EveryStorageReg2, 0x1.182528a4e8b82p+32, 0x7f6d81fd83de3856ULL},
+    {"EveryStorage", EveryStorage, 0x1.20735de4f6156p+32, 0x34b5524229f28afbULL},
+    {"EveryStorageReg2", EveryStorageReg2, 0x1.178527d82da03p+32, 0x12b6c008271325d1ULL},
     {"SomeStoragesOtherPriority", SomeStoragesOtherPriority, 0x1.0ab0805a29309p+28, 0xd5758bbc9861d2c5ULL},
     {"HeatPumpsOfCop1", HeatPumpsOfCop1, 0x1.bf9d8c638b3ep+27, 0x3115cc2d1eea5d8bULL},
     {"PriceThresholds", PriceThresholds, 0x1.120aed2bcba63p+28, 0xa89167b1a238b42dULL},

@@ -2,6 +2,7 @@
 // discharge, pumping only from critical excess, and a storage never adds to critical excess.
 #include <gtest/gtest.h>
 
+#include "engine/CoreSteps.h"
 #include "engine/TechnicalSteps.h"
 #include "engine_technical/TechnicalFixture.h"
 
@@ -104,6 +105,42 @@ TEST(ElectricityStorage, NeverAddsCriticalExcessWherePlantsAreBelowTheStabilisat
     const THourlySeries& turbine = storage == 1 ? e.hourarray_turbine_el : e.hourarray_turbine2_el;
     EXPECT_EQ(turbine[13], 0);
   }
+}
+
+// Much wind beside a small demand: the dispatch raises the plants to the stabilisation minimum in every
+// hour, the first storage's turbine running beside them; every other half day the wind is so strong that
+// the line cannot take the excess and the second storage pumps. Its turbine may replace plants that sit on
+// the minimum (it stabilises the grid as they do), and so it does in every hour in which it holds water:
+// the minimum it compares them with is the dispatch's, to the last bit.
+TEST(ElectricityStorage, ReplacesPlantsThatSitExactlyOnTheStabilisationMinimum) {
+  auto m = test::MakeTechnicalModel();
+  auto& in = m->input;
+  auto& e = m->engine;
+  in.input_stabilisation_share_min = 0.3;
+  in.input_max_imp_exp = 4000;
+  in.input_cap_pp_el = 6000;
+  in.input_cap_pump_el2 = 500;
+  in.input_cap_turbine_el2 = 500;
+  in.input_storage_pump_cap2 = 50;
+  in.input_eff_pump_el2 = 0.8;
+  in.input_eff_turbine_el2 = 0.9;
+  e.hourarray_eldemand.Fill(1000);
+  e.hourarray_turbine_el.Fill(123.4);
+  Alternate(e.hourarray_RES1, 6000, 3000, 12);
+  for (long h = 1; h <= kHoursPerYear; ++h) e.hourarray_RES1[h] += 0.37 * static_cast<double>(h);
+  DispatchPowerPlants(*m);
+  CalcExchangeAndExcess(*m);
+  const THourlySeries plantsBefore = e.hourarray_pp_el;
+  RegulateElectricityStorage2(*m);
+  ExpectStorageFollowsFlows(*m, 2);
+  int idle = 0;
+  double previous = e.Pumped2StorageStart;
+  for (long h = 1; h <= kHoursPerYear; ++h) {
+    ASSERT_GT(plantsBefore[h], 0) << h;
+    if (previous >= 1000 && e.hourarray_turbine2_el[h] == 0) ++idle;
+    previous = e.hourarray_pumped2_storage[h];
+  }
+  EXPECT_EQ(idle, 0);
 }
 
 TEST(ElectricityStorage, WithoutSimultaneousOperationTheTurbineRestsWhilePumping) {

@@ -1,6 +1,7 @@
 // Event rules of the control model: a different value fires, the same value fires nothing.
 #include <gtest/gtest.h>
 
+#include "forms/Chart.h"
 #include "forms/Form.h"
 
 namespace zv::forms {
@@ -110,6 +111,59 @@ TEST(Form, LooksUpByNameAndKind) {
   EXPECT_THROW(form.button("Price_Coal"), MissingControl);
   EXPECT_THROW(form.edit("Price_Oil"), MissingControl);
   EXPECT_THROW(form.Add<Edit>("Price_Coal"), MissingControl);
+}
+
+// A restore puts back every property of the saved controls and fires nothing; the handlers stay, and the
+// controls left out of the save or added after it keep what they have.
+TEST(Form, RestoresSavedStateWithoutFiringEvents) {
+  Form form;
+  Edit& edit = form.Add<Edit>("Demand", "Electricity");
+  RadioGroup& group = form.Add<RadioGroup>("Strategy", "Simulation");
+  RadioButton& technical = form.Add<RadioButton>("Technical", "Simulation");
+  RadioButton& market = form.Add<RadioButton>("Market", "Simulation");
+  Chart& chart = form.Add<Chart>("Cooling", "Cooling");
+  Label& status = form.Add<Label>("Status", "");
+  form.LinkRadioButtons();
+  int events = 0;
+  edit.OnChange = [&](Edit&) { ++events; };
+  group.OnClick = [&](RadioGroup&) { ++events; };
+  market.OnClick = [&](RadioButton&) { ++events; };
+  chart.AddSeries("Demand", 0x00FF00).Add(1, 2);
+  group.Items = {"1", "2", "3"};
+  technical.SetChecked(true);
+  status.Caption = "ready";
+  edit.SetText("12");
+  events = 0;
+
+  const FormState saved = form.SaveState([](const Control& c) { return !c.Page().empty(); });
+  edit.SetText("13");
+  edit.Visible = false;
+  group.SetItemIndex(2);
+  market.SetChecked(true);
+  chart.series("Demand").Clear();
+  status.Caption = "busy";
+  Edit& later = form.Add<Edit>("Later", "Electricity");
+  later.SetText("7");
+  events = 0;
+
+  form.RestoreState(saved);
+  EXPECT_EQ(events, 0);
+  EXPECT_EQ(edit.Text(), "12");
+  EXPECT_TRUE(edit.Visible);
+  EXPECT_EQ(group.ItemIndex(), -1);
+  EXPECT_TRUE(technical.Checked());
+  EXPECT_FALSE(market.Checked());
+  EXPECT_EQ(chart.series("Demand").Points.size(), 1u);
+  EXPECT_EQ(status.Caption, "busy");
+  EXPECT_EQ(later.Text(), "7");
+  EXPECT_EQ(saved.Get<Edit>("Demand").Text(), "12");
+  EXPECT_THROW(saved.Get<Label>("Status"), MissingControl);
+
+  // The handlers and the sibling links are the live ones.
+  market.SetChecked(true);
+  EXPECT_FALSE(technical.Checked());
+  edit.SetText("14");
+  EXPECT_EQ(events, 2);
 }
 
 TEST(Form, MessagesGoToTheSink) {

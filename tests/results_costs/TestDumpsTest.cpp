@@ -222,6 +222,23 @@ TEST_F(DefaultRunDumps, AnnualDumpFileHoldsItsLinesWithCrLf) {
   EXPECT_EQ(ReadFileBytes(folder.Path() / "annual.txt"), expected);
 }
 
+// A run raises the transport electrolyser to the capacity its hydrogen needs; the data set keeps the typed
+// 1000 MW, but the outputs of the run price and print the capacity it simulated.
+TEST_F(DefaultRunDumps, OutputsOfARunShowTheElectrolyserCapacityItUsed) {
+  m.input.input_fuel_Transport[6] = 20;  // TWh/year of hydrogen for transport
+  m.input.input_cap_ELTtrans_el = 1000;  // MW
+  std::vector<std::string> lines;
+  FindLinesTest2(m, lines);
+  const double used = m.engine.InputsAtRunEnd.input_cap_ELTtrans_el;
+  ASSERT_GT(used, 1000);
+  EXPECT_EQ(m.input.input_cap_ELTtrans_el, 1000);
+  EXPECT_EQ(HourlyLine(lines, 169, 1), FormatFixedWidth(2, used, m.fmt));
+  EXPECT_EQ(HourlyLine(lines, 188, 1), FormatFixedWidth(2, used / m.derived.Eff_ELTsum_fuel, m.fmt));
+  const auto& in = m.input;
+  EXPECT_EQ(m.engine.InvestmentSize[20],
+            in.input_cap_elt2_el + in.input_cap_elt3_el + used + in.input_cap_eltCHPindv_el);
+}
+
 // The cost step that follows the run recomputes the district-heating and cooling demands of the same
 // data set: it must leave every reported series and record as the run left it.
 TEST_F(DefaultRunDumps, InvestmentCostsAfterTheRunChangeNoSeries) {
