@@ -1,5 +1,5 @@
-// The printed report drawn with QPainter: the painter for paged devices, the PDF file, the printer and
-// the print command's hooks.
+// The printed report drawn with QPainter: the painter for paged devices, the PDF file, the printer, the
+// preview and the print command's hooks.
 #include "gui/PrintReport.h"
 
 #include <QFont>
@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
+#include <QPaintEngine>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
 #include <cmath>
@@ -168,6 +170,30 @@ bool RunPrintDialog(QPrinter& printer, QWidget* parent) {
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   return ExecModal(dialog) == QDialog::Accepted;
+}
+
+std::unique_ptr<QPrintPreviewDialog> MakeReportPreview(const ReportDocument& document, QPrinter& printer,
+                                                       QWidget* parent) {
+  printer.setPageOrientation(QPageLayout::Landscape);
+  auto dialog = std::make_unique<QPrintPreviewDialog>(&printer, parent);
+  QPrintPreviewDialog* shown = dialog.get();
+  QObject::connect(shown, &QPrintPreviewDialog::paintRequested, shown, [document, shown](QPrinter* target) {
+    RunGuarded(shown, [&] {
+      // The preview draws into pictures of the pages; only a print asked for in the preview reaches paper
+      // or a file, and a file is written whole or not at all.
+      const QPaintEngine* engine = target->paintEngine();
+      if (engine != nullptr && engine->type() == QPaintEngine::Picture)
+        PaintReport(document, *target);
+      else
+        PrintReport(document, *target);
+    });
+  });
+  return dialog;
+}
+
+void PreviewReport(const ReportDocument& document, QPrinter& printer, QWidget* parent) {
+  const std::unique_ptr<QPrintPreviewDialog> dialog = MakeReportPreview(document, printer, parent);
+  ExecModal(*dialog);
 }
 
 void InstallPrintHooks(ReportHooks& hooks, QWidget* parent, PrintDialogAnswer answer) {

@@ -1,15 +1,18 @@
 // The printed report on paper and in PDF files: one painter for every paged device, the PDF writer, the
-// printer, and the two hooks through which "R&un (Print)" asks for a printer and hands over its report.
+// printer, the print preview, and the two hooks through which "R&un (Print)" asks for a printer and
+// hands over its report.
 #pragma once
 
 #include <QPageLayout>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "report/PrintedReportDocument.h"
 #include "report/RunCommands.h"
 
 class QPagedPaintDevice;
+class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
@@ -40,6 +43,14 @@ void PrintReport(const ReportDocument& document, QPrinter& printer);
 // The print dialog for `printer`: true when the user confirms. Page ranges are not offered: the report
 // is one or two pages drawn as a whole.
 bool RunPrintDialog(QPrinter& printer, QWidget* parent);
+
+// The print preview of the document on the printer's paper, drawn by PaintReport. Its print button prints
+// through PrintReport (on the printer, or whole or not at all to the PDF file chosen there); an error is
+// shown over the preview, which stays open. MakeReportPreview gives the dialog unshown (tests);
+// PreviewReport shows it modally.
+std::unique_ptr<QPrintPreviewDialog> MakeReportPreview(const ReportDocument& document, QPrinter& printer,
+                                                       QWidget* parent);
+void PreviewReport(const ReportDocument& document, QPrinter& printer, QWidget* parent);
 
 // What the print dialog answered for a printer (tests answer in the user's place).
 using PrintDialogAnswer = std::function<bool(QPrinter& printer)>;

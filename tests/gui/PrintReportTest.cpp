@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTimer>
 #include <cmath>
@@ -371,6 +373,33 @@ TEST(PrintReport, ThePrintDialogTellsTheUsersAnswer) {
       EXPECT_TRUE(ReadFileBytes(pdf).starts_with("%PDF-"));
     }
   }
+}
+
+// The print preview shows both landscape pages as the painter draws them and writes nothing; its print
+// button, on a printer set to a file, writes the report through the same PDF writer.
+TEST(PrintReport, ThePreviewShowsBothPagesAndPrintsThroughThePdfWriter) {
+  test::TempFolder folder;
+  const fs::path pdf = folder.Path() / "report.pdf";
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf.string()));
+  const std::unique_ptr<QPrintPreviewDialog> dialog = gui::MakeReportPreview(StartupDocument(), printer, nullptr);
+  dialog->show();
+  QApplication::processEvents();
+  auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->pageCount(), 2);
+  EXPECT_EQ(preview->orientation(), QPageLayout::Landscape);
+  EXPECT_FALSE(fs::exists(pdf));
+  EXPECT_EQ(FilesIn(folder.Path()).size(), 0u);
+
+  preview->print();
+  EXPECT_TRUE(ReadFileBytes(pdf).starts_with("%PDF-"));
+  EXPECT_EQ(FilesIn(folder.Path()).size(), 1u);
+  if (PopplerInstalled()) {
+    EXPECT_TRUE(std::regex_search(Output("pdfinfo " + Quoted(pdf)), std::regex(R"(Pages: +2\n)")));
+  }
+  dialog->close();
 }
 
 }  // namespace
