@@ -103,6 +103,13 @@ inline std::array<MicroChpHouses, 3> MicroChpHouseKinds(Model& m) {
   }};
 }
 
+// Heat capacity of a household unit (MW heat): its share of the peak demand. A unit without a thermal
+// efficiency (micro-CHP) or a COP (heat pumps) would make heat from no fuel or electricity, so it has no
+// capacity and its backup covers the demand, with the backup's fuel or electricity counted.
+inline double HouseholdUnitHeatCapacity(double peakDemand, double capLimit, double efficiency) {
+  return efficiency != 0 ? peakDemand * capLimit : 0.0;
+}
+
 // Fuels and electricity of one hour of a micro-CHP kind from its CHP and boiler heat (MW). A zero
 // efficiency gives no fuel rather than a division by zero.
 inline void SetMicroChpFuels(MicroChpHouses& k, int i) {

@@ -65,8 +65,8 @@ void RebalanceElectricity(Model& m) {
 // store evens out the heat. In a power-plant hour the boiler runs only for what the store cannot give.
 void RegulateMicroChp(Model& m, MicroChpHouses& k) {
   auto& e = m.engine;
-  const double capacity = k.storageCap;             // MWh
-  const double unitCapacity = k.peak * k.capLimit;  // MW heat
+  const double capacity = k.storageCap;                                                // MWh
+  const double unitCapacity = HouseholdUnitHeatCapacity(k.peak, k.capLimit, k.effTh);  // MW heat
   auto d = k.demand.Raw();
   auto s = k.solar.Raw();
   auto heat = k.heat.Raw();
@@ -120,9 +120,9 @@ void RegulateHeatPumps(Model& m) {
   auto& e = m.engine;
   const double maxDemand = MaxOfHours(e.hourarray_hh_hp_demand);
   const double minDemand = MinOfHours(e.hourarray_hh_hp_demand);
-  const double unitCapacity = maxDemand * in.input_HH_HP_CapLimit;  // MW heat
-  const double capacity = e.HouseholdHpStorageCap;                  // MWh
   const double cop = in.input_HH_HP_COP;
+  const double unitCapacity = HouseholdUnitHeatCapacity(maxDemand, in.input_HH_HP_CapLimit, cop);  // MW heat
+  const double capacity = e.HouseholdHpStorageCap;                                                 // MWh
   const bool flexible = in.Input_Button_IndvHPStorage == "Active";
   const double maxLimit = in.input_HH_HP_StorageMaxCapLimit;
   const double minLimit = in.input_HH_HP_StorageMinCapLimit;

@@ -106,7 +106,7 @@ void BuildMicroChpHouses(MicroChpHouses& k) {
   k.peak = MaxOfHours(k.demand);
   RunSolarStore(k.demand, k.solarShare, solarCapacity, k.solar, nullptr);
   k.storageCap = AverageOfHours(k.demand) * k.storageInput * 24;
-  const double unitCapacity = k.peak * k.capLimit;  // MW heat
+  const double unitCapacity = HouseholdUnitHeatCapacity(k.peak, k.capLimit, k.effTh);  // MW heat
   auto d = k.demand.Raw();
   auto s = k.solar.Raw();
   auto heat = k.heat.Raw();
@@ -132,8 +132,9 @@ void BuildHeatPumpHouses(Model& m) {
   RunHeatPumpSolarStore(e.hourarray_hh_hp_demand, e.hourarray_hh_hp_heat, solarCapacity, flexible,
                         e.hourarray_hh_hp_solar, e.hourarray_hh_hp_storage);
   e.HouseholdHpStorageCap = AverageOfHours(e.hourarray_hh_hp_demand) * in.input_HH_HP_storage * 24;
-  const double unitCapacity = e.HouseholdHpPeakHeat * in.input_HH_HP_CapLimit;  // MW heat
   const double cop = in.input_HH_HP_COP;
+  const double unitCapacity =
+      HouseholdUnitHeatCapacity(e.HouseholdHpPeakHeat, in.input_HH_HP_CapLimit, cop);  // MW heat
   auto d = e.hourarray_hh_hp_demand.Raw();
   auto s = e.hourarray_hh_hp_solar.Raw();
   auto heat = e.hourarray_hh_hp_heat.Raw();

@@ -6,6 +6,7 @@
 #include "dataset/Errors.h"
 #include "dataset/ZorvaUtils.h"
 #include "engine/HeatFuelSteps.h"
+#include "engine/HouseholdKinds.h"
 #include "engine/MarketMoveProduction.h"
 #include "engine/MarketPrice.h"
 #include "engine/MarketSteps.h"
@@ -154,7 +155,8 @@ HouseCapacities PrepareHouseholdSolar(Model& m, const HouseKind& kind, bool heat
     }
     part[h] = stored;
   }
-  const double heatCap = MaxOfHours(demand) * (in.*kind.CapLimit);  // MW heat
+  const double heatCap = HouseholdUnitHeatCapacity(MaxOfHours(demand), in.*kind.CapLimit,
+                                                   in.*(heatPump ? kind.EffEl : kind.EffTh));  // MW heat
   HouseCapacities caps{};
   caps.StorageCap = AverageOfHours(demand) * days * 24;
   e.*kind.Cap = caps.StorageCap;

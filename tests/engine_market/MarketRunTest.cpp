@@ -2,13 +2,11 @@
 // it stands and with a price response and every market unit of district heating and households.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
-
 #include "dataset/ZorvaUtils.h"
 #include "engine/RunDriver.h"
 #include "engine_market/MarketStartupSystem.h"
 #include "support/DefaultModel.h"
+#include "support/HouseholdHeatBalance.h"
 
 namespace zv {
 namespace {
@@ -161,79 +159,13 @@ TEST_P(MarketRun, Group3HeatClosesWithTheStoreAndTheMinimumsSurplus) {
 // page accepts both) make none: in every hour the demand is met by unit, backup and solar heat with the
 // change of the store, and unit heat always has its fuel or electricity.
 TEST(MarketRunHouseholds, AUnitWithoutEfficiencyMakesNoHeatFromNothing) {
-  struct HouseKindSeries {
-    const THourlySeries EngineSeries::*demand, EngineSeries::*solar, EngineSeries::*heat,
-        EngineSeries::*backup, EngineSeries::*storage, EngineSeries::*input;
-    double HeatFuelState::*start;
-  };
-  const HouseKindSeries ngasChp{
-      &EngineSeries::hourarray_hh_ngaschp_demand,  &EngineSeries::hourarray_hh_ngaschp_solar,
-      &EngineSeries::hourarray_hh_ngaschp_heat,    &EngineSeries::hourarray_hh_ngaschp_boiler,
-      &EngineSeries::hourarray_hh_ngaschp_storage, &EngineSeries::hourarray_hh_ngaschp_fuel_a,
-      &HeatFuelState::HouseholdNgasChpStorageStart};
-  const HouseKindSeries heatPumps{
-      &EngineSeries::hourarray_hh_hp_demand,  &EngineSeries::hourarray_hh_hp_solar,
-      &EngineSeries::hourarray_hh_hp_heat,    &EngineSeries::hourarray_hh_hp_eb_el_result,
-      &EngineSeries::hourarray_hh_hp_storage, &EngineSeries::hourarray_hh_hp_el,
-      &HeatFuelState::HouseholdHpStorageStart};
-  struct Case {
-    const char* name;
-    std::function<void(InputDataSet&)> setUp;
-    const HouseKindSeries& kind;
-  };
-  const Case cases[] = {
-      {"micro-CHP without thermal efficiency",
-       [](InputDataSet& in) {
-         in.input_HH_NgasCHP_heat = 8.784;
-         in.input_HH_NgasCHP_eff_th = 0;
-       },
-       ngasChp},
-      {"micro-CHP without thermal efficiency, with a store",
-       [](InputDataSet& in) {
-         in.input_HH_NgasCHP_heat = 8.784;
-         in.input_HH_NgasCHP_eff_th = 0;
-         in.input_HH_NgasCHP_storage = 1;
-       },
-       ngasChp},
-      {"heat pumps of COP 0",
-       [](InputDataSet& in) {
-         in.input_HH_HP_heat = 8.784;
-         in.input_HH_HP_COP = 0;
-       },
-       heatPumps},
-      {"heat pumps of COP 0, with a store and storage limits",
-       [](InputDataSet& in) {
-         in.input_HH_HP_heat = 8.784;
-         in.input_HH_HP_COP = 0;
-         in.input_HH_HP_storage = 1;
-         in.Input_Button_IndvHPStorage = "Active";
-       },
-       heatPumps},
-  };
-  // Demand = unit + backup + solar - change of the store, and fuel or electricity wherever there is unit
-  // heat.
-  auto heatBalance = [](const EngineState& e, const HouseKindSeries& k) -> ::testing::AssertionResult {
-    double previous = e.*k.start;
-    for (int h = 1; h <= kHoursPerYear; ++h) {
-      const double content = (e.*k.storage)[h];
-      const double met = (e.*k.heat)[h] + (e.*k.backup)[h] + (e.*k.solar)[h] - (content - previous);
-      if (std::fabs((e.*k.demand)[h] - met) > kTolerance)
-        return ::testing::AssertionFailure()
-               << "hour " << h << ": demand " << (e.*k.demand)[h] << ", met " << met;
-      if ((e.*k.heat)[h] > 0 && !((e.*k.input)[h] > 0))
-        return ::testing::AssertionFailure()
-               << "hour " << h << ": unit heat " << (e.*k.heat)[h] << " from nothing";
-      previous = content;
-    }
-    return ::testing::AssertionSuccess();
-  };
-  for (const Case& c : cases) {
+  for (const test::HouseholdUnitCase& c : test::kHouseholdUnitsWithoutEfficiency) {
     auto m = MakeDefaultModel();
     m->input.Input_Button_Price = "New";
     c.setUp(m->input);
     RunSimulation(*m);
     ASSERT_GT(AnnualSumTWh(m->engine.*c.kind.demand), 8) << c.name;
-    EXPECT_TRUE(heatBalance(m->engine, c.kind)) << c.name;
+    EXPECT_TRUE(test::HouseholdHeatBalances(m->engine, c.kind, kTolerance)) << c.name;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/RunDriver.h"
 #include "engine_technical/RealisticSystem.h"
 #include "engine_technical/TechnicalFixture.h"
+#include "support/HouseholdHeatBalance.h"
 
 namespace zv {
 namespace {
@@ -90,6 +91,21 @@ TEST(RealisticRun, CriticalExcessFallsAfterRegulation) {
     for (long h = 1; h <= kHoursPerYear; ++h)
       ASSERT_NEAR(e.hourarray_import[h] - e.hourarray_export[h], test::BalanceNeed(e, h), 1e-6)
           << c.code << h;
+  }
+}
+
+// Household units that cannot make heat make none in the technical run either: in a system with critical
+// excess, which the regulated heat stores react to, the demand is met by unit, backup and solar heat with
+// the change of the store in every hour, and unit heat always has its fuel or electricity.
+TEST(RealisticRun, HouseholdUnitWithoutEfficiencyMakesNoHeatFromNothing) {
+  for (const test::HouseholdUnitCase& c : test::kHouseholdUnitsWithoutEfficiency) {
+    auto m = test::MakeRealisticModel("000000000", false);
+    c.setUp(m->input);
+    RunSimulation(*m);
+    const auto& e = m->engine;
+    ASSERT_GT(e.stat_KEOL[16], 0) << c.name;
+    ASSERT_GT(AnnualSumTWh(e.*c.kind.demand), 8) << c.name;
+    EXPECT_TRUE(test::HouseholdHeatBalances(e, c.kind, 1e-6)) << c.name;
   }
 }
 
