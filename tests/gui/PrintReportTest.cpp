@@ -16,7 +16,6 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,22 +79,49 @@ struct PdfPage {
   std::vector<Word> Words;
 };
 
+// The number in `line` after `name="`, or 0.
+double Attribute(const std::string& line, const std::string& name) {
+  const std::size_t at = line.find(name + "=\"");
+  return at == std::string::npos ? 0 : std::stod(line.substr(at + name.size() + 2));
+}
+
 std::vector<PdfPage> WordBoxes(const fs::path& pdf) {
-  const std::string html = Output("pdftotext -bbox " + Quoted(pdf) + " -");
-  const std::regex page(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
-  const std::regex word(
-      R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)re");
   std::vector<PdfPage> pages;
-  std::istringstream lines(html);
+  std::istringstream lines(Output("pdftotext -bbox " + Quoted(pdf) + " -"));
   for (std::string line; std::getline(lines, line);) {
-    std::smatch m;
-    if (std::regex_search(line, m, page)) {
-      pages.push_back({std::stod(m[1]), std::stod(m[2]), {}});
-    } else if (std::regex_search(line, m, word) && !pages.empty()) {
-      pages.back().Words.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+    if (line.find("<page ") != std::string::npos) {
+      pages.push_back({Attribute(line, "width"), Attribute(line, "height"), {}});
+    } else if (line.find("<word ") != std::string::npos && !pages.empty()) {
+      const std::size_t open = line.find('>') + 1;
+      const std::string text = line.substr(open, line.find("</word>") - open);
+      pages.back().Words.push_back({Attribute(line, "xMin"), Attribute(line, "yMin"), Attribute(line, "xMax"),
+                                    Attribute(line, "yMax"), text});
     }
   }
   return pages;
+}
+
+// The lines of a tool's output, split into words.
+std::vector<std::vector<std::string>> WordsPerLine(const std::string& output) {
+  std::vector<std::vector<std::string>> lines;
+  std::istringstream in(output);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    lines.emplace_back();
+    for (std::string word; words >> word;) lines.back().push_back(word);
+  }
+  return lines;
+}
+
+// What `pdfinfo` says after "`key`:", blanks trimmed.
+std::string InfoField(const fs::path& pdf, const std::string& key) {
+  std::istringstream in(Output("pdfinfo " + Quoted(pdf)));
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with(key + ":")) {
+      const std::size_t start = line.find_first_not_of(' ', key.size() + 1);
+      return start == std::string::npos ? "" : line.substr(start);
+    }
+  return "";
 }
 
 // The share of dark pixels on each page, from a small grey rendering.
@@ -131,9 +157,8 @@ TEST(PrintReport, StartupReportAsPdf) {
   // Pages at a readable resolution for review.
   std::system(("pdftoppm -r 110 -png " + Quoted(pdf) + " " + Quoted(kOutput / "StartupPrintedReport")).c_str());
 
-  const std::string info = Output("pdfinfo " + Quoted(pdf));
-  EXPECT_TRUE(std::regex_search(info, std::regex(R"(Pages: +2\n)"))) << info;
-  EXPECT_TRUE(std::regex_search(info, std::regex(R"(Page size: +842 x 595 pts \(A4\))"))) << info;  // landscape
+  EXPECT_EQ(InfoField(pdf, "Pages"), "2");
+  EXPECT_EQ(InfoField(pdf, "Page size"), "842 x 595 pts (A4)");  // landscape
 
   const std::string text = Output("pdftotext -layout " + Quoted(pdf) + " -");
   for (const char* heading : {"The Zorvanelle model 15.0", "FUEL BALANCE (TWh/year):", "ANNUAL COSTS",
@@ -141,15 +166,27 @@ TEST(PrintReport, StartupReportAsPdf) {
     EXPECT_NE(text.find(heading), std::string::npos) << heading;
   const std::optional<std::string> total = test::TextAt(doc, 2, Col(20), Row(114));
   ASSERT_TRUE(total.has_value());
-  EXPECT_TRUE(std::regex_search(text, std::regex("TOTAL ANNUAL COSTS +=? *" + *total + "\\b")))
-      << "total annual costs " << *total;
+  const std::size_t costs = text.find("TOTAL ANNUAL COSTS");
+  ASSERT_NE(costs, std::string::npos);
+  std::istringstream after(text.substr(costs + std::string("TOTAL ANNUAL COSTS").size()));
+  std::string figure;
+  after >> figure;
+  if (figure == "=") after >> figure;
+  EXPECT_EQ(figure, *total) << "total annual costs";
 
-  const std::string fonts = Output("pdffonts " + Quoted(pdf));
-  EXPECT_TRUE(std::regex_search(fonts, std::regex(R"(LiberationSans\S* +\S+( \S+)? +\S+ +yes)"))) << fonts;
+  // pdffonts: name, type (one or two words), encoding, emb, sub, uni, object number and generation.
+  bool embedded = false;
+  for (const auto& words : WordsPerLine(Output("pdffonts " + Quoted(pdf))))
+    if (words.size() >= 7 && words[0].find("LiberationSans") != std::string::npos)
+      embedded = words[words.size() - 5] == "yes";
+  EXPECT_TRUE(embedded) << Output("pdffonts " + Quoted(pdf));
 
-  const std::string images = Output("pdfimages -list " + Quoted(pdf));
-  EXPECT_TRUE(std::regex_search(images, std::regex(R"(\n +1 +0 image +250 +200 )"))) << images;
-  EXPECT_TRUE(std::regex_search(images, std::regex(R"(\n +2 +\d+ image +250 +200 )"))) << images;
+  // pdfimages: page, number, type, width, height: our 250 x 200 logo on each page.
+  std::vector<std::string> logoPages;
+  for (const auto& words : WordsPerLine(Output("pdfimages -list " + Quoted(pdf))))
+    if (words.size() > 4 && words[2] == "image" && words[3] == "250" && words[4] == "200")
+      logoPages.push_back(words[0]);
+  EXPECT_EQ(logoPages, (std::vector<std::string>{"1", "2"}));
 
   test::TempFolder scratch;
   const std::vector<double> ink = InkShares(pdf, scratch.Path());
@@ -167,7 +204,7 @@ TEST(PrintReport, WithoutTheExtraPageThePdfHasOnePage) {
   const fs::path pdf = kOutput / "StartupPrintedReportOnePage.pdf";
   fs::create_directories(kOutput);
   gui::WriteReportPdf(doc, QString::fromStdString(pdf.string()));
-  EXPECT_TRUE(std::regex_search(Output("pdfinfo " + Quoted(pdf)), std::regex(R"(Pages: +1\n)")));
+  EXPECT_EQ(InfoField(pdf, "Pages"), "1");
 }
 
 // With the font's real widths, as a PDF reader sees them: every right-aligned number ends at its column
@@ -397,7 +434,7 @@ TEST(PrintReport, ThePreviewShowsBothPagesAndPrintsThroughThePdfWriter) {
   EXPECT_TRUE(ReadFileBytes(pdf).starts_with("%PDF-"));
   EXPECT_EQ(FilesIn(folder.Path()).size(), 1u);
   if (PopplerInstalled()) {
-    EXPECT_TRUE(std::regex_search(Output("pdfinfo " + Quoted(pdf)), std::regex(R"(Pages: +2\n)")));
+    EXPECT_EQ(InfoField(pdf, "Pages"), "2");
   }
   dialog->close();
 }
