@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 namespace zv {
@@ -77,6 +78,43 @@ void PlaceFitted(const ReportText& t, int x, int y, const ReportGrid& grid, cons
     out.emplace_back(PlacedText{x, ToDeviceY(t.Fit->WrapY, grid), cell, std::move(parts->Rest)});
 }
 
+// A column rule in device pixels: where it stands, the rows it spans and how far a text keeps off it.
+struct ColumnRule {
+  int X, Top, Bottom, Clearance;
+};
+
+std::vector<ColumnRule> ColumnRules(const ReportPage& page, const ReportGrid& grid, int dotsPerInch) {
+  std::vector<ColumnRule> rules;
+  for (const ReportItem& item : page.Items) {
+    const auto* r = std::get_if<ReportRule>(&item);
+    if (r == nullptr || ToDeviceX(r->X1, grid) != ToDeviceX(r->X2, grid)) continue;
+    const int y1 = ToDeviceY(r->Y1, grid), y2 = ToDeviceY(r->Y2, grid);
+    // Half the rule's own pen and a light pen's width of white between the rule and the letters.
+    const int clearance = PenWidth(r->Pen, dotsPerInch) / 2 + PenWidth(ReportPen::Light, dotsPerInch);
+    rules.push_back({ToDeviceX(r->X1, grid), std::min(y1, y2), std::max(y1, y2), clearance});
+  }
+  return rules;
+}
+
+// Where a left-aligned text starts so that its letters keep clear of the column rules across its row: a
+// heading placed on a rule, or one that ends on the next rule, reads as run into the next column
+// ("Ba- lance" and "Elec. demand"). It moves off the rule by less than a letter; a text that plainly
+// crosses a rule stays where it is.
+int ClearOfColumnRules(const std::vector<ColumnRule>& rules, std::string_view text, int x, int y, int cell,
+                       const ReportTextWidth& width) {
+  const std::string_view ink = TrimBlanks(TrimBlanks(text, true), false);
+  if (ink.empty()) return x;
+  const int inkStart = x + width(text.substr(0, text.size() - TrimBlanks(text, true).size()), cell);
+  const int inkEnd = x + width(TrimBlanks(text, false), cell);
+  for (const ColumnRule& r : rules) {
+      if (r.Bottom <= y || r.Top >= y + cell) continue;
+    if (std::abs(inkStart - r.X) < r.Clearance) return x + (r.X + r.Clearance - inkStart);
+    if (inkStart < r.X - r.Clearance && std::abs(inkEnd - r.X) < r.Clearance)
+      return x - (inkEnd - (r.X - r.Clearance));
+  }
+  return x;
+}
+
 }  // namespace
 
 std::vector<PlacedItem> LayOutReportPage(const ReportPage& page, const ReportGrid& grid, int dotsPerInch,
@@ -88,6 +126,7 @@ std::vector<PlacedItem> LayOutReportPage(const ReportPage& page, const ReportGri
   std::vector<int> starts(page.Items.size(), 0);
   constexpr std::size_t kNotPlaced = static_cast<std::size_t>(-1);
   std::vector<std::size_t> placed(page.Items.size(), kNotPlaced);
+  const std::vector<ColumnRule> rules = ColumnRules(page, grid, dotsPerInch);
   for (std::size_t i = 0; i < page.Items.size(); ++i) {
     const ReportItem& item = page.Items[i];
     if (const auto* r = std::get_if<ReportRule>(&item)) {
@@ -107,6 +146,7 @@ std::vector<PlacedItem> LayOutReportPage(const ReportPage& page, const ReportGri
       switch (t.Anchor) {
         case TextAnchor::Left:
           x = ToDeviceX(t.X, grid);
+          if (!t.Fit) x = ClearOfColumnRules(rules, t.Text, x, y, cell, width);
           break;
         case TextAnchor::Right:
           x = ToDeviceX(t.X, grid) - width(t.Text, cell);

@@ -44,6 +44,31 @@ TEST(ReportLayout, RightAlignedAndStartingWhereAnotherStarts) {
   EXPECT_EQ(std::get<PlacedText>(placed[2]), (PlacedText{edge - 5 * 33 / 2, 580, 33, "Grid"}));
 }
 
+// A left-aligned heading keeps clear of a column rule across its row (half the light pen and a light pen,
+// 2 + 5 px at 600 dpi): one placed on the rule moves right of it, one whose letters end on it moves left.
+// A text that plainly crosses the rule, or lies outside its rows, stays where it is.
+TEST(ReportLayout, HeadingsKeepClearOfColumnRules) {
+  const struct {
+    GridX X;
+    GridY Y;
+    const char* Text;
+    int PlacedX;
+  } cases[] = {
+      {Col(10), Row(10), "demand", 330 + 7},               // starts on the rule at 330
+      {Col(8), Row(10), "Pump", 264 - 7},                  // 4 x 16.5 px end on the rule
+      {Col(8.5), Row(10), "Ba- ", 280 - (329 - 323)},      // its letters end 1 px before the rule
+      {Col(8), Row(10), "District Heating", 264},          // crosses it
+      {Col(10), Row(20), "demand", 330},                   // below the rule's rows
+  };
+  for (const auto& c : cases) {
+    ReportPage page;
+    page.Items.emplace_back(ReportRule{Col(10), Row(5), Col(10), Row(15), ReportPen::Light});
+    page.Items.emplace_back(TextItem(c.X, c.Y, c.Text));
+    const auto placed = LayOut(page);
+    EXPECT_EQ(std::get<PlacedText>(placed[1]).X, c.PlacedX) << c.Text;
+  }
+}
+
 TEST(ReportLayout, RulesLogoAndPensScaledToTheDevice) {
   ReportPage page;
   page.Items.emplace_back(ReportLogo{ColW(8), Row(3), ColW(3), Row(10)});
