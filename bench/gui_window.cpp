@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "GuiBenchmarkMain.h"
 #include "app/Startup.h"
 #include "engine/MainWindowTexts.h"
 #include "gui/MainWindowView.h"
-#include "gui/WindowMain.h"
 
 namespace {
 
@@ -98,11 +98,5 @@ BENCHMARK(BM_BlinkTick)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  zv::gui::ZorvaApplication app(argc, argv);
-  zv::gui::ApplyLook(app);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return GuiBenchmarkMain(argc, argv);
 }

@@ -18,7 +18,9 @@ struct Action {
   int Tag = 0;                      // the action's own memory (several toggles keep their state here)
   // Where the check mark follows a switch kept elsewhere (so the two can never disagree); else `Checked`.
   std::function<bool()> CheckedState;
-  bool Enabled() const { return static_cast<bool>(OnExecute); }
+  // Where a command with a handler is disabled for a while (a run command while another one works).
+  std::function<bool()> EnabledState;
+  bool Enabled() const { return OnExecute && (!EnabledState || EnabledState()); }
   bool IsChecked() const { return CheckedState ? CheckedState() : Checked; }
 };
 

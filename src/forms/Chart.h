@@ -13,6 +13,7 @@ namespace zv::forms {
 struct ChartPoint {
   double X = 0;
   double Y = 0;
+  friend bool operator==(const ChartPoint&, const ChartPoint&) = default;
 };
 
 // How an area is filled: with its colour, or with lines of its colour going up to the right over the
@@ -32,6 +33,7 @@ struct ChartSeries {
   // Empties the series; the storage is kept, so refilling it allocates nothing.
   void Clear() { Points.clear(); }
   void Add(double x, double y) { Points.push_back({x, y}); }
+  friend bool operator==(const ChartSeries&, const ChartSeries&) = default;
 };
 
 // An axis: its title, and either automatic bounds (from the points) or fixed ones.
@@ -46,6 +48,7 @@ struct ChartAxis {
     Minimum = minimum;
     Maximum = maximum;
   }
+  friend bool operator==(const ChartAxis&, const ChartAxis&) = default;
 };
 
 enum class SeriesKind : std::uint8_t { Line, Area };

@@ -43,6 +43,14 @@ StackedLine Stack(const std::vector<ChartPoint>& points, std::vector<double>& up
   return line;
 }
 
+// Widens `span` by the area's stretch from `base` to `top`. Where the area has no thickness (a value of 0
+// riding on the areas below) it covers nothing, so it never paints over them.
+void Reach(ColumnSpan& span, double base, double top) {
+  if (!(top > base)) return;
+  span.Low = std::min(span.Low, base);
+  span.High = std::max(span.High, top);
+}
+
 // Widens `span` by the stacked line where x cuts it, between point k and the next one.
 void TakeCut(const std::vector<ChartPoint>& points, const StackedLine& line, std::size_t k, double x,
              ColumnSpan& span) {
@@ -53,13 +61,12 @@ void TakeCut(const std::vector<ChartPoint>& points, const StackedLine& line, std
     base += (line.Base[k + 1] - base) * t;
     top += (line.Top[k + 1] - top) * t;
   }
-  span.Low = std::min(span.Low, base);
-  span.High = std::max(span.High, top);
+  Reach(span, base, top);
 }
 
-void Reach(ColumnSpan& span, double low, double high) {
-  span.Low = std::min(span.Low, low);
-  span.High = std::max(span.High, high);
+// A column where the area has no thickness holds nothing of it.
+void KeepIfCovered(ColumnSpan& span) {
+  if (!(span.High > span.Low)) span = {};
 }
 
 std::vector<ColumnSpan> SpansOf(const std::vector<ChartPoint>& points, const StackedLine& line,
@@ -70,6 +77,7 @@ std::vector<ColumnSpan> SpansOf(const std::vector<ChartPoint>& points, const Sta
     ColumnSpan& all = columns.front();
     all = {kInf, -kInf, true};
     for (std::size_t i = 0; i < points.size(); ++i) Reach(all, line.Base[i], line.Top[i]);
+    KeepIfCovered(all);
     return columns;
   }
   const double step = (range.Last - range.First) / widthPx;
@@ -91,6 +99,7 @@ std::vector<ColumnSpan> SpansOf(const std::vector<ChartPoint>& points, const Sta
     std::size_t end = k;
     while (end + 1 < points.size() && points[end + 1].X <= to) ++end;
     TakeCut(points, line, end, to, span);
+    KeepIfCovered(span);
   }
   return columns;
 }

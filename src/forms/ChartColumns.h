@@ -11,11 +11,12 @@
 namespace zv::forms {
 
 // What one area covers in one pixel column, in the left axis's units: from the lowest base to the
-// highest top it reaches anywhere in the column, so a peak narrower than a pixel stays visible.
+// highest top it reaches anywhere in the column, so a peak narrower than a pixel stays visible. Only
+// where the area has thickness: a value of 0 on top of the areas below reaches nothing.
 struct ColumnSpan {
   double Low = 0;
   double High = 0;
-  bool Present = false;  // the column lies within the area's points
+  bool Present = false;  // the area covers something in the column (then High > Low)
 };
 
 // One area of the stack: the index of its series in Chart::Series and its span in every pixel column.
@@ -35,9 +36,9 @@ ColumnRange StackedColumnRange(const Chart& chart);
 // The active series with points, in their stacking order (the chart's series order), each as one band
 // of `widthPx` column spans. Values are stacked by point index: a positive value goes up from the
 // positive values of the series before it at that point, a negative value down from their negative
-// values (without Chart::Stacked every area starts from zero). Between two points an area runs straight, so a column also takes the stacked values where
-// its edges cut that line. A range of zero width puts everything into the first column; a width below
-// one pixel gives no bands.
+// values (without Chart::Stacked every area starts from zero). Between two points an area runs straight, so a
+// column also takes the stacked values where its edges cut that line. A range of zero width puts everything
+// into the first column; a width below one pixel gives no bands.
 std::vector<StackedBand> StackedColumns(const Chart& chart, int widthPx);
 
 }  // namespace zv::forms

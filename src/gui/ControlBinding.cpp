@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "gui/ChartWidget.h"
 #include "gui/Text.h"
 
 namespace zv::gui {
@@ -139,6 +140,8 @@ QWidget* MakeWidget(forms::Control& control, QWidget* parent) {
     case ControlKind::Container:
       if (!As<forms::Container>(control).Caption.empty()) return new QGroupBox(parent);
       return new QFrame(parent);
+    case ControlKind::Chart:
+      return new ChartWidget(As<forms::Chart>(control), parent);
     default:
       throw std::logic_error("No bound widget for the control " + control.Name());
   }
@@ -355,6 +358,9 @@ void BoundControls::SyncEntry(Entry& entry) {
     case ControlKind::Container:
       if (auto* box = qobject_cast<QGroupBox*>(&widget))
         text(As<forms::Container>(control).Caption, [box](const QString& shown) { box->setTitle(shown); });
+      break;
+    case ControlKind::Chart:
+      static_cast<ChartWidget&>(widget).SyncFromModel();
       break;
     default:
       break;

@@ -51,8 +51,8 @@ class BoundControls {
   // Creates the widget of `control` in the control's current state, named after it, bound both ways,
   // and registers it. Edit -> QLineEdit, Label -> QLabel, Button -> QPushButton, RadioGroup -> QGroupBox
   // of radio buttons, RadioButton -> QRadioButton, ComboBox -> PageComboBox, RichEdit -> QPlainTextEdit,
-  // Container -> QGroupBox (with a caption) or QFrame. Other kinds have views of their own
-  // (std::logic_error). The widget belongs to `parent`; the control must outlive the widget.
+  // Container -> QGroupBox (with a caption) or QFrame, Chart -> ChartWidget. Other kinds have views of
+  // their own (std::logic_error). The widget belongs to `parent`; the control must outlive the widget.
   QWidget* Create(forms::Control& control, QWidget* parent);
 
   // Copies what differs between each registered control and its widget into the widget, with the

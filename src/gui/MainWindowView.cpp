@@ -17,6 +17,7 @@
 #include "gui/ElidedLabel.h"
 #include "gui/Guard.h"
 #include "gui/HomeBanner.h"
+#include "gui/ResultsView.h"
 #include "gui/Ribbon.h"
 #include "gui/Text.h"
 
@@ -65,6 +66,7 @@ MainWindowView::MainWindowView(TZorvaMainMenu& w, std::vector<std::string> args,
           [this] { RunGuarded(this, [this] { FormClose(w_); }); });
 
   RunGuarded(this, [this] { CA(w_); });
+  RunGuarded(this, [this] { InstallResultsView(*this); });
   SyncFromModel();
 }
 

@@ -115,8 +115,14 @@ constexpr LayoutLine kSimulation[] = {
 };
 
 constexpr LayoutLine kOutputOverview[] = {
+  Group("Results of a run"),
+  Row("Results to the clipboard",           "buCopytoClipbrd"),
+  Row("Results to a file",                  "buAscii"),
+  Switch("Additonal print page:",           "Button_print_page"),
   Group("Serial calculation"),
+  Switch("Serial calculation",              "Button_Tidsserie"),
   Switch("Varied input",                    "Button_serie_input"),
+  Sum("Type of the varied source",          "SerialSelectionName"),
   Switch("Number of steps",                 "Button_antal"),
   Grid("Step",                              "1|2|3|4|5|6|7|8|9|10|11"),
   Cells("Input value",                      "TS_input_1 TS_input_2 TS_input_3 TS_input_4 TS_input_5 TS_input_6 TS_input_7 TS_input_8 TS_input_9 TS_input_10 TS_input_11", "Label_input_unit"),

@@ -13,5 +13,6 @@ std::span<const SheetLayout> LiquidGasFuelLayouts();
 std::span<const SheetLayout> BalancingAndSimulationLayouts();
 std::span<const SheetLayout> CostLayouts();
 std::span<const SheetLayout> InvestmentLayouts();
+std::span<const SheetLayout> ResultsLayouts();
 
 }  // namespace zv

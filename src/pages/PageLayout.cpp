@@ -15,8 +15,6 @@ namespace {
 
 constexpr std::string_view kLeftoverSheet = "Delete";
 
-constexpr std::string_view kLaidOutElsewhere[] = {"Output/TabScreen", "Output/Graphics"};
-
 // clang-format off
 constexpr HiddenControl kHiddenControls[] = {
   {"buCostClpBrd", "hidden in the form and never shown: the cost overview reaches the clipboard from the ribbon"},
@@ -30,9 +28,10 @@ constexpr HiddenControl kHiddenControls[] = {
 };
 // clang-format on
 
-std::array<std::span<const SheetLayout>, 6> LayoutGroups() {
-  return {HomeAndDemandLayouts(),          SupplyLayouts(), LiquidGasFuelLayouts(),
-          BalancingAndSimulationLayouts(), CostLayouts(),   InvestmentLayouts()};
+std::array<std::span<const SheetLayout>, 7> LayoutGroups() {
+  return {
+      HomeAndDemandLayouts(), SupplyLayouts(),     LiquidGasFuelLayouts(), BalancingAndSimulationLayouts(),
+      CostLayouts(),          InvestmentLayouts(), ResultsLayouts()};
 }
 
 // The parts of `text` between separators; empty parts are kept when asked (a column without caption).
@@ -77,7 +76,7 @@ std::span<const LayoutLine> LayoutOf(std::string_view sheet) {
 }
 
 std::span<const std::string_view> SheetsLaidOutElsewhere() {
-  return kLaidOutElsewhere;
+  return {};
 }
 
 std::span<const HiddenControl> HiddenControls() {

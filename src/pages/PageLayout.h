@@ -54,8 +54,8 @@ std::vector<SheetLayout> SheetLayouts();
 // The table of a sheet; empty for a sheet without one (or laid out elsewhere).
 std::span<const LayoutLine> LayoutOf(std::string_view sheet);
 
-// Sheets whose lines other parts of the window lay out (the output page's flag grid and the graphs): they
-// have their place in the tree and no table here.
+// Sheets whose lines other parts of the window lay out: they have their place in the tree and no table
+// here. None at present: the Output page's report switches and graphs have their tables too.
 std::span<const std::string_view> SheetsLaidOutElsewhere();
 
 // A control the window never shows, with the reason. Besides these, every control of the leftover sheet

@@ -9,21 +9,9 @@
 
 #include "engine/Model.h"
 #include "forms/Form.h"
+#include "pages/ReportFlagTable.h"
 
 namespace zv {
-
-// What a report switch belongs to: a section of the report (the yearly, monthly and hourly sections
-// and the annual-costs page, which "Change all" leaves alone) or a column group, which "Change all"
-// switches; "Swap" switches the electricity, heat and market groups.
-enum class FlagSet : std::uint8_t { Section, Electricity, Heat, Market, Other };
-
-struct ReportFlagRow {
-  int Index;                  // into ReportColumnFlags
-  std::string_view Button;    // the Yes/No button on the sheet "TabScreen"
-  std::string_view Label;     // the row's label beside it
-  std::string_view Handler;   // the button's click handler
-  FlagSet Set;
-};
 
 inline constexpr int kChangeAllGroupCount = 53;
 inline constexpr int kSwapElectricityCount = 25;

@@ -60,6 +60,17 @@ TEST(ChartColumns, APeakNarrowerThanAPixelStaysVisible) {
   EXPECT_EQ(peaks, 1);
 }
 
+// An hour of 0 on top of the areas below covers nothing: over a column the area reaches only where it has
+// thickness, and an area of zeros reaches no column at all (it would paint over the areas below).
+TEST(ChartColumns, AnAreaReachesOnlyWhereItHasThickness) {
+  const auto chart = StackedChart({{2, 8}, {0, 1}, {0, 0}});
+  const std::vector<StackedBand> bands = StackedColumns(*chart, 1);
+  ASSERT_EQ(bands.size(), 3u);
+  ExpectSpan(bands[0].Columns[0], 0, 8);
+  ExpectSpan(bands[1].Columns[0], 8, 9);  // not from 2, where its hour of 0 rides on the first area
+  EXPECT_FALSE(bands[2].Columns[0].Present);
+}
+
 TEST(ChartColumns, InactiveAndEmptySeriesAreLeftOutAndDegenerateRangesDoNotDivide) {
   const auto chart = StackedChart({{5, 5}, {}, {7, 7}});
   chart->Series[2].Active = false;

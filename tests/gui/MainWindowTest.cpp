@@ -108,7 +108,9 @@ TEST(MainWindow, CommandThatFailsShowsItsTextAndTheNextCommandWorks) {
 TEST(MainWindow, CommandsNotYetWiredAreDisabledAndCheckItemsShowTheirState) {
   StartedWindow started;
   gui::Ribbon& ribbon = started.window().ribbon();
-  EXPECT_FALSE(ribbon.ActionsOf("actRunCalc").front()->isEnabled());
+  started.w().Commands.SetHandler("actWeb", nullptr);  // a command whose view is not attached yet
+  started.window().SyncFromModel();
+  EXPECT_FALSE(ribbon.ActionsOf("actWeb").front()->isEnabled());
   EXPECT_TRUE(ribbon.ActionsOf("FileOpen1").front()->isEnabled());
   EXPECT_EQ(ribbon.ActionsOf("FileOpen1").front()->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
   EXPECT_TRUE(started.window().actions().contains(ribbon.ActionsOf("FileOpen1").front()));

@@ -10,11 +10,17 @@
 #include "PagesTestSupport.h"
 #include "pages/PageLayout.h"
 #include "pages/PageTree.h"
+#include "report/RunCommands.h"
 
 namespace zv {
 namespace {
 
-using test::WiredPages;
+// The form as the program holds it: the input pages and the results display (the Output page's
+// switches, run buttons and graphs) wired.
+class WiredForm : public test::WiredPages {
+ public:
+  WiredForm() { WireResultsDisplay(model(), std::make_shared<const ReportHooks>()); }
+};
 
 bool IsStructure(const forms::Control& control) {
   return control.Kind() == forms::ControlKind::PageControl ||
@@ -37,7 +43,7 @@ bool LaidOutElsewhere(std::string_view sheet) {
 }
 
 TEST(PageTree, EveryControlSitsOnASheetOfInputs) {
-  WiredPages p;
+  WiredForm p;
   const forms::Form& form = p.model().form;
   for (const auto& control : form.Controls()) {
     if (control->Page().empty() || IsStructure(*control)) continue;  // the window's frame
@@ -48,7 +54,7 @@ TEST(PageTree, EveryControlSitsOnASheetOfInputs) {
 }
 
 TEST(PageTree, EachPageControlListsItsSheetsInTabOrder) {
-  WiredPages p;
+  WiredForm p;
   const forms::Form& form = p.model().form;
   EXPECT_EQ(form.Get<forms::PageControl>("pagectrlSubSupply").Pages.at(6), "TabsLiquidGasFuels");
   EXPECT_EQ(form.Get<forms::PageControl>("pagectrlSubCost").Pages.at(1), "Investment");
@@ -65,7 +71,7 @@ TEST(PageTree, EachPageControlListsItsSheetsInTabOrder) {
 }
 
 TEST(PageLayout, EveryShownControlStandsInOneLineOfItsReachableSheet) {
-  WiredPages p;
+  WiredForm p;
   const forms::Form& form = p.model().form;
   std::map<std::string, int> placements;
   for (const SheetLayout& layout : SheetLayouts()) {
@@ -94,7 +100,7 @@ TEST(PageLayout, EveryShownControlStandsInOneLineOfItsReachableSheet) {
 }
 
 TEST(PageLayout, ControlsKeptHiddenAreNamedAndNeverShownByDesign) {
-  WiredPages p;
+  WiredForm p;
   const forms::Form& form = p.model().form;
   for (const HiddenControl& hidden : HiddenControls()) {
     const forms::Control* control = form.Find(hidden.Name);
@@ -111,7 +117,7 @@ TEST(PageLayout, ControlsKeptHiddenAreNamedAndNeverShownByDesign) {
 // Every line is one the view lays out by its kind: a group first, grid rows under their grid with one cell
 // per column, units and file names in labels, pickers on buttons, summaries in labels.
 TEST(PageLayout, EveryLineIsWellFormed) {
-  WiredPages p;
+  WiredForm p;
   const forms::Form& form = p.model().form;
   const auto isKind = [&](std::string_view name, forms::ControlKind kind) {
     const forms::Control* control = form.Find(name);
@@ -170,15 +176,15 @@ TEST(PageLayout, EveryLineIsWellFormed) {
 }
 
 TEST(PageLayout, AControlNoLinePlacesFallsIntoOtherInputsUnderAReadableName) {
-  WiredPages p;
+  WiredForm p;
   forms::Form& form = p.model().form;
   form.Add<forms::Edit>("HH_Ngasboiler_SolarShare2", "Demand/Heating");
   const std::vector<UnplacedControl> unplaced = UnplacedControls(form, "Demand/Heating");
   ASSERT_EQ(unplaced.size(), 1u);
   EXPECT_EQ(unplaced[0].Control->Name(), "HH_Ngasboiler_SolarShare2");
   EXPECT_EQ(unplaced[0].Caption, "HH Ngasboiler Solar Share2");
-  // The sheets other parts of the window lay out list their controls here until those parts place them.
-  EXPECT_TRUE(LayoutOf("Output/TabScreen").empty());
+  // Every sheet has its table: none is left for another part of the window to lay out.
+  EXPECT_TRUE(SheetsLaidOutElsewhere().empty());
 
   const std::pair<std::string_view, std::string_view> names[] = {
       {"HH_Ngasboiler_SolarShare", "HH Ngasboiler Solar Share"},

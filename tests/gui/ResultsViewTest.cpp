@@ -1,0 +1,254 @@
+// The results display in the window, offscreen: the ribbon's run commands with the clipboard and the
+// preview window, the busy state, the Output page's report switches and graphs built from their tables.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "GuiTestSupport.h"
+#include "ResultsSheets.h"
+#include "gui/ChartWidget.h"
+#include "gui/PreviewDialog.h"
+#include "gui/ResultsView.h"
+#include "gui/Ribbon.h"
+#include "report/OutputSettings.h"
+#include "results/ResultsText.h"
+
+namespace zv {
+namespace {
+
+using test::MessageBoxAnswers;
+using test::StartedWindow;
+
+void Trigger(StartedWindow& started, const char* action) {
+  started.window().ribbon().ActionsOf(action).front()->trigger();
+}
+
+// What the preview window showed while it was open, and the window's state meanwhile; the preview is
+// closed as soon as it is seen, after `edit` (when given) typed into it and its picture saved as
+// `screenshot` (when named).
+struct PreviewSeen {
+  explicit PreviewSeen(StartedWindow& started, QString edit = {}, std::string screenshot = {}) {
+    poll_.setInterval(5);
+    QObject::connect(&poll_, &QTimer::timeout, [this, &started, edit, screenshot] {
+      auto* dialog = dynamic_cast<gui::PreviewDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr || !dialog->isVisible()) return;
+      poll_.stop();  // the screenshot processes events: no second look from within
+      QPlainTextEdit& text = *dialog->Text();
+      Title = dialog->windowTitle();
+      FixedPitch = QFontInfo(text.font()).fixedPitch();
+      Caret = text.textCursor().position();
+      Wraps = text.lineWrapMode() != QPlainTextEdit::NoWrap;
+      ReadOnly = text.isReadOnly();
+      Size = dialog->size();
+      Lines = text.blockCount();
+      RunCommandEnabled = started.window().ribbon().ActionsOf("actRunCalc").front()->isEnabled();
+      GraphButtonEnabled = started.m().form.button("Button20").Enabled;
+      if (!screenshot.empty()) test::SaveScreenshot(*dialog, screenshot);
+      if (!edit.isEmpty()) text.insertPlainText(edit);
+      dialog->reject();
+    });
+    poll_.start();
+  }
+  std::optional<QString> Title;
+  bool FixedPitch = false;
+  int Caret = -1;
+  bool Wraps = true;
+  bool ReadOnly = true;
+  QSize Size;
+  int Lines = 0;
+  bool RunCommandEnabled = true;
+  bool GraphButtonEnabled = true;
+
+ private:
+  QTimer poll_;
+};
+
+// The sheet laid out from its table in the window's page area, synced; the window `height` px tall.
+QWidget& ShowSheet(StartedWindow& started, std::string_view sheet, int height) {
+  gui::MainWindowView& window = started.window();
+  window.resize(gui::kStartWidth + 200, height);
+  window.SetPageArea(test::SheetFromTable(window, sheet));
+  window.SyncFromModel();
+  return *window.PageArea();
+}
+
+// The window as it stands, for review, without the status line's timer running on.
+void SaveWindow(StartedWindow& started, const std::string& name) {
+  started.window().StatusTimer().stop();
+  test::SaveScreenshot(started.window(), name);
+}
+
+// After a command: no wait cursor, nothing busy, the run commands enabled again.
+void ExpectReleased(StartedWindow& started) {
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(started.m().Busy);
+  EXPECT_TRUE(started.window().ribbon().ActionsOf("actRunCalc").front()->isEnabled());
+  EXPECT_TRUE(started.m().form.button("Button20").Enabled);
+}
+
+TEST(ResultsView, RibbonClipboardCommandPutsTheWholeReportOnTheClipboard) {
+  StartedWindow started;
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  Trigger(started, "actClipboard");
+  const QString text = QGuiApplication::clipboard()->text();
+  ExpectReleased(started);
+
+  // The report of the same data set with the clipboard's separator.
+  std::vector<std::string> lines;
+  FindLines(started.m(), lines);
+  const QStringList shown = text.split(QStringLiteral("\r\n"));
+  ASSERT_EQ(shown.size(), static_cast<qsizetype>(lines.size()) + 1);  // every line ends in CR LF
+  EXPECT_TRUE(shown.back().isEmpty());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find(':') == std::string::npos) {  // lines with a time of day may differ
+      ASSERT_EQ(shown[static_cast<qsizetype>(i)], gui::ClipboardString(lines[i])) << i;
+    }
+  }
+  EXPECT_TRUE(text.contains(QLatin1Char('\t')));
+  EXPECT_EQ(gui::ClipboardString("2 \x80 \xB0"), QStringLiteral("2 \u20AC \u00B0"));  // Windows-1252
+}
+
+// "&Run (Screen)" shows the report in a modal, editable preview in a fixed-pitch font, without wrapping,
+// the caret at the start; meanwhile the run and graph commands are disabled.
+TEST(ResultsView, RunScreenShowsTheReportInTheFixedPitchPreview) {
+  StartedWindow started;
+  PreviewSeen seen(started, {}, "results-preview");
+  Trigger(started, "actRunCalc");
+  ASSERT_TRUE(seen.Title.has_value());
+  EXPECT_EQ(*seen.Title, QStringLiteral("Results"));
+  EXPECT_TRUE(seen.FixedPitch);
+  EXPECT_EQ(seen.Caret, 0);
+  EXPECT_FALSE(seen.Wraps);
+  EXPECT_FALSE(seen.ReadOnly);
+  EXPECT_EQ(seen.Size, QSize(gui::kPreviewWidth, gui::kPreviewHeight));
+  EXPECT_GT(seen.Lines, 100);
+  EXPECT_FALSE(seen.RunCommandEnabled);
+  EXPECT_FALSE(seen.GraphButtonEnabled);
+  ExpectReleased(started);
+}
+
+// "View Input" shows the data set's 2,100 file lines; what the user types there never reaches the data set.
+TEST(ResultsView, ViewInputShowsTheDataSetTextAndEditsAreDiscarded) {
+  StartedWindow started;
+  PreviewSeen seen(started, QStringLiteral("typed in the preview"));
+  Trigger(started, "actEditInput");
+  ASSERT_TRUE(seen.Title.has_value());
+  EXPECT_EQ(*seen.Title, QStringLiteral("InputData"));
+  EXPECT_EQ(seen.Lines, 2100);
+  const std::vector<std::string>& input = started.m().form.richEdit("Input").Lines;
+  ASSERT_EQ(input.size(), 2100u);
+  for (const std::string& line : input) ASSERT_EQ(line.find("typed in the preview"), std::string::npos);
+}
+
+// A run that fails shows its message and leaves nothing busy, no wait cursor and the clipboard as it was.
+TEST(ResultsView, FailingRunIsShownAndReleasesTheBusyState) {
+  StartedWindow started;
+  started.m().form.label("Hour_file_el").Caption = "no such demand.txt";
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  MessageBoxAnswers answers;
+  Trigger(started, "actClipboard");
+  ASSERT_EQ(answers.Texts.size(), 1u);
+  EXPECT_TRUE(answers.Texts[0].ends_with("no such demand.txt")) << answers.Texts[0];
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+  ExpectReleased(started);
+}
+
+// TabScreen from its table: the 57 report switches with their labels; a click reaches the model and the
+// sync shows its caption.
+TEST(ResultsView, TabScreenHoldsTheReportSwitchesAndAClickReachesTheModel) {
+  StartedWindow started;
+  QWidget& sheet = ShowSheet(started, "Output/TabScreen", 1400);
+  int switches = 0;
+  for (const ReportFlagRow& row : ReportFlagRows()) {
+    auto* button = sheet.findChild<QPushButton*>(QString::fromUtf8(row.Button.data(), row.Button.size()));
+    ASSERT_NE(button, nullptr) << row.Button;
+    ++switches;
+  }
+  EXPECT_EQ(switches, 57);
+  auto* electricity = sheet.findChild<QPushButton*>(QStringLiteral("Button_Eldemand"));
+  EXPECT_EQ(electricity->text(), QStringLiteral("Yes"));
+  electricity->click();
+  EXPECT_FALSE(started.m().run.ReportColumnFlags[3]);
+  EXPECT_EQ(electricity->text(), QStringLiteral("No"));
+  // The hour switch shows the hour edits, and the ribbon's "S&how Hourly Values" shows the same switch.
+  auto* hours = sheet.findChild<QWidget*>(QStringLiteral("EditStartHour"));
+  QAction* hourly = started.window().ribbon().ActionsOf("Action1").front();
+  EXPECT_TRUE(hours->isHidden());
+  EXPECT_FALSE(hourly->isChecked());
+  sheet.findChild<QPushButton*>(QStringLiteral("Buttonhour"))->click();
+  EXPECT_FALSE(hours->isHidden());
+  EXPECT_TRUE(hourly->isChecked());
+  SaveWindow(started, "results-TabScreen");
+}
+
+// The graphs from their table: the first command runs and the chart widgets show the drawing at the
+// sync; a copy button puts the chart's picture of the widget's size on the clipboard.
+TEST(ResultsView, GraphicsSheetShowsTheChartsAndCopiesAPicture) {
+  StartedWindow started;
+  QWidget& sheet = ShowSheet(started, "Output/Graphics", 1300);
+  auto* chart = sheet.findChild<gui::ChartWidget*>(QStringLiteral("Chart1"));
+  ASSERT_NE(chart, nullptr);
+  EXPECT_NE(sheet.findChild<gui::ChartWidget*>(QStringLiteral("Chart3")), nullptr);
+  EXPECT_FALSE(chart->SyncFromModel());  // nothing changed yet
+  sheet.findChild<QPushButton*>(QStringLiteral("ButtonGraficNext"))->click();
+  EXPECT_EQ(started.m().form.button("Button20").Caption, "Done!");
+  EXPECT_EQ(sheet.findChild<QPushButton*>(QStringLiteral("Button20"))->text(), QStringLiteral("Done!"));
+  EXPECT_FALSE(chart->SyncFromModel());  // the window's sync took the drawing already
+  EXPECT_EQ(started.m().run.GraphHour, 169);
+
+  QGuiApplication::clipboard()->clear();
+  sheet.findChild<QPushButton*>(QStringLiteral("CopyChart1"))->click();
+  const QImage copied = QGuiApplication::clipboard()->image();
+  EXPECT_EQ(copied.size(), chart->size());
+  EXPECT_EQ(started.m().run.GraphHour, 169);
+  SaveWindow(started, "results-Graphics");
+}
+
+// Demand > Cooling: the two cooling charts are chart widgets, and a keystroke in a cooling demand redraws
+// both in their series' colours.
+TEST(ResultsView, CoolingChartsFollowAKeystroke) {
+  StartedWindow started;
+  QWidget& sheet = ShowSheet(started, "Demand/Cooling", 1400);
+  auto* demand = sheet.findChild<gui::ChartWidget*>(QStringLiteral("Chart4"));
+  auto* supply = sheet.findChild<gui::ChartWidget*>(QStringLiteral("Chart5"));
+  ASSERT_NE(demand, nullptr);
+  ASSERT_NE(supply, nullptr);
+  QApplication::processEvents();
+  const auto holds = [](gui::ChartWidget& chart, QRgb colour) {
+    const QImage picture = chart.grab().toImage();
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        if ((picture.pixel(x, y) | 0xFF000000u) == (colour | 0xFF000000u)) return true;
+    return false;
+  };
+  const QRgb dhGroup1 = 0xD62728;  // demand of group 1 and the supply's heat of group 1
+  const std::pair<const char*, const char*> inputs[] = {
+      {"Cooling_el_demand", "2"}, {"Cooling_DHgr1_demand", "1.5"}, {"Cooling_Chillers_demand", "1.2"}};
+  for (const auto& [name, value] : inputs) {
+    auto* line = sheet.findChild<QLineEdit*>(QString::fromUtf8(name));
+    ASSERT_NE(line, nullptr) << name;
+    line->setFocus();
+    line->selectAll();
+    line->insert(QString::fromUtf8(value));  // typing
+  }
+  EXPECT_EQ(started.m().form.edit("Cooling_el_demand").Text(), "2");
+  EXPECT_FALSE(demand->SyncFromModel());  // the window's sync took the drawing already
+  EXPECT_FALSE(supply->SyncFromModel());
+  EXPECT_FALSE(demand->ModelChart().series("AreaSeries5").Points.empty());
+  EXPECT_TRUE(holds(*demand, dhGroup1));
+  EXPECT_TRUE(holds(*supply, dhGroup1));
+  SaveWindow(started, "results-Cooling");
+}
+
+}  // namespace
+}  // namespace zv
