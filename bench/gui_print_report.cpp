@@ -3,13 +3,12 @@
 // and PDF (goals: 100 ms for the start-up data set, 150 ms for a market-economic run).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPrinter>
 #include <filesystem>
 #include <string>
 
+#include "GuiBenchmarkMain.h"
 #include "gui/PrintReport.h"
-#include "gui/WindowMain.h"
 #include "report/PrintedReport.h"
 #include "report/ReportFixture.h"
 #include "support/TempFolder.h"
@@ -59,10 +58,5 @@ BENCHMARK(BM_RunPrintToPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  zv::gui::ZorvaApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return GuiBenchmarkMain(argc, argv);
 }

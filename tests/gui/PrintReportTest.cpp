@@ -16,6 +16,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "GuiTestSupport.h"
 #include "dataset/TextFile.h"
 #include "gui/PrintReport.h"
+#include "gui/Ribbon.h"
 #include "report/PrintedReportFixture.h"
 #include "report/ReportFixture.h"
 
@@ -410,6 +412,29 @@ TEST(PrintReport, ThePrintDialogTellsTheUsersAnswer) {
       EXPECT_TRUE(ReadFileBytes(pdf).starts_with("%PDF-"));
     }
   }
+}
+
+// The window's "R&un (Print)" opens the print dialog over the window, in landscape; Cancel ends the command
+// before anything runs and leaves the window as it was.
+TEST(PrintReport, TheWindowsRunPrintCancelledRunsNothing) {
+  test::StartedWindow started;
+  test::MarkNotRun(started.m());
+  std::optional<QPageLayout::Orientation> orientation;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    orientation = dialog->printer()->pageLayout().orientation();
+    dialog->reject();
+  });
+  poll.start();
+  started.window().ribbon().ActionsOf("actRunPrint").front()->trigger();
+  ASSERT_TRUE(orientation.has_value()) << "no print dialog";
+  EXPECT_EQ(*orientation, QPageLayout::Landscape);
+  EXPECT_FALSE(test::Ran(started.m()));
+  EXPECT_FALSE(started.m().Busy);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // The print preview shows both landscape pages as the painter draws them and writes nothing; its print
