@@ -5,10 +5,10 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
-#include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -79,7 +79,8 @@ class ReportFonts {
   std::map<int, Face> faces_;
 };
 
-void DrawPage(QPainter& painter, const std::vector<PlacedItem>& items, ReportFonts& fonts, const QImage& logo) {
+void DrawPage(QPainter& painter, const std::vector<PlacedItem>& items, ReportFonts& fonts,
+              const QImage& logo) {
   for (const PlacedItem& item : items) {
     if (const auto* text = std::get_if<PlacedText>(&item)) {
       const ReportFonts::Face& face = fonts.ForCell(text->CellHeight);
@@ -101,7 +102,8 @@ void DrawPage(QPainter& painter, const std::vector<PlacedItem>& items, ReportFon
 
 QPageLayout ReportPdfPageLayout() {
   return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                     QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm), QPageLayout::Millimeter);
+                     QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
+                     QPageLayout::Millimeter);
 }
 
 void PaintReport(const ReportDocument& document, QPagedPaintDevice& device) {
@@ -157,7 +159,8 @@ void PrintReport(const ReportDocument& document, QPrinter& printer) {
   printer.setPageOrientation(QPageLayout::Landscape);
   if (printer.outputFormat() == QPrinter::PdfFormat) {
     if (printer.outputFileName().isEmpty())
-      throw ZorvaError("No printer is available: choose \"Print to File (PDF)\" and a file in the print dialog");
+      throw ZorvaError(
+          "No printer is available: choose \"Print to File (PDF)\" and a file in the print dialog");
     WriteReportPdf(document, printer.outputFileName(), printer.pageLayout(), printer.resolution());
     return;
   }

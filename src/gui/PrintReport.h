@@ -34,7 +34,8 @@ void PaintReport(const ReportDocument& document, QPagedPaintDevice& device);
 // `path` that replaces the file only once drawing and writing have succeeded, so an error leaves no file
 // and an existing file unchanged.
 void WriteReportPdf(const ReportDocument& document, const QString& path,
-                    const QPageLayout& layout = ReportPdfPageLayout(), int dotsPerInch = kReportPdfDotsPerInch);
+                    const QPageLayout& layout = ReportPdfPageLayout(),
+                    int dotsPerInch = kReportPdfDotsPerInch);
 
 // Prints the document on the printer, in landscape. A printer that prints to a file ("Print to File
 // (PDF)" in the print dialog) writes the PDF through WriteReportPdf with the dialog's paper.

@@ -38,7 +38,8 @@ std::optional<Break> BreakAt(std::string_view text, int x, int cell, int limit, 
     const std::string_view first = TrimBlanks(text.substr(0, blank), false);
     if (first.size() <= indent.size() || x + width(first, cell) >= limit) continue;
     const std::string rest = std::string(indent) + std::string(TrimBlanks(text.substr(blank), true));
-    if (restMustFit && x + width(rest, cell) >= limit) return std::nullopt;  // a later blank only lengthens it
+    if (restMustFit && x + width(rest, cell) >= limit)
+      return std::nullopt;  // a later blank only lengthens it
     return Break{std::string(first), rest};
   }
   return std::nullopt;
@@ -107,7 +108,7 @@ int ClearOfColumnRules(const std::vector<ColumnRule>& rules, std::string_view te
   const int inkStart = x + width(text.substr(0, text.size() - TrimBlanks(text, true).size()), cell);
   const int inkEnd = x + width(TrimBlanks(text, false), cell);
   for (const ColumnRule& r : rules) {
-      if (r.Bottom <= y || r.Top >= y + cell) continue;
+    if (r.Bottom <= y || r.Top >= y + cell) continue;
     if (std::abs(inkStart - r.X) < r.Clearance) return x + (r.X + r.Clearance - inkStart);
     if (inkStart < r.X - r.Clearance && std::abs(inkEnd - r.X) < r.Clearance)
       return x - (inkEnd - (r.X - r.Clearance));
@@ -161,8 +162,9 @@ std::vector<PlacedItem> LayOutReportPage(const ReportPage& page, const ReportGri
       if (t.Fit) {
         const bool replaces = t.Ref >= 0 && static_cast<std::size_t>(t.Ref) < i &&
                               placed[static_cast<std::size_t>(t.Ref)] != kNotPlaced;
-        PlaceFitted(t, x, y, grid, width, out,
-                    replaces ? std::get_if<PlacedText>(&out[placed[static_cast<std::size_t>(t.Ref)]]) : nullptr);
+        PlaceFitted(
+            t, x, y, grid, width, out,
+            replaces ? std::get_if<PlacedText>(&out[placed[static_cast<std::size_t>(t.Ref)]]) : nullptr);
       } else {
         out.emplace_back(PlacedText{x, y, cell, t.Text});
       }

@@ -39,11 +39,11 @@ bool PopplerInstalled() {
   return std::system("command -v pdfinfo pdftotext pdffonts pdftoppm pdfimages >/dev/null 2>&1") == 0;
 }
 
-#define SKIP_WITHOUT_POPPLER()                                                                  \
-  do {                                                                                          \
-    if (!PopplerInstalled())                                                                    \
+#define SKIP_WITHOUT_POPPLER()                                                                     \
+  do {                                                                                             \
+    if (!PopplerInstalled())                                                                       \
       GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdffonts, pdftoppm, pdfimages) are not " \
-                      "installed; tools/install-build-deps.sh installs them";                   \
+                      "installed; tools/install-build-deps.sh installs them";                      \
   } while (false)
 
 // The standard output of a shell command (the paths given to it hold no quote).
@@ -68,7 +68,8 @@ ReportDocument StartupDocument(bool extraPage = true) {
 }
 
 QPageLayout Landscape(QPageSize::PageSizeId paper) {
-  return QPageLayout(QPageSize(paper), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+  return QPageLayout(QPageSize(paper), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5),
+                     QPageLayout::Millimeter);
 }
 
 // A word of `pdftotext -bbox`, in points from the page's top-left corner.
@@ -139,7 +140,8 @@ std::vector<double> InkShares(const fs::path& pdf, const fs::path& scratch) {
     std::string magic;
     int width = 0, height = 0, maximum = 0;
     header >> magic >> width >> height >> maximum;
-    const std::size_t start = bytes.size() - static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const std::size_t start =
+        bytes.size() - static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     std::size_t dark = 0;
     for (std::size_t i = start; i < bytes.size(); ++i) dark += static_cast<unsigned char>(bytes[i]) < 128;
     shares.push_back(static_cast<double>(dark) / static_cast<double>(width * height));
@@ -157,7 +159,8 @@ TEST(PrintReport, StartupReportAsPdf) {
   const fs::path pdf = kOutput / "StartupPrintedReport.pdf";
   gui::WriteReportPdf(doc, QString::fromStdString(pdf.string()));
   // Pages at a readable resolution for review.
-  std::system(("pdftoppm -r 110 -png " + Quoted(pdf) + " " + Quoted(kOutput / "StartupPrintedReport")).c_str());
+  std::system(
+      ("pdftoppm -r 110 -png " + Quoted(pdf) + " " + Quoted(kOutput / "StartupPrintedReport")).c_str());
 
   EXPECT_EQ(InfoField(pdf, "Pages"), "2");
   EXPECT_EQ(InfoField(pdf, "Page size"), "842 x 595 pts (A4)");  // landscape
@@ -261,7 +264,8 @@ TEST(PrintReport, NumbersEndAtTheirColumnEdgesAndNothingLeavesThePage) {
       for (std::size_t i = 0; i < items.size(); ++i) {
         const auto* t = std::get_if<ReportText>(&items[i]);
         if (t == nullptr || t->Text.empty()) continue;
-        const double rowTop = top + std::min(ToDeviceY(t->Y, grid), grid.Height - FontCellHeight(t->Font, grid)) * pt;
+        const double rowTop =
+            top + std::min(ToDeviceY(t->Y, grid), grid.Height - FontCellHeight(t->Font, grid)) * pt;
         const double cell = FontCellHeight(t->Font, grid) * pt;
         const std::string first = t->Text.substr(0, t->Text.find(' '));
         const Word* nearest = nullptr;
@@ -275,7 +279,8 @@ TEST(PrintReport, NumbersEndAtTheirColumnEdgesAndNothingLeavesThePage) {
         if (nearest == nullptr) continue;
         starts[i] = nearest->XMin;
         if (t->Anchor == TextAnchor::Right && t->Text.find(' ') == std::string::npos) {
-          EXPECT_LE(distance, 0.5) << '"' << t->Text << "\" ends at " << nearest->XMax << " pt, its edge at " << edge;
+          EXPECT_LE(distance, 0.5) << '"' << t->Text << "\" ends at " << nearest->XMax << " pt, its edge at "
+                                   << edge;
           ++checked;
         }
         if (t->Anchor == TextAnchor::StartOfItem && starts[static_cast<std::size_t>(t->Ref)] >= 0) {
@@ -445,7 +450,8 @@ TEST(PrintReport, ThePreviewShowsBothPagesAndPrintsThroughThePdfWriter) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(pdf.string()));
-  const std::unique_ptr<QPrintPreviewDialog> dialog = gui::MakeReportPreview(StartupDocument(), printer, nullptr);
+  const std::unique_ptr<QPrintPreviewDialog> dialog =
+      gui::MakeReportPreview(StartupDocument(), printer, nullptr);
   dialog->show();
   QApplication::processEvents();
   auto* preview = dialog->findChild<QPrintPreviewWidget*>();

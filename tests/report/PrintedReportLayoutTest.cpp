@@ -54,11 +54,11 @@ TEST(ReportLayout, HeadingsKeepClearOfColumnRules) {
     const char* Text;
     int PlacedX;
   } cases[] = {
-      {Col(10), Row(10), "demand", 330 + 7},               // starts on the rule at 330
-      {Col(8), Row(10), "Pump", 264 - 7},                  // 4 x 16.5 px end on the rule
-      {Col(8.5), Row(10), "Ba- ", 280 - (329 - 323)},      // its letters end 1 px before the rule
-      {Col(8), Row(10), "District Heating", 264},          // crosses it
-      {Col(10), Row(20), "demand", 330},                   // below the rule's rows
+      {Col(10), Row(10), "demand", 330 + 7},           // starts on the rule at 330
+      {Col(8), Row(10), "Pump", 264 - 7},              // 4 x 16.5 px end on the rule
+      {Col(8.5), Row(10), "Ba- ", 280 - (329 - 323)},  // its letters end 1 px before the rule
+      {Col(8), Row(10), "District Heating", 264},      // crosses it
+      {Col(10), Row(20), "demand", 330},               // below the rule's rows
   };
   for (const auto& c : cases) {
     ReportPage page;
