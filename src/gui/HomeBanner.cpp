@@ -1,23 +1,33 @@
-// The Home page's banner.
+// The Home page's frame around its sheet.
 #include "gui/HomeBanner.h"
 
 #include <QFont>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "gui/Text.h"
-
 namespace zv::gui {
 
 namespace {
 
-QLabel* AddLine(QVBoxLayout* layout, const QString& text, double scale, bool bold, const char* name) {
+constexpr double kBannerScale = 2.2;
+constexpr double kDataSetScale = 1.3;
+
+void Enlarge(QWidget* widget, double scale) {
+  if (widget == nullptr) return;
+  widget->setMaximumWidth(QWIDGETSIZE_MAX);
+  QFont font = widget->font();
+  font.setPointSizeF(font.pointSizeF() * scale);
+  font.setBold(true);
+  widget->setFont(font);
+}
+
+QLabel* AddLine(QVBoxLayout* layout, const QString& text, double scale, const char* name) {
   auto* label = new QLabel(text, layout->parentWidget());
   label->setObjectName(QString::fromUtf8(name));
   label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
   QFont font = label->font();
   font.setPointSizeF(font.pointSizeF() * scale);
-  font.setBold(bold);
   label->setFont(font);
   layout->addWidget(label);
   return label;
@@ -25,32 +35,30 @@ QLabel* AddLine(QVBoxLayout* layout, const QString& text, double scale, bool bol
 
 }  // namespace
 
-HomeBanner::HomeBanner(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Hoveddata"));
+HomeBanner::HomeBanner(QWidget* sheet, QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("HomePage"));
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(36, 28, 36, 28);
+  layout->setContentsMargins(26, 18, 26, 18);
   layout->setSpacing(6);
-  AddLine(layout, QStringLiteral("Zorvanelle 15.1"), 2.2, true, "HomeTitle");
+  sheet->setParent(this);
+  Enlarge(sheet->findChild<QWidget*>(QStringLiteral("HomeBanner")), kBannerScale);
+  Enlarge(sheet->findChild<QWidget*>(QStringLiteral("HomeDataSetName")), kDataSetScale);
+  layout->addWidget(sheet);
+  sheet->show();  // a new parent hides it
+  layout->addSpacing(12);
   AddLine(layout,
           QStringLiteral("Hour-by-hour analysis of the energy system of a country or a region over one year "
                          "(8,784 hours)"),
-          1.15, false, "HomeSubtitle");
-  layout->addSpacing(18);
-  dataSet_ = AddLine(layout, QString(), 1.3, true, "HomeDataSet");
-  layout->addSpacing(18);
+          1.15, "HomeSubtitle");
+  layout->addSpacing(12);
   AddLine(layout,
           QStringLiteral("Open a data set with File > Open (Ctrl+O), or start a new one with File > New."),
-          1.0, false, "HomeHintOpen");
-  AddLine(layout, QStringLiteral("Recent data sets are listed in the File menu."), 1.0, false,
-          "HomeHintRecent");
+          1.0, "HomeHintOpen");
+  AddLine(layout,
+          QStringLiteral("Recent data sets are listed in the File menu. The tree on the left leads to "
+                         "every page of inputs; \"Tabs\" on the Home tab shows the pages' tabs as well."),
+          1.0, "HomeHintRecent");
   layout->addStretch(1);
-}
-
-void HomeBanner::Sync(const TZorvaMainMenu& w) {
-  const std::string& name = w.m.input.DataSetName;
-  if (name == shownName_ && !dataSet_->text().isEmpty()) return;
-  dataSet_->setText(QStringLiteral("Data set: ") + FromAnyText(name));
-  shownName_ = name;
 }
 
 }  // namespace zv::gui

@@ -1,25 +1,15 @@
-// The Home page: the product's banner, what the program does, the data set on the form and where to
-// begin.
+// The Home page: the Home sheet's table (the product's banner and the data set on the form) framed by what
+// the program does and where to begin.
 #pragma once
 
 #include <QWidget>
-#include <string>
-
-#include "app/MainWindow.h"
-
-class QLabel;
 
 namespace zv::gui {
 
 class HomeBanner : public QWidget {
  public:
-  explicit HomeBanner(QWidget* parent = nullptr);
-  // Shows the current data set's name.
-  void Sync(const TZorvaMainMenu& w);
-
- private:
-  QLabel* dataSet_;
-  std::string shownName_;
+  // Takes `sheet`, the built Home sheet, and sets its banner in large type.
+  explicit HomeBanner(QWidget* sheet, QWidget* parent = nullptr);
 };
 
 }  // namespace zv::gui

@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -16,7 +15,7 @@
 #include "app/StatusTexts.h"
 #include "gui/ElidedLabel.h"
 #include "gui/Guard.h"
-#include "gui/HomeBanner.h"
+#include "gui/PageArea.h"
 #include "gui/ResultsView.h"
 #include "gui/Ribbon.h"
 #include "gui/Text.h"
@@ -155,13 +154,10 @@ void MainWindowView::BuildFrame() {
   scrollBox_->setWidgetResizable(true);
   scrollBox_->setFrameShape(QFrame::NoFrame);
   body->addWidget(scrollBox_, 1);
-  auto* home = new HomeBanner;
-  SetPageArea(home);
-  AddSyncStep([this, banner = QPointer<HomeBanner>(home)] {
-    if (banner) banner->Sync(w_);
-  });
   column->addLayout(body, 1);
   setCentralWidget(central);
+  // The navigation tree and the pages; the sheets are built when they are first shown.
+  InstallPageViews(*this);
 
   // The status bar StatusBar1, its five panels side by side (never a temporary message: it would hide them).
   QStatusBar* bar = statusBar();

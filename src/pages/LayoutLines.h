@@ -32,6 +32,10 @@ constexpr LayoutLine Pick(V caption, V picker, V file) {
 constexpr LayoutLine Grid(V corner, V columns, V unit = {}) {
   return {K::Grid, corner, {}, {}, unit, {}, {}, {}, columns};
 }
+// A grid whose amounts have a unit no setting changes ("kg/GJ").
+constexpr LayoutLine GridT(V corner, V columns, V unitText) {
+  return {K::Grid, corner, {}, {}, {}, unitText, {}, {}, columns};
+}
 constexpr LayoutLine Cells(V caption, V cells, V unit = {}, V picker = {}, V file = {}) {
   return {K::GridRow, caption, {}, cells, unit, {}, picker, file, {}};
 }

@@ -166,7 +166,7 @@ constexpr LayoutLine kWaste[] = {
 
 constexpr LayoutLine kCO2[] = {
   Group("CO2 content of fuels"),
-  Grid("Fuel",                              "CO2 content"),
+  GridT("Fuel",                             "CO2 content",                            "kg/GJ"),
   Cells("Coal",                             "CO2_Coal"),
   Cells("Oil",                              "CO2_Oil"),
   Cells("Natural gas",                      "CO2_Ngas"),

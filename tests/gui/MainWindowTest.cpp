@@ -20,7 +20,6 @@
 #include "dataset/Errors.h"
 #include "engine/MainWindowTexts.h"
 #include "gui/ElidedLabel.h"
-#include "gui/HomeBanner.h"
 #include "gui/Ribbon.h"
 
 namespace zv {
@@ -39,10 +38,12 @@ TEST(MainWindow, StartsWithTheStartupDataSetOnTheHomePage) {
   gui::MainWindowView& window = started.window();
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Zorvanelle 15.1: Startdata"));
   EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("RibbonCaption"))->text(), window.windowTitle());
-  auto* home = dynamic_cast<gui::HomeBanner*>(window.PageArea());
+  auto* home = window.PageArea()->findChild<QWidget*>(QStringLiteral("HomePage"));
   ASSERT_NE(home, nullptr);
-  EXPECT_EQ(home->findChild<QLabel*>(QStringLiteral("HomeDataSet"))->text(),
-            QStringLiteral("Data set: Startdata"));
+  EXPECT_TRUE(home->isVisible());
+  EXPECT_EQ(home->findChild<QLabel*>(QStringLiteral("HomeBanner"))->text(),
+            QStringLiteral("Zorvanelle 15.1"));
+  EXPECT_EQ(home->findChild<QLabel*>(QStringLiteral("HomeDataSetName"))->text(), QStringLiteral("Startdata"));
   EXPECT_TRUE(window.WarningLine().text().isEmpty());
   EXPECT_TRUE(window.StatusPanel(1).text().isEmpty());
   EXPECT_TRUE(window.StatusPanel(3).text().isEmpty());

@@ -1,0 +1,131 @@
+// Sizes and alignment of the generated pages' widgets, and the one-line labels cut with "...".
+#include "gui/PageWidgets.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolTip>
+
+#include "forms/Controls.h"
+
+namespace zv::gui {
+
+namespace {
+
+using forms::ControlKind;
+
+// The widest a label of each role gets before its text is cut with "..." (a figure is never cut).
+int LabelWidth(FieldRole role) {
+  switch (role) {
+    case FieldRole::CellUnit:
+      return kColumnCaptionWidth;
+    case FieldRole::Unit:
+      return kUnitWidth;
+    case FieldRole::Caption:
+      return kCaptionWidth;
+    case FieldRole::FileName:
+      return kFileNameWidth;
+    default:
+      return kTextLineWidth;
+  }
+}
+
+void ShapeLabel(QLabel& label, FieldRole role, ElidingPainter& eliding) {
+  if (role == FieldRole::Field) {
+    // A figure: right-aligned under the numbers typed above and beside it.
+    label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label.setMinimumWidth(kFieldWidth);
+    return;
+  }
+  if (role == FieldRole::CellUnit) label.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+  if (role == FieldRole::FileName) label.setMinimumWidth(kFileNameMinWidth);
+  const int width = LabelWidth(role);
+  const bool wraps = role == FieldRole::CellUnit || role == FieldRole::Caption || role == FieldRole::Text;
+  if (wraps && label.fontMetrics().horizontalAdvance(label.text()) > width) {
+    // A caption or a unit under a column that is already too long wraps in the full width, so nothing
+    // of it is lost; later texts wrap there as well.
+    label.setWordWrap(true);
+    label.setFixedWidth(width);
+    return;
+  }
+  label.setMaximumWidth(width);
+  eliding.Watch(label);
+}
+
+}  // namespace
+
+void ShapeField(QWidget& widget, const forms::Control& control, FieldRole role, bool isText,
+                ElidingPainter& eliding) {
+  switch (control.Kind()) {
+    case ControlKind::Edit: {
+      auto& edit = static_cast<QLineEdit&>(widget);
+      edit.setFixedWidth(isText ? kTextFieldWidth : kFieldWidth);
+      edit.setAlignment(isText ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+      break;
+    }
+    case ControlKind::Label:
+      ShapeLabel(static_cast<QLabel&>(widget), role, eliding);
+      break;
+    case ControlKind::Button:
+      // A switch in a grid cell is as wide as the fields of its column.
+      if (role == FieldRole::Field) widget.setMinimumWidth(kFieldWidth);
+      break;
+    case ControlKind::ComboBox:
+      widget.setFixedWidth(kComboWidth);
+      break;
+    case ControlKind::RichEdit:
+      widget.setMinimumHeight(kMemoMinHeight);
+      widget.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+      break;
+    case ControlKind::Chart:
+      widget.setMinimumSize(kChartMinWidth, kChartMinHeight);
+      widget.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+      break;
+    default:
+      break;
+  }
+}
+
+QLabel* MakeCaption(const QString& text, QWidget* parent, int maxWidth) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  // Only a caption too long for its column wraps, in the column's full width (a wrapping label left to
+  // choose its own width comes out narrow).
+  if (label->fontMetrics().horizontalAdvance(text) > maxWidth) {
+    label->setWordWrap(true);
+    label->setFixedWidth(maxWidth);
+  }
+  return label;
+}
+
+void ElidingPainter::Watch(QLabel& label) {
+  label.installEventFilter(this);
+}
+
+bool ElidingPainter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Paint && event->type() != QEvent::ToolTip) return false;
+  auto* label = qobject_cast<QLabel*>(watched);
+  if (label == nullptr) return false;
+  const QRect area = label->contentsRect();
+  const QString& text = label->text();
+  const bool cut = label->fontMetrics().horizontalAdvance(text) > area.width();
+  if (event->type() == QEvent::ToolTip) {
+    if (cut)
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, label);
+    else
+      QToolTip::hideText();
+    return true;
+  }
+  QPainter painter(label);
+  const QString shown = cut ? label->fontMetrics().elidedText(text, Qt::ElideRight, area.width()) : text;
+  label->style()->drawItemText(&painter, area, static_cast<int>(label->alignment()), label->palette(),
+                               label->isEnabled(), shown, label->foregroundRole());
+  return true;
+}
+
+}  // namespace zv::gui
