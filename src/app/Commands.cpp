@@ -2,6 +2,7 @@
 #include "app/Commands.h"
 
 #include "app/BatchModes.h"
+#include "app/ExcelImport.h"
 #include "app/FileCommands.h"
 #include "app/Navigation.h"
 #include "app/Startup.h"
@@ -34,6 +35,7 @@ void InstallCommands(TZorvaMainMenu& w) {
   commands.SetHandler("Action1", [&w] { Action1Execute(w.m); });
   commands.Get("Action1").CheckedState = [&w] { return Action1Checked(w.m); };
   commands.SetHandler("FileExit1", [&w] { FileExit1Execute(w); });
+  InstallExcelImport(w);
 }
 
 bool ExecuteAction(TZorvaMainMenu& w, std::string_view action) {

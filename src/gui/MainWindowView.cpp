@@ -15,6 +15,7 @@
 #include "app/StatusTexts.h"
 #include "gui/ElidedLabel.h"
 #include "gui/Guard.h"
+#include "gui/ImportFromExcel.h"
 #include "gui/PageArea.h"
 #include "gui/ResultsView.h"
 #include "gui/Ribbon.h"
@@ -53,6 +54,7 @@ MainWindowView::MainWindowView(TZorvaMainMenu& w, std::vector<std::string> args,
   setObjectName(QStringLiteral("ZorvaMainMenu"));
   w_.m.form.Messages = &messages_;
   InstallDialogs(w_, this);
+  InstallImportFromExcel(*this);
   BuildFrame();
 
   const int interval = w_.m.form.Get<forms::Timer>("Statustimer").Interval;
@@ -75,6 +77,7 @@ MainWindowView::~MainWindowView() {
   w_.ChooseFileToSave = nullptr;
   w_.AskYesNo = nullptr;
   w_.CloseMainWindow = nullptr;
+  RemoveImportFromExcel(*this);
 }
 
 void MainWindowView::BuildFrame() {
