@@ -2,6 +2,7 @@
 #include "app/Commands.h"
 
 #include "app/BatchModes.h"
+#include "app/ExcelImport.h"
 #include "app/FileCommands.h"
 #include "app/Help.h"
 #include "app/Hints.h"
@@ -38,6 +39,7 @@ void InstallCommands(TZorvaMainMenu& w) {
   commands.SetHandler("FileExit1", [&w] { FileExit1Execute(w); });
   InstallHintCommands(w);
   InstallHelpCommands(w);
+  InstallExcelImport(w);
 }
 
 bool ExecuteAction(TZorvaMainMenu& w, std::string_view action) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Actions.h"
+#include "app/ExcelImportState.h"
 #include "engine/Model.h"
 
 namespace zv {
@@ -88,6 +89,8 @@ struct TZorvaMainMenu {
   // does not open and the command says so.
   ProcessStarter* Starter = nullptr;
   DocumentOpener* Opener = nullptr;
+
+  ExcelImportState ExcelImport;  // the spreadsheet import's window state and dialogs
 
   // The dialogs of the commands; the window installs its own, tests answer for the user. Without one a
   // file dialog is cancelled and a question answered "no", as a batch never waits for a user.

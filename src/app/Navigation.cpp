@@ -47,12 +47,12 @@ void SetAllExpanded(TZorvaMainMenu& w, bool expanded) {
   SelectTreeNodeForShownSheet(w.m.form);
 }
 
+}  // namespace
+
 void ShowMainSheet(TZorvaMainMenu& w, std::string_view sheet) {
   forms::PageControl& main = PageControlNamed(w.m.form, kMainPageControl);
   main.SetActivePageIndex(IndexOf(main, sheet));
 }
-
-}  // namespace
 
 void BuildNavigationTree(TZorvaMainMenu& w) {
   const forms::Form& form = w.m.form;

@@ -43,6 +43,8 @@ void buCollapseAllClick(TZorvaMainMenu& w);
 void actShowMenuTabsExecute(TZorvaMainMenu& w);
 // "&Treeview": shows (180 px) or hides (0 px) the tree's panel.
 void actShowTreeviewExecute(TZorvaMainMenu& w);
+// Shows a sheet of the main page control by its name ("Hoveddata", "Inputpage", ...).
+void ShowMainSheet(TZorvaMainMenu& w, std::string_view sheet);
 // "Home" and "&Notes": the Home or Notes page, whose tabs stay hidden.
 void actHomeExecute(TZorvaMainMenu& w);
 void actNotesExecute(TZorvaMainMenu& w);

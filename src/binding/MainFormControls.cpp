@@ -14,6 +14,7 @@ constexpr std::string_view kBalElectricity = "Balancing and Storage/Electricity"
 constexpr std::string_view kCentralPower = "Supply/Central Power Production";
 constexpr std::string_view kDelete = "Delete";
 constexpr std::string_view kDemandTransport = "Demand/Transport";
+constexpr std::string_view kImportFromExcel = "Import From Excel";
 constexpr std::string_view kOutputOverview = "Output/Overview";
 
 // clang-format off
@@ -119,6 +120,18 @@ constexpr MainControlRow kMainControls[] = {
   {K::RichEdit,    "Input",                          kDelete,                "",                 false, -1},
   {K::Label,       "MarketModel",                    kDelete,                "1",                true,  -1},
   {K::Button,      "Button19",                       kDelete,                "Nuclear Power:",   false, -1},
+  // The spreadsheet import's panel on its hidden page, which the import window borrows
+  {K::Container,   "paImportFromExcel",              kImportFromExcel,       "",                 true,  -1},
+  {K::Button,      "buSelectexcelFile",              kImportFromExcel,       "Select excel file", true, -1},
+  {K::Label,       "laSelectedExcelFile1",           kImportFromExcel,       "Selected excel file : ", true, -1},
+  {K::Label,       "laSelectedExcelfile2",           kImportFromExcel,       "",                 true,  -1},
+  {K::Label,       "laSelectdataSet",                kImportFromExcel,       "Select dataset",   true,  -1},
+  {K::ComboBox,    "cbDateSetsInExcelFile",          kImportFromExcel,       "",                 true,  -1},
+  {K::Button,      "buSaveDatasetFilePath",          kImportFromExcel,       "Save dataset file path", true, -1},
+  {K::Label,       "laSaveDatasetFilePath",          kImportFromExcel,       "",                 true,  -1},
+  {K::Label,       "laSaveInFolder",                 kImportFromExcel,       "Save data as ",    true,  -1},
+  {K::Edit,        "edSaveAs",                       kImportFromExcel,       "",                 true,  -1},
+  {K::Button,      "buImportandSave",                kImportFromExcel,       "Import,  Save and Load dataset", true, -1},
   // Set by the start-up defaults
   {K::Label,       "Label259",                       kDemandTransport,       "",                 true,  -1},
   {K::Label,       "Label260",                       kDemandTransport,       "",                 true,  -1},

@@ -15,6 +15,9 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // valid UTF-8, become "?"; `lossy`, when given, tells whether that happened.
 std::string Utf8ToWindows1252(std::string_view text, bool* lossy = nullptr);
 
+// Appends a Unicode character as UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
+
 // True when `bytes` is valid UTF-8 (plain ASCII is).
 bool IsValidUtf8(std::string_view bytes);
 

@@ -13,6 +13,13 @@ namespace zv::gui {
 
 namespace {
 
+// The dialog's choice, or nothing when the user cancelled.
+std::optional<std::filesystem::path> RunChoice(QFileDialog& dialog) {
+  if (ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  // The file system's own bytes, so a name in any encoding comes back as it is.
+  return std::filesystem::path(QFile::encodeName(dialog.selectedFiles().front()).toStdString());
+}
+
 std::optional<std::filesystem::path> RunFileDialog(QWidget* parent, const FileDialogRequest& request,
                                                    QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent, QString::fromStdString(request.Title), FromAnyText(request.Folder.string()),
@@ -22,9 +29,7 @@ std::optional<std::filesystem::path> RunFileDialog(QWidget* parent, const FileDi
   dialog.setDefaultSuffix(QString::fromStdString(request.DefaultSuffix));
   // The save command asks itself before it replaces a file, with the same words everywhere.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  if (ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  // The file system's own bytes, so a name in any encoding comes back as it is.
-  return std::filesystem::path(QFile::encodeName(dialog.selectedFiles().front()).toStdString());
+  return RunChoice(dialog);
 }
 
 }  // namespace
@@ -43,14 +48,34 @@ void InstallDialogs(TZorvaMainMenu& w, QWidget* window) {
   w.ChooseFileToSave = [window](const FileDialogRequest& request) {
     return RunFileDialog(window, request, QFileDialog::AcceptSave);
   };
-  w.AskYesNo = [window](const std::string& question) {
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kMessageTitle), FromAnyText(question),
-                    QMessageBox::Yes | QMessageBox::No, window);
-    box.setDefaultButton(QMessageBox::No);
-    box.setTextFormat(Qt::PlainText);
-    return ExecModal(box) == QMessageBox::Yes;
-  };
+  w.AskYesNo = [window](const std::string& question) { return AskYesNo(window, question); };
   w.CloseMainWindow = [window] { window->close(); };
+}
+
+std::optional<std::filesystem::path> ChooseExistingFile(QWidget* parent, const QString& title,
+                                                        const std::filesystem::path& folder,
+                                                        const std::filesystem::path& file, const QString& filter) {
+  QFileDialog dialog(parent, title, FromAnyText(folder.string()), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (!file.empty()) dialog.selectFile(FromAnyText(file.string()));
+  return RunChoice(dialog);
+}
+
+std::optional<std::filesystem::path> ChooseFolder(QWidget* parent, const QString& title,
+                                                  const std::filesystem::path& folder) {
+  QFileDialog dialog(parent, title, FromAnyText(folder.string()));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  return RunChoice(dialog);
+}
+
+bool AskYesNo(QWidget* parent, const std::string& question) {
+  QMessageBox box(QMessageBox::Question, QString::fromUtf8(kMessageTitle), FromAnyText(question),
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::No);
+  box.setTextFormat(Qt::PlainText);
+  return ExecModal(box) == QMessageBox::Yes;
 }
 
 }  // namespace zv::gui

@@ -2,9 +2,14 @@
 // and save dialogs of the file commands and the question before a file is replaced.
 #pragma once
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include "app/MainWindow.h"
 #include "forms/Messages.h"
 
+class QString;
 class QWidget;
 
 namespace zv::gui {
@@ -26,5 +31,18 @@ constexpr const char* kDataSetFilter = "Data sets (*.txt);;All files (*)";
 // save (data sets by default, the folder and suffix the command asks for; the replace question is the
 // command's own), a yes/no box for questions, and the window's close for "E&xit".
 void InstallDialogs(TZorvaMainMenu& w, QWidget* window);
+
+// An open dialog for an existing file in `folder`, with `file` chosen at first when given, and `filter` in
+// the dialog's own form ("Excel (*.xlsx);;All Files (*)"). Nothing when the user cancelled.
+std::optional<std::filesystem::path> ChooseExistingFile(QWidget* parent, const QString& title,
+                                                        const std::filesystem::path& folder,
+                                                        const std::filesystem::path& file, const QString& filter);
+
+// A folder dialog opened in `folder`; nothing when the user cancelled.
+std::optional<std::filesystem::path> ChooseFolder(QWidget* parent, const QString& title,
+                                                  const std::filesystem::path& folder);
+
+// A yes/no question; "No" is the default answer.
+bool AskYesNo(QWidget* parent, const std::string& question);
 
 }  // namespace zv::gui

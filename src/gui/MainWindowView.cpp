@@ -17,6 +17,7 @@
 #include "gui/Guard.h"
 #include "gui/HelpView.h"
 #include "gui/HintsView.h"
+#include "gui/ImportFromExcel.h"
 #include "gui/PageArea.h"
 #include "gui/ResultsView.h"
 #include "gui/Ribbon.h"
@@ -57,6 +58,7 @@ MainWindowView::MainWindowView(TZorvaMainMenu& w, std::vector<std::string> args,
   setObjectName(QStringLiteral("ZorvaMainMenu"));
   w_.m.form.Messages = &messages_;
   InstallDialogs(w_, this);
+  InstallImportFromExcel(*this);
   BuildFrame();
 
   const int interval = w_.m.form.Get<forms::Timer>("Statustimer").Interval;
@@ -84,6 +86,7 @@ MainWindowView::~MainWindowView() {
   w_.ChooseFileToSave = nullptr;
   w_.AskYesNo = nullptr;
   w_.CloseMainWindow = nullptr;
+  RemoveImportFromExcel(*this);
 }
 
 void MainWindowView::BuildFrame() {

@@ -13,6 +13,7 @@
 #include "gui/ChartWidget.h"
 #include "gui/MainWindowView.h"
 #include "gui/PreviewDialog.h"
+#include "gui/PrintReport.h"
 #include "gui/Ribbon.h"
 #include "gui/Text.h"
 
@@ -69,7 +70,8 @@ std::shared_ptr<ReportHooks> MakeWindowReportHooks(MainWindowView& window) {
 
   hooks->ShowTextPreview = [view](const TextPreview& preview) { ShowPreview(preview, view); };
 
-  // The printing view sets ChoosePrinter and PrintOut here.
+  // "R&un (Print)": the print dialog over the window and the printed report drawn on the printer chosen.
+  InstallPrintHooks(*hooks, &window);
 
   // Called on every exit of a command, errors included: it must not throw. The page's widgets follow the
   // buttons' state at the next sync.

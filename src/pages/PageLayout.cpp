@@ -15,6 +15,9 @@ namespace {
 
 constexpr std::string_view kLeftoverSheet = "Delete";
 
+// The import window lays out the panel of the hidden page "Import From Excel" itself.
+constexpr std::string_view kLaidOutElsewhere[] = {"Import From Excel"};
+
 // clang-format off
 constexpr HiddenControl kHiddenControls[] = {
   {"buCostClpBrd", "hidden in the form and never shown: the cost overview reaches the clipboard from the ribbon"},
@@ -76,7 +79,7 @@ std::span<const LayoutLine> LayoutOf(std::string_view sheet) {
 }
 
 std::span<const std::string_view> SheetsLaidOutElsewhere() {
-  return {};
+  return kLaidOutElsewhere;
 }
 
 std::span<const HiddenControl> HiddenControls() {
@@ -111,6 +114,9 @@ std::vector<std::string_view> NamesOf(const LayoutLine& line) {
 }
 
 std::vector<UnplacedControl> UnplacedControls(const forms::Form& form, std::string_view sheet) {
+  // Those sheets place their controls themselves: none of them is left over.
+  const auto elsewhere = SheetsLaidOutElsewhere();
+  if (std::find(elsewhere.begin(), elsewhere.end(), sheet) != elsewhere.end()) return {};
   std::set<std::string_view> placed;
   for (const LayoutLine& line : LayoutOf(sheet))
     for (std::string_view name : NamesOf(line)) placed.insert(name);

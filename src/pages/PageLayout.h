@@ -55,8 +55,8 @@ std::vector<SheetLayout> SheetLayouts();
 // The table of a sheet; empty for a sheet without one (or laid out elsewhere).
 std::span<const LayoutLine> LayoutOf(std::string_view sheet);
 
-// Sheets whose lines other parts of the window lay out: they have their place in the tree and no table
-// here. None at present: the Output page's report switches and graphs have their tables too.
+// Sheets whose lines other parts of the window lay out (the panel the import window borrows): they have
+// no table here.
 std::span<const std::string_view> SheetsLaidOutElsewhere();
 
 // A control the window never shows, with the reason. Besides these, every control of the leftover sheet
@@ -85,6 +85,7 @@ struct UnplacedControl {
   std::string Caption;
 };
 // The controls of `sheet` that its table does not place, in the form's order: the "Other inputs" group.
+// None for a sheet laid out elsewhere.
 std::vector<UnplacedControl> UnplacedControls(const forms::Form& form, std::string_view sheet);
 
 // A caption made from a control's name: underscores become blanks and a word is split where a small

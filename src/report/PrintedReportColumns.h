@@ -4,6 +4,7 @@
 // scale of the large columns.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,7 +55,8 @@ struct StatisticsColumn {
   std::string_view Line2;
   GridX Line2X;
   GridY Line2Y;
-  std::string UnitLine;  // empty: no unit line
+  std::optional<TextFit> Line2Fit;  // a line 2 that may take both heading lines (see TextFit)
+  std::string UnitLine;             // empty: no unit line
   GridX UnitX;
   bool ShowTotal = true;  // element 16
 };

@@ -65,6 +65,8 @@ void DumpItem(const ReportText& t, std::string& out) {
     AppendX(out, t.Fit->EndBefore);
     out += " wrap ";
     AppendY(out, t.Fit->WrapY);
+    if (t.Fit->SmallestPercent != 100) Append(out, {" min ", std::to_string(t.Fit->SmallestPercent), "%"});
+    if (t.Ref >= 0) Append(out, {" over @", std::to_string(t.Ref + 1)});
   }
   Append(out, {" \"", t.Text, "\""});
 }
@@ -94,7 +96,10 @@ ReportGrid MakeReportGrid(int width, int height) {
   grid.HalfColumn = grid.Column / 2;
   grid.Row = height / 120;
   grid.HalfRow = grid.Row / 2;
-  grid.FontUnit = height / 70;
+  // The font follows the page's height, but never grows wider against the columns than on A4 (where
+  // H div 70 is the smaller): on paper relatively higher than A4, such as Letter, the texts would
+  // otherwise run into their neighbours.
+  grid.FontUnit = std::min(height / 70, width / 100);
   return grid;
 }
 

@@ -55,13 +55,17 @@ constexpr int kLightPenWidth = 5;   // px at 600 dpi
 //             unused. The one position that depends on another text's width, resolved by the painter.
 enum class TextAnchor { Left, Right, StartOfItem };
 
-// A text that must end before a column: the painter takes the largest font from Font down to the normal
-// font (in whole pixels) with which the text ends before EndBefore; when even the normal font is too wide,
-// it breaks the text once, at the last blank that lets the first part fit, and draws the rest in the
-// normal font at (X, WrapY).
+// A text that must end before a column. The painter takes the largest font from Font down to the
+// smallest allowed (in whole pixels) with which the text ends before EndBefore. When none does, it breaks
+// the text once at a blank, in the largest font from the normal one down to the smallest in which both
+// parts end before EndBefore (else in the smallest, at the last blank that lets the first part fit); the
+// rest, with the text's own leading blanks, goes to (X, WrapY). The first part stays on the text's line,
+// or, when the text's Ref names an earlier text, takes that text's place: a column heading's name over
+// two lines replaces the heading's label above it.
 struct TextFit {
   GridX EndBefore;
   GridY WrapY;
+  int SmallestPercent = 100;  // the smallest font's cell in percent of the normal font's
   bool operator==(const TextFit&) const = default;
 };
 
@@ -71,8 +75,10 @@ struct ReportText {
   std::string Text;  // UTF-8
   ReportFont Font = ReportFont::Normal;
   TextAnchor Anchor = TextAnchor::Left;
-  int Ref = -1;                // the item a StartOfItem text starts at (an index into the page's items)
-  std::optional<TextFit> Fit;  // only the "Output" line of page 1
+  // The item a StartOfItem text starts at, or the text a fitted text's first part replaces when broken
+  // (an index into the page's items, of an earlier text).
+  int Ref = -1;
+  std::optional<TextFit> Fit;  // the "Output" line of page 1 and the RES type names of page 2
   bool operator==(const ReportText&) const = default;
 };
 
@@ -110,7 +116,7 @@ struct ReportDocument {
 };
 
 // The grid of one page in device pixels, all by integer division of the printable page size:
-// column = W div 100, row = H div 120, font unit = H div 70, halves = unit div 2.
+// column = W div 100, row = H div 120, font unit = H div 70 but at most the column, halves = unit div 2.
 struct ReportGrid {
   int Width = 0, Height = 0;  // px, the printable page
   int Column = 0, HalfColumn = 0;
@@ -136,7 +142,7 @@ int FontCellHeight(ReportFont font, const ReportGrid& grid);
 //   "1.31 text  @30 r29 normal \"Grid\""            (starts where item 30 starts)
 //   "1.3  rule  heavy c2 r2 - cW-2 r2"
 //   "1.1  logo  cW-8 r3 - cW-3 r10"
-// A text with a fit adds "fit<cW-3 wrap r44.5".
+// A text with a fit adds "fit<cW-3 wrap r44.5", and " min 75%" and " over @12" where they are set.
 std::string DumpPrintedReport(const ReportDocument& document);
 
 }  // namespace zv

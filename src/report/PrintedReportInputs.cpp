@@ -294,7 +294,7 @@ constexpr Value kMarketValues[] = {
 // Block 9: fuel price level, storage and electrolyser plants --------------------------------------------
 
 constexpr Label kPlantLabels[] = {
-  {11, 80, "                         Capacities Storage Efficiencies"},
+  {11, 80, "                      Capacities Storage Efficiencies"},  // 3 blanks less: it ended on the frame
   {15, 80, "Hydro Pump:"}, {17, 80, "Hydro Turbine:"}, {19, 80, "Electrol. Gr.2:"}, {21, 80, "Electrol. Gr.3:"},
   {23, 80, "Electrol. trans.:"}, {25, 80, "Ely. MicroCHP:"}, {27, 80, "CAES fuel ratio:"},
 };

@@ -1,9 +1,11 @@
 // Laying out a page of the printed report on a device: positions in pixels, right alignment, the texts
-// that start where another starts, and the fitted "Output" line.
+// that start where another starts, and the fitted texts (the "Output" line, the RES type names).
 #include "report/PrintedReportLayout.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 namespace zv {
 
@@ -23,31 +25,95 @@ std::string_view TrimBlanks(std::string_view text, bool front) {
   return text;
 }
 
-// The fitted text: the largest cell from the text's font down to the normal font with which it ends
-// before the limit; still too wide in the normal font, it breaks once at the last blank that lets the
-// first part end before the limit, the rest going to the wrap row.
+// Where a fitted text breaks in a font: the last blank that lets the first part end before the limit
+// (and, when asked, the rest too, with the text's own leading blanks), or nothing.
+struct Break {
+  std::string First, Rest;
+};
+std::optional<Break> BreakAt(std::string_view text, int x, int cell, int limit, bool restMustFit,
+                             const ReportTextWidth& width) {
+  const std::string_view indent = text.substr(0, text.size() - TrimBlanks(text, true).size());
+  for (std::size_t blank = text.rfind(' '); blank != std::string_view::npos && blank > indent.size();
+       blank = text.rfind(' ', blank - 1)) {
+    const std::string_view first = TrimBlanks(text.substr(0, blank), false);
+    if (first.size() <= indent.size() || x + width(first, cell) >= limit) continue;
+    const std::string rest = std::string(indent) + std::string(TrimBlanks(text.substr(blank), true));
+    if (restMustFit && x + width(rest, cell) >= limit)
+      return std::nullopt;  // a later blank only lengthens it
+    return Break{std::string(first), rest};
+  }
+  return std::nullopt;
+}
+
+// The fitted text: one line in the largest font that ends before the limit, else two lines (see TextFit).
+// `replaced` is the placed item the first part takes the place of, or none.
 void PlaceFitted(const ReportText& t, int x, int y, const ReportGrid& grid, const ReportTextWidth& width,
-                 std::vector<PlacedItem>& out) {
+                 std::vector<PlacedItem>& out, PlacedText* replaced) {
   const int limit = ToDeviceX(t.Fit->EndBefore, grid);
   const int normal = FontCellHeight(ReportFont::Normal, grid);
-  for (int cell = FontCellHeight(t.Font, grid); cell >= normal; --cell) {
+  const int smallest = std::max(1, normal * t.Fit->SmallestPercent / 100);
+  for (int cell = FontCellHeight(t.Font, grid); cell >= smallest; --cell) {
     if (x + width(t.Text, cell) < limit) {
       out.emplace_back(PlacedText{x, y, cell, t.Text});
       return;
     }
   }
-  const std::string_view text = t.Text;
-  for (std::size_t blank = text.rfind(' '); blank != std::string_view::npos && blank > 0;
-       blank = text.rfind(' ', blank - 1)) {
-    const std::string_view first = TrimBlanks(text.substr(0, blank), false);
-    if (first.empty() || x + width(first, normal) >= limit) continue;
-    out.emplace_back(PlacedText{x, y, normal, std::string(first)});
-    const std::string_view rest = TrimBlanks(text.substr(blank), true);
-    if (!rest.empty())
-      out.emplace_back(PlacedText{x, ToDeviceY(t.Fit->WrapY, grid), normal, std::string(rest)});
+  std::optional<Break> parts;
+  int cell = normal;
+  for (; cell >= smallest && !parts; --cell) parts = BreakAt(t.Text, x, cell, limit, true, width);
+  if (parts) {
+    ++cell;  // the loop stepped past the cell that fits
+  } else {
+    cell = smallest;
+    parts = BreakAt(t.Text, x, cell, limit, false, width);
+  }
+  if (!parts) {
+    out.emplace_back(PlacedText{x, y, smallest, t.Text});  // no blank to break at: it runs on, never cut
     return;
   }
-  out.emplace_back(PlacedText{x, y, normal, t.Text});  // no blank to break at: it runs on, never cut
+  if (replaced != nullptr)
+    *replaced = PlacedText{replaced->X, replaced->Y, cell, std::move(parts->First)};
+  else
+    out.emplace_back(PlacedText{x, y, cell, std::move(parts->First)});
+  if (!TrimBlanks(parts->Rest, true).empty())
+    out.emplace_back(PlacedText{x, ToDeviceY(t.Fit->WrapY, grid), cell, std::move(parts->Rest)});
+}
+
+// A column rule in device pixels: where it stands, the rows it spans and how far a text keeps off it.
+struct ColumnRule {
+  int X, Top, Bottom, Clearance;
+};
+
+std::vector<ColumnRule> ColumnRules(const ReportPage& page, const ReportGrid& grid, int dotsPerInch) {
+  std::vector<ColumnRule> rules;
+  for (const ReportItem& item : page.Items) {
+    const auto* r = std::get_if<ReportRule>(&item);
+    if (r == nullptr || ToDeviceX(r->X1, grid) != ToDeviceX(r->X2, grid)) continue;
+    const int y1 = ToDeviceY(r->Y1, grid), y2 = ToDeviceY(r->Y2, grid);
+    // Half the rule's own pen and a light pen's width of white between the rule and the letters.
+    const int clearance = PenWidth(r->Pen, dotsPerInch) / 2 + PenWidth(ReportPen::Light, dotsPerInch);
+    rules.push_back({ToDeviceX(r->X1, grid), std::min(y1, y2), std::max(y1, y2), clearance});
+  }
+  return rules;
+}
+
+// Where a left-aligned text starts so that its letters keep clear of the column rules across its row: a
+// heading placed on a rule, or one that ends on the next rule, reads as run into the next column
+// ("Ba- lance" and "Elec. demand"). It moves off the rule by less than a letter; a text that plainly
+// crosses a rule stays where it is.
+int ClearOfColumnRules(const std::vector<ColumnRule>& rules, std::string_view text, int x, int y, int cell,
+                       const ReportTextWidth& width) {
+  const std::string_view ink = TrimBlanks(TrimBlanks(text, true), false);
+  if (ink.empty()) return x;
+  const int inkStart = x + width(text.substr(0, text.size() - TrimBlanks(text, true).size()), cell);
+  const int inkEnd = x + width(TrimBlanks(text, false), cell);
+  for (const ColumnRule& r : rules) {
+    if (r.Bottom <= y || r.Top >= y + cell) continue;
+    if (std::abs(inkStart - r.X) < r.Clearance) return x + (r.X + r.Clearance - inkStart);
+    if (inkStart < r.X - r.Clearance && std::abs(inkEnd - r.X) < r.Clearance)
+      return x - (inkEnd - (r.X - r.Clearance));
+  }
+  return x;
 }
 
 }  // namespace
@@ -56,8 +122,12 @@ std::vector<PlacedItem> LayOutReportPage(const ReportPage& page, const ReportGri
                                          const ReportTextWidth& width) {
   std::vector<PlacedItem> out;
   out.reserve(page.Items.size() + 1);
-  // Where each item's text starts, for the texts that start where an earlier one starts.
+  // Where each item's text starts, for the texts that start where an earlier one starts, and where in
+  // `out` each text was placed, for the fitted texts that take an earlier text's place.
   std::vector<int> starts(page.Items.size(), 0);
+  constexpr std::size_t kNotPlaced = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> placed(page.Items.size(), kNotPlaced);
+  const std::vector<ColumnRule> rules = ColumnRules(page, grid, dotsPerInch);
   for (std::size_t i = 0; i < page.Items.size(); ++i) {
     const ReportItem& item = page.Items[i];
     if (const auto* r = std::get_if<ReportRule>(&item)) {
@@ -69,11 +139,15 @@ std::vector<PlacedItem> LayOutReportPage(const ReportPage& page, const ReportGri
     } else {
       const auto& t = std::get<ReportText>(item);
       const int cell = FontCellHeight(t.Font, grid);
-      const int y = ToDeviceY(t.Y, grid);
+      // A text never runs below the printable page, where a printer cuts it off: page 1's date at row 119
+      // would on paper whose height leaves a small remainder of H div 120 (Letter). It then ends at the
+      // bottom edge, still below the border.
+      const int y = std::min(ToDeviceY(t.Y, grid), grid.Height - cell);
       int x = 0;
       switch (t.Anchor) {
         case TextAnchor::Left:
           x = ToDeviceX(t.X, grid);
+          if (!t.Fit) x = ClearOfColumnRules(rules, t.Text, x, y, cell, width);
           break;
         case TextAnchor::Right:
           x = ToDeviceX(t.X, grid) - width(t.Text, cell);
@@ -84,10 +158,16 @@ std::vector<PlacedItem> LayOutReportPage(const ReportPage& page, const ReportGri
           break;
       }
       starts[i] = x;
-      if (t.Fit)
-        PlaceFitted(t, x, y, grid, width, out);
-      else
+      placed[i] = out.size();
+      if (t.Fit) {
+        const bool replaces = t.Ref >= 0 && static_cast<std::size_t>(t.Ref) < i &&
+                              placed[static_cast<std::size_t>(t.Ref)] != kNotPlaced;
+        PlaceFitted(
+            t, x, y, grid, width, out,
+            replaces ? std::get_if<PlacedText>(&out[placed[static_cast<std::size_t>(t.Ref)]]) : nullptr);
+      } else {
         out.emplace_back(PlacedText{x, y, cell, t.Text});
+      }
     }
   }
   return out;

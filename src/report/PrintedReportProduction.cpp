@@ -78,6 +78,9 @@ constexpr Heading kHeadings[] = {
 };
 // clang-format on
 
+// The smallest font a RES type name may take in its heading, in percent of the normal font.
+constexpr int kNameSmallestPercent = 75;
+
 // Which of RES1..RES3 a column names, or 0.
 struct RenewableColumn {
   double Edge;
@@ -112,7 +115,10 @@ void AddRenewableColumns(ReportPageBuilder& b, const Model& m) {
   const std::string* names[] = {&m.input.NameRES1, &m.input.NameRES2, &m.input.NameRES3};
   for (const RenewableColumn& c : kRenewableColumns) {
     const std::string line2 = c.Named > 0 ? " " + *names[c.Named - 1] : std::string(c.Line2);
-    const StatisticsColumn column = ColumnAt(c.Edge, c.Line1, line2, kRows, scale, 3);
+    StatisticsColumn column = ColumnAt(c.Edge, c.Line1, line2, kRows, scale, 3);
+    // A type name wider than its column ("Photo Voltaic") would run into the next one: it takes a
+    // smaller font, or both heading lines in place of "RESn", so every heading stays in its column.
+    if (c.Named > 0) column.Line2Fit = TextFit{Col(c.Edge), column.Line2Y, kNameSmallestPercent};
     AddStatisticsColumn(b, kRows, column, e.*c.Record, scale);
   }
 }

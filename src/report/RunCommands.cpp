@@ -11,6 +11,7 @@
 #include "pages/Refreshers.h"
 #include "report/GraphPage.h"
 #include "report/OutputSettings.h"
+#include "report/PrintedReport.h"
 #include "pages/Validation.h"
 #include "results/CostOverview.h"
 #include "results/CostPageTexts.h"
@@ -110,9 +111,10 @@ void actRunPrintExecute(Model& m, const ReportHooks& hooks) {
     RefreshCostPages(m);
     ReadInputDataFromForm(m);
     if (!hooks.ChoosePrinter || !hooks.ChoosePrinter()) return;
-    // A run starts from a fresh engine state: the printed costs need the investment figures of this run.
-    RunSimulationWithInvestmentCosts(m);
-    if (hooks.PrintOut) hooks.PrintOut(m);
+    // The summaries, the run with its investment costs and every number of the document come before the
+    // printer is touched: a run or a value that fails prints nothing.
+    const ReportDocument document = RunAndBuildPrintedReport(m, PrintStampNow());
+    if (hooks.PrintOut) hooks.PrintOut(document);
   });
 }
 

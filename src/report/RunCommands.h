@@ -12,6 +12,7 @@
 #include "engine/Model.h"
 #include "forms/Chart.h"
 #include "pages/PageSteps.h"
+#include "report/PrintedReportDocument.h"
 
 namespace zv {
 
@@ -36,8 +37,8 @@ struct ReportHooks {
   std::function<void(const TextPreview& preview)> ShowTextPreview;
   // The print dialog on the system's default printer: true when the user confirms, false when cancelled.
   std::function<bool()> ChoosePrinter;
-  // Prints the report of the run just made on the printer chosen (the printed report's PrintOut).
-  std::function<void(Model& m)> PrintOut;
+  // Draws the report of the run just made on the printer chosen (the printed report's PrintOut).
+  std::function<void(const ReportDocument& document)> PrintOut;
   // Told true when a run or graph command starts its work and false when it ends, also by an error: the
   // window shows the wait cursor and disables the run and graph commands meanwhile.
   std::function<void(bool busy)> BusyChanged;
@@ -87,7 +88,7 @@ void ShowTextReport(Model& m, PreviewKind kind, const ReportHooks& hooks);
 // "&Run (Screen)": check, cost pages, separator blank, the results in the preview.
 void actRunCalcExecute(Model& m, const ReportHooks& hooks);
 // "R&un (Print)": check, cost pages, form read, print dialog (Cancel ends the command before the run),
-// run, the printed report handed to the printer hook.
+// summaries, run with the investment costs, the printed report's document handed to the printer hook.
 void actRunPrintExecute(Model& m, const ReportHooks& hooks);
 // "Run (&Serial)": check, then the Output page's Overview is shown. Nothing runs.
 void actOutputExecute(Model& m, const ReportHooks& hooks);

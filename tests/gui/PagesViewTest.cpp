@@ -124,8 +124,9 @@ TEST(PagesView, EverySheetBuildsWithOneWidgetPerVisibleControlAndNothingUnplaced
     EXPECT_TRUE(view->isVisible());
     const std::string path = SheetPath(row.Name);
     for (const auto& control : form.Controls()) {
-      if (control->Page() != path || IsStructure(*control) || IsKeptHidden(*control) || !control->Visible ||
-          !LineShows(form, path, control->Name()))
+      // A sheet laid out elsewhere shows its controls in its own window (the import window's panel).
+      if (control->Page() != path || LaidOutElsewhere(path) || IsStructure(*control) ||
+          IsKeptHidden(*control) || !control->Visible || !LineShows(form, path, control->Name()))
         continue;
       const auto widgets = window.findChildren<QWidget*>(QString::fromStdString(control->Name()));
       ASSERT_EQ(widgets.size(), 1) << control->Name();

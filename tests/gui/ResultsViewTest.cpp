@@ -11,11 +11,12 @@
 #include <QPushButton>
 #include <QTimer>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "GuiTestSupport.h"
-#include "ResultsSheets.h"
+#include "PagesViewSupport.h"
 #include "gui/ChartWidget.h"
 #include "gui/PreviewDialog.h"
 #include "gui/ResultsView.h"
@@ -73,11 +74,14 @@ struct PreviewSeen {
   QTimer poll_;
 };
 
-// The sheet laid out from its table in the window's page area, synced; the window `height` px tall.
-QWidget& ShowSheet(StartedWindow& started, std::string_view sheet, int height) {
+// The sheet at `path` shown in the window's page area as the tree would show it, synced; the window
+// `height` px tall.
+QWidget& ShowSheet(StartedWindow& started, std::string_view path, int height) {
   gui::MainWindowView& window = started.window();
   window.resize(gui::kStartWidth + 200, height);
-  window.SetPageArea(test::SheetFromTable(window, sheet));
+  const forms::TabSheet* sheet = SheetOfPath(started.m().form, path);
+  if (sheet == nullptr) throw std::logic_error("No sheet " + std::string(path));
+  test::ShowSheet(started.m().form, sheet->Name());
   window.SyncFromModel();
   return *window.PageArea();
 }

@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "PagesTestSupport.h"
 #include "pages/PageLayout.h"
@@ -191,8 +193,10 @@ TEST(PageLayout, AControlNoLinePlacesFallsIntoOtherInputsUnderAReadableName) {
   ASSERT_EQ(unplaced.size(), 1u);
   EXPECT_EQ(unplaced[0].Control->Name(), "HH_Ngasboiler_SolarShare2");
   EXPECT_EQ(unplaced[0].Caption, "HH Ngasboiler Solar Share2");
-  // Every sheet has its table: none is left for another part of the window to lay out.
-  EXPECT_TRUE(SheetsLaidOutElsewhere().empty());
+  // Every sheet has its table; only the hidden page whose panel the import window borrows is laid out
+  // by another part of the window.
+  EXPECT_EQ(std::vector<std::string_view>(SheetsLaidOutElsewhere().begin(), SheetsLaidOutElsewhere().end()),
+            std::vector<std::string_view>{"Import From Excel"});
 
   const std::pair<std::string_view, std::string_view> names[] = {
       {"HH_Ngasboiler_SolarShare", "HH Ngasboiler Solar Share"},

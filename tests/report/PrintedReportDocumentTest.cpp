@@ -8,13 +8,14 @@ namespace zv {
 namespace {
 
 TEST(ReportGrid, PositionsInDevicePixels) {
-  // 3333 x 2400 px: column 33 (half 16), row 20 (half 10), font unit 34.
+  // 3333 x 2400 px: column 33 (half 16), row 20 (half 10), font unit 33.
   const ReportGrid grid = MakeReportGrid(3333, 2400);
   EXPECT_EQ(grid.Column, 33);
   EXPECT_EQ(grid.HalfColumn, 16);
   EXPECT_EQ(grid.Row, 20);
   EXPECT_EQ(grid.HalfRow, 10);
-  EXPECT_EQ(grid.FontUnit, 34);
+  EXPECT_EQ(grid.FontUnit, 33);  // H div 70 is 34: held to the column on a page relatively higher than A4
+  EXPECT_EQ(MakeReportGrid(3440, 2400).FontUnit, 34);
   struct Case {
     GridX x;
     int px;
@@ -30,8 +31,8 @@ TEST(ReportGrid, PositionsInDevicePixels) {
   for (const Case& c : columns) EXPECT_EQ(ToDeviceX(c.x, grid), c.px) << c.x.HalfUnits;
   EXPECT_EQ(ToDeviceY(Row(9.5), grid), 190);
   EXPECT_EQ(ToDeviceY(RowH(2), grid), 2360);
-  EXPECT_EQ(FontCellHeight(ReportFont::Normal, grid), 34);
-  EXPECT_EQ(FontCellHeight(ReportFont::Title, grid), 68);
+  EXPECT_EQ(FontCellHeight(ReportFont::Normal, grid), 33);
+  EXPECT_EQ(FontCellHeight(ReportFont::Title, grid), 66);
 
   // An odd row unit: row n.5 lies half a row unit, rounded down, below row n.
   const ReportGrid odd = MakeReportGrid(3333, 2520);

@@ -11,7 +11,7 @@ int HalfCellPerCharacter(std::string_view text, int cellHeight) {
   return static_cast<int>(text.size()) * cellHeight / 2;
 }
 
-// 3333 x 2400 px: column 33, row 20, font unit 34 (title 68).
+// 3333 x 2400 px: column 33, row 20, font unit 33 (title 66; H div 70 is 34, held to the column).
 const ReportGrid kGrid = MakeReportGrid(3333, 2400);
 
 ReportText TextItem(GridX x, GridY y, std::string text, TextAnchor anchor = TextAnchor::Left,
@@ -39,9 +39,34 @@ TEST(ReportLayout, RightAlignedAndStartingWhereAnotherStarts) {
   const auto placed = LayOut(page);
   ASSERT_EQ(placed.size(), 3u);
   const int edge = 14 * 33 + 16;
-  EXPECT_EQ(std::get<PlacedText>(placed[0]), (PlacedText{edge - 5 * 17, 190, 34, "12.34"}));
-  EXPECT_EQ(std::get<PlacedText>(placed[1]), (PlacedText{99, 150, 34, "Label"}));
-  EXPECT_EQ(std::get<PlacedText>(placed[2]), (PlacedText{edge - 5 * 17, 580, 34, "Grid"}));
+  EXPECT_EQ(std::get<PlacedText>(placed[0]), (PlacedText{edge - 5 * 33 / 2, 190, 33, "12.34"}));
+  EXPECT_EQ(std::get<PlacedText>(placed[1]), (PlacedText{99, 150, 33, "Label"}));
+  EXPECT_EQ(std::get<PlacedText>(placed[2]), (PlacedText{edge - 5 * 33 / 2, 580, 33, "Grid"}));
+}
+
+// A left-aligned heading keeps clear of a column rule across its row (half the light pen and a light pen,
+// 2 + 5 px at 600 dpi): one placed on the rule moves right of it, one whose letters end on it moves left.
+// A text that plainly crosses the rule, or lies outside its rows, stays where it is.
+TEST(ReportLayout, HeadingsKeepClearOfColumnRules) {
+  const struct {
+    GridX X;
+    GridY Y;
+    const char* Text;
+    int PlacedX;
+  } cases[] = {
+      {Col(10), Row(10), "demand", 330 + 7},           // starts on the rule at 330
+      {Col(8), Row(10), "Pump", 264 - 7},              // 4 x 16.5 px end on the rule
+      {Col(8.5), Row(10), "Ba- ", 280 - (329 - 323)},  // its letters end 1 px before the rule
+      {Col(8), Row(10), "District Heating", 264},      // crosses it
+      {Col(10), Row(20), "demand", 330},               // below the rule's rows
+  };
+  for (const auto& c : cases) {
+    ReportPage page;
+    page.Items.emplace_back(ReportRule{Col(10), Row(5), Col(10), Row(15), ReportPen::Light});
+    page.Items.emplace_back(TextItem(c.X, c.Y, c.Text));
+    const auto placed = LayOut(page);
+    EXPECT_EQ(std::get<PlacedText>(placed[1]).X, c.PlacedX) << c.Text;
+  }
 }
 
 TEST(ReportLayout, RulesLogoAndPensScaledToTheDevice) {
@@ -70,11 +95,11 @@ TEST(ReportLayout, TheOutputLineShrinksThenBreaksOnce) {
     std::size_t lines;
   };
   const Case cases[] = {
-      {76, 68, 1},   // 92 characters x 34 px = 3128 px: fits in the title font
-      {77, 67, 1},   // one more character: one pixel smaller
+      {78, 66, 1},   // 94 characters x 33 px = 3102 px: fits in the title font
+      {79, 65, 1},   // one more character: one pixel smaller
       {104, 52, 1},  // 120 characters: 52 px cells
-      {168, 34, 1},  // 184 characters x 17 px = 3128 px: the normal font
-      {300, 34, 2},  // broken once
+      {173, 33, 1},  // 189 characters x 16.5 px = 3118 px: the normal font
+      {300, 33, 2},  // broken once
   };
   for (const Case& c : cases) {
     std::string warnings;
@@ -92,10 +117,41 @@ TEST(ReportLayout, TheOutputLineShrinksThenBreaksOnce) {
     if (c.lines == 2) {
       const auto& second = std::get<PlacedText>(placed[1]);
       EXPECT_EQ(second.Y, 890);  // row 44.5
-      EXPECT_EQ(second.CellHeight, 34);
+      EXPECT_EQ(second.CellHeight, 33);
       EXPECT_EQ(first.Text + " " + second.Text, prefix + warnings);  // nothing lost at the break
       EXPECT_NE(first.Text.back(), ' ');
     }
+  }
+}
+
+// A column heading's type name between column 10 and column 19 (297 px from its start at 330): the
+// normal font (33 px cells) while it fits, a smaller one down to 3/4 of it (24 px), then both heading
+// lines in place of the label above, broken at a blank in the largest font in which both parts fit; a
+// name without a blank runs on in the smallest font.
+TEST(ReportLayout, AColumnHeadingsNameShrinksThenTakesBothLines) {
+  struct Case {
+    std::string name;
+    std::vector<PlacedText> expected;
+  };
+  const Case cases[] = {
+      {" Wind", {{330, 300, 33, " RES2"}, {330, 340, 33, " Wind"}}},
+      // 20 characters need cells under 29.7 px.
+      {" Photo Voltaic Power", {{330, 300, 33, " RES2"}, {330, 340, 29, " Photo Voltaic Power"}}},
+      {" Photovoltaic solar panels", {{330, 300, 33, " Photovoltaic"}, {330, 340, 33, " solar panels"}}},
+      {" Photovoltaicsolarpanels xx", {{330, 300, 24, " Photovoltaicsolarpanels"}, {330, 340, 24, " xx"}}},
+      {" Photovoltaicsolarpanels", {{330, 300, 33, " RES2"}, {330, 340, 24, " Photovoltaicsolarpanels"}}},
+      {" Photovoltaicsolarpanelsxx", {{330, 300, 33, " RES2"}, {330, 340, 24, " Photovoltaicsolarpanelsxx"}}},
+  };
+  for (const Case& c : cases) {
+    ReportPage page;
+    page.Items.emplace_back(TextItem(Col(10), Row(15), " RES2"));
+    ReportText name = TextItem(Col(10), Row(17), c.name);
+    name.Fit = TextFit{Col(19), Row(17), 75};
+    name.Ref = 0;
+    page.Items.emplace_back(name);
+    std::vector<PlacedText> texts;
+    for (const PlacedItem& item : LayOut(page)) texts.push_back(std::get<PlacedText>(item));
+    EXPECT_EQ(texts, c.expected) << c.name;
   }
 }
 

@@ -31,6 +31,7 @@ struct Recorded {
   int PrintDialogs = 0;
   bool PrintAnswer = true;
   int Printed = 0;
+  int PrintedPages = 0;  // of the last document printed
   std::vector<bool> Busy;  // every change of the busy mark
 };
 
@@ -47,7 +48,10 @@ inline std::shared_ptr<const ReportHooks> RecordingHooks(Recorded& r) {
     ++r.PrintDialogs;
     return r.PrintAnswer;
   };
-  hooks->PrintOut = [&r](Model&) { ++r.Printed; };
+  hooks->PrintOut = [&r](const ReportDocument& document) {
+    ++r.Printed;
+    r.PrintedPages = static_cast<int>(document.Pages.size());
+  };
   hooks->BusyChanged = [&r](bool busy) { r.Busy.push_back(busy); };
   return hooks;
 }

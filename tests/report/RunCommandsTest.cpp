@@ -61,6 +61,7 @@ TEST(RunCommands, EachCommandSetsItsSeparatorRunsAndHandsItsLinesOn) {
     EXPECT_EQ(p.Record.Clipboard.size(), c.To == Target::Clipboard ? 1u : 0u);
     EXPECT_EQ(std::filesystem::exists(*p.Record.FileAnswer), c.To == Target::File);
     EXPECT_EQ(p.Record.Printed, c.To == Target::Printer ? 1 : 0);
+    EXPECT_EQ(p.Record.PrintedPages, c.To == Target::Printer ? 2 : 0);  // the report of the run, both pages
     if (c.To == Target::Preview) {
       EXPECT_EQ(p.Record.Previews[0].Caption, "Results");
       EXPECT_GT(p.Record.Previews[0].Lines.size(), 100u);

@@ -1,0 +1,332 @@
+// The spreadsheet import's window, listing and import.
+#include "app/ExcelImport.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "app/Commands.h"
+#include "app/FileCommands.h"
+#include "app/IniFile.h"
+#include "app/Navigation.h"
+#include "dataset/CodePage.h"
+#include "dataset/DataSetStorage.h"
+#include "dataset/TextFile.h"
+
+namespace zv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A header cell "name" and the name below it lie in the first eleven rows.
+constexpr XlsxCellRange kListingCells{1, kHeaderRows + 1, 1, kDataSetColumns};
+
+forms::Form& FormOf(TZorvaMainMenu& w) {
+  return w.m.form;
+}
+
+forms::ComboBox& NameList(TZorvaMainMenu& w) {
+  return FormOf(w).comboBox("cbDateSetsInExcelFile");
+}
+
+forms::Edit& OutputFile(TZorvaMainMenu& w) {
+  return FormOf(w).edit("edSaveAs");
+}
+
+forms::Label& ListedWorkbookLabel(TZorvaMainMenu& w) {
+  return FormOf(w).label("laSelectedExcelfile2");
+}
+
+std::string LowerAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// Paths are the file system's bytes (UTF-8); the window's texts are Windows-1252.
+std::string ModelTextOfPath(const fs::path& path) {
+  return Utf8ToWindows1252(ToUtf8FromUnknown(path.string()));
+}
+
+fs::path PathOfModelText(std::string_view text) {
+  return fs::path(Windows1252ToUtf8(text));
+}
+
+bool IsFile(const fs::path& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+bool IsFolder(const fs::path& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_directory(path, ec);
+}
+
+std::string TrimBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return std::string(text);
+}
+
+// The data set's file in `folder`: the folder, a separator, the name as a plain file name and ".txt"; empty
+// when the name leaves no file name.
+std::string OutputPathText(const fs::path& folder, std::string_view name) {
+  const std::string file = PlainFileName(name);
+  if (file.empty()) return {};
+  return ModelTextOfPath(folder / "") + file + ".txt";
+}
+
+fs::path DataFolder(const TZorvaMainMenu& w) {
+  return w.DataSetFolder();
+}
+
+IniFile LoadIni(const TZorvaMainMenu& w) {
+  return IniFile::Load(IniFilePathOf(w.ProgramFile));
+}
+
+// Keeps a choice for the next opening of the window. A program folder without write access must not
+// stop an import: the failure is reported and the work goes on. A path with a line break has no place in
+// a line of the ini file and is not kept.
+void KeepSetting(TZorvaMainMenu& w, std::string_view key, const std::string& value) {
+  if (value.find_first_of("\r\n") != std::string::npos) return;
+  try {
+    IniFile ini = LoadIni(w);
+    ini.WriteString(kExcelImportSection, key, value);
+    ini.Save();
+  } catch (const std::exception& error) {
+    FormOf(w).ShowMessage(std::string(kImportSettingsNotSaved) + error.what());
+  }
+}
+
+// Reads the workbook; an unreadable one is reported ("Cannot read workbook: " and the reason) and gives
+// nothing.
+std::optional<XlsxWorkbook> OpenWorkbook(TZorvaMainMenu& w, const fs::path& file) {
+  try {
+    return std::make_optional<XlsxWorkbook>(file);
+  } catch (const XlsxError& error) {
+    FormOf(w).ShowMessage(std::string(kCannotReadWorkbook) + error.what());
+    return std::nullopt;
+  }
+}
+
+// The window's opening steps: labels, dialogs' folders, output path and name list reset, then the last
+// workbook listed again.
+void OpenImportWindow(TZorvaMainMenu& w) {
+  ExcelImportState& s = w.ExcelImport;
+  ListedWorkbookLabel(w).Caption.clear();
+  s.ListedWorkbook.clear();
+  const IniFile ini = LoadIni(w);
+  const fs::path book = ini.ReadString(kExcelImportSection, kLastWorkbookKey, DataFolder(w).string());
+  const bool haveBook = IsFile(book);
+  s.WorkbookFolder = haveBook ? book.parent_path() : DataFolder(w);
+  s.WorkbookFile = haveBook ? book : fs::path();
+  fs::path folder = ini.ReadString(kExcelImportSection, kLastOutputFolderKey, DataFolder(w).string());
+  if (!IsFolder(folder)) folder = DataFolder(w);
+  s.OutputFolder = folder;
+  OutputFile(w).SetText("");
+  s.IsExamExcelFileFlag = true;
+  forms::ComboBox& names = NameList(w);
+  names.ItemIndex = -1;
+  names.Text = kSelectDatasetPrompt;
+  if (haveBook) ListExcelDatasets(w, false);
+  FormOf(w).label("laSaveDatasetFilePath").Caption = ModelTextOfPath(s.OutputFolder);
+}
+
+// The window's closing steps: the data set this import wrote is loaded (nothing else: an old file of the
+// same name is no import), then the Supply and the Demand page are shown.
+void CloseImportWindow(TZorvaMainMenu& w, bool load) {
+  const std::optional<fs::path> written = std::exchange(w.ExcelImport.Written, std::nullopt);
+  if (load && written) LoadInputFile(w, *written);
+  ShowMainSheet(w, "TabSheet2");
+  ShowMainSheet(w, "Inputpage");
+}
+
+}  // namespace
+
+std::vector<WorkbookDataSet> DataSetsOfSheet(const XlsxSheet& sheet, std::size_t index) {
+  std::vector<WorkbookDataSet> found;
+  const std::uint32_t columns = std::min(sheet.LastColumn, kDataSetColumns);
+  for (std::uint32_t column = 1; column <= columns; ++column) {
+    for (std::uint32_t row = 1; row <= kHeaderRows; ++row) {
+      const XlsxCell* header = sheet.At(row, column);
+      if (header == nullptr || header->Kind != XlsxValueKind::Text || LowerAscii(header->Value) != "name")
+        continue;
+      const XlsxCell* name = sheet.At(row + 1, column);
+      found.push_back({index, column, row + 1, name != nullptr ? Utf8ToWindows1252(name->Value) : ""});
+      break;
+    }
+  }
+  return found;
+}
+
+std::vector<WorkbookDataSet> ListWorkbookDataSets(const XlsxWorkbook& workbook) {
+  std::vector<WorkbookDataSet> all;
+  for (std::size_t i = 0; i < workbook.SheetCount(); ++i) {
+    const std::vector<WorkbookDataSet> found = DataSetsOfSheet(workbook.ReadSheet(i, kListingCells), i);
+    all.insert(all.end(), found.begin(), found.end());
+  }
+  return all;
+}
+
+std::vector<std::string> DataSetLinesOf(const XlsxSheet& sheet, const WorkbookDataSet& dataSet) {
+  std::vector<std::string> lines;
+  for (std::uint32_t row = dataSet.NameRow + 1; row <= sheet.LastRow; ++row) {
+    const XlsxCell* cell = sheet.At(row, dataSet.Column);
+    if (cell == nullptr) {
+      lines.emplace_back();
+      continue;
+    }
+    if (cell->Kind == XlsxValueKind::NoCachedValue || cell->Value.find_first_of("\r\n") != std::string::npos)
+      throw ZorvaError(std::string(kConversionAborted));
+    lines.push_back(Utf8ToWindows1252(cell->Value));
+  }
+  if (lines.empty()) throw ZorvaError(std::string(kConversionAborted));
+  return lines;
+}
+
+std::string PlainFileName(std::string_view name) {
+  std::string file;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    file += (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) ? '_' : c;
+  }
+  file = TrimBlanks(file);
+  if (file == "." || file == "..") return {};
+  return file;
+}
+
+void InstallExcelImport(TZorvaMainMenu& w) {
+  w.Commands.SetHandler("actImportFromExcel", [&w] { actImportFromExcelExecute(w); });
+  forms::Form& form = FormOf(w);
+  form.button("buSelectexcelFile").OnClick = [&w](forms::Button&) { buSelectexcelFileClick(w); };
+  NameList(w).OnClick = [&w](forms::ComboBox&) { cbDateSetsInExcelFileClick(w); };
+  form.button("buSaveDatasetFilePath").OnClick = [&w](forms::Button&) { buSaveDatasetFilePathClick(w); };
+  form.button("buImportandSave").OnClick = [&w](forms::Button&) { buImportandSaveClick(w); };
+}
+
+void actImportFromExcelExecute(TZorvaMainMenu& w) {
+  ExcelImportState& s = w.ExcelImport;
+  s.Written.reset();
+  try {
+    OpenImportWindow(w);
+    if (s.Dialogs.ShowWindow) s.Dialogs.ShowWindow();
+  } catch (...) {
+    CloseImportWindow(w, false);
+    throw;
+  }
+  CloseImportWindow(w, true);
+}
+
+void ListExcelDatasets(TZorvaMainMenu& w, bool withDialog) {
+  ExcelImportState& s = w.ExcelImport;
+  if (withDialog) {
+    const auto chosen =
+        s.Dialogs.ChooseWorkbook ? s.Dialogs.ChooseWorkbook(s.WorkbookFolder, s.WorkbookFile) : std::nullopt;
+    if (!chosen) return;  // cancelled: the list and the workbook stay as they were
+    s.WorkbookFile = TrimBlanks(chosen->string());
+    s.WorkbookFolder = s.WorkbookFile.parent_path();
+  }
+  s.IsExamExcelFileFlag = true;
+  NameList(w).Items.clear();
+  ListedWorkbookLabel(w).Caption.clear();
+  s.ListedWorkbook.clear();
+  const fs::path book = s.WorkbookFile;
+  if (!IsFile(book)) {
+    FormOf(w).ShowMessage(std::string(kNoDatasetFound));
+    return;
+  }
+  KeepSetting(w, kLastWorkbookKey, book.string());
+  const std::optional<XlsxWorkbook> workbook = OpenWorkbook(w, book);
+  if (!workbook) return;
+  std::vector<WorkbookDataSet> found;
+  try {
+    found = ListWorkbookDataSets(*workbook);
+  } catch (const XlsxError& error) {
+    FormOf(w).ShowMessage(std::string(kCannotReadWorkbook) + error.what());
+    return;
+  }
+  ListedWorkbookLabel(w).Caption = ModelTextOfPath(book);
+  s.ListedWorkbook = book;
+  for (const WorkbookDataSet& dataSet : found) NameList(w).Items.push_back(dataSet.Name);
+  s.IsExamExcelFileFlag = false;
+}
+
+void buSelectexcelFileClick(TZorvaMainMenu& w) {
+  ListExcelDatasets(w, true);
+}
+
+void cbDateSetsInExcelFileClick(TZorvaMainMenu& w) {
+  if (w.ExcelImport.IsExamExcelFileFlag) return;
+  const forms::ComboBox& names = NameList(w);
+  if (names.ItemIndex < 0 || names.ItemIndex >= static_cast<int>(names.Items.size())) return;
+  OutputFile(w).SetText(
+      OutputPathText(w.ExcelImport.OutputFolder, names.Items[static_cast<std::size_t>(names.ItemIndex)]));
+}
+
+void buSaveDatasetFilePathClick(TZorvaMainMenu& w) {
+  ExcelImportState& s = w.ExcelImport;
+  const auto chosen = s.Dialogs.ChooseFolder ? s.Dialogs.ChooseFolder(s.OutputFolder) : std::nullopt;
+  if (!chosen) return;  // cancelled: the folder and the output path stay as they were
+  s.OutputFolder = *chosen;
+  FormOf(w).label("laSaveDatasetFilePath").Caption = ModelTextOfPath(s.OutputFolder / "");
+  OutputFile(w).SetText(OutputPathText(s.OutputFolder, NameList(w).Text));
+}
+
+void buImportandSaveClick(TZorvaMainMenu& w) {
+  ExcelImportState& s = w.ExcelImport;
+  forms::Form& form = FormOf(w);
+  const auto say = [&form](std::string text) { form.ShowMessage(text); };
+
+  const std::string outputText = OutputFile(w).Text();
+  if (outputText.empty()) return say(std::string(kOutputFileNotSelected));
+  const fs::path output = PathOfModelText(outputText);
+  if (!IsFolder(output.parent_path())) return say(std::string(kOutputDirectoryMissing));
+  // A file that is no data set would be written and never loaded.
+  try {
+    CheckDataSetFileName(output);
+  } catch (const ZorvaError& error) {
+    return say(error.what());
+  }
+  if (ListedWorkbookLabel(w).Caption.empty() || s.ListedWorkbook.empty())
+    return say(std::string(kExcelFileNotSelected));
+  if (!IsFile(s.ListedWorkbook))
+    return say(std::string(kWorkbookNotFound) + ModelTextOfPath(s.ListedWorkbook));
+  const std::optional<XlsxWorkbook> workbook = OpenWorkbook(w, s.ListedWorkbook);
+  if (!workbook) return;
+  KeepSetting(w, kLastOutputFolderKey, output.parent_path().string());
+
+  // The first data set of that name, in sheet and then column order; names match in any letter case.
+  const std::string wanted = LowerAscii(NameList(w).Text);
+  std::vector<std::string> lines;
+  bool found = false;
+  try {
+    // The header rows first; only the column found is read whole.
+    for (std::size_t i = 0; i < workbook->SheetCount() && !found; ++i) {
+      for (const WorkbookDataSet& dataSet : DataSetsOfSheet(workbook->ReadSheet(i, kListingCells), i)) {
+        if (LowerAscii(dataSet.Name) != wanted) continue;
+        found = true;
+        const XlsxCellRange column{1, kXlsxMaxRows, dataSet.Column, dataSet.Column};
+        lines = DataSetLinesOf(workbook->ReadSheet(i, column), dataSet);
+        break;
+      }
+    }
+  } catch (const XlsxError& error) {
+    return say(std::string(kCannotReadWorkbook) + error.what());
+  } catch (const ZorvaError& error) {
+    return say(error.what());  // a data set the file cannot hold line by line
+  }
+  if (!found) return say(std::string(kDataSetNotInWorkbook) + NameList(w).Text);
+
+  std::error_code ec;
+  if (fs::exists(output, ec) && !(s.Dialogs.AskYesNo && s.Dialogs.AskYesNo(OverwriteQuestion(output))))
+    return;
+  // Written whole or not at all; an error ends the import with the window open and nothing loaded.
+  WriteTextLines(output, lines);
+  s.Written = output;
+  if (s.Dialogs.CloseWindow) s.Dialogs.CloseWindow();
+}
+
+}  // namespace zv

@@ -1,0 +1,116 @@
+// A reader of .xlsx workbooks (the zip archive of XML parts a spreadsheet program saves): the visible
+// worksheets in their order and the stored values of their cells, for the spreadsheet import.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dataset/Errors.h"
+
+namespace zv {
+
+// A workbook that cannot be read; the text is the reason, which the import shows after "Cannot read
+// workbook: ".
+class XlsxError : public ZorvaError {
+ public:
+  using ZorvaError::ZorvaError;
+};
+
+// What one workbook may cost. Sizes are counted on the bytes actually read, never taken from the
+// archive's headers, so a file that lies about them cannot exhaust memory.
+struct XlsxLimits {
+  std::uintmax_t MaxFileBytes = 64u << 20;  // the workbook file on disk
+  std::size_t MaxEntries = 10'000;          // files in the archive
+  std::size_t MaxPartBytes = 48u << 20;     // one part (a sheet, the shared strings) unpacked
+  // All parts unpacked over the workbook's use (a listing reads every sheet, an import some twice): a
+  // small file of many sheets that each unpack to the part limit would otherwise keep the window busy
+  // for minutes.
+  std::uintmax_t MaxUnpackedBytes = 512u << 20;
+};
+
+// The largest sheet a spreadsheet program keeps.
+inline constexpr std::uint32_t kXlsxMaxRows = 1'048'576;
+inline constexpr std::uint32_t kXlsxMaxColumns = 16'384;
+
+enum class XlsxValueKind : std::uint8_t {
+  Text,           // a shared, inline or formula string
+  Number,         // the stored number as the file writes it ("0.1", "1E-05"), never the shown text
+  Boolean,        // "TRUE" or "FALSE"
+  Error,          // "#DIV/0!" and the like
+  NoCachedValue,  // a formula the program never computed: there is no value to take
+};
+
+struct XlsxCell {
+  std::uint32_t Row = 0;     // from 1
+  std::uint32_t Column = 0;  // from 1 (A)
+  XlsxValueKind Kind = XlsxValueKind::Text;
+  std::string Value;  // UTF-8, the file's "_xHHHH_" escapes decoded
+};
+
+// The cells of a sheet that a reader asks for.
+struct XlsxCellRange {
+  std::uint32_t FirstRow = 1;
+  std::uint32_t LastRow = kXlsxMaxRows;
+  std::uint32_t FirstColumn = 1;
+  std::uint32_t LastColumn = kXlsxMaxColumns;
+};
+
+struct XlsxSheet {
+  std::string Name;
+  // The last row and column that hold a value (or a formula), over the whole sheet; 0 for an empty sheet.
+  std::uint32_t LastRow = 0;
+  std::uint32_t LastColumn = 0;
+  // The cells with a value inside the range asked for, by column and then row.
+  std::vector<XlsxCell> Cells;
+
+  // The cell at (row, column), or nullptr for an empty cell or one outside the range read.
+  const XlsxCell* At(std::uint32_t row, std::uint32_t column) const;
+};
+
+class XlsxWorkbook {
+ public:
+  // Opens the workbook and reads its sheet list and shared strings; raises XlsxError with the reason
+  // when the file is no readable .xlsx workbook.
+  explicit XlsxWorkbook(const std::filesystem::path& file, const XlsxLimits& limits = {});
+  ~XlsxWorkbook();
+  XlsxWorkbook(const XlsxWorkbook&) = delete;
+  XlsxWorkbook& operator=(const XlsxWorkbook&) = delete;
+
+  // The visible worksheets in the workbook's order; hidden and very hidden sheets, chart sheets and
+  // the like are left out.
+  std::size_t SheetCount() const { return sheets_.size(); }
+  const std::string& SheetName(std::size_t sheet) const { return sheets_.at(sheet).Name; }
+
+  // Reads one of those sheets, keeping the cells inside `keep`; raises XlsxError when it cannot.
+  XlsxSheet ReadSheet(std::size_t sheet, const XlsxCellRange& keep = {}) const;
+
+ private:
+  struct Archive;
+  struct SheetPart {
+    std::string Name;
+    std::string Part;  // its path inside the archive
+  };
+
+  std::unique_ptr<Archive> archive_;
+  std::vector<SheetPart> sheets_;
+  std::vector<std::string> sharedStrings_;
+};
+
+// Decodes the "_xHHHH_" escapes of a cell text (a UTF-16 code unit in four hexadecimal digits; two in
+// a row for a character beyond the first plane) into UTF-8. "_x005F_" stands for "_", so
+// "_x005F_x0041_" reads "_x0041_".
+std::string DecodeXlsxEscapes(std::string_view text);
+
+// The row and column of a cell reference ("C5" gives 5 and 3); raises XlsxError for a reference that is
+// malformed or beyond the largest sheet.
+struct XlsxReference {
+  std::uint32_t Row;
+  std::uint32_t Column;
+};
+XlsxReference ParseXlsxReference(std::string_view reference);
+
+}  // namespace zv

@@ -1,0 +1,218 @@
+// The printed report drawn with QPainter: the painter for paged devices, the PDF file, the printer, the
+// preview and the print command's hooks.
+#include "gui/PrintReport.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dataset/Errors.h"
+#include "gui/Guard.h"
+#include "report/PrintedReportLayout.h"
+
+namespace zv::gui {
+
+namespace {
+
+constexpr const char* kLogoResource = ":/report/ReportLogo.png";
+constexpr double kPdfMarginMm = 5;
+// A size to measure the font's proportions at, px: large enough that rounding inside the font engine
+// does not show.
+constexpr double kMeasuringPixels = 1000;
+
+// The report's font in every cell height the pages use, with its metrics on the device. The report
+// states a font by the height of its character cell (ascent + descent), as a printer's font height is
+// given; the em size is that cell divided by the font's own cell per em (1.117 for Arial and Liberation
+// Sans).
+class ReportFonts {
+ public:
+  explicit ReportFonts(const QPaintDevice& device) : device_(device) {
+    const QFontMetricsF reference(FontOfPixels(kMeasuringPixels), &device_);
+    cellPerPixel_ = (reference.ascent() + reference.descent()) / kMeasuringPixels;
+  }
+
+  struct Face {
+    QFont Font;
+    QFontMetricsF Metrics;
+  };
+
+  const Face& ForCell(int cell) {
+    auto found = faces_.find(cell);
+    if (found == faces_.end()) {
+      const QFont font = FontOfPixels(cell / cellPerPixel_);
+      found = faces_.emplace(cell, Face{font, QFontMetricsF(font, &device_)}).first;
+    }
+    return found->second;
+  }
+
+  // The advance of the text in whole device pixels: where a right-aligned text must start.
+  int Width(std::string_view text, int cell) {
+    const double advance = ForCell(cell).Metrics.horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return static_cast<int>(std::lround(advance));
+  }
+
+ private:
+  // The family asked for by name; fontconfig gives Liberation Sans where Arial is not installed, with the
+  // same advance widths. Point sizes are converted with the device's own resolution.
+  QFont FontOfPixels(double pixels) const {
+    QFont font(QString::fromLatin1(kReportFontFamily));
+    font.setPointSizeF(pixels * 72.0 / device_.logicalDpiY());
+    return font;
+  }
+
+  const QPaintDevice& device_;
+  double cellPerPixel_ = 1;
+  std::map<int, Face> faces_;
+};
+
+void DrawPage(QPainter& painter, const std::vector<PlacedItem>& items, ReportFonts& fonts,
+              const QImage& logo) {
+  for (const PlacedItem& item : items) {
+    if (const auto* text = std::get_if<PlacedText>(&item)) {
+      const ReportFonts::Face& face = fonts.ForCell(text->CellHeight);
+      painter.setFont(face.Font);
+      // Placed by the top-left corner of its character cell: the baseline lies one ascent below it.
+      painter.drawText(QPointF(text->X, text->Y + face.Metrics.ascent()), QString::fromStdString(text->Text));
+    } else if (const auto* rule = std::get_if<PlacedRule>(&item)) {
+      painter.setPen(QPen(Qt::black, rule->PenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      painter.drawLine(rule->X1, rule->Y1, rule->X2, rule->Y2);
+    } else {
+      const auto& box = std::get<PlacedLogo>(item);
+      // Stretched into its rectangle whatever the picture's own proportions.
+      painter.drawImage(QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top), logo);
+    }
+  }
+}
+
+}  // namespace
+
+QPageLayout ReportPdfPageLayout() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                     QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm),
+                     QPageLayout::Millimeter);
+}
+
+void PaintReport(const ReportDocument& document, QPagedPaintDevice& device) {
+  // Everything that can fail before drawing happens before the device is opened.
+  const ReportGrid grid = MakeReportGrid(device.width(), device.height());
+  ReportFonts fonts(device);
+  const ReportTextWidth width = [&fonts](std::string_view text, int cell) { return fonts.Width(text, cell); };
+  std::vector<std::vector<PlacedItem>> pages;
+  pages.reserve(document.Pages.size());
+  for (const ReportPage& page : document.Pages)
+    pages.push_back(LayOutReportPage(page, grid, device.logicalDpiX(), width));
+  const QImage logo(QString::fromLatin1(kLogoResource));
+  if (logo.isNull()) throw ZorvaError("The report's logo is missing from the program");
+
+  auto* printer = dynamic_cast<QPrinter*>(&device);
+  QPainter painter;
+  if (!painter.begin(&device)) throw ZorvaError("The printer cannot start the print job");
+  try {
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setPen(Qt::black);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      if (p > 0 && !device.newPage()) throw ZorvaError("The printer cannot start a new page");
+      DrawPage(painter, pages[p], fonts, logo);
+    }
+  } catch (...) {
+    // Nothing half-done reaches the paper: the job is cancelled, not ended.
+    if (printer != nullptr) printer->abort();
+    painter.end();
+    throw;
+  }
+  if (!painter.end() || (printer != nullptr && printer->printerState() == QPrinter::Error))
+    throw ZorvaError("The printer cannot finish the print job");
+}
+
+void WriteReportPdf(const ReportDocument& document, const QString& path, const QPageLayout& layout,
+                    int dotsPerInch) {
+  const std::string message = "Cannot write file: " + path.toStdString();
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) throw ZorvaError(message);
+  {
+    QPdfWriter writer(&file);
+    writer.setCreator(QStringLiteral("Zorvanelle"));
+    writer.setResolution(dotsPerInch);
+    if (!writer.setPageLayout(layout)) throw ZorvaError(message);
+    PaintReport(document, writer);
+  }
+  // Without a commit the temporary file is removed when `file` goes: the target stays as it was.
+  if (!file.commit()) throw ZorvaError(message);
+}
+
+void PrintReport(const ReportDocument& document, QPrinter& printer) {
+  printer.setPageOrientation(QPageLayout::Landscape);
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    if (printer.outputFileName().isEmpty())
+      throw ZorvaError(
+          "No printer is available: choose \"Print to File (PDF)\" and a file in the print dialog");
+    WriteReportPdf(document, printer.outputFileName(), printer.pageLayout(), printer.resolution());
+    return;
+  }
+  PaintReport(document, printer);
+}
+
+bool RunPrintDialog(QPrinter& printer, QWidget* parent) {
+  QPrintDialog dialog(&printer, parent);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  return ExecModal(dialog) == QDialog::Accepted;
+}
+
+std::unique_ptr<QPrintPreviewDialog> MakeReportPreview(const ReportDocument& document, QPrinter& printer,
+                                                       QWidget* parent) {
+  printer.setPageOrientation(QPageLayout::Landscape);
+  auto dialog = std::make_unique<QPrintPreviewDialog>(&printer, parent);
+  QPrintPreviewDialog* shown = dialog.get();
+  QObject::connect(shown, &QPrintPreviewDialog::paintRequested, shown, [document, shown](QPrinter* target) {
+    RunGuarded(shown, [&] {
+      // The preview draws into pictures of the pages; only a print asked for in the preview reaches paper
+      // or a file, and a file is written whole or not at all.
+      const QPaintEngine* engine = target->paintEngine();
+      if (engine != nullptr && engine->type() == QPaintEngine::Picture)
+        PaintReport(document, *target);
+      else
+        PrintReport(document, *target);
+    });
+  });
+  return dialog;
+}
+
+void PreviewReport(const ReportDocument& document, QPrinter& printer, QWidget* parent) {
+  const std::unique_ptr<QPrintPreviewDialog> dialog = MakeReportPreview(document, printer, parent);
+  ExecModal(*dialog);
+}
+
+void InstallPrintHooks(ReportHooks& hooks, QWidget* parent, PrintDialogAnswer answer) {
+  // One printer for the window's life, made at the first print: the dialog opens on the system's default
+  // printer and afterwards on the user's last choice, as a platform's current printer does.
+  auto printer = std::make_shared<std::unique_ptr<QPrinter>>();
+  hooks.ChoosePrinter = [printer, window = QPointer<QWidget>(parent), answer = std::move(answer)] {
+    if (!*printer) *printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter& chosen = **printer;
+    chosen.setPageOrientation(QPageLayout::Landscape);
+    return answer ? answer(chosen) : RunPrintDialog(chosen, window.data());
+  };
+  hooks.PrintOut = [printer](const ReportDocument& document) {
+    if (!*printer) throw ZorvaError("No printer is chosen");
+    PrintReport(document, **printer);
+  };
+}
+
+}  // namespace zv::gui

@@ -1,0 +1,418 @@
+// The spreadsheet import without its window: the window's steps run through the panel's controls, the
+// dialogs answer from the test and the messages are recorded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "AppTestSupport.h"
+#include "app/Commands.h"
+#include "app/ExcelImport.h"
+#include "app/FileCommands.h"
+#include "app/IniFile.h"
+#include "dataset/DataSetWriter.h"
+#include "dataset/TextFile.h"
+#include "pages/PageLayout.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Fixture(const std::string& name) {
+  return fs::path(ZV_SOURCE_DIR) / "tests" / "app" / "xlsx" / name;
+}
+
+class ExcelImport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallCommands(w);
+    program.Start();
+    fs::create_directories(Books());
+    fs::create_directories(Out());
+    ExcelImportDialogs& d = w.ExcelImport.Dialogs;
+    d.ChooseWorkbook = [this](const fs::path& folder, const fs::path& file) {
+      asked.push_back("workbook in " + folder.string() + " at " + file.string());
+      return workbookAnswer;
+    };
+    d.ChooseFolder = [this](const fs::path& folder) {
+      asked.push_back("folder in " + folder.string());
+      return folderAnswer;
+    };
+    d.AskYesNo = [this](const std::string& question) {
+      asked.push_back(question);
+      return replace;
+    };
+    d.CloseWindow = [this] { ++closes; };
+  }
+
+  fs::path Books() const { return folder.Path() / "books"; }
+  fs::path Out() const { return folder.Path() / "out"; }
+  // A fixture copied next to the others the user keeps.
+  fs::path Book(const std::string& name) {
+    const fs::path book = Books() / name;
+    if (!fs::exists(book)) fs::copy_file(Fixture(name), book);
+    return book;
+  }
+
+  // Opens the import window ("Import from excel"), runs `steps` while it is shown, and closes it.
+  void InWindow(const std::function<void()>& steps) {
+    w.ExcelImport.Dialogs.ShowWindow = steps;
+    ASSERT_TRUE(ExecuteAction(w, "actImportFromExcel"));
+  }
+
+  void ChooseWorkbook(const fs::path& book) {
+    workbookAnswer = book;
+    m.form.button("buSelectexcelFile").Click();
+  }
+  void ChooseFolder(const fs::path& chosen) {
+    folderAnswer = chosen;
+    m.form.button("buSaveDatasetFilePath").Click();
+  }
+  // Picks a listed name, or types it when the list does not hold it.
+  void Pick(const std::string& name) {
+    forms::ComboBox& names = m.form.comboBox("cbDateSetsInExcelFile");
+    const auto it = std::find(names.Items.begin(), names.Items.end(), name);
+    if (it == names.Items.end())
+      names.UserType(name);
+    else
+      names.UserSelect(static_cast<int>(it - names.Items.begin()));
+  }
+  void Import() { m.form.button("buImportandSave").Click(); }
+
+  std::vector<std::string> Listed() const { return m.form.comboBox("cbDateSetsInExcelFile").Items; }
+  std::string OutputPath() const { return m.form.edit("edSaveAs").Text(); }
+  std::vector<std::string>& Messages() { return program.Messages.Shown; }
+  IniFile Ini() const { return IniFile::Load(IniFilePathOf(w.ProgramFile)); }
+
+  test::ProgramFolder folder;
+  test::StartedProgram program{folder.Path()};
+  TZorvaMainMenu& w = program.w();
+  Model& m = program.m();
+  std::optional<fs::path> workbookAnswer;
+  std::optional<fs::path> folderAnswer;
+  bool replace = false;
+  int closes = 0;
+  std::vector<std::string> asked;
+};
+
+std::string Joined(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& item : items) text += (text.empty() ? "" : "|") + item;
+  return text;
+}
+
+TEST_F(ExcelImport, ListsTheDataSetsOfVisibleSheetsUnderTheirNameCell) {
+  struct Case {
+    const char* Book;
+    const char* Listed;
+  };
+  // clang-format off
+  const Case cases[] = {
+    // "Name" in row 10 counts, a "name" in row 11, "name " and a number do not; a name found twice is
+    // listed twice; a number below the header is a name; sheet order, then column order.
+    {"shared_strings.xlsx",   "Alpha|Beta|2030|Alpha|Zeta"},
+    {"hidden_sheets.xlsx",    "Visible|After"},
+    // Columns C and E of a range that starts at C5.
+    {"offset_range.xlsx",     "Offset|Second"},
+    {"awkward_names.xlsx",    "../escape|a/b||.."},
+    // Texts in the window's code page.
+    {"inline_strings.xlsx",   "Inline"},
+    // A workbook without any header cell lists nothing and says nothing.
+    {"absolute_targets.xlsx", ""},
+  };
+  // clang-format on
+  InWindow([&] {
+    for (const Case& c : cases) {
+      ChooseWorkbook(Book(c.Book));
+      EXPECT_EQ(Joined(Listed()), c.Listed) << c.Book;
+      EXPECT_EQ(m.form.label("laSelectedExcelfile2").Caption, Books() / c.Book);
+    }
+    // Only the first 200 columns are looked at.
+    ChooseWorkbook(Book("wide.xlsx"));
+    ASSERT_EQ(Listed().size(), 200u);
+    EXPECT_EQ(Listed().back(), "c200");
+  });
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+TEST_F(ExcelImport, AWorkbookThatCannotBeListedSaysWhyAndEmptiesTheList) {
+  InWindow([&] {
+    ChooseWorkbook(Book("shared_strings.xlsx"));
+    ASSERT_FALSE(Listed().empty());
+    ChooseWorkbook(Books() / "gone.xlsx");
+    ChooseWorkbook(Book("old_format.xls"));
+    ChooseWorkbook(Book("corrupt.xlsx"));
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_EQ(m.form.label("laSelectedExcelfile2").Caption, "");
+    // While no workbook is listed, choosing a name does nothing.
+    m.form.comboBox("cbDateSetsInExcelFile").Items = {"stale"};
+    Pick("stale");
+    EXPECT_EQ(OutputPath(), "");
+    Import();
+  });
+  EXPECT_EQ(Messages(),
+            (std::vector<std::string>{
+                "No dataset found",
+                "Cannot read workbook: the old .xls format cannot be read; save the workbook as .xlsx",
+                "Cannot read workbook: the file is no .xlsx workbook (not a zip archive)",
+                "Output file not selected",
+            }));
+}
+
+// The import's checks and outcomes, one row per case: the workbook listed, the name picked (typed when the
+// list does not hold it), the output path when the test types one over the picked one, and the message
+// shown or the lines written.
+struct ImportCase {
+  const char* Title;
+  const char* Book;  // "" for none listed
+  const char* Pick;
+  const char* Output;  // nullptr: as the pick wrote it; else typed, "<out>" standing for the output folder
+  const char* Message;
+  std::vector<std::string> Lines;  // the file written; none when nothing was
+};
+
+// clang-format off
+const ImportCase kImportCases[] = {
+  {"the first of two same names; stored numbers; empty cells down to the last used row",
+   "shared_strings.xlsx", "Alpha", nullptr, "",
+   {"Zorvanelle version", "698", "0.1", "", "x y", "", "", "", "", ""}},
+  {"names match in any letter case", "shared_strings.xlsx", "ALPHA", "<out>/alpha.txt", "",
+   {"Zorvanelle version", "698", "0.1", "", "x y", "", "", "", "", ""}},
+  {"a name in row 11 under \"Name\" in row 10", "shared_strings.xlsx", "Beta", nullptr, "", {"b-line"}},
+  {"the last column of a range that starts at C5", "offset_range.xlsx", "Second", nullptr, "", {"e7", "", ""}},
+  {"cells without references", "offset_range.xlsx", "Offset", nullptr, "", {"c7", "c8", "9"}},
+  {"UTF-8 texts become the data set's code page", "inline_strings.xlsx", "Inline", nullptr, "",
+   {"line one", "caf\xE9", "\x80 and ?"}},
+  {"a name that climbs out of the folder stays in it", "awkward_names.xlsx", "../escape", nullptr, "", {"line"}},
+  {"an empty name makes no file name", "awkward_names.xlsx", "", nullptr, "Output file not selected", {}},
+  {"\"..\" makes no file name", "awkward_names.xlsx", "..", nullptr, "Output file not selected", {}},
+  {"a formula without a computed value", "no_cached_value.xlsx", "Uncomputed", nullptr,
+   "Conversion aborted, please check consistency of dataset in excel-sheet", {}},
+  {"a line break in a cell", "line_break.xlsx", "Broken", nullptr,
+   "Conversion aborted, please check consistency of dataset in excel-sheet", {}},
+  {"an escaped carriage return in a cell", "line_break.xlsx", "Escaped", nullptr,
+   "Conversion aborted, please check consistency of dataset in excel-sheet", {}},
+  {"a name the workbook does not hold", "shared_strings.xlsx", "Nobody", "<out>/Nobody.txt",
+   "Dataset not found in excel file: Nobody", {}},
+  {"no output file", "shared_strings.xlsx", "Alpha", "", "Output file not selected", {}},
+  {"an output folder that does not exist", "shared_strings.xlsx", "Alpha", "<out>/missing/Alpha.txt",
+   "Output directory doses not exist", {}},
+  {"a relative output path has no folder", "shared_strings.xlsx", "Alpha", "Alpha.txt",
+   "Output directory doses not exist", {}},
+  {"an output file that is no data set", "shared_strings.xlsx", "Alpha", "<out>/Alpha.xlsx",
+   "Not a data-set file (the name must end in .txt): <out>/Alpha.xlsx", {}},
+  {"no workbook listed", "", "Alpha", "<out>/Alpha.txt", "Excel file not selected", {}},
+};
+// clang-format on
+
+std::string WithOut(std::string text, const fs::path& out) {
+  const std::string mark = "<out>";
+  for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark))
+    text.replace(at, mark.size(), out.string());
+  return text;
+}
+
+TEST_F(ExcelImport, ImportChecksWritesAndLoadsAsEachCaseSays) {
+  for (const ImportCase& c : kImportCases) {
+    SCOPED_TRACE(c.Title);
+    Messages().clear();
+    closes = 0;
+    fs::remove_all(Out());
+    fs::create_directories(Out());
+    fs::remove(IniFilePathOf(w.ProgramFile));  // no workbook listed at the opening
+    InWindow([&] {
+      if (*c.Book != '\0') ChooseWorkbook(Book(c.Book));
+      ChooseFolder(Out());
+      Pick(c.Pick);
+      if (c.Output != nullptr) m.form.edit("edSaveAs").SetText(WithOut(c.Output, Out()));
+      Import();
+    });
+    const std::string expected = WithOut(c.Message, Out());
+    EXPECT_EQ(Messages(), expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected});
+    std::vector<fs::path> written;
+    for (const auto& entry : fs::directory_iterator(Out())) written.push_back(entry.path());
+    if (c.Lines.empty()) {
+      EXPECT_TRUE(written.empty());
+      EXPECT_EQ(closes, 0);
+      continue;
+    }
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].parent_path(), Out());
+    EXPECT_EQ(ReadTextLines(written[0]), c.Lines);
+    EXPECT_EQ(closes, 1);
+    // The window's close loads what the import wrote.
+    EXPECT_EQ(w.FileName, written[0].string());
+  }
+}
+
+TEST(ExcelImportLines, ADataSetWithoutAnyLineIsNoDataSet) {
+  XlsxSheet sheet;
+  sheet.LastRow = 2;
+  sheet.LastColumn = 1;
+  sheet.Cells = {{1, 1, XlsxValueKind::Text, "name"}, {2, 1, XlsxValueKind::Text, "Last"}};
+  const std::vector<WorkbookDataSet> found = DataSetsOfSheet(sheet, 0);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_THROW(DataSetLinesOf(sheet, found[0]), ZorvaError);
+  sheet.LastRow = 4;  // another column reaches row 4: two empty lines
+  EXPECT_EQ(DataSetLinesOf(sheet, found[0]), (std::vector<std::string>{"", ""}));
+}
+
+TEST_F(ExcelImport, PickingANameMakesThePathInTheChosenOrTheKeptFolder) {
+  IniFile ini = Ini();
+  ini.WriteString(kExcelImportSection, kLastOutputFolderKey, Out().string());
+  ini.Save();
+  InWindow([&] {
+    EXPECT_EQ(m.form.label("laSaveDatasetFilePath").Caption, Out().string());
+    ChooseWorkbook(Book("shared_strings.xlsx"));
+    Pick("Beta");
+    EXPECT_EQ(OutputPath(), (Out() / "Beta.txt").string());
+    // The folder dialog: its folder with a separator, and the name the list shows.
+    ChooseFolder(Books());
+    EXPECT_EQ(m.form.label("laSaveDatasetFilePath").Caption, (Books() / "").string());
+    EXPECT_EQ(OutputPath(), (Books() / "Beta.txt").string());
+    // Cancelled dialogs change nothing.
+    folderAnswer.reset();
+    m.form.button("buSaveDatasetFilePath").Click();
+    workbookAnswer.reset();
+    m.form.button("buSelectexcelFile").Click();
+    EXPECT_EQ(OutputPath(), (Books() / "Beta.txt").string());
+    EXPECT_EQ(Listed().size(), 5u);
+    Pick("../escape");  // not listed: typed; the path follows a choice from the list only
+    EXPECT_EQ(OutputPath(), (Books() / "Beta.txt").string());
+  });
+  EXPECT_EQ(asked.front(), "workbook in " + w.DataSetFolder().string() + " at ");
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ExcelImport, TheIniFileKeepsTheLastWorkbookAndOutputFolderForTheNextOpening) {
+  // Nothing kept yet, or kept paths that are gone: the data folder, nothing listed.
+  InWindow([&] {
+    EXPECT_EQ(m.form.label("laSaveDatasetFilePath").Caption, w.DataSetFolder().string());
+    EXPECT_EQ(m.form.comboBox("cbDateSetsInExcelFile").Text, "(Select dataset)");
+    ChooseWorkbook(Book("shared_strings.xlsx"));
+    ChooseFolder(Out());
+    Pick("Zeta");
+    Import();
+  });
+  EXPECT_EQ(Ini().ReadString(kExcelImportSection, kLastWorkbookKey, ""),
+            Book("shared_strings.xlsx").string());
+  EXPECT_EQ(Ini().ReadString(kExcelImportSection, kLastOutputFolderKey, ""), Out().string());
+
+  // The next opening lists that workbook at once, in its folder, and starts from the kept folder.
+  m.form.edit("edSaveAs").SetText("left over");
+  InWindow([&] {
+    EXPECT_EQ(Joined(Listed()), "Alpha|Beta|2030|Alpha|Zeta");
+    EXPECT_EQ(OutputPath(), "");
+    EXPECT_EQ(m.form.comboBox("cbDateSetsInExcelFile").Text, "(Select dataset)");
+    EXPECT_EQ(m.form.label("laSaveDatasetFilePath").Caption, Out().string());
+    m.form.button("buSelectexcelFile").Click();  // the dialog opens at that workbook
+  });
+  EXPECT_EQ(asked.back(), "workbook in " + Books().string() + " at " + Book("shared_strings.xlsx").string());
+
+  fs::remove(Book("shared_strings.xlsx"));
+  fs::remove_all(Out());
+  InWindow([&] {
+    EXPECT_EQ(m.form.label("laSelectedExcelfile2").Caption, "");
+    EXPECT_EQ(m.form.label("laSaveDatasetFilePath").Caption, w.DataSetFolder().string());
+  });
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ExcelImport, AnExistingDataSetIsReplacedOnlyWhenTheUserAgrees) {
+  WriteTextLines(Out() / "Beta.txt", {"kept"});
+  const auto importBeta = [&] {
+    InWindow([&] {
+      ChooseWorkbook(Book("shared_strings.xlsx"));
+      ChooseFolder(Out());
+      Pick("Beta");
+      Import();
+    });
+  };
+  replace = false;
+  importBeta();
+  EXPECT_EQ(asked.back(), OverwriteQuestion(Out() / "Beta.txt"));
+  EXPECT_EQ(ReadTextLines(Out() / "Beta.txt"), std::vector<std::string>{"kept"});
+  EXPECT_EQ(closes, 0);  // the window stays open for another choice
+  EXPECT_NE(m.input.DataSetName, "Beta.txt");
+
+  replace = true;
+  importBeta();
+  EXPECT_EQ(ReadTextLines(Out() / "Beta.txt"), std::vector<std::string>{"b-line"});
+  EXPECT_EQ(m.input.DataSetName, "Beta.txt");
+}
+
+TEST_F(ExcelImport, ClosingLoadsOnlyWhatThisImportWrote) {
+  // An old file of the picked name is no import: closing without importing leaves the data set.
+  WriteTextLines(Out() / "Beta.txt", {"Zorvanelle version", "698"});
+  const std::string before = m.input.DataSetName;
+  InWindow([&] {
+    ChooseWorkbook(Book("shared_strings.xlsx"));
+    ChooseFolder(Out());
+    Pick("Beta");
+    ASSERT_EQ(OutputPath(), (Out() / "Beta.txt").string());
+  });
+  EXPECT_EQ(m.input.DataSetName, before);
+  // Nor does an import that found nothing.
+  InWindow([&] {
+    Pick("Nobody");
+    m.form.edit("edSaveAs").SetText((Out() / "Beta.txt").string());
+    Import();
+  });
+  EXPECT_EQ(m.input.DataSetName, before);
+  // The window's close shows Supply and then Demand.
+  EXPECT_EQ(m.form.Get<forms::PageControl>("pageCtrlMain").ActivePageIndex(), 1);
+}
+
+TEST_F(ExcelImport, AFileThatCannotBeWrittenIsReportedAndNothingIsLoaded) {
+  // The output path names a folder: the written file cannot be renamed over it.
+  fs::create_directories(Out() / "Beta.txt");
+  replace = true;
+  const std::string before = m.input.DataSetName;
+  InWindow([&] {
+    ChooseWorkbook(Book("shared_strings.xlsx"));
+    ChooseFolder(Out());
+    Pick("Beta");
+    EXPECT_THROW(Import(), ZorvaError);
+  });
+  EXPECT_EQ(closes, 0);
+  EXPECT_EQ(m.input.DataSetName, before);
+  EXPECT_TRUE(fs::is_directory(Out() / "Beta.txt"));
+}
+
+// A data set kept in a workbook column comes back as the same data set: the shipped start data set as
+// tools/make_xlsx_fixtures.py put it into a column (numbers typed as numbers).
+TEST_F(ExcelImport, ADataSetComesBackFromItsWorkbookColumnUnchanged) {
+  InWindow([&] {
+    ChooseWorkbook(Book("round_trip.xlsx"));
+    ASSERT_EQ(Joined(Listed()), "Startdata");
+    ChooseFolder(Out());
+    Pick("Startdata");
+    Import();
+  });
+  ASSERT_TRUE(Messages().empty()) << Messages().front();
+  EXPECT_EQ(m.input.DataSetName, "Startdata.txt");
+  EXPECT_EQ(w.FileName, (Out() / "Startdata.txt").string());
+  const std::vector<std::string> imported = WriteInputDataLines(m.input, m.fmt).Lines();
+
+  test::StartedProgram original{folder.Path()};
+  original.Start();
+  ASSERT_TRUE(LoadInputFile(original.w(), folder.DataSets() / "Startdata.txt"));
+  EXPECT_EQ(imported, WriteInputDataLines(original.m().input, original.m().fmt).Lines());
+}
+
+TEST_F(ExcelImport, ThePanelLivesOnItsHiddenPageAndNoSheetShowsItsControls) {
+  EXPECT_TRUE(w.Commands.Get("actImportFromExcel").Enabled());
+  for (const char* name :
+       {"paImportFromExcel", "buSelectexcelFile", "laSelectedExcelFile1", "laSelectedExcelfile2",
+        "laSelectdataSet", "cbDateSetsInExcelFile", "buSaveDatasetFilePath", "laSaveDatasetFilePath",
+        "laSaveInFolder", "edSaveAs", "buImportandSave"})
+    EXPECT_EQ(m.form.Find(name)->Page(), kImportPanelSheet) << name;
+  EXPECT_EQ(m.form.button("buImportandSave").Caption, "Import,  Save and Load dataset");
+  EXPECT_TRUE(UnplacedControls(m.form, kImportPanelSheet).empty());
+}
+
+}  // namespace
+}  // namespace zv

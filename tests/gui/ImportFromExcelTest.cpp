@@ -1,0 +1,113 @@
+// The window "Import from Excel" offscreen: opened from the quick-access toolbar, a workbook chosen in the
+// file dialog, a data set picked and imported through the panel's widgets, and closed.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <filesystem>
+#include <functional>
+
+#include "GuiTestSupport.h"
+#include "app/ExcelImport.h"
+#include "gui/ImportFromExcel.h"
+#include "gui/Ribbon.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ProcessEventsUntil;
+using test::StartedWindow;
+
+// A modal window of the given kind, once it is shown.
+template <class T>
+T* ShownModal() {
+  T* found = nullptr;
+  ProcessEventsUntil([&found] {
+    found = dynamic_cast<T*>(QApplication::activeModalWidget());
+    return found != nullptr && found->isVisible();
+  });
+  return found;
+}
+
+// Runs `steps` on the import window while "Import from excel" shows it.
+void WithImportWindow(StartedWindow& started, const std::function<void(gui::ImportFromExcelDialog&)>& steps) {
+  gui::Ribbon& ribbon = started.window().ribbon();
+  ribbon.SetQuickAccessActions({"actImportFromExcel"});
+  QAction* command = nullptr;
+  for (QAction* action : ribbon.QuickAccess()->actions())
+    if (action->text() == QStringLiteral("Import from excel")) command = action;
+  ASSERT_NE(command, nullptr);
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    gui::ImportFromExcelDialog* dialog = ShownModal<gui::ImportFromExcelDialog>();
+    ASSERT_NE(dialog, nullptr);
+    steps(*dialog);
+    ran = true;
+    if (dialog->isVisible()) dialog->reject();  // the window's close box
+  });
+  command->trigger();
+  EXPECT_TRUE(ran);
+}
+
+TEST(ImportFromExcelWindow, ListsPicksImportsAndLoadsThroughThePanel) {
+  StartedWindow started;
+  const fs::path book = started.folder().Path() / "plans.xlsx";
+  fs::copy_file(fs::path(ZV_SOURCE_DIR) / "tests" / "app" / "xlsx" / "shared_strings.xlsx", book);
+  test::MessageBoxAnswers unexpected;
+
+  WithImportWindow(started, [&](gui::ImportFromExcelDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Import from Excel"));
+    EXPECT_EQ(dialog.size(), QSize(800, 350));
+    auto* names = dialog.findChild<QComboBox*>(QStringLiteral("cbDateSetsInExcelFile"));
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->currentText(), QStringLiteral("(Select dataset)"));
+
+    // The workbook dialog offers the workbook filters; the choice lists its data sets.
+    QStringList filters;
+    QTimer::singleShot(0, [&] {
+      QFileDialog* files = ShownModal<QFileDialog>();
+      ASSERT_NE(files, nullptr);
+      filters = files->nameFilters();
+      files->selectFile(QString::fromStdString(book.string()));
+      static_cast<QDialog*>(files)->accept();  // as its Open button does
+    });
+    dialog.findChild<QPushButton*>(QStringLiteral("buSelectexcelFile"))->click();
+    EXPECT_EQ(filters,
+              (QStringList{QStringLiteral("Excel (*.xlsx)"), QStringLiteral("Old Excel format (*.xls)"),
+                           QStringLiteral("All Files (*)")}));
+    ASSERT_EQ(names->count(), 5);
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("laSelectedExcelfile2"))->text().toStdString(),
+              book.string());
+
+    names->setCurrentIndex(1);
+    emit names->activated(1);
+    const fs::path beta = started.w().DataSetFolder() / "Beta.txt";
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("edSaveAs"))->text().toStdString(), beta.string());
+    test::SaveScreenshot(dialog, "ImportFromExcel");
+    dialog.findChild<QPushButton*>(QStringLiteral("buImportandSave"))->click();
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  EXPECT_TRUE(unexpected.Texts.empty());
+  EXPECT_EQ(started.m().input.DataSetName, "Beta.txt");
+  EXPECT_EQ(started.w().ExcelImport.Dialogs.ChooseWorkbook, nullptr);  // the window's dialogs went with it
+}
+
+TEST(ImportFromExcelWindow, ClosedWithoutImportLoadsNothingAndShowsTheMessagesOverIt) {
+  StartedWindow started;
+  const std::string before = started.m().input.DataSetName;
+  test::MessageBoxAnswers answers;
+  WithImportWindow(started, [&](gui::ImportFromExcelDialog& dialog) {
+    dialog.findChild<QPushButton*>(QStringLiteral("buImportandSave"))->click();
+    EXPECT_TRUE(dialog.isVisible());
+  });
+  EXPECT_EQ(answers.Texts, std::vector<std::string>{"Output file not selected"});
+  EXPECT_EQ(started.m().input.DataSetName, before);
+}
+
+}  // namespace
+}  // namespace zv
