@@ -8,8 +8,8 @@
 #include "app/Hints.h"
 #include "app/Navigation.h"
 #include "app/Startup.h"
-#include "report/OutputSettings.h"
 #include "dataset/StartupDefaults.h"
+#include "report/OutputSettings.h"
 
 namespace zv {
 
