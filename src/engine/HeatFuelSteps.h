@@ -30,6 +30,8 @@ void CalcSynHydroFuels(Model& m);
 void CalcSynMethanFuels(Model& m);
 void CalcIndividualHeating(Model& m);
 void RegulateIndividualHeatPumps(Model& m);
+// Refuses a run in which a micro-CHP kind needs backup heat from a boiler of efficiency 0.
+void CheckMicroChpBackupBoilers(Model& m);
 void CalcDHGroup1Boilers(Model& m);
 void CalcChp2InitialProduction(Model& m);
 void CalcChp3InitialProduction(Model& m);

@@ -1,7 +1,10 @@
 // Individual heating: demand, solar heat with its stores, boilers, micro-CHP, heat pumps and electric
 // boilers of the nine house kinds, built from the data set.
 #include <algorithm>
+#include <array>
+#include <string>
 
+#include "dataset/Errors.h"
 #include "engine/HeatFuelSeries.h"
 #include "engine/HeatFuelSteps.h"
 #include "engine/HeatShortcuts.h"
@@ -326,6 +329,33 @@ void CalcIndividualHeating(Model& m) {
   }
   CalcMonthlyStatisticsOf({{e.hourarray_hh_heat_demand, e.stat_hh_heat_demand},
                            {e.hourarray_hh_h2chp_storage, e.stat_hh_h2chp_storage}});
+}
+
+namespace {
+
+// How a run error names the micro-CHP kinds, and the data-set key of their boiler's efficiency, in the
+// order of MicroChpHouseKinds.
+struct MicroChpBoilerNames {
+  const char* unit;
+  const char* boilerKey;
+};
+constexpr std::array<MicroChpBoilerNames, 3> kMicroChpBoilerNames{{
+    {"Household hydrogen micro CHP", "input_HH_ngasboiler_eff="},
+    {"Household natural gas micro CHP", "input_HH_ngasboiler_eff="},
+    {"Household biomass micro CHP", "input_HH_bioboiler_eff="},
+}};
+
+}  // namespace
+
+// A backup boiler of efficiency 0 would make its heat from no fuel, and no other unit can take over the
+// hours the micro-CHP unit leaves, so such a run is refused; boilers that no hour needs stop nothing.
+void CheckMicroChpBackupBoilers(Model& m) {
+  const auto kinds = MicroChpHouseKinds(m);
+  static_assert(kinds.size() == kMicroChpBoilerNames.size());
+  for (std::size_t n = 0; n < kinds.size(); ++n)
+    if (kinds[n].boilerEff == 0 && MaxOfHours(kinds[n].boiler) > 0)
+      throw ZorvaError(std::string(kMicroChpBoilerNames[n].unit) + " needs its backup boiler, but " +
+                       kMicroChpBoilerNames[n].boilerKey + " is 0");
 }
 
 }  // namespace zv

@@ -169,6 +169,22 @@ TEST(MarketRunHouseholds, AUnitWithoutEfficiencyMakesNoHeatFromNothing) {
   }
 }
 
+// A micro-CHP whose backup boiler has efficiency 0 cannot cover the hours its unit leaves: the run
+// refuses, naming the unit and the key. Boilers of efficiency 0 without micro-CHP heat stop nothing.
+TEST(MarketRunHouseholds, AMicroChpWithoutBackupBoilerRefusesTheRun) {
+  for (const test::BackupBoilerCase& c : test::kMicroChpsWithoutBackupBoiler) {
+    auto m = MakeDefaultModel();
+    m->input.Input_Button_Price = "New";
+    c.setUp(m->input);
+    test::ExpectBackupBoilerRefusal(*m, c);
+  }
+  auto m = MakeDefaultModel();
+  m->input.Input_Button_Price = "New";
+  m->input.input_HH_ngasboiler_eff = 0;
+  m->input.input_HH_bioboiler_eff = 0;
+  EXPECT_NO_THROW(RunSimulation(*m));
+}
+
 INSTANTIATE_TEST_SUITE_P(StartupDataSet, MarketRun, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return info.param ? "WithEveryMarketUnit" : "AsItStands";

@@ -109,5 +109,31 @@ TEST(RealisticRun, HouseholdUnitWithoutEfficiencyMakesNoHeatFromNothing) {
   }
 }
 
+// A micro-CHP whose backup boiler has efficiency 0 cannot cover the hours its unit leaves, also where
+// the regulated store evens out the heat: the run refuses, naming the unit and the key.
+TEST(RealisticRun, MicroChpWithoutBackupBoilerRefusesTheRun) {
+  for (const test::BackupBoilerCase& c : test::kMicroChpsWithoutBackupBoiler) {
+    auto m = test::MakeRealisticModel("000000000", false);
+    c.setUp(m->input);
+    test::ExpectBackupBoilerRefusal(*m, c);
+  }
+}
+
+// Backup boilers of efficiency 0 that no hour needs stop nothing: without micro-CHP heat, and with a
+// micro-CHP that covers its whole peak demand.
+TEST(RealisticRun, BackupBoilersOfEfficiency0RunWhereNoHourNeedsThem) {
+  auto m = test::MakeRealisticModel("000000000", false);
+  m->input.input_HH_ngasboiler_eff = 0;
+  m->input.input_HH_bioboiler_eff = 0;
+  ASSERT_NO_THROW(RunSimulation(*m));
+  m->input.input_HH_NgasCHP_heat = 8.784;
+  m->input.input_HH_NgasCHP_CapLimit = 1;
+  ASSERT_NO_THROW(RunSimulation(*m));
+  const auto& e = m->engine;
+  EXPECT_GT(AnnualSumTWh(e.hourarray_hh_ngaschp_heat), 8);
+  EXPECT_EQ(MaxOfHours(e.hourarray_hh_ngaschp_boiler), 0);
+  EXPECT_TRUE(test::HouseholdHeatBalances(e, test::kNgasChpSeries, 1e-6));
+}
+
 }  // namespace
 }  // namespace zv

@@ -6,7 +6,9 @@
 
 #include <cmath>
 
+#include "dataset/Errors.h"
 #include "engine/Model.h"
+#include "engine/RunDriver.h"
 
 namespace zv::test {
 
@@ -24,6 +26,18 @@ inline constexpr HouseKindSeries kNgasChpSeries{
     &EngineSeries::hourarray_hh_ngaschp_heat,    &EngineSeries::hourarray_hh_ngaschp_boiler,
     &EngineSeries::hourarray_hh_ngaschp_storage, &EngineSeries::hourarray_hh_ngaschp_fuel_a,
     &EngineSeries::hourarray_hh_ngaschp_fuel_b,  &HeatFuelState::HouseholdNgasChpStorageStart};
+
+// Biomass and hydrogen micro-CHP, the same series of their kinds.
+inline constexpr HouseKindSeries kBioChpSeries{
+    &EngineSeries::hourarray_hh_biochp_demand,  &EngineSeries::hourarray_hh_biochp_solar,
+    &EngineSeries::hourarray_hh_biochp_heat,    &EngineSeries::hourarray_hh_biochp_boiler,
+    &EngineSeries::hourarray_hh_biochp_storage, &EngineSeries::hourarray_hh_biochp_fuel_a,
+    &EngineSeries::hourarray_hh_biochp_fuel_b,  &HeatFuelState::HouseholdBioChpStorageStart};
+inline constexpr HouseKindSeries kH2ChpSeries{
+    &EngineSeries::hourarray_hh_h2chp_demand,  &EngineSeries::hourarray_hh_h2chp_solar,
+    &EngineSeries::hourarray_hh_h2chp_heat,    &EngineSeries::hourarray_hh_h2chp_boiler,
+    &EngineSeries::hourarray_hh_h2chp_storage, &EngineSeries::hourarray_hh_h2chp_fuel_a,
+    &EngineSeries::hourarray_hh_h2chp_fuel_b,  &HeatFuelState::HouseholdH2ChpStorageStart};
 
 // Heat pumps: the electric boilers' top-up is the backup, its heat equal to its electricity.
 inline constexpr HouseKindSeries kHeatPumpSeries{
@@ -68,6 +82,40 @@ inline constexpr HouseholdUnitCase kHouseholdUnitsWithoutEfficiency[] = {
      kHeatPumpSeries},
 };
 
+// Micro-CHP that cover half their peak demand, so their backup boilers must make heat, with the boilers'
+// efficiency 0 (the page accepts it): nothing else could make that heat, so the run refuses with `message`.
+struct BackupBoilerCase {
+  const char* name;
+  void (*setUp)(InputDataSet&);
+  HouseKindSeries kind;
+  const char* message;
+};
+inline constexpr BackupBoilerCase kMicroChpsWithoutBackupBoiler[] = {
+    {"natural gas micro CHP",
+     [](InputDataSet& in) {
+       in.input_HH_NgasCHP_heat = 8.784;
+       in.input_HH_NgasCHP_CapLimit = 0.5;
+       in.input_HH_ngasboiler_eff = 0;
+     },
+     kNgasChpSeries,
+     "Household natural gas micro CHP needs its backup boiler, but input_HH_ngasboiler_eff= is 0"},
+    {"biomass micro CHP with a store",
+     [](InputDataSet& in) {
+       in.input_HH_BioCHP_heat = 8.784;
+       in.input_HH_BioCHP_CapLimit = 0.5;
+       in.input_HH_BioCHP_storage = 1;
+       in.input_HH_bioboiler_eff = 0;
+     },
+     kBioChpSeries, "Household biomass micro CHP needs its backup boiler, but input_HH_bioboiler_eff= is 0"},
+    {"hydrogen micro CHP",
+     [](InputDataSet& in) {
+       in.input_HH_H2CHP_heat = 8.784;
+       in.input_HH_H2CHP_CapLimit = 0.5;
+       in.input_HH_ngasboiler_eff = 0;
+     },
+     kH2ChpSeries, "Household hydrogen micro CHP needs its backup boiler, but input_HH_ngasboiler_eff= is 0"},
+};
+
 // `tolerance` in MW.
 inline ::testing::AssertionResult HouseholdHeatBalances(const EngineState& e, const HouseKindSeries& k,
                                                         double tolerance) {
@@ -87,6 +135,19 @@ inline ::testing::AssertionResult HouseholdHeatBalances(const EngineState& e, co
     previous = content;
   }
   return ::testing::AssertionSuccess();
+}
+
+// Runs `m` and expects the refusal of case `c`; a run that goes on shows the backup heat it made from
+// nothing.
+inline void ExpectBackupBoilerRefusal(Model& m, const BackupBoilerCase& c) {
+  try {
+    RunSimulation(m);
+  } catch (const ZorvaError& error) {
+    EXPECT_STREQ(error.what(), c.message) << c.name;
+    return;
+  }
+  ADD_FAILURE() << c.name << ": the run went on";
+  EXPECT_TRUE(HouseholdHeatBalances(m.engine, c.kind, 1e-6)) << c.name;
 }
 
 }  // namespace zv::test
