@@ -1,5 +1,5 @@
-// The printed report of a simulation run as a document: one or two landscape pages of the input
-// specification, the monthly balances, the fuel balance, district-heating and renewable production,
+// The printed report of a simulation run as a document: one or two landscape pages of the inputs,
+// the monthly balances, the fuel balance, district-heating and renewable production,
 // annual costs and the gas grid. Built from the model without changing it, every number written before
 // any device is opened.
 #pragma once

@@ -1,4 +1,4 @@
-// Page 1 of the printed report: the input specification in four columns between the title rule and the
+// Page 1 of the printed report: the inputs in four columns between the title rule and the
 // "Output" line: demands, district heating, power sources, plants of groups 2 and 3, storages, regulation,
 // market, fuel price level, storage and electrolyser plants and fuel use by sector.
 #include <string>

@@ -1,5 +1,5 @@
-// Page 2 of the printed report: the monthly district-heating production of the three groups, the RES
-// specification columns beside them, and the own use of industrial CHP heat.
+// Page 2 of the printed report: the monthly district-heating production of the three groups, the
+// renewable-source columns beside them, and the own use of industrial CHP heat.
 #include <string>
 
 #include "report/PrintedReportBlocks.h"
