@@ -70,6 +70,7 @@ void DumpItem(const ReportText& t, std::string& out) {
       AppendY(out, t.Fit->WrapY);
     }
     if (t.Fit->SmallestPercent != 100) Append(out, {" min ", std::to_string(t.Fit->SmallestPercent), "%"});
+    if (t.Fit->KeepBaseline) out += " baseline";
   }
   Append(out, {" \"", t.Text, "\""});
 }

@@ -68,12 +68,14 @@ enum class TooWide {
 
 // A text that must end before a column: the painter takes the largest font from Font down to the
 // smallest allowed (in whole pixels) with which the text ends before EndBefore, else it does what
-// WhenTooWide says.
+// WhenTooWide says. With KeepBaseline a line in a smaller font stands on the baseline of its own font
+// (its cell ends where the full cell ends), level with the other texts of its line.
 struct TextFit {
   GridX EndBefore = {};
   int SmallestPercent = 100;  // the smallest font's cell in percent of the normal font's
   TooWide WhenTooWide = TooWide::BreakOnce;
   GridY WrapY = {};  // BreakOnce: the line of the rest
+  bool KeepBaseline = false;
   bool operator==(const TextFit&) const = default;
 };
 
@@ -150,7 +152,8 @@ int FontCellHeight(ReportFont font, const ReportGrid& grid);
 //   "1.31 text  @30 r29 normal \"Grid\""            (starts where item 30 starts)
 //   "1.3  rule  heavy c2 r2 - cW-2 r2"
 //   "1.1  logo  cW-8 r3 - cW-3 r10"
-// A text with a fit adds "fit<cW-3 wrap r44.5" or "fit<c86 cut", and " min 75%" where it is set.
+// A text with a fit adds "fit<cW-3 wrap r44.5" or "fit<c86 cut", and " min 75%" and " baseline" where
+// they are set.
 std::string DumpPrintedReport(const ReportDocument& document);
 
 }  // namespace zv

@@ -68,14 +68,18 @@ void PlaceFitted(const ReportText& t, int x, int y, const ReportGrid& grid, cons
   const int limit = ToDeviceX(t.Fit->EndBefore, grid);
   const int normal = FontCellHeight(ReportFont::Normal, grid);
   const int smallest = std::max(1, normal * t.Fit->SmallestPercent / 100);
-  for (int cell = FontCellHeight(t.Font, grid); cell >= smallest; --cell) {
+  const int full = FontCellHeight(t.Font, grid);
+  // The top of a line in a smaller font: the text's own, or lower by the cells' difference so that the
+  // letters stand on the line's baseline.
+  const auto top = [&](int cell) { return t.Fit->KeepBaseline ? y + full - cell : y; };
+  for (int cell = full; cell >= smallest; --cell) {
     if (x + width(t.Text, cell) < limit) {
-      out.emplace_back(PlacedText{x, y, cell, t.Text});
+      out.emplace_back(PlacedText{x, top(cell), cell, t.Text});
       return;
     }
   }
   if (t.Fit->WhenTooWide == TooWide::Cut) {
-    out.emplace_back(PlacedText{x, y, smallest, CutToFit(t.Text, x, smallest, limit, width)});
+    out.emplace_back(PlacedText{x, top(smallest), smallest, CutToFit(t.Text, x, smallest, limit, width)});
     return;
   }
   std::optional<Break> parts;
@@ -88,10 +92,10 @@ void PlaceFitted(const ReportText& t, int x, int y, const ReportGrid& grid, cons
     parts = BreakAt(t.Text, x, cell, limit, false, width);
   }
   if (!parts) {
-    out.emplace_back(PlacedText{x, y, smallest, t.Text});  // no blank to break at: it runs on
+    out.emplace_back(PlacedText{x, top(smallest), smallest, t.Text});  // no blank to break at: it runs on
     return;
   }
-  out.emplace_back(PlacedText{x, y, cell, std::move(parts->First)});
+  out.emplace_back(PlacedText{x, top(cell), cell, std::move(parts->First)});
   if (!TrimBlanks(parts->Rest, true).empty())
     out.emplace_back(PlacedText{x, ToDeviceY(t.Fit->WrapY, grid), cell, std::move(parts->Rest)});
 }

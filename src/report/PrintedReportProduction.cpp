@@ -120,8 +120,10 @@ void AddRenewableColumns(ReportPageBuilder& b, const Model& m) {
     // smaller font, and is cut when even that is too wide, so that every heading stays in its column
     // under its "RESn".
     if (c.Named > 0)
-      column.Line2Fit = TextFit{
-          .EndBefore = Col(c.Edge), .SmallestPercent = kNameSmallestPercent, .WhenTooWide = TooWide::Cut};
+      column.Line2Fit = TextFit{.EndBefore = Col(c.Edge),
+                                .SmallestPercent = kNameSmallestPercent,
+                                .WhenTooWide = TooWide::Cut,
+                                .KeepBaseline = true};
     AddStatisticsColumn(b, kRows, column, e.*c.Record, scale);
   }
 }

@@ -127,7 +127,8 @@ TEST(ReportLayout, TheOutputLineShrinksThenBreaksOnce) {
 // A column heading's type name between column 10 and column 19 (297 px from its start at 330): the
 // normal font (33 px cells) while it fits, a smaller one down to 3/4 of it (24 px, 12 px a byte with this
 // stand-in), else cut in that font after the last letter that leaves room for the "." (blanks before the
-// cut dropped, never inside a letter's bytes). The label "RES2" above it stays as it is.
+// cut dropped, never inside a letter's bytes), a smaller font on its line's baseline (its cell ending at
+// 340 + 33 px). The label "RES2" above it stays as it is.
 TEST(ReportLayout, AColumnHeadingsNameShrinksThenIsCut) {
   struct Case {
     std::string name;
@@ -146,11 +147,12 @@ TEST(ReportLayout, AColumnHeadingsNameShrinksThenIsCut) {
     ReportPage page;
     page.Items.emplace_back(TextItem(Col(10), Row(15), " RES2"));
     ReportText name = TextItem(Col(10), Row(17), c.name);
-    name.Fit = TextFit{.EndBefore = Col(19), .SmallestPercent = 75, .WhenTooWide = TooWide::Cut};
+    name.Fit = TextFit{
+        .EndBefore = Col(19), .SmallestPercent = 75, .WhenTooWide = TooWide::Cut, .KeepBaseline = true};
     page.Items.emplace_back(name);
     std::vector<PlacedText> texts;
     for (const PlacedItem& item : LayOut(page)) texts.push_back(std::get<PlacedText>(item));
-    EXPECT_EQ(texts, (std::vector<PlacedText>{{330, 300, 33, " RES2"}, {330, 340, c.cell, c.shown}}))
+    EXPECT_EQ(texts, (std::vector<PlacedText>{{330, 300, 33, " RES2"}, {330, 373 - c.cell, c.cell, c.shown}}))
         << c.name;
     EXPECT_LT(330 + HalfCellPerCharacter(c.shown, c.cell), ToDeviceX(Col(19), kGrid)) << c.name;
   }
