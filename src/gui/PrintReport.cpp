@@ -84,9 +84,14 @@ void DrawPage(QPainter& painter, const std::vector<PlacedItem>& items, ReportFon
   for (const PlacedItem& item : items) {
     if (const auto* text = std::get_if<PlacedText>(&item)) {
       const ReportFonts::Face& face = fonts.ForCell(text->CellHeight);
+      const QString shown = QString::fromStdString(text->Text);
+      // Each text stands on white that covers whatever was drawn under its cell (its advance wide,
+      // blanks included, and its cell high).
+      painter.fillRect(QRectF(text->X, text->Y, face.Metrics.horizontalAdvance(shown), text->CellHeight),
+                       Qt::white);
       painter.setFont(face.Font);
       // Placed by the top-left corner of its character cell: the baseline lies one ascent below it.
-      painter.drawText(QPointF(text->X, text->Y + face.Metrics.ascent()), QString::fromStdString(text->Text));
+      painter.drawText(QPointF(text->X, text->Y + face.Metrics.ascent()), shown);
     } else if (const auto* rule = std::get_if<PlacedRule>(&item)) {
       painter.setPen(QPen(Qt::black, rule->PenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
       painter.drawLine(rule->X1, rule->Y1, rule->X2, rule->Y2);
@@ -122,7 +127,6 @@ void PaintReport(const ReportDocument& document, QPagedPaintDevice& device) {
   QPainter painter;
   if (!painter.begin(&device)) throw ZorvaError("The printer cannot start the print job");
   try {
-    painter.setBackgroundMode(Qt::TransparentMode);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setPen(Qt::black);
     for (std::size_t p = 0; p < pages.size(); ++p) {

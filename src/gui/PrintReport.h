@@ -24,7 +24,7 @@ QPageLayout ReportPdfPageLayout();
 
 // Draws the document on a paged device (a printer, a PDF writer, a preview): the grid from the device's
 // paint rectangle, one device page per document page, the report's font ("Arial") sized from its cell
-// height, texts black on a transparent background, pens scaled to the device's resolution, our logo.
+// height, texts black on white covering their cells, pens scaled to the device's resolution, our logo.
 // Every page is laid out before the device is opened, so a position that cannot be placed raises before
 // anything is drawn. An error while drawing on a printer aborts its job. Raises ZorvaError when the device
 // cannot start, add a page or finish.
