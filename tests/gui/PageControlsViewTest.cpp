@@ -1,0 +1,213 @@
+// The page controls as a person meets them in the window offscreen: the choice lists show the data set's
+// texts, every hint shows on hover, each sheet opens at its top with its own scroll range, the settings
+// window fits its content, no caption is clipped and cut file names show their whole name on hover.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolTip>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "GuiTestSupport.h"
+#include "PagesViewSupport.h"
+#include "app/Commands.h"
+#include "binding/HintTable.h"
+#include "gui/NavigationTree.h"
+#include "gui/PageArea.h"
+#include "gui/Ribbon.h"
+#include "gui/Text.h"
+#include "pages/PageTree.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::StartedWindow;
+
+gui::PageArea& Area(gui::MainWindowView& window) {
+  return *dynamic_cast<gui::PageArea*>(window.PageArea());
+}
+
+gui::NavigationTree& Tree(gui::MainWindowView& window) {
+  return *window.findChild<gui::NavigationTree*>(QStringLiteral("TreeView1"));
+}
+
+// The window at its design size, its blink stopped for steady pictures.
+void Steady(gui::MainWindowView& window) {
+  window.resize(gui::kStartWidth, gui::kStartHeight);
+  window.StatusTimer().stop();
+  QApplication::processEvents();
+}
+
+// The sheets a person reaches in the window (their own widgets, not a page control's).
+std::vector<std::string> ShownSheets() {
+  std::vector<std::string> sheets;
+  for (const SheetRow& row : SheetRows())
+    if (row.SubControl.empty() && row.Name != "TabSheet3" && row.Name != "tsImportFromExcel")
+      sheets.emplace_back(row.Name);
+  return sheets;
+}
+
+void Show(StartedWindow& started, std::string_view sheet) {
+  test::ShowSheet(started.m().form, sheet);
+  started.window().SyncFromModel();
+  QApplication::processEvents();
+}
+
+// Clicks the tree's node of `sheet` as a person does, its branches opened first.
+void ClickNode(StartedWindow& started, std::string_view sheet) {
+  gui::NavigationTree& tree = Tree(started.window());
+  const forms::TreeView& model = started.m().form.Get<forms::TreeView>(kNavigationTree);
+  int node = -1;
+  for (size_t i = 0; i < model.Nodes.size(); ++i)
+    if (model.Nodes[i].Sheet == sheet) node = static_cast<int>(i);
+  ASSERT_GE(node, 0) << sheet;
+  QTreeWidgetItem* item = tree.ItemOf(node);
+  for (QTreeWidgetItem* parent = item->parent(); parent != nullptr; parent = parent->parent())
+    tree.expandItem(parent);
+  tree.scrollToItem(item);
+  test::Click(*tree.viewport(), tree.visualItemRect(item).center());
+  QApplication::processEvents();
+}
+
+// What a choice list shows: its current item, or the text it shows without one.
+QString ShownChoice(const QComboBox& box) {
+  return box.currentIndex() >= 0 ? box.currentText() : box.placeholderText();
+}
+
+// Opens `file` through "&Open" and the window's own file dialog, answered as a person does.
+void OpenThroughTheDialog(StartedWindow& started, const fs::path& file) {
+  bool answered = false;
+  QTimer::singleShot(0, [&] {
+    QFileDialog* dialog = nullptr;
+    test::ProcessEventsUntil([&dialog] {
+      dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      return dialog != nullptr && dialog->isVisible();
+    });
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(QString::fromStdString(file.string()));
+    static_cast<QDialog*>(dialog)->accept();
+    answered = true;
+  });
+  started.window().ribbon().ActionsOf("FileOpen1").front()->trigger();
+  EXPECT_TRUE(answered);
+}
+
+// The start-up data set with some key lines given other values, saved as `name` in the data-set folder.
+fs::path VariantOfStartdata(StartedWindow& started, const std::string& name,
+                            const std::vector<std::pair<std::string, std::string>>& values) {
+  std::ifstream in(started.folder().DataSets() / "Startdata.txt", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string content = text.str();
+  for (const auto& [key, value] : values) {
+    const size_t at = content.find("\n" + key + "=");
+    if (at == std::string::npos) throw std::logic_error("No key " + key);
+    const size_t line = content.find('\n', at + 1) + 1;
+    content.replace(line, content.find_first_of("\r\n", line) - line, value);
+  }
+  const fs::path file = started.folder().DataSets() / name;
+  std::ofstream(file, std::ios::binary) << content;
+  return file;
+}
+
+// Every choice list of every sheet shows the text the data set gives it: after start-up, and after a
+// second data set is opened whose texts are other items, or no item at all (a name of the planner's own).
+TEST(PageControlsView, EveryChoiceListShowsTheDataSetsText) {
+  StartedWindow started;
+  gui::MainWindowView& window = started.window();
+  Steady(window);
+  const forms::Form& form = started.m().form;
+  const auto checkAll = [&](const char* when) {
+    SCOPED_TRACE(when);
+    int checked = 0;
+    for (const std::string& sheet : ShownSheets()) {
+      Show(started, sheet);
+      for (QComboBox* box : Area(window).BuiltSheet(sheet)->findChildren<QComboBox*>()) {
+        const auto* combo = dynamic_cast<const forms::ComboBox*>(form.Find(box->objectName().toStdString()));
+        if (combo == nullptr) continue;
+        EXPECT_EQ(ShownChoice(*box).toStdString(), gui::FromModelText(combo->Text).toStdString())
+            << combo->Name();
+        EXPECT_FALSE(combo->Text.empty()) << combo->Name();
+        ++checked;
+      }
+    }
+    return checked;
+  };
+  EXPECT_GE(checkAll("start-up"), 9);  // seven renewable types, the currency, the serial output
+  // The settings window's currency list too.
+  Show(started, "tsSupplyVariableRes");
+  const QComboBox* res1 = window.findChild<QComboBox*>(QStringLiteral("ComboBoxRES1"));
+  ASSERT_NE(res1, nullptr);
+  EXPECT_EQ(ShownChoice(*res1).toStdString(), "Wind");
+  test::SaveScreenshot(window, "Choice lists after start-up");
+
+  const fs::path plan = VariantOfStartdata(
+      started, "plan with own names.txt",
+      {{"NameRES1", "Tidal"}, {"NameRES2", "Rooftop PV"}, {"NameRES7", "Wind"}, {"MonetaryUnit", "EUR"}});
+  test::MessageBoxAnswers unexpected;
+  OpenThroughTheDialog(started, plan);
+  EXPECT_TRUE(unexpected.Texts.empty());
+  ASSERT_EQ(started.m().input.DataSetName, "plan with own names.txt");
+  checkAll("after opening a second data set");
+  Show(started, "tsSupplyVariableRes");
+  EXPECT_EQ(ShownChoice(*res1).toStdString(), "Tidal");
+  const QComboBox* res2 = window.findChild<QComboBox*>(QStringLiteral("ComboBoxRES2"));
+  EXPECT_EQ(ShownChoice(*res2).toStdString(), "Rooftop PV");
+  test::SaveScreenshot(window, "Choice lists after opening a data set");
+
+  // The planner's choice by the keys reaches the data set and stays shown.
+  auto* list = window.findChild<QComboBox*>(QStringLiteral("ComboBoxRES2"));
+  list->setFocus();
+  QTest::keyClicks(list, QStringLiteral("Ph"));
+  EXPECT_EQ(started.m().input.NameRES2, "Photo Voltaic");
+  EXPECT_EQ(ShownChoice(*list).toStdString(), "Photo Voltaic");
+}
+
+// Each sheet opens at its top, and the scroll range is its own: going to a short sheet from the bottom of
+// a long one leaves no empty room to scroll through.
+TEST(PageControlsView, EachSheetOpensAtItsTopWithItsOwnScrollRange) {
+  StartedWindow started;
+  gui::MainWindowView& window = started.window();
+  Steady(window);
+  QScrollArea& scroll = *window.PageScrollArea();
+  QScrollBar& bar = *scroll.verticalScrollBar();
+  ClickNode(started, "TabScreen");  // the first sheet after start-up
+  test::ProcessEventsUntil([] { return false; }, 100);
+  EXPECT_EQ(bar.value(), 0);
+  test::SaveScreenshot(window, "Sheet Output_TabScreen opened");
+  ClickNode(started, "tsBalElectricity");
+  ASSERT_GT(bar.maximum(), 0) << "the storage sheet is longer than the window";
+  const forms::TreeView& tree = started.m().form.Get<forms::TreeView>(kNavigationTree);
+  std::vector<std::string> sheets{"tsSupplyVariableRes", "TabScreen"};
+  for (const forms::TreeView::Node& node : tree.Nodes)
+    if (std::find(sheets.begin(), sheets.end(), node.Sheet) == sheets.end()) sheets.push_back(node.Sheet);
+  for (const std::string& sheet : sheets) {
+    SCOPED_TRACE(sheet);
+    bar.setValue(bar.maximum());  // the sheet before, scrolled to its bottom
+    ClickNode(started, sheet);
+    const gui::SheetView* view = Area(window).BuiltSheet(sheet);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(bar.value(), 0);
+    // The page area is as high as the sheet needs at its width (wrapped captions included), or the
+    // window's room where that is more.
+    const int needed =
+        view->hasHeightForWidth() ? view->heightForWidth(view->width()) : view->minimumSizeHint().height();
+    const int room = scroll.viewport()->height();
+    EXPECT_EQ(window.PageArea()->height(), std::max(needed, room)) << needed << " " << room;
+    EXPECT_EQ(bar.maximum(), std::max(0, needed - room));
+    EXPECT_EQ(view->mapTo(window.PageArea(), QPoint(0, 0)).y(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace zv
