@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -20,6 +21,7 @@
 #include "GuiTestSupport.h"
 #include "PagesViewSupport.h"
 #include "app/Commands.h"
+#include "app/Hints.h"
 #include "binding/HintTable.h"
 #include "gui/NavigationTree.h"
 #include "gui/PageArea.h"
@@ -171,6 +173,119 @@ TEST(PageControlsView, EveryChoiceListShowsTheDataSetsText) {
   QTest::keyClicks(list, QStringLiteral("Ph"));
   EXPECT_EQ(started.m().input.NameRES2, "Photo Voltaic");
   EXPECT_EQ(ShownChoice(*list).toStdString(), "Photo Voltaic");
+}
+
+// Takes a shown tooltip away at once (its own hiding waits a moment), so the next hover starts clean.
+void HideTip() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->inherits("QTipLabel")) top->hide();
+}
+
+// A picture of the window with the tooltip it shows drawn where it stands (a window of its own).
+void SaveWithTip(QWidget& window, const std::string& name) {
+  QApplication::processEvents();
+  QPixmap picture = window.grab();
+  QPainter painter(&picture);
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->inherits("QTipLabel") && top->isVisible())
+      painter.drawPixmap(top->mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0)), top->grab());
+  painter.end();
+  QDir().mkpath(QStringLiteral(ZV_TEST_OUTPUT_DIR));
+  picture.save(QStringLiteral(ZV_TEST_OUTPUT_DIR "/") + QString::fromStdString(name) + ".png");
+}
+
+// The tooltip a hover over `widget` shows (a help event at its middle, as the window system sends it when
+// the mouse rests there); empty when none shows.
+QString HoverTip(QWidget& widget) {
+  HideTip();
+  const QPoint middle = widget.rect().center();
+  QHelpEvent help(QEvent::ToolTip, middle, widget.mapToGlobal(middle));
+  QApplication::sendEvent(&widget, &help);
+  return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// The widget of a hint control on its sheet, shown and scrolled into view.
+QWidget* ShownHintWidget(StartedWindow& started, const HintRow& row) {
+  const forms::Form& form = started.m().form;
+  const forms::Control& control = *form.Find(row.Control);
+  Show(started, SheetOfPath(form, control.Page())->Name());
+  QWidget* widget = started.window().Bindings().WidgetOf(control);
+  if (widget != nullptr) started.window().PageScrollArea()->ensureWidgetVisible(widget);
+  return widget;
+}
+
+// With "&Show Hints*" on, every one of the 25 hinted controls shows its hint when the mouse rests on it;
+// with it off, none does.
+TEST(PageControlsView, EveryHintShowsOnHoverWhileHintsAreOn) {
+  StartedWindow started;
+  gui::MainWindowView& window = started.window();
+  Steady(window);
+  ASSERT_EQ(HintRows().size(), kHintCount);
+  for (const HintRow& row : HintRows()) {
+    SCOPED_TRACE(row.Control);
+    QWidget* widget = ShownHintWidget(started, row);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->isVisible());
+    EXPECT_EQ(HoverTip(*widget).indexOf(QString::fromUtf8(row.Text.data(), row.Text.size())), -1);
+  }
+  window.ribbon().ActionsOf("actShowHint").front()->trigger();
+  for (const HintRow& row : HintRows()) {
+    SCOPED_TRACE(row.Control);
+    QWidget* widget = ShownHintWidget(started, row);
+    ASSERT_NE(widget, nullptr);
+    const QString tip = HoverTip(*widget);
+    EXPECT_TRUE(tip.endsWith(gui::FromModelText(std::string(row.Text)))) << tip.toStdString();
+    EXPECT_EQ(widget->toolTipDuration(), kLongHintHidePause);
+  }
+  // The mouse resting on a caption, through the window system's own hover.
+  QWidget* total = ShownHintWidget(started, HintRows()[8]);  // "Total electricity demand*"
+  ASSERT_EQ(std::string(HintRows()[8].Control), "Label38");
+  HideTip();
+  QTest::mouseMove(total, total->rect().center());
+  EXPECT_TRUE(test::ProcessEventsUntil([] { return QToolTip::isVisible(); }, 3000));
+  EXPECT_EQ(QToolTip::text().toStdString(), HintRows()[8].Text);
+  SaveWithTip(window, "Hint on hover");
+  QToolTip::hideText();
+}
+
+// A distribution's file name cut in its label shows its whole name when the mouse rests on it; one shown
+// whole has no tooltip. On every sheet, and through the window system's own hover on the transport
+// sheet, whose names differ only at their end.
+TEST(PageControlsView, CutFileNamesShowTheirWholeNameOnHover) {
+  StartedWindow started;
+  gui::MainWindowView& window = started.window();
+  Steady(window);
+  const forms::Form& form = started.m().form;
+  int cut = 0;
+  for (const SheetLayout& layout : SheetLayouts()) {
+    for (const LayoutLine& line : layout.Lines) {
+      if (line.File.empty()) continue;
+      SCOPED_TRACE(std::string(line.File));
+      Show(started, SheetOfPath(form, layout.Sheet)->Name());
+      auto* label = qobject_cast<QLabel*>(window.Bindings().WidgetOf(*form.Find(line.File)));
+      ASSERT_NE(label, nullptr);
+      if (!label->isVisible()) continue;
+      window.PageScrollArea()->ensureWidgetVisible(label);
+      const QString name = gui::FromModelText(form.label(line.File).Caption);
+      const bool whole = label->fontMetrics().horizontalAdvance(name) <= label->contentsRect().width();
+      EXPECT_EQ(HoverTip(*label), whole ? QString() : name) << name.toStdString();
+      cut += whole ? 0 : 1;
+    }
+  }
+  EXPECT_GE(cut, 3);  // the transport sheet's long names at least
+
+  Show(started, "tsDemandTransport");
+  for (const char* file : {"Hour_file_transport_h2", "Hour_file_transport_V2G"}) {
+    SCOPED_TRACE(file);
+    QWidget* label = window.Bindings().WidgetOf(form.label(file));
+    HideTip();
+    QTest::mouseMove(label, label->rect().center());
+    EXPECT_TRUE(test::ProcessEventsUntil([] { return QToolTip::isVisible(); }, 3000));
+    EXPECT_EQ(QToolTip::text(), gui::FromModelText(form.label(file).Caption));
+    SaveWithTip(window, std::string("File name on hover ") + file);
+    QTest::mouseMove(window.TreePanel());  // away, so the next rest is a new one
+  }
+  HideTip();
 }
 
 // Each sheet opens at its top, and the scroll range is its own: going to a short sheet from the bottom of
