@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -16,6 +17,7 @@
 #include <QToolTip>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "GuiTestSupport.h"
@@ -26,6 +28,7 @@
 #include "gui/NavigationTree.h"
 #include "gui/PageArea.h"
 #include "gui/Ribbon.h"
+#include "gui/SettingsDialog.h"
 #include "gui/Text.h"
 #include "pages/PageTree.h"
 
@@ -286,6 +289,66 @@ TEST(PageControlsView, CutFileNamesShowTheirWholeNameOnHover) {
     QTest::mouseMove(window.TreePanel());  // away, so the next rest is a new one
   }
   HideTip();
+}
+
+// Runs `look` on the settings window while "Se&ttings" shows it, then closes it.
+void WithSettingsWindow(StartedWindow& started, const std::function<void(QDialog&)>& look) {
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    QDialog* dialog = nullptr;
+    test::ProcessEventsUntil([&dialog] {
+      dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      return dialog != nullptr && dialog->isVisible();
+    });
+    ASSERT_NE(dialog, nullptr);
+    QApplication::processEvents();  // the layout's pending requests, as before the first paint
+    look(*dialog);
+    shown = true;
+    dialog->reject();
+  });
+  started.window().ribbon().ActionsOf("actShowSettings").front()->trigger();
+  EXPECT_TRUE(shown);
+}
+
+// The settings window fits what it shows at every opening: with the monetary-unit warning after
+// "Currency" (nothing squashed) and without it again (no empty band); never below the design's size.
+TEST(PageControlsView, TheSettingsWindowFitsItsContentAtEveryOpening) {
+  StartedWindow started;
+  gui::MainWindowView& window = started.window();
+  Steady(window);
+  const auto check = [](QDialog& dialog, bool warning) {
+    SCOPED_TRACE(warning ? "with the warning" : "without the warning");
+    auto* panel = dialog.findChild<QWidget*>(QStringLiteral("paSettings"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label991"))->isVisible(), warning);
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());  // the user cannot drag its border
+    EXPECT_EQ(dialog.size(), dialog.sizeHint().expandedTo(QSize(gui::kSettingsWidth, gui::kSettingsHeight)));
+    const QPoint off = dialog.frameGeometry().center() - dialog.screen()->availableGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 2) << "centred on the screen";
+    // Every widget shown has at least the height it asks for: no row is squashed.
+    for (QWidget* widget : panel->findChildren<QWidget*>()) {
+      if (!widget->isVisible() || widget->minimumSizeHint().height() <= 0) continue;
+      EXPECT_GE(widget->height(), widget->minimumSizeHint().height()) << widget->objectName().toStdString();
+    }
+    for (QAbstractButton* unit : panel->findChildren<QAbstractButton*>())
+      EXPECT_GE(unit->height(), unit->sizeHint().height()) << unit->text().toStdString();
+  };
+  QSize plain;
+  WithSettingsWindow(started, [&](QDialog& dialog) {
+    check(dialog, false);
+    plain = dialog.size();
+  });
+  window.ribbon().ActionsOf("actChangeCurrency").front()->trigger();
+  WithSettingsWindow(started, [&](QDialog& dialog) {
+    check(dialog, true);
+    EXPECT_GT(dialog.height(), plain.height());
+    test::SaveScreenshot(dialog, "Settings window after Currency");
+  });
+  WithSettingsWindow(started, [&](QDialog& dialog) {
+    check(dialog, false);
+    EXPECT_EQ(dialog.size(), plain);
+    test::SaveScreenshot(dialog, "Settings window");
+  });
 }
 
 // Each sheet opens at its top, and the scroll range is its own: going to a short sheet from the bottom of
