@@ -219,7 +219,9 @@ class GroupBuilder {
     auto* holder = new QWidget(parent);
     auto* layout = new QHBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Bound(name, holder, role), 0, Qt::AlignLeft | Qt::AlignVCenter);
+    // Aligned vertically only: an item aligned sideways counts as unbounded in width, and a wrapped caption
+    // would then be given the height of one line (its height taken at a width it never gets).
+    layout->addWidget(Bound(name, holder, role), 0, Qt::AlignVCenter);
     own.push_back(holder);
     return holder;
   }

@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "GuiTestSupport.h"
@@ -82,6 +84,13 @@ void ClickNode(StartedWindow& started, std::string_view sheet) {
   tree.scrollToItem(item);
   test::Click(*tree.viewport(), tree.visualItemRect(item).center());
   QApplication::processEvents();
+}
+
+// The name of a sheet's picture: "Sheet Supply_Waste".
+std::string PictureName(const std::string& sheet) {
+  std::string name = "Sheet " + SheetPath(sheet);
+  std::replace(name.begin(), name.end(), '/', '_');
+  return name;
 }
 
 // What a choice list shows: its current item, or the text it shows without one.
@@ -349,6 +358,49 @@ TEST(PageControlsView, TheSettingsWindowFitsItsContentAtEveryOpening) {
     EXPECT_EQ(dialog.size(), plain);
     test::SaveScreenshot(dialog, "Settings window");
   });
+}
+
+// No caption is clipped at the window's start size, on any sheet, also with the lines that switches show
+// (the storage market panel, the kilometres of transport, the hydro storage content, the CHP thermal
+// capacity as entered, the heat pump storage limits): a wrapped caption has the height of all its lines,
+// and a one-line text narrower than its place ends in "..." and shows its whole text on hover.
+TEST(PageControlsView, NoCaptionIsClippedOnAnySheet) {
+  StartedWindow started;
+  gui::MainWindowView& window = started.window();
+  Steady(window);
+  const std::map<std::string, std::vector<const char*>> switches = {
+      {"tsBalElectricity", {"CAES"}},
+      {"tsDemandTransport", {"Help"}},
+      {"tsSupplyCentralPower", {"HydroPowerContentButton"}},
+      {"tsSupplyHeatElectricity", {"chp_thermal_cap_button"}},
+      {"tsBalThermal", {"Button36"}},
+  };
+  int wrapped = 0;
+  for (const std::string& sheet : ShownSheets()) {
+    SCOPED_TRACE(sheet);
+    Show(started, sheet);
+    if (const auto found = switches.find(sheet); found != switches.end()) {
+      for (const char* name : found->second) window.findChild<QPushButton*>(QString::fromUtf8(name))->click();
+      QApplication::processEvents();
+    }
+    gui::SheetView& view = *Area(window).BuiltSheet(sheet);
+    for (QLabel* label : view.findChildren<QLabel*>()) {
+      if (!label->isVisible() || label->text().isEmpty()) continue;
+      const std::string text = label->text().toStdString();
+      if (label->wordWrap()) {
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << text;
+        ++wrapped;
+      } else if (label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width()) {
+        window.PageScrollArea()->ensureWidgetVisible(label);
+        EXPECT_TRUE(HoverTip(*label).startsWith(label->text())) << text;
+      } else {
+        EXPECT_GE(label->height(), label->fontMetrics().height()) << text;
+      }
+    }
+    if (switches.count(sheet) > 0) test::SaveScreenshot(view, PictureName(sheet) + " opened");
+  }
+  EXPECT_GT(wrapped, 10);
+  HideTip();
 }
 
 // Each sheet opens at its top, and the scroll range is its own: going to a short sheet from the bottom of
