@@ -511,6 +511,7 @@ PageGenerator::PageGenerator(BoundControls& bindings, const forms::Form& form)
     : bindings_(bindings), form_(form) {
   for (const CaptionRow& row : UnitCaptionRows()) unitLabels_.insert(row.Label);
   for (const CaptionRow& row : CurrencyCaptionRows()) unitLabels_.insert(row.Label);
+  for (const CaptionRow& row : OwnUnitCaptionRows()) unitLabels_.insert(row.Label);
   for (std::span<const BindingRow> table : AllBindingTables())
     for (const BindingRow& row : table)
       if (row.Kind == BoundKind::Edit && row.Enc == Encoding::Text) textEdits_.insert(row.Control);

@@ -6,10 +6,12 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -20,6 +22,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "GuiTestSupport.h"
@@ -33,6 +36,7 @@
 #include "gui/SettingsDialog.h"
 #include "gui/Text.h"
 #include "pages/PageTree.h"
+#include "pages/Units.h"
 
 namespace zv {
 namespace {
@@ -401,6 +405,103 @@ TEST(PageControlsView, NoCaptionIsClippedOnAnySheet) {
   }
   EXPECT_GT(wrapped, 10);
   HideTip();
+}
+
+// Every quantity stands next to its unit: each unit caption (those of the unit tables and our own) shows on
+// its sheet the text the unit settings give, after start-up and after the planner picks GW and EUR in the
+// Settings page's own widgets; the quantities that had none have theirs beside them.
+TEST(PageControlsView, EveryQuantityShowsItsUnitAndTheUnitFollowsTheSettings) {
+  StartedWindow started;
+  gui::MainWindowView& window = started.window();
+  Steady(window);
+  const forms::Form& form = started.m().form;
+  const auto checkAll = [&](const char* when) {
+    SCOPED_TRACE(when);
+    int checked = 0;
+    for (const auto rows : {UnitCaptionRows(), CurrencyCaptionRows(), OwnUnitCaptionRows()}) {
+      for (const CaptionRow& row : rows) {
+        SCOPED_TRACE(std::string(row.Label));
+        if (row.Label == "Label_serie_output") continue;  // the serial output's own unit
+        Show(started, SheetOfPath(form, row.Page)->Name());
+        const std::optional<std::string> text = CaptionText(row.Caption, started.m().input);
+        ASSERT_TRUE(text.has_value());
+        auto* label = qobject_cast<QLabel*>(window.Bindings().WidgetOf(form.label(row.Label)));
+        ASSERT_NE(label, nullptr);
+        if (!label->isVisible()) continue;  // a line a switch shows: it takes its text when it shows
+        EXPECT_EQ(label->text().toStdString(), *text);
+        ++checked;
+      }
+    }
+    EXPECT_GT(checked, 250);
+  };
+  checkAll("start-up");
+
+  // The quantities that had no unit, with theirs beside them in their group.
+  struct Case {
+    const char* Sheet;
+    const char* Field;
+    const char* Unit;
+    const char* Shown;  // at MW and DKK
+    bool Beside;        // beside the field in its row, else above it at the head of its column
+  };
+  const Case cases[] = {
+      {"tsSupplyCentralPower", "Hydro_cap", "UnitHydroCapacity", "MW-e", true},
+      {"tsSupplyCentralPower", "Hydro_pump_cap", "UnitHydroPumpCapacity", "MW-e", true},
+      {"tsSupplyCentralPower", "Nuclear_cap", "UnitNuclearCapacity", "MW-e", true},
+      {"tsSupplyCentralPower", "GeoPower_cap", "UnitGeothermalCapacity", "MW-e", true},
+      {"tsSupplyCentralPower", "StaticText8", "UnitHydroProduction", "TWh/year", true},
+      {"tsSupplyCentralPower", "Sum_WishImport", "UnitWishImportExport", "TWh/year", true},
+      {"tsSupplyCentralPower", "Sum_WishImportPotential", "UnitWishImportExport", "TWh/year", true},
+      {"tsDemandHeating", "HH_total_el", "UnitIndividualHeating", "TWh/year", true},
+      {"tsDemandHeating", "HH_EB_heat", "UnitIndividualHeating", "TWh/year", true},
+      {"tsDemandHeating", "HH_Total_solar", "UnitIndividualSolarProduction", "TWh/year", false},
+      {"tsSupplyHeatElectricity", "cap_chp3_thermal", "UnitChpThermalCapacityEntered", "MJ/s", true},
+      {"tsSupplyHeatElectricity", "sum_geo_th", "UnitGeothermalHeat", "TWh/year", true},
+      {"tsInvAdditional", "FOM30", "UnitFixedOmAdditional", "(MDKK/year)", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Field);
+    Show(started, c.Sheet);
+    if (std::string(c.Field) == "cap_chp3_thermal")  // shown with "Manual"
+      window.findChild<QPushButton*>(QStringLiteral("chp_thermal_cap_button"))->click();
+    QWidget* field = window.Bindings().WidgetOf(*form.Find(c.Field));
+    auto* unit = qobject_cast<QLabel*>(window.Bindings().WidgetOf(*form.Find(c.Unit)));
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_TRUE(field->isVisible());
+    EXPECT_TRUE(unit->isVisible());
+    EXPECT_EQ(unit->text().toStdString(), c.Shown);
+    QWidget* group = field->parentWidget();
+    while (group != nullptr && qobject_cast<QGroupBox*>(group) == nullptr) group = group->parentWidget();
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->isAncestorOf(unit)) << "in the field's group";
+    const QRect at(unit->mapTo(group, QPoint(0, 0)), unit->size());
+    const QRect of(field->mapTo(group, QPoint(0, 0)), field->size());
+    if (c.Beside) {
+      EXPECT_GT(at.left(), of.right()) << "right of the field";
+    } else {
+      EXPECT_LT(at.bottom(), of.top()) << "above the field";
+      EXPECT_TRUE(at.left() < of.right() && of.left() < at.right()) << "in the field's column";
+    }
+  }
+  test::SaveScreenshot(*Area(window).BuiltSheet("tsSupplyCentralPower"), "Units of central power production");
+
+  // The planner's choice of GW and EUR on the Settings page.
+  Show(started, "Settings");
+  window.findChild<QRadioButton*>(QStringLiteral("rgCapacityUnit_2"))->click();
+  auto* currency = window.findChild<QComboBox*>(QStringLiteral("cbCurrency"));
+  const int eur = currency->findText(QStringLiteral("EUR"));
+  ASSERT_GE(eur, 0);
+  currency->setCurrentIndex(eur);
+  emit currency->activated(eur);
+  ASSERT_EQ(started.m().input.CapacityUnit, "GW");
+  ASSERT_EQ(started.m().input.MonetaryUnit, "EUR");
+  checkAll("at GW and EUR");
+  Show(started, "tsSupplyCentralPower");
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("UnitHydroCapacity"))->text(), QStringLiteral("GW-e"));
+  Show(started, "tsInvAdditional");
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("UnitFixedOmAdditional"))->text(),
+            QStringLiteral("(GEUR/year)"));
 }
 
 // Each sheet opens at its top, and the scroll range is its own: going to a short sheet from the bottom of
