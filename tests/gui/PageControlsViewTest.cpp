@@ -30,8 +30,6 @@
 #include "app/Commands.h"
 #include "app/Hints.h"
 #include "binding/HintTable.h"
-#include "gui/NavigationTree.h"
-#include "gui/PageArea.h"
 #include "gui/Ribbon.h"
 #include "gui/SettingsDialog.h"
 #include "gui/Text.h"
@@ -44,18 +42,12 @@ namespace {
 namespace fs = std::filesystem;
 using test::StartedWindow;
 
-gui::PageArea& Area(gui::MainWindowView& window) {
-  return *dynamic_cast<gui::PageArea*>(window.PageArea());
-}
+using test::AreaOf;
+using test::ShownModal;
 
-gui::NavigationTree& Tree(gui::MainWindowView& window) {
-  return *window.findChild<gui::NavigationTree*>(QStringLiteral("TreeView1"));
-}
-
-// The window at its design size, its blink stopped for steady pictures.
+// The window at its design size, laid out, its blink stopped for steady pictures.
 void Steady(gui::MainWindowView& window) {
-  window.resize(gui::kStartWidth, gui::kStartHeight);
-  window.StatusTimer().stop();
+  test::Steady(window);
   QApplication::processEvents();
 }
 
@@ -76,7 +68,7 @@ void Show(StartedWindow& started, std::string_view sheet) {
 
 // Clicks the tree's node of `sheet` as a person does, its branches opened first.
 void ClickNode(StartedWindow& started, std::string_view sheet) {
-  gui::NavigationTree& tree = Tree(started.window());
+  gui::NavigationTree& tree = test::TreeOf(started.window());
   const forms::TreeView& model = started.m().form.Get<forms::TreeView>(kNavigationTree);
   int node = -1;
   for (size_t i = 0; i < model.Nodes.size(); ++i)
@@ -106,11 +98,7 @@ QString ShownChoice(const QComboBox& box) {
 void OpenThroughTheDialog(StartedWindow& started, const fs::path& file) {
   bool answered = false;
   QTimer::singleShot(0, [&] {
-    QFileDialog* dialog = nullptr;
-    test::ProcessEventsUntil([&dialog] {
-      dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      return dialog != nullptr && dialog->isVisible();
-    });
+    QFileDialog* dialog = ShownModal<QFileDialog>();
     ASSERT_NE(dialog, nullptr);
     dialog->selectFile(QString::fromStdString(file.string()));
     static_cast<QDialog*>(dialog)->accept();
@@ -150,7 +138,7 @@ TEST(PageControlsView, EveryChoiceListShowsTheDataSetsText) {
     int checked = 0;
     for (const std::string& sheet : ShownSheets()) {
       Show(started, sheet);
-      for (QComboBox* box : Area(window).BuiltSheet(sheet)->findChildren<QComboBox*>()) {
+      for (QComboBox* box : AreaOf(window).BuiltSheet(sheet)->findChildren<QComboBox*>()) {
         const auto* combo = dynamic_cast<const forms::ComboBox*>(form.Find(box->objectName().toStdString()));
         if (combo == nullptr) continue;
         EXPECT_EQ(ShownChoice(*box).toStdString(), gui::FromModelText(combo->Text).toStdString())
@@ -308,11 +296,7 @@ TEST(PageControlsView, CutFileNamesShowTheirWholeNameOnHover) {
 void WithSettingsWindow(StartedWindow& started, const std::function<void(QDialog&)>& look) {
   bool shown = false;
   QTimer::singleShot(0, [&] {
-    QDialog* dialog = nullptr;
-    test::ProcessEventsUntil([&dialog] {
-      dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      return dialog != nullptr && dialog->isVisible();
-    });
+    auto* dialog = ShownModal<gui::SettingsDialog>();
     ASSERT_NE(dialog, nullptr);
     QApplication::processEvents();  // the layout's pending requests, as before the first paint
     look(*dialog);
@@ -387,7 +371,7 @@ TEST(PageControlsView, NoCaptionIsClippedOnAnySheet) {
       for (const char* name : found->second) window.findChild<QPushButton*>(QString::fromUtf8(name))->click();
       QApplication::processEvents();
     }
-    gui::SheetView& view = *Area(window).BuiltSheet(sheet);
+    gui::SheetView& view = *AreaOf(window).BuiltSheet(sheet);
     for (QLabel* label : view.findChildren<QLabel*>()) {
       if (!label->isVisible() || label->text().isEmpty()) continue;
       const std::string text = label->text().toStdString();
@@ -484,7 +468,8 @@ TEST(PageControlsView, EveryQuantityShowsItsUnitAndTheUnitFollowsTheSettings) {
       EXPECT_TRUE(at.left() < of.right() && of.left() < at.right()) << "in the field's column";
     }
   }
-  test::SaveScreenshot(*Area(window).BuiltSheet("tsSupplyCentralPower"), "Units of central power production");
+  test::SaveScreenshot(*AreaOf(window).BuiltSheet("tsSupplyCentralPower"),
+                       "Units of central power production");
 
   // The planner's choice of GW and EUR on the Settings page.
   Show(started, "Settings");
@@ -526,7 +511,7 @@ TEST(PageControlsView, EachSheetOpensAtItsTopWithItsOwnScrollRange) {
     SCOPED_TRACE(sheet);
     bar.setValue(bar.maximum());  // the sheet before, scrolled to its bottom
     ClickNode(started, sheet);
-    const gui::SheetView* view = Area(window).BuiltSheet(sheet);
+    const gui::SheetView* view = AreaOf(window).BuiltSheet(sheet);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(bar.value(), 0);
     // The page area is as high as the sheet needs at its width (wrapped captions included), or the
