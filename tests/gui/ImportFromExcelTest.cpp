@@ -21,18 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::ProcessEventsUntil;
+using test::ShownModal;
 using test::StartedWindow;
-
-// A modal window of the given kind, once it is shown.
-template <class T>
-T* ShownModal() {
-  T* found = nullptr;
-  ProcessEventsUntil([&found] {
-    found = dynamic_cast<T*>(QApplication::activeModalWidget());
-    return found != nullptr && found->isVisible();
-  });
-  return found;
-}
 
 // Runs `steps` on the import window while "Import from excel" shows it.
 void WithImportWindow(StartedWindow& started, const std::function<void(gui::ImportFromExcelDialog&)>& steps) {
