@@ -26,7 +26,6 @@ bool IsQuoted(std::string_view value) {
   return value.size() >= 2 && value.front() == '"' && value.back() == '"';
 }
 
-
 // The name of a section header line "[name]", or nothing for any other line.
 std::optional<std::string_view> SectionName(std::string_view line) {
   line = Trim(line);
@@ -57,7 +56,7 @@ IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {}
 IniFile IniFile::Load(const std::filesystem::path& path) {
   IniFile ini(path);
   std::error_code ec;
-  if (std::filesystem::exists(path, ec)) ini.lines_ = ReadTextLines(path);
+  if (std::filesystem::exists(path, ec)) ini.lines_ = ReadTextLines(path, kIniFileLimit);
   return ini;
 }
 

@@ -19,7 +19,8 @@ class IniFile {
   IniFile() = default;
   explicit IniFile(std::filesystem::path path);
 
-  // Reads the file; a missing file gives an empty ini file (the program has not written one yet).
+  // Reads the file; a missing file gives an empty ini file (the program has not written one yet). A pipe,
+  // device or socket, or a file larger than kIniFileLimit, raises its error and is not read.
   static IniFile Load(const std::filesystem::path& path);
   // Writes the file (CR LF, replaced only when the whole text was written).
   void Save() const;

@@ -2,6 +2,8 @@
 // preview and the print command's hooks.
 #include "gui/PrintReport.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -12,14 +14,15 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "dataset/Errors.h"
+#include "dataset/TextFile.h"
 #include "gui/Guard.h"
 #include "report/PrintedReportLayout.h"
 
@@ -145,18 +148,19 @@ void PaintReport(const ReportDocument& document, QPagedPaintDevice& device) {
 
 void WriteReportPdf(const ReportDocument& document, const QString& path, const QPageLayout& layout,
                     int dotsPerInch) {
-  const std::string message = "Cannot write file: " + path.toStdString();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) throw ZorvaError(message);
+  const std::filesystem::path file = QFile::encodeName(path).toStdString();
+  // Drawn into memory first; the file is written as every other file of the program is, whole or not at
+  // all, and a read-only file is refused alike.
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&pdf);
     writer.setCreator(QStringLiteral("Zorvanelle"));
     writer.setResolution(dotsPerInch);
-    if (!writer.setPageLayout(layout)) throw ZorvaError(message);
+    if (!writer.setPageLayout(layout)) throw ZorvaError("Cannot write file: " + file.string());
     PaintReport(document, writer);
   }
-  // Without a commit the temporary file is removed when `file` goes: the target stays as it was.
-  if (!file.commit()) throw ZorvaError(message);
+  WriteFileBytes(file, std::string_view(pdf.data().constData(), static_cast<std::size_t>(pdf.data().size())));
 }
 
 void PrintReport(const ReportDocument& document, QPrinter& printer) {

@@ -30,9 +30,9 @@ QPageLayout ReportPdfPageLayout();
 // cannot start, add a page or finish.
 void PaintReport(const ReportDocument& document, QPagedPaintDevice& device);
 
-// Writes the document as a PDF file, whole or not at all: it is drawn into a temporary file next to
-// `path` that replaces the file only once drawing and writing have succeeded, so an error leaves no file
-// and an existing file unchanged.
+// Writes the document as a PDF file, whole or not at all: it is drawn in memory and written as
+// WriteFileBytes writes (a read-only file is refused), so an error leaves no file and an existing file
+// unchanged.
 void WriteReportPdf(const ReportDocument& document, const QString& path,
                     const QPageLayout& layout = ReportPdfPageLayout(),
                     int dotsPerInch = kReportPdfDotsPerInch);

@@ -495,8 +495,8 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
   return files;
 }
 
-// A PDF is written whole or not at all: a folder that cannot take the file, or a document that raises
-// while it is laid out, leaves no file, no temporary file and an existing file as it was.
+// A PDF is written whole or not at all: a folder that cannot take the file, a document that raises while
+// it is laid out, or a read-only file, leaves no file, no temporary file and an existing file as it was.
 TEST(PrintReport, AFailedPdfLeavesNoFileAndAnExistingOneUnchanged) {
   test::TempFolder folder;
   const fs::path existing = folder.Path() / "report.pdf";
@@ -525,6 +525,16 @@ TEST(PrintReport, AFailedPdfLeavesNoFileAndAnExistingOneUnchanged) {
     EXPECT_EQ(ReadFileBytes(existing), "the report printed before");
     EXPECT_EQ(FilesIn(folder.Path()).size(), 2u);  // the old report and the blocking file, nothing else
   }
+  // A read-only file is refused as every file the program writes is, also for an administrator.
+  fs::permissions(existing, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  try {
+    gui::WriteReportPdf(StartupDocument(false), QString::fromStdString(existing.string()));
+    ADD_FAILURE() << "no error";
+  } catch (const ZorvaError& error) {
+    EXPECT_EQ(std::string(error.what()), "File is not writable: " + existing.string());
+  }
+  EXPECT_EQ(ReadFileBytes(existing), "the report printed before");
+  fs::permissions(existing, fs::perms::owner_write, fs::perm_options::add);
   // And a good document replaces the file.
   gui::WriteReportPdf(StartupDocument(false), QString::fromStdString(existing.string()));
   EXPECT_TRUE(ReadFileBytes(existing).starts_with("%PDF-"));
