@@ -92,19 +92,26 @@ for step in sys.argv[1:]:
 x.XCloseDisplay(display)
 PY
 
+# A screenshot as xwdtopnm writes it (P6, 8 bits a channel): width, height and the RGB bytes.
+cat >"$folder/ppm.py" <<'PY'
+import sys
+def read(path):
+    data = open(path, "rb").read()
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace(): pos += 1
+        start = pos
+        while not data[pos:pos + 1].isspace(): pos += 1
+        fields.append(data[start:pos])
+    if fields[0] != b"P6" or int(fields[3]) != 255: sys.exit("not a P6 picture")
+    return int(fields[1]), int(fields[2]), data[pos + 1:]
+PY
+
 # The middle row of the tree's selected node in a screenshot of the window: the row where the selection's
 # colour fills the tree panel (its left 180 px).
 cat >"$folder/selected_node.py" <<'PY'
-import collections, sys
-data = open(sys.argv[1], "rb").read()
-fields, pos = [], 0
-while len(fields) < 4:
-    while data[pos:pos + 1].isspace(): pos += 1
-    start = pos
-    while not data[pos:pos + 1].isspace(): pos += 1
-    fields.append(data[start:pos])
-width, height = int(fields[1]), int(fields[2])
-pixels = data[pos + 1:]
+import collections, sys, ppm
+width, height, pixels = ppm.read(sys.argv[1])
 rows = []
 for y in range(height):
     line = pixels[3 * y * width:3 * (y * width + 170)]
@@ -117,17 +124,8 @@ PY
 
 # A screenshot is blank when one colour covers nearly all of it (an unpainted or black window).
 cat >"$folder/not_blank.py" <<'PY'
-import collections, sys
-data = open(sys.argv[1], "rb").read()
-fields, pos = [], 0
-while len(fields) < 4:
-    while data[pos:pos + 1].isspace(): pos += 1
-    start = pos
-    while not data[pos:pos + 1].isspace(): pos += 1
-    fields.append(data[start:pos])
-magic, width, height, maxval = fields[0], int(fields[1]), int(fields[2]), int(fields[3])
-pixels = data[pos + 1:]
-if magic != b"P6" or maxval != 255: sys.exit("not a P6 picture")
+import collections, sys, ppm
+width, height, pixels = ppm.read(sys.argv[1])
 counts = collections.Counter(pixels[i:i + 3] for i in range(0, len(pixels), 3))
 share = counts.most_common(1)[0][1] / (width * height)
 print(f"screenshot {width}x{height}, {len(counts)} colours, largest colour share {share:.2f}")
