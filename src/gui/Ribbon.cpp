@@ -148,9 +148,15 @@ MoreCommandsDialog::MoreCommandsDialog(const std::vector<std::string>& onToolbar
   setWindowTitle(QStringLiteral("More Commands"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("Show on the quick-access toolbar:"), this));
+  // The application menu's own actions for "S&ettings", "&Run (Screen)" and "R&un (Print)" run what the
+  // ribbon's do under the same name: each command is listed once, by its first (the ribbon's) action.
+  QStringList listed;
   for (const CommandRow& row : kCommandTable) {
     if (!IsQuickAccessCandidate(row)) continue;
-    auto* item = new QListWidgetItem(IconOf(row.Action), WithoutMnemonic(row.Caption), list_);
+    const QString caption = WithoutMnemonic(row.Caption);
+    if (listed.contains(caption)) continue;
+    listed << caption;
+    auto* item = new QListWidgetItem(IconOf(row.Action), caption, list_);
     item->setData(Qt::UserRole, Shown(row.Action));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     const bool shown = std::find(onToolbar.begin(), onToolbar.end(), row.Action) != onToolbar.end();

@@ -149,19 +149,23 @@ TEST(MainWindow, ApplicationMenuHoldsItsCommandsTheRecentListAndExit) {
   EXPECT_EQ(started.m().input.DataSetName, "Startdata.txt");
 }
 
-TEST(MainWindow, MoreCommandsListsEveryActionOfTheMainManager) {
+TEST(MainWindow, MoreCommandsListsEveryCommandOfTheMainManagerOnce) {
   StartedWindow started;
   gui::Ribbon& ribbon = started.window().ribbon();
   gui::MoreCommandsDialog dialog(ribbon.QuickAccessActions(), &started.window());
   const std::vector<std::string> listed = dialog.Listed();
-  EXPECT_EQ(listed.size(), std::size(kCommandTable) - 1);
-  EXPECT_EQ(std::count(listed.begin(), listed.end(), "Action1"), 0);
-  for (const char* onNoGroup : {"actImportFromExcel", "actEditInput", "actChangeCurrency", "FileExit1"})
-    EXPECT_EQ(std::count(listed.begin(), listed.end(), onNoGroup), 1) << onNoGroup;
+  // Every action but the output page's check item and the application menu's twins of three commands.
+  EXPECT_EQ(listed.size(), std::size(kCommandTable) - 4);
+  for (const char* twin : {"Action1", "actFileSetting", "actFilePreviewPrint", "acFilePrint"})
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), twin), 0) << twin;
+  for (const char* once : {"actImportFromExcel", "actEditInput", "actChangeCurrency", "FileExit1",
+                           "actShowSettings", "actRunCalc", "actRunPrint"})
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), once), 1) << once;
   QStringList captions;
   for (int i = 0; i < dialog.List()->count(); ++i) captions << dialog.List()->item(i)->text();
   EXPECT_TRUE(captions.contains(QStringLiteral("Import from excel")));
   EXPECT_TRUE(captions.contains(QStringLiteral("Run (Clipboard)")));
+  EXPECT_EQ(captions.removeDuplicates(), 0) << captions.join(QStringLiteral(", ")).toStdString();
 
   // What the user puts on the toolbar stays there for the session.
   for (int i = 0; i < dialog.List()->count(); ++i)
