@@ -84,6 +84,30 @@ void XmlScanner::SkipPast(std::string_view end, std::string_view what) {
   at_ = found + end.size();
 }
 
+bool XmlScanner::NextAttribute(std::size_t& at, RawAttribute& attribute) const {
+  std::size_t i = at;
+  while (i < xml_.size() && IsSpace(xml_[i])) ++i;
+  if (i >= xml_.size()) Fail("an unclosed tag");
+  if (xml_[i] == '>' || xml_[i] == '/') {
+    at = i;
+    return false;
+  }
+  const std::size_t nameStart = i;
+  while (i < xml_.size() && !EndsName(xml_[i])) ++i;
+  attribute.Name = xml_.substr(nameStart, i - nameStart);
+  while (i < xml_.size() && IsSpace(xml_[i])) ++i;
+  if (attribute.Name.empty() || i >= xml_.size() || xml_[i] != '=') Fail("a broken attribute");
+  ++i;
+  while (i < xml_.size() && IsSpace(xml_[i])) ++i;
+  if (i >= xml_.size() || (xml_[i] != '"' && xml_[i] != '\'')) Fail("an attribute without quotes");
+  const char quote = xml_[i++];
+  const std::size_t valueEnd = xml_.find(quote, i);
+  if (valueEnd == std::string_view::npos) Fail("an unclosed attribute");
+  attribute.Value = xml_.substr(i, valueEnd - i);
+  at = valueEnd + 1;
+  return true;
+}
+
 void XmlScanner::ReadStartTag() {
   std::size_t i = at_ + 1;
   const std::size_t nameStart = i;
@@ -91,35 +115,20 @@ void XmlScanner::ReadStartTag() {
   if (i == nameStart) Fail("a tag without a name");
   const std::string_view name = xml_.substr(nameStart, i - nameStart);
   local_ = LocalOf(name);
-  attributes_.clear();
-  for (;;) {
-    while (i < xml_.size() && IsSpace(xml_[i])) ++i;
-    if (i >= xml_.size()) Fail("an unclosed tag");
-    if (xml_[i] == '>') {
-      at_ = i + 1;
-      open_.push_back(name);
-      return;
-    }
-    if (xml_[i] == '/') {
-      if (i + 1 >= xml_.size() || xml_[i + 1] != '>') Fail("a broken tag");
-      at_ = i + 2;
-      pendingEnd_ = true;  // "<x/>": its end follows at once
-      return;
-    }
-    const std::size_t attributeStart = i;
-    while (i < xml_.size() && !EndsName(xml_[i])) ++i;
-    const std::string_view attribute = xml_.substr(attributeStart, i - attributeStart);
-    while (i < xml_.size() && IsSpace(xml_[i])) ++i;
-    if (attribute.empty() || i >= xml_.size() || xml_[i] != '=') Fail("a broken attribute");
-    ++i;
-    while (i < xml_.size() && IsSpace(xml_[i])) ++i;
-    if (i >= xml_.size() || (xml_[i] != '"' && xml_[i] != '\'')) Fail("an attribute without quotes");
-    const char quote = xml_[i++];
-    const std::size_t valueEnd = xml_.find(quote, i);
-    if (valueEnd == std::string_view::npos) Fail("an unclosed attribute");
-    attributes_.push_back({LocalOf(attribute), xml_.substr(i, valueEnd - i)});
-    i = valueEnd + 1;
+  attributesAt_ = i;
+  RawAttribute attribute;
+  while (NextAttribute(i, attribute)) {
   }
+  if (xml_[i] == '/') {
+    if (i + 1 >= xml_.size() || xml_[i + 1] != '>') Fail("a broken tag");
+    at_ = i + 2;
+    pendingEnd_ = true;  // "<x/>": its end follows at once
+    return;
+  }
+  if (open_.size() == kMaxXmlDepth)
+    Fail("elements nested deeper than " + std::to_string(kMaxXmlDepth) + " levels");
+  at_ = i + 1;
+  open_.push_back(name);
 }
 
 void XmlScanner::ReadEndTag() {
@@ -136,10 +145,13 @@ void XmlScanner::ReadEndTag() {
   at_ = i + 1;
 }
 
-std::string XmlScanner::Attribute(std::string_view local, bool* found) const {
+std::string XmlScanner::Attribute(std::string_view local, bool* found, bool prefixed) const {
   std::string value;
-  for (const RawAttribute& attribute : attributes_) {
-    if (attribute.Local != local) continue;
+  std::size_t at = attributesAt_;
+  RawAttribute attribute;
+  while (NextAttribute(at, attribute)) {
+    const std::string_view bare = LocalOf(attribute.Name);
+    if (bare != local || (prefixed && bare.size() == attribute.Name.size())) continue;
     if (found != nullptr) *found = true;
     AppendDecoded(value, attribute.Value, false);
     return value;
@@ -164,9 +176,11 @@ void XmlScanner::AppendDecoded(std::string& out, std::string_view raw, bool norm
       i += (i + 1 < raw.size() && raw[i + 1] == '\n') ? 2 : 1;
       continue;
     }
-    if (c != '&') {
-      out += c;
-      ++i;
+    if (c != '&') {  // plain text up to the next entity or line end, in one piece
+      const std::size_t next = raw.find_first_of(normaliseLineEnds ? "&\r" : "&", i);
+      const std::size_t end = next == std::string_view::npos ? raw.size() : next;
+      out.append(raw.substr(i, end - i));
+      i = end;
       continue;
     }
     const std::size_t semicolon = raw.find(';', i);
