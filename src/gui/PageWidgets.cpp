@@ -115,10 +115,13 @@ bool ElidingPainter::eventFilter(QObject* watched, QEvent* event) {
   const QString& text = label->text();
   const bool cut = label->fontMetrics().horizontalAdvance(text) > area.width();
   if (event->type() == QEvent::ToolTip) {
-    if (cut)
-      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, label);
-    else
-      QToolTip::hideText();
+    // A label shown whole keeps its own tooltip (a caption's hint); one cut shows its full text, and its
+    // hint below it.
+    if (!cut) return false;
+    const QString own = label->toolTip();
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                       own.isEmpty() ? text : text + QStringLiteral("\n\n") + own, label, QRect(),
+                       label->toolTipDuration());
     return true;
   }
   QPainter painter(label);
