@@ -84,7 +84,7 @@ void XmlScanner::SkipPast(std::string_view end, std::string_view what) {
   at_ = found + end.size();
 }
 
-bool XmlScanner::NextAttribute(std::size_t& at, RawAttribute& attribute) const {
+inline bool XmlScanner::NextAttribute(std::size_t& at, RawAttribute& attribute) const {
   std::size_t i = at;
   while (i < xml_.size() && IsSpace(xml_[i])) ++i;
   if (i >= xml_.size()) Fail("an unclosed tag");
@@ -95,6 +95,7 @@ bool XmlScanner::NextAttribute(std::size_t& at, RawAttribute& attribute) const {
   const std::size_t nameStart = i;
   while (i < xml_.size() && !EndsName(xml_[i])) ++i;
   attribute.Name = xml_.substr(nameStart, i - nameStart);
+  attribute.Local = LocalOf(attribute.Name);
   while (i < xml_.size() && IsSpace(xml_[i])) ++i;
   if (attribute.Name.empty() || i >= xml_.size() || xml_[i] != '=') Fail("a broken attribute");
   ++i;
@@ -115,9 +116,14 @@ void XmlScanner::ReadStartTag() {
   if (i == nameStart) Fail("a tag without a name");
   const std::string_view name = xml_.substr(nameStart, i - nameStart);
   local_ = LocalOf(name);
-  attributesAt_ = i;
+  keptCount_ = 0;
+  restAt_ = 0;
   RawAttribute attribute;
-  while (NextAttribute(i, attribute)) {
+  for (std::size_t before = i; NextAttribute(i, attribute); before = i) {
+    if (keptCount_ < kKeptAttributes)
+      kept_[keptCount_++] = attribute;
+    else if (restAt_ == 0)
+      restAt_ = before;
   }
   if (xml_[i] == '/') {
     if (i + 1 >= xml_.size() || xml_[i + 1] != '>') Fail("a broken tag");
@@ -147,16 +153,17 @@ void XmlScanner::ReadEndTag() {
 
 std::string XmlScanner::Attribute(std::string_view local, bool* found, bool prefixed) const {
   std::string value;
-  std::size_t at = attributesAt_;
-  RawAttribute attribute;
-  while (NextAttribute(at, attribute)) {
-    const std::string_view bare = LocalOf(attribute.Name);
-    if (bare != local || (prefixed && bare.size() == attribute.Name.size())) continue;
-    if (found != nullptr) *found = true;
-    AppendDecoded(value, attribute.Value, false);
-    return value;
-  }
-  if (found != nullptr) *found = false;
+  const auto matches = [&](const RawAttribute& attribute) {
+    return attribute.Local == local && !(prefixed && attribute.Local.size() == attribute.Name.size());
+  };
+  const RawAttribute* match = nullptr;
+  for (std::size_t k = 0; k < keptCount_ && match == nullptr; ++k)
+    if (matches(kept_[k])) match = &kept_[k];
+  RawAttribute later;
+  for (std::size_t at = restAt_; match == nullptr && at != 0 && NextAttribute(at, later);)
+    if (matches(later)) match = &later;
+  if (found != nullptr) *found = match != nullptr;
+  if (match != nullptr) AppendDecoded(value, match->Value, false);
   return value;
 }
 
@@ -177,8 +184,8 @@ void XmlScanner::AppendDecoded(std::string& out, std::string_view raw, bool norm
       continue;
     }
     if (c != '&') {  // plain text up to the next entity or line end, in one piece
-      const std::size_t next = raw.find_first_of(normaliseLineEnds ? "&\r" : "&", i);
-      const std::size_t end = next == std::string_view::npos ? raw.size() : next;
+      std::size_t end = i + 1;
+      while (end < raw.size() && raw[end] != '&' && !(raw[end] == '\r' && normaliseLineEnds)) ++end;
       out.append(raw.substr(i, end - i));
       i = end;
       continue;

@@ -1,9 +1,10 @@
 // A pull reader of XML text for the parts of a workbook: tags and texts one after the other, without
 // building a tree, so a sheet of 200,000 cells costs no allocation per cell. What it keeps besides the
-// text is bounded whatever the text holds: the open elements (at most kMaxXmlDepth) and nothing per
-// attribute (an attribute is looked up in its tag when asked for).
+// text is bounded whatever the text holds: the open elements (at most kMaxXmlDepth) and the first few
+// attributes of the current tag (any further one is looked up in the tag when asked for).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -38,7 +39,8 @@ class XmlScanner {
 
  private:
   struct RawAttribute {
-    std::string_view Name;  // as written, with its prefix
+    std::string_view Name;   // as written, with its prefix
+    std::string_view Local;  // without it
     std::string_view Value;
   };
 
@@ -59,7 +61,11 @@ class XmlScanner {
   bool textIsRaw_ = false;  // CDATA: no entities
   bool pendingEnd_ = false;
   std::vector<std::string_view> open_;  // the qualified names of the open elements
-  std::size_t attributesAt_ = 0;        // where the current start tag's attributes begin
+  // The current start tag's first attributes, and where those after them begin (0: none after them).
+  static constexpr std::size_t kKeptAttributes = 8;
+  std::array<RawAttribute, kKeptAttributes> kept_{};
+  std::size_t keptCount_ = 0;
+  std::size_t restAt_ = 0;
 };
 
 }  // namespace zv
