@@ -33,10 +33,11 @@ constexpr std::uint32_t kHeaderRows = 10;
 constexpr std::uint32_t kDataSetColumns = 200;
 
 // What the import takes from a workbook, whatever the workbook holds: a data set's name becomes a file
-// name, a cell below it a line of the data-set file, and the window lists a bounded number of names.
+// name, a cell below it a line of the data-set file, and the window lists a bounded number of names. The
+// lines of a data set together are no larger than a data-set file may be to be read (16 MB).
 constexpr std::size_t kMaxDataSetNameBytes = 255;        // a file name's length
 constexpr std::size_t kMaxDataSetLineBytes = 1u << 20;   // a line of a data-set file
-constexpr std::size_t kMaxDataSetFileBytes = 64u << 20;  // the lines of one data set together
+constexpr std::size_t kMaxDataSetFileBytes = 16u << 20;  // the lines of one data set together
 constexpr std::size_t kMaxListedDataSets = 10'000;
 
 // The window's messages, as the users know them.

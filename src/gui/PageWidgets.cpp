@@ -115,12 +115,12 @@ bool ElidingPainter::eventFilter(QObject* watched, QEvent* event) {
   const QString& text = label->text();
   const bool cut = label->fontMetrics().horizontalAdvance(text) > area.width();
   if (event->type() == QEvent::ToolTip) {
-    // A label shown whole keeps its own tooltip (a caption's hint); one cut shows its full text, and its
-    // hint below it.
+    // A label that shows its whole text has only its own tooltip (a hint), shown as any widget shows it.
     if (!cut) return false;
-    const QString own = label->toolTip();
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                       own.isEmpty() ? text : text + QStringLiteral("\n\n") + own, label, QRect(),
+    // A cut one shows its whole text, followed by its hint when it has one.
+    QString tip = text;
+    if (!label->toolTip().isEmpty()) tip += QStringLiteral("\n\n") + label->toolTip();
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, label, QRect(),
                        label->toolTipDuration());
     return true;
   }

@@ -213,7 +213,7 @@ const ImportCase kImportCases[] = {
   // Lines that name shared strings of 600 KB (2,200 of them) and of 1 MB and a byte: measured before a
   // copy is made, refused with the cell or the data set named.
   {"lines longer together than a data-set file can be", "long_lines.xlsx", "Long", nullptr,
-   "The data set Long of sheet Lines is larger than a data-set file can be (64 MB)", {}},
+   "The data set Long of sheet Lines is larger than a data-set file can be (16 MB)", {}},
   {"a cell longer than a line of a data set can be", "long_lines.xlsx", "Wide", nullptr,
    "Cell B4 of sheet Lines is longer than a line of a data set can be (1 MB)", {}},
 };

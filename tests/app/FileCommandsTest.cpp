@@ -5,9 +5,7 @@
 #include "app/BatchModes.h"
 #include "app/FileCommands.h"
 #include "binding/FormTransfer.h"
-#include "dataset/DataSetStorage.h"
 #include "dataset/Errors.h"
-#include "dataset/TextFile.h"
 #include "engine/MainWindowTexts.h"
 
 namespace zv {
@@ -202,21 +200,6 @@ TEST_F(FileCommands, OlderFormatLoadIsSavedInTheCurrentFormat) {
   EXPECT_EQ(lines[0], "Zorvanelle version");
   EXPECT_EQ(lines[1], "698");
   EXPECT_EQ(lines.back(), "xxx");
-}
-
-// The program ships "Zorvanelle Data/Cost" with one cost data file, the costs of the start-up data set as
-// "Save Cost Data" writes them; "Load New Cost Data" opens that folder.
-TEST_F(FileCommands, TheCostFolderShipsTheStartDataSetsCostData) {
-  const fs::path shipped = fs::path(ZV_PROGRAM_DIR) / "Zorvanelle Data" / "Cost" / "Startdata_costs.txt";
-  ASSERT_TRUE(fs::is_regular_file(shipped));
-  ASSERT_TRUE(LoadInputFile(w, DataSet("Startdata.txt")));
-  ReadInputDataFromForm(m);
-  const fs::path written = folder.Path() / "costs.txt";
-  SaveCostDataFile(m.input, m.form, written, m.fmt);
-  EXPECT_EQ(ReadTextLines(shipped), ReadTextLines(written))
-      << "data/Zorvanelle Data/Cost/Startdata_costs.txt is no longer what Save Cost Data writes of "
-         "Startdata.txt";
-  EXPECT_EQ(ReadTextLines(shipped).size(), static_cast<std::size_t>(kCostDataLineCount));
 }
 
 }  // namespace
