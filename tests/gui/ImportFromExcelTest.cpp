@@ -99,5 +99,45 @@ TEST(ImportFromExcelWindow, ClosedWithoutImportLoadsNothingAndShowsTheMessagesOv
   EXPECT_EQ(started.m().input.DataSetName, before);
 }
 
+// Workbooks of a few KB whose cells name shared strings of megabytes: the window lists and imports them
+// at once, says which cell is too long, and stays open with nothing written.
+TEST(ImportFromExcelWindow, CellsLongerThanADataSetHoldsAreNamedAndNothingIsWritten) {
+  StartedWindow started;
+  const fs::path xlsx = fs::path(ZV_SOURCE_DIR) / "tests" / "app" / "xlsx";
+  const fs::path echo = started.folder().Path() / "echo.xlsx";
+  const fs::path lines = started.folder().Path() / "lines.xlsx";
+  fs::copy_file(xlsx / "echoed_strings.xlsx", echo);
+  fs::copy_file(xlsx / "long_lines.xlsx", lines);
+  test::MessageBoxAnswers answers;
+  const std::string before = started.m().input.DataSetName;
+
+  WithImportWindow(started, [&](gui::ImportFromExcelDialog& dialog) {
+    const auto choose = [&dialog](const fs::path& book) {
+      QTimer::singleShot(0, [&book] {
+        QFileDialog* files = ShownModal<QFileDialog>();
+        ASSERT_NE(files, nullptr);
+        files->selectFile(QString::fromStdString(book.string()));
+        static_cast<QDialog*>(files)->accept();
+      });
+      dialog.findChild<QPushButton*>(QStringLiteral("buSelectexcelFile"))->click();
+    };
+    auto* names = dialog.findChild<QComboBox*>(QStringLiteral("cbDateSetsInExcelFile"));
+    choose(echo);
+    EXPECT_EQ(names->count(), 0);
+    choose(lines);
+    ASSERT_EQ(names->count(), 2);
+    names->setCurrentIndex(1);
+    emit names->activated(1);
+    dialog.findChild<QPushButton*>(QStringLiteral("buImportandSave"))->click();
+    EXPECT_TRUE(dialog.isVisible());
+  });
+  EXPECT_EQ(answers.Texts,
+            (std::vector<std::string>{
+                "The name in cell A2 of sheet Echo is longer than a file name can be (255 bytes)",
+                "Cell B4 of sheet Lines is longer than a line of a data set can be (1 MB)"}));
+  EXPECT_FALSE(fs::exists(started.w().DataSetFolder() / "Wide.txt"));
+  EXPECT_EQ(started.m().input.DataSetName, before);
+}
+
 }  // namespace
 }  // namespace zv

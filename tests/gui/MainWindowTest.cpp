@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QToolTip>
 #include <QWindow>
 #include <filesystem>
 
@@ -235,6 +237,40 @@ TEST(MainWindow, CloseThatCannotWriteTheIniSaysSoAndStillCloses) {
   EXPECT_FALSE(started.window().isVisible());
   ASSERT_EQ(answers.Texts.size(), 1u);
   EXPECT_TRUE(answers.Texts[0].starts_with(kRecentListNotSaved)) << answers.Texts[0];
+}
+
+// A path of 4,000 characters is cut in its middle in the menu, which stays as wide as for short paths;
+// its tooltip holds it whole.
+TEST(MainWindow, ALongRecentEntryIsCutInTheMenuAndWholeInItsTooltip) {
+  StartedWindow started;
+  AddRecentFile(started.w(), "a.txt");
+  const int width = [&] {
+    QMenu* menu = started.window().ribbon().ApplicationMenu();
+    emit menu->aboutToShow();
+    return menu->sizeHint().width();
+  }();
+  const std::string path = "/" + std::string(3'990, 'd') + "/end.txt";
+  AddRecentFile(started.w(), path);
+  QMenu* menu = started.window().ribbon().ApplicationMenu();
+  emit menu->aboutToShow();
+  QAction* entry = menu->findChild<QAction*>(QStringLiteral("RecentFile0"));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->toolTip().toStdString(), path);
+  EXPECT_TRUE(entry->text().startsWith(QStringLiteral("&1  /ddd")));
+  EXPECT_TRUE(entry->text().endsWith(QStringLiteral("/end.txt")));
+  EXPECT_TRUE(entry->text().contains(QChar(0x2026)));
+  EXPECT_LT(menu->sizeHint().width(), width + 600);
+  // The mouse resting on the entry shows the whole path.
+  menu->popup(started.window().mapToGlobal(QPoint(0, 30)));  // fills the menu anew
+  entry = menu->findChild<QAction*>(QStringLiteral("RecentFile0"));
+  ASSERT_NE(entry, nullptr);
+  test::SaveScreenshot(*menu, "MainWindow-LongRecentEntry");
+  const QPoint at = menu->actionGeometry(entry).center();
+  QHelpEvent hover(QEvent::ToolTip, at, menu->mapToGlobal(at));
+  QApplication::sendEvent(menu, &hover);
+  EXPECT_EQ(QToolTip::text().toStdString(), path);
+  QToolTip::hideText();
+  menu->hide();
 }
 
 }  // namespace
