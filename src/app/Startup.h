@@ -28,11 +28,15 @@ void FormActivate(TZorvaMainMenu& w, CommandLine args);
 // line.
 void KeepStartupState(TZorvaMainMenu& w);
 
+// What a restore of the start-up state does with the engine state (the last run's results): re-initialises
+// it, or leaves it to a run that follows at once, which re-initialises it before anything reads it.
+enum class EngineAtRestore { Reset, LeftToTheNextRun };
+
 // Puts the model back into the state that start-up kept: the data set, the derived values and summaries
 // and every control, except the program's own settings that a load leaves as they are (the run options,
 // the output page's hour section and serial runs, the transport page's km view and the window's frame);
-// the engine state is re-initialised. Nothing to do before start-up.
-void RestoreStartupState(TZorvaMainMenu& w);
+// the engine state as `engine` says. Nothing to do before start-up.
+void RestoreStartupState(TZorvaMainMenu& w, EngineAtRestore engine = EngineAtRestore::Reset);
 
 // What the close says when the recent list cannot be written, before the error's text.
 constexpr std::string_view kRecentListNotSaved = "The list of recent files could not be saved: ";
