@@ -68,6 +68,15 @@ bool HasDisplay();
 // Says on stderr why no window opens and how to run a batch; the exit status 1.
 int NoWindow(std::string_view reason);
 
+// The window's program, next to the program: the program starts it in its own place for any command line
+// without a batch mode, so that a batch never loads the window toolkit's libraries. Its name keeps the
+// program's ini file ("zorvanelle.ini"), which is named after the executable without its extension.
+constexpr std::string_view kWindowProgramName = "zorvanelle.window";
+
+// Replaces this process by the window's program with the same command line; returns only when that
+// program cannot be started, after saying so on stderr (exit status 1).
+int StartWindowProgram(char** argv);
+
 // The headless program: a command line with a batch mode runs to its end (exit status 0 on success, 1
 // with the message on stderr on any failure). Any other command line needs the window: without one
 // the program says so and ends with status 1.
