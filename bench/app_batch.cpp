@@ -53,7 +53,7 @@ void RunProgram(const fs::path& programFolder, const std::vector<std::string>& a
   zv::forms::RecordingMessageSink messages;
   model->form.Messages = &messages;
   zv::TZorvaMainMenu w(*model, programFolder / "zorvanelle");
-  zv::WireInputPages(*model);
+  zv::WireInputPages(w);
   zv::InstallStatusTimers(w);
   zv::FormActivate(w, args);
   benchmark::DoNotOptimize(w.Caption);

@@ -2,7 +2,11 @@
 // lines of the shipped start data set: listing its data sets (goal: 300 ms), and the whole import of the
 // last one, from the window's opening to the loaded data set (goal: 400 ms). The workbook is written at
 // start as a spreadsheet program saves it: texts in the shared strings, numbers as stored values.
+// And two workbooks of a few KB that name one long shared string from every cell the listing reads
+// (2,200 cells; 1 MB and 40 MB strings): listing and importing them stays within a few hundred MB and a
+// few seconds (the counter "peak MB" is the process's resident high-water mark after the run).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -103,8 +107,7 @@ std::map<std::string, std::string> WorkbookParts(const std::vector<std::string>&
   };
 }
 
-void WriteWorkbook(const fs::path& file, const std::vector<std::string>& lines) {
-  const std::map<std::string, std::string> parts = WorkbookParts(lines);
+void WriteParts(const fs::path& file, const std::map<std::string, std::string>& parts) {
   int error = 0;
   zip_t* zip = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
   if (zip == nullptr) throw std::runtime_error("cannot create " + file.string());
@@ -114,6 +117,10 @@ void WriteWorkbook(const fs::path& file, const std::vector<std::string>& lines) 
       throw std::runtime_error("cannot add " + name);
   }
   if (zip_close(zip) != 0) throw std::runtime_error("cannot write " + file.string());
+}
+
+void WriteWorkbook(const fs::path& file, const std::vector<std::string>& lines) {
+  WriteParts(file, WorkbookParts(lines));
 }
 
 // A program folder with the big workbook in it, the workbook kept as the last one listed.
@@ -166,6 +173,57 @@ void BM_ImportAndLoadTheLastDataSet(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ImportAndLoadTheLastDataSet)->Unit(benchmark::kMillisecond);
+
+// The resident high-water mark of the process in MB.
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// One sheet whose rows 1 to 11 of columns A to GR all name shared string 0 (`bytes` long); row 1 names
+// "name" in column A, so the listing finds one data set whose name and lines are the long text.
+void WriteEchoWorkbook(const fs::path& file, std::size_t bytes) {
+  std::string rows;
+  for (int row = 1; row <= 11; ++row) {
+    rows += "<row r=\"" + std::to_string(row) + "\">";
+    for (int column = 1; column <= 200; ++column)
+      rows += "<c r=\"" + ColumnName(column) + std::to_string(row) + "\" t=\"s\"><v>" +
+              (row == 1 && column == 1 ? "1" : "0") + "</v></c>";
+    rows += "</row>";
+  }
+  std::map<std::string, std::string> parts = WorkbookParts({});
+  const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+  parts["xl/worksheets/sheet1.xml"] =
+      head + "<worksheet xmlns=\"" + kMain + "\"><sheetData>" + rows + "</sheetData></worksheet>";
+  parts["xl/sharedStrings.xml"] = head + "<sst xmlns=\"" + kMain + "\"><si><t>" + std::string(bytes, 'x') +
+                                  "</t></si><si><t>name</t></si></sst>";
+  WriteParts(file, parts);
+}
+
+// The window's listing of such a workbook (a message names the cell of the name) and the import of column
+// A (ten lines of the long text: 10 MB of lines taken with 1 MB, refused without a copy with 40 MB).
+void BM_ListAndImportAnEchoedString(benchmark::State& state) {
+  const zv::test::ProgramFolder folder;
+  const fs::path book = folder.Path() / "echo.xlsx";
+  WriteEchoWorkbook(book, static_cast<std::size_t>(state.range(0)) << 20);
+  state.counters["workbook KB"] = static_cast<double>(fs::file_size(book)) / 1024.0;
+  for (auto _ : state) {
+    const zv::XlsxWorkbook workbook(book);
+    try {
+      zv::ListWorkbookDataSets(workbook);
+      state.SkipWithError("a name of megabytes was listed");
+    } catch (const zv::ZorvaError&) {
+    }
+    const zv::XlsxSheet column = workbook.ReadSheet(0, zv::XlsxCellRange{1, zv::kXlsxMaxRows, 1, 1});
+    try {  // ten lines: taken when they fit a line of a data set, refused else
+      benchmark::DoNotOptimize(zv::DataSetLinesOf(column, zv::WorkbookDataSet{0, 1, 1, "x"}).size());
+    } catch (const zv::ZorvaError&) {
+    }
+  }
+  state.counters["peak MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_ListAndImportAnEchoedString)->Arg(1)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -80,6 +80,8 @@ def crafted(name, sheets, shared=None, workbook_target="xl/workbook.xml", prefix
     folder = os.path.dirname(workbook_target.lstrip("/"))
     for sheet_name, target, data in sheets:
         part = target.lstrip("/") if target.startswith("/") else os.path.normpath(os.path.join(folder, target))
+        if any(part == name for name, _ in parts):
+            continue  # a part several sheets name
         parts.append((part, '<?xml version="1.0" encoding="UTF-8"?><%sworksheet %s><%ssheetData>%s</%ssheetData>'
                             '</%sworksheet>' % (p, ns, p, data, p, p)))
     if shared is not None:
@@ -279,6 +281,58 @@ def damaged_part():
         f.write(data)
 
 
+def shared_ref(ref, index):
+    return '<c r="%s" t="s"><v>%d</v></c>' % (ref, index)
+
+
+def column_letters(column):
+    name = ""
+    while column > 0:
+        column, rest = divmod(column - 1, 26)
+        name = chr(ord("A") + rest) + name
+    return name
+
+
+def echoed_strings():
+    # One long shared string named from every cell the listing reads, 200 columns x 11 rows: a few KB
+    # packed that a copy per cell would make into gigabytes. Row 1 holds the header, so every name below
+    # it is the long text.
+    long_text = "x" * ((3 << 20) // 2)
+    rows = '<row r="1">%s</row>' % "".join(shared_ref("%s1" % column_letters(c), 1) for c in range(1, 201))
+    rows += "".join('<row r="%d">%s</row>' % (r, "".join(shared_ref("%s%d" % (column_letters(c), r), 0)
+                                                         for c in range(1, 201))) for r in range(2, 12))
+    crafted("echoed_strings.xlsx", [("Echo", "worksheets/sheet1.xml", rows)],
+            shared=["<t>%s</t>" % long_text, "<t>name</t>"])
+
+
+def long_lines():
+    # Data sets whose lines name long shared strings: "Long" repeats a line of 600 KB 2,200 times (more
+    # than a data-set file can hold together), "Wide" has one line just longer than a line can be.
+    rows = '<row r="1">%s%s</row>' % (shared_ref("A1", 0), shared_ref("B1", 0))
+    rows += '<row r="2">%s%s</row>' % (shared_ref("A2", 1), shared_ref("B2", 2))
+    rows += '<row r="3">%s%s</row>' % (shared_ref("A3", 3), shared_ref("B3", 5))
+    rows += '<row r="4">%s%s</row>' % (shared_ref("A4", 3), shared_ref("B4", 4))
+    rows += "".join('<row r="%d">%s</row>' % (r, shared_ref("A%d" % r, 3)) for r in range(5, 2203))
+    crafted("long_lines.xlsx", [("Lines", "worksheets/sheet1.xml", rows)],
+            shared=["<t>name</t>", "<t>Long</t>", "<t>Wide</t>", "<t>%s</t>" % ("y" * 600_000),
+                    "<t>%s</t>" % ("z" * ((1 << 20) + 1)), "<t>ok</t>"])
+
+
+def many_data_sets():
+    # 51 sheets that all name one part of 200 data sets: 10,200 data sets in all.
+    row1 = "".join(shared_ref("%s1" % column_letters(c), 0) for c in range(1, 201))
+    row2 = "".join(shared_ref("%s2" % column_letters(c), 1) for c in range(1, 201))
+    data = '<row r="1">%s</row><row r="2">%s</row>' % (row1, row2)
+    crafted("many_data_sets.xlsx", [("Sheet%d" % i, "worksheets/sheet1.xml", data) for i in range(1, 52)],
+            shared=["<t>name</t>", "<t>Same</t>"])
+
+
+def rewritten_cell():
+    # One cell written 300,000 times over; the last value counts.
+    data = '<row r="1">%s<c r="A1"><v>300000</v></c></row>' % ('<c r="A1"><v>1</v></c>' * 299_999)
+    crafted("rewritten_cell.xlsx", [("Again", "worksheets/sheet1.xml", data)])
+
+
 def old_format():
     with open(path("old_format.xls"), "wb") as f:
         f.write(bytes([0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1]) + bytes(504))
@@ -320,7 +374,8 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     for make in [shared_strings, rich_and_formulas, inline_strings, hidden_sheets, absolute_targets,
                  prefixed_names, offset_range, no_cached_value, line_break, awkward_names, bad_reference, not_a_workbook,
-                 many_entries, oversized_part, size_lie, corrupt, damaged_part, old_format, wide, round_trip]:
+                 many_entries, oversized_part, size_lie, corrupt, damaged_part, old_format, wide, round_trip,
+                 echoed_strings, long_lines, many_data_sets, rewritten_cell]:
         make()
     for name in sorted(os.listdir(OUT)):
         print("%-24s %6d bytes" % (name, os.path.getsize(path(name))))

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Smoke test of the real program's window in a virtual X server: started without arguments from a
 # temporary program folder, its window is found by its title, a screenshot is taken and kept as
-# OUTPUT/zorvanelle-window.png and checked not to be blank, then the window is closed as its close box
+# OUTPUT/zorvanelle-window.png and checked not to be blank; the tree's first node must be selected. Then,
+# as a user with mouse and keyboard: a click on that node (Demand > Electricity), the keys Tab to the
+# first "Change distribution" button and Space must open the picker's file dialog (kept as
+# OUTPUT/zorvanelle-picker-dialog.png), which Escape closes. Last the window is closed as its close box
 # does it, and the program must end with status 0 after writing its ini file.
 # Usage: window-smoke-test.sh PROGRAM OUTPUT_FOLDER
 set -euo pipefail
@@ -55,19 +58,77 @@ x.XFlush(display)
 x.XCloseDisplay(display)
 PY
 
+# The user's mouse and keyboard through the XTest extension: "click:X,Y" (root coordinates), "sleep:S",
+# or a key's name ("Tab", "space", "Escape").
+cat >"$folder/user_input.py" <<'PY'
+import ctypes, sys, time
+x = ctypes.CDLL("libX11.so.6")
+t = ctypes.CDLL("libXtst.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XStringToKeysym.restype = ctypes.c_ulong
+x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+x.XKeysymToKeycode.restype = ctypes.c_ubyte
+x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XFlush.argtypes = [ctypes.c_void_p]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+t.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+t.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+t.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+display = x.XOpenDisplay(None)
+def send(pause):
+    x.XFlush(display)
+    time.sleep(pause)
+for step in sys.argv[1:]:
+    if step.startswith("click:"):
+        px, py = (int(v) for v in step[6:].split(","))
+        t.XTestFakeMotionEvent(display, -1, px, py, 0); send(0.1)
+        t.XTestFakeButtonEvent(display, 1, 1, 0); send(0.05)
+        t.XTestFakeButtonEvent(display, 1, 0, 0); send(0.3)
+    elif step.startswith("sleep:"):
+        time.sleep(float(step[6:]))
+    else:
+        code = x.XKeysymToKeycode(display, x.XStringToKeysym(step.encode()))
+        if code == 0: sys.exit("no key " + step)
+        t.XTestFakeKeyEvent(display, code, 1, 0); send(0.05)
+        t.XTestFakeKeyEvent(display, code, 0, 0); send(0.15)
+x.XCloseDisplay(display)
+PY
+
+# A screenshot as xwdtopnm writes it (P6, 8 bits a channel): width, height and the RGB bytes.
+cat >"$folder/ppm.py" <<'PY'
+import sys
+def read(path):
+    data = open(path, "rb").read()
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace(): pos += 1
+        start = pos
+        while not data[pos:pos + 1].isspace(): pos += 1
+        fields.append(data[start:pos])
+    if fields[0] != b"P6" or int(fields[3]) != 255: sys.exit("not a P6 picture")
+    return int(fields[1]), int(fields[2]), data[pos + 1:]
+PY
+
+# The middle row of the tree's selected node in a screenshot of the window: the row where the selection's
+# colour fills the tree panel (its left 180 px).
+cat >"$folder/selected_node.py" <<'PY'
+import collections, sys, ppm
+width, height, pixels = ppm.read(sys.argv[1])
+rows = []
+for y in range(height):
+    line = pixels[3 * y * width:3 * (y * width + 170)]
+    colour, count = collections.Counter(line[i:i + 3] for i in range(12, len(line), 3)).most_common(1)[0]
+    r, g, b = colour
+    if count > 100 and r + g + b < 450 and b > r + 40: rows.append(y)
+if not rows: sys.exit("no tree node is selected")
+print((rows[0] + rows[-1]) // 2)
+PY
+
 # A screenshot is blank when one colour covers nearly all of it (an unpainted or black window).
 cat >"$folder/not_blank.py" <<'PY'
-import collections, sys
-data = open(sys.argv[1], "rb").read()
-fields, pos = [], 0
-while len(fields) < 4:
-    while data[pos:pos + 1].isspace(): pos += 1
-    start = pos
-    while not data[pos:pos + 1].isspace(): pos += 1
-    fields.append(data[start:pos])
-magic, width, height, maxval = fields[0], int(fields[1]), int(fields[2]), int(fields[3])
-pixels = data[pos + 1:]
-if magic != b"P6" or maxval != 255: sys.exit("not a P6 picture")
+import collections, sys, ppm
+width, height, pixels = ppm.read(sys.argv[1])
 counts = collections.Counter(pixels[i:i + 3] for i in range(0, len(pixels), 3))
 share = counts.most_common(1)[0][1] / (width * height)
 print(f"screenshot {width}x{height}, {len(counts)} colours, largest colour share {share:.2f}")
@@ -91,12 +152,30 @@ sleep 1  # the first activation and the first paint
 xwd -silent -id "$id" | xwdtopnm 2>/dev/null >"$FOLDER/shot.ppm"
 pnmtopng "$FOLDER/shot.ppm" >"$OUTPUT/zorvanelle-window.png"
 python3 "$FOLDER/not_blank.py" "$FOLDER/shot.ppm"
+node=$(python3 "$FOLDER/selected_node.py" "$FOLDER/shot.ppm")
+# The selected first node shows Demand > Electricity; its first field, then its first picker.
+python3 "$FOLDER/user_input.py" "click:90,$node" sleep:0.5 Tab Tab Tab Tab space
+picker=""
+for _ in $(seq 1 50); do
+  picker=$(xwininfo -root -tree | awk '/"Choose Distribution File":/ { print $1; exit }')
+  [ -n "$picker" ] && break
+  sleep 0.1
+done
+[ -n "$picker" ] || { echo "the picker opened no file dialog" >&2; kill "$pid"; exit 1; }
+sleep 0.5  # the folder listed
+xwd -silent -id "$picker" | xwdtopnm 2>/dev/null >"$FOLDER/picker.ppm"
+pnmtopng "$FOLDER/picker.ppm" >"$OUTPUT/zorvanelle-picker-dialog.png"
+python3 "$FOLDER/not_blank.py" "$FOLDER/picker.ppm"
+python3 "$FOLDER/user_input.py" Escape sleep:0.3
+if xwininfo -root -tree | grep -q '"Choose Distribution File":'; then
+  echo "Escape did not close the picker's dialog" >&2; kill "$pid"; exit 1
+fi
 python3 "$FOLDER/close_window.py" "$id"
 for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then echo "the window did not close" >&2; kill -9 "$pid"; exit 1; fi
 wait "$pid" || { echo "the program ended with status $?" >&2; cat "$FOLDER/stderr.txt" >&2; exit 1; }
 [ -f "$FOLDER/zorvanelle.ini" ] || { echo "the close did not write the ini file" >&2; exit 1; }
-echo "window \"$TITLE\" shown, screenshot $OUTPUT/zorvanelle-window.png, closed cleanly"
+echo "window \"$TITLE\" shown, screenshot $OUTPUT/zorvanelle-window.png, picker dialog opened and closed, closed cleanly"
 SH
 
 FOLDER="$folder" OUTPUT="$output" TITLE="$title" \

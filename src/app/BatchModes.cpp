@@ -10,8 +10,8 @@
 #include "dataset/DataSetStorage.h"
 #include "dataset/DistributionFiles.h"
 #include "dataset/NumberText.h"
-#include "report/OutputSettings.h"
 #include "dataset/TextFile.h"
+#include "report/OutputSettings.h"
 #include "results/ResultsText.h"
 #include "results/TestDumps.h"
 
@@ -155,8 +155,10 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
   // goes on; a batch run to its end fails on it.
   const MissingDistribution missing =
       IsHeadlessCommandLine(args) ? MissingDistribution::Raise : MissingDistribution::Report;
+  // Any file that is there, not a folder: a pipe or device of that name is refused by the load, not
+  // passed over for a data set of the same name in the data folder.
   std::error_code ec;
-  if (fs::is_regular_file(dataSet, ec)) {
+  if (fs::exists(dataSet, ec) && !fs::is_directory(dataSet, ec)) {
     LoadBatchDataSet(w, dataSet, {.Missing = missing});
   } else {
     prefix = Join(w.DataSetFolder(), "").string();

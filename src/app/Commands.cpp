@@ -49,16 +49,20 @@ bool ExecuteAction(TZorvaMainMenu& w, std::string_view action) {
 void FileOpen1Execute(TZorvaMainMenu& w) {
   if (!w.ChooseFileToOpen) return;
   const auto chosen =
-      w.ChooseFileToOpen(FileDialogRequest{"Open", w.DataSetFolder(), std::string(kDataSetSuffix)});
+      w.ChooseFileToOpen(FileDialogRequest{"Open", w.DataSetFolder(), std::string(kDataSetSuffix), {}});
   if (chosen) FileOpen1Accept(w, *chosen);
 }
 
 std::optional<std::filesystem::path> ChooseSaveAsPath(TZorvaMainMenu& w,
                                                       const std::filesystem::path& folder) {
+  return ChooseSavePath(w, FileDialogRequest{"Save As", folder, std::string(kDataSetSuffix), {}});
+}
+
+std::optional<std::filesystem::path> ChooseSavePath(TZorvaMainMenu& w, const FileDialogRequest& request) {
   if (!w.ChooseFileToSave) return std::nullopt;
-  auto chosen = w.ChooseFileToSave(FileDialogRequest{"Save As", folder, std::string(kDataSetSuffix)});
+  auto chosen = w.ChooseFileToSave(request);
   if (!chosen || chosen->empty()) return std::nullopt;
-  if (!chosen->has_extension()) *chosen += "." + std::string(kDataSetSuffix);
+  if (!chosen->has_extension() && !request.DefaultSuffix.empty()) *chosen += "." + request.DefaultSuffix;
   std::error_code ec;
   if (std::filesystem::exists(*chosen, ec) && !(w.AskYesNo && w.AskYesNo(OverwriteQuestion(*chosen))))
     return std::nullopt;
@@ -66,8 +70,7 @@ std::optional<std::filesystem::path> ChooseSaveAsPath(TZorvaMainMenu& w,
 }
 
 void SaveInputFileAs(TZorvaMainMenu& w) {
-  const std::filesystem::path folder =
-      w.m.input.CostDataSaveMode ? w.m.folders.Data() / "Cost" : w.DataSetFolder();
+  const std::filesystem::path folder = w.m.input.CostDataSaveMode ? w.m.folders.Cost() : w.DataSetFolder();
   const auto chosen = ChooseSaveAsPath(w, folder);
   actFileSaveAsExecute(w, chosen ? std::optional<std::string>(chosen->string()) : std::nullopt);
 }

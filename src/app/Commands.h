@@ -28,6 +28,8 @@ void FileOpen1Execute(TZorvaMainMenu& w);
 // The save dialog in `folder`: a typed name without extension gets ".txt", and an existing file is
 // replaced only when the user agrees. Nothing when the user cancelled or declined.
 std::optional<std::filesystem::path> ChooseSaveAsPath(TZorvaMainMenu& w, const std::filesystem::path& folder);
+// The same with the dialog's title, folder and filter as `request` gives them.
+std::optional<std::filesystem::path> ChooseSavePath(TZorvaMainMenu& w, const FileDialogRequest& request);
 
 // "S&ave As": the save dialog (the cost-data folder while cost data are saved, else the data-set folder)
 // and the save to the chosen file.

@@ -40,10 +40,20 @@ forms::Label& ListedWorkbookLabel(TZorvaMainMenu& w) {
   return FormOf(w).label("laSelectedExcelfile2");
 }
 
-std::string LowerAscii(std::string text) {
-  for (char& c : text)
+std::string LowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
+  return lower;
+}
+
+// The header "name" in any letter case (no copy of a long text: a cell may hold megabytes).
+bool IsHeaderText(std::string_view text) {
+  return text.size() == 4 && LowerAscii(text) == "name";
+}
+
+std::string Megabytes(std::size_t bytes) {
+  return std::to_string(bytes >> 20) + " MB";
 }
 
 // Paths are the file system's bytes (UTF-8); the window's texts are Windows-1252.
@@ -152,10 +162,14 @@ std::vector<WorkbookDataSet> DataSetsOfSheet(const XlsxSheet& sheet, std::size_t
   for (std::uint32_t column = 1; column <= columns; ++column) {
     for (std::uint32_t row = 1; row <= kHeaderRows; ++row) {
       const XlsxCell* header = sheet.At(row, column);
-      if (header == nullptr || header->Kind != XlsxValueKind::Text || LowerAscii(header->Value) != "name")
-        continue;
+      if (header == nullptr || header->Kind != XlsxValueKind::Text || !IsHeaderText(header->Text())) continue;
       const XlsxCell* name = sheet.At(row + 1, column);
-      found.push_back({index, column, row + 1, name != nullptr ? Utf8ToWindows1252(name->Value) : ""});
+      const std::string_view text = name != nullptr ? name->Text() : std::string_view();
+      if (text.size() > kMaxDataSetNameBytes)
+        throw ZorvaError("The name in cell " + XlsxReferenceText(row + 1, column) + " of sheet " +
+                         sheet.Name + " is longer than a file name can be (" +
+                         std::to_string(kMaxDataSetNameBytes) + " bytes)");
+      found.push_back({index, column, row + 1, Utf8ToWindows1252(text)});
       break;
     }
   }
@@ -166,6 +180,8 @@ std::vector<WorkbookDataSet> ListWorkbookDataSets(const XlsxWorkbook& workbook) 
   std::vector<WorkbookDataSet> all;
   for (std::size_t i = 0; i < workbook.SheetCount(); ++i) {
     const std::vector<WorkbookDataSet> found = DataSetsOfSheet(workbook.ReadSheet(i, kListingCells), i);
+    if (found.size() > kMaxListedDataSets - all.size())
+      throw XlsxError("the workbook holds more than " + std::to_string(kMaxListedDataSets) + " data sets");
     all.insert(all.end(), found.begin(), found.end());
   }
   return all;
@@ -173,15 +189,23 @@ std::vector<WorkbookDataSet> ListWorkbookDataSets(const XlsxWorkbook& workbook) 
 
 std::vector<std::string> DataSetLinesOf(const XlsxSheet& sheet, const WorkbookDataSet& dataSet) {
   std::vector<std::string> lines;
+  std::size_t total = 0;
   for (std::uint32_t row = dataSet.NameRow + 1; row <= sheet.LastRow; ++row) {
     const XlsxCell* cell = sheet.At(row, dataSet.Column);
-    if (cell == nullptr) {
-      lines.emplace_back();
-      continue;
-    }
-    if (cell->Kind == XlsxValueKind::NoCachedValue || cell->Value.find_first_of("\r\n") != std::string::npos)
+    const std::string_view text = cell != nullptr ? cell->Text() : std::string_view();
+    // Measured before anything is made of it: a cell may name a shared string of many megabytes.
+    if (text.size() > kMaxDataSetLineBytes)
+      throw ZorvaError("Cell " + XlsxReferenceText(row, dataSet.Column) + " of sheet " + sheet.Name +
+                       " is longer than a line of a data set can be (" + Megabytes(kMaxDataSetLineBytes) +
+                       ")");
+    total += text.size() + 2;  // and its line end
+    if (total > kMaxDataSetFileBytes)
+      throw ZorvaError("The data set " + Windows1252ToUtf8(dataSet.Name) + " of sheet " + sheet.Name +
+                       " is larger than a data-set file can be (" + Megabytes(kMaxDataSetFileBytes) + ")");
+    if (cell != nullptr &&
+        (cell->Kind == XlsxValueKind::NoCachedValue || text.find_first_of("\r\n") != std::string_view::npos))
       throw ZorvaError(std::string(kConversionAborted));
-    lines.push_back(Utf8ToWindows1252(cell->Value));
+    lines.push_back(Utf8ToWindows1252(text));
   }
   if (lines.empty()) throw ZorvaError(std::string(kConversionAborted));
   return lines;
@@ -247,6 +271,9 @@ void ListExcelDatasets(TZorvaMainMenu& w, bool withDialog) {
   } catch (const XlsxError& error) {
     FormOf(w).ShowMessage(std::string(kCannotReadWorkbook) + error.what());
     return;
+  } catch (const ZorvaError& error) {
+    FormOf(w).ShowMessage(error.what());  // a name no file can have
+    return;
   }
   ListedWorkbookLabel(w).Caption = ModelTextOfPath(book);
   s.ListedWorkbook = book;
@@ -278,22 +305,21 @@ void buSaveDatasetFilePathClick(TZorvaMainMenu& w) {
 void buImportandSaveClick(TZorvaMainMenu& w) {
   ExcelImportState& s = w.ExcelImport;
   forms::Form& form = FormOf(w);
-  const auto say = [&form](std::string text) { form.ShowMessage(text); };
 
   const std::string outputText = OutputFile(w).Text();
-  if (outputText.empty()) return say(std::string(kOutputFileNotSelected));
+  if (outputText.empty()) return form.ShowMessage(std::string(kOutputFileNotSelected));
   const fs::path output = PathOfModelText(outputText);
-  if (!IsFolder(output.parent_path())) return say(std::string(kOutputDirectoryMissing));
+  if (!IsFolder(output.parent_path())) return form.ShowMessage(std::string(kOutputDirectoryMissing));
   // A file that is no data set would be written and never loaded.
   try {
     CheckDataSetFileName(output);
   } catch (const ZorvaError& error) {
-    return say(error.what());
+    return form.ShowMessage(error.what());
   }
   if (ListedWorkbookLabel(w).Caption.empty() || s.ListedWorkbook.empty())
-    return say(std::string(kExcelFileNotSelected));
+    return form.ShowMessage(std::string(kExcelFileNotSelected));
   if (!IsFile(s.ListedWorkbook))
-    return say(std::string(kWorkbookNotFound) + ModelTextOfPath(s.ListedWorkbook));
+    return form.ShowMessage(std::string(kWorkbookNotFound) + ModelTextOfPath(s.ListedWorkbook));
   const std::optional<XlsxWorkbook> workbook = OpenWorkbook(w, s.ListedWorkbook);
   if (!workbook) return;
   KeepSetting(w, kLastOutputFolderKey, output.parent_path().string());
@@ -314,11 +340,11 @@ void buImportandSaveClick(TZorvaMainMenu& w) {
       }
     }
   } catch (const XlsxError& error) {
-    return say(std::string(kCannotReadWorkbook) + error.what());
+    return form.ShowMessage(std::string(kCannotReadWorkbook) + error.what());
   } catch (const ZorvaError& error) {
-    return say(error.what());  // a data set the file cannot hold line by line
+    return form.ShowMessage(error.what());  // a data set the file cannot hold line by line
   }
-  if (!found) return say(std::string(kDataSetNotInWorkbook) + NameList(w).Text);
+  if (!found) return form.ShowMessage(std::string(kDataSetNotInWorkbook) + NameList(w).Text);
 
   std::error_code ec;
   if (fs::exists(output, ec) && !(s.Dialogs.AskYesNo && s.Dialogs.AskYesNo(OverwriteQuestion(output))))

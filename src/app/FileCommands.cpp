@@ -157,13 +157,23 @@ std::string RecentEntryOf(const TZorvaMainMenu& w, const std::filesystem::path& 
   return relative;
 }
 
+namespace {
+
+// An entry the list can hold: one line of the ini file, and no longer than a path.
+bool IsRecentEntry(std::string_view entry) {
+  return !entry.empty() && entry.size() <= kMaxRecentEntryBytes && entry.find_first_of("\r\n") == entry.npos;
+}
+
+}  // namespace
+
 void AddRecentFile(TZorvaMainMenu& w, const std::string& entry) {
   // The ini file keeps one entry per line: a path with a line break (possible on Linux) has no place
   // in it, and the list stays as it was.
-  if (entry.find_first_of("\r\n") != std::string::npos) return;
+  if (!IsRecentEntry(entry)) return;
   auto& list = w.RecentFiles;
   list.erase(std::remove(list.begin(), list.end(), entry), list.end());
   list.insert(list.begin(), entry);
+  if (list.size() > kMaxRecentFiles) list.resize(kMaxRecentFiles);
 }
 
 namespace {
@@ -190,15 +200,18 @@ void LoadRecentFileList(TZorvaMainMenu& w) {
   // Keys File0 .. File<count-1>; a missing one reads as empty and is no entry. Only the keys the section
   // holds are looked at, so a huge count costs nothing.
   std::map<long long, std::string> entries;
-  for (const std::string& key : ini.Keys(kRecentSection)) {
-    const auto index = RecentEntryIndex(key);
-    if (index && *index < count && !entries.contains(*index))
-      entries.emplace(*index, ini.ReadString(kRecentSection, key, ""));
+  for (IniFile::Entry& entry : ini.Entries(kRecentSection)) {
+    const auto index = RecentEntryIndex(entry.Key);
+    if (index && *index < count) entries.try_emplace(*index, std::move(entry.Value));
   }
-  w.RecentFiles.clear();
-  // From the last to the first, so that entry 0 ends at the top and a duplicate keeps its lowest place.
-  for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-    if (!it->second.empty()) AddRecentFile(w, it->second);
+  // From the first to the last: a duplicate keeps its lowest place, and the newest entries fill the list.
+  std::vector<std::string>& list = w.RecentFiles;
+  list.clear();
+  for (const auto& [index, entry] : entries) {
+    if (list.size() == kMaxRecentFiles) break;
+    if (IsRecentEntry(entry) && std::find(list.begin(), list.end(), entry) == list.end())
+      list.push_back(entry);
+  }
 }
 
 void SaveRecentFileList(TZorvaMainMenu& w) {

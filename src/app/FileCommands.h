@@ -21,6 +21,9 @@ constexpr std::string_view kNewDataSetName = "zorvanelle_new.txt";
 constexpr std::string_view kRecentSection = "DocHistory";
 constexpr std::string_view kRecentCountKey = "FileCount";
 constexpr std::string_view kRecentEntryKey = "File";  // followed by the index 0 .. FileCount-1
+// The recent list keeps the newest entries; an entry longer than a path can be names no file.
+constexpr std::size_t kMaxRecentFiles = 20;
+constexpr std::size_t kMaxRecentEntryBytes = 4095;  // PATH_MAX less its terminating zero
 
 // How a load treats what the program holds before it.
 struct LoadOptions {
@@ -68,10 +71,13 @@ void Ribbon1RecentItemClick(TZorvaMainMenu& w, const std::string& entry, int ind
 // relative form would climb out of it.
 std::string RecentEntryOf(const TZorvaMainMenu& w, const std::filesystem::path& file);
 
-// Puts an entry at the top of the recent list, removing any other entry with exactly the same text.
+// Puts an entry at the top of the recent list, removing any other entry with exactly the same text; the
+// list keeps its kMaxRecentFiles newest entries. An entry with a line break or longer than a path can be
+// is not added.
 void AddRecentFile(TZorvaMainMenu& w, const std::string& entry);
 
-// The recent list from the ini file (section "DocHistory"), entry 0 at the top; read at window creation.
+// The recent list from the ini file (section "DocHistory"), entry 0 at the top, at most kMaxRecentFiles
+// entries; read at window creation in one pass over the file.
 void LoadRecentFileList(TZorvaMainMenu& w);
 
 // Writes the recent list into the ini file, replacing the section; run when the window closes.

@@ -26,7 +26,6 @@ bool IsQuoted(std::string_view value) {
   return value.size() >= 2 && value.front() == '"' && value.back() == '"';
 }
 
-
 // The name of a section header line "[name]", or nothing for any other line.
 std::optional<std::string_view> SectionName(std::string_view line) {
   line = Trim(line);
@@ -47,7 +46,9 @@ std::optional<KeyLine> KeyLineOf(std::string_view line) {
   if (equals == std::string_view::npos) return std::nullopt;
   const std::string_view key = Trim(line.substr(0, equals));
   if (key.empty() || key.front() == ';') return std::nullopt;
-  return KeyLine{key, Trim(line.substr(equals + 1))};
+  std::string_view value = Trim(line.substr(equals + 1));
+  if (IsQuoted(value)) value = value.substr(1, value.size() - 2);
+  return KeyLine{key, value};
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {}
 IniFile IniFile::Load(const std::filesystem::path& path) {
   IniFile ini(path);
   std::error_code ec;
-  if (std::filesystem::exists(path, ec)) ini.lines_ = ReadTextLines(path);
+  if (std::filesystem::exists(path, ec)) ini.lines_ = ReadTextLines(path, kIniFileLimit);
   return ini;
 }
 
@@ -89,9 +90,7 @@ std::optional<std::string> IniFile::ReadString(std::string_view section, std::st
   if (!span) return std::nullopt;
   const auto line = FindKey(*span, key);
   if (!line) return std::nullopt;
-  std::string_view value = KeyLineOf(lines_[*line])->Value;
-  if (IsQuoted(value)) value = value.substr(1, value.size() - 2);
-  return std::string(value);
+  return std::string(KeyLineOf(lines_[*line])->Value);
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
@@ -111,13 +110,14 @@ long long IniFile::ReadInteger(std::string_view section, std::string_view key, l
   return value;
 }
 
-std::vector<std::string> IniFile::Keys(std::string_view section) const {
-  std::vector<std::string> keys;
+std::vector<IniFile::Entry> IniFile::Entries(std::string_view section) const {
+  std::vector<Entry> entries;
   const auto span = FindSection(section);
-  if (!span) return keys;
+  if (!span) return entries;
   for (std::size_t i = span->Header + 1; i < span->End; ++i)
-    if (const auto line = KeyLineOf(lines_[i])) keys.emplace_back(line->Key);
-  return keys;
+    if (const auto line = KeyLineOf(lines_[i]))
+      entries.push_back({std::string(line->Key), std::string(line->Value)});
+  return entries;
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
@@ -157,9 +157,15 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, long 
 }
 
 void IniFile::EraseSection(std::string_view section) {
-  while (const auto span = FindSection(section))
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(span->Header),
-                 lines_.begin() + static_cast<std::ptrdiff_t>(span->End));
+  std::size_t kept = 0;
+  bool erasing = false;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (const auto name = SectionName(lines_[i])) erasing = IniNamesMatch(*name, section);
+    if (erasing) continue;
+    if (kept != i) lines_[kept] = std::move(lines_[i]);
+    ++kept;
+  }
+  lines_.resize(kept);
 }
 
 bool IniNamesMatch(std::string_view a, std::string_view b) {

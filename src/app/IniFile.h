@@ -19,7 +19,8 @@ class IniFile {
   IniFile() = default;
   explicit IniFile(std::filesystem::path path);
 
-  // Reads the file; a missing file gives an empty ini file (the program has not written one yet).
+  // Reads the file; a missing file gives an empty ini file (the program has not written one yet). A pipe,
+  // device or socket, or a file larger than kIniFileLimit, raises its error and is not read.
   static IniFile Load(const std::filesystem::path& path);
   // Writes the file (CR LF, replaced only when the whole text was written).
   void Save() const;
@@ -30,12 +31,18 @@ class IniFile {
   std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
   // The value as a decimal integer; a missing key or a value that is no integer gives the fallback.
   long long ReadInteger(std::string_view section, std::string_view key, long long fallback) const;
-  // The names of the key lines of a section, in file order (none for a missing section).
-  std::vector<std::string> Keys(std::string_view section) const;
+  // The key lines of a section in file order, values as ReadString gives them (none for a missing
+  // section); one pass over the file, however many keys the section holds.
+  struct Entry {
+    std::string Key;
+    std::string Value;
+  };
+  std::vector<Entry> Entries(std::string_view section) const;
 
   // Raises ZorvaError for a text with a line break, which a line of the file cannot hold.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, long long value);
+  // Removes every section of that name with its lines, in one pass over the file.
   void EraseSection(std::string_view section);
 
   // The file's lines as they would be written.

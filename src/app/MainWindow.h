@@ -24,6 +24,8 @@ struct FileDialogRequest {
   std::string Title;
   std::filesystem::path Folder;  // the folder it opens in
   std::string DefaultSuffix;     // added to a typed name without extension ("txt")
+  std::string Filter;            // in the dialog's own form ("Cost data (*.txt);;All files (*)"); empty:
+                                 // the data sets' filter
 };
 
 // The product and its version, as the captions and the About box show them.

@@ -1,6 +1,10 @@
 // The input pages' captions and refreshers as start-up and loading run them.
 #include "app/PageRefresh.h"
 
+#include <optional>
+#include <string>
+
+#include "app/Commands.h"
 #include "pages/PageControls.h"
 #include "pages/PageHandlers.h"
 #include "pages/PageTree.h"
@@ -10,13 +14,45 @@
 
 namespace zv {
 
-void WireInputPages(Model& m) {
-  // The navigation tree is part of the model (empty in a batch run); every file dialog a handler would
-  // open is cancelled until the window lends its own.
+namespace {
+
+constexpr std::string_view kTextSuffix = "txt";
+constexpr std::string_view kDistributionFilter = "Distribution files (*.txt);;All files (*)";
+constexpr std::string_view kCostDataFilter = "Cost data (*.txt);;All files (*)";
+
+FileDialogRequest Request(std::string_view title, const std::filesystem::path& folder,
+                          std::string_view filter) {
+  return FileDialogRequest{std::string(title), folder, std::string(kTextSuffix), std::string(filter)};
+}
+
+std::optional<std::filesystem::path> ChooseFileToOpen(TZorvaMainMenu& w, const FileDialogRequest& request) {
+  if (!w.ChooseFileToOpen) return std::nullopt;
+  return w.ChooseFileToOpen(request);
+}
+
+}  // namespace
+
+void WireInputPages(TZorvaMainMenu& w) {
+  // The navigation tree is part of the model (empty in a batch run). The pickers and the cost data
+  // commands open the window's file dialogs, looked up when they open: the window installs its dialogs
+  // after the pages are wired, and without a window (a batch) every dialog counts as cancelled.
+  TZorvaMainMenu* window = &w;
   PageHooks hooks;
   hooks.SelectTreeNodeForPage = [](Model& model, forms::PageControl&) {
     SelectTreeNodeForShownSheet(model.form);
   };
+  hooks.ChooseDistributionFile = [window](const std::filesystem::path& folder) {
+    return ChooseFileToOpen(*window, Request(kDistributionDialogTitle, folder, kDistributionFilter));
+  };
+  hooks.ChooseCostDataFile = [window](const std::filesystem::path& folder) {
+    return ChooseFileToOpen(*window, Request(kLoadCostDataTitle, folder, kCostDataFilter));
+  };
+  // The save dialog of Save As: a name typed without extension gets ".txt", and a file is replaced only
+  // when the user agrees.
+  hooks.ChooseCostDataSaveFile = [window](const std::filesystem::path& folder) {
+    return ChooseSavePath(*window, Request(kSaveCostDataTitle, folder, kCostDataFilter));
+  };
+  Model& m = w.m;
   WirePageHandlers(m, std::move(hooks));
   // The results display the same way: no clipboard, no dialogs, no viewer, no printer until the window
   // wires it again with its own.

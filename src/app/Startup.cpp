@@ -15,6 +15,7 @@
 #include "binding/MainForm.h"
 #include "dataset/StartupDefaults.h"
 #include "engine/MainWindowTexts.h"
+#include "pages/PageTree.h"
 
 namespace zv {
 
@@ -104,7 +105,12 @@ void FormActivate(TZorvaMainMenu& w, CommandLine args) {
   Model& m = w.m;
   UpdateLock lock(w);
   m.FormLoading = true;
+  // The defaults show the Home page; the tree keeps the node the creation's "T&abs" selected (the first,
+  // Demand), so it marks where the inputs begin and a click on it shows them.
+  auto* tree = dynamic_cast<forms::TreeView*>(m.form.Find(kNavigationTree));
+  const int node = tree != nullptr ? tree->Selected : -1;
   SetDefaultInputData(m.input, m.run, m.form);
+  if (tree != nullptr) tree->Selected = node;
   ShowInputDataOnForm(m);
   UpdateUnitAndCurrencyCaptions(m);
   SetCaptions(w, 1, m.input.DataSetName);
@@ -131,7 +137,7 @@ void FormClose(TZorvaMainMenu& w) {
 Program::Program(std::filesystem::path programFile)
     : model_(MakeModel(ProgramFolders{programFile.parent_path()})), window_(*model_, std::move(programFile)) {
   model_->fmt = NumberFormatOfUserLocale();
-  WireInputPages(*model_);
+  WireInputPages(window_);
   InstallStatusTimers(window_);
   InstallCommands(window_);
 }

@@ -1,12 +1,19 @@
 // Discovery and start of the external tools.
 #include "app/Tools.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <csignal>
 #include <string>
 #include <system_error>
+#include <thread>
+
+extern char** environ;
 
 namespace zv {
 
@@ -39,6 +46,37 @@ fs::path IconBeside(const fs::path& tool) {
 }
 
 }  // namespace
+
+bool StartDetachedProgram(const fs::path& program, const fs::path& workingFolder) {
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributes;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawnattr_init(&attributes);
+  if (!workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+  // The tool starts with no signal blocked and the usual ones at their defaults, whatever the window's
+  // threads have set, and in a session of its own, as a program started from the desktop.
+  sigset_t none;
+  sigemptyset(&none);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  for (const int signal : {SIGPIPE, SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGCHLD}) sigaddset(&defaults, signal);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
+  std::string name = program.native();
+  char* arguments[] = {name.data(), nullptr};
+  pid_t child = 0;
+  // The C library reports a program that cannot be executed here, not in the child.
+  const int failed = posix_spawn(&child, program.c_str(), &actions, &attributes, arguments, environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) return false;
+  std::thread([child] {
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return true;
+}
 
 std::vector<ExternalTool> FindExternalTools(const fs::path& folder) {
   std::vector<ExternalTool> tools;

@@ -22,6 +22,12 @@ class ProcessStarter {
   virtual bool Start(const std::filesystem::path& program, const std::filesystem::path& workingFolder) = 0;
 };
 
+// Starts `program` on its own in `workingFolder`, by the bytes of its path (a name that is no valid UTF-8
+// starts like any other), in a session of its own, with no arguments and no shell; nothing waits for it
+// (its end is collected in the background). False when it could not be started: missing, no longer
+// executable, or no program the system can run.
+bool StartDetachedProgram(const std::filesystem::path& program, const std::filesystem::path& workingFolder);
+
 // The tools in `folder`: regular files (links followed) that the user may execute, except those whose name
 // begins with the product's name in any letter case (the program's own helpers), sorted by name ignoring
 // case; each with the picture beside it. A missing or unreadable folder gives none; nothing here fails.

@@ -1,4 +1,4 @@
-// The .xlsx reader: the archive through libzip, its XML parts through pugixml.
+// The .xlsx reader: the archive through libzip, its XML parts through the pull reader XmlScanner.
 #include "app/XlsxWorkbook.h"
 
 #include <zip.h>
@@ -9,7 +9,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <pugixml.hpp>
 #include <string_view>
 #include <system_error>
 
@@ -21,39 +20,13 @@ namespace zv {
 namespace {
 
 constexpr std::size_t kReadChunk = 1u << 15;  // bytes per read from an archive entry
+constexpr std::size_t kMaxPartName = 0xFFFF;  // a zip archive's longest file name
 
 // A limit as the reason names it: whole megabytes, else bytes.
 std::string SizeText(std::uintmax_t bytes) {
   constexpr std::uintmax_t kMegabyte = 1u << 20;
   if (bytes % kMegabyte == 0) return std::to_string(bytes / kMegabyte) + " MB";
   return std::to_string(bytes) + " bytes";
-}
-
-// ---- XML by local names: a part may write "x:c" as well as "c", whatever prefix its author chose.
-
-const char* LocalName(const char* name) {
-  const char* colon = std::strrchr(name, ':');
-  return colon != nullptr ? colon + 1 : name;
-}
-
-bool Is(const pugi::xml_node& node, const char* local) {
-  return node.type() == pugi::node_element && std::strcmp(LocalName(node.name()), local) == 0;
-}
-
-pugi::xml_node Child(const pugi::xml_node& node, const char* local) {
-  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
-    if (Is(child, local)) return child;
-  return {};
-}
-
-// An attribute by its local name; `prefixed` asks for one in a namespace ("r:id", not "id").
-pugi::xml_attribute Attribute(const pugi::xml_node& node, const char* local, bool prefixed = false) {
-  for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
-    const char* name = a.name();
-    const char* bare = LocalName(name);
-    if (std::strcmp(bare, local) == 0 && (!prefixed || bare != name)) return a;
-  }
-  return {};
 }
 
 bool EndsWith(std::string_view text, std::string_view end) {
@@ -88,10 +61,12 @@ std::string FolderOf(std::string_view part) {
 
 // A relationship's target as a part name: absolute ("/xl/worksheets/sheet1.xml") from the archive's root,
 // relative ("worksheets/sheet1.xml", "../x.xml") from the source part's folder.
+// A target longer than any name in an archive names no part (and is not split into its many segments).
 std::string ResolveTarget(std::string_view sourceFolder, std::string_view target) {
   std::string joined = !target.empty() && target.front() == '/'
                            ? std::string(target.substr(1))
                            : std::string(sourceFolder) + std::string(target);
+  if (joined.size() > kMaxPartName) return {};
   std::vector<std::string> parts;
   std::size_t start = 0;
   while (start <= joined.size()) {
@@ -121,19 +96,35 @@ struct Relationship {
   std::string Part;
 };
 
-// The text of a string item (<si>, <is>): its plain text or its rich-text runs joined; phonetic hints
-// (<rPh>) are no part of the cell's text.
-std::string StringItemText(const pugi::xml_node& item) {
-  std::string text;
-  for (pugi::xml_node child = item.first_child(); child; child = child.next_sibling()) {
-    if (Is(child, "t")) {
-      text += DecodeXlsxEscapes(child.child_value());
-    } else if (Is(child, "r")) {
-      if (const pugi::xml_node run = Child(child, "t")) text += DecodeXlsxEscapes(run.child_value());
+// Walks a part's elements with the local names of the elements open above and at the current tag, so a
+// reader can tell where it stands: {"workbook", "sheets", "sheet"} at a sheet of the workbook's list.
+class ElementPath {
+ public:
+  ElementPath(std::string_view xml, const std::string& part) : xml_(xml, part) {}
+
+  // The next token; the path follows the start and end tags.
+  XmlScanner::Token Next() {
+    if (popAfter_) {
+      path_.pop_back();
+      popAfter_ = false;
     }
+    const XmlScanner::Token token = xml_.Next();
+    if (token == XmlScanner::Token::StartTag) path_.push_back(xml_.LocalName());
+    if (token == XmlScanner::Token::EndTag) popAfter_ = true;  // the ended element is still named
+    return token;
   }
-  return text;
-}
+
+  bool At(std::initializer_list<std::string_view> path) const {
+    return path_.size() == path.size() && std::equal(path.begin(), path.end(), path_.begin());
+  }
+
+  const XmlScanner& Xml() const { return xml_; }
+
+ private:
+  XmlScanner xml_;
+  std::vector<std::string_view> path_;  // at most kMaxXmlDepth long
+  bool popAfter_ = false;
+};
 
 bool LooksLikeOldWorkbook(const std::filesystem::path& file) {
   // The compound-document signature of the spreadsheet program's older binary format.
@@ -169,7 +160,8 @@ struct XlsxWorkbook::Archive {
   std::optional<std::string> Read(const std::string& part) {
     const zip_int64_t index = zip_name_locate(Zip, part.c_str(), ZIP_FL_NOCASE);
     if (index < 0) return std::nullopt;
-    zip_file_t* file = zip_fopen_index(Zip, static_cast<zip_uint64_t>(index), 0);
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
+        zip_fopen_index(Zip, static_cast<zip_uint64_t>(index), 0), zip_fclose);
     if (file == nullptr) throw XlsxError("part " + part + " cannot be unpacked: " + zip_strerror(Zip));
     // The size the archive states serves only to reserve memory (never more than the limit allows); the
     // limit is checked on the bytes that actually come.
@@ -179,57 +171,72 @@ struct XlsxWorkbook::Archive {
         (stat.valid & ZIP_STAT_SIZE) != 0)
       bytes.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(stat.size, Limits.MaxPartBytes)));
     char chunk[kReadChunk];
-    std::string failure;
     for (;;) {
-      const zip_int64_t got = zip_fread(file, chunk, sizeof chunk);
-      if (got < 0) {
-        failure = "part " + part + " is damaged: " + zip_file_strerror(file);
-        break;
-      }
+      const zip_int64_t got = zip_fread(file.get(), chunk, sizeof chunk);
+      if (got < 0) throw XlsxError("part " + part + " is damaged: " + zip_file_strerror(file.get()));
       if (got == 0) break;
-      if (static_cast<std::size_t>(got) > Limits.MaxPartBytes - bytes.size()) {
-        failure = "part " + part + " is larger than " + SizeText(Limits.MaxPartBytes);
-        break;
-      }
-      if (static_cast<std::uintmax_t>(got) > Limits.MaxUnpackedBytes - Unpacked) {
-        failure = "the workbook's parts unpack to more than " + SizeText(Limits.MaxUnpackedBytes);
-        break;
-      }
+      if (static_cast<std::size_t>(got) > Limits.MaxPartBytes - bytes.size())
+        throw XlsxError("part " + part + " is larger than " + SizeText(Limits.MaxPartBytes));
+      if (static_cast<std::uintmax_t>(got) > Limits.MaxUnpackedBytes - Unpacked)
+        throw XlsxError("the workbook's parts unpack to more than " + SizeText(Limits.MaxUnpackedBytes));
       Unpacked += static_cast<std::uintmax_t>(got);
       bytes.append(chunk, static_cast<std::size_t>(got));
     }
-    zip_fclose(file);
-    if (!failure.empty()) throw XlsxError(failure);
     return bytes;
-  }
-
-  // Parses a part in place (`bytes` must outlive `doc`). No document type is read, so no entity of the
-  // file's own is ever expanded.
-  static void Parse(pugi::xml_document& doc, std::string& bytes, const std::string& part) {
-    const pugi::xml_parse_result result = doc.load_buffer_inplace(
-        bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
-    if (!result)
-      throw XlsxError("part " + part + " is no well-formed XML (" + result.description() + " at byte " +
-                      std::to_string(result.offset) + ")");
   }
 
   std::map<std::string, Relationship> Relationships(const std::string& part) {
     std::map<std::string, Relationship> found;
     const std::string relsPart = RelationshipsOf(part);
-    std::optional<std::string> bytes = Read(relsPart);
+    const std::optional<std::string> bytes = Read(relsPart);
     if (!bytes) return found;
-    pugi::xml_document doc;
-    Parse(doc, *bytes, relsPart);
     const std::string folder = FolderOf(part);
-    for (pugi::xml_node rel = Child(doc, "Relationships").first_child(); rel; rel = rel.next_sibling()) {
-      if (!Is(rel, "Relationship")) continue;
-      if (std::strcmp(Attribute(rel, "TargetMode").as_string(), "External") == 0) continue;
-      found[Attribute(rel, "Id").as_string()] = Relationship{
-          Attribute(rel, "Type").as_string(), ResolveTarget(folder, Attribute(rel, "Target").as_string())};
+    ElementPath xml(*bytes, relsPart);
+    for (auto token = xml.Next(); token != XmlScanner::Token::End; token = xml.Next()) {
+      if (token != XmlScanner::Token::StartTag || !xml.At({"Relationships", "Relationship"})) continue;
+      const XmlScanner& rel = xml.Xml();
+      if (rel.Attribute("TargetMode") == "External") continue;
+      found[rel.Attribute("Id")] =
+          Relationship{rel.Attribute("Type"), ResolveTarget(folder, rel.Attribute("Target"))};
     }
     return found;
   }
 };
+
+namespace {
+
+// The shared strings part: each item's plain text or its rich-text runs joined; phonetic hints (<rPh>) are
+// no part of the cell's text. The texts take no more room than the part.
+std::shared_ptr<const XlsxSharedStrings> ReadSharedStrings(std::string_view bytes, const std::string& part) {
+  auto strings = std::make_shared<XlsxSharedStrings>();
+  strings->Texts.reserve(bytes.size());  // the texts are never longer than their XML
+  ElementPath xml(bytes, part);
+  std::string& texts = strings->Texts;
+  std::size_t runStart = 0;  // where the text of the current <t> begins in `texts`
+  bool inText = false;
+  for (auto token = xml.Next(); token != XmlScanner::Token::End; token = xml.Next()) {
+    const bool text = xml.At({"sst", "si", "t"}) || xml.At({"sst", "si", "r", "t"});
+    if (token == XmlScanner::Token::StartTag) {
+      inText = text;
+      runStart = texts.size();
+    } else if (token == XmlScanner::Token::Text) {
+      if (inText) xml.Xml().AppendText(texts);  // in place: a long text is not copied on its way
+    } else if (text) {
+      if (texts.find("_x", runStart) != std::string::npos) {
+        const std::string decoded = DecodeXlsxEscapes(std::string_view(texts).substr(runStart));
+        texts.resize(runStart);
+        texts += decoded;
+      }
+      inText = false;
+    } else if (xml.At({"sst", "si"})) {
+      if (texts.size() > UINT32_MAX) throw XlsxError("the shared strings part " + part + " is too large");
+      strings->Ends.push_back(static_cast<std::uint32_t>(texts.size()));
+    }
+  }
+  return strings;
+}
+
+}  // namespace
 
 XlsxWorkbook::XlsxWorkbook(const std::filesystem::path& file, const XlsxLimits& limits)
     : archive_(std::make_unique<Archive>()) {
@@ -255,33 +262,34 @@ XlsxWorkbook::XlsxWorkbook(const std::filesystem::path& file, const XlsxLimits& 
   std::string workbookPart = "xl/workbook.xml";
   for (const auto& [id, rel] : archive_->Relationships(""))
     if (EndsWith(rel.Type, "/officeDocument")) workbookPart = rel.Part;
-  std::optional<std::string> bytes = archive_->Read(workbookPart);
+  const std::optional<std::string> bytes = archive_->Read(workbookPart);
   if (!bytes) throw XlsxError("the archive holds no workbook part");
-  pugi::xml_document doc;
-  Archive::Parse(doc, *bytes, workbookPart);
   const std::map<std::string, Relationship> rels = archive_->Relationships(workbookPart);
 
   // The sheets in the order the workbook lists them; only visible worksheets (a chart sheet has no cells).
-  const pugi::xml_node list = Child(Child(doc, "workbook"), "sheets");
-  for (pugi::xml_node sheet = list.first_child(); sheet; sheet = sheet.next_sibling()) {
-    if (!Is(sheet, "sheet")) continue;
-    const std::string_view state = Attribute(sheet, "state").as_string();
+  ElementPath xml(*bytes, workbookPart);
+  for (auto token = xml.Next(); token != XmlScanner::Token::End; token = xml.Next()) {
+    if (token != XmlScanner::Token::StartTag || !xml.At({"workbook", "sheets", "sheet"})) continue;
+    const XmlScanner& sheet = xml.Xml();
+    const std::string state = sheet.Attribute("state");
     if (state == "hidden" || state == "veryHidden") continue;
-    const std::string name = Attribute(sheet, "name").as_string();
-    const auto rel = rels.find(Attribute(sheet, "id", true).as_string());
+    const std::string name = sheet.Attribute("name");
+    const auto rel = rels.find(sheet.Attribute("id", nullptr, true));
     if (rel == rels.end()) throw XlsxError("sheet " + name + " names no part of the workbook");
     if (!EndsWith(rel->second.Type, "/worksheet")) continue;
+    // Each sheet has a part of its own: a list longer than the archive can hold parts would only read
+    // the same parts again and again.
+    if (sheets_.size() == limits.MaxEntries)
+      throw XlsxError("the workbook lists more than " + std::to_string(limits.MaxEntries) + " sheets");
     sheets_.push_back(SheetPart{name, rel->second.Part});
   }
 
+  sharedStrings_ = std::make_shared<const XlsxSharedStrings>();
   for (const auto& [id, rel] : rels) {
     if (!EndsWith(rel.Type, "/sharedStrings")) continue;
-    std::optional<std::string> strings = archive_->Read(rel.Part);
+    const std::optional<std::string> strings = archive_->Read(rel.Part);
     if (!strings) throw XlsxError("the shared strings part " + rel.Part + " is missing");
-    pugi::xml_document sst;
-    Archive::Parse(sst, *strings, rel.Part);
-    for (pugi::xml_node item = Child(sst, "sst").first_child(); item; item = item.next_sibling())
-      if (Is(item, "si")) sharedStrings_.push_back(StringItemText(item));
+    sharedStrings_ = ReadSharedStrings(*strings, rel.Part);
     break;
   }
 }
@@ -348,6 +356,8 @@ XlsxSheet XlsxWorkbook::ReadSheet(std::size_t sheet, const XlsxCellRange& keep) 
 
   XlsxSheet result;
   result.Name = source.Name;
+  result.SharedStrings = sharedStrings_;
+  std::vector<XlsxCell>& cells = result.Cells;
   XmlScanner xml(*bytes, source.Part);
   std::vector<In> path;
   std::uint32_t rowNumber = 0;
@@ -357,27 +367,50 @@ XlsxSheet XlsxWorkbook::ReadSheet(std::size_t sheet, const XlsxCellRange& keep) 
   // The value of a cell that holds one.
   const auto fill = [&](XlsxCell& cell) {
     if (c.Type == "inlineStr") {
-      cell.Value = c.HasInline ? c.Inline : DecodeXlsxEscapes(c.Stored);
+      cell.OwnText = c.HasInline ? c.Inline : DecodeXlsxEscapes(c.Stored);
     } else if (!c.HasValue || (c.Stored.empty() && c.Type != "str")) {
       cell.Kind = XlsxValueKind::NoCachedValue;  // a formula the program never computed
     } else if (c.Type == "s") {
       const auto index = ParseIndex(c.Stored, UINT32_MAX);
-      if (!index || *index >= sharedStrings_.size())
+      if (!index || *index >= sharedStrings_->Count())
         throw XlsxError("sheet " + source.Name + " names shared string " + c.Stored +
                         ", which does not exist");
-      cell.Value = sharedStrings_[*index];
+      cell.SharedText = sharedStrings_->At(*index);  // a reference, never a copy
     } else if (c.Type == "str") {
-      cell.Value = DecodeXlsxEscapes(c.Stored);
+      cell.OwnText = DecodeXlsxEscapes(c.Stored);
     } else if (c.Type == "b") {
       cell.Kind = XlsxValueKind::Boolean;
-      cell.Value = c.Stored == "1" ? "TRUE" : "FALSE";
+      cell.OwnText = c.Stored == "1" ? "TRUE" : "FALSE";
     } else if (c.Type == "e") {
       cell.Kind = XlsxValueKind::Error;
-      cell.Value = c.Stored;
+      cell.OwnText = c.Stored;
     } else {  // "n", "d" (a date in ISO form) or no type: the stored value as it stands
       cell.Kind = XlsxValueKind::Number;
-      cell.Value = c.Stored;
+      cell.OwnText = c.Stored;
     }
+  };
+
+  // By column and row; a cell written twice keeps its last value. Cells are put in order (and the places
+  // written again dropped) whenever their number has doubled, so a sheet that writes a few places over
+  // and over holds no more than twice the places it fills.
+  const auto before = [](const XlsxCell& a, const XlsxCell& b) {
+    return a.Column != b.Column ? a.Column < b.Column : a.Row < b.Row;
+  };
+  constexpr std::size_t kFewestToCompact = 1u << 16;
+  std::size_t compacted = 0;  // cells in order after the last compaction
+  const auto compact = [&] {
+    std::stable_sort(cells.begin(), cells.end(), before);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (kept > 0 && cells[kept - 1].Row == cells[i].Row && cells[kept - 1].Column == cells[i].Column) {
+        cells[kept - 1] = std::move(cells[i]);
+      } else {
+        if (kept != i) cells[kept] = std::move(cells[i]);
+        ++kept;
+      }
+    }
+    cells.resize(kept);
+    compacted = kept;
   };
 
   const auto finishCell = [&] {
@@ -405,7 +438,8 @@ XlsxSheet XlsxWorkbook::ReadSheet(std::size_t sheet, const XlsxCellRange& keep) 
         cell.Column > keep.LastColumn)
       return;  // outside what was asked for: its text is not needed
     fill(cell);
-    result.Cells.push_back(std::move(cell));
+    cells.push_back(std::move(cell));
+    if (cells.size() >= 2 * std::max(compacted, kFewestToCompact)) compact();
   };
 
   for (XmlScanner::Token token = xml.Next(); token != XmlScanner::Token::End; token = xml.Next()) {
@@ -464,20 +498,7 @@ XlsxSheet XlsxWorkbook::ReadSheet(std::size_t sheet, const XlsxCellRange& keep) 
     }
   }
 
-  // By column and row; a cell written twice keeps its last value.
-  const auto before = [](const XlsxCell& a, const XlsxCell& b) {
-    return a.Column != b.Column ? a.Column < b.Column : a.Row < b.Row;
-  };
-  std::stable_sort(result.Cells.begin(), result.Cells.end(), before);
-  std::vector<XlsxCell> unique;
-  unique.reserve(result.Cells.size());
-  for (XlsxCell& cell : result.Cells) {
-    if (!unique.empty() && unique.back().Row == cell.Row && unique.back().Column == cell.Column)
-      unique.back() = std::move(cell);
-    else
-      unique.push_back(std::move(cell));
-  }
-  result.Cells = std::move(unique);
+  compact();
   return result;
 }
 
@@ -518,6 +539,13 @@ std::string DecodeXlsxEscapes(std::string_view text) {
     AppendUtf8(out, c);
   }
   return out;
+}
+
+std::string XlsxReferenceText(std::uint32_t row, std::uint32_t column) {
+  std::string letters;
+  for (; column > 0; column = (column - 1) / 26)
+    letters.insert(letters.begin(), static_cast<char>('A' + (column - 1) % 26));
+  return letters + std::to_string(row);
 }
 
 XlsxReference ParseXlsxReference(std::string_view reference) {

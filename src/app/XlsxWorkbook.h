@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dataset/Errors.h"
@@ -44,11 +46,30 @@ enum class XlsxValueKind : std::uint8_t {
   NoCachedValue,  // a formula the program never computed: there is no value to take
 };
 
+// A cell's value. A shared string is not copied into each cell that names it (a workbook of a few KB can
+// name one long string from thousands of cells): the cell refers to the workbook's text, which its sheet
+// keeps alive.
 struct XlsxCell {
   std::uint32_t Row = 0;     // from 1
   std::uint32_t Column = 0;  // from 1 (A)
   XlsxValueKind Kind = XlsxValueKind::Text;
-  std::string Value;  // UTF-8, the file's "_xHHHH_" escapes decoded
+  std::string OwnText;  // the value the cell holds itself (UTF-8, "_xHHHH_" escapes decoded)
+  std::optional<std::string_view> SharedText = std::nullopt;  // a shared string's text instead
+
+  // The cell's text, valid while its sheet (or the workbook) lives.
+  std::string_view Text() const { return SharedText ? *SharedText : std::string_view(OwnText); }
+};
+
+// The shared strings of a workbook: their texts one after the other, and where each one ends.
+struct XlsxSharedStrings {
+  std::string Texts;
+  std::vector<std::uint32_t> Ends;
+
+  std::size_t Count() const { return Ends.size(); }
+  std::string_view At(std::size_t i) const {
+    const std::uint32_t begin = i == 0 ? 0 : Ends[i - 1];
+    return std::string_view(Texts).substr(begin, Ends[i] - begin);
+  }
 };
 
 // The cells of a sheet that a reader asks for.
@@ -66,6 +87,8 @@ struct XlsxSheet {
   std::uint32_t LastColumn = 0;
   // The cells with a value inside the range asked for, by column and then row.
   std::vector<XlsxCell> Cells;
+  // The texts its cells' shared strings refer to.
+  std::shared_ptr<const XlsxSharedStrings> SharedStrings;
 
   // The cell at (row, column), or nullptr for an empty cell or one outside the range read.
   const XlsxCell* At(std::uint32_t row, std::uint32_t column) const;
@@ -85,7 +108,9 @@ class XlsxWorkbook {
   std::size_t SheetCount() const { return sheets_.size(); }
   const std::string& SheetName(std::size_t sheet) const { return sheets_.at(sheet).Name; }
 
-  // Reads one of those sheets, keeping the cells inside `keep`; raises XlsxError when it cannot.
+  // Reads one of those sheets, keeping the cells inside `keep`; raises XlsxError when it cannot. What a
+  // read holds is bounded by the sheet's part: the part itself, the texts its cells hold themselves, and
+  // at most twice as many cells as there are places in `keep` that the sheet fills.
   XlsxSheet ReadSheet(std::size_t sheet, const XlsxCellRange& keep = {}) const;
 
  private:
@@ -97,7 +122,7 @@ class XlsxWorkbook {
 
   std::unique_ptr<Archive> archive_;
   std::vector<SheetPart> sheets_;
-  std::vector<std::string> sharedStrings_;
+  std::shared_ptr<const XlsxSharedStrings> sharedStrings_;
 };
 
 // Decodes the "_xHHHH_" escapes of a cell text (a UTF-16 code unit in four hexadecimal digits; two in
@@ -112,5 +137,8 @@ struct XlsxReference {
   std::uint32_t Column;
 };
 XlsxReference ParseXlsxReference(std::string_view reference);
+
+// The reference of a cell ("C5" for row 5, column 3).
+std::string XlsxReferenceText(std::uint32_t row, std::uint32_t column);
 
 }  // namespace zv

@@ -84,6 +84,31 @@ void XmlScanner::SkipPast(std::string_view end, std::string_view what) {
   at_ = found + end.size();
 }
 
+inline bool XmlScanner::NextAttribute(std::size_t& at, RawAttribute& attribute) const {
+  std::size_t i = at;
+  while (i < xml_.size() && IsSpace(xml_[i])) ++i;
+  if (i >= xml_.size()) Fail("an unclosed tag");
+  if (xml_[i] == '>' || xml_[i] == '/') {
+    at = i;
+    return false;
+  }
+  const std::size_t nameStart = i;
+  while (i < xml_.size() && !EndsName(xml_[i])) ++i;
+  attribute.Name = xml_.substr(nameStart, i - nameStart);
+  attribute.Local = LocalOf(attribute.Name);
+  while (i < xml_.size() && IsSpace(xml_[i])) ++i;
+  if (attribute.Name.empty() || i >= xml_.size() || xml_[i] != '=') Fail("a broken attribute");
+  ++i;
+  while (i < xml_.size() && IsSpace(xml_[i])) ++i;
+  if (i >= xml_.size() || (xml_[i] != '"' && xml_[i] != '\'')) Fail("an attribute without quotes");
+  const char quote = xml_[i++];
+  const std::size_t valueEnd = xml_.find(quote, i);
+  if (valueEnd == std::string_view::npos) Fail("an unclosed attribute");
+  attribute.Value = xml_.substr(i, valueEnd - i);
+  at = valueEnd + 1;
+  return true;
+}
+
 void XmlScanner::ReadStartTag() {
   std::size_t i = at_ + 1;
   const std::size_t nameStart = i;
@@ -91,35 +116,25 @@ void XmlScanner::ReadStartTag() {
   if (i == nameStart) Fail("a tag without a name");
   const std::string_view name = xml_.substr(nameStart, i - nameStart);
   local_ = LocalOf(name);
-  attributes_.clear();
-  for (;;) {
-    while (i < xml_.size() && IsSpace(xml_[i])) ++i;
-    if (i >= xml_.size()) Fail("an unclosed tag");
-    if (xml_[i] == '>') {
-      at_ = i + 1;
-      open_.push_back(name);
-      return;
-    }
-    if (xml_[i] == '/') {
-      if (i + 1 >= xml_.size() || xml_[i + 1] != '>') Fail("a broken tag");
-      at_ = i + 2;
-      pendingEnd_ = true;  // "<x/>": its end follows at once
-      return;
-    }
-    const std::size_t attributeStart = i;
-    while (i < xml_.size() && !EndsName(xml_[i])) ++i;
-    const std::string_view attribute = xml_.substr(attributeStart, i - attributeStart);
-    while (i < xml_.size() && IsSpace(xml_[i])) ++i;
-    if (attribute.empty() || i >= xml_.size() || xml_[i] != '=') Fail("a broken attribute");
-    ++i;
-    while (i < xml_.size() && IsSpace(xml_[i])) ++i;
-    if (i >= xml_.size() || (xml_[i] != '"' && xml_[i] != '\'')) Fail("an attribute without quotes");
-    const char quote = xml_[i++];
-    const std::size_t valueEnd = xml_.find(quote, i);
-    if (valueEnd == std::string_view::npos) Fail("an unclosed attribute");
-    attributes_.push_back({LocalOf(attribute), xml_.substr(i, valueEnd - i)});
-    i = valueEnd + 1;
+  keptCount_ = 0;
+  restAt_ = 0;
+  RawAttribute attribute;
+  for (std::size_t before = i; NextAttribute(i, attribute); before = i) {
+    if (keptCount_ < kKeptAttributes)
+      kept_[keptCount_++] = attribute;
+    else if (restAt_ == 0)
+      restAt_ = before;
   }
+  if (xml_[i] == '/') {
+    if (i + 1 >= xml_.size() || xml_[i + 1] != '>') Fail("a broken tag");
+    at_ = i + 2;
+    pendingEnd_ = true;  // "<x/>": its end follows at once
+    return;
+  }
+  if (open_.size() == kMaxXmlDepth)
+    Fail("elements nested deeper than " + std::to_string(kMaxXmlDepth) + " levels");
+  at_ = i + 1;
+  open_.push_back(name);
 }
 
 void XmlScanner::ReadEndTag() {
@@ -136,15 +151,19 @@ void XmlScanner::ReadEndTag() {
   at_ = i + 1;
 }
 
-std::string XmlScanner::Attribute(std::string_view local, bool* found) const {
+std::string XmlScanner::Attribute(std::string_view local, bool* found, bool prefixed) const {
   std::string value;
-  for (const RawAttribute& attribute : attributes_) {
-    if (attribute.Local != local) continue;
-    if (found != nullptr) *found = true;
-    AppendDecoded(value, attribute.Value, false);
-    return value;
-  }
-  if (found != nullptr) *found = false;
+  const auto matches = [&](const RawAttribute& attribute) {
+    return attribute.Local == local && !(prefixed && attribute.Local.size() == attribute.Name.size());
+  };
+  const RawAttribute* match = nullptr;
+  for (std::size_t k = 0; k < keptCount_ && match == nullptr; ++k)
+    if (matches(kept_[k])) match = &kept_[k];
+  RawAttribute later;
+  for (std::size_t at = restAt_; match == nullptr && at != 0 && NextAttribute(at, later);)
+    if (matches(later)) match = &later;
+  if (found != nullptr) *found = match != nullptr;
+  if (match != nullptr) AppendDecoded(value, match->Value, false);
   return value;
 }
 
@@ -164,9 +183,11 @@ void XmlScanner::AppendDecoded(std::string& out, std::string_view raw, bool norm
       i += (i + 1 < raw.size() && raw[i + 1] == '\n') ? 2 : 1;
       continue;
     }
-    if (c != '&') {
-      out += c;
-      ++i;
+    if (c != '&') {  // plain text up to the next entity or line end, in one piece
+      std::size_t end = i + 1;
+      while (end < raw.size() && raw[end] != '&' && !(raw[end] == '\r' && normaliseLineEnds)) ++end;
+      out.append(raw.substr(i, end - i));
+      i = end;
       continue;
     }
     const std::size_t semicolon = raw.find(';', i);

@@ -53,7 +53,7 @@ DataSetFileText DataSetFileTextOf(std::vector<std::string> lines) {
 }
 
 DataSetFileText ReadInputFileLines(const std::filesystem::path& file) {
-  return DataSetFileTextOf(DecodeDataSetFileLines(ReadFileBytes(file)));
+  return DataSetFileTextOf(DecodeDataSetFileLines(ReadFileBytes(file, kDataSetFileLimit)));
 }
 
 void StoreValueLine(InputDataSet& ds, const DataSetMember& member, const std::string& value,

@@ -28,7 +28,8 @@ std::vector<std::string> DecodeDataSetFileLines(std::string_view bytes);
 DataSetFileText DataSetFileTextOf(std::vector<std::string> lines);
 
 // Reads a data-set file. A file that cannot be opened raises FileNotFoundError ("File not found: " and
-// the name); nothing is read then.
+// the name; "Not a regular file: " and the name for a pipe, device or socket), one larger than a data set
+// can be (kDataSetFileLimit) a ZorvaError; nothing is read then.
 DataSetFileText ReadInputFileLines(const std::filesystem::path& file);
 
 struct ReadOptions {

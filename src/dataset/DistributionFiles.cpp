@@ -82,7 +82,14 @@ const DistributionFiles::Content& DistributionFiles::Read(std::string_view fileN
                                                           const NumberFormat& format) {
   const std::string shownPath = JoinStoredName(folder_, fileName).string();
   std::optional<std::filesystem::path> path = FindInFolder(folder_, fileName);
-  if (!path) throw FileNotFoundError(shownPath);
+  if (!path) {
+    // The search takes regular files only: a pipe or device under the name is refused as what it is.
+    std::error_code ec;
+    const std::filesystem::file_status there = std::filesystem::status(shownPath, ec);
+    if (!ec && std::filesystem::exists(there) && !std::filesystem::is_directory(there))
+      throw NotRegularFileError(shownPath);
+    throw FileNotFoundError(shownPath);
+  }
   struct stat status {};
   if (::stat(path->c_str(), &status) != 0) throw FileNotFoundError(shownPath);
   const Stamp stamp{status.st_dev, status.st_ino, status.st_size, Nanoseconds(status.st_mtim),
@@ -92,7 +99,7 @@ const DistributionFiles::Content& DistributionFiles::Read(std::string_view fileN
       it != cache_.end() && it->second.OnDisk == stamp && it->second.Separator == format.DecimalSeparator;
   if (sameStamp && it->second.Settled) return it->second.Data;
   const auto readAt = std::chrono::system_clock::now();
-  std::string bytes = ReadFileBytes(*path);
+  std::string bytes = ReadFileBytes(*path, kDistributionFileLimit);
   if (sameStamp && bytes == it->second.Bytes) {
     it->second.Settled = SettledBefore(stamp.Changed, readAt);
     return it->second.Data;
@@ -113,7 +120,8 @@ void LoadDistributionFile(DistributionFiles& files, const NumberFormat& format, 
   const DistributionFiles::Content& content = files.Read(fileName, format);
   destination = content.Values;
   if (units != nullptr) units->insert(units->end(), content.Units.begin(), content.Units.end());
-  if (comments != nullptr) comments->insert(comments->end(), content.Comments.begin(), content.Comments.end());
+  if (comments != nullptr)
+    comments->insert(comments->end(), content.Comments.begin(), content.Comments.end());
 }
 
 }  // namespace zv

@@ -31,9 +31,10 @@ class DistributionFiles {
     std::vector<std::string> Comments;  // texts after the ":" of "Comment:" comment lines
   };
 
-  // The file's content. Raises FileNotFoundError ("File not found: " + path) when it cannot be opened,
-  // ConversionError for a value line that is no number (also an empty line), and RangeCheckError when
-  // the file ends before 8,784 values. A name leaving the folder is refused.
+  // The file's content. Raises FileNotFoundError ("File not found: " + path) when it cannot be opened
+  // (NotRegularFileError for a pipe, device or socket), ZorvaError for a file larger than
+  // kDistributionFileLimit, ConversionError for a value line that is no number (also an empty line), and
+  // RangeCheckError when the file ends before 8,784 values. A name leaving the folder is refused.
   const Content& Read(std::string_view fileName, const NumberFormat& format);
 
  private:

@@ -55,6 +55,17 @@ class FileNotFoundError : public ZorvaError {
  public:
   explicit FileNotFoundError(const std::string& path) : ZorvaError("File not found: " + path), Path(path) {}
   std::string Path;
+
+ protected:
+  FileNotFoundError(const std::string& message, const std::string& path) : ZorvaError(message), Path(path) {}
+};
+
+// A pipe, device or socket where a file is to be read or written: "Not a regular file: " followed by its
+// path. It cannot be read as a file, so it is treated as a file that cannot be opened.
+class NotRegularFileError : public FileNotFoundError {
+ public:
+  explicit NotRegularFileError(const std::string& path)
+      : FileNotFoundError("Not a regular file: " + path, path) {}
 };
 
 }  // namespace zv

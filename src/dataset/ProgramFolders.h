@@ -11,6 +11,7 @@ struct ProgramFolders {
   std::filesystem::path Program;  // the folder of the executable
   std::filesystem::path Data() const { return Program / "Zorvanelle Data"; }
   std::filesystem::path Distributions() const { return Data() / "Distributions"; }
+  std::filesystem::path Cost() const { return Data() / "Cost"; }  // cost data files
 };
 
 // The folder of the running executable (from /proc/self/exe).
@@ -24,6 +25,7 @@ std::filesystem::path JoinStoredName(const std::filesystem::path& folder, std::s
 // never leaves its folder. When the exact path does not exist, each component falls back to a
 // case-insensitive match (data sets name the same file in different letter cases). Returns nothing
 // when no file matches.
-std::optional<std::filesystem::path> FindInFolder(const std::filesystem::path& folder, std::string_view storedName);
+std::optional<std::filesystem::path> FindInFolder(const std::filesystem::path& folder,
+                                                  std::string_view storedName);
 
 }  // namespace zv

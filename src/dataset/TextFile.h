@@ -2,6 +2,7 @@
 // with CR LF, LF or CR.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,14 +13,45 @@ namespace zv {
 // Splits a text at CR LF, LF or CR. A final line break does not make an extra empty line.
 std::vector<std::string> SplitLines(std::string_view text);
 
-// Reads a whole file; raises FileNotFoundError when it cannot be opened.
-std::string ReadFileBytes(const std::filesystem::path& path);
-std::vector<std::string> ReadTextLines(const std::filesystem::path& path);
+// The largest file a reader takes, and what the file is to be, for the message that refuses a larger one.
+// Each limit lies far above what its format can hold, so that no real file comes near it, and keeps a
+// device or a runaway file from filling the memory.
+struct FileSizeLimit {
+  std::uintmax_t MaxBytes;
+  std::string_view What;  // "a data set": "File too large to be a data set (more than 16 MB): PATH"
+};
 
-// Writes the lines, each ended by CR LF. The file is written to a temporary file in the same folder and
-// then renamed over the target, so a failed write never leaves a half-written file behind. Raises
-// ZorvaError with the path when the file cannot be written.
-void WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+// A data set, a cost data file or a modification file: 2,100 lines (about 40 KB), a few of them texts.
+inline constexpr FileSizeLimit kDataSetFileLimit{16u << 20, "a data set"};
+// 8,784 numbers (about 100 to 250 KB) and any comment lines.
+inline constexpr FileSizeLimit kDistributionFileLimit{16u << 20, "a distribution file"};
+// The recent-file list and the import's settings: a few KB.
+inline constexpr FileSizeLimit kIniFileLimit{16u << 20, "an ini file"};
+// Files the program wrote itself and reads back whole (tests, tools).
+inline constexpr FileSizeLimit kAnyFileLimit{UINTMAX_MAX, "a file"};
+
+// Reads a whole file. Only a regular file is read (a link is followed): a missing file or a folder
+// raises FileNotFoundError ("File not found: PATH"), a pipe, device or socket NotRegularFileError, which
+// is never opened, so reading can neither block nor run on without end; a file beyond the limit raises
+// ZorvaError ("File too large to be WHAT (more than N MB): PATH") without being read.
+std::string ReadFileBytes(const std::filesystem::path& path, const FileSizeLimit& limit = kAnyFileLimit);
+std::vector<std::string> ReadTextLines(const std::filesystem::path& path,
+                                       const FileSizeLimit& limit = kAnyFileLimit);
+
+// Writes the bytes whole or not at all, the one way the program replaces or creates a file:
+// - a target that is a link is written through: the file it names is replaced, the link stays;
+// - a target that is no regular file (a folder, pipe, device or socket) raises NotRegularFileError or,
+//   for a folder, "Cannot write file: PATH";
+// - a regular target without write permission for the program (also one without any write bit, which
+//   holds for an administrator too) raises "File is not writable: PATH" and stays as it was;
+// - the bytes go to a new temporary file of a unique name, created exclusively in the target's folder
+//   (never through a link), flushed to the disk and renamed over the target; a replaced file keeps its
+//   permission bits, owner and group;
+// - where no file can be made in the folder (or the owner or group could not be kept) but the target may be
+//   written, the target is written in place, which keeps all it has;
+// - anything else that fails raises "Cannot write file: PATH" and leaves the target as it was.
 void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
+// Writes the lines, each ended by CR LF, as WriteFileBytes does.
+void WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 }  // namespace zv

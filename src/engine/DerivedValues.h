@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "dataset/Errors.h"
+
 namespace zv {
 
 struct Model;
@@ -46,9 +48,9 @@ struct SummaryFigures {
   double sum_dh_demand = 0;         // district-heating demand after network losses, all groups
   double sum_eldemand = 0;          // total electricity demand
   double Solar_result_gr1 = 0, Solar_result_gr2 = 0, Solar_result_gr3 = 0;  // solar thermal per DH group
-  // Paths of the distribution files that the steps of the running refresher could not read; the
-  // refresher reports them once its captions are written.
-  std::vector<std::string> MissingFiles;
+  // The distribution files that the steps of the running refresher could not read, with the reason;
+  // the refresher reports them once its captions are written.
+  std::vector<FileNotFoundError> MissingFiles;
   // The summaries' engine steps whose last run stopped at a missing distribution file: their figures are
   // still another data set's, so no summary shows them until the step runs again in full.
   std::vector<void (*)(Model&)> StaleSteps;

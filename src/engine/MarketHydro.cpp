@@ -81,16 +81,14 @@ class HydroSearch {
   }
 
  private:
-  // Each hour is priced with the plant at its technical operation and the pumping of the year before; the
-  // need only changes where the pumping changed, so an hour is priced again only then.
+  // The need each hour's turbine offer and pump bid answer: the plant's turbine at its technical operation
+  // and the pump at 0, taken once for the whole search. Bidding against a need that already holds the
+  // pumping of the year before would undo that pumping instead of setting it, and each simulated year
+  // would half cancel the one before.
   void PriceEveryHourWithTechnicalOperation() {
-    for (int h = 1; h <= kHoursPerYear; ++h) PriceHour(h);
-  }
-  void PriceHour(int h) {
-    e_.hourarray_hydro_el[h] = e_.StorageSeriesCopy[h];
-    CalcHourPrice(m_, h);
-    e_.StorageNeedOfHour[h] = e_.MarketImportNeed;
-    e_.StorageSeriesCopy2[h] = e_.hourarray_hydro_pump[h];
+    e_.hourarray_hydro_el = e_.StorageSeriesCopy;
+    if (pumping_) e_.hourarray_hydro_pump.Fill(0);  // every simulated year writes each hour's pumping
+    PriceEveryHour(m_, nullptr, &e_.StorageNeedOfHour);
   }
 
   // One stage after another, each simulating years at falling thresholds until the reservoir ends the year
@@ -107,8 +105,8 @@ class HydroSearch {
 
       int ending;  // the year that ends the stage
       if (pumping_) {
-        // The pump bids on the need that includes last year's pumping, so each year depends on the one
-        // before: the years are simulated in turn.
+        // With pumping the years are simulated in turn: the pump's bid need not fall with the threshold
+        // (it follows the pump's price factor), so the end content need not either.
         ending = kYearsPerStage - 1;
         for (int y = 0; y < kYearsPerStage; ++y) {
           last = SimulateYear(startContent, thresholds[static_cast<std::size_t>(y)], true);
@@ -154,7 +152,6 @@ class HydroSearch {
     double content = startContent;
     SimulatedYear year{0, capacity_, 0, pumpBid};
     for (int h = 1; h <= kHoursPerYear; ++h) {
-      if (pumping_ && e_.hourarray_hydro_pump[h] != e_.StorageSeriesCopy2[h]) PriceHour(h);
       const double need = e_.StorageNeedOfHour[h];
       // Without price elasticity the offer and the pump's bid grow with the gap between the external
       // price and the bid.

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -110,6 +112,17 @@ void CheckRadioItem(QButtonGroup& buttons, int index) {
   buttons.setExclusive(true);
 }
 
+// The item a choice list shows: the one whose text is the list's text (its own index first), else none.
+// A list whose text is empty shows the item its index names.
+int ShownItem(const forms::ComboBox& combo) {
+  const int count = static_cast<int>(combo.Items.size());
+  const bool indexed = combo.ItemIndex >= 0 && combo.ItemIndex < count;
+  if (indexed && (combo.Text.empty() || combo.Items[static_cast<size_t>(combo.ItemIndex)] == combo.Text))
+    return combo.ItemIndex;
+  const auto found = std::find(combo.Items.begin(), combo.Items.end(), combo.Text);
+  return found != combo.Items.end() ? static_cast<int>(found - combo.Items.begin()) : -1;
+}
+
 QWidget* MakeWidget(forms::Control& control, QWidget* parent) {
   switch (control.Kind()) {
     case ControlKind::Edit:
@@ -151,6 +164,21 @@ QWidget* MakeWidget(forms::Control& control, QWidget* parent) {
 
 PageComboBox::PageComboBox(QWidget* parent) : QComboBox(parent) {
   setFocusPolicy(Qt::StrongFocus);
+}
+
+QString PageComboBox::ShownText() const {
+  if (currentIndex() >= 0 || isEditable()) return currentText();
+  return placeholderText();
+}
+
+void PageComboBox::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  painter.setPen(palette().color(QPalette::Text));
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  if (currentIndex() < 0) option.currentText = placeholderText();  // in the colour of an item's text
+  painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void PageComboBox::wheelEvent(QWheelEvent* event) {
@@ -240,7 +268,7 @@ void BoundControls::Connect(Entry& entry) {
                        [this, e](int index) {
                          runUserEvent_([e, index] {
                            auto& combo = As<forms::ComboBox>(*e->Control);
-                           if (combo.ItemIndex != index) combo.UserSelect(index);
+                           if (ShownItem(combo) != index) combo.UserSelect(index);
                          });
                        });
       break;
@@ -341,9 +369,15 @@ void BoundControls::SyncEntry(Entry& entry) {
         for (const std::string& item : combo.Items) box.addItem(FromModelText(item));
         entry.Items = combo.Items;
       }
-      const int index = combo.ItemIndex < box.count() ? combo.ItemIndex : -1;
+      const int index = ShownItem(combo);
       if (box.currentIndex() != index) box.setCurrentIndex(index);
-      if (box.isEditable()) text(combo.Text, [&box](const QString& shown) { box.setEditText(shown); });
+      if (box.isEditable()) {
+        text(combo.Text, [&box](const QString& shown) { box.setEditText(shown); });
+      } else {
+        // A text no item holds (a renewable type named by the planner) shows as it is.
+        text(index < 0 ? combo.Text : std::string(),
+             [&box](const QString& shown) { box.setPlaceholderText(shown); });
+      }
       break;
     }
     case ControlKind::RichEdit: {

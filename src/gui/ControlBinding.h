@@ -28,13 +28,18 @@ enum class SyncScope {
 };
 
 // A combo box that leaves a wheel turn to the page it sits on unless the user has clicked into it, so
-// scrolling a page never changes a choice by accident.
+// scrolling a page never changes a choice by accident. Its text is the model's: an item where one holds
+// it, else the text itself, held as the placeholder and painted like an item (it is the value, not a
+// prompt).
 class PageComboBox : public QComboBox {
  public:
   explicit PageComboBox(QWidget* parent = nullptr);
+  // The text the box shows: its current item's, or without one its own text.
+  QString ShownText() const;
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 class BoundControls {

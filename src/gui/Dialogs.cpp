@@ -3,7 +3,9 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QTreeView>
 #include <QWidget>
 
 #include "gui/Guard.h"
@@ -12,6 +14,17 @@
 namespace zv::gui {
 
 namespace {
+
+// A file dialog's size at first, px: room for the long names of distribution files.
+constexpr QSize kFileDialogSize(780, 460);
+
+// The list of files shows whole texts: each column takes the width of its longest entry (distribution
+// names that differ only at their end, "..._BEV_H2.txt" and "..._SEV_V2G.txt", stay apart).
+void ShowWholeNames(QFileDialog& dialog) {
+  dialog.resize(kFileDialogSize);
+  for (QTreeView* list : dialog.findChildren<QTreeView*>())
+    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
 
 // The dialog's choice, or nothing when the user cancelled.
 std::optional<std::filesystem::path> RunChoice(QFileDialog& dialog) {
@@ -22,13 +35,15 @@ std::optional<std::filesystem::path> RunChoice(QFileDialog& dialog) {
 
 std::optional<std::filesystem::path> RunFileDialog(QWidget* parent, const FileDialogRequest& request,
                                                    QFileDialog::AcceptMode mode) {
+  const std::string& filter = request.Filter.empty() ? std::string(kDataSetFilter) : request.Filter;
   QFileDialog dialog(parent, QString::fromStdString(request.Title), FromAnyText(request.Folder.string()),
-                     QString::fromUtf8(kDataSetFilter));
+                     QString::fromStdString(filter));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QString::fromStdString(request.DefaultSuffix));
   // The save command asks itself before it replaces a file, with the same words everywhere.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  ShowWholeNames(dialog);
   return RunChoice(dialog);
 }
 
@@ -54,11 +69,13 @@ void InstallDialogs(TZorvaMainMenu& w, QWidget* window) {
 
 std::optional<std::filesystem::path> ChooseExistingFile(QWidget* parent, const QString& title,
                                                         const std::filesystem::path& folder,
-                                                        const std::filesystem::path& file, const QString& filter) {
+                                                        const std::filesystem::path& file,
+                                                        const QString& filter) {
   QFileDialog dialog(parent, title, FromAnyText(folder.string()), filter);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (!file.empty()) dialog.selectFile(FromAnyText(file.string()));
+  ShowWholeNames(dialog);
   return RunChoice(dialog);
 }
 

@@ -1,7 +1,11 @@
 // The page area: the page controls' stacks and tab bars, and the sheets built on their first showing.
 #include "gui/PageArea.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -22,15 +26,33 @@ constexpr std::string_view kHomeSheet = "Hoveddata";
 
 }  // namespace
 
+// A sheet's place in its stack (or a nested page control's box). Only the sheet shown counts for the
+// stack's size: its size policy is ignored otherwise, and since a stack asks each of its pages for its
+// height at a width whatever that policy, a place out of sight answers none.
+class PageArea::Slot : public QWidget {
+ public:
+  using QWidget::QWidget;
+  void SetCounted(bool counted) {
+    counted_ = counted;
+    setSizePolicy(counted ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                  counted ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    updateGeometry();
+  }
+  int heightForWidth(int width) const override { return counted_ ? QWidget::heightForWidth(width) : 0; }
+
+ private:
+  bool counted_ = false;
+};
+
 // One page control: its tab bar over the stack of its sheets.
 struct PageArea::Stack {
   forms::PageControl* Pages = nullptr;
-  QWidget* Box = nullptr;
+  Slot* Box = nullptr;
   QTabBar* Tabs = nullptr;
   QStackedWidget* Sheets = nullptr;
-  std::vector<int> TabSheets;   // the sheet index of each tab
-  std::vector<QWidget*> Slots;  // per sheet: its place in the stack (a nested page control's box)
-  int Shown = -1;               // the sheet the stack shows
+  std::vector<int> TabSheets;  // the sheet index of each tab
+  std::vector<Slot*> Slots;    // per sheet: its place in the stack (a nested page control's box)
+  int Shown = -1;              // the sheet the stack shows
 };
 
 PageArea::PageArea(MainWindowView& window)
@@ -38,7 +60,9 @@ PageArea::PageArea(MainWindowView& window)
   setObjectName(QStringLiteral("PageArea"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(AddStack(kMainPageControl, this).Box);
+  Slot* main = AddStack(kMainPageControl, this).Box;
+  main->SetCounted(true);
+  layout->addWidget(main);
 }
 
 PageArea::~PageArea() = default;
@@ -49,7 +73,7 @@ PageArea::Stack& PageArea::AddStack(std::string_view pageControl, QWidget* paren
   Stack& stack = *owned;
   stacks_.push_back(std::move(owned));
   stack.Pages = &form.Get<forms::PageControl>(pageControl);
-  stack.Box = new QWidget(parent);
+  stack.Box = new Slot(parent);
   stack.Box->setObjectName(QString::fromUtf8(pageControl.data(), static_cast<qsizetype>(pageControl.size())));
   auto* layout = new QVBoxLayout(stack.Box);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -64,17 +88,17 @@ PageArea::Stack& PageArea::AddStack(std::string_view pageControl, QWidget* paren
   layout->addWidget(stack.Sheets, 1);
   for (const std::string& name : stack.Pages->Pages) {
     const forms::TabSheet& sheet = SheetNamed(form, name);
-    QWidget* slot = nullptr;
+    Slot* slot = nullptr;
     if (!sheet.SubControl.empty()) {
       slot = AddStack(sheet.SubControl, stack.Sheets).Box;
     } else {
-      slot = new QWidget(stack.Sheets);
+      slot = new Slot(stack.Sheets);
       slot->setObjectName(QString::fromStdString(name));
       auto* slotLayout = new QVBoxLayout(slot);
       slotLayout->setContentsMargins(0, 0, 0, 0);
     }
     // Only the sheet shown counts for the stack's size: a long sheet leaves no empty room below a short one.
-    slot->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    slot->SetCounted(false);
     stack.Sheets->addWidget(slot);
     stack.Slots.push_back(slot);
   }
@@ -117,6 +141,10 @@ void PageArea::Sync() {
     SheetView* view =
         found != built_.end() ? found->second : Build(sheet, *stack->Slots[static_cast<size_t>(active)]);
     view->SyncShown();
+    if (shownSheet_ != view) {
+      shownSheet_ = view;
+      OpenAtTop();
+    }
     return;
   }
 }
@@ -144,12 +172,23 @@ void PageArea::SyncTabs(Stack& stack) {
 
 void PageArea::ShowSlot(Stack& stack, int index) {
   if (stack.Shown == index) return;
-  if (stack.Shown >= 0)
-    stack.Slots[static_cast<size_t>(stack.Shown)]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-  QWidget* slot = stack.Slots[static_cast<size_t>(index)];
-  slot->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  if (stack.Shown >= 0) stack.Slots[static_cast<size_t>(stack.Shown)]->SetCounted(false);
+  Slot* slot = stack.Slots[static_cast<size_t>(index)];
+  slot->SetCounted(true);
   stack.Sheets->setCurrentWidget(slot);
   stack.Shown = index;
+}
+
+void PageArea::OpenAtTop() {
+  // The stacks on the way changed which slot counts for their size: the layout takes it now, so the
+  // scroll box's range is the new sheet's, not the one shown before.
+  layout()->activate();
+  QScrollArea* scroll = window_.PageScrollArea();
+  if (scroll == nullptr || scroll->widget() != this) return;
+  QEvent relayout(QEvent::LayoutRequest);
+  QCoreApplication::sendEvent(scroll, &relayout);
+  scroll->verticalScrollBar()->setValue(0);
+  scroll->horizontalScrollBar()->setValue(0);
 }
 
 SheetView* PageArea::Build(const forms::TabSheet& sheet, QWidget& slot) {

@@ -36,17 +36,21 @@ class PageArea : public QWidget {
   const PageGenerator& Generator() const { return generator_; }
 
  private:
+  class Slot;
   struct Stack;
   Stack& AddStack(std::string_view pageControl, QWidget* parent);
   Stack* StackNamed(std::string_view pageControl) const;
   void SyncTabs(Stack& stack);
   void ShowSlot(Stack& stack, int index);
   SheetView* Build(const forms::TabSheet& sheet, QWidget& slot);
+  // A sheet other than the one before is shown: the page area takes its size and shows its top.
+  void OpenAtTop();
 
   MainWindowView& window_;
   PageGenerator generator_;
   std::vector<std::unique_ptr<Stack>> stacks_;
   std::unordered_map<std::string, SheetView*> built_;
+  const SheetView* shownSheet_ = nullptr;
 };
 
 // Puts the navigation tree and the page area into the window and keeps both following the model.

@@ -219,7 +219,9 @@ class GroupBuilder {
     auto* holder = new QWidget(parent);
     auto* layout = new QHBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Bound(name, holder, role), 0, Qt::AlignLeft | Qt::AlignVCenter);
+    // Aligned vertically only: an item aligned sideways counts as unbounded in width, and a wrapped caption
+    // would then be given the height of one line (its height taken at a width it never gets).
+    layout->addWidget(Bound(name, holder, role), 0, Qt::AlignVCenter);
     own.push_back(holder);
     return holder;
   }
@@ -509,6 +511,7 @@ PageGenerator::PageGenerator(BoundControls& bindings, const forms::Form& form)
     : bindings_(bindings), form_(form) {
   for (const CaptionRow& row : UnitCaptionRows()) unitLabels_.insert(row.Label);
   for (const CaptionRow& row : CurrencyCaptionRows()) unitLabels_.insert(row.Label);
+  for (const CaptionRow& row : OwnUnitCaptionRows()) unitLabels_.insert(row.Label);
   for (std::span<const BindingRow> table : AllBindingTables())
     for (const BindingRow& row : table)
       if (row.Kind == BoundKind::Edit && row.Enc == Encoding::Text) textEdits_.insert(row.Control);

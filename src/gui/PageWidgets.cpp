@@ -115,10 +115,13 @@ bool ElidingPainter::eventFilter(QObject* watched, QEvent* event) {
   const QString& text = label->text();
   const bool cut = label->fontMetrics().horizontalAdvance(text) > area.width();
   if (event->type() == QEvent::ToolTip) {
-    if (cut)
-      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, label);
-    else
-      QToolTip::hideText();
+    // A label that shows its whole text has only its own tooltip (a hint), shown as any widget shows it.
+    if (!cut) return false;
+    // A cut one shows its whole text, followed by its hint when it has one.
+    QString tip = text;
+    if (!label->toolTip().isEmpty()) tip += QStringLiteral("\n\n") + label->toolTip();
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, label, QRect(),
+                       label->toolTipDuration());
     return true;
   }
   QPainter painter(label);

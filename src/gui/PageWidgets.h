@@ -55,7 +55,8 @@ void ShapeField(QWidget& widget, const forms::Control& control, FieldRole role, 
 QLabel* MakeCaption(const QString& text, QWidget* parent, int maxWidth = kCaptionWidth);
 
 // Paints the labels it watches on one line, cut with "..." where the label is narrower than its text,
-// and shows the full text as tooltip then. The label's own text (what the model says) stays as it is.
+// and shows the full text as tooltip then, followed by the label's own tooltip (its hint) when it has
+// one; a label shown whole keeps its own tooltip. The label's own text (what the model says) stays.
 class ElidingPainter : public QObject {
  public:
   explicit ElidingPainter(QObject* parent) : QObject(parent) {}

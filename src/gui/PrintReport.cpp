@@ -2,6 +2,8 @@
 // preview and the print command's hooks.
 #include "gui/PrintReport.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -12,14 +14,15 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "dataset/Errors.h"
+#include "dataset/TextFile.h"
 #include "gui/Guard.h"
 #include "report/PrintedReportLayout.h"
 
@@ -84,9 +87,14 @@ void DrawPage(QPainter& painter, const std::vector<PlacedItem>& items, ReportFon
   for (const PlacedItem& item : items) {
     if (const auto* text = std::get_if<PlacedText>(&item)) {
       const ReportFonts::Face& face = fonts.ForCell(text->CellHeight);
+      const QString shown = QString::fromStdString(text->Text);
+      // Each text stands on white that covers whatever was drawn under its cell (its advance wide,
+      // blanks included, and its cell high).
+      painter.fillRect(QRectF(text->X, text->Y, face.Metrics.horizontalAdvance(shown), text->CellHeight),
+                       Qt::white);
       painter.setFont(face.Font);
       // Placed by the top-left corner of its character cell: the baseline lies one ascent below it.
-      painter.drawText(QPointF(text->X, text->Y + face.Metrics.ascent()), QString::fromStdString(text->Text));
+      painter.drawText(QPointF(text->X, text->Y + face.Metrics.ascent()), shown);
     } else if (const auto* rule = std::get_if<PlacedRule>(&item)) {
       painter.setPen(QPen(Qt::black, rule->PenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
       painter.drawLine(rule->X1, rule->Y1, rule->X2, rule->Y2);
@@ -122,7 +130,6 @@ void PaintReport(const ReportDocument& document, QPagedPaintDevice& device) {
   QPainter painter;
   if (!painter.begin(&device)) throw ZorvaError("The printer cannot start the print job");
   try {
-    painter.setBackgroundMode(Qt::TransparentMode);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setPen(Qt::black);
     for (std::size_t p = 0; p < pages.size(); ++p) {
@@ -141,18 +148,19 @@ void PaintReport(const ReportDocument& document, QPagedPaintDevice& device) {
 
 void WriteReportPdf(const ReportDocument& document, const QString& path, const QPageLayout& layout,
                     int dotsPerInch) {
-  const std::string message = "Cannot write file: " + path.toStdString();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) throw ZorvaError(message);
+  const std::filesystem::path file = QFile::encodeName(path).toStdString();
+  // Drawn into memory first; the file is written as every other file of the program is, whole or not at
+  // all, and a read-only file is refused alike.
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&pdf);
     writer.setCreator(QStringLiteral("Zorvanelle"));
     writer.setResolution(dotsPerInch);
-    if (!writer.setPageLayout(layout)) throw ZorvaError(message);
+    if (!writer.setPageLayout(layout)) throw ZorvaError("Cannot write file: " + file.string());
     PaintReport(document, writer);
   }
-  // Without a commit the temporary file is removed when `file` goes: the target stays as it was.
-  if (!file.commit()) throw ZorvaError(message);
+  WriteFileBytes(file, std::string_view(pdf.data().constData(), static_cast<std::size_t>(pdf.data().size())));
 }
 
 void PrintReport(const ReportDocument& document, QPrinter& printer) {

@@ -24,15 +24,15 @@ QPageLayout ReportPdfPageLayout();
 
 // Draws the document on a paged device (a printer, a PDF writer, a preview): the grid from the device's
 // paint rectangle, one device page per document page, the report's font ("Arial") sized from its cell
-// height, texts black on a transparent background, pens scaled to the device's resolution, our logo.
+// height, texts black on white covering their cells, pens scaled to the device's resolution, our logo.
 // Every page is laid out before the device is opened, so a position that cannot be placed raises before
 // anything is drawn. An error while drawing on a printer aborts its job. Raises ZorvaError when the device
 // cannot start, add a page or finish.
 void PaintReport(const ReportDocument& document, QPagedPaintDevice& device);
 
-// Writes the document as a PDF file, whole or not at all: it is drawn into a temporary file next to
-// `path` that replaces the file only once drawing and writing have succeeded, so an error leaves no file
-// and an existing file unchanged.
+// Writes the document as a PDF file, whole or not at all: it is drawn in memory and written as
+// WriteFileBytes writes (a read-only file is refused), so an error leaves no file and an existing file
+// unchanged.
 void WriteReportPdf(const ReportDocument& document, const QString& path,
                     const QPageLayout& layout = ReportPdfPageLayout(),
                     int dotsPerInch = kReportPdfDotsPerInch);

@@ -32,8 +32,9 @@ namespace {
 // Groups whose commands are check items stand as small buttons in columns, the others as large ones.
 constexpr std::string_view kSmallButtonGroup = "View";
 constexpr int kSmallButtonRows = 3;
-constexpr int kLargeIcon = 24;  // px
-constexpr int kSmallIcon = 16;  // px
+constexpr int kLargeIcon = 24;          // px
+constexpr int kSmallIcon = 16;          // px
+constexpr int kRecentEntryWidth = 480;  // px: a longer path is cut in its middle (its tooltip holds it whole)
 
 // The picture of each command (the platform's standard icons, so the program ships no image files).
 struct CommandIcon {
@@ -148,9 +149,15 @@ MoreCommandsDialog::MoreCommandsDialog(const std::vector<std::string>& onToolbar
   setWindowTitle(QStringLiteral("More Commands"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("Show on the quick-access toolbar:"), this));
+  // The application menu's own actions for "S&ettings", "&Run (Screen)" and "R&un (Print)" run what the
+  // ribbon's do under the same name: each command is listed once, by its first (the ribbon's) action.
+  QStringList listed;
   for (const CommandRow& row : kCommandTable) {
     if (!IsQuickAccessCandidate(row)) continue;
-    auto* item = new QListWidgetItem(IconOf(row.Action), WithoutMnemonic(row.Caption), list_);
+    const QString caption = WithoutMnemonic(row.Caption);
+    if (listed.contains(caption)) continue;
+    listed << caption;
+    auto* item = new QListWidgetItem(IconOf(row.Action), caption, list_);
     item->setData(Qt::UserRole, Shown(row.Action));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     const bool shown = std::find(onToolbar.begin(), onToolbar.end(), row.Action) != onToolbar.end();
@@ -207,6 +214,7 @@ Ribbon::Ribbon(TZorvaMainMenu& w, CommandRunner runCommand, QWidget* parent)
   fileButton->setPopupMode(QToolButton::InstantPopup);
   applicationMenu_ = new QMenu(fileButton);
   applicationMenu_->setObjectName(QStringLiteral("ApplicationMenu"));
+  applicationMenu_->setToolTipsVisible(true);  // a recent entry's whole path
   connect(applicationMenu_, &QMenu::aboutToShow, this, [this] { FillApplicationMenu(); });
   fileButton->setMenu(applicationMenu_);
   FillApplicationMenu();
@@ -379,9 +387,12 @@ void Ribbon::FillApplicationMenu() {
       if (recent.empty()) applicationMenu_->addAction(QStringLiteral("(none)"))->setEnabled(false);
       for (std::size_t i = 0; i < recent.size(); ++i) {
         const QString number = i < 9 ? QStringLiteral("&%1  ").arg(i + 1) : QStringLiteral("%1  ").arg(i + 1);
-        QAction* entry = applicationMenu_->addAction(number + Literal(FromAnyText(recent[i])));
+        const QString path = FromAnyText(recent[i]);
+        const QString shown =
+            applicationMenu_->fontMetrics().elidedText(path, Qt::ElideMiddle, kRecentEntryWidth);
+        QAction* entry = applicationMenu_->addAction(number + Literal(shown));
         entry->setObjectName(QStringLiteral("RecentFile%1").arg(i));
-        entry->setToolTip(FromAnyText(recent[i]));
+        entry->setToolTip(path);
         connect(entry, &QAction::triggered, this, [this, i] {
           runCommand_([this, i] {
             // A copy: the load may reorder the list.

@@ -5,10 +5,13 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 #include "app/Hints.h"
 #include "gui/Guard.h"
@@ -36,12 +39,21 @@ QWidget* LineFields(MainWindowView& window, const LayoutLine& line, QWidget* par
   return fields;
 }
 
+// A line of the panel: its row in its group, shown while any of its controls is (the monetary-unit
+// warning's lines only after "Currency"), so hidden lines leave no empty band.
+struct PanelRow {
+  QPointer<QFormLayout> Group;
+  QPointer<QWidget> Fields;
+  std::vector<const forms::Control*> Controls;
+};
+
 QWidget* BuildSettingsPanel(MainWindowView& window, QWidget* holder) {
   auto* panel = new QWidget(holder);
   panel->setObjectName(QStringLiteral("paSettings"));
   auto* column = new QVBoxLayout(panel);
   QFormLayout* group = nullptr;
   forms::Form& form = window.w().m.form;
+  std::vector<PanelRow> rows;
   for (const LayoutLine& line : LayoutOf(kSettingsSheet)) {
     if (line.Kind == LayoutKind::Group) {
       auto* box = new QGroupBox(FromModelText(line.Caption), panel);
@@ -60,8 +72,19 @@ QWidget* BuildSettingsPanel(MainWindowView& window, QWidget* holder) {
     } else {
       group->addRow(FromModelText(line.Caption), fields);
     }
+    PanelRow& row = rows.emplace_back(PanelRow{group, fields, {}});
+    for (std::string_view name : ControlsOf(line)) row.Controls.push_back(form.Find(name));
   }
   column->addStretch(1);
+  window.AddSyncStep([rows = std::move(rows)] {
+    for (const PanelRow& row : rows) {
+      if (row.Group == nullptr || row.Fields == nullptr) continue;
+      const bool shown =
+          row.Controls.empty() || std::any_of(row.Controls.begin(), row.Controls.end(),
+                                              [](const forms::Control* c) { return c->Visible; });
+      if (row.Group->isRowVisible(row.Fields) != shown) row.Group->setRowVisible(row.Fields, shown);
+    }
+  });
   return panel;
 }
 
@@ -110,27 +133,42 @@ SettingsDialog::SettingsDialog(QWidget* parent, std::function<void()> syncPanel)
     : QDialog(parent), syncPanel_(std::move(syncPanel)) {
   setObjectName(QStringLiteral("SettingsWindow"));
   setWindowTitle(QStringLiteral("Settings"));
-  new QVBoxLayout(this);
+  // The window is always exactly as large as its content asks, with a border the user cannot drag; the
+  // content is at least the design's size. So it follows the panel whenever lines show or hide in it
+  // (the monetary-unit warning), also while it is open.
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSizeConstraint(QLayout::SetFixedSize);
+  content_ = new QWidget(this);
+  content_->setMinimumSize(kSettingsWidth, kSettingsHeight);
+  new QVBoxLayout(content_);
+  outer->addWidget(content_);
 }
 
 int SettingsDialog::ShowPanel(QWidget& panel) {
-  const PanelLoan loan(panel, *layout());
-  // The design's size with a border the user cannot drag, unless the panel needs more room.
-  setMinimumSize(0, 0);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  setFixedSize(sizeHint().expandedTo(QSize(kSettingsWidth, kSettingsHeight)));
-  if (const QScreen* shown = parentWidget() != nullptr ? parentWidget()->screen() : screen())
-    move(shown->availableGeometry().center() - rect().center());
+  const PanelLoan loan(panel, *content_->layout());
   return ExecModal(*this);
 }
 
 void SettingsDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // The panel's widgets take the model's state (which lines show) first; the window then takes the size
+  // they need and stands in the middle of the screen.
   if (syncPanel_) syncPanel_();
+  // What the sync showed or hid reaches the window's size one level of widgets per layout request;
+  // the layouts take it at once, each after those inside it, so the window is centred at its true size.
+  QList<QWidget*> inside = content_->findChildren<QWidget*>();  // each before the widgets inside it
+  for (auto widget = inside.crbegin(); widget != inside.crend(); ++widget)
+    if (QLayout* own = (*widget)->layout()) own->activate();
+  content_->layout()->activate();
+  layout()->activate();
+  if (const QScreen* shown = parentWidget() != nullptr ? parentWidget()->screen() : screen())
+    move(shown->availableGeometry().center() - frameGeometry().translated(-pos()).center());
 }
 
 QWidget* SettingsDialog::Panel() const {
-  return layout()->count() > 0 ? layout()->itemAt(0)->widget() : nullptr;
+  QLayout* borrowed = content_->layout();
+  return borrowed->count() > 0 ? borrowed->itemAt(0)->widget() : nullptr;
 }
 
 SettingsPanelSource SettingsPageOf(MainWindowView& window) {

@@ -15,7 +15,7 @@ namespace zv::gui {
 
 class MainWindowView;
 
-// The design's size of the window, px (it grows only when the panel needs more).
+// The design's size of the window, px (it grows only when the panel needs more, and follows it).
 constexpr int kSettingsWidth = 800;
 constexpr int kSettingsHeight = 350;
 
@@ -55,6 +55,7 @@ class SettingsDialog : public QDialog {
 
  private:
   std::function<void()> syncPanel_;
+  QWidget* content_ = nullptr;  // holds the borrowed panel; never smaller than the design's size
 };
 
 // Where the settings panel lives while the window is closed; gives the panel (made at the first call).

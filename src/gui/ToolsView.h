@@ -12,8 +12,8 @@ namespace zv::gui {
 
 class MainWindowView;
 
-// Starts a tool with QProcess::startDetached in the given working folder: the file is the program, with
-// no arguments and no shell.
+// Starts a tool with StartDetachedProgram in the given working folder: the file is the program, named by
+// its path's bytes, with no arguments and no shell.
 class DetachedStarter : public QObject, public ProcessStarter {
  public:
   DetachedStarter(TZorvaMainMenu& w, QObject* parent);
@@ -24,8 +24,11 @@ class DetachedStarter : public QObject, public ProcessStarter {
   TZorvaMainMenu& w_;
 };
 
-// A tool's picture: the picture file beside it when it can be read, else the desktop's icon for the file,
-// else the style's file icon. Never fails.
+// A tool's picture: the picture file beside it when it can be read within its limits (a file of at most
+// kMaxToolPictureBytes, a picture of at most kMaxToolPictureSide pixels a side), else the desktop's icon
+// for the file, else the style's file icon. Never fails, and never reads more than the limits.
+inline constexpr qint64 kMaxToolPictureBytes = 1 << 20;
+inline constexpr int kMaxToolPictureSide = 1024;
 QIcon ToolIcon(const ExternalTool& tool);
 
 // One button per tool of ExeToolsList in the ribbon's "Help Tools" (those before are removed): button j

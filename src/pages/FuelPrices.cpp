@@ -28,7 +28,7 @@ std::string ElapsedSince(Clock::time_point start) {
 }  // namespace
 
 std::filesystem::path CostDataFolder(const Model& m) {
-  return m.folders.Data() / "Cost";
+  return m.folders.Cost();
 }
 
 void FuelPriceChoiceClick(Model& m, const PageContext& context) {
@@ -45,7 +45,8 @@ void FuelPriceChoiceClick(Model& m, const PageContext& context) {
 }
 
 void SaveCostData(Model& m, const PageContext& context, const std::filesystem::path& file) {
-  if (!IsDataSetFileName(file)) return;
+  // A save that writes nothing says so, as Save As does: the user must not take the costs for saved.
+  CheckDataSetFileName(file);
   const Clock::time_point start = Clock::now();
   StatusTxt(m.form, "Saving InputData");
   context.Run(m, PageStep::ReadInputDataFromForm);

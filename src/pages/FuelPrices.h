@@ -16,7 +16,7 @@ void FuelPriceChoiceClick(Model& m, const PageContext& context);
 
 // Saves the cost part of the data set as it stands on the form into a cost data file, with the status
 // texts "Saving InputData" and then "Saving Time  =  <elapsed>". A name that does not end in ".txt" saves
-// nothing.
+// nothing and raises the error of Save As ("Not a data-set file ...").
 void SaveCostData(Model& m, const PageContext& context, const std::filesystem::path& file);
 
 // Merges a cost data file into the data set (only the cost keys; all or nothing), then shows the data set,

@@ -93,8 +93,8 @@ constexpr LayoutLine kBalThermal[] = {
 constexpr LayoutLine kBalLiquidGasFuel[] = {
   Group("Fuel storage"),
   Row("Gas storage",                        "GasNetStorage",                        "Label727"),
-  Row("Oil storage",                        "OilNetStorage"),
-  Row("Methanol storage",                   "MethanolNetStorage"),
+  Row("Oil storage",                        "OilNetStorage",                        "UnitOilStorage"),
+  Row("Methanol storage",                   "MethanolNetStorage",                   "UnitMethanolStorage"),
 };
 
 constexpr LayoutLine kSimulation[] = {

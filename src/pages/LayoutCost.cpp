@@ -54,14 +54,14 @@ constexpr LayoutLine kFuel[] = {
   Cells("Natural gas",                      "Tax_Ngas_indv Tax_Ngas_indu Tax_Ngas_Boiler Tax_Ngas_CHP"),
   Cells("Biomass",                          "Tax_Biomass_indv Tax_Biomass_indu Tax_Biomass_Boiler Tax_Biomass_CHP"),
   Cells("Waste",                            "- Tax_Waste_Indu Tax_Waste_Boiler Tax_Waste_CHP"),
-  Row("Natural gas for compressed air storage", "Tax_Ngas_CAES"),
+  Row("Natural gas for compressed air storage", "Tax_Ngas_CAES",            "UnitTaxNgasCaes"),
   Group("Electricity taxes"),
   Grid("",                                  "District heating|Individual", "Label478"),
   Cells("Electric boilers",                 "Tax_eh_dh Tax_eh_indv"),
   Cells("Heat pumps",                       "Tax_hp_dh Tax_hp_indv"),
   Cells("Electrolysers",                    "Tax_elt_dh Tax_elt_indv"),
-  Row("Electric cars",                      "Tax_cars_indv"),
-  Row("Compressed air storage compressor",  "Tax_PumpCAES"),
+  Row("Electric cars",                      "Tax_cars_indv",                        "UnitTaxElectricCars"),
+  Row("Compressed air storage compressor",  "Tax_PumpCAES",                         "UnitTaxCaesCompressor"),
 };
 
 constexpr LayoutLine kVariableOM[] = {
@@ -109,11 +109,11 @@ constexpr LayoutLine kVariableOM[] = {
   Cells("Incr. Bio.CHP decr. B.",            "HH_BioCHP_price Label592 -"),
   Cells("Incr. HP decrease EH",              "HH_HP_price Label564 -"),
   Cells("Incr. H2.CHP decr. Boiler",         "HH_H2CHP_price_add Label480 HH_H2CHP_price_mul"),
-  Cells("V2G (Electric Vehicle)",            "V2G_price_add - V2G_price_mul"),
-  Cells("Hydro Pump Storage",                "HydroPump_price_add - HydroPump_price_mul"),
-  Cells("Steam Storage",                     "SteamStorage_price_add - SteamStorage_price_mul"),
-  Cells("Pump/Turbine (CAES)",               "CAES_price_add - CAES_price_mul"),
-  Cells("Pump/Turbine (Store2)",             "Store2_price_add - Store2_price_mul"),
+  Cells("V2G (Electric Vehicle)",            "V2G_price_add UnitPriceV2G V2G_price_mul"),
+  Cells("Hydro Pump Storage",                "HydroPump_price_add UnitPriceHydroPump HydroPump_price_mul"),
+  Cells("Steam Storage",                     "SteamStorage_price_add UnitPriceSteamStorage SteamStorage_price_mul"),
+  Cells("Pump/Turbine (CAES)",               "CAES_price_add UnitPriceCaes CAES_price_mul"),
+  Cells("Pump/Turbine (Store2)",             "Store2_price_add UnitPriceStore2 Store2_price_mul"),
 };
 
 constexpr LayoutLine kExternalMarket[] = {

@@ -13,7 +13,7 @@ using namespace layout;
 constexpr LayoutLine kHeatAndElectricity[] = {
   Group("Heat and electricity: investment and fixed operation costs"),
   Grid("Technology",                 "Investment|Lifetime (years)|Fixed OM (% of investment)|Size|Total investment|Annual investment|Annual fixed OM"),
-  Cells("Unit",                      "Label497 - - - Label518 Label512 -"),
+  Cells("Unit",                      "Label497 - - - Label518 Label512 UnitFixedOmHeatElectricity"),
   CellsL("Navn2",                      "Cost2 Period_CHP2 FOM_CHP2 Size2 Inv2 Ann2 FOM2"),
   CellsL("Navn3",                      "Inv_HP2 Period_HP2 FOM_HP2 Size3 Inv3 Ann3 FOM3"),
   CellsL("Navn4",                      "Inv_HeatStorage2 Period_HeatStorage2 FOM_HeatStorage2 Size4 Inv4 Ann4 FOM4"),
@@ -41,7 +41,7 @@ constexpr LayoutLine kHeatAndElectricity[] = {
 constexpr LayoutLine kRenewable[] = {
   Group("Renewable energy: investment and fixed operation costs"),
   Grid("Technology",                 "Investment|Lifetime (years)|Fixed OM (% of investment)|Size|Total investment|Annual investment|Annual fixed OM"),
-  Cells("Unit",                      "Label1052 - - - Label1058 Label1057 -"),
+  Cells("Unit",                      "Label1052 - - - Label1058 Label1057 UnitFixedOmRenewable"),
   CellsL("Navn1",                      "Cost1 Period_solar_dh FOM_solar_dh Size1 Inv1 Ann1 FOM1"),
   CellsL("Navn7",                      "Inv_HeatStorage3 Period_HeatStorage3 FOM_HeatStorage3 Size7 Inv7 Ann7 FOM7"),
   CellsL("Navn10",                     "Inv_Wind Period_Wind FOM_Wind Size10 Inv10 Ann10 FOM10"),
@@ -62,7 +62,7 @@ constexpr LayoutLine kRenewable[] = {
 constexpr LayoutLine kLiquidGasFuels[] = {
   Group("Liquid and gas fuels: investment and fixed operation costs"),
   Grid("Technology",                 "Investment|Lifetime (years)|Fixed OM (% of investment)|Size|Total investment|Annual investment|Annual fixed OM"),
-  Cells("Unit",                      "Label1065 - - - Label1071 Label1070 -"),
+  Cells("Unit",                      "Label1065 - - - Label1071 Label1070 UnitFixedOmLiquidGasFuels"),
   CellsL("Navn20",                     "Inv_Electrolyser Period_Electrolyser FOM_Electrolyser Size20 Inv20 Ann20 FOM20"),
   CellsL("Navn21",                     "Inv_HydrogenStorage Period_HydrogenStorage FOM_HydrogenStorage Size21 Inv21 Ann21 FOM21"),
   CellsL("Navn35",                     "Inv_Biogas Period_Biogas FOM_Biogas Size42 Inv42 Ann42 FOM42"),
@@ -92,7 +92,7 @@ constexpr LayoutLine kLiquidGasFuels[] = {
 constexpr LayoutLine kHeatInfrastructure[] = {
   Group("Individual heating: investment and fixed operation costs"),
   Grid("Technology",                 "Investment|Lifetime (years)|Fixed OM (% of investment)|Size|Total investment|Annual investment|Annual fixed OM"),
-  Cells("Unit",                      "Label1078 - - - Label1084 Label1083 -"),
+  Cells("Unit",                      "Label1078 - - - Label1084 Label1083 UnitFixedOmHeatInfrastructure"),
   CellsL("Navn25",                     "Inv_Boilers_indv Period_Boilers_indv FOM_Boilers_indv Size25 Inv25 Ann25 FOM25"),
   CellsL("Navn26",                     "Inv_CHP_indv Period_CHP_indv FOM_CHP_indv Size26 Inv26 Ann26 FOM26"),
   CellsL("Navn27",                     "Inv_HP_indv Period_HP_indv FOM_HP_indv Size27 Inv27 Ann27 FOM27"),
@@ -103,7 +103,7 @@ constexpr LayoutLine kHeatInfrastructure[] = {
 constexpr LayoutLine kRoadVehicles[] = {
   Group("Road vehicles: investment and fixed operation costs"),
   Grid("Vehicle",                    "Investment per vehicle|Lifetime (years)|Fixed OM (% of investment)|Number of vehicles|Total investment|Annual investment|Annual fixed OM"),
-  Cells("Unit",                      "Label635 - - Label1101 Label1097 Label1096 -"),
+  Cells("Unit",                      "Label635 - - Label1101 Label1097 Label1096 UnitFixedOmRoadVehicles"),
   CellsL("bicycles",                   "Inv_transport_bicycles Period_transport_bicycles FOM_transport_bicycles Size_transport_bicycles Inv74 Ann74 FOM74"),
   CellsL("motorbikes",                 "Inv_transport_motorbikes Period_transport_motorbikes FOM_transport_motorbikes Size_transport_motorbikes Inv75 Ann75 FOM75"),
   CellsL("electric_cars",              "Inv_transport_electric_cars period_transport_electric_cars FOM_transport_electric_cars Size_transport_electric_cars Inv76 Ann76 FOM76"),
@@ -121,7 +121,7 @@ constexpr LayoutLine kRoadVehicles[] = {
 constexpr LayoutLine kOtherVehicles[] = {
   Group("Other vehicles: investment and fixed operation costs"),
   Grid("",                           "Name|Investment per vehicle|Lifetime (years)|Fixed OM (% of investment)|Number of vehicles|Total investment|Annual investment|Annual fixed OM"),
-  Cells("Unit",                      "- Label1231 - - - Label1237 Label1236 -"),
+  Cells("Unit",                      "- Label1231 - - - Label1237 Label1236 UnitFixedOmOtherVehicles"),
   Cells("1.",                          "other_vehicles1 Inv_transport_other_vehicles1 period_transport_other_vehicles1 FOM_transport_other_vehicles1 Size_transport_other_vehicles1 Inv82 Ann82 FOM82"),
   Cells("2.",                          "other_vehicles2 Inv_transport_other_vehicles2 period_transport_other_vehicles2 FOM_transport_other_vehicles2 Size_transport_other_vehicles2 Inv83 Ann83 FOM83"),
   Cells("3.",                          "other_vehicles3 Inv_transport_other_vehicles3 period_transport_other_vehicles3 FOM_transport_other_vehicles3 Size_transport_other_vehicles3 Inv84 Ann84 FOM84"),
@@ -133,7 +133,7 @@ constexpr LayoutLine kOtherVehicles[] = {
 constexpr LayoutLine kWater[] = {
   Group("Water: investment and fixed operation costs"),
   Grid("Technology",                 "Investment|Lifetime (years)|Fixed OM (% of investment)|Size|Total investment|Annual investment|Annual fixed OM"),
-  Cells("Unit",                      "Label1104 - - - Label1110 Label1109 -"),
+  Cells("Unit",                      "Label1104 - - - Label1110 Label1109 UnitFixedOmWater"),
   CellsL("Navn45",                     "Inv_Desalination Period_Desalination FOM_Desalination Size54 Inv54 Ann54 FOM54"),
   CellsL("Name46",                     "Inv_WaterStorage Period_WaterStorage FOM_WaterStorage Size55 Inv55 Ann55 FOM55"),
 };
@@ -141,7 +141,7 @@ constexpr LayoutLine kWater[] = {
 constexpr LayoutLine kAdditional[] = {
   Group("Additional investments"),
   Grid("",                           "Name|Investment|Lifetime (years)|Fixed OM (% of investment)|Annual investment|Annual fixed OM"),
-  Cells("Unit",                      "- Label495 - - Label438 -"),
+  Cells("Unit",                      "- Label495 - - Label438 UnitFixedOmAdditional"),
   Cells("1.",                          "Various1 Inv_Various1 Period_Various1 FOM_Various1 Ann30 FOM30"),
   Cells("2.",                          "Various2 Inv_Various2 Period_Various2 FOM_Various2 Ann31 FOM31"),
   Cells("3.",                          "Various3 Inv_Various3 Period_Various3 FOM_Various3 Ann32 FOM32"),

@@ -94,6 +94,7 @@ void AddInputPageControls(forms::Form& form) {
   }
   for (const CaptionRow& row : UnitCaptionRows()) AddLabel(form, row.Label, row.Page);
   for (const CaptionRow& row : CurrencyCaptionRows()) AddLabel(form, row.Label, row.Page);
+  for (const CaptionRow& row : OwnUnitCaptionRows()) AddLabel(form, row.Label, row.Page);
   FillCurrencyList(form);
   SetStrategyGroupCaptions(form);
 }

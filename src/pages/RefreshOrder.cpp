@@ -82,9 +82,9 @@ void RunAll(Model& m, std::span<const RefresherRow> order, MissingDistribution m
       if (!first) first = std::current_exception();
     }
     // A summary goes on past a step whose file is missing; every such file is reported.
-    std::vector<std::string> missing;
+    std::vector<FileNotFoundError> missing;
     missing.swap(m.summaries.MissingFiles);
-    for (const std::string& path : missing) report(FileNotFoundError(path));
+    for (const FileNotFoundError& file : missing) report(file);
   }
   if (first) std::rethrow_exception(first);
 }

@@ -38,7 +38,7 @@ bool RunFileStep(Model& m, std::string_view name, void (*step)(Model&)) {
   } catch (const FileNotFoundError& missing) {
     // Nothing the step computed before it stopped is shown.
     ClearFloatingPointFlags();
-    m.summaries.MissingFiles.push_back(missing.Path);
+    m.summaries.MissingFiles.push_back(missing);
     if (FiguresCurrent(m, step)) stale.push_back(step);
     return false;
   }
@@ -59,9 +59,9 @@ void ShowFigureIf(Model& m, bool current, std::string_view name, int decimals, d
 }
 
 void RaiseMissingFile(Model& m) {
-  std::vector<std::string> missing;
+  std::vector<FileNotFoundError> missing;
   missing.swap(m.summaries.MissingFiles);
-  if (!missing.empty()) throw FileNotFoundError(missing.front());
+  if (!missing.empty()) throw missing.front();
 }
 
 }  // namespace zv

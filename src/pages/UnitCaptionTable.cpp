@@ -265,6 +265,68 @@ constexpr CaptionRow kCurrencyCaptions[] = {
   {"Label588",   U::MoneyPerMWhFuelInput,    "Cost/Variable OM"},
   {"Label552",   U::MillionMoneyPerEnergy,   "Supply/Waste"},
 };
+
+// Unit captions of our own, for quantities that none of the captions above names; written by the same
+// writers, so they follow the unit settings as those do.
+constexpr CaptionRow kOwnUnitCaptions[] = {
+  {"UnitTotalHeatDemand",            U::Energy,               "Demand/Heating"},
+  {"UnitIndividualHeating",          U::Energy,               "Demand/Heating"},
+  {"UnitIndividualSolarInput",       U::Energy,               "Demand/Heating"},
+  {"UnitIndividualSolarProduction",  U::Energy,               "Demand/Heating"},
+  {"UnitCoolingElectricity",         U::Energy,               "Demand/Cooling"},
+  {"UnitNaturalCooling",             U::Energy,               "Demand/Cooling"},
+  {"UnitTransportWaste",             U::Energy,               "Demand/Transport"},
+  {"UnitFreshWaterStorageDifference", U::WaterVolume,         "Demand/Desalination"},
+  {"UnitDistrictHeatingProduction",  U::Energy,               "Supply/Heat and Electricity"},
+  {"UnitChpThermalCapacityEntered",  U::HeatFlow,             "Supply/Heat and Electricity"},
+  {"UnitGeothermalHeat",             U::Energy,               "Supply/Heat and Electricity"},
+  {"UnitHydroCapacity",              U::CapacityElectric,     "Supply/Central Power Production"},
+  {"UnitHydroPumpCapacity",          U::CapacityElectric,     "Supply/Central Power Production"},
+  {"UnitHydroProduction",            U::Energy,               "Supply/Central Power Production"},
+  {"UnitHydroStorageDifference",     U::StorageEnergy,        "Supply/Central Power Production"},
+  {"UnitNuclearCapacity",            U::CapacityElectric,     "Supply/Central Power Production"},
+  {"UnitNuclearProduction",          U::Energy,               "Supply/Central Power Production"},
+  {"UnitGeothermalCapacity",         U::CapacityElectric,     "Supply/Central Power Production"},
+  {"UnitGeothermalProduction",       U::Energy,               "Supply/Central Power Production"},
+  {"UnitWishImportExport",           U::Energy,               "Supply/Central Power Production"},
+  {"UnitCspStorageLoss",             U::Energy,               "Supply/Variable Renewable Electricity"},
+  {"UnitBioDieselDryBiomass",        U::Energy,               "Supply/Liquid and Gas Fuels/Biofuels"},
+  {"UnitBioDieselBiomass",           U::Energy,               "Supply/Liquid and Gas Fuels/Biofuels"},
+  {"UnitBiogasElectricity",          U::Energy,               "Supply/Liquid and Gas Fuels/Biogases"},
+  {"UnitBiogasDistrictHeating",      U::Energy,               "Supply/Liquid and Gas Fuels/Biogases"},
+  {"UnitSyngasProduction",           U::Energy,               "Supply/Liquid and Gas Fuels/Biogases"},
+  {"UnitSyngasHydrogenation",        U::Energy,               "Supply/Liquid and Gas Fuels/Biogases"},
+  {"UnitSyngasGrid",                 U::Energy,               "Supply/Liquid and Gas Fuels/Biogases"},
+  {"UnitSyngasMethanation",          U::Energy,               "Supply/Liquid and Gas Fuels/Biogases"},
+  {"UnitElectrolyserTransportCapacity", U::CapacityElectric,  "Supply/Liquid and Gas Fuels/Hydrogen"},
+  {"UnitElectrolyserMicroChpCapacity",  U::CapacityElectric,  "Supply/Liquid and Gas Fuels/Hydrogen"},
+  {"UnitAmmoniaN2PerUnit",           U::MassPerEnergy,        "Supply/Liquid and Gas Fuels/Electrofuels"},
+  {"UnitAmmoniaHydrogenPerUnit",     U::EnergyPerEnergy,      "Supply/Liquid and Gas Fuels/Electrofuels"},
+  {"UnitAmmoniaHydrogenDemand",      U::Energy,               "Supply/Liquid and Gas Fuels/Electrofuels"},
+  {"UnitAmmoniaElectricityDemand",   U::Energy,               "Supply/Liquid and Gas Fuels/Electrofuels"},
+  {"UnitAmmoniaDistrictHeating",     U::Energy,               "Supply/Liquid and Gas Fuels/Electrofuels"},
+  {"UnitGasToLiquidOutput1",         U::Energy,               "Supply/Liquid and Gas Fuels/Gas to Liquid"},
+  {"UnitGasToLiquidOutput2",         U::Energy,               "Supply/Liquid and Gas Fuels/Gas to Liquid"},
+  {"UnitCcsElectricityPerCo2",       U::EnergyPerMass,        "Supply/CO2"},
+  {"UnitOilStorage",                 U::StorageEnergy,        "Balancing and Storage/Liquid and Gas Fuel"},
+  {"UnitMethanolStorage",            U::StorageEnergy,        "Balancing and Storage/Liquid and Gas Fuel"},
+  {"UnitTaxNgasCaes",                U::MoneyPerGJ,           "Cost/Fuel"},
+  {"UnitTaxElectricCars",            U::MoneyPerMWhInBrackets, "Cost/Fuel"},
+  {"UnitTaxCaesCompressor",          U::MoneyPerMWhInBrackets, "Cost/Fuel"},
+  {"UnitPriceV2G",                   U::MoneyPerMWh,          "Cost/Variable OM"},
+  {"UnitPriceHydroPump",             U::MoneyPerMWh,          "Cost/Variable OM"},
+  {"UnitPriceSteamStorage",          U::MoneyPerMWh,          "Cost/Variable OM"},
+  {"UnitPriceCaes",                  U::MoneyPerMWh,          "Cost/Variable OM"},
+  {"UnitPriceStore2",                U::MoneyPerMWh,          "Cost/Variable OM"},
+  {"UnitFixedOmHeatElectricity",     U::PrefixMoneyPerYear,   "Cost/Investment and Fixed OM/Heat and Electricity"},
+  {"UnitFixedOmRenewable",           U::PrefixMoneyPerYear,   "Cost/Investment and Fixed OM/Renewable Energy"},
+  {"UnitFixedOmLiquidGasFuels",      U::PrefixMoneyPerYear,   "Cost/Investment and Fixed OM/Liquid and Gas Fuels"},
+  {"UnitFixedOmHeatInfrastructure",  U::PrefixMoneyPerYear,   "Cost/Investment and Fixed OM/Heat Infrastructure"},
+  {"UnitFixedOmRoadVehicles",        U::PrefixMoneyPerYear,   "Cost/Investment and Fixed OM/Road Vehicles"},
+  {"UnitFixedOmOtherVehicles",       U::PrefixMoneyPerYear,   "Cost/Investment and Fixed OM/Other Vehicles"},
+  {"UnitFixedOmWater",               U::PrefixMoneyPerYear,   "Cost/Investment and Fixed OM/Water"},
+  {"UnitFixedOmAdditional",          U::PrefixMoneyPerYear,   "Cost/Investment and Fixed OM/Additional"},
+};
 // clang-format on
 
 static_assert(std::size(kUnitCaptions) == kUnitCaptionCount);
@@ -278,6 +340,10 @@ std::span<const CaptionRow> UnitCaptionRows() {
 
 std::span<const CaptionRow> CurrencyCaptionRows() {
   return kCurrencyCaptions;
+}
+
+std::span<const CaptionRow> OwnUnitCaptionRows() {
+  return kOwnUnitCaptions;
 }
 
 }  // namespace zv

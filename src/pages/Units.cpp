@@ -53,9 +53,13 @@ void RescaleDependFactor(InputDataSet& ds, std::string_view oldUnit, std::string
   }
 }
 
-void WriteCaptions(Model& m, std::span<const CaptionRow> rows, bool prefixMoneyOnly) {
+// Which captions of a table a writer writes.
+enum class Written : std::uint8_t { All, PrefixMoney, Currency };
+
+void WriteCaptions(Model& m, std::span<const CaptionRow> rows, Written written) {
   for (const CaptionRow& row : rows) {
-    if (prefixMoneyOnly && !IsPrefixMoneyCaption(row.Caption)) continue;
+    if (written == Written::PrefixMoney && !IsPrefixMoneyCaption(row.Caption)) continue;
+    if (written == Written::Currency && !NamesCurrency(row.Caption)) continue;
     if (std::optional<std::string> text = CaptionText(row.Caption, m.input))
       m.form.label(row.Label).Caption = std::move(*text);
   }
@@ -70,6 +74,27 @@ void WriteSerialOutputUnit(Model& m) {
 bool IsPrefixMoneyCaption(UnitCaption caption) {
   return caption == UnitCaption::PrefixMoneyPerUnit || caption == UnitCaption::PrefixMoney ||
          caption == UnitCaption::AnnualCosts || caption == UnitCaption::PrefixMoneyPerYear;
+}
+
+bool NamesCurrency(UnitCaption caption) {
+  switch (caption) {
+    case UnitCaption::PricePerMWhAndCapacity:
+    case UnitCaption::MillionMoneyPerEnergy:
+    case UnitCaption::PrefixMoneyPerUnit:
+    case UnitCaption::PrefixMoney:
+    case UnitCaption::AnnualCosts:
+    case UnitCaption::PrefixMoneyPerYear:
+    case UnitCaption::MoneyPerMWh:
+    case UnitCaption::MoneyPerGJ:
+    case UnitCaption::MoneyPerMWhInBrackets:
+    case UnitCaption::MoneyPerTonCO2:
+    case UnitCaption::MoneyPerMWhHeat:
+    case UnitCaption::MoneyPerMWhElectric:
+    case UnitCaption::MoneyPerMWhFuelInput:
+      return true;
+    default:
+      return false;
+  }
 }
 
 std::optional<std::string> CaptionText(UnitCaption caption, const InputDataSet& ds) {
@@ -154,7 +179,8 @@ std::string SerialOutputUnit(const InputDataSet& ds, std::string_view serialOutp
 }
 
 void UpdateUnitLabels(Model& m) {
-  WriteCaptions(m, UnitCaptionRows(), false);
+  WriteCaptions(m, UnitCaptionRows(), Written::All);
+  WriteCaptions(m, OwnUnitCaptionRows(), Written::All);
   std::string& inputUnit = m.form.label("Label_input_unit").Caption;
   inputUnit.clear();
   const std::string& input = m.run.SerialInput;
@@ -166,8 +192,9 @@ void UpdateUnitLabels(Model& m) {
 }
 
 void UpdateCurrencyLabels(Model& m) {
-  WriteCaptions(m, CurrencyCaptionRows(), false);
-  WriteCaptions(m, UnitCaptionRows(), true);
+  WriteCaptions(m, CurrencyCaptionRows(), Written::All);
+  WriteCaptions(m, UnitCaptionRows(), Written::PrefixMoney);
+  WriteCaptions(m, OwnUnitCaptionRows(), Written::Currency);
   WriteSerialOutputUnit(m);
 }
 

@@ -64,8 +64,15 @@ inline constexpr size_t kCurrencyCaptionCount = 53;
 std::span<const CaptionRow> UnitCaptionRows();
 std::span<const CaptionRow> CurrencyCaptionRows();
 
+// Unit captions of our own: quantities of the pages that none of the captions above names (the hydro,
+// nuclear and geothermal capacities, the figures of several summaries, a few grids). UpdateUnitLabels
+// writes them all, UpdateCurrencyLabels those that name the currency, like the captions above.
+std::span<const CaptionRow> OwnUnitCaptionRows();
+
 // True for the four kinds made of the capacity prefix and the currency, which both writers write.
 bool IsPrefixMoneyCaption(UnitCaption caption);
+// True for every kind whose text names the currency.
+bool NamesCurrency(UnitCaption caption);
 
 // The text of a caption for the data set's unit settings; nothing for a three-way caption whose unit
 // text is none of the three (the caption then keeps what it shows).

@@ -41,7 +41,8 @@ void SumTerms(const EngineSeries& e, std::span<const GraphTerm> terms, THourlySe
 double Extremum(const Model& m, const BoundRecipe& recipe, int dhGroup) {
   if (recipe.Kind == Extreme::Zero || recipe.Sum.empty()) return 0;
   std::vector<std::span<const double, kHoursPerYear>> parts;
-  for (GraphQuantity q : recipe.Sum) parts.push_back(m.graphData[static_cast<std::size_t>(GraphDataIndex(q, dhGroup))].Raw());
+  for (GraphQuantity q : recipe.Sum)
+    parts.push_back(m.graphData[static_cast<std::size_t>(GraphDataIndex(q, dhGroup))].Raw());
   double largest = 0;
   double smallest = 0;
   for (std::size_t h = 0; h < kHoursPerYear; ++h) {
@@ -87,7 +88,8 @@ GraphBounds SplitBalanceSpan(double M, double E, double I) {
 
 GraphBounds ComputeGraphBounds(const Model& m, const GraphView& view, int dhGroup) {
   GraphBounds bounds;
-  bounds.Main = RoundUpperBound(std::max(Extremum(m, view.Main[0], dhGroup), Extremum(m, view.Main[1], dhGroup)));
+  bounds.Main =
+      RoundUpperBound(std::max(Extremum(m, view.Main[0], dhGroup), Extremum(m, view.Main[1], dhGroup)));
   bounds.Upper = RoundUpperBound(Extremum(m, view.Upper, dhGroup));
   bounds.Lower = view.Lower.Kind == Extreme::Zero ? 0.0 : RoundLowerBound(Extremum(m, view.Lower, dhGroup));
   if (view.BalanceSplitsSpan) bounds = SplitBalanceSpan(bounds.Main, bounds.Upper, bounds.Lower);
@@ -147,8 +149,9 @@ void DrawSelectedGraphs(Model& m) {
       }
       const auto quantity = static_cast<GraphQuantity>(positions[p].Quantity);
       const auto year = m.graphData[static_cast<std::size_t>(GraphDataIndex(quantity, group))].Raw();
-      fill.Add(series, first, std::span<const double>(year).subspan(static_cast<std::size_t>(first - 1),
-                                                                    static_cast<std::size_t>(last - first + 1)));
+      fill.Add(series, first,
+               std::span<const double>(year).subspan(static_cast<std::size_t>(first - 1),
+                                                     static_cast<std::size_t>(last - first + 1)));
     }
   }
 
@@ -162,11 +165,12 @@ void DrawSelectedGraphs(Model& m) {
     for (std::size_t p = 0; p < positions.size(); ++p) {
       forms::ChartSeries& series = chart.Series.at(p);
       if (!positions[p].Title.empty()) series.Title = positions[p].Title;
-      if (positions[p].Active != Activation::Keep) series.Active = positions[p].Active == Activation::On;
+      series.Active = positions[p].Active;
     }
   }
   // The heat storage chart's unit follows the energy unit; any other energy unit leaves its title.
-  if (const std::string_view unit = StorageUnitOf(m.input.EnergyUnit); view.StorageAxisInEnergy && !unit.empty())
+  if (const std::string_view unit = StorageUnitOf(m.input.EnergyUnit);
+      view.StorageAxisInEnergy && !unit.empty())
     charts[2]->LeftAxis.Title = unit;
   charts[0]->LeftAxis.SetMinMax(0, bounds.Main);
   charts[1]->LeftAxis.SetMinMax(0, bounds.Main);

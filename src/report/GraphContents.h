@@ -90,14 +90,13 @@ inline constexpr int kGraphDataSeries =
 // The terms of a quantity; a district-heating quantity for group 0..2 (for all groups the three summed).
 std::span<const GraphTerm> QuantityTerms(GraphQuantity quantity, int dhGroup = 0);
 
-// What a drawing does to a series position's active state: leave it, or switch it on or off.
-enum class Activation : std::uint8_t { Keep, On, Off };
-
 inline constexpr int kNoQuantity = -1;
 
+// A series position as a kind of graph shows it. Every drawing sets the active state of every position,
+// so nothing an earlier kind switched on or off outlives it.
 struct GraphPosition {
-  std::string_view Title;  // empty: the title stays as it is
-  Activation Active;
+  std::string_view Title;  // empty: the title stays as it is (the position is inactive then)
+  bool Active;
   int Quantity;  // a GraphQuantity, or kNoQuantity: the series is cleared and gets no points
 };
 

@@ -12,31 +12,52 @@ namespace {
 #define ZV_S(stem) &EngineSeries::hourarray_##stem
 
 using Q = GraphQuantity;
-using A = Activation;
 using P = TermPart;
 
-// Electricity
-constexpr GraphTerm kElConsumption[] = {{ZV_S(eldemand)}, {ZV_S(fixed_exp_imp)}, {ZV_S(eldemand_cooling)}, {ZV_S(v2g_charge)}};
-constexpr GraphTerm kElFlexible[] = {{ZV_S(flexible_el)}, {ZV_S(hh_hp_el)}, {ZV_S(hh_eb_el)}};
-constexpr GraphTerm kElHeatPump[] = {{ZV_S(hp_el)}};
-constexpr GraphTerm kElElectrolysers[] = {{ZV_S(elt2_el)}, {ZV_S(elt3_el)}, {ZV_S(hh_h2_el)}, {ZV_S(transport_h2_el)}, {ZV_S(co2hydro_el)}};
-constexpr GraphTerm kElStorageCharge[] = {{ZV_S(pump_el)}, {ZV_S(pump2_el)}, {ZV_S(hydro_pump)}, {ZV_S(rock_in_el)}};
+// Electricity. The demand areas hold every consumption of the electricity balance once and the
+// production areas every production once, so that in every hour the demand stack (export included)
+// equals the production stack (import included), as import less export equals the balance's net need.
+// Desalination counts as consumption, the district-heating electric boilers (their heat is their
+// electricity) as flexible demand beside the households' electric boilers, ammonia hydrogenation among
+// the electrolysers and the brine storage's pump and turbine as storage.
+constexpr GraphTerm kElConsumption[] = {{ZV_S(eldemand)},         {ZV_S(fixed_exp_imp)},
+                                        {ZV_S(eldemand_cooling)}, {ZV_S(v2g_charge)},
+                                        {ZV_S(desal_plant_el)},   {ZV_S(freshwater_pump_el)}};
+constexpr GraphTerm kElFlexible[] = {
+    {ZV_S(flexible_el)}, {ZV_S(hh_eb_el)}, {ZV_S(eh2_heat)}, {ZV_S(eh3_heat)}};
+// The heat pumps of groups 2 and 3 and the households' heat pumps with their electric top-up. Whether
+// the households' heat-pump series holds the top-up depends on the regulation, so their electricity is
+// taken from the households' net electricity of the balance: micro-CHP production less it is the use of
+// the heat pumps, their top-up and the electric boilers, and the electric boilers are in "Flex.".
+constexpr GraphTerm kElHeatPump[] = {{ZV_S(hp2_el)},        {ZV_S(hp3_el)},       {ZV_S(hh_h2chp_el)},
+                                     {ZV_S(hh_ngaschp_el)}, {ZV_S(hh_biochp_el)}, {ZV_S(hh_net_el), -1},
+                                     {ZV_S(hh_eb_el), -1}};
+constexpr GraphTerm kElElectrolysers[] = {{ZV_S(elt2_el)},         {ZV_S(elt3_el)},     {ZV_S(hh_h2_el)},
+                                          {ZV_S(transport_h2_el)}, {ZV_S(co2hydro_el)}, {ZV_S(nh3hydro_el)}};
+constexpr GraphTerm kElStorageCharge[] = {
+    {ZV_S(pump_el)}, {ZV_S(pump2_el)}, {ZV_S(hydro_pump)}, {ZV_S(rock_in_el)}, {ZV_S(brine_pump_el)}};
 constexpr GraphTerm kElExport[] = {{ZV_S(export)}};
-constexpr GraphTerm kElChp[] = {{ZV_S(cshp_el)}, {ZV_S(chp_el)}, {ZV_S(hh_h2chp_el)}, {ZV_S(hh_ngaschp_el)}, {ZV_S(hh_biochp_el)}, {ZV_S(cshp_el_fixed)}};
+// The small-CHP electricity holds the gas-to-liquid plants' fixed electricity already.
+constexpr GraphTerm kElChp[] = {
+    {ZV_S(cshp_el)}, {ZV_S(chp_el)}, {ZV_S(hh_h2chp_el)}, {ZV_S(hh_ngaschp_el)}, {ZV_S(hh_biochp_el)}};
 constexpr GraphTerm kElRes12[] = {{ZV_S(RES1)}, {ZV_S(RES2)}};
 constexpr GraphTerm kElRes34[] = {{ZV_S(RES3)}, {ZV_S(RES4to7)}, {ZV_S(csp_el)}};
-constexpr GraphTerm kElPowerPlants[] = {{ZV_S(pp_el)}, {ZV_S(pp2_el)}, {ZV_S(nuclear_geo_el)}, {ZV_S(hydro_el)}};
-constexpr GraphTerm kElStorageDischarge[] = {{ZV_S(turbine_el)}, {ZV_S(turbine2_el)}, {ZV_S(v2g_discharge)}};
+constexpr GraphTerm kElPowerPlants[] = {
+    {ZV_S(pp_el)}, {ZV_S(pp2_el)}, {ZV_S(nuclear_geo_el)}, {ZV_S(hydro_el)}};
+constexpr GraphTerm kElStorageDischarge[] = {
+    {ZV_S(turbine_el)}, {ZV_S(turbine2_el)}, {ZV_S(v2g_discharge)}, {ZV_S(brine_turbine_el)}};
 constexpr GraphTerm kElImport[] = {{ZV_S(import)}};
 constexpr GraphTerm kElEeep[] = {{ZV_S(EEOL)}};
 constexpr GraphTerm kElCeep[] = {{ZV_S(KEOL)}};
 constexpr GraphTerm kElImportBelowZero[] = {{ZV_S(import), -1}};
 // The production axis holds every source by itself, the CSP electricity of "RES34" not among them.
 constexpr GraphTerm kElProductionBound[] = {
-    {ZV_S(RES1)}, {ZV_S(RES2)}, {ZV_S(RES3)}, {ZV_S(RES4)}, {ZV_S(RES5)}, {ZV_S(RES6)}, {ZV_S(RES7)},
-    {ZV_S(chp_el)}, {ZV_S(cshp_el)}, {ZV_S(hh_h2chp_el)}, {ZV_S(hh_ngaschp_el)}, {ZV_S(hh_biochp_el)},
-    {ZV_S(pp_el)}, {ZV_S(pp2_el)}, {ZV_S(cshp_el_fixed)}, {ZV_S(nuclear_geo_el)}, {ZV_S(hydro_el)},
-    {ZV_S(turbine_el)}, {ZV_S(turbine2_el)}, {ZV_S(v2g_discharge)}, {ZV_S(import)}};
+    {ZV_S(RES1)},     {ZV_S(RES2)},        {ZV_S(RES3)},          {ZV_S(RES4)},
+    {ZV_S(RES5)},     {ZV_S(RES6)},        {ZV_S(RES7)},          {ZV_S(chp_el)},
+    {ZV_S(cshp_el)},  {ZV_S(hh_h2chp_el)}, {ZV_S(hh_ngaschp_el)}, {ZV_S(hh_biochp_el)},
+    {ZV_S(pp_el)},    {ZV_S(pp2_el)},      {ZV_S(cshp_el_fixed)}, {ZV_S(nuclear_geo_el)},
+    {ZV_S(hydro_el)}, {ZV_S(turbine_el)},  {ZV_S(turbine2_el)},   {ZV_S(v2g_discharge)},
+    {ZV_S(import)}};
 
 // District heating, one column per group (empty: zero in every hour)
 struct DhQuantityRow {
@@ -100,7 +121,8 @@ constexpr GraphTerm kGasTransport[] = {{ZV_S(gasgrid_transport)}};
 constexpr GraphTerm kGasStorageCharge[] = {{ZV_S(gasgrid_storage), 1, P::BelowZeroNegated}};
 constexpr GraphTerm kGasBiogas[] = {{ZV_S(gasgrid_biogas)}};
 constexpr GraphTerm kGasGasification[] = {{ZV_S(gasgrid_syngas)}};
-constexpr GraphTerm kGasHydrogenation[] = {{ZV_S(gasgrid_synthesis_a)}, {ZV_S(gasgrid_synfuel)}, {ZV_S(gasgrid_synthesis_b)}};
+constexpr GraphTerm kGasHydrogenation[] = {
+    {ZV_S(gasgrid_synthesis_a)}, {ZV_S(gasgrid_synfuel)}, {ZV_S(gasgrid_synthesis_b)}};
 constexpr GraphTerm kGasCo2Hydrogenation[] = {{ZV_S(co2hydro_gridgas)}};
 constexpr GraphTerm kGasStorageDischarge[] = {{ZV_S(gasgrid_storage), 1, P::AboveZero}};
 constexpr GraphTerm kGasImport[] = {{ZV_S(gasgrid_import)}};
@@ -112,12 +134,37 @@ constexpr GraphTerm kGasImportBelowZero[] = {{ZV_S(gasgrid_import), -1}};
 
 // In the order of GraphQuantity, the district-heating quantities left out.
 constexpr std::span<const GraphTerm> kQuantityTerms[] = {
-    kElConsumption,  kElFlexible, kElHeatPump,    kElElectrolysers,   kElStorageCharge, kElExport,
-    kElChp,          kElRes12,    kElRes34,       kElPowerPlants,     kElStorageDischarge,
-    kElImport,       kElEeep,     kElCeep,        kElImportBelowZero, kElProductionBound,
-    kGasBoilers,     kGasChp,     kGasPowerPlantsCaes, kGasIndividualIndustry, kGasTransport,
-    kGasStorageCharge, kGasBiogas, kGasGasification, kGasHydrogenation, kGasCo2Hydrogenation,
-    kGasStorageDischarge, kGasImport, kGasStorageContent, kGasExport, kGasImportBelowZero,
+    kElConsumption,
+    kElFlexible,
+    kElHeatPump,
+    kElElectrolysers,
+    kElStorageCharge,
+    kElExport,
+    kElChp,
+    kElRes12,
+    kElRes34,
+    kElPowerPlants,
+    kElStorageDischarge,
+    kElImport,
+    kElEeep,
+    kElCeep,
+    kElImportBelowZero,
+    kElProductionBound,
+    kGasBoilers,
+    kGasChp,
+    kGasPowerPlantsCaes,
+    kGasIndividualIndustry,
+    kGasTransport,
+    kGasStorageCharge,
+    kGasBiogas,
+    kGasGasification,
+    kGasHydrogenation,
+    kGasCo2Hydrogenation,
+    kGasStorageDischarge,
+    kGasImport,
+    kGasStorageContent,
+    kGasExport,
+    kGasImportBelowZero,
 };
 static_assert(std::size(kQuantityTerms) == kElectricityQuantities + kGasQuantities);
 
@@ -134,82 +181,85 @@ constexpr int I(Q quantity) {
   return QuantityIndex(quantity);
 }
 
+constexpr bool On = true;
+constexpr bool Off = false;
+
 // clang-format off
 constexpr GraphPosition kElectricityDemand[] = {
-  {"Consumption",   A::Keep, I(Q::ElConsumption)},
-  {"Flex.",         A::Keep, I(Q::ElFlexible)},
-  {"HP",            A::Keep, I(Q::ElHeatPump)},
-  {"Electrolysors", A::On,   I(Q::ElElectrolysers)},
-  {"Storage",       A::On,   I(Q::ElStorageCharge)},
-  {"Export",        A::On,   I(Q::ElExport)},
+  {"Consumption",   On,  I(Q::ElConsumption)},
+  {"Flex.",         On,  I(Q::ElFlexible)},
+  {"HP",            On,  I(Q::ElHeatPump)},
+  {"Electrolysors", On,  I(Q::ElElectrolysers)},
+  {"Storage",       On,  I(Q::ElStorageCharge)},
+  {"Export",        On,  I(Q::ElExport)},
 };
 constexpr GraphPosition kElectricityProduction[] = {
-  {"CHP",           A::Keep, I(Q::ElChp)},
-  {"RES12",         A::Keep, I(Q::ElRes12)},
-  {"RES34",         A::Keep, I(Q::ElRes34)},
-  {"PP+",           A::Keep, I(Q::ElPowerPlants)},
-  {"Storage",       A::Keep, I(Q::ElStorageDischarge)},
-  {"Import",        A::Keep, I(Q::ElImport)},
+  {"CHP",           On,  I(Q::ElChp)},
+  {"RES12",         On,  I(Q::ElRes12)},
+  {"RES34",         On,  I(Q::ElRes34)},
+  {"PP+",           On,  I(Q::ElPowerPlants)},
+  {"Storage",       On,  I(Q::ElStorageDischarge)},
+  {"Import",        On,  I(Q::ElImport)},
 };
 constexpr GraphPosition kElectricityBalance[] = {
-  {"Exp EEEP",      A::Keep, I(Q::ElEeep)},
-  {"Exp CEEP",      A::Keep, I(Q::ElCeep)},
-  {"Import",        A::On,   I(Q::ElImportBelowZero)},
+  {"Exp EEEP",      On,  I(Q::ElEeep)},
+  {"Exp CEEP",      On,  I(Q::ElCeep)},
+  {"Import",        On,  I(Q::ElImportBelowZero)},
 };
 
 constexpr GraphPosition kDistrictHeatingDemand[] = {
-  {"DH for biogas",  A::Keep, I(Q::DhBiogasHeat)},
-  {"DH for heating", A::Keep, I(Q::DhHeatDemand)},
-  {"DH for cooling", A::Keep, I(Q::DhCoolingDemand)},
-  {"",               A::Off,  kNoQuantity},
-  {"",               A::Off,  kNoQuantity},
-  {"",               A::Off,  kNoQuantity},
+  {"DH for biogas",  On,  I(Q::DhBiogasHeat)},
+  {"DH for heating", On,  I(Q::DhHeatDemand)},
+  {"DH for cooling", On,  I(Q::DhCoolingDemand)},
+  {"",               Off, kNoQuantity},
+  {"",               Off, kNoQuantity},
+  {"",               Off, kNoQuantity},
 };
 constexpr GraphPosition kDistrictHeatingProduction[] = {
-  {"Solar",          A::Keep, I(Q::DhSolarHeat)},
-  {"Wasteheat/Geo",  A::Keep, I(Q::DhWasteHeatGeo)},
-  {"CHP",            A::Keep, I(Q::DhChpHeat)},
-  {"HP",             A::Keep, I(Q::DhHeatPumpHeat)},
-  {"Boiler",         A::Keep, I(Q::DhBoilerHeat)},
-  {"Elect.",         A::Keep, I(Q::DhElectricBoilerHeat)},
+  {"Solar",          On,  I(Q::DhSolarHeat)},
+  {"Wasteheat/Geo",  On,  I(Q::DhWasteHeatGeo)},
+  {"CHP",            On,  I(Q::DhChpHeat)},
+  {"HP",             On,  I(Q::DhHeatPumpHeat)},
+  {"Boiler",         On,  I(Q::DhBoilerHeat)},
+  {"Elect.",         On,  I(Q::DhElectricBoilerHeat)},
 };
 constexpr GraphPosition kDistrictHeatingStorage[] = {
-  {"Solar Thermal Storage",  A::Keep, I(Q::DhSolarStorage)},
-  {"CHP/HP Thermal Storage", A::Keep, I(Q::DhHeatStorage)},
-  {"",                       A::Off,  kNoQuantity},
+  {"Solar Thermal Storage",  On,  I(Q::DhSolarStorage)},
+  {"CHP/HP Thermal Storage", On,  I(Q::DhHeatStorage)},
+  {"",                       Off, kNoQuantity},
 };
 
 constexpr GraphPosition kGasDemand[] = {
-  {"Boilers",       A::Keep, I(Q::GasBoilers)},
-  {"CHP",           A::Keep, I(Q::GasChp)},
-  {"PP/CAES",       A::Keep, I(Q::GasPowerPlantsCaes)},
-  {"Indv+Indu",     A::On,   I(Q::GasIndividualIndustry)},
-  {"Transport",     A::On,   I(Q::GasTransport)},
-  {"Storage",       A::On,   I(Q::GasStorageCharge)},
+  {"Boilers",       On,  I(Q::GasBoilers)},
+  {"CHP",           On,  I(Q::GasChp)},
+  {"PP/CAES",       On,  I(Q::GasPowerPlantsCaes)},
+  {"Indv+Indu",     On,  I(Q::GasIndividualIndustry)},
+  {"Transport",     On,  I(Q::GasTransport)},
+  {"Storage",       On,  I(Q::GasStorageCharge)},
 };
 constexpr GraphPosition kGasProduction[] = {
-  {"Biogas",        A::Keep, I(Q::GasBiogas)},
-  {"Gasificaton",   A::Keep, I(Q::GasGasification)},
-  {"Hydrogenation", A::Keep, I(Q::GasHydrogenation)},
-  {"CO2Hydro",      A::Keep, I(Q::GasCo2Hydrogenation)},
-  {"Storage",       A::Keep, I(Q::GasStorageDischarge)},
-  {"Import",        A::Keep, I(Q::GasImport)},
+  {"Biogas",        On,  I(Q::GasBiogas)},
+  {"Gasificaton",   On,  I(Q::GasGasification)},
+  {"Hydrogenation", On,  I(Q::GasHydrogenation)},
+  {"CO2Hydro",      On,  I(Q::GasCo2Hydrogenation)},
+  {"Storage",       On,  I(Q::GasStorageDischarge)},
+  {"Import",        On,  I(Q::GasImport)},
 };
 // The import shows below zero under "Import" at the last position, as on the electricity balance; the
 // first position, which would carry the same title without points, stays out of the legend.
 constexpr GraphPosition kGasBalance[] = {
-  {"Import",        A::Off,  kNoQuantity},
-  {"Export",        A::On,   I(Q::GasExport)},
-  {"Import",        A::On,   I(Q::GasImportBelowZero)},
+  {"Import",        Off, kNoQuantity},
+  {"Export",        On,  I(Q::GasExport)},
+  {"Import",        On,  I(Q::GasImportBelowZero)},
 };
 constexpr GraphPosition kGasStorage[] = {
-  {"Storage",       A::On,   I(Q::GasStorageContent)},
-  {"None",          A::Keep, kNoQuantity},
-  {"Import",        A::Off,  kNoQuantity},
+  {"Storage",       On,  I(Q::GasStorageContent)},
+  {"None",          On,  kNoQuantity},
+  {"Import",        Off, kNoQuantity},
 };
 // clang-format on
 
-constexpr GraphQuantity kElDemandSum[] = {Q::ElConsumption, Q::ElFlexible, Q::ElHeatPump,
+constexpr GraphQuantity kElDemandSum[] = {Q::ElConsumption,   Q::ElFlexible,      Q::ElHeatPump,
                                           Q::ElElectrolysers, Q::ElStorageCharge, Q::ElExport};
 constexpr GraphQuantity kElProductionSum[] = {Q::ElProductionBound};
 constexpr GraphQuantity kElExportSum[] = {Q::ElExport};
@@ -218,8 +268,9 @@ constexpr GraphQuantity kDhDemandSum[] = {Q::DhHeatDemand, Q::DhCoolingDemand, Q
 constexpr GraphQuantity kDhProductionSum[] = {Q::DhSolarHeat,  Q::DhWasteHeatGeo, Q::DhChpHeat,
                                               Q::DhBoilerHeat, Q::DhHeatPumpHeat, Q::DhElectricBoilerHeat};
 constexpr GraphQuantity kDhStorageSum[] = {Q::DhHeatStorage, Q::DhSolarStorage};
-constexpr GraphQuantity kGasDemandSum[] = {Q::GasBoilers,            Q::GasChp,       Q::GasPowerPlantsCaes,
-                                           Q::GasIndividualIndustry, Q::GasTransport, Q::GasStorageCharge};
+constexpr GraphQuantity kGasDemandSum[] = {Q::GasBoilers,         Q::GasChp,
+                                           Q::GasPowerPlantsCaes, Q::GasIndividualIndustry,
+                                           Q::GasTransport,       Q::GasStorageCharge};
 // The gas import is not part of the production the axis must hold.
 constexpr GraphQuantity kGasProductionSum[] = {Q::GasBiogas, Q::GasGasification, Q::GasHydrogenation,
                                                Q::GasCo2Hydrogenation, Q::GasStorageDischarge};
@@ -257,8 +308,8 @@ constexpr GraphView kDistrictHeatingView{
     {E::Zero, {}},
     false};
 
-constexpr std::array<std::string_view, 3> kGasPrefixes = {"GridGas Demand: ", "GridGas Production: ",
-                                                          "GridGas Balance: "};
+constexpr std::array<std::string_view, 3> kGasPrefixes = {
+    "GridGas Demand: ", "GridGas Production: ", "GridGas Balance: "};
 constexpr std::array<std::string_view, 6> kGasExplanations = {
     "Hydrogenation: Output from hydrogenation of Biogas and Gasification Gas",
     "CO2Hydro: Synthetic Gas from Carbon Sequestration and Hydrogen Electrolysis",
@@ -268,21 +319,34 @@ constexpr std::array<std::string_view, 6> kGasExplanations = {
     ""};
 
 constexpr GraphView kGasBalanceView{
-    kGasPrefixes, kGasPrefixes, false, {kGasDemand, kGasProduction, kGasBalance}, kGasExplanations,
+    kGasPrefixes,
+    kGasPrefixes,
+    false,
+    {kGasDemand, kGasProduction, kGasBalance},
+    kGasExplanations,
     {BoundRecipe{E::MaxOfSum, kGasDemandSum}, BoundRecipe{E::MaxOfSum, kGasProductionSum}},
-    {E::MaxOfSum, kGasExportSum}, {E::NegatedMaxOfSum, kGasImportSum}, false};
+    {E::MaxOfSum, kGasExportSum},
+    {E::NegatedMaxOfSum, kGasImportSum},
+    false};
 
 constexpr GraphView kGasStorageView{
-    kGasPrefixes, kGasPrefixes, false, {kGasDemand, kGasProduction, kGasStorage}, kGasExplanations,
+    kGasPrefixes,
+    kGasPrefixes,
+    false,
+    {kGasDemand, kGasProduction, kGasStorage},
+    kGasExplanations,
     {BoundRecipe{E::MaxOfSum, kGasDemandSum}, BoundRecipe{E::MaxOfSum, kGasProductionSum}},
-    {E::MaxOfSum, kGasContentSum}, {E::MinOfSum, kGasContentSum}, false};
+    {E::MaxOfSum, kGasContentSum},
+    {E::MinOfSum, kGasContentSum},
+    false};
 
 }  // namespace
 
 std::span<const GraphTerm> QuantityTerms(GraphQuantity quantity, int dhGroup) {
   const int index = QuantityIndex(quantity);
   if (index >= kFirstDh && index < kFirstGas) {
-    if (dhGroup < 0 || dhGroup > 2) throw RangeCheckError("No district-heating group " + std::to_string(dhGroup));
+    if (dhGroup < 0 || dhGroup > 2)
+      throw RangeCheckError("No district-heating group " + std::to_string(dhGroup));
     return kDhQuantities[index - kFirstDh].Groups[dhGroup];
   }
   return kQuantityTerms[index < kFirstDh ? index : index - kDistrictHeatingQuantities];

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "binding/FormTransfer.h"
 #include "binding/MainForm.h"
 #include "engine/RunDriver.h"
 #include "forms/Chart.h"
@@ -190,15 +191,20 @@ void MoveGraphBack(RunOptions& run) {
   if (run.GraphHour < 0) run.GraphHour += kHoursPerYear;
   if (run.GraphPeriodName == "Month") {
     const int month = GraphMonthIndex(run.GraphMonthName);
-    if (month >= 0) run.GraphHour = kMonthFirstHour[static_cast<std::size_t>((month + kMonths - 1) % kMonths)];
+    if (month >= 0)
+      run.GraphHour = kMonthFirstHour[static_cast<std::size_t>((month + kMonths - 1) % kMonths)];
     SetGraphMonthName(run);
     run.GraphPeriodHours = MonthLength(run);
   }
 }
 
+// The run reads the form first, as the other run commands do: a run mode of the results text (serial
+// steps, price levels) leaves inputs of the data set changed until the next form read, and the pictures
+// are to show the data set the form shows.
 void CalculateAndDrawGraphs(Model& m) {
   SetGraphValidity(m, GraphValidity::Running);
   try {
+    ReadInputDataFromForm(m);
     RunSimulation(m);
     TakeGraphSnapshot(m);
     DrawSelectedGraphs(m);

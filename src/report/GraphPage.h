@@ -35,9 +35,10 @@ void NextGraphPeriod(RunOptions& run);
 void MoveGraphForward(RunOptions& run);
 void MoveGraphBack(RunOptions& run);
 
-// The page's own run: "Wait!", the engine on the data set as it stands (no form read), the snapshot of
-// its quantities and the drawing, then "Done!". Any error leaves the page stale ("Calculate") with the
-// charts cleared, and passes on.
+// The page's own run: "Wait!", the form read into the data set, the engine, the snapshot of its
+// quantities and the drawing, then "Done!". Any error leaves the page stale ("Calculate") with the charts
+// cleared, and passes on. Every other command that runs the engine leaves the page stale as well, so the
+// charts only ever show the page's own run, the latest of the data set shown.
 void CalculateAndDrawGraphs(Model& m);
 
 // The page's commands. Each but the copies first runs the engine when the graphs are stale; an error of

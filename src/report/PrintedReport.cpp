@@ -80,7 +80,7 @@ void AddTitleLine(ReportPageBuilder& b, const Model& m, std::string_view title) 
 // the rest going below it, above the heavy rule at row 46.5.
 void AddOutputLine(ReportPageBuilder& b, const Model& m) {
   b.Text(Col(3), Row(42.5), "Output          " + m.engine.WarningText, TextAnchor::Left, ReportFont::Title);
-  b.LastText().Fit = TextFit{ColW(3), Row(44.5)};
+  b.LastText().Fit = TextFit{.EndBefore = ColW(3), .WrapY = Row(44.5)};
 }
 
 void AddPrintDate(ReportPageBuilder& b, const PrintStamp& stamp, double row) {

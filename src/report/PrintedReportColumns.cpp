@@ -71,11 +71,9 @@ StatisticsColumn ColumnAt(double edge, std::string_view line1, std::string_view 
 
 void AddStatisticsColumn(ReportPageBuilder& b, const MonthlyTableRows& rows, const StatisticsColumn& column,
                          const TSeriesStatistics& values, const ColumnScale& scale) {
-  const int line1 = b.Text(column.Line1X, column.Line1Y, column.Line1);
-  if (b.Text(column.Line2X, column.Line2Y, column.Line2) >= 0 && column.Line2Fit) {
+  b.Text(column.Line1X, column.Line1Y, column.Line1);
+  if (b.Text(column.Line2X, column.Line2Y, column.Line2) >= 0 && column.Line2Fit)
     b.LastText().Fit = column.Line2Fit;
-    b.LastText().Ref = line1;
-  }
   b.Text(column.UnitX, Row(rows.Base - 1), column.UnitLine);
   const std::string_view name = column.Line2.empty() ? column.Line1 : column.Line2;
   for (long i = 1; i <= 15; ++i)

@@ -55,7 +55,7 @@ struct StatisticsColumn {
   std::string_view Line2;
   GridX Line2X;
   GridY Line2Y;
-  std::optional<TextFit> Line2Fit;  // a line 2 that may take both heading lines (see TextFit)
+  std::optional<TextFit> Line2Fit;  // a line 2 that must end before a column (see TextFit)
   std::string UnitLine;             // empty: no unit line
   GridX UnitX;
   bool ShowTotal = true;  // element 16

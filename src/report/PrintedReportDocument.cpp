@@ -63,10 +63,14 @@ void DumpItem(const ReportText& t, std::string& out) {
   if (t.Fit) {
     out += " fit<";
     AppendX(out, t.Fit->EndBefore);
-    out += " wrap ";
-    AppendY(out, t.Fit->WrapY);
+    if (t.Fit->WhenTooWide == TooWide::Cut) {
+      out += " cut";
+    } else {
+      out += " wrap ";
+      AppendY(out, t.Fit->WrapY);
+    }
     if (t.Fit->SmallestPercent != 100) Append(out, {" min ", std::to_string(t.Fit->SmallestPercent), "%"});
-    if (t.Ref >= 0) Append(out, {" over @", std::to_string(t.Ref + 1)});
+    if (t.Fit->KeepBaseline) out += " baseline";
   }
   Append(out, {" \"", t.Text, "\""});
 }

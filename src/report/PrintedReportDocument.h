@@ -55,17 +55,27 @@ constexpr int kLightPenWidth = 5;   // px at 600 dpi
 //             unused. The one position that depends on another text's width, resolved by the painter.
 enum class TextAnchor { Left, Right, StartOfItem };
 
-// A text that must end before a column. The painter takes the largest font from Font down to the
-// smallest allowed (in whole pixels) with which the text ends before EndBefore. When none does, it breaks
-// the text once at a blank, in the largest font from the normal one down to the smallest in which both
-// parts end before EndBefore (else in the smallest, at the last blank that lets the first part fit); the
-// rest, with the text's own leading blanks, goes to (X, WrapY). The first part stays on the text's line,
-// or, when the text's Ref names an earlier text, takes that text's place: a column heading's name over
-// two lines replaces the heading's label above it.
+// What a fitted text does when even its smallest font is too wide.
+enum class TooWide {
+  // It breaks once at a blank, in the largest font from the normal one down to the smallest in which both
+  // parts end before EndBefore (else in the smallest, at the last blank that lets the first part fit); the
+  // rest, with the text's own leading blanks, goes to (X, WrapY). Without a blank it runs on.
+  BreakOnce,
+  // In the smallest font it keeps the longest beginning that, with a "." marking the cut, ends before
+  // EndBefore (blanks before the cut dropped): a column heading stays in its column.
+  Cut,
+};
+
+// A text that must end before a column: the painter takes the largest font from Font down to the
+// smallest allowed (in whole pixels) with which the text ends before EndBefore, else it does what
+// WhenTooWide says. With KeepBaseline a line in a smaller font stands on the baseline of its own font
+// (its cell ends where the full cell ends), level with the other texts of its line.
 struct TextFit {
-  GridX EndBefore;
-  GridY WrapY;
+  GridX EndBefore = {};
   int SmallestPercent = 100;  // the smallest font's cell in percent of the normal font's
+  TooWide WhenTooWide = TooWide::BreakOnce;
+  GridY WrapY = {};  // BreakOnce: the line of the rest
+  bool KeepBaseline = false;
   bool operator==(const TextFit&) const = default;
 };
 
@@ -75,8 +85,7 @@ struct ReportText {
   std::string Text;  // UTF-8
   ReportFont Font = ReportFont::Normal;
   TextAnchor Anchor = TextAnchor::Left;
-  // The item a StartOfItem text starts at, or the text a fitted text's first part replaces when broken
-  // (an index into the page's items, of an earlier text).
+  // The item a StartOfItem text starts at (an index into the page's items, of an earlier text).
   int Ref = -1;
   std::optional<TextFit> Fit;  // the "Output" line of page 1 and the RES type names of page 2
   bool operator==(const ReportText&) const = default;
@@ -108,8 +117,9 @@ struct ReportPage {
   bool operator==(const ReportPage&) const = default;
 };
 
-// One landscape page, or two when the second page is switched on. Texts are drawn black on a transparent
-// background, every number already written.
+// One landscape page, or two when the second page is switched on. Each text is drawn black on white that
+// covers whatever lies under its cell (so a later text hides what it runs over), every number already
+// written.
 struct ReportDocument {
   std::vector<ReportPage> Pages;
   bool operator==(const ReportDocument&) const = default;
@@ -142,7 +152,8 @@ int FontCellHeight(ReportFont font, const ReportGrid& grid);
 //   "1.31 text  @30 r29 normal \"Grid\""            (starts where item 30 starts)
 //   "1.3  rule  heavy c2 r2 - cW-2 r2"
 //   "1.1  logo  cW-8 r3 - cW-3 r10"
-// A text with a fit adds "fit<cW-3 wrap r44.5", and " min 75%" and " over @12" where they are set.
+// A text with a fit adds "fit<cW-3 wrap r44.5" or "fit<c86 cut", and " min 75%" and " baseline" where
+// they are set.
 std::string DumpPrintedReport(const ReportDocument& document);
 
 }  // namespace zv

@@ -41,7 +41,8 @@ using PlacedItem = std::variant<PlacedText, PlacedRule, PlacedLogo>;
 // The items of `page` in drawing order for a printable page of grid.Width x grid.Height pixels at
 // `dotsPerInch` (pens are 10 and 5 pixels at 600 dpi, at least 1 pixel). A text with a fit may give two
 // lines. A text whose cell would reach below the page is raised to end at its bottom edge; a left-aligned
-// text that starts or ends on a column rule moves just clear of it.
+// text that starts or ends on a column rule moves just clear of it, and a text whose cell a row rule
+// would cross moves just below or above it (its white would cut the rule).
 std::vector<PlacedItem> LayOutReportPage(const ReportPage& page, const ReportGrid& grid, int dotsPerInch,
                                          const ReportTextWidth& width);
 

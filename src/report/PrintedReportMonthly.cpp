@@ -167,11 +167,11 @@ void AddPaymentColumns(ReportPageBuilder& b, const Model& m) {
   for (const Payment& p : payments) {
     b.Text(Col(p.Edge - 2), Row(51), p.Line1);
     b.Text(Col(p.Edge - 2), Row(53), p.Line2);
-    if (&p == &payments[0] && !moneyUnit.empty()) {
-      const std::string unitLine = moneyUnit + money + (m.input.CapacityUnit == "kW" ? "  " : " ");
-      b.Text(Col(92), Row(56), unitLine);
-      if (m.input.CapacityUnit == "kW") b.Text(Col(92), Row(91), unitLine);
-    }
+    // One unit line heads both columns down to the annual payments. A second copy beside the annual
+    // payments (column 92, row 91) would lie under the import payment, which ends at column 94, whatever
+    // its value: the row has no room for it in a readable font.
+    if (&p == &payments[0] && !moneyUnit.empty())
+      b.Text(Col(92), Row(56), moneyUnit + money + (m.input.CapacityUnit == "kW" ? "  " : " "));
     const GridX edge = Col(p.Edge);
     for (long i = 1; i <= 12; ++i)
       b.RightNumber(edge, StatisticsRow(kRows, i), p.Paid[i], NumberForm::Integer, p.Line2,

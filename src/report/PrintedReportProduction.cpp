@@ -117,8 +117,13 @@ void AddRenewableColumns(ReportPageBuilder& b, const Model& m) {
     const std::string line2 = c.Named > 0 ? " " + *names[c.Named - 1] : std::string(c.Line2);
     StatisticsColumn column = ColumnAt(c.Edge, c.Line1, line2, kRows, scale, 3);
     // A type name wider than its column ("Photo Voltaic") would run into the next one: it takes a
-    // smaller font, or both heading lines in place of "RESn", so every heading stays in its column.
-    if (c.Named > 0) column.Line2Fit = TextFit{Col(c.Edge), column.Line2Y, kNameSmallestPercent};
+    // smaller font, and is cut when even that is too wide, so that every heading stays in its column
+    // under its "RESn".
+    if (c.Named > 0)
+      column.Line2Fit = TextFit{.EndBefore = Col(c.Edge),
+                                .SmallestPercent = kNameSmallestPercent,
+                                .WhenTooWide = TooWide::Cut,
+                                .KeepBaseline = true};
     AddStatisticsColumn(b, kRows, column, e.*c.Record, scale);
   }
 }

@@ -9,10 +9,11 @@
 #include "dataset/NumberText.h"
 #include "dataset/TextFile.h"
 #include "pages/Refreshers.h"
+#include "pages/ResultGraph.h"
+#include "pages/Validation.h"
 #include "report/GraphPage.h"
 #include "report/OutputSettings.h"
 #include "report/PrintedReport.h"
-#include "pages/Validation.h"
 #include "results/CostOverview.h"
 #include "results/CostPageTexts.h"
 #include "results/ResultsText.h"
@@ -35,6 +36,14 @@ void ShowPage(forms::PageControl& pages, std::string_view name) {
   if (page != pages.Pages.end()) pages.SetActivePageIndex(static_cast<int>(page - pages.Pages.begin()));
 }
 
+// Before a command's own run: the run replaces the engine's results, and its run mode may leave inputs
+// of the data set changed (the serial steps' capacity, the price levels' market settings). The graphs,
+// drawn by an earlier run of the graphs page, go stale and lose their points, so no picture outlives the
+// run after it; the next graph command runs the page's own run on the data set the form shows.
+void OutdateGraphs(Model& m) {
+  ResetResultGraph(m);
+}
+
 // The report `fill` makes with the clipboard's separator TAB goes to the clipboard when it was made in
 // full and holds any line: an error of the run ends the command before, and the clipboard keeps what it
 // held.
@@ -42,6 +51,7 @@ template <class Fill>
 void ReportToClipboard(Model& m, const ReportHooks& hooks, Fill&& fill) {
   m.delim = '\t';
   std::vector<std::string> lines;
+  OutdateGraphs(m);
   fill(m, lines);
   if (!lines.empty() && hooks.SetClipboardText) hooks.SetClipboardText(ClipboardText(lines));
 }
@@ -77,7 +87,7 @@ std::string ClipboardText(const std::vector<std::string>& lines) {
 // read, not the data set's value from the last form read.
 void CheckChp3Capacity(Model& m) {
   forms::Edit& chp3 = m.form.edit("cap_chp3_el");
-  const double chp3Capacity = StrToFloat(chp3.Text(), m.fmt);               // MW
+  const double chp3Capacity = StrToFloat(chp3.Text(), m.fmt);                     // MW
   const double pp1Capacity = StrToFloat(m.form.edit("cap_pp_el").Text(), m.fmt);  // MW
   if (chp3Capacity > pp1Capacity) m.form.ShowMessage(std::string(kChp3CapacityMessage));
   ValidateNumericEdit(m, chp3, 0, pp1Capacity);
@@ -88,6 +98,7 @@ void ShowTextReport(Model& m, PreviewKind kind, const ReportHooks& hooks) {
   m.delim = ' ';
   if (kind == PreviewKind::Results) {
     preview.Caption = "Results";
+    OutdateGraphs(m);
     FindLines(m, preview.Lines);
   } else {
     preview.Caption = "InputData";
@@ -113,6 +124,7 @@ void actRunPrintExecute(Model& m, const ReportHooks& hooks) {
     if (!hooks.ChoosePrinter || !hooks.ChoosePrinter()) return;
     // The summaries, the run with its investment costs and every number of the document come before the
     // printer is touched: a run or a value that fails prints nothing.
+    OutdateGraphs(m);
     const ReportDocument document = RunAndBuildPrintedReport(m, PrintStampNow());
     if (hooks.PrintOut) hooks.PrintOut(document);
   });
@@ -129,13 +141,15 @@ void actOutputExecute(Model& m, const ReportHooks& hooks) {
 void buCopytoClipbrdClick(Model& m, const ReportHooks& hooks) {
   RunBusy(m, hooks, [&] {
     CheckChp3Capacity(m);
-    ReportToClipboard(m, hooks, [](Model& model, std::vector<std::string>& lines) { FindLines(model, lines); });
+    ReportToClipboard(m, hooks,
+                      [](Model& model, std::vector<std::string>& lines) { FindLines(model, lines); });
   });
 }
 
 void buCostClpBrdClick(Model& m, const ReportHooks& hooks) {
   RunBusy(m, hooks, [&] {
-    ReportToClipboard(m, hooks, [](Model& model, std::vector<std::string>& lines) { FindLinesCost(model, lines); });
+    ReportToClipboard(m, hooks,
+                      [](Model& model, std::vector<std::string>& lines) { FindLinesCost(model, lines); });
   });
 }
 
@@ -144,6 +158,7 @@ void buAsciiClick(Model& m, const ReportHooks& hooks) {
   RunBusy(m, hooks, [&] {
     m.delim = ';';
     std::vector<std::string> lines;
+    OutdateGraphs(m);
     FindLines(m, lines);
     if (lines.empty() || !hooks.ChooseResultsFile) return;
     const std::optional<std::filesystem::path> file = hooks.ChooseResultsFile({});
@@ -165,7 +180,9 @@ void WireRunCommands(Model& m, std::shared_ptr<const ReportHooks> hooks) {
     buCopytoClipbrdClick(*model, *hooks);
   };
   m.form.button("buAscii").OnClick = [model, hooks](forms::Button&) { buAsciiClick(*model, *hooks); };
-  m.form.button("buCostClpBrd").OnClick = [model, hooks](forms::Button&) { buCostClpBrdClick(*model, *hooks); };
+  m.form.button("buCostClpBrd").OnClick = [model, hooks](forms::Button&) {
+    buCostClpBrdClick(*model, *hooks);
+  };
 }
 
 void WireResultsDisplay(Model& m, std::shared_ptr<const ReportHooks> hooks) {

@@ -1,7 +1,8 @@
 // The window's run commands: the simulation of the data set on the form with its results on the screen,
 // the printer, the clipboard or in a results file, the cost overview to the clipboard, the data-set text
 // on the screen. The window lends its clipboard, dialogs, text viewer and printer through ReportHooks, so
-// every command also runs headless.
+// every command also runs headless. A command that runs the engine leaves the graphs stale and cleared
+// before its run: the graphs page draws only from its own run.
 #pragma once
 
 #include <functional>

@@ -9,7 +9,7 @@ namespace zv {
 
 namespace {
 
-constexpr std::size_t kMaxTerms = 4;  // the CSHP columns combine four series
+constexpr std::size_t kMaxTerms = 3;  // the CSHP columns combine three series
 
 // Where the cells of one column come from: its series (and those of a combined column's further terms)
 // as 0-based hour arrays, and the factor of the payment columns.

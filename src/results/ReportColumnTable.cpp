@@ -14,16 +14,16 @@ using Y = YearlyRule;
 using S = StorageStart;
 using P = PaymentKind;
 
-// Columns 26 and 40: the fixed district-heating supply less waste heat, geothermal heat and steam.
+// Columns 26 and 40: the fixed district-heating supply less the waste heat and the steam heat pump's heat
+// it holds, so the industrial CHP (and surplus, geothermal and electrofuel) heat the group receives. The
+// steam itself is no part of the fixed supply: the heat pump's heat is what the group gets from it.
 constexpr ColumnTerm kCshpGr2Terms[] = {
     {-1, ZV_COL(waste_heat_gr2)},
     {-1, ZV_COL(geoth_heat_gr2)},
-    {-1, ZV_COL(geoth_steam_gr2)},
 };
 constexpr ColumnTerm kCshpGr3Terms[] = {
     {-1, ZV_COL(waste_heat_gr3)},
     {-1, ZV_COL(geoth_heat_gr3)},
-    {-1, ZV_COL(geoth_steam_gr3)},
 };
 // Column 69: steam to the power plant plus steam to the group-3 CHP.
 constexpr ColumnTerm kRockOutSteamTerms[] = {

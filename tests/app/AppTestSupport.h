@@ -29,7 +29,7 @@ class StartedProgram {
   explicit StartedProgram(const std::filesystem::path& programFolder = ZV_PROGRAM_DIR)
       : model_(MakeModel(ProgramFolders{programFolder})), window_(*model_, programFolder / "zorvanelle") {
     model_->form.Messages = &Messages;
-    WireInputPages(*model_);
+    WireInputPages(window_);
   }
 
   // The first activation with the given arguments after the program's path.

@@ -1,4 +1,6 @@
 // The program's command line, run as a separate process in a temporary program folder.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -190,6 +192,13 @@ TEST_P(CommandLineFailure, EndsWithStatusOneAndWritesNothing) {
   std::vector<std::string> lines = ReadTextLines(program.Mode("spool") / "a.txt");
   *(std::find(lines.begin(), lines.end(), "Filnavn_prices=") + 1) = "no such prices.txt";
   WriteTextLines(program.Mode("spool") / "m.txt", lines);
+  // What is no data-set file though its name says so, and a results file that may not be written.
+  ASSERT_EQ(::mkfifo((program.Current() / "pipe.txt").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", program.Mode("spool") / "zero.txt");
+  WriteFileBytes(program.Mode("spool") / "huge.txt", "");
+  fs::resize_file(program.Mode("spool") / "huge.txt", kDataSetFileLimit.MaxBytes + 1);
+  WriteFileBytes(program.Path() / "read-only.txt", "earlier results");
+  ::chmod((program.Path() / "read-only.txt").c_str(), 0444);
   const std::string pflow2Before = ReadFileBytes(program.Mode("pflow2") / "a.txt");
   const std::string missingBefore = ReadFileBytes(program.Mode("spool") / "m.txt");
 
@@ -201,6 +210,7 @@ TEST_P(CommandLineFailure, EndsWithStatusOneAndWritesNothing) {
   EXPECT_EQ(FileNames(program.Current()), Names{"x.txt"});
   EXPECT_EQ(ReadFileBytes(program.Mode("pflow2") / "a.txt"), pflow2Before);
   EXPECT_EQ(ReadFileBytes(program.Mode("spool") / "m.txt"), missingBefore);
+  EXPECT_EQ(ReadFileBytes(program.Path() / "read-only.txt"), "earlier results");
 }
 
 const FailureCase kFailures[] = {
@@ -217,6 +227,12 @@ const FailureCase kFailures[] = {
     {"DistributionMissingAtOpenSave", {"-opensave", "1", "m.txt", "-ascii", "x"}, "File not found: "},
     {"DistributionMissingAtListLoad", {"-spool", "1", "m.txt"}, "File not found: "},
     {"DistributionMissingBeforeReport", {"-i", "../spool/m.txt", "-asciihoff", "r.txt"}, "File not found: "},
+    {"DataSetIsAPipe", {"-i", "pipe.txt", "-ascii", "r.txt"}, "Not a regular file: pipe.txt"},
+    {"ListDataSetIsADevice", {"-spoolhoff", "1", "zero.txt", "-ascii", "x"}, "Not a regular file: "},
+    {"ModificationTooLarge",
+     {"-i", "x.txt", "-m", "../spool/huge.txt", "-ascii", "r.txt"},
+     "File too large to be a data set (more than 16 MB): "},
+    {"ResultsFileReadOnly", {"-i", "x.txt", "-asciihoff", "../read-only.txt"}, "File is not writable: "},
 };
 
 INSTANTIATE_TEST_SUITE_P(Batch, CommandLineFailure, ::testing::ValuesIn(kFailures),

@@ -145,6 +145,9 @@ TEST_F(ExcelImport, AWorkbookThatCannotBeListedSaysWhyAndEmptiesTheList) {
     ChooseWorkbook(Books() / "gone.xlsx");
     ChooseWorkbook(Book("old_format.xls"));
     ChooseWorkbook(Book("corrupt.xlsx"));
+    // Names no file can have, and more data sets than the window lists.
+    ChooseWorkbook(Book("echoed_strings.xlsx"));
+    ChooseWorkbook(Book("many_data_sets.xlsx"));
     EXPECT_TRUE(Listed().empty());
     EXPECT_EQ(m.form.label("laSelectedExcelfile2").Caption, "");
     // While no workbook is listed, choosing a name does nothing.
@@ -158,6 +161,8 @@ TEST_F(ExcelImport, AWorkbookThatCannotBeListedSaysWhyAndEmptiesTheList) {
                 "No dataset found",
                 "Cannot read workbook: the old .xls format cannot be read; save the workbook as .xlsx",
                 "Cannot read workbook: the file is no .xlsx workbook (not a zip archive)",
+                "The name in cell A2 of sheet Echo is longer than a file name can be (255 bytes)",
+                "Cannot read workbook: the workbook holds more than 10000 data sets",
                 "Output file not selected",
             }));
 }
@@ -205,6 +210,12 @@ const ImportCase kImportCases[] = {
   {"an output file that is no data set", "shared_strings.xlsx", "Alpha", "<out>/Alpha.xlsx",
    "Not a data-set file (the name must end in .txt): <out>/Alpha.xlsx", {}},
   {"no workbook listed", "", "Alpha", "<out>/Alpha.txt", "Excel file not selected", {}},
+  // Lines that name shared strings of 600 KB (2,200 of them) and of 1 MB and a byte: measured before a
+  // copy is made, refused with the cell or the data set named.
+  {"lines longer together than a data-set file can be", "long_lines.xlsx", "Long", nullptr,
+   "The data set Long of sheet Lines is larger than a data-set file can be (16 MB)", {}},
+  {"a cell longer than a line of a data set can be", "long_lines.xlsx", "Wide", nullptr,
+   "Cell B4 of sheet Lines is longer than a line of a data set can be (1 MB)", {}},
 };
 // clang-format on
 

@@ -25,7 +25,10 @@ TEST(IniFile, ReadsNamesIgnoringCaseAndKeepsOtherSectionsWhenWritten) {
   EXPECT_EQ(ini.ReadString("DocHistory", "FileCount", ""), "2");
   EXPECT_EQ(ini.ReadInteger("DocHistory", "FileCount", 0), 2);
   EXPECT_EQ(ini.ReadString("ExcelImport", "LastUsedExcelDataFile", ""), "/x/book.xlsx");
-  EXPECT_EQ(ini.Keys("DocHistory"), (std::vector<std::string>{"filecount", "File0", "File1"}));
+  std::vector<std::string> entries;
+  for (const IniFile::Entry& entry : ini.Entries("DocHistory"))
+    entries.push_back(entry.Key + "=" + entry.Value);
+  EXPECT_EQ(entries, (std::vector<std::string>{"filecount=2", "File0=a.txt", "File1=b.txt"}));
   EXPECT_FALSE(ini.ReadString("DocHistory", "File2").has_value());
 
   ini.EraseSection("DocHistory");
@@ -117,6 +120,42 @@ TEST_F(RecentList, EntryComesBackAsItWasAndALineBreakNeverReachesTheIniFile) {
   IniFile ini;
   EXPECT_THROW(ini.WriteString("DocHistory", "File0", "a\nb"), ZorvaError);
   EXPECT_TRUE(ini.Lines().empty());
+}
+
+// An ini file of 20,000 entries, one of them 64 KB long, and a section that stands a thousand times: the
+// list takes the newest entries up to its length, and no entry longer than a path can be.
+TEST_F(RecentList, KeepsItsNewestEntriesAndNoneLongerThanAPath) {
+  std::vector<std::string> lines = {"[DocHistory]", "FileCount=20000"};
+  for (int i = 0; i < 20'000; ++i)
+    lines.push_back("File" + std::to_string(i) + "=" +
+                    (i == 1 ? std::string(64 << 10, 'p') : "/data/set" + std::to_string(i % 5'000) + ".txt"));
+  for (int i = 0; i < 1000; ++i) lines.insert(lines.end(), {"[DocHistory]", "File0=/again.txt"});
+  lines.insert(lines.end(), {"[ExcelImport]", "LastUsedExcelDataFile=/b.xlsx"});
+  WriteTextLines(Ini(), lines);
+  TZorvaMainMenu& w = program.w();
+  LoadRecentFileList(w);
+  ASSERT_EQ(w.RecentFiles.size(), kMaxRecentFiles);
+  EXPECT_EQ(w.RecentFiles[0], "/data/set0.txt");
+  EXPECT_EQ(w.RecentFiles[1], "/data/set2.txt");
+  EXPECT_EQ(w.RecentFiles.back(), "/data/set20.txt");
+
+  SaveRecentFileList(w);
+  const std::vector<std::string> written = ReadTextLines(Ini());
+  ASSERT_EQ(written.size(), 2 + 2 + kMaxRecentFiles);
+  EXPECT_EQ(written[2], "[DocHistory]");
+  EXPECT_EQ(written[3], "FileCount=20");
+  EXPECT_EQ(written[1], "LastUsedExcelDataFile=/b.xlsx");
+
+  // A new entry goes to the top and the oldest leaves; a path of PATH_MAX bytes or more is none.
+  AddRecentFile(w, "/new.txt");
+  EXPECT_EQ(w.RecentFiles.front(), "/new.txt");
+  EXPECT_EQ(w.RecentFiles.size(), kMaxRecentFiles);
+  EXPECT_EQ(w.RecentFiles.back(), "/data/set19.txt");
+  const std::string longest = "/" + std::string(kMaxRecentEntryBytes - 1, 'q');
+  AddRecentFile(w, longest + "q");
+  EXPECT_EQ(w.RecentFiles.front(), "/new.txt");
+  AddRecentFile(w, longest);
+  EXPECT_EQ(w.RecentFiles.front(), longest);
 }
 
 TEST_F(RecentList, EntriesAreRelativeToTheProgramFolderUnlessOutsideIt) {

@@ -151,15 +151,20 @@ TEST_F(Navigation, ATabChangeSelectsTheNodeOfTheSheetShown) {
   }
 }
 
-TEST_F(Navigation, StartUpShowsHomeWithTabsHiddenAndNoNodeSelected) {
+// Home is shown while the first node, where the inputs begin, stays selected from the creation's "T&abs";
+// a click on it shows its sheet.
+TEST_F(Navigation, StartUpShowsHomeWithTabsHiddenAndTheFirstNodeSelected) {
   EXPECT_EQ(Shown(), "Home");
-  EXPECT_EQ(Selected(), "(none)");
+  EXPECT_EQ(Selected(), "Demand");
   for (const SheetRow& row : SheetRows()) EXPECT_FALSE(SheetNamed(form(), row.Name).TabVisible) << row.Name;
   EXPECT_FALSE(pages(kMainPageControl).TabsVisible);
   EXPECT_EQ(p.w().Commands.Get("actShowMenuTabs").Tag, 1);
   EXPECT_FALSE(p.w().Commands.Get("actShowMenuTabs").Checked);
   // The creation handler's "T&abs" showed the first node's page before the start-up defaults chose Home.
   EXPECT_EQ(pages("pageCtrlSubDemand").ActivePageIndex(), 0);
+  Click("Demand");
+  EXPECT_EQ(Shown(), "Demand/Electricity");
+  EXPECT_EQ(Selected(), "Demand");
 }
 
 TEST_F(Navigation, TabsCommandShowsAndHidesTheTabsAndGoesToTheFirstNode) {

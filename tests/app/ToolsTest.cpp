@@ -1,7 +1,9 @@
 // The external tools: discovery in the tools folder and the start of a tool by its button's number.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "AppTestSupport.h"
 #include "app/Tools.h"
@@ -103,6 +105,46 @@ TEST_F(Tools, AToolThatCannotBeStartedSaysSo) {
   actToolsMainActionExecute(w, 0);
   EXPECT_EQ(program.Messages.Shown,
             (std::vector<std::string>{"Error starting Tool!", "Error starting Tool!"}));
+}
+
+// Waits up to 20 s for a file that a started program writes.
+bool Appears(const fs::path& file) {
+  for (int i = 0; i < 2000 && !(fs::exists(file) && fs::file_size(file) > 0); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return fs::exists(file) && fs::file_size(file) > 0;
+}
+
+// A name that is no valid UTF-8 is the file's own bytes: the tool is listed and starts by them, in the
+// process's current folder. A program that is gone or may not be executed does not start.
+TEST_F(Tools, AToolStartsByItsNameBytesAndOneThatCannotRunSaysSo) {
+  const fs::path mark = folder.Path() / "ran";
+  const fs::path tool = AddFile("Lastprofil \xE9t\xE9 \xFF");
+  std::ofstream(tool) << "#!/bin/sh\npwd > '" << mark.string() << "'\n";
+  const fs::path notExecutable = AddFile("not-executable");
+  BuildToolsMenu(w);
+  ASSERT_EQ(w.ExeToolsList.size(), 2u);
+  EXPECT_EQ(w.ExeToolsList[0].Path, tool);
+
+  struct Real : ProcessStarter {
+    bool Start(const fs::path& program, const fs::path& workingFolder) override {
+      return StartDetachedProgram(program, workingFolder);
+    }
+  } real;
+  w.Starter = &real;
+  actToolsMainActionExecute(w, 0);
+  EXPECT_TRUE(Appears(mark));
+  EXPECT_TRUE(program.Messages.Shown.empty());
+
+  fs::permissions(notExecutable, fs::perms::owner_read | fs::perms::owner_write);
+  actToolsMainActionExecute(w, 1);
+  fs::remove(tool);
+  actToolsMainActionExecute(w, 0);
+  EXPECT_EQ(program.Messages.Shown,
+            (std::vector<std::string>{"Error starting Tool!", "Error starting Tool!"}));
+  std::ifstream in(mark);
+  std::string ranIn;
+  std::getline(in, ranIn);
+  EXPECT_EQ(fs::path(ranIn), fs::current_path());
 }
 
 }  // namespace

@@ -24,11 +24,11 @@ std::string CellText(const XlsxCell* cell) {
   if (cell == nullptr) return "(empty)";
   switch (cell->Kind) {
     case XlsxValueKind::Text:
-      return "\"" + cell->Value + "\"";
+      return "\"" + std::string(cell->Text()) + "\"";
     case XlsxValueKind::NoCachedValue:
       return "(no value)";
     default:
-      return cell->Value;
+      return std::string(cell->Text());
   }
 }
 
@@ -99,6 +99,8 @@ const ReaderCase kReaderCases[] = {
   {"oversized_part.xlsx",   0, "", "error: part xl/worksheets/sheet1.xml is larger than 1 MB", kSmallParts},
   {"size_lie.xlsx",         0, "", "error: part xl/worksheets/sheet1.xml *", kSmallParts},
   {"many_entries.xlsx",     0, "", "error: the archive holds more than 16 files", kFewEntries},
+  // A sheet list longer than the archive may hold parts, though every sheet names the same part.
+  {"many_data_sets.xlsx",   0, "", "error: the workbook lists more than 16 sheets", kFewEntries},
   // Each part within its limit, the parts together not (the sheet is 3 MB).
   {"oversized_part.xlsx",   0, "", "error: the workbook's parts unpack to more than 2 MB", kLittleUnpacked},
   {"shared_strings.xlsx",   0, "", "error: the workbook is larger than 1000 bytes", kSmallFile},
@@ -130,10 +132,40 @@ TEST(XlsxWorkbook, KeepsOnlyTheCellsAskedForButMeasuresTheWholeSheet) {
   EXPECT_EQ(top.LastRow, 12u);
   EXPECT_EQ(top.LastColumn, 8u);
   ASSERT_NE(top.At(2, 1), nullptr);
-  EXPECT_EQ(top.At(2, 1)->Value, "Alpha");
+  EXPECT_EQ(top.At(2, 1)->Text(), "Alpha");
   EXPECT_EQ(top.At(3, 1), nullptr);
   for (const XlsxCell& cell : top.Cells) EXPECT_LE(cell.Row, 2u);
   EXPECT_THROW(workbook.ReadSheet(2), std::out_of_range);
+}
+
+// A workbook of 8 KB whose 2,200 listed cells all name one shared string of 1.5 MB: each cell refers to
+// the text, none copies it (a copy each made 3.3 GB of it), and the text lives as long as the sheet.
+TEST(XlsxWorkbook, CellsReferToTheirSharedStringWithoutCopyingIt) {
+  XlsxSheet sheet;
+  {
+    const XlsxWorkbook workbook(Fixture("echoed_strings.xlsx"));
+    sheet = workbook.ReadSheet(0, XlsxCellRange{1, 11, 1, 200});
+  }
+  ASSERT_EQ(sheet.Cells.size(), 2200u);
+  const std::string_view first = sheet.At(2, 1)->Text();
+  EXPECT_EQ(first.size(), 3u << 19);
+  EXPECT_EQ(first.find_first_not_of('x'), std::string_view::npos);
+  for (const XlsxCell& cell : sheet.Cells) {
+    if (cell.Row == 1) continue;
+    EXPECT_EQ(cell.Text().data(), first.data()) << XlsxReferenceText(cell.Row, cell.Column);
+    EXPECT_TRUE(cell.OwnText.empty());
+  }
+  EXPECT_EQ(sheet.At(1, 200)->Text(), "name");
+}
+
+// A cell written 300,000 times over keeps its last value, and the reader never holds much more than the
+// places the sheet fills.
+TEST(XlsxWorkbook, ACellWrittenOverAndOverIsHeldOnce) {
+  const XlsxWorkbook workbook(Fixture("rewritten_cell.xlsx"));
+  const XlsxSheet sheet = workbook.ReadSheet(0);
+  ASSERT_EQ(sheet.Cells.size(), 1u);
+  EXPECT_EQ(sheet.Cells[0].Text(), "300000");
+  EXPECT_LE(sheet.Cells.capacity(), 1u << 17);
 }
 
 TEST(XlsxWorkbook, DecodesEscapesAndCellReferences) {
@@ -154,6 +186,10 @@ TEST(XlsxWorkbook, DecodesEscapesAndCellReferences) {
   EXPECT_EQ(at("XFD1048576"), "1048576,16384");
   for (const char* bad : {"", "A", "1", "A0", "A01", "XFE1", "A1048577", "A1B", "$A$1", "ABCDE1"})
     EXPECT_THROW(ParseXlsxReference(bad), XlsxError) << bad;
+  for (const char* ref : {"A1", "C5", "Z9", "AA10", "AZ1", "BA2", "GR11", "XFD1048576"}) {
+    const XlsxReference r = ParseXlsxReference(ref);
+    EXPECT_EQ(XlsxReferenceText(r.Row, r.Column), ref);
+  }
 }
 
 // The sheets' XML reader: tags with their "r" attribute, texts in brackets; or the error.
@@ -197,8 +233,31 @@ TEST(XmlScanner, ReadsTagsAndTextsOrRefusesWhatIsNoWellFormedXml) {
       {"<a b=c/>", "error: part x.xml is no well-formed XML (an attribute without quotes at byte 0)"},
       {"<a b='c/>", "error: part x.xml is no well-formed XML (an unclosed attribute at byte 0)"},
       {"<a><!-- </a>", "error: part x.xml is no well-formed XML (an unclosed comment at byte 3)"},
+      {"<a b='1' c=\"2\"/><c r='x'/>", "<a></a><c r=x></c>"},
   };
   for (const auto& [xml, expected] : cases) EXPECT_EQ(Scan(xml), expected) << xml;
+
+  // Elements nested deeper than any workbook part nests them.
+  std::string deep;
+  for (std::size_t i = 0; i <= kMaxXmlDepth; ++i) deep += "<a>";
+  EXPECT_EQ(Scan(deep),
+            "error: part x.xml is no well-formed XML (elements nested deeper than 256 levels at byte " +
+                std::to_string(3 * kMaxXmlDepth) + ")");
+  EXPECT_EQ(Scan(deep.substr(3) + "<a/>").substr(0, 6), "error:");  // unclosed, but not too deep
+}
+
+TEST(XmlScanner, FindsAnAttributeByItsLocalNameOrOnlyWithAPrefix) {
+  XmlScanner scanner("<sheet id='plain' sheetId='2' r:id='rId7' name='a &amp; b'/>", "x.xml");
+  ASSERT_EQ(scanner.Next(), XmlScanner::Token::StartTag);
+  bool found = false;
+  EXPECT_EQ(scanner.Attribute("id"), "plain");
+  EXPECT_EQ(scanner.Attribute("id", &found, true), "rId7");
+  EXPECT_TRUE(found);
+  EXPECT_EQ(scanner.Attribute("name"), "a & b");
+  EXPECT_EQ(scanner.Attribute("state", &found), "");
+  EXPECT_FALSE(found);
+  EXPECT_EQ(scanner.Attribute("sheetId", &found, true), "");
+  EXPECT_FALSE(found);
 }
 
 }  // namespace

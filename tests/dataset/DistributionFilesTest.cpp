@@ -1,5 +1,7 @@
 // Reading hourly distribution files: comments, separators, line ends, failures that leave the
 // destination unchanged, and names that must stay inside the Distributions folder.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -94,6 +96,24 @@ TEST_F(DistributionFilesTest, FailuresLeaveTheDestinationUnchanged) {
     FAIL();
   } catch (const FileNotFoundError& e) {
     EXPECT_EQ(std::string(e.what()), "File not found: " + (folder.Path() / "missing.txt").string());
+  }
+  // A pipe (which would wait for a writer), a device without end and a huge file are refused unread.
+  ASSERT_EQ(::mkfifo((folder.Path() / "pipe.txt").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", folder.Path() / "zero.txt");
+  Write("huge.txt", Values(8784));
+  fs::resize_file(folder.Path() / "huge.txt", kDistributionFileLimit.MaxBytes + 1);
+  const std::pair<const char*, std::string> refused[] = {
+      {"pipe.txt", "Not a regular file: "},
+      {"zero.txt", "Not a regular file: "},
+      {"huge.txt", "File too large to be a distribution file (more than 16 MB): "},
+  };
+  for (const auto& [name, message] : refused) {
+    try {
+      LoadDistributionFile(files, format, name, *s);
+      ADD_FAILURE() << name;
+    } catch (const ZorvaError& e) {
+      EXPECT_EQ(std::string(e.what()), message + (folder.Path() / name).string());
+    }
   }
   for (double v : s->Raw()) ASSERT_EQ(v, -1);
 }

@@ -1,6 +1,6 @@
-// A whole market run whose district-heating units fill and empty their heat stores, pinned to the exact
-// numbers it gives: heat pumps, electric boilers and an electrolyser bid against a 5 GWh group-2 store,
-// and the backward searches of the heat-pump and CHP steps walk over many hours.
+// Whole market runs pinned to the exact numbers they give: district-heating units that fill and empty their
+// heat stores (heat pumps, electric boilers and an electrolyser bid against a 5 GWh group-2 store, and the
+// backward searches of the heat-pump and CHP steps walk over many hours), and a pumped hydro plant.
 #include "support/RunFingerprint.h"
 
 namespace zv::test {
@@ -15,11 +15,25 @@ void HeatPumpsAndStores(InputDataSet& in) {
   in.input_storage_gr2_cap = 5;  // GWh
 }
 
+// A hydro plant with a reservoir and a pump in a market whose price responds to the need: the search for
+// the plant's bid simulates many years, each pumping against the need without its own pumping.
+void PumpedHydro(InputDataSet& in) {
+  in.Input_Button_Price = "New";
+  in.input_depend_fac = 0.02;
+  in.input_hydro_watersupply = 4;  // TWh/year
+  in.input_hydro_storage = 800;    // GWh
+  in.input_hydro_cap = 900;        // MW
+  in.input_hydro_eff = 0.9;
+  in.input_hydro_pump_cap = 400;  // MW
+  in.input_hydro_pump_eff = 0.8;
+}
+
 const FingerprintCase kCases[] = {
     {"HeatPumpsAndStores", HeatPumpsAndStores, 0x1.7366a4637cc95p+27, 0x255bc033464210c6ULL},
+    {"PumpedHydro", PumpedHydro, 0x1.bd3bd566e7977p+31, 0xa56ac5312f1dd201ULL},
 };
 
-ZV_PIN_RUNS(MarketHeatStores, MarketHeatStoreFingerprint, kCases);
+ZV_PIN_RUNS(MarketRuns, MarketRunFingerprint, kCases);
 
 }  // namespace
 }  // namespace zv::test

@@ -2,6 +2,10 @@
 // every stage simulated), the reservoir's bounds, the result texts and the bounded start-content search.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "MarketStorageFixture.h"
 #include "engine/CoreSteps.h"
 #include "engine/MarketStorageSteps.h"
@@ -15,7 +19,8 @@ struct LiteralResult {
   double startContent;
 };
 
-// The search as the dispatch rule first states it.
+// The search as the dispatch rule states it: every year of every stage simulated, each hour priced with
+// the turbine at its technical operation and without the pump's own output.
 LiteralResult LiteralHydroSearch(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
@@ -39,6 +44,7 @@ LiteralResult LiteralHydroSearch(Model& m) {
       lo = capacity;
       hi = 0;
       for (int h = 1; h <= kHoursPerYear; ++h) {
+        if (pumping) e.hourarray_hydro_pump[h] = 0;  // the need without the pump's own output
         CalcHourPrice(m, h);
         const double need = e.MarketImportNeed;
         const double room = e.MarketExportCapacity;
@@ -129,6 +135,18 @@ class MarketHydro : public ::testing::Test {
     return m;
   }
 
+  // The pumped plant in an elastic market (0.5 % of the external price per MW of need) whose prices also
+  // drift over the year, so that the pump's bid falls inside the price range of many hours and the pump
+  // runs below its capacity there.
+  static std::unique_ptr<Model> PumpedPlantInAnElasticMarket() {
+    auto m = Plant(5e-3, 50);
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      const double season = 0.6 + 0.8 * ((h - 1) / 24) / 366.0;
+      m->engine.hourarray_exmarket_price[h] = NightDayPeak((h - 1) % 24 + 1) * season;
+    }
+    return m;
+  }
+
   static void Dispatch(Model& m) {
     test::RunStep("SimulateHydroMarket", [&] { SimulateHydroMarket(m); });
   }
@@ -166,6 +184,80 @@ TEST_F(MarketHydro, SearchEqualsTheSearchThatSimulatesEveryYear) {
     EXPECT_EQ(MaxOfHours(e.hourarray_hydro_pump) > 0, c.pump > 0);
     ExpectWithinPlant(*ours);
   }
+}
+
+TEST_F(MarketHydro, PumpLiftsEachHoursPriceToItsBidAgainstTheNeedWithoutItsOwnPumping) {
+  auto m = PumpedPlantInAnElasticMarket();
+  Dispatch(*m);
+  ExpectWithinPlant(*m);
+  const auto& in = m->input;
+  const auto& e = m->engine;
+
+  // The need of each hour without the plant's pumping, its turbine at the technical operation, priced on
+  // a model of its own.
+  auto technical = PumpedPlantInAnElasticMarket();
+  CalcHydroPower(*technical);
+  technical->engine.hourarray_hydro_pump.Fill(0);
+  const auto need = std::make_unique<THourlySeries>();
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    CalcHourPrice(*technical, h);
+    (*need)[h] = technical->engine.MarketImportNeed;
+  }
+  auto slope = [&](int h) { return e.hourarray_exmarket_price[h] * in.input_depend_fac; };
+  const double capacity = in.input_hydro_storage * 1000;
+  auto room = [&](int h) {  // what the reservoir takes after the hour's inflow, in MW of pumping
+    const double before = h == 1 ? e.HydroStorageStart : e.hourarray_hydro_storage[h - 1];
+    return (capacity - before - e.hourarray_hydro_water_supply[h]) / in.input_hydro_pump_eff;
+  };
+
+  // The pump's bid, read from an hour where the pump ran below its capacity and the reservoir's room.
+  double bid = 0;
+  int partial = 0;
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    const double pump = e.hourarray_hydro_pump[h];
+    if (pump > 1e-6 && pump < in.input_hydro_pump_cap - 1e-6 && std::fabs(pump - room(h)) > 1e-6) {
+      if (partial++ == 0) bid = e.hourarray_exmarket_price[h] + slope(h) * ((*need)[h] + pump);
+    }
+  }
+  ASSERT_GT(partial, 100);
+  EXPECT_EQ(e.HydroMarketMessages[4],
+            "Optimal Pump Hydro bidding price identified to " + IntToStr(RoundToInt64(bid)));
+
+  // The rule in every hour: the pumping that lifts the price to the bid, within the pump's capacity and
+  // the reservoir's room.
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    double pump = (bid - e.hourarray_exmarket_price[h]) / slope(h) - (*need)[h];
+    pump = std::min(pump, in.input_hydro_pump_cap);
+    pump = std::min(pump, room(h));
+    pump = std::max(pump, 0.0);
+    ASSERT_NEAR(e.hourarray_hydro_pump[h], pump, 1e-6) << "hour " << h;
+  }
+  EXPECT_GT(AnnualSumTWh(e.hourarray_hydro_pump), 0.03);
+
+  // The turbine answers the same need: from its technical operation, the offer that brings the price down
+  // to the threshold the pump's bid was derived from (in hours where the reservoir did not run empty).
+  const double threshold = bid * e.HydroPump_price_mul - e.HydroPump_price_add;
+  const auto& technicalEl = technical->engine.hourarray_hydro_el;
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    if (!(e.hourarray_hydro_storage[h] > 0)) continue;
+    const double offer = (*need)[h] - (threshold - e.hourarray_exmarket_price[h]) / slope(h);
+    const double el = std::clamp(technicalEl[h] + offer, 0.0, in.input_hydro_cap);
+    ASSERT_NEAR(e.hourarray_hydro_el[h], el, 1e-6) << "hour " << h;
+  }
+}
+
+TEST_F(MarketHydro, SecondDispatchRepeatsTheFirstInsteadOfUndoingIt) {
+  // The second dispatch finds the pumping and generation the first left, which moves the year's price
+  // range and so the thresholds the search tries a little; it ends, within the search's precision, at the
+  // same operation. A pump that bid against a need holding its own last pumping would move by tens of MW.
+  auto m = PumpedPlantInAnElasticMarket();
+  Dispatch(*m);
+  const auto pump = std::make_unique<THourlySeries>(m->engine.hourarray_hydro_pump);
+  const auto el = std::make_unique<THourlySeries>(m->engine.hourarray_hydro_el);
+  Dispatch(*m);
+  const auto& e = m->engine;
+  EXPECT_LT(test::LargestDifference(e.hourarray_hydro_pump, *pump), 1e-3);
+  EXPECT_LT(test::LargestDifference(e.hourarray_hydro_el, *el), 1e-3);
 }
 
 TEST_F(MarketHydro, ResultTextsOfAPlantThatUsesAllItsWater) {

@@ -15,6 +15,8 @@
 #include "../app/AppTestSupport.h"
 #include "app/Startup.h"
 #include "gui/MainWindowView.h"
+#include "gui/NavigationTree.h"
+#include "gui/PageArea.h"
 
 namespace zv::test {
 
@@ -27,6 +29,17 @@ inline bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs 
     QApplication::processEvents(QEventLoop::AllEvents, 10);
   }
   return true;
+}
+
+// The modal window of the given kind once it shows (null when none shows within a few seconds).
+template <class T>
+T* ShownModal() {
+  T* found = nullptr;
+  ProcessEventsUntil([&found] {
+    found = dynamic_cast<T*>(QApplication::activeModalWidget());  // also a class without its own meta-object
+    return found != nullptr && found->isVisible();
+  });
+  return found;
 }
 
 // Answers every message box that opens while it lives: records its text and closes it with `answer`.
@@ -70,6 +83,20 @@ class StartedWindow {
   Program program_;
   std::unique_ptr<gui::MainWindowView> window_;
 };
+
+// The window's page area and navigation tree.
+inline gui::PageArea& AreaOf(gui::MainWindowView& window) {
+  return *dynamic_cast<gui::PageArea*>(window.PageArea());
+}
+inline gui::NavigationTree& TreeOf(gui::MainWindowView& window) {
+  return *window.findChild<gui::NavigationTree*>(QStringLiteral("TreeView1"));
+}
+
+// The window at its design size, its blink stopped for steady pictures.
+inline void Steady(gui::MainWindowView& window) {
+  window.resize(gui::kStartWidth, gui::kStartHeight);
+  window.StatusTimer().stop();
+}
 
 // Saves a picture of a widget for review as test-output/<name>.png.
 inline void SaveScreenshot(QWidget& widget, const std::string& name) {

@@ -21,18 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::ProcessEventsUntil;
+using test::ShownModal;
 using test::StartedWindow;
-
-// A modal window of the given kind, once it is shown.
-template <class T>
-T* ShownModal() {
-  T* found = nullptr;
-  ProcessEventsUntil([&found] {
-    found = dynamic_cast<T*>(QApplication::activeModalWidget());
-    return found != nullptr && found->isVisible();
-  });
-  return found;
-}
 
 // Runs `steps` on the import window while "Import from excel" shows it.
 void WithImportWindow(StartedWindow& started, const std::function<void(gui::ImportFromExcelDialog&)>& steps) {
@@ -106,6 +96,46 @@ TEST(ImportFromExcelWindow, ClosedWithoutImportLoadsNothingAndShowsTheMessagesOv
     EXPECT_TRUE(dialog.isVisible());
   });
   EXPECT_EQ(answers.Texts, std::vector<std::string>{"Output file not selected"});
+  EXPECT_EQ(started.m().input.DataSetName, before);
+}
+
+// Workbooks of a few KB whose cells name shared strings of megabytes: the window lists and imports them
+// at once, says which cell is too long, and stays open with nothing written.
+TEST(ImportFromExcelWindow, CellsLongerThanADataSetHoldsAreNamedAndNothingIsWritten) {
+  StartedWindow started;
+  const fs::path xlsx = fs::path(ZV_SOURCE_DIR) / "tests" / "app" / "xlsx";
+  const fs::path echo = started.folder().Path() / "echo.xlsx";
+  const fs::path lines = started.folder().Path() / "lines.xlsx";
+  fs::copy_file(xlsx / "echoed_strings.xlsx", echo);
+  fs::copy_file(xlsx / "long_lines.xlsx", lines);
+  test::MessageBoxAnswers answers;
+  const std::string before = started.m().input.DataSetName;
+
+  WithImportWindow(started, [&](gui::ImportFromExcelDialog& dialog) {
+    const auto choose = [&dialog](const fs::path& book) {
+      QTimer::singleShot(0, [&book] {
+        QFileDialog* files = ShownModal<QFileDialog>();
+        ASSERT_NE(files, nullptr);
+        files->selectFile(QString::fromStdString(book.string()));
+        static_cast<QDialog*>(files)->accept();
+      });
+      dialog.findChild<QPushButton*>(QStringLiteral("buSelectexcelFile"))->click();
+    };
+    auto* names = dialog.findChild<QComboBox*>(QStringLiteral("cbDateSetsInExcelFile"));
+    choose(echo);
+    EXPECT_EQ(names->count(), 0);
+    choose(lines);
+    ASSERT_EQ(names->count(), 2);
+    names->setCurrentIndex(1);
+    emit names->activated(1);
+    dialog.findChild<QPushButton*>(QStringLiteral("buImportandSave"))->click();
+    EXPECT_TRUE(dialog.isVisible());
+  });
+  EXPECT_EQ(answers.Texts,
+            (std::vector<std::string>{
+                "The name in cell A2 of sheet Echo is longer than a file name can be (255 bytes)",
+                "Cell B4 of sheet Lines is longer than a line of a data set can be (1 MB)"}));
+  EXPECT_FALSE(fs::exists(started.w().DataSetFolder() / "Wide.txt"));
   EXPECT_EQ(started.m().input.DataSetName, before);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QToolTip>
 #include <QWindow>
 #include <filesystem>
 
@@ -149,19 +151,23 @@ TEST(MainWindow, ApplicationMenuHoldsItsCommandsTheRecentListAndExit) {
   EXPECT_EQ(started.m().input.DataSetName, "Startdata.txt");
 }
 
-TEST(MainWindow, MoreCommandsListsEveryActionOfTheMainManager) {
+TEST(MainWindow, MoreCommandsListsEveryCommandOfTheMainManagerOnce) {
   StartedWindow started;
   gui::Ribbon& ribbon = started.window().ribbon();
   gui::MoreCommandsDialog dialog(ribbon.QuickAccessActions(), &started.window());
   const std::vector<std::string> listed = dialog.Listed();
-  EXPECT_EQ(listed.size(), std::size(kCommandTable) - 1);
-  EXPECT_EQ(std::count(listed.begin(), listed.end(), "Action1"), 0);
-  for (const char* onNoGroup : {"actImportFromExcel", "actEditInput", "actChangeCurrency", "FileExit1"})
-    EXPECT_EQ(std::count(listed.begin(), listed.end(), onNoGroup), 1) << onNoGroup;
+  // Every action but the output page's check item and the application menu's twins of three commands.
+  EXPECT_EQ(listed.size(), std::size(kCommandTable) - 4);
+  for (const char* twin : {"Action1", "actFileSetting", "actFilePreviewPrint", "acFilePrint"})
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), twin), 0) << twin;
+  for (const char* once : {"actImportFromExcel", "actEditInput", "actChangeCurrency", "FileExit1",
+                           "actShowSettings", "actRunCalc", "actRunPrint"})
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), once), 1) << once;
   QStringList captions;
   for (int i = 0; i < dialog.List()->count(); ++i) captions << dialog.List()->item(i)->text();
   EXPECT_TRUE(captions.contains(QStringLiteral("Import from excel")));
   EXPECT_TRUE(captions.contains(QStringLiteral("Run (Clipboard)")));
+  EXPECT_EQ(captions.removeDuplicates(), 0) << captions.join(QStringLiteral(", ")).toStdString();
 
   // What the user puts on the toolbar stays there for the session.
   for (int i = 0; i < dialog.List()->count(); ++i)
@@ -231,6 +237,40 @@ TEST(MainWindow, CloseThatCannotWriteTheIniSaysSoAndStillCloses) {
   EXPECT_FALSE(started.window().isVisible());
   ASSERT_EQ(answers.Texts.size(), 1u);
   EXPECT_TRUE(answers.Texts[0].starts_with(kRecentListNotSaved)) << answers.Texts[0];
+}
+
+// A path of 4,000 characters is cut in its middle in the menu, which stays as wide as for short paths;
+// its tooltip holds it whole.
+TEST(MainWindow, ALongRecentEntryIsCutInTheMenuAndWholeInItsTooltip) {
+  StartedWindow started;
+  AddRecentFile(started.w(), "a.txt");
+  const int width = [&] {
+    QMenu* menu = started.window().ribbon().ApplicationMenu();
+    emit menu->aboutToShow();
+    return menu->sizeHint().width();
+  }();
+  const std::string path = "/" + std::string(3'990, 'd') + "/end.txt";
+  AddRecentFile(started.w(), path);
+  QMenu* menu = started.window().ribbon().ApplicationMenu();
+  emit menu->aboutToShow();
+  QAction* entry = menu->findChild<QAction*>(QStringLiteral("RecentFile0"));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->toolTip().toStdString(), path);
+  EXPECT_TRUE(entry->text().startsWith(QStringLiteral("&1  /ddd")));
+  EXPECT_TRUE(entry->text().endsWith(QStringLiteral("/end.txt")));
+  EXPECT_TRUE(entry->text().contains(QChar(0x2026)));
+  EXPECT_LT(menu->sizeHint().width(), width + 600);
+  // The mouse resting on the entry shows the whole path.
+  menu->popup(started.window().mapToGlobal(QPoint(0, 30)));  // fills the menu anew
+  entry = menu->findChild<QAction*>(QStringLiteral("RecentFile0"));
+  ASSERT_NE(entry, nullptr);
+  test::SaveScreenshot(*menu, "MainWindow-LongRecentEntry");
+  const QPoint at = menu->actionGeometry(entry).center();
+  QHelpEvent hover(QEvent::ToolTip, at, menu->mapToGlobal(at));
+  QApplication::sendEvent(menu, &hover);
+  EXPECT_EQ(QToolTip::text().toStdString(), path);
+  QToolTip::hideText();
+  menu->hide();
 }
 
 }  // namespace

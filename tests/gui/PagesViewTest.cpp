@@ -29,12 +29,14 @@ namespace {
 namespace fs = std::filesystem;
 using test::StartedWindow;
 
+using test::Steady;
+
 gui::PageArea& Area(gui::MainWindowView& window) {
-  return *dynamic_cast<gui::PageArea*>(window.PageArea());
+  return test::AreaOf(window);
 }
 
 gui::NavigationTree& Tree(gui::MainWindowView& window) {
-  return *window.findChild<gui::NavigationTree*>(QStringLiteral("TreeView1"));
+  return test::TreeOf(window);
 }
 
 template <class T>
@@ -73,12 +75,6 @@ bool LineShows(const forms::Form& form, std::string_view sheet, std::string_view
     return false;
   }
   return true;
-}
-
-// The window at its design size, its blink stopped for steady pictures.
-void Steady(gui::MainWindowView& window) {
-  window.resize(gui::kStartWidth, gui::kStartHeight);
-  window.StatusTimer().stop();
 }
 
 // Shows the sheet named `sheet` as the tree or its tabs would, and brings the window up to date.

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +28,7 @@
 #include "dataset/TextFile.h"
 #include "gui/PrintReport.h"
 #include "gui/Ribbon.h"
+#include "pages/Units.h"
 #include "report/PrintedReportFixture.h"
 #include "report/ReportFixture.h"
 
@@ -127,24 +131,46 @@ std::string InfoField(const fs::path& pdf, const std::string& key) {
   return "";
 }
 
-// The share of dark pixels on each page, from a small grey rendering.
-std::vector<double> InkShares(const fs::path& pdf, const fs::path& scratch) {
-  std::vector<double> shares;
-  const fs::path prefix = scratch / "ink";
-  std::system(("pdftoppm -r 40 -gray " + Quoted(pdf) + " " + Quoted(prefix)).c_str());
+// A page rendered in grey, one byte a pixel (0 black, 255 white).
+struct GreyPage {
+  int Width = 0, Height = 0;
+  std::string Pixels;
+  int At(int x, int y) const {
+    return static_cast<unsigned char>(
+        Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)]);
+  }
+};
+
+// Every page of the PDF rendered in grey at `dpi`.
+std::vector<GreyPage> RenderGrey(const fs::path& pdf, int dpi, const fs::path& scratch) {
+  std::vector<GreyPage> pages;
+  const fs::path prefix = scratch / "grey";
+  std::system(
+      ("pdftoppm -r " + std::to_string(dpi) + " -gray " + Quoted(pdf) + " " + Quoted(prefix)).c_str());
   for (int p = 1;; ++p) {
-    const fs::path pgm = scratch / ("ink-" + std::to_string(p) + ".pgm");
+    const fs::path pgm = scratch / ("grey-" + std::to_string(p) + ".pgm");
     if (!fs::exists(pgm)) break;
     const std::string bytes = ReadFileBytes(pgm);
     std::istringstream header(bytes);
     std::string magic;
-    int width = 0, height = 0, maximum = 0;
-    header >> magic >> width >> height >> maximum;
-    const std::size_t start =
-        bytes.size() - static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    std::size_t dark = 0;
-    for (std::size_t i = start; i < bytes.size(); ++i) dark += static_cast<unsigned char>(bytes[i]) < 128;
-    shares.push_back(static_cast<double>(dark) / static_cast<double>(width * height));
+    int maximum = 0;
+    GreyPage page;
+    header >> magic >> page.Width >> page.Height >> maximum;
+    page.Pixels = bytes.substr(bytes.size() -
+                               static_cast<std::size_t>(page.Width) * static_cast<std::size_t>(page.Height));
+    pages.push_back(std::move(page));
+    fs::remove(pgm);
+  }
+  return pages;
+}
+
+// The share of dark pixels on each page, from a small grey rendering.
+std::vector<double> InkShares(const fs::path& pdf, const fs::path& scratch) {
+  std::vector<double> shares;
+  for (const GreyPage& page : RenderGrey(pdf, 40, scratch)) {
+    const auto dark = std::count_if(page.Pixels.begin(), page.Pixels.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) < 128; });
+    shares.push_back(static_cast<double>(dark) / static_cast<double>(page.Pixels.size()));
   }
   return shares;
 }
@@ -212,6 +238,111 @@ TEST(PrintReport, WithoutTheExtraPageThePdfHasOnePage) {
   EXPECT_EQ(InfoField(pdf, "Pages"), "1");
 }
 
+// A PDF of the report on one paper, read back with `pdftotext -bbox`, and where the grid lies on it.
+struct WrittenReport {
+  std::vector<PdfPage> Pages;
+  ReportGrid Grid;
+  double Pt = 0;             // points per device pixel
+  double Left = 0, Top = 0;  // the printable page's corner, pt
+  double Bottom = 0;         // the printable page's bottom edge, pt
+  double X(GridX x) const { return Left + ToDeviceX(x, Grid) * Pt; }
+  double Y(GridY y) const { return Top + ToDeviceY(y, Grid) * Pt; }
+};
+
+WrittenReport WriteAndRead(const ReportDocument& doc, const fs::path& pdf, QPageSize::PageSizeId paper) {
+  fs::create_directories(pdf.parent_path());
+  const QPageLayout layout = Landscape(paper);
+  gui::WriteReportPdf(doc, QString::fromStdString(pdf.string()), layout, gui::kReportPdfDotsPerInch);
+  const QRect paint = layout.paintRectPixels(gui::kReportPdfDotsPerInch);
+  WrittenReport r;
+  r.Pages = WordBoxes(pdf);
+  r.Grid = MakeReportGrid(paint.width(), paint.height());
+  r.Pt = 72.0 / gui::kReportPdfDotsPerInch;
+  r.Left = paint.left() * r.Pt;
+  r.Top = paint.top() * r.Pt;
+  r.Bottom = r.Top + paint.height() * r.Pt;
+  return r;
+}
+
+// Every word lies on the printable page between the frame's left and right lines (less half the heavy
+// pen), and no two words overlap (by more than a hair at their ends): each can be read.
+void ExpectEveryWordStandsClear(const WrittenReport& r, const PdfPage& page) {
+  const double frameLeft = r.X(Col(2)) + 10 * r.Pt;
+  const double frameRight = r.X(ColW(2)) - 10 * r.Pt;
+  for (const Word& w : page.Words) {
+    EXPECT_GE(w.XMin, frameLeft) << w.Text;
+    EXPECT_GE(w.YMin, r.Top - 0.5) << w.Text;
+    EXPECT_LE(w.XMax, frameRight) << w.Text;
+    EXPECT_LE(w.YMax, r.Bottom + 0.5) << w.Text;
+  }
+  for (std::size_t a = 0; a < page.Words.size(); ++a)
+    for (std::size_t b = a + 1; b < page.Words.size(); ++b) {
+      const Word &u = page.Words[a], &v = page.Words[b];
+      const double across = std::min(u.XMax, v.XMax) - std::max(u.XMin, v.XMin);
+      const double down = std::min(u.YMax, v.YMax) - std::max(u.YMin, v.YMin);
+      EXPECT_FALSE(across > 0.3 && down > 1) << '"' << u.Text << "\" overlaps \"" << v.Text << '"';
+    }
+}
+
+// A pixel of a page rendered at `dpi`, from a point on the PDF page.
+int PixelOf(double pt, int dpi) {
+  return static_cast<int>(std::lround(pt * dpi / 72.0));
+}
+
+// The frame drawn whole on a page rendered at `dpi`: each of its four lines dark from end to end (each text
+// stands on white, and none may cut a line of it).
+void ExpectFrameUnbroken(const WrittenReport& r, const GreyPage& page, int dpi) {
+  const int left = PixelOf(r.X(Col(2)), dpi), right = PixelOf(r.X(ColW(2)), dpi);
+  const int top = PixelOf(r.Y(Row(2)), dpi), bottom = PixelOf(r.Y(RowH(2)), dpi);
+  // The darkest pixel across the line within 2 px of where it should be.
+  const auto dark = [&](int x, int y, bool across) {
+    int darkest = 255;
+    for (int d = -2; d <= 2; ++d) darkest = std::min(darkest, across ? page.At(x, y + d) : page.At(x + d, y));
+    return darkest < 128;
+  };
+  int gaps = 0;
+  std::string first;  // where the first gap lies
+  const auto check = [&](int x, int y, bool across) {
+    if (dark(x, y, across)) return;
+    if (gaps++ == 0) first = std::to_string(x) + ", " + std::to_string(y);
+  };
+  for (int x = left + 2; x <= right - 2; ++x) check(x, top, true), check(x, bottom, true);
+  for (int y = top + 2; y <= bottom - 2; ++y) check(left, y, false), check(right, y, false);
+  EXPECT_EQ(gaps, 0) << "pixels missing from the frame's lines, the first at (" << first << ")";
+}
+
+// Page 2's RES specification headings of the start-up data set: "RES1" to "RES3" on line 1 and the type
+// names "Wind", "Photo Voltaic" and "Offshore Wind" on line 2, each within its three columns, the long
+// names shrunk or cut (never over the next column's heading).
+void ExpectRenewableHeadingsInTheirColumns(const WrittenReport& r, const PdfPage& page) {
+  const struct {
+    double Edge;
+    const char* Label;
+    const char* NameStart;
+  } columns[] = {{86, "RES1", "Wind"}, {89, "RES2", "Photo"}, {92, "RES3", "Offshore"}};
+  for (const auto& c : columns) {
+    SCOPED_TRACE(c.Label);
+    const double from = r.X(Col(c.Edge - 3)), to = r.X(Col(c.Edge));
+    std::vector<std::string> line1, line2;
+    for (const Word& w : page.Words) {
+      if (w.XMin < from || w.XMin >= to) continue;
+      if (std::abs(w.YMin - r.Y(Row(13))) < 2) line1.push_back(w.Text);
+      if (w.YMin > r.Y(Row(15)) - 1 && w.YMax < r.Y(Row(17))) {
+        line2.push_back(w.Text);
+        EXPECT_LT(w.XMax, to) << w.Text;
+      }
+    }
+    EXPECT_EQ(line1, std::vector<std::string>{c.Label});
+    ASSERT_FALSE(line2.empty());
+    EXPECT_TRUE(line2.front().starts_with(c.NameStart)) << line2.front();
+  }
+}
+
+constexpr struct {
+  const char* Name;
+  QPageSize::PageSizeId Id;
+} kPapers[] = {{"A4", QPageSize::A4}, {"Letter", QPageSize::Letter}};
+
 // With the font's real widths, as a PDF reader sees them: every right-aligned number ends at its column
 // edge, the texts that start where another starts do so, no two words overlap, and no word lies outside
 // the frame or below the printable page (page 1's date at row 119 included, on Letter paper whose height
@@ -219,44 +350,16 @@ TEST(PrintReport, WithoutTheExtraPageThePdfHasOnePage) {
 TEST(PrintReport, NumbersEndAtTheirColumnEdgesAndNothingLeavesThePage) {
   SKIP_WITHOUT_POPPLER();
   const ReportDocument doc = StartupDocument();
-  const struct {
-    const char* Name;
-    QPageSize::PageSizeId Paper;
-  } papers[] = {{"A4", QPageSize::A4}, {"Letter", QPageSize::Letter}};
-  for (const auto& paper : papers) {
+  for (const auto& paper : kPapers) {
     SCOPED_TRACE(paper.Name);
-    const fs::path pdf = kOutput / (std::string("StartupPrintedReport") + paper.Name + ".pdf");
-    fs::create_directories(kOutput);
-    const QPageLayout layout = Landscape(paper.Paper);
-    gui::WriteReportPdf(doc, QString::fromStdString(pdf.string()), layout, gui::kReportPdfDotsPerInch);
-    const std::vector<PdfPage> pages = WordBoxes(pdf);
-    ASSERT_EQ(pages.size(), doc.Pages.size());
-
-    const QRect paint = layout.paintRectPixels(gui::kReportPdfDotsPerInch);
-    const ReportGrid grid = MakeReportGrid(paint.width(), paint.height());
-    const double pt = 72.0 / gui::kReportPdfDotsPerInch;
-    const double left = paint.left() * pt, top = paint.top() * pt;
-    for (std::size_t p = 0; p < pages.size(); ++p) {
+    const WrittenReport r =
+        WriteAndRead(doc, kOutput / (std::string("StartupPrintedReport") + paper.Name + ".pdf"), paper.Id);
+    ASSERT_EQ(r.Pages.size(), doc.Pages.size());
+    for (std::size_t p = 0; p < r.Pages.size(); ++p) {
       SCOPED_TRACE("page " + std::to_string(p + 1));
-      const PdfPage& page = pages[p];
+      const PdfPage& page = r.Pages[p];
       ASSERT_GT(page.Words.size(), 500u);
-      // Inside the printable page, and between the frame's left and right lines (less half the heavy pen).
-      const double frameLeft = left + (ToDeviceX(Col(2), grid) + 10) * pt;
-      const double frameRight = left + (ToDeviceX(ColW(2), grid) - 10) * pt;
-      for (const Word& w : page.Words) {
-        EXPECT_GE(w.XMin, frameLeft) << w.Text;
-        EXPECT_GE(w.YMin, top - 0.5) << w.Text;
-        EXPECT_LE(w.XMax, frameRight) << w.Text;
-        EXPECT_LE(w.YMax, top + paint.height() * pt + 0.5) << w.Text;
-      }
-      // No two words overlap (by more than a hair at their ends).
-      for (std::size_t a = 0; a < page.Words.size(); ++a)
-        for (std::size_t b = a + 1; b < page.Words.size(); ++b) {
-          const Word &u = page.Words[a], &v = page.Words[b];
-          const double across = std::min(u.XMax, v.XMax) - std::max(u.XMin, v.XMin);
-          const double down = std::min(u.YMax, v.YMax) - std::max(u.YMin, v.YMin);
-          EXPECT_FALSE(across > 0.3 && down > 1) << '"' << u.Text << "\" overlaps \"" << v.Text << '"';
-        }
+      ExpectEveryWordStandsClear(r, page);
       // Each right-aligned single word: the word of that text in its row whose end lies nearest its edge.
       int checked = 0;
       const auto& items = doc.Pages[p].Items;
@@ -265,12 +368,12 @@ TEST(PrintReport, NumbersEndAtTheirColumnEdgesAndNothingLeavesThePage) {
         const auto* t = std::get_if<ReportText>(&items[i]);
         if (t == nullptr || t->Text.empty()) continue;
         const double rowTop =
-            top + std::min(ToDeviceY(t->Y, grid), grid.Height - FontCellHeight(t->Font, grid)) * pt;
-        const double cell = FontCellHeight(t->Font, grid) * pt;
+            r.Top + std::min(ToDeviceY(t->Y, r.Grid), r.Grid.Height - FontCellHeight(t->Font, r.Grid)) * r.Pt;
+        const double cell = FontCellHeight(t->Font, r.Grid) * r.Pt;
         const std::string first = t->Text.substr(0, t->Text.find(' '));
         const Word* nearest = nullptr;
         double distance = 1e9;
-        const double edge = left + ToDeviceX(t->X, grid) * pt;
+        const double edge = r.X(t->X);
         for (const Word& w : page.Words) {
           if (w.Text != first || std::abs(w.YMin - rowTop) > cell) continue;
           const double d = t->Anchor == TextAnchor::Right ? std::abs(w.XMax - edge) : std::abs(w.XMin - edge);
@@ -292,6 +395,93 @@ TEST(PrintReport, NumbersEndAtTheirColumnEdgesAndNothingLeavesThePage) {
   }
 }
 
+// The currency code of the Settings' list that is widest in the report's font.
+std::string WidestCurrencyCode() {
+  const QFontMetricsF metrics(QFont(QString::fromLatin1(kReportFontFamily), 100));
+  std::string widest;
+  double widestAdvance = 0;
+  for (std::string_view code : CurrencyCodes()) {
+    const double advance = metrics.horizontalAdvance(QString::fromUtf8(code.data(), code.size()));
+    if (advance > widestAdvance) widestAdvance = advance, widest = code;
+  }
+  return widest;
+}
+
+// The start-up data set in each capacity unit the Settings offer, with the widest currency code, chosen as
+// the user chooses them: every figure and label of both pages can be read on A4 and on Letter, the
+// payments' money unit included, every RES heading in its column, and no text cuts the frame. The A4
+// pages stay as PNG in test-output/ for review.
+TEST(PrintReport, EveryWordStandsClearInEachCapacityUnitWithTheWidestCurrency) {
+  SKIP_WITHOUT_POPPLER();
+  const std::string currency = WidestCurrencyCode();
+  constexpr int kFrameDpi = 100;
+  const struct {
+    const char* Unit;
+    int Item;  // of the capacity-unit choice
+  } units[] = {{"kW", 0}, {"MW", 1}, {"GW", 2}};
+  for (const auto& unit : units) {
+    test::StartedReportProgram program;
+    Model& m = program.m();
+    m.form.radioGroup("rgCapacityUnit").SetItemIndex(unit.Item);
+    forms::ComboBox& currencies = m.form.comboBox("cbCurrency");
+    const auto code = std::find(currencies.Items.begin(), currencies.Items.end(), currency);
+    ASSERT_NE(code, currencies.Items.end()) << currency;
+    currencies.UserSelect(static_cast<int>(code - currencies.Items.begin()));
+    const ReportDocument doc = RunAndBuildPrintedReport(m, test::FixedStamp());
+    ASSERT_EQ(m.input.CapacityUnit, unit.Unit);
+    ASSERT_EQ(m.input.MonetaryUnit, currency);
+    for (const auto& paper : kPapers) {
+      const std::string name = std::string("PrintedReport-") + unit.Unit + "-" + currency + "-" + paper.Name;
+      SCOPED_TRACE(name);
+      const fs::path pdf = kOutput / (name + ".pdf");
+      const WrittenReport r = WriteAndRead(doc, pdf, paper.Id);
+      if (paper.Id == QPageSize::A4)  // for review; the Letter PDFs stay beside them
+        std::system(("pdftoppm -r 110 -png " + Quoted(pdf) + " " + Quoted(kOutput / name)).c_str());
+      ASSERT_EQ(r.Pages.size(), 2u);
+      for (const PdfPage& page : r.Pages) ExpectEveryWordStandsClear(r, page);
+      ExpectRenewableHeadingsInTheirColumns(r, r.Pages[1]);
+      test::TempFolder scratch;
+      for (const GreyPage& page : RenderGrey(pdf, kFrameDpi, scratch.Path()))
+        ExpectFrameUnbroken(r, page, kFrameDpi);
+    }
+  }
+}
+
+// Each text stands on white that covers whatever was drawn under its cell, blanks included: a column rule
+// that a later text's cell crosses is hidden there and shows above and below it.
+TEST(PrintReport, EachTextStandsOnWhiteThatCoversWhatLiesUnderIt) {
+  SKIP_WITHOUT_POPPLER();
+  ReportDocument doc;
+  doc.Pages.resize(1);
+  ReportText text;
+  text.X = Col(45);
+  text.Y = Row(49);
+  text.Text =
+      "W                    W";  // about 6.6 columns wide: the rule at column 50 lies under its blanks
+  doc.Pages[0].Items.emplace_back(ReportRule{Col(50), Row(40), Col(50), Row(60), ReportPen::Light});
+  doc.Pages[0].Items.emplace_back(text);
+  const fs::path pdf = kOutput / "PrintedReportTextOnWhite.pdf";
+  const WrittenReport r = WriteAndRead(doc, pdf, QPageSize::A4);
+  ASSERT_EQ(r.Pages.size(), 1u);
+  ASSERT_EQ(r.Pages[0].Words.size(), 2u);
+  ASSERT_GT(r.Pages[0].Words[1].XMin, r.X(Col(50)));  // the two letters lie either side of the rule
+
+  constexpr int kDpi = 300;
+  test::TempFolder scratch;
+  const std::vector<GreyPage> pages = RenderGrey(pdf, kDpi, scratch.Path());
+  ASSERT_EQ(pages.size(), 1u);
+  const int x = PixelOf(r.X(Col(50)), kDpi);
+  const auto darkest = [&](double fromRow, double toRow) {
+    int value = 255;
+    for (int y = PixelOf(r.Y(Row(fromRow)), kDpi); y <= PixelOf(r.Y(Row(toRow)), kDpi); ++y)
+      for (int d = -2; d <= 2; ++d) value = std::min(value, pages[0].At(x + d, y));
+    return value;
+  };
+  EXPECT_LT(darkest(41, 48), 128);      // the rule above the text
+  EXPECT_EQ(darkest(49.2, 50.2), 255);  // hidden under the text's cell
+  EXPECT_LT(darkest(52, 59), 128);      // and below it
+}
+
 // A document with a position that cannot be placed on any page.
 ReportDocument DocumentThatRaises() {
   ReportDocument doc = StartupDocument(false);
@@ -305,8 +495,8 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
   return files;
 }
 
-// A PDF is written whole or not at all: a folder that cannot take the file, or a document that raises
-// while it is laid out, leaves no file, no temporary file and an existing file as it was.
+// A PDF is written whole or not at all: a folder that cannot take the file, a document that raises while
+// it is laid out, or a read-only file, leaves no file, no temporary file and an existing file as it was.
 TEST(PrintReport, AFailedPdfLeavesNoFileAndAnExistingOneUnchanged) {
   test::TempFolder folder;
   const fs::path existing = folder.Path() / "report.pdf";
@@ -335,6 +525,16 @@ TEST(PrintReport, AFailedPdfLeavesNoFileAndAnExistingOneUnchanged) {
     EXPECT_EQ(ReadFileBytes(existing), "the report printed before");
     EXPECT_EQ(FilesIn(folder.Path()).size(), 2u);  // the old report and the blocking file, nothing else
   }
+  // A read-only file is refused as every file the program writes is, also for an administrator.
+  fs::permissions(existing, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  try {
+    gui::WriteReportPdf(StartupDocument(false), QString::fromStdString(existing.string()));
+    ADD_FAILURE() << "no error";
+  } catch (const ZorvaError& error) {
+    EXPECT_EQ(std::string(error.what()), "File is not writable: " + existing.string());
+  }
+  EXPECT_EQ(ReadFileBytes(existing), "the report printed before");
+  fs::permissions(existing, fs::perms::owner_write, fs::perm_options::add);
   // And a good document replaces the file.
   gui::WriteReportPdf(StartupDocument(false), QString::fromStdString(existing.string()));
   EXPECT_TRUE(ReadFileBytes(existing).starts_with("%PDF-"));

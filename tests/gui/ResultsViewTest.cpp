@@ -10,13 +10,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "GuiTestSupport.h"
 #include "PagesViewSupport.h"
+#include "dataset/ZorvaUtils.h"
+#include "gui/ChartPainter.h"
 #include "gui/ChartWidget.h"
 #include "gui/PreviewDialog.h"
 #include "gui/ResultsView.h"
@@ -216,6 +221,119 @@ TEST(ResultsView, GraphicsSheetShowsTheChartsAndCopiesAPicture) {
   EXPECT_EQ(copied.size(), chart->size());
   EXPECT_EQ(started.m().run.GraphHour, 169);
   SaveWindow(started, "results-Graphics");
+}
+
+// What a chart widget shows: its picture and where the plot and the legend lie in it.
+struct ChartShown {
+  QImage Picture;
+  gui::ChartGeometry Geometry;
+};
+ChartShown Shown(gui::ChartWidget& chart) {
+  return {chart.grab().toImage(), gui::LayoutChart(chart.ModelChart(), chart.rect(), chart.font(), &chart)};
+}
+
+// A pixel of an area: not the chart's back colour, grid, axis or text.
+bool AreaPixel(const ChartShown& shown, const forms::Chart& chart, QPoint at) {
+  const QRgb pixel = shown.Picture.pixel(at) | 0xFF000000u;
+  return pixel != (chart.BackColor | 0xFF000000u) && pixel != gui::kChartGridColour &&
+         pixel != gui::kChartAxisColour && pixel != gui::kChartTextColour;
+}
+
+int PixelsOf(const ChartShown& shown, const QRect& rect, QRgb colour) {
+  int count = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y)
+    for (int x = rect.left(); x <= rect.right(); ++x)
+      if ((shown.Picture.pixel(x, y) | 0xFF000000u) == (colour | 0xFF000000u)) ++count;
+  return count;
+}
+
+gui::ChartWidget& ChartOn(QWidget& sheet, const char* name) {
+  auto* chart = sheet.findChild<gui::ChartWidget*>(QString::fromUtf8(name));
+  if (chart == nullptr) throw std::logic_error(std::string("No chart widget ") + name);
+  return *chart;
+}
+
+// Through the kinds and back, the electricity balance keeps its "Exp EEEP" area and legend entry after
+// the gas balance switched its first position off. Then "&Run (Screen)" runs the engine: the graphs go
+// stale ("Calculate") and show empty plots until the next graph command draws the page's own run again.
+TEST(ResultsView, GraphsKeepEveryAreaAcrossKindsAndGoStaleAfterAnotherRun) {
+  StartedWindow started;
+  QWidget& sheet = ShowSheet(started, "Output/Graphics", 1300);
+  auto* calculate = sheet.findChild<QPushButton*>(QStringLiteral("Button20"));
+  auto* kind = sheet.findChild<QPushButton*>(QStringLiteral("ButtonGraficName"));
+  test::Click(*calculate);
+  for (const char* next : {"District Heating", "GridGas", "Electricity"}) {
+    test::Click(*kind);
+    EXPECT_EQ(kind->text(), QString::fromUtf8(next));
+  }
+  gui::ChartWidget& balance = ChartOn(sheet, "Chart3");
+  const forms::ChartSeries& eeep = balance.ModelChart().Series[0];
+  EXPECT_EQ(eeep.Title, "Exp EEEP");
+  EXPECT_TRUE(eeep.Active);
+  SaveWindow(started, "results-Graphics-electricity-after-gas");
+  const ChartShown shown = Shown(balance);
+  EXPECT_GT(PixelsOf(shown, shown.Geometry.Legend, eeep.Color), 20) << "the legend's swatch of Exp EEEP";
+
+  PreviewSeen seen(started);
+  Trigger(started, "actRunCalc");
+  ASSERT_TRUE(seen.Title.has_value());
+  ExpectReleased(started);
+  EXPECT_EQ(calculate->text(), QStringLiteral("Calculate"));
+  for (const char* name : {"Chart1", "Chart2", "Chart3"}) {
+    gui::ChartWidget& chart = ChartOn(sheet, name);
+    const ChartShown stale = Shown(chart);
+    const QRect& plot = stale.Geometry.Plot;
+    int painted = 0;
+    for (int y = plot.top(); y <= plot.bottom(); ++y)
+      for (int x = plot.left(); x <= plot.right(); ++x)
+        painted += AreaPixel(stale, chart.ModelChart(), {x, y});
+    EXPECT_EQ(painted, 0) << name;
+  }
+  SaveWindow(started, "results-Graphics-stale-after-run-screen");
+
+  test::Click(*sheet.findChild<QPushButton*>(QStringLiteral("ButtonGraficNext")));
+  EXPECT_EQ(calculate->text(), QStringLiteral("Done!"));
+  EXPECT_EQ(started.m().run.GraphHour, 169);
+  EXPECT_FALSE(ChartOn(sheet, "Chart1").ModelChart().Series[0].Points.empty());
+}
+
+// Household heat pumps whose units cover 60 % of the peak, the rest by electric top-up, typed on
+// Demand > Heating: on the electricity graphs the demand stack (export included) and the production stack
+// (import included) reach the same height in every pixel column of the plots.
+TEST(ResultsView, ElectricityDemandAndProductionStacksReachTheSameHeight) {
+  StartedWindow started;
+  QWidget& heating = ShowSheet(started, "Demand/Heating", 1400);
+  for (const auto& [name, value] : {std::pair{"HH_HP_heat", "2"}, std::pair{"HH_HP_CapLimit", "0.6"}}) {
+    auto* line = heating.findChild<QLineEdit*>(QString::fromUtf8(name));
+    ASSERT_NE(line, nullptr) << name;
+    line->setFocus();
+    line->selectAll();
+    line->insert(QString::fromUtf8(value));  // typing
+  }
+  EXPECT_EQ(started.m().input.input_HH_HP_CapLimit, 0.6);
+  QWidget& sheet = ShowSheet(started, "Output/Graphics", 1300);
+  test::Click(*sheet.findChild<QPushButton*>(QStringLiteral("Button20")));
+  ASSERT_GT(MaxOfHours(started.m().engine.hourarray_hh_hp_eb_el_result), 0);
+  SaveWindow(started, "results-Graphics-household-heat-pumps");
+
+  // The highest value an area reaches in each plot column, read from the picture.
+  auto tops = [](gui::ChartWidget& chart) {
+    const ChartShown shown = Shown(chart);
+    const QRect& plot = shown.Geometry.Plot;
+    const forms::ChartAxis& axis = chart.ModelChart().LeftAxis;
+    std::vector<double> values;
+    for (int x = plot.left(); x <= plot.right(); ++x) {
+      int y = plot.top();
+      while (y <= plot.bottom() && !AreaPixel(shown, chart.ModelChart(), {x, y})) ++y;
+      values.push_back(axis.Maximum - (axis.Maximum - axis.Minimum) * (y - plot.top()) / plot.height());
+    }
+    return std::pair{values, (axis.Maximum - axis.Minimum) / plot.height()};
+  };
+  const auto [demand, pixel] = tops(ChartOn(sheet, "Chart1"));
+  const auto [production, pixel2] = tops(ChartOn(sheet, "Chart2"));
+  ASSERT_EQ(demand.size(), production.size());
+  for (std::size_t x = 0; x < demand.size(); ++x)
+    ASSERT_NEAR(demand[x], production[x], 1.5 * std::max(pixel, pixel2)) << "plot column " << x;
 }
 
 // Demand > Cooling: the two cooling charts are chart widgets, and a keystroke in a cooling demand redraws

@@ -8,12 +8,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <fstream>
 
 #include "GuiTestSupport.h"
@@ -27,6 +29,7 @@
 #include "gui/Ribbon.h"
 #include "gui/SettingsDialog.h"
 #include "gui/Text.h"
+#include "gui/ToolsView.h"
 #include "pages/PageLayout.h"
 
 namespace zv {
@@ -260,6 +263,49 @@ TEST_F(ToolsWindow, ARealToolStartsOnItsOwnAndADeletedOneSaysSo) {
   EXPECT_EQ(answers.Texts.size(), 1u);
 }
 
+// An XPM picture of 16 x 16 pixels whose colour line is `padding` long.
+std::string RedXpm(std::size_t padding) {
+  std::string xpm = "/* XPM */\nstatic char * red[] = {\n\"16 16 1 1\",\n\". c #FF0000" +
+                    std::string(padding, ' ') + "\",\n";
+  for (int row = 0; row < 16; ++row) xpm += "\"................\"" + std::string(row < 15 ? ",\n" : "};\n");
+  return xpm;
+}
+
+// The pictures beside the tools are read within their limits: one whose file is larger than a picture of
+// a tool needs (a 16 x 16 header over a line of 2 MB) gives the standard icon without being read, one
+// beyond the largest size too; a tool whose name is no valid UTF-8 shows its picture and starts from its
+// button.
+TEST_F(ToolsWindow, PicturesAreReadWithinTheirLimitsAndANameOfAnyBytesStarts) {
+  const fs::path mark = folder.Path() / "ran";
+  AddTool("Bad line");
+  std::ofstream(ToolsFolder() / "Bad line.xpm") << RedXpm(2u << 20);
+  AddTool("Huge");
+  QImage huge(4000, 10, QImage::Format_RGB32);
+  huge.fill(Qt::red);
+  huge.save(QString::fromStdString((ToolsFolder() / "Huge.png").string()));
+  ASSERT_LT(fs::file_size(ToolsFolder() / "Huge.png"),
+            static_cast<std::uintmax_t>(gui::kMaxToolPictureBytes));
+  AddTool("Red \xE9\xFF", "#!/bin/sh\necho ran > '" + mark.string() + "'\n");
+  std::ofstream(ToolsFolder() / "Red \xE9\xFF.xpm") << RedXpm(0);
+  Open();
+
+  const std::vector<QToolButton*> buttons = Buttons();
+  ASSERT_EQ(buttons.size(), 3u);
+  const auto centre = [](QToolButton* button) {
+    return button->icon().pixmap(24, 24).toImage().pixelColor(12, 12);
+  };
+  EXPECT_FALSE(buttons[0]->icon().isNull());
+  EXPECT_NE(centre(buttons[0]), QColor(Qt::red));
+  EXPECT_FALSE(buttons[1]->icon().isNull());
+  EXPECT_NE(centre(buttons[1]), QColor(Qt::red));
+  EXPECT_EQ(centre(buttons[2]), QColor(Qt::red));
+
+  MessageBoxAnswers answers;
+  buttons[2]->click();
+  EXPECT_TRUE(test::ProcessEventsUntil([&mark] { return fs::exists(mark) && fs::file_size(mark) > 0; }));
+  EXPECT_TRUE(answers.Texts.empty());
+}
+
 TEST_F(ToolsWindow, TheHelpButtonIsDocumentationAndTheWebPagesGoToTheDesktop) {
   Open();
   MessageBoxAnswers answers;
@@ -412,6 +458,11 @@ TEST(HintsView, TheWindowsSheetsShowTheHintsAndBands) {
   QApplication::processEvents();  // the sheet's layout, before it scrolls to the marked columns
   window.PageScrollArea()->ensureWidgetVisible(storage, 0, 260);
   test::SaveScreenshot(window, "HintsOnDemandHeating");
+  // The mouse resting on a marked caption shows its hint, as the user guide says.
+  QHelpEvent hover(QEvent::ToolTip, storage->rect().center(), storage->mapToGlobal(storage->rect().center()));
+  QApplication::sendEvent(storage, &hover);
+  EXPECT_EQ(QToolTip::text().toStdString(), form.label("Label308").Hint);
+  QToolTip::hideText();
 }
 
 }  // namespace

@@ -184,7 +184,9 @@ TEST(CostData, SaveAndLoadShowTheirStatusTexts) {
   EXPECT_EQ(nowhere.pages.Status(), "Saving InputData");
 }
 
-TEST(CostData, ACancelledDialogOrANameWithoutTxtDoesNothing) {
+// A cancelled dialog does nothing, nor does a load of a name without ".txt" (as Open); a save to such a
+// name writes nothing and says so (as Save As).
+TEST(CostData, ACancelledDialogOrANameWithoutTxtWritesNothing) {
   test::TempFolder folder;
   CostDataPages cancelled(std::nullopt);
   cancelled.pages.model().form.button("Button30").Click();
@@ -193,8 +195,9 @@ TEST(CostData, ACancelledDialogOrANameWithoutTxtDoesNothing) {
   EXPECT_EQ(cancelled.pages.Trace, (Trace{"Button30Click", "Button31Click"}));
 
   CostDataPages csv(folder.Path() / "costs.csv");
-  csv.pages.model().form.button("Button30").Click();
+  EXPECT_THROW(csv.pages.model().form.button("Button30").Click(), ZorvaError);
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "costs.csv"));
+  EXPECT_FALSE(csv.pages.model().input.CostDataSaveMode);
   EXPECT_NO_THROW(csv.pages.model().form.button("Button31").Click());
 }
 

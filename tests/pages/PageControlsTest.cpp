@@ -24,9 +24,9 @@ TEST(PageControls, ButtonsAndGroupsCarryTheirCaptions) {
     std::string_view control;
     std::string_view caption;
   };
-  for (const CaptionCase c : {CaptionCase{"Button24", "Change distribution"},
-                              CaptionCase{"Button25", "Change distribution"},
-                              CaptionCase{"rgCapacityUnit", "Capacity units"}}) {
+  for (const CaptionCase c :
+       {CaptionCase{"Button24", "Change distribution"}, CaptionCase{"Button25", "Change distribution"},
+        CaptionCase{"rgCapacityUnit", "Capacity units"}}) {
     const forms::Control* control = form.Find(c.control);
     ASSERT_NE(control, nullptr) << c.control;
     if (const auto* button = dynamic_cast<const forms::Button*>(control))
@@ -53,6 +53,7 @@ TEST(PageControls, EveryControlSitsOnThePageTheInputPagesName) {
   }
   for (const CaptionRow& row : UnitCaptionRows()) expectPage(row.Label, row.Page);
   for (const CaptionRow& row : CurrencyCaptionRows()) expectPage(row.Label, row.Page);
+  for (const CaptionRow& row : OwnUnitCaptionRows()) expectPage(row.Label, row.Page);
   // The kilometre fields the transport help button shows and hides stand on the transport page, the
   // serial-run units on the output overview.
   for (std::string_view name : TransportKmControlNames()) expectPage(name, "Demand/Transport");
@@ -78,9 +79,10 @@ TEST(PageControls, StartUpWritesTheUnitAndCurrencyCaptions) {
   test::StartedProgram program;
   program.Start();
   const forms::Form& form = program.m().form;
-  for (const CaptionRow& row : UnitCaptionRows())
-    EXPECT_EQ(form.label(row.Label).Caption, CaptionText(row.Caption, program.m().input).value())
-        << row.Label;
+  for (const auto rows : {UnitCaptionRows(), OwnUnitCaptionRows()})
+    for (const CaptionRow& row : rows)
+      EXPECT_EQ(form.label(row.Label).Caption, CaptionText(row.Caption, program.m().input).value())
+          << row.Label;
   EXPECT_EQ(form.label("Label61").Caption, "DKK/MWh pr. MW");
   EXPECT_EQ(form.label("Label552").Caption, "MDKK/TWh");
   EXPECT_EQ(form.label("Label148").Caption, "(DKK/GJ)");

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
+#include <ostream>
 
 #include "ReportFixture.h"
+#include "engine/RunDriver.h"
+#include "engine_technical/RealisticSystem.h"
 #include "forms/ChartColumns.h"
 #include "report/GraphContents.h"
 #include "report/GraphPage.h"
@@ -26,29 +30,41 @@ struct Term {
 
 struct Position {
   const char* Title;  // nullptr: not touched by this kind
-  int Active;         // 1 on, 0 off, -1 not touched
+  int Active;         // 1 on, 0 off: every kind sets every position's state
   std::vector<Term> Terms;
   bool Points = true;
 };
 
-#define E(stem) Term{&EngineSeries::hourarray_##stem}
+#define E(stem)                     \
+  Term {                            \
+    &EngineSeries::hourarray_##stem \
+  }
 
-// The contents as the graphs page's documentation lists them, chart by chart.
+// The contents as the graphs page's documentation lists them, chart by chart. The households' heat pumps
+// with their top-up are the micro-CHP electricity less the households' net electricity and electric boilers.
 const std::vector<std::vector<Position>> kElectricity = {
-    {{"Consumption", -1, {E(eldemand), E(fixed_exp_imp), E(eldemand_cooling), E(v2g_charge)}},
-     {"Flex.", -1, {E(flexible_el), E(hh_hp_el), E(hh_eb_el)}},
-     {"HP", -1, {E(hp_el)}},
-     {"Electrolysors", 1, {E(elt2_el), E(elt3_el), E(hh_h2_el), E(transport_h2_el), E(co2hydro_el)}},
-     {"Storage", 1, {E(pump_el), E(pump2_el), E(hydro_pump), E(rock_in_el)}},
+    {{"Consumption",
+      1,
+      {E(eldemand), E(fixed_exp_imp), E(eldemand_cooling), E(v2g_charge), E(desal_plant_el),
+       E(freshwater_pump_el)}},
+     {"Flex.", 1, {E(flexible_el), E(hh_eb_el), E(eh2_heat), E(eh3_heat)}},
+     {"HP",
+      1,
+      {E(hp2_el), E(hp3_el), E(hh_h2chp_el), E(hh_ngaschp_el), E(hh_biochp_el),
+       Term{&EngineSeries::hourarray_hh_net_el, 1, -1}, Term{&EngineSeries::hourarray_hh_eb_el, 1, -1}}},
+     {"Electrolysors",
+      1,
+      {E(elt2_el), E(elt3_el), E(hh_h2_el), E(transport_h2_el), E(co2hydro_el), E(nh3hydro_el)}},
+     {"Storage", 1, {E(pump_el), E(pump2_el), E(hydro_pump), E(rock_in_el), E(brine_pump_el)}},
      {"Export", 1, {E(export)}}},
-    {{"CHP", -1, {E(cshp_el), E(chp_el), E(hh_h2chp_el), E(hh_ngaschp_el), E(hh_biochp_el), E(cshp_el_fixed)}},
-     {"RES12", -1, {E(RES1), E(RES2)}},
-     {"RES34", -1, {E(RES3), E(RES4to7), E(csp_el)}},
-     {"PP+", -1, {E(pp_el), E(pp2_el), E(nuclear_geo_el), E(hydro_el)}},
-     {"Storage", -1, {E(turbine_el), E(turbine2_el), E(v2g_discharge)}},
-     {"Import", -1, {E(import)}}},
-    {{"Exp EEEP", -1, {E(EEOL)}},
-     {"Exp CEEP", -1, {E(KEOL)}},
+    {{"CHP", 1, {E(cshp_el), E(chp_el), E(hh_h2chp_el), E(hh_ngaschp_el), E(hh_biochp_el)}},
+     {"RES12", 1, {E(RES1), E(RES2)}},
+     {"RES34", 1, {E(RES3), E(RES4to7), E(csp_el)}},
+     {"PP+", 1, {E(pp_el), E(pp2_el), E(nuclear_geo_el), E(hydro_el)}},
+     {"Storage", 1, {E(turbine_el), E(turbine2_el), E(v2g_discharge), E(brine_turbine_el)}},
+     {"Import", 1, {E(import)}}},
+    {{"Exp EEEP", 1, {E(EEOL)}},
+     {"Exp CEEP", 1, {E(KEOL)}},
      {"Import", 1, {Term{&EngineSeries::hourarray_import, 1, -1}}}},
 };
 
@@ -61,7 +77,8 @@ const std::map<std::string, DhQuantity> kDh = {
     {"cooling", {{{E(cooling_demand_gr1)}, {E(cooling_demand_gr2)}, {E(cooling_demand_gr3)}}}},
     {"biogas", {{{E(biogas_heat_gr1)}, {E(biogas_heat_gr2)}, {E(biogas_heat_gr3)}}}},
     {"solar", {{{E(solar1_heat)}, {E(solar2_heat)}, {E(solar3_heat)}}}},
-    {"waste", {{{E(cshp_heat_gr1)}, {E(fixed_dh_supply_gr2), E(elt2_heat)}, {E(fixed_dh_supply_gr3), E(elt3_heat)}}}},
+    {"waste",
+     {{{E(cshp_heat_gr1)}, {E(fixed_dh_supply_gr2), E(elt2_heat)}, {E(fixed_dh_supply_gr3), E(elt3_heat)}}}},
     {"chp", {{{}, {E(chp2_heat)}, {E(chp3_heat)}}}},
     {"boiler", {{{E(boiler1_heat)}, {E(boiler2_heat)}, {E(boiler3_heat)}}}},
     {"hp", {{{}, {E(hp2_heat)}, {E(hp3_heat)}}}},
@@ -75,28 +92,38 @@ struct DhPosition {
   const char* Quantity;  // nullptr: cleared
 };
 const std::vector<std::vector<DhPosition>> kDistrictHeating = {
-    {{"DH for biogas", -1, "biogas"}, {"DH for heating", -1, "heat"}, {"DH for cooling", -1, "cooling"},
-     {nullptr, 0, nullptr}, {nullptr, 0, nullptr}, {nullptr, 0, nullptr}},
-    {{"Solar", -1, "solar"}, {"Wasteheat/Geo", -1, "waste"}, {"CHP", -1, "chp"}, {"HP", -1, "hp"},
-     {"Boiler", -1, "boiler"}, {"Elect.", -1, "eb"}},
-    {{"Solar Thermal Storage", -1, "solarstorage"}, {"CHP/HP Thermal Storage", -1, "storage"}, {nullptr, 0, nullptr}},
+    {{"DH for biogas", 1, "biogas"},
+     {"DH for heating", 1, "heat"},
+     {"DH for cooling", 1, "cooling"},
+     {nullptr, 0, nullptr},
+     {nullptr, 0, nullptr},
+     {nullptr, 0, nullptr}},
+    {{"Solar", 1, "solar"},
+     {"Wasteheat/Geo", 1, "waste"},
+     {"CHP", 1, "chp"},
+     {"HP", 1, "hp"},
+     {"Boiler", 1, "boiler"},
+     {"Elect.", 1, "eb"}},
+    {{"Solar Thermal Storage", 1, "solarstorage"},
+     {"CHP/HP Thermal Storage", 1, "storage"},
+     {nullptr, 0, nullptr}},
 };
 
 const std::vector<Position> kGasDemand = {
-    {"Boilers", -1, {E(gasgrid_boilers)}},
-    {"CHP", -1, {E(gasgrid_chp)}},
-    {"PP/CAES", -1, {E(gasgrid_pp_caes)}},
+    {"Boilers", 1, {E(gasgrid_boilers)}},
+    {"CHP", 1, {E(gasgrid_chp)}},
+    {"PP/CAES", 1, {E(gasgrid_pp_caes)}},
     {"Indv+Indu", 1, {E(gasgrid_individual), E(gasgrid_industry_various)}},
     {"Transport", 1, {E(gasgrid_transport)}},
     {"Storage", 1, {Term{&EngineSeries::hourarray_gasgrid_storage, -1, 1}}},  // charge
 };
 const std::vector<Position> kGasProduction = {
-    {"Biogas", -1, {E(gasgrid_biogas)}},
-    {"Gasificaton", -1, {E(gasgrid_syngas)}},
-    {"Hydrogenation", -1, {E(gasgrid_synthesis_a), E(gasgrid_synfuel), E(gasgrid_synthesis_b)}},
-    {"CO2Hydro", -1, {E(co2hydro_gridgas)}},
-    {"Storage", -1, {E(gasgrid_storage)}},  // discharge
-    {"Import", -1, {E(gasgrid_import)}},
+    {"Biogas", 1, {E(gasgrid_biogas)}},
+    {"Gasificaton", 1, {E(gasgrid_syngas)}},
+    {"Hydrogenation", 1, {E(gasgrid_synthesis_a), E(gasgrid_synfuel), E(gasgrid_synthesis_b)}},
+    {"CO2Hydro", 1, {E(co2hydro_gridgas)}},
+    {"Storage", 1, {E(gasgrid_storage)}},  // discharge
+    {"Import", 1, {E(gasgrid_import)}},
 };
 const std::vector<Position> kGasBalance = {
     {"Import", 0, {}, false},
@@ -105,7 +132,7 @@ const std::vector<Position> kGasBalance = {
 };
 const std::vector<Position> kGasStorage = {
     {"Storage", 1, {E(gasgrid_storage_content)}},
-    {"None", -1, {}, false},
+    {"None", 1, {}, false},
     {"Import", 0, {}, false},
 };
 #undef E
@@ -142,13 +169,12 @@ class BitCoded {
   void Check(int chart, std::size_t position, const char* title, int active, const std::vector<Term>& terms,
              bool points) {
     SCOPED_TRACE("Chart" + std::to_string(chart + 1) + " position " + std::to_string(position));
-    const forms::ChartSeries& s = m().form.Get<forms::Chart>(kGraphCharts[static_cast<std::size_t>(chart)]).Series.at(position);
+    const forms::ChartSeries& s =
+        m().form.Get<forms::Chart>(kGraphCharts[static_cast<std::size_t>(chart)]).Series.at(position);
     if (title != nullptr) {
       EXPECT_EQ(s.Title, title);
     }
-    if (active >= 0) {
-      EXPECT_EQ(s.Active, active == 1);
-    }
+    EXPECT_EQ(s.Active, active == 1);
     if (!points) {
       EXPECT_TRUE(s.Points.empty());
       return;
@@ -192,7 +218,8 @@ TEST(GraphContents, ElectricityPositions) {
   CheckKind(f, kElectricity);
   EXPECT_EQ(f.m().form.Get<forms::Chart>("Chart1").Title, "Electricity Demand: Week in January");
   EXPECT_EQ(f.m().form.Get<forms::Chart>("Chart3").Title, "Electricity Balance: Week in January");
-  EXPECT_EQ(f.m().form.label("Label279").Caption, "Storage: Electricity production from storage plus from Transport (V2G)");
+  EXPECT_EQ(f.m().form.label("Label279").Caption,
+            "Storage: Electricity production from storage plus from Transport (V2G)");
 }
 
 TEST(GraphContents, DistrictHeatingPositionsPerGroup) {
@@ -260,8 +287,9 @@ TEST(GraphContents, BoundsRoundToThousandsHalvesToEven) {
   struct Case {
     double X, Upper, Lower;
   };
-  const Case cases[] = {{11837, 12000, 11000}, {11000, 12000, 10000}, {12000, 12000, 12000},
-                        {13000, 14000, 12000}, {0, 0, 0},             {-1200, -1000, -2000}};
+  const Case cases[] = {
+      {11837, 12000, 11000}, {11000, 12000, 10000}, {12000, 12000, 12000}, {13000, 14000, 12000}, {0, 0, 0},
+      {-1200, -1000, -2000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.X);
     EXPECT_EQ(RoundUpperBound(c.X), c.Upper);
@@ -293,9 +321,9 @@ TEST(GraphContents, BoundsRoundToThousandsHalvesToEven) {
 TEST(GraphContents, ElectricityBoundsComeFromTheWholeYear) {
   BitCoded f;
   Model& m = f.m();
-  m.engine.hourarray_eldemand[5000] = 9200;     // outside the window drawn
-  m.engine.hourarray_RES5[6000] = 9700;         // production by itself
-  m.engine.hourarray_csp_el[6000] = 5000;       // not part of the production bound
+  m.engine.hourarray_eldemand[5000] = 9200;  // outside the window drawn
+  m.engine.hourarray_RES5[6000] = 9700;      // production by itself
+  m.engine.hourarray_csp_el[6000] = 5000;    // not part of the production bound
   m.engine.hourarray_export[7000] = 3400;
   m.engine.hourarray_import[7001] = 1200;
   TakeGraphSnapshot(m);
@@ -329,6 +357,223 @@ TEST(GraphContents, AnEmptySystemGivesZeroSpanAxes) {
     }
   }
 }
+
+// What the three charts and the explanation lines show: titles, axes, the active state of every position
+// and, of the active series (the legend and the areas), title, colour and points. An inactive series'
+// title and points are not seen.
+struct SeenSeries {
+  std::string Title;
+  std::uint32_t Color;
+  std::vector<forms::ChartPoint> Points;
+  friend bool operator==(const SeenSeries&, const SeenSeries&) = default;
+};
+struct SeenCharts {
+  std::vector<std::string> Titles;
+  std::vector<forms::ChartAxis> Axes;
+  std::vector<std::vector<bool>> Active;
+  std::vector<std::vector<SeenSeries>> Legends;
+  std::vector<std::string> Explanations;
+  friend bool operator==(const SeenCharts&, const SeenCharts&) = default;
+};
+
+// A failure names each chart's title, its positions' active states and its legend.
+void PrintTo(const SeenCharts& seen, std::ostream* out) {
+  for (std::size_t c = 0; c < seen.Titles.size(); ++c) {
+    *out << "\n  " << seen.Titles[c] << ": active";
+    for (bool active : seen.Active[c]) *out << ' ' << (active ? 1 : 0);
+    *out << ", legend";
+    for (const SeenSeries& s : seen.Legends[c]) *out << " \"" << s.Title << '"';
+  }
+}
+
+SeenCharts Seen(const Model& m) {
+  SeenCharts seen;
+  for (std::string_view name : kGraphCharts) {
+    const forms::Chart& chart = m.form.Get<forms::Chart>(name);
+    seen.Titles.push_back(chart.Title);
+    seen.Axes.push_back(chart.LeftAxis);
+    seen.Active.emplace_back();
+    seen.Legends.emplace_back();
+    for (const forms::ChartSeries& s : chart.Series) {
+      seen.Active.back().push_back(s.Active);
+      if (s.Active) seen.Legends.back().push_back({s.Title, s.Color, s.Points});
+    }
+  }
+  for (const char* label : {"Label275", "Label276", "Label277", "Label278", "Label279", "Label667"})
+    seen.Explanations.push_back(m.form.label(label).Caption);
+  return seen;
+}
+
+// Every kind of graph, gas chart mode and district-heating group: the graph state a view is drawn in.
+struct GraphViewState {
+  std::string Kind, Mode, Group;
+};
+std::vector<GraphViewState> EveryViewState() {
+  std::vector<GraphViewState> views;
+  for (const char* kind : {"Electricity", "District Heating", "GridGas"})
+    for (const char* mode : {"Balance", "Storage"})
+      for (const char* group : {"Group 1", "Group 2", "Group 3", "All groups"})
+        views.push_back({kind, mode, group});
+  return views;
+}
+
+void DrawView(Model& m, const GraphViewState& view) {
+  m.run.GraphKind = view.Kind;
+  m.run.StorageDiagramMode = view.Mode;
+  m.run.GraphDHGroup = view.Group;
+  DrawSelectedGraphs(m);
+}
+
+// Whatever view came before, a view shows what it shows when drawn first: every drawing sets the active
+// state of every position (the gas balance switches its first position off, which the electricity
+// balance's "Exp EEEP" and the district heating's "Solar Thermal Storage" must not inherit).
+TEST(GraphContents, AViewShowsTheSameWhateverViewCameBefore) {
+  BitCoded f;
+  Model& m = f.m();
+  // Every series that any quantity of any kind or group plots gets its own value; the gas storage
+  // charges in even and discharges in odd hours.
+  double value = 1;
+  for (int q = 0; q <= static_cast<int>(GraphQuantity::GasImportBelowZero); ++q)
+    for (int group = 0; group < 3; ++group)
+      for (const GraphTerm& term : QuantityTerms(static_cast<GraphQuantity>(q), group)) {
+        THourlySeries& series = m.engine.*term.Series;
+        if (series[1] == 0) series.Fill(value++);
+      }
+  for (long h = 1; h <= kHoursPerYear; ++h) m.engine.hourarray_gasgrid_storage[h] = h % 2 == 0 ? -30 : 45;
+  TakeGraphSnapshot(m);
+  const forms::FormState startUp = m.form.SaveState();
+
+  const std::vector<GraphViewState> views = EveryViewState();
+  std::vector<SeenCharts> alone;
+  for (const GraphViewState& view : views) {
+    m.form.RestoreState(startUp);
+    DrawView(m, view);
+    alone.push_back(Seen(m));
+  }
+  for (const GraphViewState& first : views)
+    for (std::size_t k = 0; k < views.size(); ++k) {
+      m.form.RestoreState(startUp);
+      DrawView(m, first);
+      DrawView(m, views[k]);
+      ASSERT_EQ(Seen(m), alone[k]) << first.Kind << " " << first.Mode << " " << first.Group << ", then "
+                                   << views[k].Kind << " " << views[k].Mode << " " << views[k].Group;
+    }
+  // The electricity balance alone: its three positions in the legend.
+  EXPECT_EQ(alone[0].Active[2], (std::vector<bool>{true, true, true}));
+}
+
+// A data set for the electricity balance of the graphs, and series it must move (so that the case shows
+// what it names).
+struct BalanceCase {
+  const char* Name;
+  std::function<void(InputDataSet&)> SetUp;
+  std::vector<S> Moving;
+};
+
+void HouseholdHeatPumps(InputDataSet& in) {
+  in.input_HH_HP_heat = 2;  // TWh/year
+}
+void HouseholdHeatPumpsWithTopUp(InputDataSet& in) {
+  HouseholdHeatPumps(in);
+  in.input_HH_HP_CapLimit = 0.6;  // the units cover 60 % of the peak; electric top-up above it
+}
+void FlexibleDemandAndElectrolysers(InputDataSet& in) {
+  in.input_flexible_day_TWh = 1;
+  in.input_flexible_day_max = 500;  // MW
+  in.input_flexible_week_TWh = 1;
+  in.input_flexible_week_max = 500;  // MW
+  in.input_cap_elt2_el = 100;        // MW
+  in.input_cap_elt3_el = 100;        // MW
+  in.Input_NH3Output = 0.5;          // TWh/year
+}
+void DesalinationAndGasToLiquid(InputDataSet& in) {
+  in.FreshWaterDemand = 0.3;
+  in.input_FreshWaterStorageCapacity = 10;
+  in.input_BrineStorageCapacity = 5;
+  in.input_DesalinationTurbineCapacity = 20;
+  in.input_DesalinationPumpCapacity = 20;
+  in.input_RSC_Waste = 1;
+}
+void Market(InputDataSet& in) {
+  in.Input_Button_Price = "New";
+}
+
+#define M(stem) &EngineSeries::hourarray_##stem
+
+// In every hour the electricity demand areas (export included) sum to the production areas (import
+// included): import less export is the balance's net need, and every consumption and production of it
+// is stacked once. The realistic system holds an electricity storage, vehicle-to-grid and a rock bed.
+TEST(GraphContents, ElectricityDemandAreasSumToTheProductionAreasInEveryHour) {
+  const BalanceCase cases[] = {
+      {"household heat pumps", HouseholdHeatPumps, {M(hh_hp_el), M(pump_el), M(v2g_charge)}},
+      {"household heat pumps with top-up", HouseholdHeatPumpsWithTopUp, {M(hh_hp_el), M(hh_hp_eb_el_result)}},
+      {"household heat pumps with a store and top-up",
+       [](InputDataSet& in) {
+         HouseholdHeatPumpsWithTopUp(in);
+         in.input_HH_HP_storage = 1;
+       },
+       {M(hh_hp_el), M(hh_hp_eb_el_result)}},
+      {"flexible demand, electrolysers, desalination, gas-to-liquid",
+       [](InputDataSet& in) {
+         FlexibleDemandAndElectrolysers(in);
+         DesalinationAndGasToLiquid(in);
+       },
+       {M(flexible_el), M(elt2_el), M(nh3hydro_el), M(desal_plant_el), M(brine_turbine_el),
+        M(cshp_el_fixed)}},
+      {"market: household heat pumps with top-up, electrolysers, storages",
+       [](InputDataSet& in) {
+         Market(in);
+         HouseholdHeatPumpsWithTopUp(in);
+         FlexibleDemandAndElectrolysers(in);
+       },
+       {M(hh_hp_el), M(hh_hp_eb_el_result), M(elt2_el), M(eh2_heat), M(eh3_heat), M(pump_el), M(turbine_el),
+        M(v2g_charge)}},
+      {"market: household heat pumps with a store, desalination, gas-to-liquid",
+       [](InputDataSet& in) {
+         Market(in);
+         HouseholdHeatPumps(in);
+         in.input_HH_HP_storage = 1;
+         in.input_HH_EB_heat = 0.5;
+         in.input_HH_EB_storage = 1;
+         DesalinationAndGasToLiquid(in);
+       },
+       {M(hh_hp_el), M(hh_eb_el), M(desal_plant_el), M(cshp_el_fixed), M(eh2_heat)}},
+  };
+  for (const BalanceCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto m = test::MakeRealisticModel("000000000", true);
+    AddGraphPageControls(m->form);
+    c.SetUp(m->input);
+    RunSimulation(*m);
+    for (S series : c.Moving) EXPECT_GT(MaxOfHours(m->engine.*series), 0.5) << "a series the case must move";
+    TakeGraphSnapshot(*m);
+    m->run.GraphKind = "Electricity";
+    const GraphView& view = SelectedGraphView(m->run);
+    auto stacked = [&](std::size_t chart, long h) {
+      double sum = 0;
+      for (const GraphPosition& p : view.Positions[chart])
+        sum +=
+            m->graphData[static_cast<std::size_t>(GraphDataIndex(static_cast<GraphQuantity>(p.Quantity)))][h];
+      return sum;
+    };
+    for (long h = 1; h <= kHoursPerYear; ++h) ASSERT_NEAR(stacked(0, h), stacked(1, h), 1e-6) << "hour " << h;
+
+    // As drawn over the year: the stacks' tops differ only by the rounding of their six areas.
+    m->run.GraphPeriodName = "Year";
+    m->run.GraphHour = 1;
+    m->run.GraphPeriodHours = kHoursPerYear;
+    DrawSelectedGraphs(*m);
+    const auto& demand = m->form.Get<forms::Chart>("Chart1").Series;
+    const auto& production = m->form.Get<forms::Chart>("Chart2").Series;
+    for (std::size_t i = 0; i < demand[0].Points.size(); ++i) {
+      double top = 0;
+      for (const forms::ChartSeries& s : demand) top += s.Points[i].Y;
+      for (const forms::ChartSeries& s : production) top -= s.Points[i].Y;
+      ASSERT_LE(std::abs(top), 6) << "hour " << demand[0].Points[i].X;
+    }
+  }
+}
+#undef M
 
 // The realistic start-up data set: no stacked top leaves its axis in any hour of the year.
 TEST(GraphContents, NoStackLeavesItsAxisOverTheYear) {

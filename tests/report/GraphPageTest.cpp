@@ -108,8 +108,9 @@ TEST(GraphPage, Navigation) {
     run.GraphPeriodHours = std::string_view(c.Period) == "Day"      ? 24
                            : std::string_view(c.Period) == "3 Days" ? 72
                            : std::string_view(c.Period) == "Week"   ? 168
-                           : std::string_view(c.Period) == "Year"   ? kHoursPerYear
-                                                                    : kMonthHours[static_cast<std::size_t>(month)];
+                           : std::string_view(c.Period) == "Year"
+                               ? kHoursPerYear
+                               : kMonthHours[static_cast<std::size_t>(month)];
     MarkNotRun(m);
     Execute(m, p.Hooks(), c.Do);
     EXPECT_FALSE(Ran(m));
@@ -184,15 +185,17 @@ TEST(GraphPage, ValidityRunsWhenStaleAndNeverOtherwise) {
 TEST(GraphPage, AFailingRunOrDrawingLeavesTheGraphsStaleAndEmpty) {
   ReportProgram p;
   Model& m = p.m();
-  const std::string demand = m.input.Filnavn_elbehov;
-  m.input.Filnavn_elbehov = "no such demand.txt";  // the page runs the data set as it stands
+  // The page runs the data set the form shows.
+  forms::Label& demandFile = m.form.label("Hour_file_el");
+  const std::string demand = demandFile.Caption;
+  demandFile.Caption = "no such demand.txt";
   EXPECT_THROW(ButtonGraficNextClick(m, p.Hooks()), FileNotFoundError);
   EXPECT_EQ(Button20(m), "Calculate");
   EXPECT_TRUE(ChartsEmpty(m));
   EXPECT_FALSE(m.Busy);
   EXPECT_EQ(p.Record.Busy.back(), false);
 
-  m.input.Filnavn_elbehov = demand;
+  demandFile.Caption = demand;
   MarkNotRun(m);
   ButtonGraficNextClick(m, p.Hooks());
   EXPECT_TRUE(Ran(m));
@@ -226,6 +229,59 @@ TEST(GraphPage, RedrawsReadTheSnapshotNotTheEngine) {
   ASSERT_EQ(again.size(), exported.size());
   for (std::size_t i = 0; i < again.size(); ++i) EXPECT_EQ(again[i].Y, exported[i].Y);
   EXPECT_GE(Chart(m, 1).Series[0].Points[0].Y, 0);
+}
+
+// The points of the three charts, chart by chart and series by series.
+std::vector<std::vector<forms::ChartPoint>> Pictures(const Model& m) {
+  std::vector<std::vector<forms::ChartPoint>> points;
+  for (int k = 1; k <= 3; ++k)
+    for (const forms::ChartSeries& s : Chart(m, k).Series) points.push_back(s.Points);
+  return points;
+}
+
+// Every other command that runs the engine leaves the graphs stale and empty, whatever its run mode; the
+// next graph command runs the page again on the data set the form shows. The serial steps leave the
+// varied capacity in the data set, and a redraw from that run would show a system the form does not.
+TEST(GraphPage, NoPictureOutlivesAnotherCommandsRun) {
+  struct Case {
+    const char* Name;
+    void (*Command)(Model&, const ReportHooks&);
+    bool Serial;  // runs the serial steps (the printed report makes one run)
+  };
+  const Case cases[] = {
+      {"Run (Screen)", actRunCalcExecute, true},  {"Run (Clipboard)", buCopytoClipbrdClick, true},
+      {"Ascii, cancelled", buAsciiClick, true},   {"Export Costs to Clipboard", buCostClpBrdClick, true},
+      {"Run (Print)", actRunPrintExecute, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ReportProgram p;
+    Model& m = p.m();
+    m.run.SerialMode = "On";
+    m.run.SerialInput = "RES1";
+    m.run.SerialCount = 2;
+    m.form.edit("TS_input_1").SetText("100");
+    m.form.edit("TS_input_2").SetText("9000");
+    const double shown = m.input.input_RES1_capacity;
+    ASSERT_NE(shown, 9000);
+    GraphicsEnter(m, p.Hooks());
+    const auto pictures = Pictures(m);
+    ASSERT_FALSE(ChartsEmpty(m));
+
+    c.Command(m, p.Hooks());
+    EXPECT_EQ(Button20(m), "Calculate");
+    EXPECT_TRUE(ChartsEmpty(m));
+    EXPECT_EQ(m.input.input_RES1_capacity, c.Serial ? 9000 : shown);  // the data set the last run left
+
+    MarkNotRun(m);
+    ButtonGraficBackClick(m, p.Hooks());
+    EXPECT_TRUE(Ran(m));
+    EXPECT_EQ(Button20(m), "Done!");
+    EXPECT_EQ(m.input.input_RES1_capacity, shown);
+    ButtonGraficNextClick(m, p.Hooks());
+    EXPECT_EQ(m.run.GraphHour, 1);
+    EXPECT_TRUE(Pictures(m) == pictures) << "the week the page drew before, of the data set the form shows";
+  }
 }
 
 TEST(GraphPage, KindsCycleWithTheirButtons) {
@@ -282,11 +338,12 @@ TEST(GraphPage, PaletteSwitchesColoursAndBrushesAndRunsAStalePageFirst) {
   };
   constexpr auto kSolid = forms::SeriesBrush::Solid;
   constexpr auto kHatched = forms::SeriesBrush::ForwardDiagonal;
-  const Row rows[] = {{1, "Series1", 0xFFFF00, 0x000000, kSolid},  {2, "Series5", 0xFFFF00, 0x000000, kSolid},
-                      {1, "Series2", 0x000080, 0x808080, kSolid},  {2, "Series7", 0x008000, 0xFFFFFF, kSolid},
-                      {1, "Series4", 0xFF0000, 0xC0C0C0, kSolid},  {2, "Series9", 0x00FF00, 0xC0C0C0, kHatched},
-                      {2, "Series10", 0x000000, 0x808080, kHatched}, {3, "Series11", 0xFFFF00, 0x808080, kSolid},
-                      {3, "Series12", 0x000080, 0xFFFFFF, kSolid}, {3, "Series13", 0x008000, 0xC0C0C0, kSolid}};
+  const Row rows[] = {
+      {1, "Series1", 0xFFFF00, 0x000000, kSolid},    {2, "Series5", 0xFFFF00, 0x000000, kSolid},
+      {1, "Series2", 0x000080, 0x808080, kSolid},    {2, "Series7", 0x008000, 0xFFFFFF, kSolid},
+      {1, "Series4", 0xFF0000, 0xC0C0C0, kSolid},    {2, "Series9", 0x00FF00, 0xC0C0C0, kHatched},
+      {2, "Series10", 0x000000, 0x808080, kHatched}, {3, "Series11", 0xFFFF00, 0x808080, kSolid},
+      {3, "Series12", 0x000080, 0xFFFFFF, kSolid},   {3, "Series13", 0x008000, 0xC0C0C0, kSolid}};
   for (bool colour : {false, true}) {
     EXPECT_EQ(palette.Caption, colour ? "Color --> Monocrome" : "Monocrome --> Color");
     for (const Row& r : rows) {

@@ -69,7 +69,7 @@ TEST(ReportDump, OneLinePerItem) {
   output.Y = Row(42.5);
   output.Text = "Output          ";
   output.Font = ReportFont::Title;
-  output.Fit = TextFit{ColW(3), Row(44.5)};
+  output.Fit = TextFit{.EndBefore = ColW(3), .WrapY = Row(44.5)};
   items.emplace_back(output);
   doc.Pages[1].Items.emplace_back(ReportRule{Col(7), Row(10), Col(91), Row(10), ReportPen::Light});
   EXPECT_EQ(DumpPrintedReport(doc),

@@ -107,7 +107,7 @@ TEST(ReportLayout, TheOutputLineShrinksThenBreaksOnce) {
     warnings.resize(c.warningLength);
     ReportPage page;
     ReportText output = TextItem(Col(3), Row(42.5), prefix + warnings, TextAnchor::Left, ReportFont::Title);
-    output.Fit = TextFit{ColW(3), Row(44.5)};
+    output.Fit = TextFit{.EndBefore = ColW(3), .WrapY = Row(44.5)};
     page.Items.emplace_back(output);
     const auto placed = LayOut(page);
     ASSERT_EQ(placed.size(), c.lines) << c.warningLength;
@@ -125,33 +125,62 @@ TEST(ReportLayout, TheOutputLineShrinksThenBreaksOnce) {
 }
 
 // A column heading's type name between column 10 and column 19 (297 px from its start at 330): the
-// normal font (33 px cells) while it fits, a smaller one down to 3/4 of it (24 px), then both heading
-// lines in place of the label above, broken at a blank in the largest font in which both parts fit; a
-// name without a blank runs on in the smallest font.
-TEST(ReportLayout, AColumnHeadingsNameShrinksThenTakesBothLines) {
+// normal font (33 px cells) while it fits, a smaller one down to 3/4 of it (24 px, 12 px a byte with this
+// stand-in), else cut in that font after the last letter that leaves room for the "." (blanks before the
+// cut dropped, never inside a letter's bytes), a smaller font on its line's baseline (its cell ending at
+// 340 + 33 px). The label "RES2" above it stays as it is.
+TEST(ReportLayout, AColumnHeadingsNameShrinksThenIsCut) {
   struct Case {
     std::string name;
-    std::vector<PlacedText> expected;
+    int cell;
+    std::string shown;
   };
   const Case cases[] = {
-      {" Wind", {{330, 300, 33, " RES2"}, {330, 340, 33, " Wind"}}},
-      // 20 characters need cells under 29.7 px.
-      {" Photo Voltaic Power", {{330, 300, 33, " RES2"}, {330, 340, 29, " Photo Voltaic Power"}}},
-      {" Photovoltaic solar panels", {{330, 300, 33, " Photovoltaic"}, {330, 340, 33, " solar panels"}}},
-      {" Photovoltaicsolarpanels xx", {{330, 300, 24, " Photovoltaicsolarpanels"}, {330, 340, 24, " xx"}}},
-      {" Photovoltaicsolarpanels", {{330, 300, 33, " RES2"}, {330, 340, 24, " Photovoltaicsolarpanels"}}},
-      {" Photovoltaicsolarpanelsxx", {{330, 300, 33, " RES2"}, {330, 340, 24, " Photovoltaicsolarpanelsxx"}}},
+      {" Wind", 33, " Wind"},
+      {" Photo Voltaic Power", 29, " Photo Voltaic Power"},  // 20 characters need cells under 29.7 px
+      {" Photovoltaic solar panels", 24, " Photovoltaic solar pan."},
+      {" Wind turbines in them Sea", 24, " Wind turbines in them."},   // the blank before the cut goes
+      {" Vindkraft på havet nær Læsø", 24, " Vindkraft på havet n."},  // "æ" would end at byte 24
+      {" Photovoltaicsolarpanelsxx", 24, " Photovoltaicsolarpanel."},
   };
   for (const Case& c : cases) {
     ReportPage page;
     page.Items.emplace_back(TextItem(Col(10), Row(15), " RES2"));
     ReportText name = TextItem(Col(10), Row(17), c.name);
-    name.Fit = TextFit{Col(19), Row(17), 75};
-    name.Ref = 0;
+    name.Fit = TextFit{
+        .EndBefore = Col(19), .SmallestPercent = 75, .WhenTooWide = TooWide::Cut, .KeepBaseline = true};
     page.Items.emplace_back(name);
     std::vector<PlacedText> texts;
     for (const PlacedItem& item : LayOut(page)) texts.push_back(std::get<PlacedText>(item));
-    EXPECT_EQ(texts, c.expected) << c.name;
+    EXPECT_EQ(texts, (std::vector<PlacedText>{{330, 300, 33, " RES2"}, {330, 373 - c.cell, c.cell, c.shown}}))
+        << c.name;
+    EXPECT_LT(330 + HalfCellPerCharacter(c.shown, c.cell), ToDeviceX(Col(19), kGrid)) << c.name;
+  }
+}
+
+// Each text stands on white that covers its cell, so a text whose cell a row rule crosses moves clear of
+// it (half the heavy pen and a light pen, 5 + 5 px at 600 dpi): below a rule across the upper half of its
+// cell where the page leaves room (page 1's date on the frame's bottom line), above one across the lower
+// half (page 2's last line on Letter). A rule clear of the cell, or beside the text, moves nothing.
+TEST(ReportLayout, ATextMovesClearOfARowRuleAcrossItsCell) {
+  const struct {
+    GridY RuleY;
+    GridX RuleFrom;
+    GridY TextY;
+    int PlacedY;
+  } cases[] = {
+      {Row(100.5), Col(2), Row(100), 2010 + 10},       // the rule 10 px below the text's top
+      {Row(100), Col(2), Row(100), 2000 + 10},         // on its top
+      {Row(101.5), Col(2), Row(100), 2030 - 10 - 33},  // 30 px below its top, in a 33 px cell
+      {Row(102), Col(2), Row(100), 2000},              // its pen 2 px below the cell
+      {Row(100.5), Col(30), Row(100), 2000},           // beside the text, which ends before column 30
+      {Row(118.5), Col(2), Row(119), 2400 - 33},       // no room below: it ends at the page's end
+  };
+  for (const auto& c : cases) {
+    ReportPage page;
+    page.Items.emplace_back(ReportRule{c.RuleFrom, c.RuleY, Col(50), c.RuleY, ReportPen::Heavy});
+    page.Items.emplace_back(TextItem(Col(10), c.TextY, "05-March-2026"));
+    EXPECT_EQ(std::get<PlacedText>(LayOut(page)[1]).Y, c.PlacedY) << ToDeviceY(c.RuleY, kGrid);
   }
 }
 

@@ -94,8 +94,8 @@ TEST(PrintedReportRules, UnitTextsForEachCapacityUnit) {
     EXPECT_EQ(At(doc, 1, Col(71), Row(35)), c.storage);
     EXPECT_EQ(At(doc, 1, Col(90), Row(94)), c.co2);
     EXPECT_EQ(At(doc, 1, Col(92), Row(56)), c.payments);
-    // Only with "kW" does the payments' unit stand again beside the annual payments.
-    EXPECT_EQ(At(doc, 1, Col(92), Row(91)), std::string(c.unit) == "kW" ? c.payments : "(none)");
+    // The payments' unit stands once: beside the annual payments the import payment would cover it.
+    EXPECT_EQ(At(doc, 1, Col(92), Row(91)), "(none)");
     EXPECT_EQ(At(doc, 2, Col(40.5), Row(117)), c.resUnit);
     EXPECT_EQ(At(doc, 2, Col(35), Row(67)), " " + std::string(c.unit) + " ");
   }

@@ -132,13 +132,15 @@ TEST(RunCommands, Chp3CapacityCheck) {
     }
     EXPECT_EQ(m.form.edit("cap_chp3_el").Text(), c.Field);
     EXPECT_EQ(StatusText(m), c.Status);
-    // The command goes on after the message and runs with the field as the check left it.
+    // The clamp is an input change like any other: the graphs are stale.
+    EXPECT_EQ(m.run.GraphState, c.Message ? GraphValidity::Stale : GraphValidity::Current);
+    // The command goes on after the message and runs with the field as the check left it; its run leaves
+    // the graphs stale in any case.
     buCopytoClipbrdClick(m, p.Hooks());
     EXPECT_EQ(p.Messages().size(), c.Message ? 1u : 0u);
     EXPECT_EQ(m.input.input_cap_chp3_el, std::stod(c.Field));
     EXPECT_EQ(p.Record.Clipboard.size(), 1u);
-    // The clamp is an input change like any other: the graphs are stale.
-    EXPECT_EQ(m.run.GraphState, c.Message ? GraphValidity::Stale : GraphValidity::Current);
+    EXPECT_EQ(m.run.GraphState, GraphValidity::Stale);
   }
 }
 
@@ -235,7 +237,8 @@ TEST(RunCommands, EveryRibbonActionOfTheResultsRunsItsCommand) {
   ReportProgram p;
   const auto find = [](std::string_view action) {
     const auto actions = ReportActions();
-    const auto it = std::find_if(actions.begin(), actions.end(), [&](const ReportAction& a) { return a.Action == action; });
+    const auto it = std::find_if(actions.begin(), actions.end(),
+                                 [&](const ReportAction& a) { return a.Action == action; });
     return it == actions.end() ? nullptr : it->Execute;
   };
   for (const char* action : {"actRunCalc", "actFilePreviewPrint", "actRunPrint", "acFilePrint", "actOutput",

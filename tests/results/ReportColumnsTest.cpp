@@ -2,12 +2,16 @@
 // lines by renewable type name and switches, and the values of the combined columns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "ResultsFixture.h"
 #include "binding/MainForm.h"
 #include "results/ReportColumns.h"
+#include "results/ResultsText.h"
 
 namespace zv {
 namespace {
@@ -213,11 +217,103 @@ TEST(ReportColumns, CombinedColumnsCombineTheirTermsHourByHourAndRecordByRecord)
   e.stat_co2hydro_gridgas[16] = 0.25;
   e.stat_co2hydro_gridgas_shift[16] = 0.5;
   const auto catalogue = ReportColumnCatalogue();
-  EXPECT_EQ(ColumnHourValue(e, catalogue[25], 7), 40);        // column 26: 100 - 10 - 20 - 30
-  EXPECT_EQ(ColumnRecordValue(e, catalogue[39], 14), 3);      // column 40: the maxima combined, 9 - 1 - 2 - 3
+  EXPECT_EQ(ColumnHourValue(e, catalogue[25], 7), 70);        // column 26: 100 - 10 - 20, the steam apart
+  EXPECT_EQ(ColumnRecordValue(e, catalogue[39], 14), 6);      // column 40: the maxima combined, 9 - 1 - 2
   EXPECT_EQ(ColumnHourValue(e, catalogue[68], 7), 9);         // column 69
   EXPECT_EQ(ColumnRecordValue(e, catalogue[122], 16), 0.75);  // column 123
   EXPECT_EQ(ColumnRecordValue(e, catalogue[96], 16), 0);      // column 97 has no record
+}
+
+// Waste incineration in groups 2 and 3 (1.5 TWh/year of waste each) whose steam mode has the higher heat
+// efficiency (0.6 against 0.5), with a steam storage and a steam heat pump; group 2 also receives 0.3
+// TWh/year of industrial CHP heat, group 3 none.
+void WasteSteamMode(InputDataSet& in) {
+  struct Group {
+    double *waste, *th, *el, *thSteam, *elSteam, *steam, *cop, *copStore, *store, *loss;
+  };
+  for (const Group& g :
+       {Group{&in.input_Waste2_Waste, &in.input_Waste2_Eff_th, &in.input_Waste2_Eff_el,
+              &in.input_Waste2_eff_th_geo, &in.input_Waste2_eff_el_geo, &in.input_Waste2_eff_steam,
+              &in.input_Waste2_cop_GeoHP_steam, &in.input_Waste2_cop_GeoHP_steamstorage,
+              &in.input_Waste2_cap_steamstorage, &in.input_Waste2_loss_steamstorage},
+        Group{&in.input_Waste3_Waste, &in.input_Waste3_Eff_th, &in.input_Waste3_Eff_el,
+              &in.input_Waste3_eff_th_geo, &in.input_Waste3_eff_el_geo, &in.input_Waste3_eff_steam,
+              &in.input_Waste3_cop_GeoHP_steam, &in.input_Waste3_cop_GeoHP_steamstorage,
+              &in.input_Waste3_cap_steamstorage, &in.input_Waste3_loss_steamstorage}}) {
+    *g.waste = 1.5;  // TWh/year
+    *g.th = 0.5;
+    *g.el = 0.25;
+    *g.thSteam = 0.6;
+    *g.elSteam = 0.15;
+    *g.steam = 0.2;
+    *g.cop = 1.5;
+    *g.copStore = 1.4;
+    *g.store = 5;  // GWh
+    *g.loss = 1;   // % per hour
+  }
+  in.input_cshp_th_gr2 = 0.3;  // TWh/year
+}
+
+// The steam of the waste plants is no heat of the fixed supply (the steam heat pump's heat is): the CSHP
+// columns show the industrial CHP heat each group receives, never below 0, and with the waste and heat-pump
+// columns they add up to the fixed supply the group's heat balance counts.
+TEST(ReportColumns, CshpHeatInWasteSteamModeIsTheIndustrialHeatTheGroupReceives) {
+  for (const char* regulation : {"No", "New"}) {  // technical, market-economic
+    SCOPED_TRACE(regulation);
+    auto m = MakeDefaultModel();
+    WasteSteamMode(m->input);
+    m->input.Input_Button_Price = regulation;
+    ShowInputDataOnForm(*m);
+    m->delim = '|';
+    test::SetColumnGroups(m->run, false);
+    m->run.ReportColumnFlags[9] = true;  // columns 21, 22, 26, 27, 40 and 41
+    test::SetSections(m->run, true, false, true, false);
+    test::SetReportHours(*m, "1", "8784");
+    std::vector<std::string> lines;
+    FindLines(*m, lines);
+    const auto& e = m->engine;
+    ASSERT_GT(e.stat_geoth_steam_gr2[16], 0.1);  // TWh of steam a year
+    ASSERT_GT(e.stat_geoth_steam_gr3[16], 0.1);
+    ASSERT_GT(e.stat_geoth_heat_gr2[16], 0.1);
+    ASSERT_GT(e.stat_geoth_heat_gr3[16], 0.1);
+
+    const auto annual = std::find_if(lines.begin(), lines.end(),
+                                     [](const std::string& line) { return line.starts_with("Annual:"); });
+    ASSERT_NE(annual, lines.end());
+    EXPECT_EQ(test::Cells(*annual)[2], "    0.30");  // column 26, TWh/year
+    EXPECT_EQ(test::Cells(*annual)[4], "    0.00");  // column 40
+    const auto hourly = std::find(lines.begin(), lines.end(), "HOURLY VALUES (MW):");
+    ASSERT_GE(lines.end() - hourly, kHoursPerYear + 1);
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      const auto cells = test::Cells(hourly[h]);
+      ASSERT_EQ(cells[2].find('-'), std::string::npos) << "hour " << h << ": " << cells[2];
+      ASSERT_EQ(cells[4].find('-'), std::string::npos) << "hour " << h << ": " << cells[4];
+    }
+
+    const auto catalogue = ReportColumnCatalogue();
+    struct Group {
+      int cshp;  // index of the CSHP column in the catalogue; waste and heat-pump heat follow it
+      const THourlySeries &industry, &demand, &solar, &chp, &hp, &boiler, &eh, &elt, &balance;
+    };
+    for (const Group& g :
+         {Group{25, e.hourarray_fixed_dh_nowaste_gr2, e.hourarray_dh_demand_gr2, e.hourarray_solar2_heat,
+                e.hourarray_chp2_heat, e.hourarray_hp2_heat, e.hourarray_boiler2_heat, e.hourarray_eh2_heat,
+                e.hourarray_elt2_heat, e.hourarray_balance2_heat},
+          Group{39, e.hourarray_fixed_dh_nowaste_gr3, e.hourarray_dh_demand_gr3, e.hourarray_solar3_heat,
+                e.hourarray_chp3_heat, e.hourarray_hp3_heat, e.hourarray_boiler3_heat, e.hourarray_eh3_heat,
+                e.hourarray_elt3_heat, e.hourarray_balance3_heat}}) {
+      const auto i = static_cast<std::size_t>(g.cshp);
+      for (int h = 1; h <= kHoursPerYear; ++h) {
+        const double cshp = ColumnHourValue(e, catalogue[i], h);
+        ASSERT_NEAR(cshp, g.industry[h], 1e-9) << "column " << g.cshp + 1 << ", hour " << h;
+        const double fixed =
+            cshp + ColumnHourValue(e, catalogue[i + 1], h) + ColumnHourValue(e, catalogue[i + 2], h);
+        const double balance =
+            g.demand[h] - g.solar[h] - fixed - g.chp[h] - g.hp[h] - g.boiler[h] - g.eh[h] - g.elt[h];
+        ASSERT_NEAR(balance, g.balance[h], 1e-6) << "column " << g.cshp + 1 << ", hour " << h;
+      }
+    }
+  }
 }
 
 }  // namespace

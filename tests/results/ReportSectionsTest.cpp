@@ -46,16 +46,7 @@ struct SectionFixture {
   std::unique_ptr<Model> model;
 };
 
-// The cells of a row after its label, split at the separator.
-std::vector<std::string> Cells(const std::string& row) {
-  std::vector<std::string> cells;
-  std::size_t start = row.find('|') + 1;
-  for (std::size_t bar = row.find('|', start); bar != std::string::npos; bar = row.find('|', start)) {
-    cells.push_back(row.substr(start, bar - start));
-    start = bar + 1;
-  }
-  return cells;
-}
+using test::Cells;
 
 TEST(YearlySection, OffAddsNothingAndWithoutColumnsOnlyTheLabel) {
   SectionFixture f;
@@ -88,7 +79,7 @@ TEST(YearlySection, ContentsAreTheirChangeOverTheYear) {
   e.PumpedStorageStart = 2e6;
   e.hourarray_pumped2_storage[1] = 3e6;  // column 67 likewise
   e.Pumped2StorageStart = 0.5e6;
-  e.stat_csp_storage[16] = 777;         // a content's record is not its yearly figure
+  e.stat_csp_storage[16] = 777;  // a content's record is not its yearly figure
   const auto columns = f.Columns();
   const auto cells = Cells(f.Yearly()[1]);
   ASSERT_EQ(cells.size(), columns.size());
@@ -117,12 +108,12 @@ TEST(YearlySection, DepartingCells) {
   e.stat_fixed_dh_supply_gr2[16] = 10;
   e.stat_waste_heat_gr2[16] = 1;
   e.stat_geoth_heat_gr2[16] = 2;
-  e.stat_geoth_steam_gr2[16] = 3;
+  e.stat_geoth_steam_gr2[16] = 3;  // steam is no heat of the fixed supply: column 26 is 10 - 1 - 2
   const auto yearly = f.Yearly();
   // Group 9: 21, 22, 26, 27, 40, 41; group 11: 92-99; 100; 110.
   EXPECT_EQ(
       yearly[1],
-      "Annual:        |    0.00|    0.00|    4.00|    1.00|    0.00|    0.00|123456.79|    0.00|    0.00|"
+      "Annual:        |    0.00|    0.00|    7.00|    1.00|    0.00|    0.00|123456.79|    0.00|    0.00|"
       "    0.00|    0.00|    0.00|    0.00|    0.00| Percent|      13|");
 }
 

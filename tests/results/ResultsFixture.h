@@ -40,6 +40,17 @@ inline void SetReportHours(Model& m, std::string_view first, std::string_view la
   m.form.edit("EditEndHour").SetText(std::string(last));
 }
 
+// The cells of a report row after its label, split at the separator "|".
+inline std::vector<std::string> Cells(const std::string& row) {
+  std::vector<std::string> cells;
+  std::size_t start = row.find('|') + 1;
+  for (std::size_t bar = row.find('|', start); bar != std::string::npos; bar = row.find('|', start)) {
+    cells.push_back(row.substr(start, bar - start));
+    start = bar + 1;
+  }
+  return cells;
+}
+
 inline std::size_t CountOf(std::string_view line, char c) {
   return static_cast<std::size_t>(std::count(line.begin(), line.end(), c));
 }
