@@ -1,15 +1,20 @@
 // Benchmark: a market-economic run of the start-up data set (goal: <= 50 ms on one core), the market
+// run of a data set rich in district heating with its results report (goal: <= 25 ms), the market
 // simulation alone on a system with every market unit, the hourly price of a whole year with every need
 // term summed and with the terms that can be non-zero only (the incremental form the market simulation
 // uses), and the worst case of the heat pumps' backward search.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "binding/FormTransfer.h"
 #include "engine/MarketPrice.h"
 #include "engine/MarketSteps.h"
 #include "engine/RunDriver.h"
 #include "engine_market/MarketStartupSystem.h"
+#include "results/ResultsText.h"
 
 namespace {
 
@@ -32,6 +37,40 @@ void BM_MarketRunEveryUnit(benchmark::State& state) {
   for (auto _ : state) zv::RunSimulation(*m);
 }
 BENCHMARK(BM_MarketRunEveryUnit)->Unit(benchmark::kMillisecond);
+
+// District heating in all three groups; in groups 2 and 3 heat pumps and electric boilers bid beside the
+// CHP plants (group 3 with its minimum production) against the 10 GWh stores, which industrial surplus
+// heat keeps full for long spells, at a price that responds to the need. The report is the results text
+// without hourly values, as -asciihoff writes it. Argument 1 runs the backward searches over the heat
+// stores hour by hour as the rule reads (StoreSearch::RecomputeEveryHour), 0 as the program runs them.
+std::unique_ptr<zv::Model> MakeDistrictHeatingModel() {
+  auto m = MakeMarketDefaultModel();
+  auto& in = m->input;
+  in.input_depend_fac = 0.02;
+  in.input_dh_ann_gr1 = 5;
+  in.input_dh_ann_gr3 = 5;
+  in.input_cap_hp2_el = 300;
+  in.input_cap_hp3_el = 400;
+  in.input_eh2 = 200;
+  in.input_eh3 = 300;
+  in.input_cshp_th_gr2 = 4;
+  in.input_cshp_th_gr3 = 4;
+  zv::ShowInputDataOnForm(*m);
+  return m;
+}
+
+void BM_MarketRunDistrictHeatingWithReport(benchmark::State& state) {
+  const zv::StoreSearchChoice search(state.range(0) == 1 ? zv::StoreSearch::RecomputeEveryHour
+                                                         : zv::StoreSearch::RecomputeChangedHours);
+  auto m = MakeDistrictHeatingModel();
+  std::vector<std::string> lines;
+  for (auto _ : state) {
+    lines.clear();
+    zv::FindLines(*m, lines);
+    benchmark::DoNotOptimize(lines.data());
+  }
+}
+BENCHMARK(BM_MarketRunDistrictHeatingWithReport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The market simulation alone, on the series a run's common steps leave.
 void BM_SimulateMarketEconomic(benchmark::State& state) {

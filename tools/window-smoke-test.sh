@@ -20,8 +20,11 @@ mkdir -p "$output"
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-# The program and its data folder, linked into a folder of their own (the close writes the ini there).
-cp -l "$program" "$folder/zorvanelle" 2>/dev/null || cp "$program" "$folder/zorvanelle"
+# The program, the window's program it starts and its data folder, linked into a folder of their own (the
+# close writes the ini there).
+for file in zorvanelle zorvanelle.window; do
+  cp -l "$(dirname "$program")/$file" "$folder/$file" 2>/dev/null || cp "$(dirname "$program")/$file" "$folder/$file"
+done
 cp -rl "$(dirname "$program")/Zorvanelle Data" "$folder/" 2>/dev/null || cp -r "$(dirname "$program")/Zorvanelle Data" "$folder/"
 
 # Sends the window the close request of the window manager (WM_DELETE_WINDOW), as its close box and

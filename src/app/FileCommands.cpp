@@ -53,13 +53,14 @@ bool CostDataLoading(const TZorvaMainMenu& w) {
 // modification file over the current data set. The file is read before anything is restored, so a file
 // that cannot be read leaves the program as it was.
 ReadOutcome LoadDataSetOrModification(TZorvaMainMenu& w, const std::filesystem::path& path,
-                                      bool overCurrentDataSet) {
+                                      const LoadOptions& options) {
   Model& m = w.m;
-  if (overCurrentDataSet || !w.AfterStartup) return LoadDataSetFile(m.input, m.form, path, m.fmt);
+  if (options.OverCurrentDataSet || !w.AfterStartup) return LoadDataSetFile(m.input, m.form, path, m.fmt);
   const StartupState& start = *w.AfterStartup;
   DataSetFileRead read = ReadDataSetFileOver(
       start.input, start.form.Get<forms::RadioGroup>("rgCapacityUnit").ItemIndex(), path, m.fmt);
-  RestoreStartupState(w);
+  // A load without its refresh is followed by a report run, which starts from a fresh engine state.
+  RestoreStartupState(w, options.Refresh ? EngineAtRestore::Reset : EngineAtRestore::LeftToTheNextRun);
   return TakeDataSetFile(m.input, m.form, std::move(read));
 }
 
@@ -73,7 +74,7 @@ bool LoadInputFile(TZorvaMainMenu& w, const std::filesystem::path& path, const L
     StatusTxt(m.form, "Loading InputData");
     {
       Timer1Running timer(m.form);
-      const ReadOutcome outcome = LoadDataSetOrModification(w, path, options.OverCurrentDataSet);
+      const ReadOutcome outcome = LoadDataSetOrModification(w, path, options);
       // The data set is now the file's: the current file name follows it, whatever the steps below do.
       w.FileName = path.string();
       // A data set that differs only in a distribution name or an option switch changes no field's

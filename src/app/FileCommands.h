@@ -31,8 +31,9 @@ struct LoadOptions {
   // is a whole data set and loads over the state a fresh program has after start-up (RestoreStartupState),
   // so that nothing of the data set shown before can enter its results or its saved file.
   bool OverCurrentDataSet = false;
-  // false leaves the input pages' summaries unrefreshed: only for a batch whose next step is a report run,
-  // which reads the form and computes every figure it prints from the data set itself.
+  // false leaves the input pages' summaries unrefreshed and the engine state to that run: only for a batch
+  // whose next step is a report run, which reads the form, starts from a fresh engine state and computes
+  // every figure it prints from the data set itself.
   bool Refresh = true;
   // What the refresh does with a distribution file it cannot open: the window reports it in a message and
   // the load goes on; a batch, which has no user to read it, fails.

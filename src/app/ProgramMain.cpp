@@ -1,6 +1,10 @@
 // The program's headless entry: the batch modes, and what is said when no window can open.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -43,6 +47,13 @@ int NoWindow(std::string_view reason) {
   PrintError(std::string(reason));
   std::fputs(kUsage, stderr);
   return 1;
+}
+
+int StartWindowProgram(char** argv) {
+  const std::filesystem::path program = ExecutableFile().parent_path() / kWindowProgramName;
+  execv(program.c_str(), argv);
+  return NoWindow("the window's program " + program.string() + " cannot be started (" + std::strerror(errno) +
+                  ").");
 }
 
 int ProgramMain(CommandLine args) {

@@ -71,7 +71,7 @@ void KeepStartupState(TZorvaMainMenu& w) {
       m.form.SaveState([](const forms::Control& control) { return !KeptByALoad(control); }));
 }
 
-void RestoreStartupState(TZorvaMainMenu& w) {
+void RestoreStartupState(TZorvaMainMenu& w, EngineAtRestore engine) {
   if (!w.AfterStartup) return;
   Model& m = w.m;
   const StartupState& start = *w.AfterStartup;
@@ -80,7 +80,7 @@ void RestoreStartupState(TZorvaMainMenu& w) {
   m.derived = start.derived;
   m.summaries = start.summaries;
   // The last run's results go: the refreshers of the load that follows find no series of another data set.
-  ResetInPlace(m.engine);
+  if (engine == EngineAtRestore::Reset) ResetEngine(m);
 }
 
 void CA(TZorvaMainMenu& w) {

@@ -28,11 +28,15 @@ void FormActivate(TZorvaMainMenu& w, CommandLine args);
 // line.
 void KeepStartupState(TZorvaMainMenu& w);
 
+// What a restore of the start-up state does with the engine state (the last run's results): re-initialises
+// it, or leaves it to a run that follows at once, which re-initialises it before anything reads it.
+enum class EngineAtRestore { Reset, LeftToTheNextRun };
+
 // Puts the model back into the state that start-up kept: the data set, the derived values and summaries
 // and every control, except the program's own settings that a load leaves as they are (the run options,
 // the output page's hour section and serial runs, the transport page's km view and the window's frame);
-// the engine state is re-initialised. Nothing to do before start-up.
-void RestoreStartupState(TZorvaMainMenu& w);
+// the engine state as `engine` says. Nothing to do before start-up.
+void RestoreStartupState(TZorvaMainMenu& w, EngineAtRestore engine = EngineAtRestore::Reset);
 
 // What the close says when the recent list cannot be written, before the error's text.
 constexpr std::string_view kRecentListNotSaved = "The list of recent files could not be saved: ";
@@ -63,6 +67,15 @@ bool HasDisplay();
 
 // Says on stderr why no window opens and how to run a batch; the exit status 1.
 int NoWindow(std::string_view reason);
+
+// The window's program, next to the program: the program starts it in its own place for any command line
+// without a batch mode, so that a batch never loads the window toolkit's libraries. Its name keeps the
+// program's ini file ("zorvanelle.ini"), which is named after the executable without its extension.
+constexpr std::string_view kWindowProgramName = "zorvanelle.window";
+
+// Replaces this process by the window's program with the same command line; returns only when that
+// program cannot be started, after saying so on stderr (exit status 1).
+int StartWindowProgram(char** argv);
 
 // The headless program: a command line with a batch mode runs to its end (exit status 0 on success, 1
 // with the message on stderr on any failure). Any other command line needs the window: without one

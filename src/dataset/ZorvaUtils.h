@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -20,11 +21,29 @@ constexpr std::array<int, kMonths> kMonthFirstHour = {1,    745,  1441, 2185, 29
 
 [[noreturn]] void ThrowIndexOutOfRange(long index, long first, long last);
 
+// Storage known to hold only zero bytes while an object is being built in it (the engine state in its
+// own pages, EngineStateStore): the arrays built there are not cleared a second time, so building the
+// object touches no page of them. Empty outside such a build; each thread has its own.
+struct ZeroedStorage {
+  std::uintptr_t First = 0;
+  std::uintptr_t End = 0;
+};
+inline thread_local ZeroedStorage tZeroedStorageInBuild;
+
+inline bool IsInZeroedStorage(const void* object) {
+  const auto at = reinterpret_cast<std::uintptr_t>(object);
+  return at >= tZeroedStorageInBuild.First && at < tZeroedStorageInBuild.End;
+}
+
 // Fixed-size array indexed from 1, checked on every access (an index outside 1..N raises
-// "Range check error"). Raw() gives the N values 0-based for hot loops.
+// "Range check error"). Raw() gives the N values 0-based for hot loops. A new array is all zeros.
 template <std::size_t N>
 struct OneBasedArray {
-  std::array<double, N> Values{};
+  std::array<double, N> Values;
+
+  OneBasedArray() noexcept {
+    if (!IsInZeroedStorage(this)) Values.fill(0);
+  }
 
   double& operator[](long i) {
     if (i < 1 || i > static_cast<long>(N)) [[unlikely]]

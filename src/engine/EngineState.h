@@ -3,8 +3,9 @@
 // re-initialises it in place and allocates nothing per pass or hour.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <new>
 
 #include "engine/EngineSeries.h"
 #include "engine/state/AccountsState.h"
@@ -24,14 +25,35 @@ struct EngineState : EngineSeries,
                      MarketState,
                      MarketStorageState {};
 
-// Re-initialises an object in place: every member to its initial value, with no temporary copy of a
-// large object on the stack. Default-initialisation, not value-initialisation: every member of the
-// engine state has an initializer, and value-initialisation would first zero all of its ~25 MB once
-// more before the initializers run.
-template <class T>
-void ResetInPlace(T& object) {
-  std::destroy_at(&object);
-  ::new (static_cast<void*>(&object)) T;
-}
+// The engine state in pages of its own. A fresh anonymous mapping holds only zeros, so the state is
+// built there without clearing its arrays (OneBasedArray leaves zeroed storage as it is): building it
+// touches none of its ~25 MB, and a process makes resident only the parts it uses. Large pages where the
+// system has them, since a page's first touch costs a fault and a run touches most of the state. Reset()
+// gives every member its initial value again: it clears the pages the process has touched since the
+// mapping was made (the others still hold zeros) and builds the state anew on them, at the same address.
+class EngineStateStore {
+ public:
+  EngineStateStore();
+  ~EngineStateStore();
+  EngineStateStore(const EngineStateStore&) = delete;
+  EngineStateStore& operator=(const EngineStateStore&) = delete;
+
+  EngineState& State() { return *state_; }
+  void Reset();
+
+ private:
+  void Build();
+
+  static constexpr std::size_t kLargePage = std::size_t{2} << 20;  // bytes
+
+  unsigned char* mapping_ = nullptr;  // the mapping
+  std::size_t mappedBytes_ = 0;
+  unsigned char* pages_ = nullptr;  // where the state starts, on a large-page boundary
+  std::size_t bytes_ = 0;           // the state's pages, a whole number of large pages
+  std::size_t pageBytes_ = 0;
+  EngineState* state_ = nullptr;
+  int pageMap_ = -1;                          // /proc/self/pagemap, or -1: every page counts as touched
+  std::unique_ptr<std::uint64_t[]> entries_;  // one page-map entry per page
+};
 
 }  // namespace zv

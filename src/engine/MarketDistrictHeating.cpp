@@ -3,6 +3,11 @@
 // as producers; the rock-bed steam storage and the gas-to-liquid plants. Every unit's heat is taken out of
 // the group's remaining boiler heat and booked against its thermal storage.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 #include "dataset/ZorvaUtils.h"
 #include "engine/MarketMoveProduction.h"
@@ -89,7 +94,6 @@ struct DhGroup {
   double CoreState::*BidElt;
   double CoreState::*BidHp;
   double CoreState::*BidChp;
-  void (*UpdateStorage)(Model&, int, int);  // storage balance of the hours first..last, in order
   bool Group3;
   int TermHpEl;
   int TermEh;
@@ -119,7 +123,6 @@ constexpr DhGroup kGroup2{&EngineSeries::hourarray_hp2_el,
                           &CoreState::B2ELT2_price,
                           &CoreState::B2HP2_price,
                           &CoreState::CHP2B2_price,
-                          &UpdateGroup2Storage,
                           false,
                           MarketNeedTermIndex(&EngineSeries::hourarray_hp2_el),
                           MarketNeedTermIndex(&EngineSeries::hourarray_eh2_heat),
@@ -148,12 +151,184 @@ constexpr DhGroup kGroup3{&EngineSeries::hourarray_hp3_el,
                           &CoreState::B3ELT3_price,
                           &CoreState::B3HP3_price,
                           &CoreState::CHP3B3_price,
-                          &UpdateGroup3Storage,
                           true,
                           MarketNeedTermIndex(&EngineSeries::hourarray_hp3_el),
                           MarketNeedTermIndex(&EngineSeries::hourarray_eh3_heat),
                           MarketNeedTermIndex(&EngineSeries::hourarray_elt3_el),
                           MarketNeedTermIndex(&EngineSeries::hourarray_chp3_el)};
+
+thread_local StoreSearch tStoreSearch = StoreSearch::RecomputeChangedHours;
+
+// A group's store while a step works on it, with the step's backward search over it. An hour is booked
+// while its stored content is exactly what the balance gives from the content before it and the hour's
+// series as they stand: the step computed it, and has since changed neither that content before it nor
+// a series of the hour. Every write of the step to the store, to a series the balance adds, to the unit
+// output the search compares or to the hour prices goes through here (or is reported here), which keeps
+// the marks true; nothing else writes them while the step runs.
+class StoreBook {
+ public:
+  // The search walks over `output` (the unit's heat) and the hour prices towards the dearer or cheaper
+  // hour; with `stopAfterFull` it ends at the hour whose hour before holds exactly `full`.
+  StoreBook(Model& m, const DhGroup& g, const THourlySeries& output, MoveFrom direction, bool stopAfterFull,
+            double full)
+      : m_(m),
+        g_(g),
+        storage_((m.engine.*g.Storage).Raw()),
+        output_(output.Raw()),
+        price_(m.engine.hourarray_system_price.Raw()),
+        direction_(direction),
+        stopAfterFull_(stopAfterFull),
+        full_(full),
+        skipBooked_(tStoreSearch == StoreSearch::RecomputeChangedHours) {
+    booked_.fill(false);
+  }
+
+  // The balance of the hours first..last (first <= last), in order, each from the content of the hour
+  // before: all of them booked, and the hour after them no longer if the content of the last changed.
+  void Update(int first, int last) {
+    const auto i = static_cast<std::size_t>(last - 1);
+    const auto before = std::bit_cast<std::uint64_t>(storage_[i]);
+    // The group's balance called directly, so that it is inlined here.
+    if (g_.Group3)
+      UpdateGroup3Storage(m_, first, last);
+    else
+      UpdateGroup2Storage(m_, first, last);
+    std::fill(booked_.begin() + first - 1, booked_.begin() + last, true);
+    if (std::bit_cast<std::uint64_t>(storage_[i]) != before) booked_[Next(i)] = false;
+    for (std::size_t b = BlockOf(first - 1); b <= BlockOf(i); ++b) blocks_[b].Known = false;
+    blocks_[BlockOf(Next(i))].Known = false;
+  }
+  // The step has written a series of hour h that the balance adds, or the unit's output of hour h.
+  void SeriesWritten(int h) {
+    const auto i = static_cast<std::size_t>(h - 1);
+    booked_[i] = false;
+    blocks_[BlockOf(i)].Known = false;
+  }
+  // The step has written the price of hour h.
+  void PriceWritten(int h) { blocks_[BlockOf(static_cast<std::size_t>(h - 1))].Known = false; }
+  // The step has written the content of hour h itself.
+  void ContentWritten(int h) {
+    const auto i = static_cast<std::size_t>(h - 1);
+    booked_[i] = false;
+    booked_[Next(i)] = false;
+    blocks_[BlockOf(i)].Known = false;
+    blocks_[BlockOf(Next(i))].Known = false;
+  }
+
+  // The backward search (FindHourToMoveProductionFrom) from hour `from` to hour `last`: the walk ends at
+  // the hour whose content, as the balance gives it from the hour before, is below `amount` (or after a
+  // full hour, as set up).
+  int Search(int from, int last, double amount, double priceNow) {
+    const auto stopAt = [&](int k) {
+      if (stopAfterFull_ && storage_[static_cast<std::size_t>(k - 2)] == full_) return true;
+      return Content(k) < amount;
+    };
+    if (!skipBooked_)
+      return FindHourToMoveProductionFrom(from, last, amount, output_, price_, priceNow, direction_, stopAt);
+    // A whole block of booked hours in which nothing ends the walk is taken at once, from what the book
+    // knows of it; any other hour is taken as the plain search takes it.
+    MoveCandidates candidates{direction_, amount, priceNow};
+    const int lowest = stopAfterFull_ ? std::max(last, 2) : last;
+    int k = from;
+    while (k >= last) {
+      const std::size_t b = BlockOf(static_cast<std::size_t>(k - 1));
+      const int low = static_cast<int>(b * kBlock) + 1;
+      const int high = std::min(low + static_cast<int>(kBlock) - 1, kHoursPerYear);
+      if (k == high && low >= lowest && TakeBlock(b, amount, candidates)) {
+        k = low - 1;
+        continue;
+      }
+      for (const int end = std::max(low, last); k >= end; --k) {
+        if (stopAt(k)) return candidates.Best;
+        const auto i = static_cast<std::size_t>(k - 1);
+        candidates.Consider(k, output_[i], price_[i]);
+      }
+    }
+    return candidates.Best;
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 64;  // hours
+  static constexpr std::size_t kBlocks = (kHoursPerYear + kBlock - 1) / kBlock;
+
+  // What the book knows of a block of hours while none of its hours, their contents, series, outputs or
+  // prices (nor the content of the hour before the block) has changed.
+  struct Block {
+    bool Known = false;
+    bool Walkable = false;    // every hour booked, and none after a full hour
+    double LeastContent = 0;  // the smallest content of its hours (a content that is no number left out)
+    // The block's choice for one amount, whatever the price of the hour searched from: of the hours
+    // whose output is at least the amount, the dearest (cheapest) one, the later hour on equal prices;
+    // Hour 0 when there is none. Amount holds the bits of that amount.
+    std::uint64_t Amount = 0;
+    bool Chosen = false;
+    int Hour = 0;
+    double Price = 0;
+  };
+
+  // The hour whose balance starts from the content of hour index i (hour 1 follows hour 8784).
+  static std::size_t Next(std::size_t i) { return i + 1 == kHoursPerYear ? 0 : i + 1; }
+  static std::size_t BlockOf(std::size_t i) { return i / kBlock; }
+
+  // The content of hour k as a search takes it: computed again, or as it stands where that would give
+  // the same bits.
+  double Content(int k) {
+    if (!(skipBooked_ && booked_[static_cast<std::size_t>(k - 1)])) Update(k, k);
+    return storage_[static_cast<std::size_t>(k - 1)];
+  }
+
+  // Block b, walked from its last hour down, when nothing in it ends the walk: its choice considered as
+  // the hour-by-hour walk would consider its hours, and true. Otherwise false, with nothing considered.
+  bool TakeBlock(std::size_t b, double amount, MoveCandidates& candidates) {
+    Block& block = blocks_[b];
+    const std::size_t first = b * kBlock;
+    const std::size_t end = std::min(first + kBlock, static_cast<std::size_t>(kHoursPerYear));
+    if (!block.Known) {
+      block.Known = true;
+      block.Chosen = false;
+      bool walkable = true;
+      double least = std::numeric_limits<double>::infinity();
+      for (std::size_t i = first; i < end; ++i) {
+        walkable &= booked_[i];
+        if (stopAfterFull_ && i > 0) walkable &= !(storage_[i - 1] == full_);
+        if (storage_[i] < least) least = storage_[i];
+      }
+      block.Walkable = walkable;
+      block.LeastContent = least;
+    }
+    if (!block.Walkable || block.LeastContent < amount) return false;
+    if (!block.Chosen || block.Amount != std::bit_cast<std::uint64_t>(amount)) {
+      // The walk's order, the later hour first, with the comparisons of MoveCandidates::Consider but
+      // without the price of the hour searched from.
+      MoveCandidates choice{direction_, amount, 0};
+      const double none = direction_ == MoveFrom::DearerHour ? -std::numeric_limits<double>::infinity()
+                                                             : std::numeric_limits<double>::infinity();
+      choice.PriceNow = none;
+      for (std::size_t i = end; i-- > first;) choice.Consider(static_cast<int>(i) + 1, output_[i], price_[i]);
+      block.Chosen = true;
+      block.Amount = std::bit_cast<std::uint64_t>(amount);
+      block.Hour = choice.Best;
+      block.Price = choice.BestPrice;
+    }
+    // The block's choice is the one hour of it that can win: the others are no dearer (cheaper), and an
+    // hour that does not beat the price searched from, or the hours walked before, cannot win.
+    if (block.Hour != 0)
+      candidates.Consider(block.Hour, output_[static_cast<std::size_t>(block.Hour - 1)], block.Price);
+    return true;
+  }
+
+  Model& m_;
+  const DhGroup& g_;
+  std::span<double, kHoursPerYear> storage_;
+  std::span<const double, kHoursPerYear> output_;
+  std::span<const double, kHoursPerYear> price_;
+  MoveFrom direction_;
+  bool stopAfterFull_;
+  double full_;
+  bool skipBooked_;
+  std::array<bool, kHoursPerYear> booked_;
+  std::array<Block, kBlocks> blocks_{};
+};
 
 void MarkLive(Model& m, int term) {
   if (m.engine.NeedTerms.Active && (m.engine.NeedTerms.Live >> term & 1u) == 0)
@@ -230,55 +405,63 @@ void DispatchHeatPump(Model& m, const DhGroup& g) {
   auto& boiler = e.*g.Boiler;
   auto& storage = e.*g.Storage;
   auto& price = e.hourarray_system_price;
+  StoreBook book(m, g, hpHeat, MoveFrom::DearerHour, false, 0);
+  const auto setHeat = [&](int hour, double value) {
+    hpHeat[hour] = value;
+    book.SeriesWritten(hour);
+  };
+  const auto setBoiler = [&](int hour, double value) {
+    boiler[hour] = value;
+    book.SeriesWritten(hour);
+  };
   for (int h = 1; h <= kHoursPerYear; ++h) {
     CalcHourPrice(m, h);
     const double priceNow = e.MarketHourPrice;
     price[h] = priceNow;
+    book.PriceWritten(h);
     double el = ConsumerAmount(m, h, bid, cap);
     el = LimitTo(ApplyFinalPassAndExcessRule(m, h, bid, el), 0, cap);
     hpEl[h] = el;
     if (cop == 0) {
-      hpHeat[h] = 0;
+      setHeat(h, 0);
       continue;
     }
     double heat = el * cop;
-    hpHeat[h] = heat;
+    setHeat(h, heat);
     const double b = boiler[h];
     if (heat <= b) {
-      boiler[h] = b - heat;
+      setBoiler(h, b - heat);
     } else if (!hasStorage) {
       heat = b > 0 ? b : 0;
-      hpHeat[h] = heat;
-      boiler[h] = 0;
+      setHeat(h, heat);
+      setBoiler(h, 0);
       storage[h] = 0;
+      book.ContentWritten(h);
     } else {
-      boiler[h] = 0;
-      g.UpdateStorage(m, h, h);
+      setBoiler(h, 0);
+      book.Update(h, h);
       if (storage[h] < 0) {
-        boiler[h] = -storage[h];  // the boilers cover the deficit
-        g.UpdateStorage(m, h, h);
+        setBoiler(h, -storage[h]);  // the boilers cover the deficit
+        book.Update(h, h);
       } else if (storage[h] > storageCap) {
         // The surplus does not fit: move the pumps' production here from a dearer earlier hour.
-        // Each hour of the walk is recomputed: hours whose heat fitted under the boilers' were not
-        // booked in the store by this step and may still hold an earlier pass's content.
-        const int from = FindHourToMoveProductionFrom(h, 1, heat, hpHeat.Raw(), price.Raw(), priceNow,
-                                                      MoveFrom::DearerHour, [&](int k) {
-                                                        g.UpdateStorage(m, k, k);
-                                                        return storage[k] < heat;
-                                                      });
+        // The walk takes each hour's content as the balance gives it from the hour before: hours whose
+        // heat fitted under the boilers' were not booked in the store by this step and may still hold
+        // an earlier pass's content.
+        const int from = book.Search(h, 1, heat, priceNow);
         if (from != 0) {
-          hpHeat[from] -= heat;
+          setHeat(from, hpHeat[from] - heat);
           hpEl[from] = hpHeat[from] / cop;
-          g.UpdateStorage(m, from, h);
+          book.Update(from, h);
         } else {
           heat -= storage[h] - storageCap;
-          hpHeat[h] = heat;
-          g.UpdateStorage(m, h, h);
+          setHeat(h, heat);
+          book.Update(h, h);
         }
       }
     }
     if (heat < 0) heat = 0;
-    hpHeat[h] = heat;
+    setHeat(h, heat);
     if (heat / cop < el) hpEl[h] = heat / cop;
   }
 }
@@ -308,12 +491,26 @@ void DispatchChp(Model& m, const DhGroup& g) {
   auto& boiler = e.*g.Boiler;
   auto& storage = e.*g.Storage;
   auto& price = e.hourarray_system_price;
+  StoreBook book(m, g, chpHeat, MoveFrom::CheaperHour, g.Group3, storageCap);
+  const auto setHeat = [&](int hour, double value) {
+    chpHeat[hour] = value;
+    book.SeriesWritten(hour);
+  };
+  const auto setBoiler = [&](int hour, double value) {
+    boiler[hour] = value;
+    book.SeriesWritten(hour);
+  };
+  const auto heatPumpGivesWay = [&](int hour, double heat) {
+    HeatPumpGivesWay(m, g, hour, heat);
+    book.SeriesWritten(hour);
+  };
   for (int h = 1; h <= kHoursPerYear; ++h) {
     const double existing = chpEl[h];  // left by a paired step of this pass, else 0
     CalcHourPrice(m, h);
     const double need = e.MarketImportNeed;
     const double priceNow = e.MarketHourPrice;
     price[h] = priceNow;
+    book.PriceWritten(h);
     double d = ProducerAmount(m, h, bid, cap);
     if (existing + d > cap) d = cap - existing;
     if (g.Group3) {
@@ -328,12 +525,12 @@ void DispatchChp(Model& m, const DhGroup& g) {
     }
     if (existing + d < 0) d = -existing;
     if (effTh == 0 || effEl == 0) {
-      chpHeat[h] = 0;
+      setHeat(h, 0);
       if (exportLimitBinds && chpEl[h] > 0) e.hourarray_inmarket_price[h] = bid;
       continue;
     }
     const double heatNow = existing * effTh / effEl;
-    chpHeat[h] = heatNow;
+    setHeat(h, heatNow);
     double dq = d * effTh / effEl;
     if (heatNow + dq < 0) dq = -heatNow;
     double b = boiler[h];
@@ -341,52 +538,43 @@ void DispatchChp(Model& m, const DhGroup& g) {
       if (heatNow + dq > b) dq = b - heatNow;
       b -= dq;
     } else {
-      boiler[h] = 0;
-      g.UpdateStorage(m, h, h);
+      setBoiler(h, 0);
+      book.Update(h, h);
       if (storage[h] > storageCap) {
-        HeatPumpGivesWay(m, g, h, storage[h] - storageCap);
-        g.UpdateStorage(m, h, h);
+        heatPumpGivesWay(h, storage[h] - storageCap);
+        book.Update(h, h);
       }
-      boiler[h] = b;
+      setBoiler(h, b);
       if (heatNow + dq > b) {
         b = 0;
-        boiler[h] = 0;
-        g.UpdateStorage(m, h, h);
+        setBoiler(h, 0);
+        book.Update(h, h);
         // Reducing: the boilers cover what the storage cannot give.
         if (-dq > storage[h]) b = -dq - storage[h];
         if (storage[h] + dq > storageCap) {
           // Overflow: move CHP production here from a cheaper earlier hour.
           int from = 0;
           if (!g.Group3) {
-            from = FindHourToMoveProductionFrom(h, 1, dq, chpHeat.Raw(), price.Raw(), priceNow,
-                                                MoveFrom::CheaperHour, [&](int k) {
-                                                  g.UpdateStorage(m, k, k);
-                                                  return storage[k] < dq;
-                                                });
+            from = book.Search(h, 1, dq, priceNow);
           } else if (h > 1) {
-            from = FindHourToMoveProductionFrom(h, 2, dq, chpHeat.Raw(), price.Raw(), priceNow,
-                                                MoveFrom::CheaperHour, [&](int k) {
-                                                  if (storage[k - 1] == storageCap) return true;
-                                                  g.UpdateStorage(m, k, k);
-                                                  return storage[k] < dq;
-                                                });
+            from = book.Search(h, 2, dq, priceNow);
           }
           if (from != 0) {
-            chpHeat[from] -= dq;
+            setHeat(from, chpHeat[from] - dq);
             chpEl[from] = chpHeat[from] * effEl / effTh;
-            g.UpdateStorage(m, from, h);
+            book.Update(from, h);
           } else {
             dq = storageCap - storage[h];
           }
         }
         if (!g.Group3 && heatNow + dq < 0) {
-          HeatPumpGivesWay(m, g, h, -(heatNow + dq));
+          heatPumpGivesWay(h, -(heatNow + dq));
           dq = -heatNow;
         }
       } else {
         b -= dq;
-        boiler[h] = b;
-        g.UpdateStorage(m, h, h);
+        setBoiler(h, b);
+        book.Update(h, h);
         // The storage gives its content to the boilers' part.
         if (storage[h] + dq > b) {
           b = 0;
@@ -395,12 +583,15 @@ void DispatchChp(Model& m, const DhGroup& g) {
         }
       }
     }
-    boiler[h] = b;
+    setBoiler(h, b);
     d = dq * effEl / effTh;
     chpEl[h] = existing + d;
-    chpHeat[h] = effTh * chpEl[h] / effEl;
-    g.UpdateStorage(m, h, h);
-    if (g.Group3 && storage[h] > storageCap) storage[h] = storageCap;
+    setHeat(h, effTh * chpEl[h] / effEl);
+    book.Update(h, h);
+    if (g.Group3 && storage[h] > storageCap) {
+      storage[h] = storageCap;
+      book.ContentWritten(h);
+    }
     if (exportLimitBinds && chpEl[h] > 0) e.hourarray_inmarket_price[h] = bid;
   }
 }
@@ -507,6 +698,14 @@ constexpr ChpPartner kChp3WithElectrolyser3{&kGroup3,
                                             true};
 
 }  // namespace
+
+StoreSearchChoice::StoreSearchChoice(StoreSearch search) : before_(tStoreSearch) {
+  tStoreSearch = search;
+}
+
+StoreSearchChoice::~StoreSearchChoice() {
+  tStoreSearch = before_;
+}
 
 void UpdateHeatStorageGr2(Model& m, int hour) {
   UpdateGroup2Storage(m, hour, hour);

@@ -9,33 +9,46 @@ namespace zv {
 
 enum class MoveFrom { DearerHour, CheaperHour };
 
+// The choice among the hours a backward search visits, in the order it visits them: an hour is a
+// candidate when its unit output is at least `amount` and its price is above (DearerHour) or below
+// (CheaperHour) `priceNow`; of the candidates the dearest (cheapest) wins, the first visited (the later
+// hour) on equal prices. Best is 0 while there is none.
+struct MoveCandidates {
+  MoveFrom Direction;
+  double Amount;
+  double PriceNow;
+  int Best = 0;
+  double BestPrice = 0;
+
+  void Consider(int k, double output, double price) {
+    if (!(output >= Amount)) return;
+    if (Direction == MoveFrom::DearerHour) {
+      if (price > PriceNow && (Best == 0 || price > BestPrice)) {
+        Best = k;
+        BestPrice = price;
+      }
+    } else if (price < PriceNow && (Best == 0 || price < BestPrice)) {
+      Best = k;
+      BestPrice = price;
+    }
+  }
+};
+
 // Walks back from hour `from` to hour `last` (1 <= last <= from <= 8784). At each hour k, `stopAt(k)`
 // ends the walk before k is examined (the storage could not carry the moved amount through k). Otherwise
-// k is a candidate when its unit output is at least `amount` and its price is above (DearerHour) or below
-// (CheaperHour) `priceNow`; of the candidates the dearest (cheapest) wins, the later hour on equal prices.
-// Returns the hour found, or 0. The walk visits each hour at most once.
+// k is considered as a candidate (MoveCandidates). Returns the hour found, or 0. The walk visits each
+// hour at most once.
 template <class StopAt>
 int FindHourToMoveProductionFrom(int from, int last, double amount, std::span<const double> unitOutput,
                                  std::span<const double> hourPrice, double priceNow, MoveFrom direction,
                                  StopAt&& stopAt) {
-  int best = 0;
-  double bestPrice = 0;
+  MoveCandidates candidates{direction, amount, priceNow};
   for (int k = from; k >= last; --k) {
     if (stopAt(k)) break;
     const auto i = static_cast<std::size_t>(k - 1);
-    if (!(unitOutput[i] >= amount)) continue;
-    const double price = hourPrice[i];
-    if (direction == MoveFrom::DearerHour) {
-      if (price > priceNow && (best == 0 || price > bestPrice)) {
-        best = k;
-        bestPrice = price;
-      }
-    } else if (price < priceNow && (best == 0 || price < bestPrice)) {
-      best = k;
-      bestPrice = price;
-    }
+    candidates.Consider(k, unitOutput[i], hourPrice[i]);
   }
-  return best;
+  return candidates.Best;
 }
 
 }  // namespace zv

@@ -17,6 +17,24 @@ void CalcHourPrice(Model& m, int hour);
 void CalcRemainingBoilerHeat(Model& m, int hour);
 
 // District-heating units of groups 2 and 3 and the rock-bed steam storage.
+//
+// The backward searches of the heat-pump and CHP steps take the store content of every hour they walk
+// over as the balance gives it from the hour before. RecomputeEveryHour computes each one again, as the
+// rule reads; RecomputeChangedHours (the default) computes again only the hours whose content, series
+// or content before them the step has changed since it last computed them, and takes the others as
+// they stand: the same bits, since computing them again would give what they hold. The choice holds on
+// the thread while a StoreSearchChoice lives (the tests run the two side by side).
+enum class StoreSearch { RecomputeEveryHour, RecomputeChangedHours };
+class StoreSearchChoice {
+ public:
+  explicit StoreSearchChoice(StoreSearch search);
+  ~StoreSearchChoice();
+  StoreSearchChoice(const StoreSearchChoice&) = delete;
+  StoreSearchChoice& operator=(const StoreSearchChoice&) = delete;
+
+ private:
+  StoreSearch before_;
+};
 void UpdateHeatStorageGr2(Model& m, int hour);
 void UpdateHeatStorageGr3(Model& m, int hour);
 void DispatchElectricBoilerGr2(Model& m, int hour);

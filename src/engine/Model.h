@@ -27,14 +27,22 @@ struct Model {
   RunOptions run;                   // unsaved run options
   DerivedValues derived;            // values the input pages derive and the engine reads
   SummaryFigures summaries;         // figures of the input pages' summaries that no run recomputes
-  EngineState engine;               // the results of the last run
-  forms::Form form;                 // the main window TZorvaMainMenu as a control model
-  char delim = ' ';                 // column separator of the results text
-  bool FormLoading = false;         // true while the data set is being shown on the form
-  bool Busy = false;                // a run or graph command is at work; no second one starts meanwhile
+  // The engine state in pages of its own, re-initialised by ResetEngine, and the state itself.
+  EngineStateStore engineStore;
+  // The results of the last run.
+  EngineState& engine = engineStore.State();
+  forms::Form form;          // the main window TZorvaMainMenu as a control model
+  char delim = ' ';          // column separator of the results text
+  bool FormLoading = false;  // true while the data set is being shown on the form
+  bool Busy = false;         // a run or graph command is at work; no second one starts meanwhile
   // The whole-year quantities the graphs page plots, kept from the page's own run in the order of its
   // contents tables: a redraw reads these, never whatever a later run left in the engine.
   std::vector<THourlySeries> graphData;
 };
+
+// Every member of the engine state back to its initial value, as a fresh model holds it.
+inline void ResetEngine(Model& m) {
+  m.engineStore.Reset();
+}
 
 }  // namespace zv

@@ -510,7 +510,7 @@ std::string FormatElapsedTime(double seconds) {
 
 void RunSimulation(Model& m) {
   // A run starts from a fresh engine state and the derived values of its own data set.
-  ResetInPlace(m.engine);
+  ResetEngine(m);
   RunGuard guard(m);
   auto& in = m.input;
   auto& e = m.engine;

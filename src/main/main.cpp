@@ -1,4 +1,6 @@
-// The program zorvanelle: a batch command line runs headless, any other opens the window.
+// The program zorvanelle: a batch command line runs headless, any other opens the window. Built twice with
+// the window: "zorvanelle" without the window toolkit, which hands any command line without a batch mode
+// to "zorvanelle.window" next to it (ZV_WINDOW_PROGRAM), and that program itself (ZV_GUI).
 #include <string>
 #include <vector>
 
@@ -12,12 +14,16 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv, argv + argc);
   // Decided before any window object exists: a batch never needs a display.
   if (zv::IsHeadlessCommandLine(args)) return zv::ProgramMain(args);
-#ifdef ZV_GUI
+#if defined(ZV_GUI) || defined(ZV_WINDOW_PROGRAM)
   if (!zv::HasDisplay())
     return zv::NoWindow(
         "no batch mode on the command line, and no display to open the window on "
         "(DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are not set).");
+#endif
+#if defined(ZV_GUI)
   return zv::gui::WindowMain(argc, argv);
+#elif defined(ZV_WINDOW_PROGRAM)
+  return zv::StartWindowProgram(argv);
 #else
   return zv::ProgramMain(args);
 #endif

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppTestSupport.h"
@@ -23,10 +24,14 @@ struct ProgramRun {
   std::string Stderr;
 };
 
-// Runs `executable` with `arguments` in `currentFolder` under the C locale; stdout is discarded.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// Runs `executable` with `arguments` in `currentFolder` under the C locale, without a display unless
+// `environment` names one; stdout is discarded.
 inline ProgramRun RunProgram(const std::filesystem::path& executable,
                              const std::vector<std::string>& arguments,
-                             const std::filesystem::path& currentFolder) {
+                             const std::filesystem::path& currentFolder,
+                             const Environment& environment = {}) {
   const std::filesystem::path errors =
       currentFolder.parent_path() / (currentFolder.filename().string() + ".stderr");
   std::vector<std::string> argv = {executable.string()};
@@ -45,6 +50,7 @@ inline ProgramRun RunProgram(const std::filesystem::path& executable,
     setenv("LC_ALL", "C", 1);
     // No display: a command line without a batch mode must say so, never open a window.
     for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) unsetenv(display);
+    for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
     dup2(err, STDERR_FILENO);
     dup2(null, STDOUT_FILENO);
     execv(raw[0], raw.data());
@@ -68,8 +74,8 @@ class CliProgram {
       std::filesystem::create_directories(folder_.Path() / mode / "results");
     std::filesystem::create_directories(Current());
   }
-  ProgramRun Run(const std::vector<std::string>& arguments) const {
-    return RunProgram(folder_.Executable(), arguments, Current());
+  ProgramRun Run(const std::vector<std::string>& arguments, const Environment& environment = {}) const {
+    return RunProgram(folder_.Executable(), arguments, Current(), environment);
   }
   const std::filesystem::path& Path() const { return folder_.Path(); }
   std::filesystem::path Current() const { return folder_.Path() / "current"; }

@@ -44,6 +44,18 @@ TEST(CommandLine, WithoutABatchModeOrADisplayTheProgramSaysHowToRunABatch) {
   EXPECT_FALSE(fs::exists(program.Path() / "zorvanelle.ini"));  // only closing the window writes it
 }
 
+// The window is a program of its own next to the program, started in its place; a folder that lacks it
+// gets a message that names it, not a silent end.
+TEST(CommandLine, WithADisplayButNoWindowProgramTheProgramNamesWhatIsMissing) {
+  if (!fs::exists(fs::path(ZV_PROGRAM_DIR) / "zorvanelle.window"))
+    GTEST_SKIP() << "a build without the window";
+  CliProgram program;  // the program alone, without zorvanelle.window
+  const auto run = program.Run({}, {{"QT_QPA_PLATFORM", "offscreen"}});
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_NE(run.Stderr.find("the window's program "), std::string::npos) << run.Stderr;
+  EXPECT_NE(run.Stderr.find("/zorvanelle.window cannot be started"), std::string::npos) << run.Stderr;
+}
+
 TEST(CommandLine, ListModeWithoutAsciiOnlyLoads) {
   CliProgram program;
   program.PutDataSet(program.Mode("pflow") / "a.txt");
