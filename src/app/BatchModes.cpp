@@ -153,17 +153,23 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
   std::string prefix;
   // Without an output the data set stays open in the window, which reports a missing distribution and
   // goes on; a batch run to its end fails on it.
-  const MissingDistribution missing =
-      IsHeadlessCommandLine(args) ? MissingDistribution::Raise : MissingDistribution::Report;
+  const bool headless = IsHeadlessCommandLine(args);
+  const MissingDistribution missing = headless ? MissingDistribution::Raise : MissingDistribution::Report;
+  // A batch whose every output is a report run (-ascii, -asciihoff) loads as a list does: the report
+  // run computes every figure it prints from the data set and starts from a fresh engine state, so the
+  // load leaves the summaries' refresh and the engine state to it.
+  const bool reportsOnly = headless && GetSwitchValue(args, "-m").empty() &&
+                           GetSwitchValue(args, "-test").empty() && GetSwitchValue(args, "-online").empty();
+  const LoadOptions load{.Refresh = !reportsOnly, .Missing = missing};
   // Any file that is there, not a folder: a pipe or device of that name is refused by the load, not
   // passed over for a data set of the same name in the data folder.
   std::error_code ec;
   if (fs::exists(dataSet, ec) && !fs::is_directory(dataSet, ec)) {
-    LoadBatchDataSet(w, dataSet, {.Missing = missing});
+    LoadBatchDataSet(w, dataSet, load);
   } else {
     prefix = Join(w.DataSetFolder(), "").string();
     const std::string path = prefix + dataSet;
-    LoadBatchDataSet(w, path, {.Missing = missing});
+    LoadBatchDataSet(w, path, load);
     w.Caption = path;
   }
 

@@ -63,6 +63,7 @@ int ProgramMain(CommandLine args) {
     Program program(ExecutableFile());
     forms::StderrMessageSink messages;  // a batch never waits for a user
     program.m().form.Messages = &messages;
+    program.m().form.Shown = false;
     FormActivate(program.w(), args);
     return 0;
   } catch (const BatchError& error) {

@@ -1,6 +1,7 @@
 // The .xlsx reader: the archive through libzip, its XML parts through the pull reader XmlScanner.
 #include "app/XlsxWorkbook.h"
 
+#include <dlfcn.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 #include "app/XmlScanner.h"
 #include "dataset/CodePage.h"
@@ -21,6 +23,59 @@ namespace {
 
 constexpr std::size_t kReadChunk = 1u << 15;  // bytes per read from an archive entry
 constexpr std::size_t kMaxPartName = 0xFFFF;  // a zip archive's longest file name
+
+// libzip, loaded when the first workbook is opened: the batch program never reads one, and a process that
+// does not load libzip does not load the libraries it needs either (their loading and relocation cost a
+// batch process several milliseconds at every start).
+struct ZipLibrary {
+  decltype(&::zip_discard) zip_discard;
+  decltype(&::zip_error_fini) zip_error_fini;
+  decltype(&::zip_error_init_with_code) zip_error_init_with_code;
+  decltype(&::zip_error_strerror) zip_error_strerror;
+  decltype(&::zip_fclose) zip_fclose;
+  decltype(&::zip_file_strerror) zip_file_strerror;
+  decltype(&::zip_fopen_index) zip_fopen_index;
+  decltype(&::zip_fread) zip_fread;
+  decltype(&::zip_get_num_entries) zip_get_num_entries;
+  decltype(&::zip_name_locate) zip_name_locate;
+  decltype(&::zip_open) zip_open;
+  decltype(&::zip_stat_index) zip_stat_index;
+  decltype(&::zip_strerror) zip_strerror;
+};
+
+ZipLibrary LoadZipLibrary() {
+  void* handle = dlopen(ZV_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr)
+    throw XlsxError(std::string("the library " ZV_LIBZIP_SONAME " that reads workbooks cannot be loaded: ") +
+                    dlerror());
+  ZipLibrary library{};
+  const auto load = [handle](auto& function, const char* name) {
+    void* address = dlsym(handle, name);
+    if (address == nullptr)
+      throw XlsxError(std::string("the library " ZV_LIBZIP_SONAME " that reads workbooks has no ") + name);
+    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(address);
+  };
+  load(library.zip_discard, "zip_discard");
+  load(library.zip_error_fini, "zip_error_fini");
+  load(library.zip_error_init_with_code, "zip_error_init_with_code");
+  load(library.zip_error_strerror, "zip_error_strerror");
+  load(library.zip_fclose, "zip_fclose");
+  load(library.zip_file_strerror, "zip_file_strerror");
+  load(library.zip_fopen_index, "zip_fopen_index");
+  load(library.zip_fread, "zip_fread");
+  load(library.zip_get_num_entries, "zip_get_num_entries");
+  load(library.zip_name_locate, "zip_name_locate");
+  load(library.zip_open, "zip_open");
+  load(library.zip_stat_index, "zip_stat_index");
+  load(library.zip_strerror, "zip_strerror");
+  return library;  // the library stays loaded for the rest of the process
+}
+
+// Loaded once; a failed load is tried again at the next workbook.
+const ZipLibrary& Libzip() {
+  static const ZipLibrary library = LoadZipLibrary();
+  return library;
+}
 
 // A limit as the reason names it: whole megabytes, else bytes.
 std::string SizeText(std::uintmax_t bytes) {
@@ -138,9 +193,9 @@ bool LooksLikeOldWorkbook(const std::filesystem::path& file) {
 
 std::string ZipErrorText(int code) {
   zip_error_t error;
-  zip_error_init_with_code(&error, code);
-  std::string text = zip_error_strerror(&error);
-  zip_error_fini(&error);
+  Libzip().zip_error_init_with_code(&error, code);
+  std::string text = Libzip().zip_error_strerror(&error);
+  Libzip().zip_error_fini(&error);
   return text;
 }
 
@@ -152,28 +207,29 @@ struct XlsxWorkbook::Archive {
   std::uintmax_t Unpacked = 0;  // bytes of all parts read so far
 
   ~Archive() {
-    if (Zip != nullptr) zip_discard(Zip);
+    if (Zip != nullptr) Libzip().zip_discard(Zip);
   }
 
   // The unpacked bytes of a part, or nothing when the archive has no such part. Part names match
   // ignoring letter case, as the package format has them. The size is counted while reading.
   std::optional<std::string> Read(const std::string& part) {
-    const zip_int64_t index = zip_name_locate(Zip, part.c_str(), ZIP_FL_NOCASE);
+    const zip_int64_t index = Libzip().zip_name_locate(Zip, part.c_str(), ZIP_FL_NOCASE);
     if (index < 0) return std::nullopt;
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
-        zip_fopen_index(Zip, static_cast<zip_uint64_t>(index), 0), zip_fclose);
-    if (file == nullptr) throw XlsxError("part " + part + " cannot be unpacked: " + zip_strerror(Zip));
+        Libzip().zip_fopen_index(Zip, static_cast<zip_uint64_t>(index), 0), Libzip().zip_fclose);
+    if (file == nullptr)
+      throw XlsxError("part " + part + " cannot be unpacked: " + Libzip().zip_strerror(Zip));
     // The size the archive states serves only to reserve memory (never more than the limit allows); the
     // limit is checked on the bytes that actually come.
     std::string bytes;
     zip_stat_t stat;
-    if (zip_stat_index(Zip, static_cast<zip_uint64_t>(index), 0, &stat) == 0 &&
+    if (Libzip().zip_stat_index(Zip, static_cast<zip_uint64_t>(index), 0, &stat) == 0 &&
         (stat.valid & ZIP_STAT_SIZE) != 0)
       bytes.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(stat.size, Limits.MaxPartBytes)));
     char chunk[kReadChunk];
     for (;;) {
-      const zip_int64_t got = zip_fread(file.get(), chunk, sizeof chunk);
-      if (got < 0) throw XlsxError("part " + part + " is damaged: " + zip_file_strerror(file.get()));
+      const zip_int64_t got = Libzip().zip_fread(file.get(), chunk, sizeof chunk);
+      if (got < 0) throw XlsxError("part " + part + " is damaged: " + Libzip().zip_file_strerror(file.get()));
       if (got == 0) break;
       if (static_cast<std::size_t>(got) > Limits.MaxPartBytes - bytes.size())
         throw XlsxError("part " + part + " is larger than " + SizeText(Limits.MaxPartBytes));
@@ -247,14 +303,14 @@ XlsxWorkbook::XlsxWorkbook(const std::filesystem::path& file, const XlsxLimits& 
   if (size > limits.MaxFileBytes)
     throw XlsxError("the workbook is larger than " + SizeText(limits.MaxFileBytes));
   int code = 0;
-  archive_->Zip = zip_open(file.c_str(), ZIP_RDONLY, &code);
+  archive_->Zip = Libzip().zip_open(file.c_str(), ZIP_RDONLY, &code);
   if (archive_->Zip == nullptr) {
     if (code == ZIP_ER_NOZIP && LooksLikeOldWorkbook(file))
       throw XlsxError("the old .xls format cannot be read; save the workbook as .xlsx");
     if (code == ZIP_ER_NOZIP) throw XlsxError("the file is no .xlsx workbook (not a zip archive)");
     throw XlsxError("the archive is damaged: " + ZipErrorText(code));
   }
-  const zip_int64_t entries = zip_get_num_entries(archive_->Zip, 0);
+  const zip_int64_t entries = Libzip().zip_get_num_entries(archive_->Zip, 0);
   if (entries < 0 || static_cast<std::uint64_t>(entries) > limits.MaxEntries)
     throw XlsxError("the archive holds more than " + std::to_string(limits.MaxEntries) + " files");
 

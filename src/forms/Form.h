@@ -89,6 +89,9 @@ class Form {
   // Where message boxes go: the window shows them, a batch run prints them on stderr.
   MessageSink* Messages = nullptr;
   void ShowMessage(const std::string& text) const;
+  // Whether the form is ever shown: a batch run's form is not, and the hourly charts it refreshes keep no
+  // points (their values are still checked, so a batch stops where the window would).
+  bool Shown = true;
 
  private:
   void Register(std::unique_ptr<Control> control);

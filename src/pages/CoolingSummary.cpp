@@ -37,19 +37,17 @@ void DrawCoolingChart(Model& m) {
   auto& demand = m.form.Get<forms::Chart>("Chart4");
   auto& supply = m.form.Get<forms::Chart>("Chart5");
 
-  const double demandMax =
-      MaxOfSum(std::array{&e.hourarray_cooling_demand_gr1, &e.hourarray_cooling_demand_el,
-                          &e.hourarray_cooling_demand_gr2, &e.hourarray_cooling_demand_gr3,
-                          &e.hourarray_cooling_demand_chillers});
-  const double supplyMax =
-      MaxOfSum(std::array{&e.hourarray_cooling_el, &e.hourarray_cooling_supply_extra,
-                          &e.hourarray_cooling_heat_dhgr1, &e.hourarray_cooling_heat_dhgr2,
-                          &e.hourarray_cooling_heat_dhgr3, &e.hourarray_cooling_chillers_el});
+  const double demandMax = MaxOfSum(std::array{
+      &e.hourarray_cooling_demand_gr1, &e.hourarray_cooling_demand_el, &e.hourarray_cooling_demand_gr2,
+      &e.hourarray_cooling_demand_gr3, &e.hourarray_cooling_demand_chillers});
+  const double supplyMax = MaxOfSum(std::array{
+      &e.hourarray_cooling_el, &e.hourarray_cooling_supply_extra, &e.hourarray_cooling_heat_dhgr1,
+      &e.hourarray_cooling_heat_dhgr2, &e.hourarray_cooling_heat_dhgr3, &e.hourarray_cooling_chillers_el});
   std::vector<double> electricity(kHoursPerYear);
   for (std::size_t i = 0; i < electricity.size(); ++i)
     electricity[i] = e.hourarray_cooling_el.Raw()[i] + e.hourarray_cooling_chillers_el.Raw()[i];
 
-  CheckedChartFill fill;
+  CheckedChartFill fill(m.form.Shown);
   fill.Clear(demand.series("AreaSeries1"));
   fill.Add(demand.series("AreaSeries2"), 1, e.hourarray_cooling_demand_gr1.Raw());
   fill.Add(demand.series("AreaSeries3"), 1, e.hourarray_cooling_demand_gr2.Raw());

@@ -7,6 +7,11 @@ namespace zv {
 
 void CheckedChartFill::Add(forms::ChartSeries& series, int firstHour, std::span<const double> values) {
   Entry entry{&series, firstHour, {}};
+  if (!keepPoints_) {
+    for (double v : values) static_cast<void>(RoundToInt32(v));
+    entries_.push_back(std::move(entry));
+    return;
+  }
   entry.Values.reserve(values.size());
   for (double v : values) entry.Values.push_back(RoundToInt32(v));
   entries_.push_back(std::move(entry));

@@ -12,6 +12,9 @@ namespace zv {
 
 class CheckedChartFill {
  public:
+  // With keepPoints false every value is checked as below, and each series given is only emptied: the
+  // charts of a form nobody sees need no points.
+  explicit CheckedChartFill(bool keepPoints = true) : keepPoints_(keepPoints) {}
   // Rounds `values` (the hours firstHour, firstHour + 1, ...) to whole numbers, halves to the even
   // neighbour, for `series`; a value beyond the 32-bit range raises RangeCheckError and nothing is kept.
   void Add(forms::ChartSeries& series, int firstHour, std::span<const double> values);
@@ -27,6 +30,7 @@ class CheckedChartFill {
     std::vector<std::int32_t> Values;
   };
   std::vector<Entry> entries_;
+  bool keepPoints_;
 };
 
 }  // namespace zv

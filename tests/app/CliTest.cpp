@@ -120,6 +120,19 @@ TEST(CommandLine, SingleDataSetWritesEachOutputFromItsOwnRun) {
   EXPECT_EQ(ReadFileBytes(program.Current() / "o.txt").substr(0, 21), "hourarray_eldemand=\r\n");
 }
 
+// With reports as its only outputs the load leaves the summaries' refresh to the report runs, as a list
+// does; with an online file it refreshes them. Either way the reports are the same, byte for byte.
+TEST(CommandLine, SingleDataSetReportsAreTheSameWithAndWithoutTheLoadsRefresh) {
+  CliProgram program;
+  program.PutDataSet(program.Current() / "x.txt");
+  auto run = program.Run({"-i", "x.txt", "-ascii", "a1.txt", "-asciihoff", "a2.txt"});
+  ASSERT_EQ(run.ExitStatus, 0) << run.Stderr;
+  run = program.Run({"-i", "x.txt", "-ascii", "b1.txt", "-asciihoff", "b2.txt", "-online", "o.txt"});
+  ASSERT_EQ(run.ExitStatus, 0) << run.Stderr;
+  EXPECT_EQ(ReadFileBytes(program.Current() / "a1.txt"), ReadFileBytes(program.Current() / "b1.txt"));
+  EXPECT_EQ(ReadFileBytes(program.Current() / "a2.txt"), ReadFileBytes(program.Current() / "b2.txt"));
+}
+
 // The start-up data set has no transport or industry hydrogen: the files it names for them are not
 // needed, and a data set naming files that are not there runs as any other.
 TEST(CommandLine, DistributionsThatNoAmountNeedsAreNotRead) {

@@ -75,13 +75,30 @@ TEST(CoolingSummary, AValueBeyondTheDrawingRangeLeavesBothChartsAsTheyWere) {
   const std::vector<forms::ChartPoint> demandGr1 = ChartOf(f, "Chart4").series("AreaSeries2").Points;
   const double axis = ChartOf(f, "Chart4").LeftAxis.Maximum;
   auto& e = f.m().engine;
-  e.hourarray_cooling_demand_gr1.Fill(5);         // drawn before ...
+  e.hourarray_cooling_demand_gr1.Fill(5);           // drawn before ...
   e.hourarray_cooling_demand_chillers[100] = 1e12;  // ... the series that cannot be drawn
   EXPECT_THROW(DrawCoolingChart(f.m()), RangeCheckError);
   const std::vector<forms::ChartPoint>& after = ChartOf(f, "Chart4").series("AreaSeries2").Points;
   ASSERT_EQ(after.size(), demandGr1.size());
   for (std::size_t i = 0; i < after.size(); ++i) ASSERT_EQ(after[i].Y, demandGr1[i].Y);
   EXPECT_EQ(ChartOf(f, "Chart4").LeftAxis.Maximum, axis);
+}
+
+// A form nobody sees (a batch run's) gets the titles and axes but no points, and stops at a value beyond
+// the drawing range just as a shown one does.
+TEST(CoolingSummary, AFormNotShownKeepsNoPointsButChecksEveryValue) {
+  test::SummariesFixture f(false);
+  f.m().form.Shown = false;
+  RefreshCoolingSummary(f.m());
+  const forms::Chart& demand = ChartOf(f, "Chart4");
+  const forms::Chart& supply = ChartOf(f, "Chart5");
+  EXPECT_EQ(demand.Title, "Cooling Demand");
+  EXPECT_EQ(supply.series("AreaSeries11").Title, "Electricity");
+  EXPECT_FALSE(demand.LeftAxis.Automatic);
+  for (const forms::Chart* chart : {&demand, &supply})
+    for (const forms::ChartSeries& series : chart->Series) EXPECT_TRUE(series.Points.empty()) << series.Name;
+  f.m().engine.hourarray_cooling_demand_chillers[100] = 1e12;
+  EXPECT_THROW(DrawCoolingChart(f.m()), RangeCheckError);
 }
 
 TEST(CoolingSummary, NetDemandsAndElectricity) {
