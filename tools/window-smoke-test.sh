@@ -13,7 +13,7 @@ program=$(realpath "$1")
 output=$(realpath -m "$2")
 title="Zorvanelle 15.1: Startdata"
 
-for tool in xvfb-run xwininfo xwd xwdtopnm pnmtopng python3; do
+for tool in xvfb-run xdpyinfo xwininfo xwd xwdtopnm pnmtopng python3; do
   command -v "$tool" >/dev/null || { echo "missing $tool: run tools/install-build-deps.sh" >&2; exit 1; }
 done
 mkdir -p "$output"
@@ -138,6 +138,12 @@ PY
 cat >"$folder/run.sh" <<'SH'
 set -euo pipefail
 cd "$FOLDER"
+# The virtual X server answers first (on a loaded machine it may not yet): status 3 when it never does.
+for _ in $(seq 1 100); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || { echo "the virtual X server $DISPLAY does not answer" >&2; exit 3; }
 ./zorvanelle 2>"$FOLDER/stderr.txt" &
 pid=$!
 id=""
@@ -178,5 +184,11 @@ wait "$pid" || { echo "the program ended with status $?" >&2; cat "$FOLDER/stder
 echo "window \"$TITLE\" shown, screenshot $OUTPUT/zorvanelle-window.png, picker dialog opened and closed, closed cleanly"
 SH
 
-FOLDER="$folder" OUTPUT="$output" TITLE="$title" \
-  xvfb-run -a -s "-screen 0 1440x900x24" bash "$folder/run.sh"
+# A virtual X server that never answers is no fault of the program: one more is started then.
+for attempt in 1 2; do
+  status=0
+  FOLDER="$folder" OUTPUT="$output" TITLE="$title" \
+    xvfb-run -a -s "-screen 0 1440x900x24" bash "$folder/run.sh" || status=$?
+  [ "$status" -eq 3 ] && [ "$attempt" -eq 1 ] && continue
+  exit "$status"
+done
