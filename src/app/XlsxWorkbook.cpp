@@ -27,20 +27,18 @@ constexpr std::size_t kMaxPartName = 0xFFFF;  // a zip archive's longest file na
 // libzip, loaded when the first workbook is opened: the batch program never reads one, and a process that
 // does not load libzip does not load the libraries it needs either (their loading and relocation cost a
 // batch process several milliseconds at every start).
+// The functions of libzip the reader calls, each by its name.
+// clang-format off
+#define ZV_ZIP_FUNCTIONS(X)                                                                          \
+  X(zip_discard) X(zip_error_fini) X(zip_error_init_with_code) X(zip_error_strerror) X(zip_fclose) \
+  X(zip_file_strerror) X(zip_fopen_index) X(zip_fread) X(zip_get_num_entries) X(zip_name_locate)   \
+  X(zip_open) X(zip_stat_index) X(zip_strerror)
+// clang-format on
+
 struct ZipLibrary {
-  decltype(&::zip_discard) zip_discard;
-  decltype(&::zip_error_fini) zip_error_fini;
-  decltype(&::zip_error_init_with_code) zip_error_init_with_code;
-  decltype(&::zip_error_strerror) zip_error_strerror;
-  decltype(&::zip_fclose) zip_fclose;
-  decltype(&::zip_file_strerror) zip_file_strerror;
-  decltype(&::zip_fopen_index) zip_fopen_index;
-  decltype(&::zip_fread) zip_fread;
-  decltype(&::zip_get_num_entries) zip_get_num_entries;
-  decltype(&::zip_name_locate) zip_name_locate;
-  decltype(&::zip_open) zip_open;
-  decltype(&::zip_stat_index) zip_stat_index;
-  decltype(&::zip_strerror) zip_strerror;
+#define ZV_ZIP_MEMBER(name) decltype(&::name) name;
+  ZV_ZIP_FUNCTIONS(ZV_ZIP_MEMBER)
+#undef ZV_ZIP_MEMBER
 };
 
 ZipLibrary LoadZipLibrary() {
@@ -55,19 +53,9 @@ ZipLibrary LoadZipLibrary() {
       throw XlsxError(std::string("the library " ZV_LIBZIP_SONAME " that reads workbooks has no ") + name);
     function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(address);
   };
-  load(library.zip_discard, "zip_discard");
-  load(library.zip_error_fini, "zip_error_fini");
-  load(library.zip_error_init_with_code, "zip_error_init_with_code");
-  load(library.zip_error_strerror, "zip_error_strerror");
-  load(library.zip_fclose, "zip_fclose");
-  load(library.zip_file_strerror, "zip_file_strerror");
-  load(library.zip_fopen_index, "zip_fopen_index");
-  load(library.zip_fread, "zip_fread");
-  load(library.zip_get_num_entries, "zip_get_num_entries");
-  load(library.zip_name_locate, "zip_name_locate");
-  load(library.zip_open, "zip_open");
-  load(library.zip_stat_index, "zip_stat_index");
-  load(library.zip_strerror, "zip_strerror");
+#define ZV_ZIP_LOAD(name) load(library.name, #name);
+  ZV_ZIP_FUNCTIONS(ZV_ZIP_LOAD)
+#undef ZV_ZIP_LOAD
   return library;  // the library stays loaded for the rest of the process
 }
 
