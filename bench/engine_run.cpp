@@ -25,6 +25,18 @@ void BM_TechnicalRun(benchmark::State& state) {
 }
 BENCHMARK(BM_TechnicalRun)->Unit(benchmark::kMillisecond);
 
+// The engine state's reset after a technical run, as each data set of a list has it before its run.
+void BM_EngineResetAfterRun(benchmark::State& state) {
+  auto m = MakeDefaultModel();
+  for (auto _ : state) {
+    state.PauseTiming();
+    zv::RunSimulation(*m);
+    state.ResumeTiming();
+    zv::ResetEngine(*m);
+  }
+}
+BENCHMARK(BM_EngineResetAfterRun)->Unit(benchmark::kMicrosecond);
+
 // Flexible demands at about half their hourly maximum: the step-by-step placement at its busiest.
 void BM_TechnicalRunWithFlexibleDemand(benchmark::State& state) {
   auto m = MakeDefaultModel();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/BatchModes.h"
+#include "app/HeapPages.h"
 #include "app/Startup.h"
 #ifdef ZV_GUI
 #include "gui/WindowMain.h"
@@ -13,7 +14,10 @@
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv, argv + argc);
   // Decided before any window object exists: a batch never needs a display.
-  if (zv::IsHeadlessCommandLine(args)) return zv::ProgramMain(args);
+  if (zv::IsHeadlessCommandLine(args)) {
+    zv::PlaceHeapOnLargePages();
+    return zv::ProgramMain(args);
+  }
 #if defined(ZV_GUI) || defined(ZV_WINDOW_PROGRAM)
   if (!zv::HasDisplay())
     return zv::NoWindow(
