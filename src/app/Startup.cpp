@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "app/BatchModes.h"
 #include "app/Commands.h"
 #include "app/FileCommands.h"
 #include "app/Navigation.h"
@@ -72,8 +73,12 @@ void KeepStartupState(TZorvaMainMenu& w) {
 }
 
 void RestoreStartupState(TZorvaMainMenu& w, EngineAtRestore engine) {
-  if (!w.AfterStartup) return;
   Model& m = w.m;
+  if (!w.AfterStartup) {
+    // A batch of one data set keeps no copy: its one load finds the start-up state as start-up left it.
+    if (w.Activated && engine == EngineAtRestore::Reset) ResetEngine(m);
+    return;
+  }
   const StartupState& start = *w.AfterStartup;
   m.form.RestoreState(start.form);
   m.input = start.input;
@@ -118,7 +123,9 @@ void FormActivate(TZorvaMainMenu& w, CommandLine args) {
   UpdateUnitAndCurrencyCaptions(m);
   RefreshDerivedDisplaysAtStartup(m);
   RestrictionTxt(m.form, "");
-  KeepStartupState(w);
+  // Every load of a whole data set goes back to the start-up state first; a batch of one data set has a
+  // single load, right after this, and needs no copy of it.
+  if (!IsHeadlessCommandLine(args) || !IsSingleDataSetMode(args)) KeepStartupState(w);
   ExamineCommandLine(w, args);
 }
 

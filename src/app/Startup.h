@@ -35,7 +35,8 @@ enum class EngineAtRestore { Reset, LeftToTheNextRun };
 // Puts the model back into the state that start-up kept: the data set, the derived values and summaries
 // and every control, except the program's own settings that a load leaves as they are (the run options,
 // the output page's hour section and serial runs, the transport page's km view and the window's frame);
-// the engine state as `engine` says. Nothing to do before start-up.
+// the engine state as `engine` says. Nothing to do before start-up; a batch of one data set, which keeps
+// no copy (its one load follows start-up at once), has only the engine state reset as `engine` says.
 void RestoreStartupState(TZorvaMainMenu& w, EngineAtRestore engine = EngineAtRestore::Reset);
 
 // What the close says when the recent list cannot be written, before the error's text.
