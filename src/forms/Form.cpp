@@ -67,18 +67,18 @@ FormState Form::SaveState() const {
 
 FormState Form::SaveState(const std::function<bool(const Control&)>& which) const {
   FormState saved;
+  saved.form_ = this;
   for (const auto& control : controls_)
-    if (which(*control)) saved.controls_.push_back(Copy(*control));
+    if (which(*control)) {
+      saved.controls_.push_back(Copy(*control));
+      saved.originals_.push_back(control.get());
+    }
   return saved;
 }
 
 void Form::RestoreState(const FormState& saved) {
-  for (const auto& copy : saved.controls_) {
-    Control* control = Find(copy->Name());
-    if (control == nullptr || control->Kind() != copy->Kind())
-      throw MissingControl("Control " + copy->Name() + " is not the one saved");
-    Assign(*control, *copy);
-  }
+  if (saved.form_ != this) throw MissingControl("The saved state is of another form");
+  for (std::size_t i = 0; i < saved.controls_.size(); ++i) Assign(*saved.originals_[i], *saved.controls_[i]);
 }
 
 Control* Form::Find(std::string_view name) const {

@@ -22,7 +22,8 @@ class MissingControl : public std::logic_error {
 };
 
 // Copies of controls as they were when a form saved them: every property and handler, to be put back
-// later. Only the form that saved them restores them.
+// later. Only the form that saved them restores them (a form never drops a control, so the controls a
+// state was taken from are there as long as the form is).
 class FormState {
  public:
   // The saved copy of the control named `name`, of kind T; raises MissingControl when none was saved.
@@ -36,7 +37,9 @@ class FormState {
 
  private:
   friend class Form;
+  const class Form* form_ = nullptr;  // the form that saved the copies
   std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<Control*> originals_;  // the form's control of each copy
 };
 
 class Form {
@@ -83,7 +86,8 @@ class Form {
   FormState SaveState() const;
   FormState SaveState(const std::function<bool(const Control&)>& which) const;
   // Puts each saved control back as it was saved, its handlers included, without firing any event.
-  // Controls added after the save keep their state.
+  // Controls added after the save keep their state. A state saved by another form is refused
+  // (MissingControl).
   void RestoreState(const FormState& saved);
 
   // Where message boxes go: the window shows them, a batch run prints them on stderr.

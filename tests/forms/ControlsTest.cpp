@@ -158,6 +158,8 @@ TEST(Form, RestoresSavedStateWithoutFiringEvents) {
   EXPECT_EQ(later.Text(), "7");
   EXPECT_EQ(saved.Get<Edit>("Demand").Text(), "12");
   EXPECT_THROW(saved.Get<Label>("Status"), MissingControl);
+  Form other;
+  EXPECT_THROW(other.RestoreState(saved), MissingControl);
 
   // The handlers and the sibling links are the live ones.
   market.SetChecked(true);
