@@ -27,11 +27,34 @@ NumberFormat NumberFormatOfUserLocale() {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// A number's text on the stack: the distribution files and data sets hold hundreds of thousands of
+// numbers, each far shorter than this. Longer texts say so (Full()) and go the way of a std::string.
+class ShortText {
+ public:
+  static constexpr std::size_t kCapacity = 64;
+  void clear() { size_ = 0; }
+  ShortText& operator+=(char c) {
+    if (size_ < kCapacity) chars_[size_] = c;
+    ++size_;
+    return *this;
+  }
+  bool Full() const { return size_ > kCapacity; }
+  const char* data() const { return chars_.data(); }
+  std::size_t size() const { return size_; }
+
+ private:
+  std::array<char, kCapacity> chars_{};
+  std::size_t size_ = 0;
+};
 
 // Checks the shape of a number text (without the surrounding blanks) and writes its C form, with "."
 // as the separator, into `out`. Returns false when the text is no number.
-bool NormaliseNumberText(std::string_view text, char separator, std::string& out) {
+template <class Text>
+bool NormaliseNumberText(std::string_view text, char separator, Text& out) {
   out.clear();
   size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -93,9 +116,11 @@ std::string_view TrimBlanks(std::string_view text) {
 
 }  // namespace
 
-bool TryStrToFloat(std::string_view text, const NumberFormat& format, double& value) {
-  std::string normalised;
-  if (!NormaliseNumberText(TrimBlanks(text), format.DecimalSeparator, normalised)) return false;
+namespace {
+
+// The C form of a number text read with from_chars: the whole text must be taken, and the number finite.
+template <class Text>
+bool ConvertNormalised(const Text& normalised, double& value) {
   double parsed = 0;
   const char* first = normalised.data();
   const char* last = first + normalised.size();
@@ -106,6 +131,18 @@ bool TryStrToFloat(std::string_view text, const NumberFormat& format, double& va
   return true;
 }
 
+}  // namespace
+
+bool TryStrToFloat(std::string_view text, const NumberFormat& format, double& value) {
+  const std::string_view trimmed = TrimBlanks(text);
+  ShortText normalised;
+  if (!NormaliseNumberText(trimmed, format.DecimalSeparator, normalised)) return false;
+  if (!normalised.Full()) return ConvertNormalised(normalised, value);
+  std::string longer;
+  NormaliseNumberText(trimmed, format.DecimalSeparator, longer);
+  return ConvertNormalised(longer, value);
+}
+
 double StrToFloat(std::string_view text, const NumberFormat& format) {
   double value = 0;
   if (!TryStrToFloat(text, format, value)) throw ConversionError(std::string(text));
@@ -113,13 +150,26 @@ double StrToFloat(std::string_view text, const NumberFormat& format) {
 }
 
 double ParseDecimal(std::string_view text, const NumberFormat& format) {
-  std::string copy(text);
-  const size_t point = copy.find('.');
-  if (point != std::string::npos) copy[point] = format.DecimalSeparator;
-  const size_t comma = copy.find(',');
-  if (comma != std::string::npos) copy[comma] = format.DecimalSeparator;
+  // The first "." and the first "," both stand for the separator.
+  const auto withSeparator = [&](char* copy) {
+    const size_t point = text.find('.');
+    if (point != std::string_view::npos) copy[point] = format.DecimalSeparator;
+    const size_t comma = text.find(',');
+    if (comma != std::string_view::npos) copy[comma] = format.DecimalSeparator;
+  };
   double value = 0;
-  if (!TryStrToFloat(copy, format, value)) throw ConversionError(std::string(text));
+  bool read = false;
+  if (text.size() <= ShortText::kCapacity) {
+    std::array<char, ShortText::kCapacity> copy;
+    std::copy(text.begin(), text.end(), copy.begin());
+    withSeparator(copy.data());
+    read = TryStrToFloat(std::string_view(copy.data(), text.size()), format, value);
+  } else {
+    std::string copy(text);
+    withSeparator(copy.data());
+    read = TryStrToFloat(copy, format, value);
+  }
+  if (!read) throw ConversionError(std::string(text));
   return value;
 }
 
@@ -168,7 +218,8 @@ std::string FloatToStr(double value, const NumberFormat& format) {
 std::string FormatFixed(double value, int decimals, const NumberFormat& format) {
   if (!std::isfinite(value)) throw FloatingPointError("Invalid floating point operation");
   std::array<char, 400> buffer{};
-  auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+  auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
   std::string text(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
   if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
   if (decimals > 0) {
@@ -188,12 +239,15 @@ std::int64_t RoundToInt64(double value) {
 
 std::int32_t RoundToInt32(double value) {
   const std::int64_t rounded = RoundToInt64(value);
-  if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > std::numeric_limits<std::int32_t>::max())
+  if (rounded < std::numeric_limits<std::int32_t>::min() ||
+      rounded > std::numeric_limits<std::int32_t>::max())
     throw RangeCheckError();
   return static_cast<std::int32_t>(rounded);
 }
 
-std::string IntToStr(std::int64_t value) { return std::to_string(value); }
+std::string IntToStr(std::int64_t value) {
+  return std::to_string(value);
+}
 
 std::string FormatFloatPattern(double value, int decimals, const NumberFormat& format) {
   if (!std::isfinite(value)) throw FloatingPointError("Invalid floating point operation");
@@ -236,7 +290,9 @@ std::string FormatFloatPattern(double value, int decimals, const NumberFormat& f
   return out;
 }
 
-std::string FormatRoundedInteger(double value) { return IntToStr(RoundToInt64(value)); }
+std::string FormatRoundedInteger(double value) {
+  return IntToStr(RoundToInt64(value));
+}
 
 std::string FormatHundredths(double value, const NumberFormat& format) {
   return FloatToStr(static_cast<double>(RoundToInt64(value * 100)) / 100, format);

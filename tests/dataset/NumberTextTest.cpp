@@ -1,6 +1,8 @@
 // Number text: parsing and formatting with "." and "," as the decimal separator.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cmath>
 #include <limits>
 
@@ -92,6 +94,14 @@ TEST(ParseDecimal, EitherSeparatorInEitherLocale) {
     EXPECT_THROW(ParseDecimal("1.2.3", *format), ConversionError);
     EXPECT_THROW(ParseDecimal("1,000.5", *format), ConversionError);  // two separators
     EXPECT_THROW(ParseDecimal("", *format), ConversionError);
+    // Texts longer than numbers usually are (64 characters and more) read the same way.
+    for (const char separator : {'.', ','}) {
+      EXPECT_EQ(ParseDecimal("0" + std::string(1, separator) + std::string(80, '0') + "25", *format),
+                2.5e-81);
+      EXPECT_EQ(ParseDecimal(std::string(63, '0') + "7", *format), 7);
+      EXPECT_EQ(ParseDecimal(std::string(64, '0') + "7", *format), 7);
+      EXPECT_THROW(ParseDecimal(std::string(70, '1') + "x", *format), ConversionError);
+    }
   }
 }
 
