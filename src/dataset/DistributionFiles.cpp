@@ -109,7 +109,8 @@ const DistributionFiles::Content& DistributionFiles::Read(std::string_view fileN
   entry.Settled = SettledBefore(stamp.Changed, readAt);
   entry.Separator = format.DecimalSeparator;
   entry.Data = ParseDistributionText(bytes, format, shownPath);
-  entry.Bytes = std::move(bytes);
+  // A settled file is not read again while its stamp stays: its bytes are needed no more.
+  if (!entry.Settled) entry.Bytes = std::move(bytes);
   auto [slot, inserted] = cache_.insert_or_assign(*path, std::move(entry));
   return slot->second.Data;
 }

@@ -47,7 +47,7 @@ class DistributionFiles {
   struct Entry {
     Stamp OnDisk;
     bool Settled = false;  // the file had not changed for a second when its bytes were last read
-    std::string Bytes;     // as last read, to compare while not settled
+    std::string Bytes;     // as last read, kept only while not settled, to compare
     char Separator = '.';
     Content Data;
   };
