@@ -70,6 +70,13 @@ void UpdateGroup3Storage(Model& m, int first, int last) {
   }
 }
 
+// A series the balance of a group's store adds, and whether the market steps that keep a book of the
+// store (heat pumps, CHP) write it.
+struct AddedSeries {
+  THourlySeries EngineSeries::*Series;
+  bool WrittenByTheStep;
+};
+
 // The members of one district-heating group (the twins of groups 2 and 3 differ only in these).
 struct DhGroup {
   THourlySeries EngineSeries::*HpEl;
@@ -99,6 +106,8 @@ struct DhGroup {
   int TermEh;
   int TermEltEl;
   int TermChpEl;
+  std::array<AddedSeries, 9> Added;  // in the order of the balance
+  int AddedCount;
 };
 
 constexpr DhGroup kGroup2{&EngineSeries::hourarray_hp2_el,
@@ -127,7 +136,15 @@ constexpr DhGroup kGroup2{&EngineSeries::hourarray_hp2_el,
                           MarketNeedTermIndex(&EngineSeries::hourarray_hp2_el),
                           MarketNeedTermIndex(&EngineSeries::hourarray_eh2_heat),
                           MarketNeedTermIndex(&EngineSeries::hourarray_elt2_el),
-                          MarketNeedTermIndex(&EngineSeries::hourarray_chp2_el)};
+                          MarketNeedTermIndex(&EngineSeries::hourarray_chp2_el),
+                          {{{&EngineSeries::hourarray_solar2_heat, false},
+                            {&EngineSeries::hourarray_fixed_dh_supply_gr2, false},
+                            {&EngineSeries::hourarray_hp2_heat, true},
+                            {&EngineSeries::hourarray_elt2_heat, false},
+                            {&EngineSeries::hourarray_eh2_heat, false},
+                            {&EngineSeries::hourarray_chp2_heat, true},
+                            {&EngineSeries::hourarray_boiler2_heat, true}}},
+                          7};
 
 constexpr DhGroup kGroup3{&EngineSeries::hourarray_hp3_el,
                           &EngineSeries::hourarray_hp3_heat,
@@ -155,7 +172,17 @@ constexpr DhGroup kGroup3{&EngineSeries::hourarray_hp3_el,
                           MarketNeedTermIndex(&EngineSeries::hourarray_hp3_el),
                           MarketNeedTermIndex(&EngineSeries::hourarray_eh3_heat),
                           MarketNeedTermIndex(&EngineSeries::hourarray_elt3_el),
-                          MarketNeedTermIndex(&EngineSeries::hourarray_chp3_el)};
+                          MarketNeedTermIndex(&EngineSeries::hourarray_chp3_el),
+                          {{{&EngineSeries::hourarray_solar3_heat, false},
+                            {&EngineSeries::hourarray_fixed_dh_base_gr3, false},
+                            {&EngineSeries::hourarray_rsc_heat, false},
+                            {&EngineSeries::hourarray_hp3_heat, true},
+                            {&EngineSeries::hourarray_eh3_heat, false},
+                            {&EngineSeries::hourarray_elt3_heat, false},
+                            {&EngineSeries::hourarray_chp3_heat, true},
+                            {&EngineSeries::hourarray_boiler3_heat, true},
+                            {&EngineSeries::hourarray_chp3_min_heat, false}}},
+                          9};
 
 thread_local StoreSearch tStoreSearch = StoreSearch::RecomputeChangedHours;
 
@@ -272,28 +299,10 @@ class StoreBook {
   // The series the group's balance adds, in its order, but those that are zero in every hour and that
   // the step does not write (the unit series and the boilers are always taken).
   void FindAddedSeries() {
-    auto& e = m_.engine;
-    const auto add = [&](const THourlySeries& series, bool written) {
-      if (written || !HasOnlyZeroHours(series)) added_[addedCount_++] = series.Raw().data();
-    };
-    if (g_.Group3) {
-      add(e.hourarray_solar3_heat, false);
-      add(e.hourarray_fixed_dh_base_gr3, false);
-      add(e.hourarray_rsc_heat, false);
-      add(e.hourarray_hp3_heat, true);
-      add(e.hourarray_eh3_heat, false);
-      add(e.hourarray_elt3_heat, false);
-      add(e.hourarray_chp3_heat, true);
-      add(e.hourarray_boiler3_heat, true);
-      add(e.hourarray_chp3_min_heat, false);
-    } else {
-      add(e.hourarray_solar2_heat, false);
-      add(e.hourarray_fixed_dh_supply_gr2, false);
-      add(e.hourarray_hp2_heat, true);
-      add(e.hourarray_elt2_heat, false);
-      add(e.hourarray_eh2_heat, false);
-      add(e.hourarray_chp2_heat, true);
-      add(e.hourarray_boiler2_heat, true);
+    for (int k = 0; k < g_.AddedCount; ++k) {
+      const AddedSeries& added = g_.Added[static_cast<std::size_t>(k)];
+      const THourlySeries& series = m_.engine.*added.Series;
+      if (added.WrittenByTheStep || !HasOnlyZeroHours(series)) added_[addedCount_++] = series.Raw().data();
     }
   }
 
