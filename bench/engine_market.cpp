@@ -12,6 +12,7 @@
 #include "binding/FormTransfer.h"
 #include "engine/MarketPrice.h"
 #include "engine/MarketSteps.h"
+#include "engine/MarketStorageSteps.h"
 #include "engine/RunDriver.h"
 #include "engine_market/MarketStartupSystem.h"
 #include "results/ResultsText.h"
@@ -60,8 +61,10 @@ std::unique_ptr<zv::Model> MakeDistrictHeatingModel() {
 }
 
 void BM_MarketRunDistrictHeatingWithReport(benchmark::State& state) {
-  const zv::StoreSearchChoice search(state.range(0) == 1 ? zv::StoreSearch::RecomputeEveryHour
-                                                         : zv::StoreSearch::RecomputeChangedHours);
+  const bool plain = state.range(0) == 1;
+  const zv::StoreSearchChoice search(plain ? zv::StoreSearch::RecomputeEveryHour
+                                           : zv::StoreSearch::RecomputeChangedHours);
+  const zv::HydroYearsChoice years(plain ? zv::HydroYears::SimulateEach : zv::HydroYears::IdleTurbineOnce);
   auto m = MakeDistrictHeatingModel();
   std::vector<std::string> lines;
   for (auto _ : state) {

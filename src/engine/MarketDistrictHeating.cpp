@@ -70,6 +70,13 @@ void UpdateGroup3Storage(Model& m, int first, int last) {
   }
 }
 
+// A series the balance of a group's store adds, and whether the market steps that keep a book of the
+// store (heat pumps, CHP) write it.
+struct AddedSeries {
+  THourlySeries EngineSeries::*Series;
+  bool WrittenByTheStep;
+};
+
 // The members of one district-heating group (the twins of groups 2 and 3 differ only in these).
 struct DhGroup {
   THourlySeries EngineSeries::*HpEl;
@@ -99,6 +106,8 @@ struct DhGroup {
   int TermEh;
   int TermEltEl;
   int TermChpEl;
+  std::array<AddedSeries, 9> Added;  // in the order of the balance
+  int AddedCount;
 };
 
 constexpr DhGroup kGroup2{&EngineSeries::hourarray_hp2_el,
@@ -127,7 +136,15 @@ constexpr DhGroup kGroup2{&EngineSeries::hourarray_hp2_el,
                           MarketNeedTermIndex(&EngineSeries::hourarray_hp2_el),
                           MarketNeedTermIndex(&EngineSeries::hourarray_eh2_heat),
                           MarketNeedTermIndex(&EngineSeries::hourarray_elt2_el),
-                          MarketNeedTermIndex(&EngineSeries::hourarray_chp2_el)};
+                          MarketNeedTermIndex(&EngineSeries::hourarray_chp2_el),
+                          {{{&EngineSeries::hourarray_solar2_heat, false},
+                            {&EngineSeries::hourarray_fixed_dh_supply_gr2, false},
+                            {&EngineSeries::hourarray_hp2_heat, true},
+                            {&EngineSeries::hourarray_elt2_heat, false},
+                            {&EngineSeries::hourarray_eh2_heat, false},
+                            {&EngineSeries::hourarray_chp2_heat, true},
+                            {&EngineSeries::hourarray_boiler2_heat, true}}},
+                          7};
 
 constexpr DhGroup kGroup3{&EngineSeries::hourarray_hp3_el,
                           &EngineSeries::hourarray_hp3_heat,
@@ -155,7 +172,17 @@ constexpr DhGroup kGroup3{&EngineSeries::hourarray_hp3_el,
                           MarketNeedTermIndex(&EngineSeries::hourarray_hp3_el),
                           MarketNeedTermIndex(&EngineSeries::hourarray_eh3_heat),
                           MarketNeedTermIndex(&EngineSeries::hourarray_elt3_el),
-                          MarketNeedTermIndex(&EngineSeries::hourarray_chp3_el)};
+                          MarketNeedTermIndex(&EngineSeries::hourarray_chp3_el),
+                          {{{&EngineSeries::hourarray_solar3_heat, false},
+                            {&EngineSeries::hourarray_fixed_dh_base_gr3, false},
+                            {&EngineSeries::hourarray_rsc_heat, false},
+                            {&EngineSeries::hourarray_hp3_heat, true},
+                            {&EngineSeries::hourarray_eh3_heat, false},
+                            {&EngineSeries::hourarray_elt3_heat, false},
+                            {&EngineSeries::hourarray_chp3_heat, true},
+                            {&EngineSeries::hourarray_boiler3_heat, true},
+                            {&EngineSeries::hourarray_chp3_min_heat, false}}},
+                          9};
 
 thread_local StoreSearch tStoreSearch = StoreSearch::RecomputeChangedHours;
 
@@ -181,6 +208,7 @@ class StoreBook {
         full_(full),
         skipBooked_(tStoreSearch == StoreSearch::RecomputeChangedHours) {
     booked_.fill(false);
+    if (skipBooked_) FindAddedSeries();
   }
 
   // The balance of the hours first..last (first <= last), in order, each from the content of the hour
@@ -188,11 +216,13 @@ class StoreBook {
   void Update(int first, int last) {
     const auto i = static_cast<std::size_t>(last - 1);
     const auto before = std::bit_cast<std::uint64_t>(storage_[i]);
-    // The group's balance called directly, so that it is inlined here.
-    if (g_.Group3)
+    if (skipBooked_) {
+      BalanceWithoutZeroSeries(first, last);
+    } else if (g_.Group3) {  // the group's balance called directly, so that it is inlined here
       UpdateGroup3Storage(m_, first, last);
-    else
+    } else {
       UpdateGroup2Storage(m_, first, last);
+    }
     std::fill(booked_.begin() + first - 1, booked_.begin() + last, true);
     if (std::bit_cast<std::uint64_t>(storage_[i]) != before) booked_[Next(i)] = false;
     for (std::size_t b = BlockOf(first - 1); b <= BlockOf(i); ++b) blocks_[b].Known = false;
@@ -266,6 +296,42 @@ class StoreBook {
     double Price = 0;
   };
 
+  // The series the group's balance adds, in its order, but those that are zero in every hour and that
+  // the step does not write (the unit series and the boilers are always taken).
+  void FindAddedSeries() {
+    for (int k = 0; k < g_.AddedCount; ++k) {
+      const AddedSeries& added = g_.Added[static_cast<std::size_t>(k)];
+      const THourlySeries& series = m_.engine.*added.Series;
+      if (added.WrittenByTheStep || !HasOnlyZeroHours(series)) added_[addedCount_++] = series.Raw().data();
+    }
+  }
+
+  // The balance of the hours first..last, as UpdateGroup2Storage and UpdateGroup3Storage take it, with
+  // the series of zeros left out: adding +0 or -0 to a sum gives the sum unless the sum is -0, and a sum
+  // of the balance is -0 only when the content before the hour is -0 (x - y and x + y give -0 only from
+  // -0), so such an hour takes every series.
+  void BalanceWithoutZeroSeries(int first, int last) {
+    CheckHours(first, last);
+    const double cap = m_.input.*g_.StorageCap * 1000;  // MWh
+    const auto demand =
+        (g_.Group3 ? m_.engine.hourarray_dh_demand_gr3 : m_.engine.hourarray_dh_demand_gr2).Raw();
+    for (int h = first; h <= last; ++h) {
+      const auto i = static_cast<std::size_t>(h - 1);
+      double previous = storage_[h == 1 ? kHoursPerYear - 1 : i - 1];
+      if (h == kHoursPerYear && previous > cap) previous = cap;
+      if (std::bit_cast<std::uint64_t>(previous) == std::bit_cast<std::uint64_t>(-0.0)) {
+        if (g_.Group3)
+          UpdateGroup3Storage(m_, h, h);
+        else
+          UpdateGroup2Storage(m_, h, h);
+        continue;
+      }
+      double content = previous - demand[i];
+      for (int k = 0; k < addedCount_; ++k) content += added_[static_cast<std::size_t>(k)][i];
+      storage_[i] = content;
+    }
+  }
+
   // The hour whose balance starts from the content of hour index i (hour 1 follows hour 8784).
   static std::size_t Next(std::size_t i) { return i + 1 == kHoursPerYear ? 0 : i + 1; }
   static std::size_t BlockOf(std::size_t i) { return i / kBlock; }
@@ -326,6 +392,8 @@ class StoreBook {
   bool stopAfterFull_;
   double full_;
   bool skipBooked_;
+  std::array<const double*, 9> added_{};  // the series the balance adds, 0-based by hour
+  int addedCount_ = 0;
   std::array<bool, kHoursPerYear> booked_;
   std::array<Block, kBlocks> blocks_{};
 };

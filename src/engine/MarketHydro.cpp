@@ -1,6 +1,10 @@
 // Market dispatch of the hydro plant with its reservoir and pumping: a search for the threshold price at
 // which the reservoir ends the year at its target, with the result texts of the search.
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/CoreSteps.h"
@@ -11,6 +15,16 @@
 namespace zv {
 
 namespace {
+
+thread_local HydroYears tHydroYears = HydroYears::IdleTurbineOnce;
+
+// Operands of at most this magnitude, divided by at least its inverse, cannot overflow in the few
+// additions, subtractions and one division of an offer: the results stay below 2^1003.
+constexpr double kModest = 0x1p500;
+
+bool Modest(double value) {
+  return std::islessequal(std::fabs(value), kModest);  // a quiet comparison: a NaN is not modest
+}
 
 constexpr int kStages = 9;  // each stage refines the threshold step tenfold
 constexpr int kYearsPerStage = 199;
@@ -54,6 +68,9 @@ class HydroSearch {
     pumping_ = in_.input_hydro_pump_cap != 0 && in_.input_hydro_pump_eff != 0;
     const bool fixedLevels = m_.form.button("HydroPowerContentButton").Caption == "On";
     PriceEveryHourWithTechnicalOperation();
+    idleTurbine_ = years_ == HydroYears::IdleTurbineOnce && !pumping_ &&
+                   std::bit_cast<std::uint64_t>(in_.input_hydro_cap) == 0 &&
+                   HasOnlyPositiveZeroHours(e_.StorageSeriesCopy) && ModestOfferOperands();
 
     double threshold = 0;
     SimulatedYear last{};
@@ -115,6 +132,14 @@ class HydroSearch {
             break;
           }
         }
+      } else if (idleTurbine_ && Modest(thresholds.front()) && Modest(thresholds.back())) {
+        // Every year of the stage is the idle turbine's year (see IdleTurbineYear), so the bisection
+        // below would go all one way.
+        ending = IdleTurbineYear(startContent, thresholds[kYearsPerStage / 2]).endContent > target
+                     ? kYearsPerStage - 1
+                     : 0;
+        if (stage == kStages)
+          last = SimulateYear(startContent, thresholds[static_cast<std::size_t>(ending)], true);
       } else {
         // Without pumping a year depends on its threshold alone, and a lower threshold only produces more,
         // so the year that ends the stage is found by bisection.
@@ -138,6 +163,36 @@ class HydroSearch {
       threshold -= step;
     }
     return threshold;
+  }
+
+  // The year of a turbine that can only offer +0, taken at `threshold`, the bisection's first try, or
+  // as taken before from the same start content. Its offer in hour h is +0 + x limited to 0..+0, which
+  // is +0 for any number x, so every threshold gives this year. With the operands of the offers modest
+  // (ModestOfferOperands) and every threshold of the stage modest (they lie between its first and its
+  // last), no offer overflows at any of them; what an offer computes apart from the threshold is the
+  // same at every threshold, and done here.
+  SimulatedYear IdleTurbineYear(double startContent, double threshold) {
+    const auto start = std::bit_cast<std::uint64_t>(startContent);
+    if (!idleYear_ || idleYearStart_ != start) {
+      idleYear_ = SimulateYear(startContent, threshold, false);
+      idleYearStart_ = start;
+    }
+    return *idleYear_;
+  }
+
+  // Whether the operands of the turbine's offers other than the threshold are modest: every hour's
+  // external price and need, the slope of every hour whose price responds to the need, and the pump's
+  // price slots, which every year's pump bid divides (none is run without a pump, but the bid is
+  // still taken).
+  bool ModestOfferOperands() const {
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      if (!Modest(e_.hourarray_exmarket_price[h]) || !Modest(e_.StorageNeedOfHour[h])) return false;
+      if (elastic_ && !bids_.NoPriceResponse(h) &&
+          !std::isgreaterequal(e_.StorageSlopeOfHour[h], 1 / kModest))
+        return false;
+    }
+    const double mul = e_.HydroPump_price_mul;
+    return Modest(e_.HydroPump_price_add) && (mul == 0 || std::isgreaterequal(std::fabs(mul), 1 / kModest));
   }
 
   SimulatedYear SimulateYear(double startContent, double threshold, bool write) {
@@ -204,9 +259,22 @@ class HydroSearch {
   double lowest_ = 0;
   double capacity_ = 0;
   bool pumping_ = false;
+  const bool elastic_ = in_.input_depend_fac != 0;
+  const HydroYears years_ = tHydroYears;
+  bool idleTurbine_ = false;
+  std::optional<SimulatedYear> idleYear_;
+  std::uint64_t idleYearStart_ = 0;  // the bits of the idle year's start content
 };
 
 }  // namespace
+
+HydroYearsChoice::HydroYearsChoice(HydroYears years) : before_(tHydroYears) {
+  tHydroYears = years;
+}
+
+HydroYearsChoice::~HydroYearsChoice() {
+  tHydroYears = before_;
+}
 
 void SimulateHydroMarket(Model& m) {
   HydroSearch(m).Run();

@@ -22,7 +22,8 @@ void CalcRemainingBoilerHeat(Model& m, int hour);
 // over as the balance gives it from the hour before. RecomputeEveryHour computes each one again, as the
 // rule reads; RecomputeChangedHours (the default) computes again only the hours whose content, series
 // or content before them the step has changed since it last computed them, and takes the others as
-// they stand: the same bits, since computing them again would give what they hold. The choice holds on
+// they stand: the same bits, since computing them again would give what they hold; its balance leaves out
+// the added series that are zero in every hour, which change no sum. The choice holds on
 // the thread while a StoreSearchChoice lives (the tests run the two side by side).
 enum class StoreSearch { RecomputeEveryHour, RecomputeChangedHours };
 class StoreSearchChoice {

@@ -9,6 +9,23 @@ namespace zv {
 void CalculateCaesTool(Model& m);
 void DispatchCspStorage(Model& m);
 void SimulateHydroMarket(Model& m);
+// The hydro search tries some 70 thresholds per search. SimulateEach simulates every year it tries, as
+// the rule reads; IdleTurbineOnce (the default) simulates one year per start content where the turbine
+// can only offer +0 (capacity +0, no technical operation, no pump) and the operands of its offers are
+// far from overflow: every year the search tries is then that year, bit for bit, and raises no
+// floating-point flag that year did not. The choice holds on the thread while a HydroYearsChoice lives
+// (the tests run the two side by side).
+enum class HydroYears { SimulateEach, IdleTurbineOnce };
+class HydroYearsChoice {
+ public:
+  explicit HydroYearsChoice(HydroYears years);
+  ~HydroYearsChoice();
+  HydroYearsChoice(const HydroYearsChoice&) = delete;
+  HydroYearsChoice& operator=(const HydroYearsChoice&) = delete;
+
+ private:
+  HydroYears before_;
+};
 void DispatchElectricityStorage1(Model& m);
 void DispatchElectricityStorage2(Model& m);
 void DispatchTransportElectrolyser(Model& m);
