@@ -36,11 +36,22 @@ long HeapOnLargePagesKb() {
   return kb;
 }
 
+// How often the kernel had no large page to give where one was asked for.
+long LargePageFallbacks() {
+  std::ifstream counters("/proc/vmstat");
+  std::string name;
+  long count = 0;
+  while (counters >> name >> count)
+    if (name == "thp_fault_fallback") return count;
+  return 0;
+}
+
 // In a child process of its own, as the heap is the process's: 0 when the blocks kept their contents
-// and (where the system offers large pages) the heap they live in is on large pages.
+// and (where the system offers large pages, and had one to give) the heap they live in is on large pages.
 int ChildStatus() {
   const pid_t child = fork();
   if (child == 0) {
+    const long fallbacksBefore = LargePageFallbacks();
     PlaceHeapOnLargePages();
     // Some thousands of small blocks, as a batch run makes them, written and read back.
     std::vector<std::unique_ptr<char[]>> blocks;
@@ -50,7 +61,8 @@ int ChildStatus() {
     }
     for (int i = 0; i < 4000; ++i)
       if (blocks[static_cast<std::size_t>(i)][999] != static_cast<char>(i % 251)) _exit(2);
-    if (LargePagesOnOffer() && HeapOnLargePagesKb() < 2048) _exit(3);
+    const bool noneToGive = LargePageFallbacks() > fallbacksBefore;
+    if (LargePagesOnOffer() && !noneToGive && HeapOnLargePagesKb() < 2048) _exit(3);
     _exit(0);
   }
   int status = 0;
