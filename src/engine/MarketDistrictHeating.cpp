@@ -184,8 +184,6 @@ constexpr DhGroup kGroup3{&EngineSeries::hourarray_hp3_el,
                             {&EngineSeries::hourarray_chp3_min_heat, false}}},
                           9};
 
-thread_local StoreSearch tStoreSearch = StoreSearch::RecomputeChangedHours;
-
 // A group's store while a step works on it, with the step's backward search over it. An hour is booked
 // while its stored content is exactly what the balance gives from the content before it and the hour's
 // series as they stand: the step computed it, and has since changed neither that content before it nor
@@ -206,7 +204,7 @@ class StoreBook {
         direction_(direction),
         stopAfterFull_(stopAfterFull),
         full_(full),
-        skipBooked_(tStoreSearch == StoreSearch::RecomputeChangedHours) {
+        skipBooked_(ThreadChoice<StoreSearch>::Current() == StoreSearch::RecomputeChangedHours) {
     booked_.fill(false);
     if (skipBooked_) FindAddedSeries();
   }
@@ -767,12 +765,10 @@ constexpr ChpPartner kChp3WithElectrolyser3{&kGroup3,
 
 }  // namespace
 
-StoreSearchChoice::StoreSearchChoice(StoreSearch search) : before_(tStoreSearch) {
-  tStoreSearch = search;
-}
-
-StoreSearchChoice::~StoreSearchChoice() {
-  tStoreSearch = before_;
+template <>
+StoreSearch& ThreadChoice<StoreSearch>::Current() {
+  thread_local StoreSearch choice = StoreSearch::RecomputeChangedHours;
+  return choice;
 }
 
 void UpdateHeatStorageGr2(Model& m, int hour) {

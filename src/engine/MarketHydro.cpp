@@ -16,8 +16,6 @@ namespace zv {
 
 namespace {
 
-thread_local HydroYears tHydroYears = HydroYears::IdleTurbineOnce;
-
 // Operands of at most this magnitude, divided by at least its inverse, cannot overflow in the few
 // additions, subtractions and one division of an offer: the results stay below 2^1003.
 constexpr double kModest = 0x1p500;
@@ -260,7 +258,7 @@ class HydroSearch {
   double capacity_ = 0;
   bool pumping_ = false;
   const bool elastic_ = in_.input_depend_fac != 0;
-  const HydroYears years_ = tHydroYears;
+  const HydroYears years_ = ThreadChoice<HydroYears>::Current();
   bool idleTurbine_ = false;
   std::optional<SimulatedYear> idleYear_;
   std::uint64_t idleYearStart_ = 0;  // the bits of the idle year's start content
@@ -268,12 +266,10 @@ class HydroSearch {
 
 }  // namespace
 
-HydroYearsChoice::HydroYearsChoice(HydroYears years) : before_(tHydroYears) {
-  tHydroYears = years;
-}
-
-HydroYearsChoice::~HydroYearsChoice() {
-  tHydroYears = before_;
+template <>
+HydroYears& ThreadChoice<HydroYears>::Current() {
+  thread_local HydroYears choice = HydroYears::IdleTurbineOnce;
+  return choice;
 }
 
 void SimulateHydroMarket(Model& m) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Model.h"
+#include "engine/ThreadChoice.h"
 
 namespace zv {
 
@@ -26,16 +27,9 @@ void CalcRemainingBoilerHeat(Model& m, int hour);
 // the added series that are zero in every hour, which change no sum. The choice holds on
 // the thread while a StoreSearchChoice lives (the tests run the two side by side).
 enum class StoreSearch { RecomputeEveryHour, RecomputeChangedHours };
-class StoreSearchChoice {
- public:
-  explicit StoreSearchChoice(StoreSearch search);
-  ~StoreSearchChoice();
-  StoreSearchChoice(const StoreSearchChoice&) = delete;
-  StoreSearchChoice& operator=(const StoreSearchChoice&) = delete;
-
- private:
-  StoreSearch before_;
-};
+template <>
+StoreSearch& ThreadChoice<StoreSearch>::Current();
+using StoreSearchChoice = ThreadChoice<StoreSearch>;
 void UpdateHeatStorageGr2(Model& m, int hour);
 void UpdateHeatStorageGr3(Model& m, int hour);
 void DispatchElectricBoilerGr2(Model& m, int hour);

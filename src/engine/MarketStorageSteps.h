@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Model.h"
+#include "engine/ThreadChoice.h"
 
 namespace zv {
 
@@ -16,16 +17,9 @@ void SimulateHydroMarket(Model& m);
 // floating-point flag that year did not. The choice holds on the thread while a HydroYearsChoice lives
 // (the tests run the two side by side).
 enum class HydroYears { SimulateEach, IdleTurbineOnce };
-class HydroYearsChoice {
- public:
-  explicit HydroYearsChoice(HydroYears years);
-  ~HydroYearsChoice();
-  HydroYearsChoice(const HydroYearsChoice&) = delete;
-  HydroYearsChoice& operator=(const HydroYearsChoice&) = delete;
-
- private:
-  HydroYears before_;
-};
+template <>
+HydroYears& ThreadChoice<HydroYears>::Current();
+using HydroYearsChoice = ThreadChoice<HydroYears>;
 void DispatchElectricityStorage1(Model& m);
 void DispatchElectricityStorage2(Model& m);
 void DispatchTransportElectrolyser(Model& m);
