@@ -1,7 +1,6 @@
 // The .xlsx reader: the archive through libzip, its XML parts through the pull reader XmlScanner.
 #include "app/XlsxWorkbook.h"
 
-#include <dlfcn.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "app/SharedLibrary.h"
 #include "app/XmlScanner.h"
 #include "dataset/CodePage.h"
 
@@ -42,13 +42,13 @@ struct ZipLibrary {
 };
 
 ZipLibrary LoadZipLibrary() {
-  void* handle = dlopen(ZV_LIBZIP_SONAME, RTLD_NOW | RTLD_LOCAL);
+  std::string reason;
+  void* handle = OpenSharedLibrary(ZV_LIBZIP_SONAME, &reason);
   if (handle == nullptr)
-    throw XlsxError(std::string("the library " ZV_LIBZIP_SONAME " that reads workbooks cannot be loaded: ") +
-                    dlerror());
+    throw XlsxError("the library " ZV_LIBZIP_SONAME " that reads workbooks cannot be loaded: " + reason);
   ZipLibrary library{};
   const auto load = [handle](auto& function, const char* name) {
-    void* address = dlsym(handle, name);
+    void* address = SharedLibraryFunction(handle, name);
     if (address == nullptr)
       throw XlsxError(std::string("the library " ZV_LIBZIP_SONAME " that reads workbooks has no ") + name);
     function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(address);
