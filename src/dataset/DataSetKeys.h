@@ -7,14 +7,18 @@
 #include <string_view>
 
 #include "dataset/DataSetMember.h"
+#include "forms/TableText.h"
 
 namespace zv {
 
 // A key stands once in the file; one key stands twice, and its second line is marked Again.
 enum class KeyLine : std::uint8_t { First, Again };
 
+// The longest key line has 43 characters.
+using KeyText = TableText<48>;
+
 struct DataSetKey {
-  std::string_view Key;  // the whole key line: leading blank (17 keys) and trailing "=" included
+  KeyText Key;           // the whole key line: leading blank (17 keys) and trailing "=" included
   int Line;              // file line of the key; the value follows on Line + 1
   DataSetMember Member;
   KeyLine Occurrence = KeyLine::First;
@@ -28,7 +32,7 @@ std::span<const DataSetKey> DataSetKeys();
 
 // A key the reader recognises: the written keys (but "EmissionUnit="), plus second spellings of a few.
 struct ReaderKey {
-  std::string_view Key;
+  KeyText Key;
   DataSetMember Member;
   int Line;  // the line of the variable's key in the written layout
 };

@@ -8,13 +8,14 @@
 
 #include "dataset/DataSetFileFormat.h"
 #include "dataset/DataSetMember.h"
+#include "forms/TableText.h"
 #include "dataset/InputDataSet.h"
 #include "dataset/NumberText.h"
 
 namespace zv {
 
 struct OlderFormatLabel {
-  std::string_view Label;  // without the "=" of its label line (two labels carry an "=" of their own)
+  TableText<40> Label;     // without the "=" of its label line (two labels carry an "=" of their own)
   DataSetMember Member;    // a double or a text
 };
 

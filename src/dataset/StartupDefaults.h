@@ -9,6 +9,7 @@
 #include "dataset/InputDataSet.h"
 #include "dataset/RunOptions.h"
 #include "forms/Form.h"
+#include "forms/TableText.h"
 
 namespace zv {
 
@@ -17,7 +18,7 @@ namespace zv {
 struct StartupValue {
   DataSetMember Member;
   double Number = 0;
-  std::string_view Text;
+  TableText<40> Text;
 
   constexpr StartupValue(double InputDataSet::*m, double value) : Member(m), Number(value) {}
   constexpr StartupValue(std::int32_t InputDataSet::*m, std::int32_t value) : Member(m), Number(value) {}

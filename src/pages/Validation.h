@@ -10,6 +10,7 @@
 #include "dataset/NumberText.h"
 #include "engine/Model.h"
 #include "forms/Controls.h"
+#include "forms/TableText.h"
 
 namespace zv {
 
@@ -41,7 +42,7 @@ std::string_view ChangeHandlerName(ChangeHandler handler);
 // One field as one handler validates it: the edit's name and its limits.
 struct FieldLimit {
   ChangeHandler Handler;
-  std::string_view Field;
+  TableText<40> Field;
   double Min;
   double Max;
 };

@@ -22,7 +22,8 @@ inline void UseStartupProfiles(Model& m) {
   RunOptions run;
   SetDefaultInputData(*defaults, run, m.form);
   for (const DataSetKey& key : DataSetKeys()) {
-    const auto name = key.Key.substr(key.Key.find_first_not_of(' '));
+    const std::string_view text = key.Key;
+    const auto name = text.substr(text.find_first_not_of(' '));
     if (key.Member.Kind != ValueKind::Text || !(name.starts_with("Filnavn_") || name.starts_with("filnavn_")))
       continue;
     m.input.*key.Member.Text = (*defaults).*key.Member.Text;
