@@ -5,16 +5,17 @@
 
 #include "binding/MainForm.h"
 #include "forms/Chart.h"
+#include "forms/TableText.h"
 
 namespace zv {
 
 namespace {
 
 struct SummaryLabel {
-  std::string_view Name;
-  std::string_view Page;
+  TableText<40> Name;
+  TableText<56> Page;
   bool Visible;
-  std::string_view Caption;  // design-time caption
+  TableText<56> Caption;  // design-time caption
 };
 
 constexpr std::string_view kCentralPower = "Supply/Central Power Production";

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/EngineSeries.h"
+#include "forms/TableText.h"
 
 namespace zv {
 
@@ -27,7 +28,7 @@ struct Model;
 void ResetResultScalars(Model& m);
 
 struct ReportedSeries {
-  std::string_view Name;                   // the stem: hourarray_<Name>, stat_<Name>
+  TableText<48> Name;                      // the stem: hourarray_<Name>, stat_<Name>
   THourlySeries EngineSeries::*Series;     // never null
   TSeriesStatistics EngineSeries::*Stats;  // null for a series without a record
   unsigned Reset;                          // PassReset bits

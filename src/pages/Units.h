@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/Model.h"
+#include "forms/TableText.h"
 #include "pages/PageSteps.h"
 
 namespace zv {
@@ -52,9 +53,9 @@ enum class UnitCaption : std::uint8_t {
 };
 
 struct CaptionRow {
-  std::string_view Label;
+  TableText<48> Label;
   UnitCaption Caption;
-  std::string_view Page;  // where the label sits
+  TableText<56> Page;  // where the label sits
 };
 
 // The captions UpdateUnitLabels writes (197) and those UpdateCurrencyLabels writes besides the 28
