@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <filesystem>
+#include <future>
+#include <utility>
 #include <vector>
 
 #include "app/FileCommands.h"
@@ -86,32 +88,76 @@ bool RunsReportNext(ListWork work) {
          work == ListWork::HourlyOff;
 }
 
-void ListModeWork(TZorvaMainMenu& w, ListWork work, const fs::path& resultsFile) {
+// The results text of a work that RunsReportNext: its run's settings, then the run.
+std::vector<std::string> ReportWorkLines(TZorvaMainMenu& w, ListWork work) {
   switch (work) {
     case ListWork::PriceFlow:
       w.m.run.RunMode = 1;
-      RunResultsText(w, resultsFile);
-      break;
-    case ListWork::FixedExchange:
-      FixedExchangeWork(w, resultsFile);
       break;
     case ListWork::PriceLevels:
       w.m.run.RunMode = 3;
-      RunResultsText(w, resultsFile);
       break;
     case ListWork::HourlyOn:
       SetHourlySection(w, true);
-      RunResultsText(w, resultsFile);
       break;
     case ListWork::HourlyOff:
       SetHourlySection(w, false);
-      RunResultsText(w, resultsFile);
       break;
+    case ListWork::FixedExchange:
     case ListWork::SaveInPlace:
-      SaveFileExecute(w);
       break;
   }
+  std::vector<std::string> lines;
+  FindLines(w.m, lines);
+  return lines;
 }
+
+// The works that write more than a results file (data sets saved), in line.
+void SavingWork(TZorvaMainMenu& w, ListWork work, const fs::path& resultsFile) {
+  if (work == ListWork::FixedExchange)
+    FixedExchangeWork(w, resultsFile);
+  else if (work == ListWork::SaveInPlace)
+    SaveFileExecute(w);
+}
+
+// A list's results files are written one behind: while a file goes to disk (through a temporary that is
+// flushed and then renamed, which waits for the disk), the next data set loads and runs. A file is started
+// only when the one before it has landed, and a failed write ends the list with the error of its own data
+// set before a later data set has written anything: the files and the messages are those of a write in
+// line.
+class WriteBehind {
+ public:
+  WriteBehind() = default;
+  WriteBehind(const WriteBehind&) = delete;
+  WriteBehind& operator=(const WriteBehind&) = delete;
+  // No write outlives the list, whatever ends it.
+  ~WriteBehind() {
+    if (pending_.valid()) pending_.wait();
+  }
+
+  void Start(fs::path file, std::vector<std::string> lines, std::string dataSet) {
+    Finish();
+    if (lines.empty()) return;  // as WriteResultLines: no file for an empty text
+    dataSet_ = std::move(dataSet);
+    pending_ = std::async(std::launch::async, [file = std::move(file), lines = std::move(lines)] {
+      WriteTextLines(file, lines);
+    });
+  }
+
+  // Waits for the write under way; its failure is the BatchError of its data set.
+  void Finish() {
+    if (!pending_.valid()) return;
+    try {
+      pending_.get();
+    } catch (const ZorvaError& error) {
+      throw BatchError(error.what(), dataSet_);
+    }
+  }
+
+ private:
+  std::future<void> pending_;
+  std::string dataSet_;
+};
 
 void RunListMode(TZorvaMainMenu& w, const ListMode& mode, CommandLine args) {
   const int count = ListCount(args[2]);
@@ -128,20 +174,28 @@ void RunListMode(TZorvaMainMenu& w, const ListMode& mode, CommandLine args) {
   if (work && mode.Work != ListWork::SaveInPlace && !fs::is_directory(resultsFolder))
     throw ZorvaError("Results folder not found: " + resultsFolder.string());
 
+  const bool reports = work && RunsReportNext(mode.Work);
+  WriteBehind behind;
   for (int k = 1; k <= count; ++k) {
     const std::string& name = args[static_cast<std::size_t>(k) + 2];
     const fs::path dataSet = Join(folder, name);
+    const fs::path resultsFile = Join(resultsFolder, name + std::string(kResultsExtension));
     try {
       // Each data set loads over the state of a fresh program, as it would on its own.
-      LoadBatchDataSet(
-          w, dataSet,
-          {.Refresh = !(work && RunsReportNext(mode.Work)), .Missing = MissingDistribution::Raise});
+      LoadBatchDataSet(w, dataSet, {.Refresh = !reports, .Missing = MissingDistribution::Raise});
       w.Caption = dataSet.string();
-      if (work) ListModeWork(w, mode.Work, Join(resultsFolder, name + std::string(kResultsExtension)));
+      if (reports)
+        behind.Start(resultsFile, ReportWorkLines(w, mode.Work), dataSet.string());
+      else if (work)
+        SavingWork(w, mode.Work, resultsFile);
+    } catch (const BatchError&) {
+      throw;  // an earlier data set's write
     } catch (const ZorvaError& error) {
+      behind.Finish();  // an earlier data set's failed write is the first failure
       throw BatchError(error.what(), dataSet.string());
     }
   }
+  behind.Finish();
   w.TerminateRequested = true;
 }
 

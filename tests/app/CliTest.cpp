@@ -262,5 +262,29 @@ TEST(CommandLine, LaterFailureKeepsTheResultsOfTheDataSetsBeforeIt) {
   EXPECT_EQ(FileNames(program.Mode("spool") / "results"), Names{"a.txt.txt"});
 }
 
+// A list writes a data set's results file while the next data set runs; a write that fails still ends the
+// list at its own data set, with its message, before a later data set writes anything, also when the
+// later data set fails as well.
+TEST(CommandLine, FailedResultsWriteStopsTheListAtItsDataSet) {
+  for (const bool laterMissing : {false, true}) {
+    CliProgram program;
+    const fs::path spool = program.Mode("spool");
+    program.PutDataSet(spool / "a.txt");
+    if (!laterMissing) program.PutDataSet(spool / "b.txt");
+    program.PutDataSet(spool / "c.txt");
+    WriteFileBytes(spool / "results" / "a.txt.txt", "earlier results");
+    ::chmod((spool / "results" / "a.txt.txt").c_str(), 0444);
+    const auto run = program.Run({"-spoolhoff", "3", "a.txt", "b.txt", "c.txt", "-ascii", "x"});
+    EXPECT_EQ(run.ExitStatus, 1);
+    EXPECT_NE(run.Stderr.find("File is not writable: " + (spool / "results" / "a.txt.txt").string()),
+              std::string::npos)
+        << run.Stderr;
+    EXPECT_NE(run.Stderr.find("stopped at the data set " + (spool / "a.txt").string()), std::string::npos)
+        << run.Stderr;
+    EXPECT_EQ(ReadFileBytes(spool / "results" / "a.txt.txt"), "earlier results");
+    EXPECT_EQ(FileNames(spool / "results"), Names{"a.txt.txt"}) << laterMissing;
+  }
+}
+
 }  // namespace
 }  // namespace zv
