@@ -18,9 +18,13 @@ NumberFormat NumberFormatOfUserLocale() {
   NumberFormat format;
   locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
   if (user == static_cast<locale_t>(nullptr)) return format;
-  const char* radix = nl_langinfo_l(RADIXCHAR, user);
+  // Read while the user's locale is this thread's own: the C runtime linked into a program answers
+  // nl_langinfo_l with the C locale's separator, nl_langinfo under uselocale with the user's.
+  const locale_t previous = uselocale(user);
+  const char* radix = nl_langinfo(RADIXCHAR);
   if (radix != nullptr && (radix[0] == ',' || radix[0] == '.') && radix[1] == '\0')
     format.DecimalSeparator = radix[0];
+  uselocale(previous);
   freelocale(user);
   return format;
 }

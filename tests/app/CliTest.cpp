@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "CliSupport.h"
 
@@ -260,6 +261,31 @@ TEST(CommandLine, LaterFailureKeepsTheResultsOfTheDataSetsBeforeIt) {
             std::string::npos)
       << run.Stderr;
   EXPECT_EQ(FileNames(program.Mode("spool") / "results"), Names{"a.txt.txt"});
+}
+
+// The program itself takes the decimal separator of the user's locale (LC_ALL, LC_NUMERIC or LANG): a
+// report run under a locale with a decimal comma is the report under C with its points as commas. The
+// locale is made for the test in a folder of its own (LOCPATH); without the locale sources the test
+// is skipped.
+TEST(CommandLine, ReportTakesTheDecimalSeparatorOfTheUsersLocale) {
+  CliProgram program;
+  const fs::path locales = program.Path() / "locales";
+  fs::create_directories(locales);
+  const std::string make = "localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+  if (std::system(make.c_str()) != 0 || !fs::exists(locales / "de_DE.UTF-8"))
+    GTEST_SKIP() << "no locale with a decimal comma can be made here (localedef and the locales package)";
+  program.PutDataSet(program.Current() / "x.txt");
+  ASSERT_EQ(program.Run({"-i", "x.txt", "-asciihoff", "dot.txt"}).ExitStatus, 0);
+  const auto run = program.Run({"-i", "x.txt", "-asciihoff", "comma.txt"},
+                               {{"LOCPATH", locales.string()}, {"LC_ALL", "de_DE.UTF-8"}});
+  ASSERT_EQ(run.ExitStatus, 0) << run.Stderr;
+
+  const std::string dot = ReadFileBytes(program.Current() / "dot.txt");
+  std::string comma = ReadFileBytes(program.Current() / "comma.txt");
+  ASSERT_EQ(dot.find(','), std::string::npos);
+  ASSERT_NE(comma.find(','), std::string::npos);
+  std::replace(comma.begin(), comma.end(), ',', '.');
+  EXPECT_EQ(comma, dot);
 }
 
 // A list writes a data set's results file while the next data set runs; a write that fails still ends the
