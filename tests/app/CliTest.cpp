@@ -276,8 +276,14 @@ TEST(CommandLine, ReportTakesTheDecimalSeparatorOfTheUsersLocale) {
     GTEST_SKIP() << "no locale with a decimal comma can be made here (localedef and the locales package)";
   program.PutDataSet(program.Current() / "x.txt");
   ASSERT_EQ(program.Run({"-i", "x.txt", "-asciihoff", "dot.txt"}).ExitStatus, 0);
+  // The C library keeps the list of folders it built from LOCPATH to the end of the process; a build with
+  // the leak checker would count that as the program's leak.
+  const fs::path suppressions = program.Path() / "lsan-suppressions.txt";
+  WriteFileBytes(suppressions, "leak:__argz_add_sep\n");
   const auto run = program.Run({"-i", "x.txt", "-asciihoff", "comma.txt"},
-                               {{"LOCPATH", locales.string()}, {"LC_ALL", "de_DE.UTF-8"}});
+                               {{"LOCPATH", locales.string()},
+                                {"LC_ALL", "de_DE.UTF-8"},
+                                {"LSAN_OPTIONS", "suppressions=" + suppressions.string()}});
   ASSERT_EQ(run.ExitStatus, 0) << run.Stderr;
 
   const std::string dot = ReadFileBytes(program.Current() / "dot.txt");
