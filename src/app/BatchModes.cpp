@@ -209,12 +209,9 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
   // goes on; a batch run to its end fails on it.
   const bool headless = IsHeadlessCommandLine(args);
   const MissingDistribution missing = headless ? MissingDistribution::Raise : MissingDistribution::Report;
-  // A batch whose every output is a report run (-ascii, -asciihoff) loads as a list does: the report
-  // run computes every figure it prints from the data set and starts from a fresh engine state, so the
-  // load leaves the summaries' refresh and the engine state to it.
-  const bool reportsOnly = headless && GetSwitchValue(args, "-m").empty() &&
-                           GetSwitchValue(args, "-test").empty() && GetSwitchValue(args, "-online").empty();
-  const LoadOptions load{.Refresh = !reportsOnly, .Missing = missing};
+  // A batch whose every output is a report run loads as a list does: the load leaves the summaries'
+  // refresh and the engine state to the report runs.
+  const LoadOptions load{.Refresh = !IsReportOnlySingleDataSet(args), .Missing = missing};
   // Any file that is there, not a folder: a pipe or device of that name is refused by the load, not
   // passed over for a data set of the same name in the data folder.
   std::error_code ec;
@@ -281,6 +278,11 @@ bool IsHeadlessCommandLine(CommandLine args) {
   for (std::string_view output : {"-ascii", "-asciihoff", "-test", "-online"})
     if (!GetSwitchValue(args, output).empty()) return true;
   return false;
+}
+
+bool IsReportOnlySingleDataSet(CommandLine args) {
+  return IsHeadlessCommandLine(args) && IsSingleDataSetMode(args) && GetSwitchValue(args, "-m").empty() &&
+         GetSwitchValue(args, "-test").empty() && GetSwitchValue(args, "-online").empty();
 }
 
 void ExamineCommandLine(TZorvaMainMenu& w, CommandLine args) {

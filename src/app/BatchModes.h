@@ -56,6 +56,10 @@ bool IsSingleDataSetMode(CommandLine args);
 // True when the command line runs to its end and the program ends without a window: every list mode,
 // and "-i" with a value for "-ascii", "-asciihoff", "-test" or "-online".
 bool IsHeadlessCommandLine(CommandLine args);
+// True for a single data set whose every output is a report (-ascii, -asciihoff; no -m, -test or
+// -online): each report run computes every figure it prints from the data set, starting from a fresh
+// engine state, so neither the start-up data set's display nor the load need the summaries' refresh.
+bool IsReportOnlySingleDataSet(CommandLine args);
 
 // An error of a batch mode, with the data set that was being worked on when there was one.
 class BatchError : public ZorvaError {

@@ -116,12 +116,16 @@ void FormActivate(TZorvaMainMenu& w, CommandLine args) {
   const int node = tree != nullptr ? tree->Selected : -1;
   SetDefaultInputData(m.input, m.run, m.form);
   if (tree != nullptr) tree->Selected = node;
-  ShowInputDataOnForm(m);
+  // A batch of one data set with reports only loads its data set over the start-up values right after
+  // this and shows it; its report runs compute every figure from that data set. Nobody sees the start-up
+  // data set on the form or its summaries, so they are neither shown nor computed.
+  const bool shown = !IsReportOnlySingleDataSet(args);
+  if (shown) ShowInputDataOnForm(m);
   UpdateUnitAndCurrencyCaptions(m);
   SetCaptions(w, 1, m.input.DataSetName);
   m.FormLoading = false;
   UpdateUnitAndCurrencyCaptions(m);
-  RefreshDerivedDisplaysAtStartup(m);
+  if (shown) RefreshDerivedDisplaysAtStartup(m);
   RestrictionTxt(m.form, "");
   // Every load of a whole data set goes back to the start-up state first; a batch of one data set has a
   // single load, right after this, and needs no copy of it.

@@ -121,17 +121,50 @@ TEST(CommandLine, SingleDataSetWritesEachOutputFromItsOwnRun) {
   EXPECT_EQ(ReadFileBytes(program.Current() / "o.txt").substr(0, 21), "hourarray_eldemand=\r\n");
 }
 
-// With reports as its only outputs the load leaves the summaries' refresh to the report runs, as a list
-// does; with an online file it refreshes them. Either way the reports are the same, byte for byte.
+// The start-up data set with other values after some of its keys: wind, demand, CHP, heat pumps, a
+// heat store and waste, each shown on the input pages and in their summaries.
+void PutChangedDataSet(const CliProgram& program, const fs::path& target) {
+  program.PutDataSet(target);
+  const std::vector<std::pair<std::string, std::string>> changed = {
+      {"Input_el_demand_Twh=", "35"}, {"input_RES1_capacity=", "2500"}, {"input_cap_chp2_el=", "1500"},
+      {"input_cap_hp2_el=", "400"},   {"input_storage_gr2_cap=", "50"},  {"input_Waste1_Waste=", "3"}};
+  std::vector<std::string> lines = ReadTextLines(target);
+  int found = 0;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+    for (const auto& [key, value] : changed)
+      if (lines[i] == key) {
+        lines[i + 1] = value;
+        ++found;
+      }
+  ASSERT_EQ(found, static_cast<int>(changed.size()));
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  WriteFileBytes(target, text);
+}
+
+// With reports as its only outputs the program neither shows nor summarises the start-up data set and
+// the load leaves the summaries' refresh to the report runs, as a list does; with an online file it does
+// all of them. Either way the reports are the same, byte for byte, for the start-up data set and for one
+// that differs from it.
 TEST(CommandLine, SingleDataSetReportsAreTheSameWithAndWithoutTheLoadsRefresh) {
   CliProgram program;
   program.PutDataSet(program.Current() / "x.txt");
-  auto run = program.Run({"-i", "x.txt", "-ascii", "a1.txt", "-asciihoff", "a2.txt"});
-  ASSERT_EQ(run.ExitStatus, 0) << run.Stderr;
-  run = program.Run({"-i", "x.txt", "-ascii", "b1.txt", "-asciihoff", "b2.txt", "-online", "o.txt"});
-  ASSERT_EQ(run.ExitStatus, 0) << run.Stderr;
-  EXPECT_EQ(ReadFileBytes(program.Current() / "a1.txt"), ReadFileBytes(program.Current() / "b1.txt"));
-  EXPECT_EQ(ReadFileBytes(program.Current() / "a2.txt"), ReadFileBytes(program.Current() / "b2.txt"));
+  PutChangedDataSet(program, program.Current() / "y.txt");
+  for (const std::string name : {"x", "y"}) {
+    SCOPED_TRACE(name);
+    const std::string set = name + ".txt";
+    auto run = program.Run({"-i", set, "-ascii", name + "a1.txt", "-asciihoff", name + "a2.txt"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Stderr;
+    run = program.Run(
+        {"-i", set, "-ascii", name + "b1.txt", "-asciihoff", name + "b2.txt", "-online", name + "o.txt"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Stderr;
+    EXPECT_EQ(ReadFileBytes(program.Current() / (name + "a1.txt")),
+              ReadFileBytes(program.Current() / (name + "b1.txt")));
+    EXPECT_EQ(ReadFileBytes(program.Current() / (name + "a2.txt")),
+              ReadFileBytes(program.Current() / (name + "b2.txt")));
+  }
+  // The changed data set's report is its own.
+  EXPECT_NE(ReadFileBytes(program.Current() / "xa2.txt"), ReadFileBytes(program.Current() / "ya2.txt"));
 }
 
 // The start-up data set has no transport or industry hydrogen: the files it names for them are not
