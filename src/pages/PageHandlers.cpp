@@ -34,17 +34,21 @@ constexpr std::string_view kV2GCapacityField = "V2G_Cap_Charge";
 // variable's shown text holds what the data set holds.
 using ShownRowIndex = std::map<std::string_view, const BindingRow*, std::less<>>;
 
-ShownRowIndex IndexShownRows() {
-  ShownRowIndex index;
-  for (std::span<const BindingRow> table : AllBindingTables()) {
-    for (const BindingRow& row : table) {
-      if (row.Kind != BoundKind::Edit) continue;
-      if (row.Enc != Encoding::Number && row.Enc != Encoding::WasteMagnitude &&
-          row.Enc != Encoding::DependFactor)
-        continue;
-      index.emplace(row.Control, &row);
+// Built once: the binding tables are constant, so the index of their rows is too.
+const ShownRowIndex& IndexShownRows() {
+  static const ShownRowIndex index = [] {
+    ShownRowIndex rows;
+    for (std::span<const BindingRow> table : AllBindingTables()) {
+      for (const BindingRow& row : table) {
+        if (row.Kind != BoundKind::Edit) continue;
+        if (row.Enc != Encoding::Number && row.Enc != Encoding::WasteMagnitude &&
+            row.Enc != Encoding::DependFactor)
+          continue;
+        rows.emplace(row.Control, &row);
+      }
     }
-  }
+    return rows;
+  }();
   return index;
 }
 
@@ -310,7 +314,7 @@ std::shared_ptr<const WiredPages> ResolvePages(
     const std::vector<std::pair<std::string_view, ChangeHandler>>& served) {
   auto wired = std::make_shared<WiredPages>();
   wired->Context = std::move(context);
-  const ShownRowIndex shown = IndexShownRows();
+  const ShownRowIndex& shown = IndexShownRows();
   for (size_t h = 0; h < kChangeHandlerCount; ++h)
     wired->Groups[h] = ResolveGroup(m.form, static_cast<ChangeHandler>(h), shown);
   for (const ChangeHandlerRow& row : ChangeHandlerRows())
