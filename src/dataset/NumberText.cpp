@@ -153,7 +153,44 @@ double StrToFloat(std::string_view text, const NumberFormat& format) {
   return value;
 }
 
+namespace {
+
+// [-]digits with at most one "." or "," and at least one digit, as a file's values usually are: the
+// general rule would hand from_chars this very text with its separator as ".", so it is handed over
+// directly. False for any other form, and for a text from_chars does not take whole or that is not
+// finite, which the general rule then reads or refuses.
+bool ReadUsualDecimal(std::string_view text, double& value) {
+  if (text.empty() || text.size() > ShortText::kCapacity) return false;
+  std::array<char, ShortText::kCapacity> copy;
+  std::size_t i = 0;
+  if (text[0] == '-') copy[i++] = '-';
+  bool separatorSeen = false;
+  bool digitSeen = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      digitSeen = true;
+      copy[i] = c;
+    } else if ((c == '.' || c == ',') && !separatorSeen) {
+      separatorSeen = true;
+      copy[i] = '.';
+    } else {
+      return false;
+    }
+  }
+  if (!digitSeen) return false;
+  return ConvertNormalised(std::string_view(copy.data(), text.size()), value);
+}
+
+}  // namespace
+
 double ParseDecimal(std::string_view text, const NumberFormat& format) {
+  double value = 0;
+  if (ReadUsualDecimal(text, value)) return value;
+  return ParseDecimalByGeneralRule(text, format);
+}
+
+double ParseDecimalByGeneralRule(std::string_view text, const NumberFormat& format) {
   // The first "." and the first "," both stand for the separator.
   const auto withSeparator = [&](char* copy) {
     const size_t point = text.find('.');

@@ -24,6 +24,9 @@ bool TryStrToFloat(std::string_view text, const NumberFormat& format, double& va
 // Reading a number from a file: the first "." and the first "," each count as the decimal separator,
 // so 0.25 and 0,25 read alike in any locale; then the strict conversion.
 double ParseDecimal(std::string_view text, const NumberFormat& format);
+// The same reading by the general rule alone. ParseDecimal reads the usual form of a value in a file
+// ([-]digits with at most one "." or ",") straight away, with the same result; tests compare the two.
+double ParseDecimalByGeneralRule(std::string_view text, const NumberFormat& format);
 
 // The general float-to-text conversion: at most 15 significant digits, no trailing zeros, no grouping;
 // fixed notation for magnitudes from 0.00001 with at most 15 integer digits, else "1E-6", "2.5E20".

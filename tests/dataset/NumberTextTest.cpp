@@ -1,10 +1,14 @@
 // Number text: parsing and formatting with "." and "," as the decimal separator.
 #include <gtest/gtest.h>
 
-#include <string>
-
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "dataset/Errors.h"
 #include "dataset/NumberText.h"
@@ -83,6 +87,55 @@ TEST(StrToFloat, ErrorCarriesTheSystemsMessage) {
     FAIL();
   } catch (const ConversionError& e) {
     EXPECT_STREQ(e.what(), "'12a3' is not a valid floating point value");
+  }
+}
+
+// The reading of a file's value, by the usual form's shortcut and by the general rule alone: the same
+// bits, or the same refusal, for texts of the usual form (hourly values as programs write them, with
+// either separator) and for texts around it (signs, blanks, exponents, two separators, stray letters,
+// no digits, more than 64 characters).
+TEST(ParseDecimal, ShortcutAndGeneralRuleReadAlike) {
+  std::mt19937_64 random(20161231);
+  const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+  std::vector<std::string> texts = {"0", "-0", "7", ".5", "5.", "-.5", "-5,", ",", ".", "-", "+1", "1e5",
+                                    " 1", "1 ", "0,25", "1.2.3", "1,000.5", "", std::string(64, '9'),
+                                    std::string(65, '9'), std::string(64, '9') + ".5"};
+  char buffer[64];
+  for (int i = 0; i < 20000; ++i) {
+    // A value as a program writes it: some digits before and after the point, either separator.
+    const double value = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(pick(80)) - 60) *
+                         (pick(4) == 0 ? -1 : 1);
+    std::snprintf(buffer, sizeof buffer, "%.*f", static_cast<int>(pick(18)), value);
+    std::string text = buffer;
+    if (pick(2) == 0)
+      for (char& c : text)
+        if (c == '.') c = ',';
+    texts.push_back(text);
+    // And a text near that form: one character replaced by one of those the forms differ in.
+    std::string near = text;
+    near[pick(near.size())] = "+-.,eE x0"[pick(9)];
+    texts.push_back(near);
+  }
+  for (const NumberFormat* format : {&kPoint, &kComma}) {
+    for (const std::string& text : texts) {
+      SCOPED_TRACE("'" + text + "'");
+      double shortcut = 0;
+      double general = 0;
+      bool shortcutRead = true;
+      bool generalRead = true;
+      try {
+        shortcut = ParseDecimal(text, *format);
+      } catch (const ConversionError&) {
+        shortcutRead = false;
+      }
+      try {
+        general = ParseDecimalByGeneralRule(text, *format);
+      } catch (const ConversionError&) {
+        generalRead = false;
+      }
+      ASSERT_EQ(shortcutRead, generalRead);
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(shortcut), std::bit_cast<std::uint64_t>(general));
+    }
   }
 }
 
