@@ -23,9 +23,8 @@ std::string Lower(std::string_view text) {
 
 }  // namespace
 
-DistributionFiles::Content ParseDistributionText(std::string_view text, const NumberFormat& format,
-                                                 const std::string& pathForMessages) {
-  DistributionFiles::Content content;
+void ParseDistributionText(std::string_view text, const NumberFormat& format, const std::string& pathForMessages,
+                           DistributionFiles::Content& content) {
   auto values = content.Values.Raw();
   size_t hour = 0;
   size_t pos = 0;
@@ -53,7 +52,6 @@ DistributionFiles::Content ParseDistributionText(std::string_view text, const Nu
     values[hour] = ParseDecimal(line, format);
     ++hour;
   }
-  return content;
 }
 
 void DistributionFiles::SetFolder(std::filesystem::path folder) {
@@ -97,22 +95,23 @@ const DistributionFiles::Content& DistributionFiles::Read(std::string_view fileN
   auto it = cache_.find(*path);
   const bool sameStamp =
       it != cache_.end() && it->second.OnDisk == stamp && it->second.Separator == format.DecimalSeparator;
-  if (sameStamp && it->second.Settled) return it->second.Data;
+  if (sameStamp && it->second.Settled) return *it->second.Data;
   const auto readAt = std::chrono::system_clock::now();
   std::string bytes = ReadFileBytes(*path, kDistributionFileLimit);
   if (sameStamp && bytes == it->second.Bytes) {
     it->second.Settled = SettledBefore(stamp.Changed, readAt);
-    return it->second.Data;
+    return *it->second.Data;
   }
   Entry entry;
   entry.OnDisk = stamp;
   entry.Settled = SettledBefore(stamp.Changed, readAt);
   entry.Separator = format.DecimalSeparator;
-  entry.Data = ParseDistributionText(bytes, format, shownPath);
+  entry.Data = std::make_unique<Content>();
+  ParseDistributionText(bytes, format, shownPath, *entry.Data);
   // A settled file is not read again while its stamp stays: its bytes are needed no more.
   if (!entry.Settled) entry.Bytes = std::move(bytes);
   auto [slot, inserted] = cache_.insert_or_assign(*path, std::move(entry));
-  return slot->second.Data;
+  return *slot->second.Data;
 }
 
 void LoadDistributionFile(DistributionFiles& files, const NumberFormat& format, std::string_view fileName,

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,7 @@ class DistributionFiles {
     bool Settled = false;  // the file had not changed for a second when its bytes were last read
     std::string Bytes;     // as last read, kept only while not settled, to compare
     char Separator = '.';
-    Content Data;
+    std::unique_ptr<Content> Data;  // on the heap: a year of values is too large to move about
   };
   std::filesystem::path folder_;
   std::map<std::filesystem::path, Entry> cache_;
@@ -62,8 +63,8 @@ void LoadDistributionFile(DistributionFiles& files, const NumberFormat& format, 
                           THourlySeries& destination, std::vector<std::string>* units = nullptr,
                           std::vector<std::string>* comments = nullptr);
 
-// Parses the text of a distribution file (exposed for tests and tools).
-DistributionFiles::Content ParseDistributionText(std::string_view text, const NumberFormat& format,
-                                                 const std::string& pathForMessages);
+// Parses the text of a distribution file into a fresh `content` (exposed for tests and tools).
+void ParseDistributionText(std::string_view text, const NumberFormat& format, const std::string& pathForMessages,
+                           DistributionFiles::Content& content);
 
 }  // namespace zv

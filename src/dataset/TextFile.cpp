@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <random>
 
@@ -84,18 +83,23 @@ std::string ReadFileBytes(const fs::path& path, const FileSizeLimit& limit) {
   CheckRegular(status, path);
   if (static_cast<std::uintmax_t>(status.st_size) > limit.MaxBytes) RaiseTooLarge(path, limit);
 
+  // Read straight into the text, which has room for the file as it was opened and grows in steps of
+  // 64 kB while more comes.
+  constexpr std::size_t kStep = std::size_t{1} << 16;
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(status.st_size));
-  std::array<char, 1 << 16> chunk{};
+  std::size_t size = 0;
+  bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
   for (;;) {
-    const ssize_t got = ::read(file.Get(), chunk.data(), chunk.size());
+    if (size == bytes.size()) bytes.resize(size + kStep);
+    const ssize_t got = ::read(file.Get(), bytes.data() + size, bytes.size() - size);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) throw ZorvaError("I/O error reading " + path.string());
     if (got == 0) break;
     // A file that grows while it is read is held to the same limit.
-    if (bytes.size() + static_cast<std::uintmax_t>(got) > limit.MaxBytes) RaiseTooLarge(path, limit);
-    bytes.append(chunk.data(), static_cast<std::size_t>(got));
+    if (size + static_cast<std::uintmax_t>(got) > limit.MaxBytes) RaiseTooLarge(path, limit);
+    size += static_cast<std::size_t>(got);
   }
+  bytes.resize(size);
   return bytes;
 }
 
