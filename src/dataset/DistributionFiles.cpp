@@ -23,8 +23,8 @@ std::string Lower(std::string_view text) {
 
 }  // namespace
 
-void ParseDistributionText(std::string_view text, const NumberFormat& format, const std::string& pathForMessages,
-                           DistributionFiles::Content& content) {
+void ParseDistributionText(std::string_view text, const NumberFormat& format,
+                           const std::string& pathForMessages, DistributionFiles::Content& content) {
   auto values = content.Values.Raw();
   size_t hour = 0;
   size_t pos = 0;

@@ -64,7 +64,7 @@ void LoadDistributionFile(DistributionFiles& files, const NumberFormat& format, 
                           std::vector<std::string>* comments = nullptr);
 
 // Parses the text of a distribution file into a fresh `content` (exposed for tests and tools).
-void ParseDistributionText(std::string_view text, const NumberFormat& format, const std::string& pathForMessages,
-                           DistributionFiles::Content& content);
+void ParseDistributionText(std::string_view text, const NumberFormat& format,
+                           const std::string& pathForMessages, DistributionFiles::Content& content);
 
 }  // namespace zv

@@ -127,7 +127,7 @@ void PutChangedDataSet(const CliProgram& program, const fs::path& target) {
   program.PutDataSet(target);
   const std::vector<std::pair<std::string, std::string>> changed = {
       {"Input_el_demand_Twh=", "35"}, {"input_RES1_capacity=", "2500"}, {"input_cap_chp2_el=", "1500"},
-      {"input_cap_hp2_el=", "400"},   {"input_storage_gr2_cap=", "50"},  {"input_Waste1_Waste=", "3"}};
+      {"input_cap_hp2_el=", "400"},   {"input_storage_gr2_cap=", "50"}, {"input_Waste1_Waste=", "3"}};
   std::vector<std::string> lines = ReadTextLines(target);
   int found = 0;
   for (std::size_t i = 0; i + 1 < lines.size(); ++i)

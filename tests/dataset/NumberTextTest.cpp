@@ -97,9 +97,27 @@ TEST(StrToFloat, ErrorCarriesTheSystemsMessage) {
 TEST(ParseDecimal, ShortcutAndGeneralRuleReadAlike) {
   std::mt19937_64 random(20161231);
   const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
-  std::vector<std::string> texts = {"0", "-0", "7", ".5", "5.", "-.5", "-5,", ",", ".", "-", "+1", "1e5",
-                                    " 1", "1 ", "0,25", "1.2.3", "1,000.5", "", std::string(64, '9'),
-                                    std::string(65, '9'), std::string(64, '9') + ".5"};
+  std::vector<std::string> texts = {"0",
+                                    "-0",
+                                    "7",
+                                    ".5",
+                                    "5.",
+                                    "-.5",
+                                    "-5,",
+                                    ",",
+                                    ".",
+                                    "-",
+                                    "+1",
+                                    "1e5",
+                                    " 1",
+                                    "1 ",
+                                    "0,25",
+                                    "1.2.3",
+                                    "1,000.5",
+                                    "",
+                                    std::string(64, '9'),
+                                    std::string(65, '9'),
+                                    std::string(64, '9') + ".5"};
   char buffer[64];
   for (int i = 0; i < 20000; ++i) {
     // A value as a program writes it: some digits before and after the point, either separator.
