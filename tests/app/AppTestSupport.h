@@ -2,6 +2,9 @@
 // and a message recorder.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -71,5 +74,14 @@ class ProgramFolder {
  private:
   TempFolder temp_;
 };
+
+// A report written with a decimal comma is the report written with a decimal point, its points as
+// commas: the point report holds no comma, the comma report holds some, and they agree otherwise.
+inline void ExpectSameReportWithCommas(const std::string& dot, std::string comma) {
+  ASSERT_EQ(dot.find(','), std::string::npos);
+  ASSERT_NE(comma.find(','), std::string::npos);
+  std::replace(comma.begin(), comma.end(), ',', '.');
+  EXPECT_EQ(comma, dot);
+}
 
 }  // namespace zv::test

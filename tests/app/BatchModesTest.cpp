@@ -246,12 +246,8 @@ TEST_F(BatchModes, ReportNumbersUseTheUsersDecimalSeparator) {
   comma.m().fmt.DecimalSeparator = ',';
   comma.Start({"-i", "x.txt", "-asciihoff", "comma.txt"});
 
-  const std::string dot = ReadFileBytes(current.Path() / "dot.txt");
-  std::string commaText = ReadFileBytes(current.Path() / "comma.txt");
-  ASSERT_EQ(dot.find(','), std::string::npos);
-  ASSERT_NE(commaText.find(','), std::string::npos);
-  std::replace(commaText.begin(), commaText.end(), ',', '.');
-  EXPECT_EQ(commaText, dot);
+  test::ExpectSameReportWithCommas(ReadFileBytes(current.Path() / "dot.txt"),
+                                  ReadFileBytes(current.Path() / "comma.txt"));
 }
 
 }  // namespace

@@ -319,12 +319,8 @@ TEST(CommandLine, ReportTakesTheDecimalSeparatorOfTheUsersLocale) {
                                 {"LSAN_OPTIONS", "suppressions=" + suppressions.string()}});
   ASSERT_EQ(run.ExitStatus, 0) << run.Stderr;
 
-  const std::string dot = ReadFileBytes(program.Current() / "dot.txt");
-  std::string comma = ReadFileBytes(program.Current() / "comma.txt");
-  ASSERT_EQ(dot.find(','), std::string::npos);
-  ASSERT_NE(comma.find(','), std::string::npos);
-  std::replace(comma.begin(), comma.end(), ',', '.');
-  EXPECT_EQ(comma, dot);
+  test::ExpectSameReportWithCommas(ReadFileBytes(program.Current() / "dot.txt"),
+                                  ReadFileBytes(program.Current() / "comma.txt"));
 }
 
 // A list writes a data set's results file while the next data set runs; a write that fails still ends the
