@@ -247,7 +247,7 @@ TEST_F(BatchModes, ReportNumbersUseTheUsersDecimalSeparator) {
   comma.Start({"-i", "x.txt", "-asciihoff", "comma.txt"});
 
   test::ExpectSameReportWithCommas(ReadFileBytes(current.Path() / "dot.txt"),
-                                  ReadFileBytes(current.Path() / "comma.txt"));
+                                   ReadFileBytes(current.Path() / "comma.txt"));
 }
 
 }  // namespace
