@@ -149,11 +149,19 @@ void SetStatisticsRecord(const std::array<double, kMonths>& monthSums, double su
   record[16] = sum / 1000000.0;
 }
 
+template <>
+WrittenMarks& ThreadChoice<WrittenMarks>::Current() {
+  thread_local WrittenMarks choice = WrittenMarks::Used;
+  return choice;
+}
+
 bool HasOnlyZeroHours(const THourlySeries& series) {
+  if (series.HoldsItsInitialZeros()) return true;
   return FirstNonZeroBlock(series.Raw()) == kHoursPerYear;
 }
 
 bool HasOnlyPositiveZeroHours(const THourlySeries& series) {
+  if (series.HoldsItsInitialZeros()) return true;
   return FirstBlockWithBits(series.Raw(), ~std::uint64_t{0}) == kHoursPerYear;
 }
 

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 
 #include "dataset/NumberText.h"
+#include "dataset/ThreadChoice.h"
 
 namespace zv {
 
@@ -35,19 +37,47 @@ inline bool IsInZeroedStorage(const void* object) {
   return at >= tZeroedStorageInBuild.First && at < tZeroedStorageInBuild.End;
 }
 
+// Whether the marks of written arrays are used (the program) or every array counts as written (the plain
+// rule, kept beside it for the tests that run both): set for the thread while a WrittenMarksChoice lives.
+enum class WrittenMarks { Used, Ignored };
+template <>
+WrittenMarks& ThreadChoice<WrittenMarks>::Current();
+using WrittenMarksChoice = ThreadChoice<WrittenMarks>;
+
 // Fixed-size array indexed from 1, checked on every access (an index outside 1..N raises
-// "Range check error"). Raw() gives the N values 0-based for hot loops. A new array is all zeros.
+// "Range check error"). Raw() and View() give the N values 0-based for hot loops. A new array is all zeros.
+// `Written` is false while the array holds the +0 it was built with: every access that can change a
+// value (the non-const operator[] and Raw(), a Fill other than one of +0 over those zeros, an assignment
+// from a written array) sets it, and nothing but the engine's reset clears it: a step may still hold a
+// span of values it took before an assignment. So whether a series is +0 in every hour can be known
+// without reading it, and a reset need clear only the arrays written since the last one.
 template <std::size_t N>
-struct OneBasedArray {
+struct alignas(N * sizeof(double) % 64 == 0 ? 64 : alignof(double)) OneBasedArray {
   std::array<double, N> Values;
+  bool Written;
+  // Bytes after the mark, always 0: a year's series keeps whole cache lines of its own, and an array has
+  // no padding whose bytes a copy could carry from elsewhere.
+  std::array<unsigned char, (N * sizeof(double) % 64 == 0 ? 64 : sizeof(double)) - 1> Unused;
 
   OneBasedArray() noexcept {
-    if (!IsInZeroedStorage(this)) Values.fill(0);
+    if (!IsInZeroedStorage(this)) {
+      Values.fill(0);
+      Written = false;
+      Unused.fill(0);
+    }
+  }
+
+  OneBasedArray(const OneBasedArray&) = default;
+  OneBasedArray& operator=(const OneBasedArray& other) {
+    Values = other.Values;
+    Written = Written || other.Written;
+    return *this;
   }
 
   double& operator[](long i) {
     if (i < 1 || i > static_cast<long>(N)) [[unlikely]]
       ThrowIndexOutOfRange(i, 1, static_cast<long>(N));
+    Written = true;
     return Values[static_cast<std::size_t>(i - 1)];
   }
   double operator[](long i) const {
@@ -55,11 +85,33 @@ struct OneBasedArray {
       ThrowIndexOutOfRange(i, 1, static_cast<long>(N));
     return Values[static_cast<std::size_t>(i - 1)];
   }
-  std::span<double, N> Raw() { return Values; }
+  std::span<double, N> Raw() {
+    Written = true;
+    return Values;
+  }
   std::span<const double, N> Raw() const { return Values; }
-  void Fill(double value) { Values.fill(value); }
+  // The values read-only for hot loops: unlike the non-const Raw() it leaves the array's mark as it is.
+  std::span<const double, N> View() const { return Values; }
+  void Fill(double value) {
+    // +0 over the zeros the array was built with changes nothing. (The compiler cannot see that the
+    // constructor either set the mark or found it 0 in zeroed storage.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+    if (!Written && std::bit_cast<std::uint64_t>(value) == 0 &&
+        ThreadChoice<WrittenMarks>::Current() == WrittenMarks::Used)
+      return;
+#pragma GCC diagnostic pop
+    Written = true;
+    Values.fill(value);
+  }
+  // Every value +0, known from the mark without reading the values (false when the marks are ignored).
+  bool HoldsItsInitialZeros() const {
+    return !Written && ThreadChoice<WrittenMarks>::Current() == WrittenMarks::Used;
+  }
   static constexpr long Size() { return static_cast<long>(N); }
-  bool operator==(const OneBasedArray&) const = default;
+  bool operator==(const OneBasedArray& other) const {
+    return Values == other.Values;
+  }
 };
 
 using THourlySeries = OneBasedArray<kHoursPerYear>;  // MW (= MWh in the hour) or the quantity's unit

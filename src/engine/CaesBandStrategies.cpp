@@ -51,7 +51,7 @@ void CaesStrategy458(CaesCall& call, int strategy) {
     m.form.edit("CAES_hour_period").SetText("24");
   }
 
-  auto price = e.hourarray_exmarket_price.Raw();
+  auto price = e.hourarray_exmarket_price.View();
   auto average = e.StorageAveragePrice.Raw();
   if (strategy == 8) {
     // The period begins T hours before the hour (T may be any whole number of hours).
@@ -85,8 +85,8 @@ void CaesStrategy458(CaesCall& call, int strategy) {
   const ShortagePriceLimit limitPrice = StorageShortagePriceLimit(costMargin, roundTrip);
   const bool pumpCoversShortage = in.CaesStrategyNo > 0;
 
-  auto turbineLimit = e.hourarray_caes_turbine_limit.Raw();
-  auto pumpLimit = e.hourarray_caes_pump_limit.Raw();
+  auto turbineLimit = e.hourarray_caes_turbine_limit.View();
+  auto pumpLimit = e.hourarray_caes_pump_limit.View();
   auto turbine = e.hourarray_turbine_el.Raw();
   auto pump = e.hourarray_pump_el.Raw();
   auto content = e.hourarray_pumped_storage.Raw();

@@ -28,7 +28,7 @@ void CaesStrategy6(CaesCall& call) {
   const double ep = call.etaPump;
   const double et = call.etaTurbine;
 
-  auto price = e.hourarray_exmarket_price.Raw();
+  auto price = e.hourarray_exmarket_price.View();
   auto turbineLimit = e.hourarray_caes_turbine_limit.Raw();
   auto pumpLimit = e.hourarray_caes_pump_limit.Raw();
   auto turbine = e.hourarray_turbine_el.Raw();

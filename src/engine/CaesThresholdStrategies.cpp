@@ -22,8 +22,8 @@ constexpr int kMaxPricesTried = 100000;
 // energy into the content series; returns that total at hour 8784 (MWh).
 double ChargingPass(CaesCall& call, double threshold) {
   auto& e = call.m.engine;
-  auto price = e.hourarray_exmarket_price.Raw();
-  auto limit = e.hourarray_caes_pump_limit.Raw();
+  auto price = e.hourarray_exmarket_price.View();
+  auto limit = e.hourarray_caes_pump_limit.View();
   auto pump = e.hourarray_pump_el.Raw();
   auto cost = e.CaesCostHourly.Raw();
   auto total = e.hourarray_pumped_storage.Raw();
@@ -41,8 +41,8 @@ double ChargingPass(CaesCall& call, double threshold) {
 // total is the pass's total to the last bit.
 double ChargedEnergy(const CaesCall& call, double threshold) {
   const auto& e = call.m.engine;
-  auto price = e.hourarray_exmarket_price.Raw();
-  auto limit = e.hourarray_caes_pump_limit.Raw();
+  auto price = e.hourarray_exmarket_price.View();
+  auto limit = e.hourarray_caes_pump_limit.View();
   double stored = 0;
   for (std::size_t i = 0; i < price.size(); ++i)
     if (price[i] <= threshold) stored = stored + limit[i] * call.etaPump;
@@ -61,11 +61,11 @@ bool ChargingGrowsWithThreshold(const CaesCall& call) {
 void CaesOptimiseThresholds(CaesCall& call) {
   const auto& in = call.m.input;
   auto& e = call.m.engine;
-  auto price = e.hourarray_exmarket_price.Raw();
+  auto price = e.hourarray_exmarket_price.View();
 
   // Discharge at the maximum price; the content series holds the running total taken from the store.
   {
-    auto limit = e.hourarray_caes_turbine_limit.Raw();
+    auto limit = e.hourarray_caes_turbine_limit.View();
     auto turbine = e.hourarray_turbine_el.Raw();
     auto income = e.CaesIncomeHourly.Raw();
     auto total = e.hourarray_pumped_storage.Raw();
@@ -151,7 +151,7 @@ void CaesOptimiseThresholds(CaesCall& call) {
 
 void CaesLimitStorage(CaesCall& call) {
   auto& e = call.m.engine;
-  auto price = e.hourarray_exmarket_price.Raw();
+  auto price = e.hourarray_exmarket_price.View();
   auto pump = e.hourarray_pump_el.Raw();
   auto turbine = e.hourarray_turbine_el.Raw();
   auto content = e.hourarray_pumped_storage.Raw();

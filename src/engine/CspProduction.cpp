@@ -24,7 +24,7 @@ void CalcCSPProduction(Model& m) {
   const double ep = in.Input_CSP_Power_eff;
   const double turbineHeat = ep != 0 ? in.Input_CSP_Power_cap / ep : 0;  // MW of heat
   const double storeMax = in.Input_CSP_Storage_cap * 1000;               // MWh
-  auto solar = e.hourarray_csp_solar.Raw();
+  auto solar = e.hourarray_csp_solar.View();
   auto el = e.hourarray_csp_el.Raw();
   auto storage = e.hourarray_csp_storage.Raw();
   auto loss = e.hourarray_csp_loss.Raw();
@@ -74,8 +74,8 @@ void RegulateCSPStorage(Model& m) {
   if (ep == 0) return;
 
   auto need = e.Scratch.CspNeed.Raw();
-  auto import = e.hourarray_import.Raw();
-  auto exportSeries = e.hourarray_export.Raw();
+  auto import = e.hourarray_import.View();
+  auto exportSeries = e.hourarray_export.View();
   const double maxExport = MaxOfHours(e.hourarray_export);
   for (int i = 0; i < kHoursPerYear; ++i) need[i] = maxExport + import[i] - exportSeries[i];
   const double needMax = MaxOfHours(e.Scratch.CspNeed);
@@ -83,7 +83,7 @@ void RegulateCSPStorage(Model& m) {
   const double step = (needMax - needMin) / 1000;
   const double storeMax = in.Input_CSP_Storage_cap * 1000;
   const double lossShare = in.Input_CSP_Storage_eff / 100;
-  auto solar = e.hourarray_csp_solar.Raw();
+  auto solar = e.hourarray_csp_solar.View();
   auto el = e.hourarray_csp_el.Raw();
   auto storage = e.hourarray_csp_storage.Raw();
   auto loss = e.hourarray_csp_loss.Raw();

@@ -74,7 +74,7 @@ void CalcV2GTransportDemand(Model& m) {
   for (double& value : d.Raw())
     if (value < 0) value = 0;
   SpreadAnnualAmount(in.input_transport_TWh_V2G, d, e.hourarray_v2g_charge);
-  auto charge = e.hourarray_v2g_charge.Raw();
+  auto charge = e.hourarray_v2g_charge.View();
   auto driving = e.hourarray_transport_v2g.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) driving[i] = charge[i] * in.input_V2G_Eff_Charge;
 

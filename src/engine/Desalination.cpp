@@ -66,7 +66,7 @@ void CalcDesalinationDemand(Model& m) {
   auto& d = e.LoadedDistribution;
   LoadDistributionFor(m, in.Filnavn_Freshwater, {in.FreshWaterDemand}, d);
   SpreadAnnualAmount(in.FreshWaterDemand, d, e.hourarray_freshwater_demand);
-  auto demand = e.hourarray_freshwater_demand.Raw();
+  auto demand = e.hourarray_freshwater_demand.View();
 
   auto pumpEl = e.hourarray_freshwater_pump_el.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) pumpEl[i] = demand[i] * in.input_FreshWaterPumpEfficiency;
@@ -110,7 +110,7 @@ void CalcDesalinationDemand(Model& m) {
   }
   if (e.DesalinationMinCap > peakDemand) e.DesalinationMinCap = 1.001 * peakDemand;
 
-  auto output = e.hourarray_desal_water.Raw();
+  auto output = e.hourarray_desal_water.View();
   finalContent = std::max(finalContent, 0.0);
   auto storage = e.hourarray_freshwater_storage.Raw();
   double fresh = finalContent;  // MWh
@@ -171,7 +171,7 @@ void CalcFreshWaterStorage(Model& m) {
   auto& e = m.engine;
   const double capacity = std::max(in.input_DesalinationPlantCapacity, e.DesalinationMinCap);
   auto least = e.hourarray_freshwater_min_storage.Raw();
-  auto demand = e.hourarray_freshwater_demand.Raw();
+  auto demand = e.hourarray_freshwater_demand.View();
   // Element h: the least content at the end of hour h that still serves the following hours at `capacity`,
   // from the year's end backwards; step k takes the hour kHoursPerYear - k (1-based).
   double next = least[kHoursPerYear - 1];  // MWh
@@ -231,8 +231,8 @@ void Regulate(Model& m, bool balanced) {
   auto turbine = e.hourarray_brine_turbine_el.Raw();
   auto plant = e.hourarray_desal_plant_el.Raw();
   auto pump = e.hourarray_brine_pump_el.Raw();
-  auto demand = e.hourarray_freshwater_demand.Raw();
-  auto leastFresh = e.hourarray_freshwater_min_storage.Raw();
+  auto demand = e.hourarray_freshwater_demand.View();
+  auto leastFresh = e.hourarray_freshwater_min_storage.View();
   auto freshStorage = e.hourarray_freshwater_storage.Raw();
   auto brineStorage = e.hourarray_brine_storage.Raw();
   auto saltWater = e.hourarray_saltwater_demand.Raw();

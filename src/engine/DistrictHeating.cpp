@@ -227,9 +227,9 @@ void CalcThermalCapacities(Model& m) {
 
 void CalcDHGroup1Boilers(Model& m) {
   auto& e = m.engine;
-  auto demand = e.hourarray_dh_demand_gr1.Raw();
-  auto solar = e.hourarray_solar1_heat.Raw();
-  auto fixed = e.hourarray_cshp_heat_gr1.Raw();
+  auto demand = e.hourarray_dh_demand_gr1.View();
+  auto solar = e.hourarray_solar1_heat.View();
+  auto fixed = e.hourarray_cshp_heat_gr1.View();
   auto boiler = e.hourarray_boiler1_heat.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) boiler[i] = Clip(demand[i] - solar[i] - fixed[i]);
   CalcMonthlyStatistics(e.hourarray_boiler1_heat, e.stat_boiler1_heat);
@@ -299,8 +299,8 @@ void CalcChpAndHeatPumpElectricity(Model& m) {
   const double k2 = d.ThermalCapChp2 != 0 ? in.input_cap_chp2_el / d.ThermalCapChp2 : 0;
   const double k3 = d.ThermalCapChp3 != 0 ? in.input_cap_chp3_el / d.ThermalCapChp3 : 0;
   {
-    auto heat2 = e.hourarray_chp2_heat.Raw();
-    auto heat3 = e.hourarray_chp3_heat.Raw();
+    auto heat2 = e.hourarray_chp2_heat.View();
+    auto heat3 = e.hourarray_chp3_heat.View();
     auto el2 = e.hourarray_chp2_el.Raw();
     auto el3 = e.hourarray_chp3_el.Raw();
     for (int i = 0; i < kHoursPerYear; ++i) {
@@ -337,8 +337,8 @@ void CalcChpAndHeatPumpElectricity(Model& m) {
   auto chp = e.hourarray_chp_el.Raw();
   auto hp = e.hourarray_hp_el.Raw();
   auto demand = e.hourarray_eldemand.Raw();
-  auto hydro = e.hourarray_hydro_el_net.Raw();
-  auto nuclear = e.hourarray_nuclear_geo_el.Raw();
+  auto hydro = e.hourarray_hydro_el_net.View();
+  auto nuclear = e.hourarray_nuclear_geo_el.View();
   for (int i = 0; i < kHoursPerYear; ++i) {
     surplus[i] = res2[i] + res1[i] + res3[i] + res47[i] + csp[i] + cshp[i] + chp[i] - hp[i] - demand[i] +
                  hydro[i] + nuclear[i];
@@ -396,7 +396,7 @@ void DispatchElectricBoilersByPrice(Model& m) {
   if (priceThresholds) AdjustPriceForExchange(m);
   auto run = [&](DhGroup g) {
     if (g.elBoilerCap == 0) return;
-    auto price = e.hourarray_system_price.Raw();
+    auto price = e.hourarray_system_price.View();
     auto boiler = g.boilerHeat.Raw();
     auto hpHeat = g.hpHeat.Raw();
     auto hpEl = g.hpEl.Raw();

@@ -89,27 +89,27 @@ void DispatchPowerPlants(Model& m) {
   const CondensingStabilisationMinimum stabilisationMinimum(m);
 
   const NetDemandTerms netTerms(e);
-  auto price = e.hourarray_exmarket_price.Raw();
+  auto price = e.hourarray_exmarket_price.View();
   auto pp = e.hourarray_pp_el.Raw();
   auto pp2 = e.hourarray_pp2_el.Raw();
   auto exportFlag = e.hourarray_pp_export_flag.Raw();
   auto importFlag = e.hourarray_pp_import_flag.Raw();
   auto net = e.hourarray_el_net_demand.Raw();
-  auto hp = e.hourarray_hp_el.Raw();
-  auto pump = e.hourarray_pump_el.Raw();
-  auto pump2 = e.hourarray_pump2_el.Raw();
-  auto rockIn = e.hourarray_rock_in_el.Raw();
-  auto elt2 = e.hourarray_elt2_el.Raw();
-  auto elt3 = e.hourarray_elt3_el.Raw();
-  auto hydroNet = e.hourarray_hydro_el_net.Raw();
-  auto nuclearGeo = e.hourarray_nuclear_geo_el.Raw();
-  auto v2gCharge = e.hourarray_v2g_charge.Raw();
-  auto v2gDischarge = e.hourarray_v2g_discharge.Raw();
-  auto cshp = e.hourarray_cshp_el.Raw();
-  auto chp = e.hourarray_chp_el.Raw();
-  auto chp3 = e.hourarray_chp3_el.Raw();
-  auto turbine = e.hourarray_turbine_el.Raw();
-  auto turbine2 = e.hourarray_turbine2_el.Raw();
+  auto hp = e.hourarray_hp_el.View();
+  auto pump = e.hourarray_pump_el.View();
+  auto pump2 = e.hourarray_pump2_el.View();
+  auto rockIn = e.hourarray_rock_in_el.View();
+  auto elt2 = e.hourarray_elt2_el.View();
+  auto elt3 = e.hourarray_elt3_el.View();
+  auto hydroNet = e.hourarray_hydro_el_net.View();
+  auto nuclearGeo = e.hourarray_nuclear_geo_el.View();
+  auto v2gCharge = e.hourarray_v2g_charge.View();
+  auto v2gDischarge = e.hourarray_v2g_discharge.View();
+  auto cshp = e.hourarray_cshp_el.View();
+  auto chp = e.hourarray_chp_el.View();
+  auto chp3 = e.hourarray_chp3_el.View();
+  auto turbine = e.hourarray_turbine_el.View();
+  auto turbine2 = e.hourarray_turbine2_el.View();
 
   // One sweep computes the net demand and the dispatch from it, so the series are read once per hour
   // instead of once per pass. Within a block of hours the long sums come first, in loops without
@@ -201,28 +201,28 @@ void CalcExchangeFromNetDemand(Model& m) {
   auto exportSeries = e.hourarray_export.Raw();
   auto keol = e.hourarray_KEOL.Raw();
   auto eeol = e.hourarray_EEOL.Raw();
-  auto net = e.hourarray_el_net_demand.Raw();
-  auto hp = e.hourarray_hp_el.Raw();
-  auto eh2 = e.hourarray_eh2_heat.Raw();
-  auto eh3 = e.hourarray_eh3_heat.Raw();
-  auto pump = e.hourarray_pump_el.Raw();
-  auto pump2 = e.hourarray_pump2_el.Raw();
-  auto rockIn = e.hourarray_rock_in_el.Raw();
-  auto hydroPump = e.hourarray_hydro_pump.Raw();
-  auto elt2 = e.hourarray_elt2_el.Raw();
-  auto elt3 = e.hourarray_elt3_el.Raw();
-  auto v2gCharge = e.hourarray_v2g_charge.Raw();
-  auto v2gDischarge = e.hourarray_v2g_discharge.Raw();
-  auto cshp = e.hourarray_cshp_el.Raw();
-  auto chp = e.hourarray_chp_el.Raw();
-  auto pp = e.hourarray_pp_el.Raw();
-  auto pp2 = e.hourarray_pp2_el.Raw();
-  auto hydro = e.hourarray_hydro_el.Raw();
-  auto nuclearGeo = e.hourarray_nuclear_geo_el.Raw();
-  auto turbine = e.hourarray_turbine_el.Raw();
-  auto turbine2 = e.hourarray_turbine2_el.Raw();
-  auto wishExport = e.hourarray_wish_export.Raw();
-  auto wishImport = e.hourarray_wish_import.Raw();
+  auto net = e.hourarray_el_net_demand.View();
+  auto hp = e.hourarray_hp_el.View();
+  auto eh2 = e.hourarray_eh2_heat.View();
+  auto eh3 = e.hourarray_eh3_heat.View();
+  auto pump = e.hourarray_pump_el.View();
+  auto pump2 = e.hourarray_pump2_el.View();
+  auto rockIn = e.hourarray_rock_in_el.View();
+  auto hydroPump = e.hourarray_hydro_pump.View();
+  auto elt2 = e.hourarray_elt2_el.View();
+  auto elt3 = e.hourarray_elt3_el.View();
+  auto v2gCharge = e.hourarray_v2g_charge.View();
+  auto v2gDischarge = e.hourarray_v2g_discharge.View();
+  auto cshp = e.hourarray_cshp_el.View();
+  auto chp = e.hourarray_chp_el.View();
+  auto pp = e.hourarray_pp_el.View();
+  auto pp2 = e.hourarray_pp2_el.View();
+  auto hydro = e.hourarray_hydro_el.View();
+  auto nuclearGeo = e.hourarray_nuclear_geo_el.View();
+  auto turbine = e.hourarray_turbine_el.View();
+  auto turbine2 = e.hourarray_turbine2_el.View();
+  auto wishExport = e.hourarray_wish_export.View();
+  auto wishImport = e.hourarray_wish_import.View();
   // The results are none of the series they are made of: told so, the compiler takes two hours at once.
 #pragma GCC ivdep
   for (int i = 0; i < kHoursPerYear; ++i) {
@@ -247,9 +247,9 @@ void AdjustPriceForExchange(Model& m) {
   auto& e = m.engine;
   const double factor = in.input_import_bottleneck_addprice_factor;
   auto systemPrice = e.hourarray_system_price.Raw();
-  auto price = e.hourarray_exmarket_price.Raw();
-  auto import = e.hourarray_import.Raw();
-  auto exportSeries = e.hourarray_export.Raw();
+  auto price = e.hourarray_exmarket_price.View();
+  auto import = e.hourarray_import.View();
+  auto exportSeries = e.hourarray_export.View();
   for (int i = 0; i < kHoursPerYear; ++i) {
     const double P = price[i];
     double value = P;

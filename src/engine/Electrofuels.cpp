@@ -37,8 +37,8 @@ SynthesisFlows RouteFlows(double gridGas, double gasEff, double liquid, double l
 void FinishSynthesisRoute(Model& m, const THourlySeries& routeGridGas, TSeriesStatistics& routeRecord) {
   auto& e = m.engine;
   CalcLiquidFuelDemand(m);
-  auto a = e.hourarray_gasgrid_synthesis_a.Raw();
-  auto b = e.hourarray_gasgrid_synthesis_b.Raw();
+  auto a = e.hourarray_gasgrid_synthesis_a.View();
+  auto b = e.hourarray_gasgrid_synthesis_b.View();
   auto sum = e.hourarray_gasgrid_synhygas.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) sum[i] = a[i] + b[i];
   CalcMonthlyStatisticsOf(

@@ -105,8 +105,8 @@ void RegulateFlexibleElectrolyser(Model& m, FlexibleElectrolyser x, Demand deman
   auto el = x.el.Raw();
   const auto [excessSum, plantSum] = AnnualSumsTWh<2>({&e.hourarray_KEOL, &e.hourarray_pp_el});
   if (excessSum != 0 && plantSum != 0) {
-    auto keol = e.hourarray_KEOL.Raw();
-    auto pp = e.hourarray_pp_el.Raw();
+    auto keol = e.hourarray_KEOL.View();
+    auto pp = e.hourarray_pp_el.View();
     auto up = e.HeatFuelWorkA.Raw();
     auto down = e.HeatFuelWorkB.Raw();
     for (int i = 0; i < kHoursPerYear; ++i) {
@@ -190,7 +190,7 @@ void CalcTransportHydrogen(Model& m) {
   e.WarnTransportElectrolyser = false;
   const double average = AnnualSumTWh(e.hourarray_transport_h2_demand) * 1000000.0 / kHoursPerYear;
   const double eff = TransportElectrolyserEfficiency(m);
-  auto demand = e.hourarray_transport_h2_demand.Raw();
+  auto demand = e.hourarray_transport_h2_demand.View();
   const bool sameLoad =
       RunBaseElectrolyser([&](int i) { return demand[i]; }, average, eff, in.input_H2storage_trans_cap,
                           e.hourarray_transport_h2_el, SameInEveryHour(e.hourarray_transport_h2_demand));
@@ -253,7 +253,7 @@ void RegulateTransport(Model& m, bool balanced) {
                           HasOnlyPositiveZeroHours(e.hourarray_co2hydro_el) &&
                           HasOnlyPositiveZeroHours(e.hourarray_nh3hydro_el);
   CalcTransportHydrogen(m);
-  auto demand = e.hourarray_transport_h2_demand.Raw();
+  auto demand = e.hourarray_transport_h2_demand.View();
   RegulateFlexibleElectrolyser(
       m,
       FlexibleElectrolyser{TransportElectrolyserEfficiency(m), in.input_cap_ELTtrans_el,
@@ -302,8 +302,8 @@ void RegulateCO2Hydrogenation(Model& m, bool balanced) {
     if (!balanced) DispatchPowerPlantsAndBalance(m);
     const auto [excessSum, plantSum] = AnnualSumsTWh<2>({&e.hourarray_KEOL, &e.hourarray_pp_el});
     if (excessSum != 0 && plantSum != 0) {
-      auto keol = e.hourarray_KEOL.Raw();
-      auto pp = e.hourarray_pp_el.Raw();
+      auto keol = e.hourarray_KEOL.View();
+      auto pp = e.hourarray_pp_el.View();
       auto t = e.hourarray_transport_h2_el.Raw();
       auto up = e.HeatFuelWorkA.Raw();
       auto down = e.HeatFuelWorkB.Raw();

@@ -30,7 +30,8 @@ struct EngineState : EngineSeries,
 // touches none of its ~25 MB, and a process makes resident only the parts it uses. Large pages where the
 // system has them, since a page's first touch costs a fault and a run touches most of the state. Reset()
 // gives every member its initial value again: it clears the pages the process has touched since the
-// mapping was made (the others still hold zeros) and builds the state anew on them, at the same address.
+// mapping was made (the others still hold zeros) and builds the state anew on them, at the same address;
+// of the series and records it clears only those marked as written (OneBasedArray::Written).
 class EngineStateStore {
  public:
   EngineStateStore();
@@ -43,6 +44,8 @@ class EngineStateStore {
 
  private:
   void Build();
+  // Clears the pages from `firstPage` on that the process has touched since the mapping was made.
+  void ClearTouchedPages(std::size_t firstPage);
 
   static constexpr std::size_t kLargePage = std::size_t{2} << 20;  // bytes
 

@@ -74,17 +74,47 @@ void EngineStateStore::Build() {
   StorageBarrier(pages_);
 }
 
+namespace {
+
+template <std::size_t N>
+void ClearIfWritten(OneBasedArray<N>& array) {
+  if (array.Written) std::memset(static_cast<void*>(&array), 0, sizeof array);
+}
+
+}  // namespace
+
 void EngineStateStore::Reset() {
+  // The series and records: those written since the build are cleared whole (values and mark); the others
+  // still hold the zeros they were built with. They fill the state's first ~22 MB, of which a run writes
+  // some two thirds. Where the marks are ignored they count as touched memory like the rest.
+  std::size_t clearedUpTo = 0;
+  if (ThreadChoice<WrittenMarks>::Current() == WrittenMarks::Used) {
+    EngineSeries& series = *state_;
+#define ZV_HOURLY(stem) ClearIfWritten(series.hourarray_##stem);
+#define ZV_STAT(stem) ClearIfWritten(series.stat_##stem);
+#include "engine/EngineSeriesList.inc"
+#undef ZV_HOURLY
+#undef ZV_STAT
+    // The series come first in the state; the page where they end is left to the page map.
+    const auto* first = reinterpret_cast<const unsigned char*>(&series);
+    if (first == pages_) clearedUpTo = sizeof(EngineSeries) / pageBytes_;
+  }
   std::destroy_at(state_);
   state_ = nullptr;
+  ClearTouchedPages(clearedUpTo);
+  Build();
+}
+
+void EngineStateStore::ClearTouchedPages(std::size_t firstPage) {
   const std::size_t pages = bytes_ / pageBytes_;
+  if (firstPage >= pages) return;
   // Which pages have been touched: from the page map, or every page when it cannot be read.
   bool known = pageMap_ >= 0;
   if (known) {
-    auto* into = reinterpret_cast<char*>(entries_.get());
-    std::size_t wanted = pages * sizeof(std::uint64_t);
-    auto from =
-        static_cast<off_t>(reinterpret_cast<std::uintptr_t>(pages_) / pageBytes_ * sizeof(std::uint64_t));
+    auto* into = reinterpret_cast<char*>(entries_.get() + firstPage);
+    std::size_t wanted = (pages - firstPage) * sizeof(std::uint64_t);
+    auto from = static_cast<off_t>((reinterpret_cast<std::uintptr_t>(pages_) / pageBytes_ + firstPage) *
+                                   sizeof(std::uint64_t));
     while (wanted > 0) {
       const ssize_t got = pread(pageMap_, into, wanted, from);
       if (got < 0 && errno == EINTR) continue;
@@ -97,9 +127,9 @@ void EngineStateStore::Reset() {
       from += got;
     }
   }
-  // The touched pages of the state, in runs of consecutive pages, are cleared; the others hold zeros.
+  // The touched pages, in runs of consecutive pages, are cleared; the others hold zeros.
   const std::size_t stateBytes = sizeof(EngineState);
-  std::size_t i = 0;
+  std::size_t i = firstPage;
   while (i < pages) {
     if (known && (entries_[i] & (kPagePresent | kPageSwapped)) == 0) {
       ++i;
@@ -112,7 +142,6 @@ void EngineStateStore::Reset() {
     if (first < last) std::memset(pages_ + first, 0, last - first);
     i = end;
   }
-  Build();
 }
 
 }  // namespace zv

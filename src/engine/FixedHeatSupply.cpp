@@ -97,9 +97,9 @@ void CalcFixedDHSupply(Model& m) {
   auto surplus = e.SurplusHeatDistributionBuffer.Raw();
   auto geo = e.GeoHeatDistributionBuffer.Raw();
   auto waste = e.WasteDistributionBuffer.Raw();
-  auto gasification3 = e.hourarray_gasification_heat_gr3.Raw();
-  auto biopetrol3 = e.hourarray_biopetrol_heat_gr3.Raw();
-  auto biojet3 = e.hourarray_biojet_heat_gr3.Raw();
+  auto gasification3 = e.hourarray_gasification_heat_gr3.View();
+  auto biopetrol3 = e.hourarray_biopetrol_heat_gr3.View();
+  auto biojet3 = e.hourarray_biojet_heat_gr3.View();
   for (int i = 0; i < kHoursPerYear; ++i) {
     const double W = waste[i];
     e.hourarray_waste_el_gr1.Raw()[i] = u1 * W;

@@ -49,7 +49,7 @@ void SetNetHouseholdElectricity(Model& m, bool topUpSeparate) {
   auto bio = e.hourarray_hh_biochp_el.Raw();
   auto hp = e.hourarray_hh_hp_el.Raw();
   auto eb = e.hourarray_hh_eb_el.Raw();
-  auto topUp = e.hourarray_hh_hp_eb_el_result.Raw();
+  auto topUp = e.hourarray_hh_hp_eb_el_result.View();
   for (int i = 0; i < kHoursPerYear; ++i) {
     net[i] = h2[i] + ngas[i] + bio[i] - hp[i] - eb[i];
     if (topUpSeparate) net[i] -= topUp[i];
@@ -72,7 +72,7 @@ void RegulateMicroChp(Model& m, MicroChpHouses& k) {
   auto heat = k.heat.Raw();
   auto boiler = k.boiler.Raw();
   auto storage = k.storage.Raw();
-  auto keol = e.hourarray_KEOL.Raw();
+  auto keol = e.hourarray_KEOL.View();
   double content = 0;
   for (int pass = 0; pass < 2; ++pass) {
     k.storageStart = content;
@@ -128,7 +128,7 @@ void RegulateHeatPumps(Model& m) {
   const double minLimit = in.input_HH_HP_StorageMinCapLimit;
   e.HeatFuelWorkA = e.hourarray_hh_hp_heat;
   e.HeatFuelWorkB = e.hourarray_hh_hp_solar;
-  auto d = e.hourarray_hh_hp_demand.Raw();
+  auto d = e.hourarray_hh_hp_demand.View();
   auto s = e.hourarray_hh_hp_solar.Raw();
   auto heat = e.hourarray_hh_hp_heat.Raw();
   auto topUp = e.hourarray_hh_hp_eb_el_result.Raw();
@@ -223,7 +223,7 @@ void RegulateElectricBoilers(Model& m) {
   const double maxLoad = MaxOfHours(e.hourarray_hh_eb_demand) * in.input_HH_EB_CapLimit;  // MW
   e.HeatFuelWorkA = e.hourarray_hh_eb_el;
   e.HeatFuelWorkB = e.hourarray_hh_eb_solar;
-  auto d = e.hourarray_hh_eb_demand.Raw();
+  auto d = e.hourarray_hh_eb_demand.View();
   auto s = e.hourarray_hh_eb_solar.Raw();
   auto el = e.hourarray_hh_eb_el.Raw();
   auto storage = e.hourarray_hh_eb_storage.Raw();

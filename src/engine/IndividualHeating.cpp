@@ -138,8 +138,8 @@ void BuildHeatPumpHouses(Model& m) {
   const double cop = in.input_HH_HP_COP;
   const double unitCapacity =
       HouseholdUnitHeatCapacity(e.HouseholdHpPeakHeat, in.input_HH_HP_CapLimit, cop);  // MW heat
-  auto d = e.hourarray_hh_hp_demand.Raw();
-  auto s = e.hourarray_hh_hp_solar.Raw();
+  auto d = e.hourarray_hh_hp_demand.View();
+  auto s = e.hourarray_hh_hp_solar.View();
   auto heat = e.hourarray_hh_hp_heat.Raw();
   auto topUp = e.hourarray_hh_hp_eb_el_result.Raw();
   auto el = e.hourarray_hh_hp_el.Raw();
@@ -161,8 +161,8 @@ void BuildElectricBoilerHouses(Model& m) {
   const double solarCapacity = AverageOfHours(e.hourarray_hh_eb_el) * in.input_HH_EB_storage * 24;
   RunHeatPumpSolarStore(e.hourarray_hh_eb_demand, e.hourarray_hh_eb_el, solarCapacity, false,
                         e.hourarray_hh_eb_solar, e.hourarray_hh_eb_storage);
-  auto d = e.hourarray_hh_eb_demand.Raw();
-  auto s = e.hourarray_hh_eb_solar.Raw();
+  auto d = e.hourarray_hh_eb_demand.View();
+  auto s = e.hourarray_hh_eb_solar.View();
   auto el = e.hourarray_hh_eb_el.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) el[i] = d[i] - s[i];
   e.HouseholdEbStorageCap = AverageOfHours(e.hourarray_hh_eb_demand) * in.input_HH_EB_storage * 24;

@@ -3,8 +3,8 @@
 // 1..8784.
 #pragma once
 
+#include "dataset/ThreadChoice.h"
 #include "engine/Model.h"
-#include "engine/ThreadChoice.h"
 
 namespace zv {
 

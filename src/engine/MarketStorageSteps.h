@@ -2,8 +2,8 @@
 // a step that produces a reported series recomputes its statistics record.
 #pragma once
 
+#include "dataset/ThreadChoice.h"
 #include "engine/Model.h"
-#include "engine/ThreadChoice.h"
 
 namespace zv {
 

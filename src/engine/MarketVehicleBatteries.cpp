@@ -210,10 +210,10 @@ void MinimisePowerPlantPeakWithV2G(Model& m) {
 
   auto pp = e.hourarray_pp_el.Raw();
   auto pp2 = e.hourarray_pp2_el.Raw();
-  auto drive = e.hourarray_transport_v2g.Raw();
-  auto excess = e.hourarray_KEOL.Raw();
-  auto chargeCap = e.hourarray_v2g_charge_cap.Raw();
-  auto dischargeCap = e.hourarray_v2g_discharge_cap.Raw();
+  auto drive = e.hourarray_transport_v2g.View();
+  auto excess = e.hourarray_KEOL.View();
+  auto chargeCap = e.hourarray_v2g_charge_cap.View();
+  auto dischargeCap = e.hourarray_v2g_discharge_cap.View();
   auto charge = e.hourarray_v2g_charge.Raw();
   auto discharge = e.hourarray_v2g_discharge.Raw();
 

@@ -433,13 +433,13 @@ void RunPostSteps(Model& m, Clock::time_point start) {
     for (int i = 0; i < kHoursPerYear; ++i) total[i] = pp[i] + pp2[i];
     CalcMonthlyStatistics(e.hourarray_pp_total_el, e.stat_pp_total_el);
     auto transportTotal = e.hourarray_transport_el_total.Raw();
-    auto transport = e.hourarray_transport.Raw();
-    auto charge = e.hourarray_v2g_charge.Raw();
-    auto discharge = e.hourarray_v2g_discharge.Raw();
-    auto day = e.hourarray_flexible_day.Raw();
-    auto week = e.hourarray_flexible_week.Raw();
-    auto fourWeeks = e.hourarray_flexible_4weeks.Raw();
-    auto desalination = e.hourarray_desal_plant_el.Raw();
+    auto transport = e.hourarray_transport.View();
+    auto charge = e.hourarray_v2g_charge.View();
+    auto discharge = e.hourarray_v2g_discharge.View();
+    auto day = e.hourarray_flexible_day.View();
+    auto week = e.hourarray_flexible_week.View();
+    auto fourWeeks = e.hourarray_flexible_4weeks.View();
+    auto desalination = e.hourarray_desal_plant_el.View();
     for (int i = 0; i < kHoursPerYear; ++i)
       transportTotal[i] =
           transport[i] + charge[i] - discharge[i] + day[i] + week[i] + fourWeeks[i] + desalination[i];

@@ -149,7 +149,7 @@ namespace {
 // returns the content at the end of the year.
 double SimulateHydroYear(EngineState& e, double content, double storeMax, double efficiency,
                          double turbineCap, double baseRelease) {
-  auto inflow = e.hourarray_hydro_water_supply.Raw();
+  auto inflow = e.hourarray_hydro_water_supply.View();
   auto el = e.hourarray_hydro_el.Raw();
   auto storage = e.hourarray_hydro_storage.Raw();
   auto loss = e.hourarray_hydro_water_loss.Raw();

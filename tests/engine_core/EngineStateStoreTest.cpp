@@ -55,6 +55,22 @@ TEST(EngineStateStore, AResetClearsEveryWriteIncludingNegativeZeros) {
   EXPECT_EQ(&store.State(), &e);
 }
 
+// A step may still hold a span it took before its series was assigned from an unwritten array: the
+// assignment keeps the series' mark, so what the span writes afterwards is seen and cleared.
+TEST(EngineStateStore, AResetClearsWritesThroughASpanTakenBeforeAnAssignment) {
+  EngineStateStore store;
+  EngineState& e = store.State();
+  const auto values = e.hourarray_brine_pump_el.Raw();
+  const THourlySeries zeros;
+  e.hourarray_brine_pump_el = zeros;
+  values[7] = 3;
+  EXPECT_FALSE(HasOnlyZeroHours(e.hourarray_brine_pump_el));
+  e.hourarray_desal_plant_el.Fill(0);  // +0 over its zeros: stays unwritten
+  EXPECT_FALSE(e.hourarray_desal_plant_el.Written);
+  store.Reset();
+  ExpectAsBuiltPlainly(store.State());
+}
+
 TEST(EngineStateStore, AResetAfterARunClearsWhatTheRunWrote) {
   for (const char* regulation : {"No", "New"}) {
     auto m = MakeDefaultModel();

@@ -1,13 +1,13 @@
 // Generated market data sets for the tests that run the plain rule and a fast form side by side: a small
-// random generator of its own (the same data sets on every platform), data sets rich in district heating,
-// and the first series or record in which two engine states differ, bit for bit.
+// random generator of its own (the same data sets on every platform) and data sets rich in district
+// heating.
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "engine/Model.h"
+#include "support/EngineSeriesDifference.h"
 
 namespace zv::test {
 
@@ -65,27 +65,6 @@ inline void Generate(InputDataSet& in, Draw& draw) {
   in.input_solar_ann_gr3 = draw.Chance(0.4) ? draw.Between(0, 4) : 0;
   in.input_cshp_th_gr2 = draw.Chance(0.4) ? draw.Between(0, 5) : 0;
   in.input_cshp_th_gr3 = draw.Chance(0.4) ? draw.Between(0, 5) : 0;
-}
-
-// The first series or record in which the two states differ, with its first differing element, or "".
-inline std::string FirstDifference(const EngineSeries& a, const EngineSeries& b) {
-  const auto differs = [](const auto& x, const auto& y) -> long {
-    for (long i = 1; i <= x.Size(); ++i)
-      if (std::memcmp(&x.Values[static_cast<std::size_t>(i - 1)], &y.Values[static_cast<std::size_t>(i - 1)],
-                      sizeof(double)) != 0)
-        return i;
-    return 0;
-  };
-#define ZV_HOURLY(stem)                                                         \
-  if (const long at = differs(a.hourarray_##stem, b.hourarray_##stem); at != 0) \
-    return "hourarray_" #stem " in hour " + std::to_string(at);
-#define ZV_STAT(stem)                                                 \
-  if (const long at = differs(a.stat_##stem, b.stat_##stem); at != 0) \
-    return "stat_" #stem " element " + std::to_string(at);
-#include "engine/EngineSeriesList.inc"
-#undef ZV_HOURLY
-#undef ZV_STAT
-  return "";
 }
 
 }  // namespace zv::test

@@ -2,9 +2,8 @@
 // series-major order of the hourly dump, reproducibility, and the choice of dump by the switch value.
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <memory>
 #include <set>
-#include <type_traits>
 
 #include "dataset/Errors.h"
 #include "dataset/TextFile.h"
@@ -13,6 +12,7 @@
 #include "results/CostPageTexts.h"
 #include "results/TestDumps.h"
 #include "results_costs/CostsFixture.h"
+#include "support/EngineSeriesDifference.h"
 #include "support/TempFolder.h"
 
 namespace zv {
@@ -242,12 +242,11 @@ TEST_F(DefaultRunDumps, OutputsOfARunShowTheElectrolyserCapacityItUsed) {
 // The cost step that follows the run recomputes the district-heating and cooling demands of the same
 // data set: it must leave every reported series and record as the run left it.
 TEST_F(DefaultRunDumps, InvestmentCostsAfterTheRunChangeNoSeries) {
-  static_assert(std::is_trivially_copyable_v<EngineSeries>);
   RunSimulation(m);
   const auto& series = static_cast<const EngineSeries&>(m.engine);
   auto before = std::make_unique<EngineSeries>(series);
   RunSimulationWithInvestmentCosts(m);
-  EXPECT_EQ(std::memcmp(before.get(), &series, sizeof(EngineSeries)), 0);
+  EXPECT_EQ(test::FirstDifference(*before, series), "");
 }
 
 }  // namespace
