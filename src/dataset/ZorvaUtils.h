@@ -51,6 +51,9 @@ using WrittenMarksChoice = ThreadChoice<WrittenMarks>;
 // from a written array) sets it, and nothing but the engine's reset clears it: a step may still hold a
 // span of values it took before an assignment. So whether a series is +0 in every hour can be known
 // without reading it, and a reset need clear only the arrays written since the last one.
+// The compiler cannot see that the constructor either set the mark or found it 0 in zeroed storage.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 template <std::size_t N>
 struct alignas(N * sizeof(double) % 64 == 0 ? 64 : alignof(double)) OneBasedArray {
   std::array<double, N> Values;
@@ -77,7 +80,10 @@ struct alignas(N * sizeof(double) % 64 == 0 ? 64 : alignof(double)) OneBasedArra
   double& operator[](long i) {
     if (i < 1 || i > static_cast<long>(N)) [[unlikely]]
       ThrowIndexOutOfRange(i, 1, static_cast<long>(N));
-    Written = true;
+    // Set once: hour-by-hour steps index many series in every hour, and a store each time would dirty the
+    // mark's cache line again and again.
+    if (!Written) [[unlikely]]
+      Written = true;
     return Values[static_cast<std::size_t>(i - 1)];
   }
   double operator[](long i) const {
@@ -86,21 +92,18 @@ struct alignas(N * sizeof(double) % 64 == 0 ? 64 : alignof(double)) OneBasedArra
     return Values[static_cast<std::size_t>(i - 1)];
   }
   std::span<double, N> Raw() {
-    Written = true;
+    if (!Written) [[unlikely]]
+      Written = true;
     return Values;
   }
   std::span<const double, N> Raw() const { return Values; }
   // The values read-only for hot loops: unlike the non-const Raw() it leaves the array's mark as it is.
   std::span<const double, N> View() const { return Values; }
   void Fill(double value) {
-    // +0 over the zeros the array was built with changes nothing. (The compiler cannot see that the
-    // constructor either set the mark or found it 0 in zeroed storage.)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+    // +0 over the zeros the array was built with changes nothing.
     if (!Written && std::bit_cast<std::uint64_t>(value) == 0 &&
         ThreadChoice<WrittenMarks>::Current() == WrittenMarks::Used)
       return;
-#pragma GCC diagnostic pop
     Written = true;
     Values.fill(value);
   }
@@ -113,6 +116,7 @@ struct alignas(N * sizeof(double) % 64 == 0 ? 64 : alignof(double)) OneBasedArra
     return Values == other.Values;
   }
 };
+#pragma GCC diagnostic pop
 
 using THourlySeries = OneBasedArray<kHoursPerYear>;  // MW (= MWh in the hour) or the quantity's unit
 using TSeriesStatistics = OneBasedArray<16>;         // 12 months, average, max, min, TWh

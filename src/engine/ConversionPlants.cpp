@@ -73,7 +73,7 @@ void CalcBiogasPlant(Model& m) {
     SignalGasShortage(m);
   }
   auto grid = e.hourarray_gasgrid_biogas.Raw();
-  auto methanation = e.hourarray_synmethan_biogas.Raw();
+  auto methanation = e.hourarray_synmethan_biogas.View();
   for (int i = 0; i < kHoursPerYear; ++i) grid[i] = (grid[i] - methanation[i]) * in.Input_BiogasUpgradeEff;
 
   ClipNegativeHours(e.hourarray_biogas_el);

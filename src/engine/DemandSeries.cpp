@@ -20,12 +20,12 @@ void CalcElectricityDemand(Model& m) {
   AddAnnualAmount(in.Input_add_el_TWh, d, e.hourarray_eldemand);
 
   auto demand = e.hourarray_eldemand.Raw();
-  auto biogas = e.hourarray_biogas_el.Raw();
-  auto gasification = e.hourarray_gasification_el.Raw();
-  auto biopetrol = e.hourarray_biopetrol_el.Raw();
-  auto biojet = e.hourarray_biojet_el.Raw();
-  auto biodiesel = e.hourarray_biodiesel_el.Raw();
-  auto ccs = e.hourarray_ccs_el.Raw();
+  auto biogas = e.hourarray_biogas_el.View();
+  auto gasification = e.hourarray_gasification_el.View();
+  auto biopetrol = e.hourarray_biopetrol_el.View();
+  auto biojet = e.hourarray_biojet_el.View();
+  auto biodiesel = e.hourarray_biodiesel_el.View();
+  auto ccs = e.hourarray_ccs_el.View();
   for (int i = 0; i < kHoursPerYear; ++i)
     demand[i] += biogas[i] + gasification[i] + biopetrol[i] + biojet[i] + biodiesel[i] + ccs[i];
 
@@ -44,7 +44,7 @@ void CalcElectricityDemand(Model& m) {
     LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_cooling_demand, d);
     SpreadAnnualAmount(in.Input_Cooling_el_demand, d, e.hourarray_eldemand_cooling);
     auto cooling = e.hourarray_eldemand_cooling.Raw();
-    auto chillers = e.hourarray_cooling_chillers_el.Raw();
+    auto chillers = e.hourarray_cooling_chillers_el.View();
     for (int i = 0; i < kHoursPerYear; ++i) {
       cooling[i] += chillers[i];
       if (cooling[i] < 0) cooling[i] = 0;
@@ -158,12 +158,12 @@ void CalcDistrictHeatingDemand(Model& m, bool recomputeCooling) {
   auto g1 = e.hourarray_dh_demand_gr1.Raw();
   auto g2 = e.hourarray_dh_demand_gr2.Raw();
   auto g3 = e.hourarray_dh_demand_gr3.Raw();
-  auto biogas1 = e.hourarray_biogas_heat_gr1.Raw();
-  auto biogas2 = e.hourarray_biogas_heat_gr2.Raw();
-  auto biogas3 = e.hourarray_biogas_heat_gr3.Raw();
-  auto cooling1 = e.hourarray_cooling_heat_dhgr1.Raw();
-  auto cooling2 = e.hourarray_cooling_heat_dhgr2.Raw();
-  auto cooling3 = e.hourarray_cooling_heat_dhgr3.Raw();
+  auto biogas1 = e.hourarray_biogas_heat_gr1.View();
+  auto biogas2 = e.hourarray_biogas_heat_gr2.View();
+  auto biogas3 = e.hourarray_biogas_heat_gr3.View();
+  auto cooling1 = e.hourarray_cooling_heat_dhgr1.View();
+  auto cooling2 = e.hourarray_cooling_heat_dhgr2.View();
+  auto cooling3 = e.hourarray_cooling_heat_dhgr3.View();
   for (int i = 0; i < kHoursPerYear; ++i) {
     g1[i] = g1[i] + biogas1[i] + cooling1[i];
     g2[i] = g2[i] + biogas2[i] + cooling2[i];

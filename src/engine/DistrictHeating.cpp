@@ -285,10 +285,10 @@ void CalcChpAndHeatPumpElectricity(Model& m) {
     auto dist = e.LoadedDistribution.Raw();
     auto cshp = e.hourarray_cshp_el.Raw();
     auto var = e.hourarray_cshp_el_var.Raw();
-    auto fixed = e.hourarray_cshp_el_fixed.Raw();
-    auto w1 = e.hourarray_waste_el_gr1.Raw();
-    auto w2 = e.hourarray_waste_el_gr2.Raw();
-    auto w3 = e.hourarray_waste_el_gr3.Raw();
+    auto fixed = e.hourarray_cshp_el_fixed.View();
+    auto w1 = e.hourarray_waste_el_gr1.View();
+    auto w2 = e.hourarray_waste_el_gr2.View();
+    auto w3 = e.hourarray_waste_el_gr3.View();
     for (int i = 0; i < kHoursPerYear; ++i) {
       cshp[i] = f * dist[i] + w1[i] + w2[i] + w3[i] + fixed[i];
       var[i] = cshp[i] - fixed[i];
@@ -328,15 +328,15 @@ void CalcChpAndHeatPumpElectricity(Model& m) {
 
   // Electricity surplus before flexible demand (MW).
   auto surplus = e.hourarray_el_net_surplus.Raw();
-  auto res1 = e.hourarray_RES1.Raw();
-  auto res2 = e.hourarray_RES2.Raw();
-  auto res3 = e.hourarray_RES3.Raw();
-  auto res47 = e.hourarray_RES4to7.Raw();
-  auto csp = e.hourarray_csp_el.Raw();
-  auto cshp = e.hourarray_cshp_el.Raw();
-  auto chp = e.hourarray_chp_el.Raw();
-  auto hp = e.hourarray_hp_el.Raw();
-  auto demand = e.hourarray_eldemand.Raw();
+  auto res1 = e.hourarray_RES1.View();
+  auto res2 = e.hourarray_RES2.View();
+  auto res3 = e.hourarray_RES3.View();
+  auto res47 = e.hourarray_RES4to7.View();
+  auto csp = e.hourarray_csp_el.View();
+  auto cshp = e.hourarray_cshp_el.View();
+  auto chp = e.hourarray_chp_el.View();
+  auto hp = e.hourarray_hp_el.View();
+  auto demand = e.hourarray_eldemand.View();
   auto hydro = e.hourarray_hydro_el_net.View();
   auto nuclear = e.hourarray_nuclear_geo_el.View();
   for (int i = 0; i < kHoursPerYear; ++i) {
@@ -443,9 +443,9 @@ void SetChp3MinimumProduction(Model& m) {
     // MW; the rest after solar heat and fixed supply is not clipped at 0.
     const double minimumHeat = in.input_eff_chp3_th * in.input_chpgr3_cap_minimum / in.input_eff_chp3_el;
     auto heat = e.hourarray_chp3_min_heat.Raw();
-    auto demand = e.hourarray_dh_demand_gr3.Raw();
-    auto solar = e.hourarray_solar3_heat.Raw();
-    auto fixed = e.hourarray_fixed_dh_supply_gr3.Raw();
+    auto demand = e.hourarray_dh_demand_gr3.View();
+    auto solar = e.hourarray_solar3_heat.View();
+    auto fixed = e.hourarray_fixed_dh_supply_gr3.View();
     for (int i = 0; i < kHoursPerYear; ++i) heat[i] = std::min(minimumHeat, demand[i] - solar[i] - fixed[i]);
   }
   in.input_cap_chp3_el -= in.input_chpgr3_cap_minimum;

@@ -179,10 +179,10 @@ void CalcTransportHydrogen(Model& m) {
   {
     auto demand = e.hourarray_transport_h2_demand.Raw();
     auto industry = e.LoadedDistribution.Raw();
-    auto synHydro = e.hourarray_synhydro_hydrogen.Raw();
-    auto synMethan = e.hourarray_synmethan_hydrogen.Raw();
-    auto co2Hydro = e.hourarray_co2hydro_hydrogen.Raw();
-    auto ammonia = e.hourarray_nh3hydro_hydrogen.Raw();
+    auto synHydro = e.hourarray_synhydro_hydrogen.View();
+    auto synMethan = e.hourarray_synmethan_hydrogen.View();
+    auto co2Hydro = e.hourarray_co2hydro_hydrogen.View();
+    auto ammonia = e.hourarray_nh3hydro_hydrogen.View();
     for (int i = 0; i < kHoursPerYear; ++i)
       demand[i] = demand[i] + industry[i] + synHydro[i] + synMethan[i] + co2Hydro[i] + ammonia[i];
   }

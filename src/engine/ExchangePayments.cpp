@@ -26,10 +26,10 @@ void CalcExchangePricesAndPayments(Model& m) {
   auto& e = m.engine;
   AdjustPriceForExchange(m);
 
-  const auto system = e.hourarray_system_price.Raw();
-  const auto exportFlag = e.hourarray_pp_export_flag.Raw();
-  const auto importFlag = e.hourarray_pp_import_flag.Raw();
-  const auto ceep = e.hourarray_KEOL_unregulated.Raw();
+  const auto system = e.hourarray_system_price.View();
+  const auto exportFlag = e.hourarray_pp_export_flag.View();
+  const auto importFlag = e.hourarray_pp_import_flag.View();
+  const auto ceep = e.hourarray_KEOL_unregulated.View();
   auto price = e.hourarray_inmarket_price.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) {
     double p = system[i];
@@ -45,10 +45,10 @@ void CalcExchangePricesAndPayments(Model& m) {
     price[i] = p;
   }
 
-  const auto imports = e.hourarray_import.Raw();
-  const auto exports = e.hourarray_export.Raw();
-  const auto exportable = e.hourarray_EEOL.Raw();
-  const auto fixedExchange = e.hourarray_fixed_exp_imp.Raw();
+  const auto imports = e.hourarray_import.View();
+  const auto exports = e.hourarray_export.View();
+  const auto exportable = e.hourarray_EEOL.View();
+  const auto fixedExchange = e.hourarray_fixed_exp_imp.View();
   auto importPayment = e.hourarray_import_payment.Raw();
   auto exportPayment = e.hourarray_export_payment.Raw();
   auto fixedPayment = e.hourarray_addexport_payment.Raw();
@@ -76,9 +76,9 @@ void CalcExchangePricesAndPayments(Model& m) {
 
 void CalcMarketExchangePayments(Model& m) {
   auto& e = m.engine;
-  const auto price = e.hourarray_inmarket_price.Raw();
-  const auto imports = e.hourarray_import.Raw();
-  const auto exports = e.hourarray_export.Raw();
+  const auto price = e.hourarray_inmarket_price.View();
+  const auto imports = e.hourarray_import.View();
+  const auto exports = e.hourarray_export.View();
   auto importPayment = e.hourarray_import_payment.Raw();
   auto exportPayment = e.hourarray_export_payment.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) {

@@ -162,8 +162,8 @@ void CalcCSHPElectricity(Model& m) {
   SpreadAnnualAmount(in.input_cshp_el_gr1 + in.input_cshp_el_gr2 + in.input_cshp_el_gr3, d,
                      e.hourarray_cshp_el_base);
   auto base = e.hourarray_cshp_el_base.Raw();
-  auto waste1 = e.hourarray_waste_el_gr1.Raw();
-  auto rsc = e.hourarray_cshp_el_fixed.Raw();
+  auto waste1 = e.hourarray_waste_el_gr1.View();
+  auto rsc = e.hourarray_cshp_el_fixed.View();
   for (int i = 0; i < kHoursPerYear; ++i) base[i] += waste1[i] + rsc[i];
   CalcMonthlyStatistics(e.hourarray_cshp_el, e.stat_cshp_el);
 }

@@ -145,10 +145,10 @@ void CalcFlexibleAndTransportDemand(Model& m) {
   SubtractFromSurplus(e, e.hourarray_flexible_4weeks);
 
   auto flexible = e.hourarray_flexible_el.Raw();
-  auto transport = e.hourarray_transport.Raw();
-  auto day = e.hourarray_flexible_day.Raw();
-  auto week = e.hourarray_flexible_week.Raw();
-  auto fourWeeks = e.hourarray_flexible_4weeks.Raw();
+  auto transport = e.hourarray_transport.View();
+  auto day = e.hourarray_flexible_day.View();
+  auto week = e.hourarray_flexible_week.View();
+  auto fourWeeks = e.hourarray_flexible_4weeks.View();
   for (int i = 0; i < kHoursPerYear; ++i) flexible[i] = transport[i] + day[i] + week[i] + fourWeeks[i];
   CalcMonthlyStatistics(e.hourarray_transport, e.stat_transport);
   CalcMonthlyStatistics(e.hourarray_flexible_el, e.stat_flexible_el);

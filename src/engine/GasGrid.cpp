@@ -220,7 +220,7 @@ void CalcGasGridBalance(Model& m) {
 
   RunGasStorage(m, w.GasImportBeforeStorage.Raw());
 
-  const auto storage = e.hourarray_gasgrid_storage.Raw();
+  const auto storage = e.hourarray_gasgrid_storage.View();
   auto balance = e.hourarray_gasgrid_supply_sum.Raw(), gasImport = e.hourarray_gasgrid_import.Raw(),
        gasExport = e.hourarray_gasgrid_export.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) {

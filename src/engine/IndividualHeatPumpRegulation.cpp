@@ -44,11 +44,11 @@ double PlantsAndImport(const EngineState& e, int i) {
 void SetNetHouseholdElectricity(Model& m, bool topUpSeparate) {
   auto& e = m.engine;
   auto net = e.hourarray_hh_net_el.Raw();
-  auto h2 = e.hourarray_hh_h2chp_el.Raw();
-  auto ngas = e.hourarray_hh_ngaschp_el.Raw();
-  auto bio = e.hourarray_hh_biochp_el.Raw();
-  auto hp = e.hourarray_hh_hp_el.Raw();
-  auto eb = e.hourarray_hh_eb_el.Raw();
+  auto h2 = e.hourarray_hh_h2chp_el.View();
+  auto ngas = e.hourarray_hh_ngaschp_el.View();
+  auto bio = e.hourarray_hh_biochp_el.View();
+  auto hp = e.hourarray_hh_hp_el.View();
+  auto eb = e.hourarray_hh_eb_el.View();
   auto topUp = e.hourarray_hh_hp_eb_el_result.View();
   for (int i = 0; i < kHoursPerYear; ++i) {
     net[i] = h2[i] + ngas[i] + bio[i] - hp[i] - eb[i];
@@ -330,11 +330,11 @@ void RegulateIndividualHeatPumps(Model& m) {
            &e.hourarray_hh_hp_storage, &e.hourarray_hh_eb_storage});
   {
     auto balance = e.hourarray_hh_balance_heat.Raw();
-    auto eb = e.hourarray_hh_eb_el_result.Raw();
-    auto demand = e.hourarray_hh_heat_demand.Raw();
-    auto chpHp = e.hourarray_hh_chp_hp_heat.Raw();
-    auto boiler = e.hourarray_hh_boiler_heat.Raw();
-    auto solar = e.hourarray_hh_solar_heat.Raw();
+    auto eb = e.hourarray_hh_eb_el_result.View();
+    auto demand = e.hourarray_hh_heat_demand.View();
+    auto chpHp = e.hourarray_hh_chp_hp_heat.View();
+    auto boiler = e.hourarray_hh_boiler_heat.View();
+    auto solar = e.hourarray_hh_solar_heat.View();
     for (int i = 0; i < kHoursPerYear; ++i) balance[i] = eb[i] - demand[i] + chpHp[i] + boiler[i] + solar[i];
   }
   CalcMonthlyStatisticsOf({{e.hourarray_hh_chp_el_result, e.stat_hh_chp_el_result},

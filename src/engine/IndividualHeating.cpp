@@ -321,8 +321,8 @@ void CalcIndividualHeating(Model& m) {
 
   auto net = e.hourarray_hh_net_el.Raw();
   auto chpEl = e.hourarray_hh_chp_el_result.Raw();
-  auto hpEl = e.hourarray_hh_hp_el.Raw();
-  auto ebEl = e.hourarray_hh_eb_el.Raw();
+  auto hpEl = e.hourarray_hh_hp_el.View();
+  auto ebEl = e.hourarray_hh_eb_el.View();
   for (int i = 0; i < kHoursPerYear; ++i) {
     chpEl[i] = chps[0].el.Raw()[i] + chps[1].el.Raw()[i] + chps[2].el.Raw()[i];
     net[i] = chpEl[i] - hpEl[i] - ebEl[i];

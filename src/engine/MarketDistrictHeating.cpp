@@ -30,14 +30,14 @@ void UpdateGroup2Storage(Model& m, int first, int last) {
   auto& e = m.engine;
   const double cap = m.input.input_storage_gr2_cap * 1000;  // MWh
   const auto storage = e.hourarray_storage2_heat.Raw();
-  const auto demand = e.hourarray_dh_demand_gr2.Raw();
-  const auto solar = e.hourarray_solar2_heat.Raw();
-  const auto fixed = e.hourarray_fixed_dh_supply_gr2.Raw();
-  const auto hp = e.hourarray_hp2_heat.Raw();
-  const auto elt = e.hourarray_elt2_heat.Raw();
-  const auto eh = e.hourarray_eh2_heat.Raw();
-  const auto chp = e.hourarray_chp2_heat.Raw();
-  const auto boiler = e.hourarray_boiler2_heat.Raw();
+  const auto demand = e.hourarray_dh_demand_gr2.View();
+  const auto solar = e.hourarray_solar2_heat.View();
+  const auto fixed = e.hourarray_fixed_dh_supply_gr2.View();
+  const auto hp = e.hourarray_hp2_heat.View();
+  const auto elt = e.hourarray_elt2_heat.View();
+  const auto eh = e.hourarray_eh2_heat.View();
+  const auto chp = e.hourarray_chp2_heat.View();
+  const auto boiler = e.hourarray_boiler2_heat.View();
   for (int h = first; h <= last; ++h) {
     const auto i = static_cast<std::size_t>(h - 1);
     double previous = storage[h == 1 ? kHoursPerYear - 1 : i - 1];
@@ -51,16 +51,16 @@ void UpdateGroup3Storage(Model& m, int first, int last) {
   auto& e = m.engine;
   const double cap = m.input.input_storage_gr3_cap * 1000;  // MWh
   const auto storage = e.hourarray_storage3_heat.Raw();
-  const auto demand = e.hourarray_dh_demand_gr3.Raw();
-  const auto solar = e.hourarray_solar3_heat.Raw();
-  const auto base = e.hourarray_fixed_dh_base_gr3.Raw();
-  const auto rsc = e.hourarray_rsc_heat.Raw();
-  const auto hp = e.hourarray_hp3_heat.Raw();
-  const auto eh = e.hourarray_eh3_heat.Raw();
-  const auto elt = e.hourarray_elt3_heat.Raw();
-  const auto chp = e.hourarray_chp3_heat.Raw();
-  const auto boiler = e.hourarray_boiler3_heat.Raw();
-  const auto minimum = e.hourarray_chp3_min_heat.Raw();
+  const auto demand = e.hourarray_dh_demand_gr3.View();
+  const auto solar = e.hourarray_solar3_heat.View();
+  const auto base = e.hourarray_fixed_dh_base_gr3.View();
+  const auto rsc = e.hourarray_rsc_heat.View();
+  const auto hp = e.hourarray_hp3_heat.View();
+  const auto eh = e.hourarray_eh3_heat.View();
+  const auto elt = e.hourarray_elt3_heat.View();
+  const auto chp = e.hourarray_chp3_heat.View();
+  const auto boiler = e.hourarray_boiler3_heat.View();
+  const auto minimum = e.hourarray_chp3_min_heat.View();
   for (int h = first; h <= last; ++h) {
     const auto i = static_cast<std::size_t>(h - 1);
     double previous = storage[h == 1 ? kHoursPerYear - 1 : i - 1];

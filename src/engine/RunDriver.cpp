@@ -254,9 +254,9 @@ void IterateElectrofuels(Model& m, PassControl& pc) {
       // that the fuel balance of the final pass sees the liquid fuel it produced.
       RunCheckedStep("RestoreLiquidFuelShift", [&] {
         auto plant = e.hourarray_co2hydro_el.Raw();
-        auto plantShift = e.hourarray_co2hydro_liqshift_plant_el.Raw();
+        auto plantShift = e.hourarray_co2hydro_liqshift_plant_el.View();
         auto electrolyser = e.hourarray_transport_h2_el.Raw();
-        auto electrolyserShift = e.hourarray_co2hydro_liqfuel_shift.Raw();
+        auto electrolyserShift = e.hourarray_co2hydro_liqfuel_shift.View();
         for (int i = 0; i < kHoursPerYear; ++i) {
           plant[i] += plantShift[i];
           electrolyser[i] += electrolyserShift[i];
@@ -399,11 +399,11 @@ void RunMarketBranch(Model& m) {
   RunCheckedStep("CalcMarketPayments", [&] {
     auto addExport = e.hourarray_addexport_payment.Raw();
     auto bottleneck = e.hourarray_bottleneck_payment.Raw();
-    auto price = e.hourarray_inmarket_price.Raw();
-    auto fixedExchange = e.hourarray_fixed_exp_imp.Raw();
-    auto eeol = e.hourarray_EEOL.Raw();
-    auto import = e.hourarray_import.Raw();
-    auto bottleneckPrice = e.hourarray_bottleneck_price.Raw();
+    auto price = e.hourarray_inmarket_price.View();
+    auto fixedExchange = e.hourarray_fixed_exp_imp.View();
+    auto eeol = e.hourarray_EEOL.View();
+    auto import = e.hourarray_import.View();
+    auto bottleneckPrice = e.hourarray_bottleneck_price.View();
     for (int i = 0; i < kHoursPerYear; ++i) {
       addExport[i] = price[i] * fixedExchange[i] / 1000000;  // million money units
       bottleneck[i] = (eeol[i] + import[i]) * bottleneckPrice[i] / 2000000;
@@ -428,8 +428,8 @@ void RunPostSteps(Model& m, Clock::time_point start) {
   ZV_STEP(CalcCO2Emissions);
   RunCheckedStep("CalcTotals", [&] {
     auto total = e.hourarray_pp_total_el.Raw();
-    auto pp = e.hourarray_pp_el.Raw();
-    auto pp2 = e.hourarray_pp2_el.Raw();
+    auto pp = e.hourarray_pp_el.View();
+    auto pp2 = e.hourarray_pp2_el.View();
     for (int i = 0; i < kHoursPerYear; ++i) total[i] = pp[i] + pp2[i];
     CalcMonthlyStatistics(e.hourarray_pp_total_el, e.stat_pp_total_el);
     auto transportTotal = e.hourarray_transport_el_total.Raw();

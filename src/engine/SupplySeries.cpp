@@ -93,10 +93,10 @@ void CalcRes7Production(Model& m) {
 void SumRes4To7(Model& m) {
   auto& e = m.engine;
   auto sum = e.hourarray_RES4to7.Raw();
-  auto r4 = e.hourarray_RES4.Raw();
-  auto r5 = e.hourarray_RES5.Raw();
-  auto r6 = e.hourarray_RES6.Raw();
-  auto r7 = e.hourarray_RES7.Raw();
+  auto r4 = e.hourarray_RES4.View();
+  auto r5 = e.hourarray_RES5.View();
+  auto r6 = e.hourarray_RES6.View();
+  auto r7 = e.hourarray_RES7.View();
   for (int i = 0; i < kHoursPerYear; ++i) sum[i] = r4[i] + r5[i] + r6[i] + r7[i];
   CalcMonthlyStatistics(e.hourarray_RES4to7, e.stat_RES4to7);
 }
@@ -104,11 +104,11 @@ void SumRes4To7(Model& m) {
 void SumRenewableProduction(Model& m) {
   auto& e = m.engine;
   auto total = e.hourarray_res_total.Raw();
-  auto r1 = e.hourarray_RES1.Raw();
-  auto r2 = e.hourarray_RES2.Raw();
-  auto r3 = e.hourarray_RES3.Raw();
-  auto r4to7 = e.hourarray_RES4to7.Raw();
-  auto csp = e.hourarray_csp_el.Raw();
+  auto r1 = e.hourarray_RES1.View();
+  auto r2 = e.hourarray_RES2.View();
+  auto r3 = e.hourarray_RES3.View();
+  auto r4to7 = e.hourarray_RES4to7.View();
+  auto csp = e.hourarray_csp_el.View();
   for (int i = 0; i < kHoursPerYear; ++i) total[i] = r1[i] + r2[i] + r3[i] + r4to7[i] + csp[i];
   CalcMonthlyStatistics(e.hourarray_res_total, e.stat_res_total);
 }
@@ -135,8 +135,8 @@ void CalcNuclearAndGeoPower(Model& m) {
   plant(in.filnavn_GeoPower, in.input_GeoPower_cap, in.input_GeoPower_factor, e.hourarray_geothermal_el,
         e.GeothermalResult);
   auto sum = e.hourarray_nuclear_geo_el.Raw();
-  auto nuclear = e.hourarray_nuclear_el.Raw();
-  auto geothermal = e.hourarray_geothermal_el.Raw();
+  auto nuclear = e.hourarray_nuclear_el.View();
+  auto geothermal = e.hourarray_geothermal_el.View();
   for (int i = 0; i < kHoursPerYear; ++i) sum[i] = nuclear[i] + geothermal[i];
   CalcMonthlyStatisticsOf({{e.hourarray_nuclear_el, e.stat_nuclear_el},
                            {e.hourarray_geothermal_el, e.stat_geothermal_el},
@@ -216,8 +216,8 @@ void CalcHydroPower(Model& m) {
   }
 
   auto net = e.hourarray_hydro_el_net.Raw();
-  auto el = e.hourarray_hydro_el.Raw();
-  auto pump = e.hourarray_hydro_pump.Raw();
+  auto el = e.hourarray_hydro_el.View();
+  auto pump = e.hourarray_hydro_pump.View();
   for (int i = 0; i < kHoursPerYear; ++i) net[i] = el[i] - pump[i];
   CalcMonthlyStatisticsOf({{e.hourarray_hydro_el_net, e.stat_hydro_el_net},
                            {e.hourarray_hydro_el, e.stat_hydro_el},

@@ -84,12 +84,12 @@ void RegulateV2G(Model& m) {
   }
 
   // The hour loop runs 25 times: plain spans, 0-based (index i is hour i + 1).
-  const auto capCharge = e.hourarray_v2g_charge_cap.Raw();
-  const auto capDischarge = e.hourarray_v2g_discharge_cap.Raw();
-  const auto drivingNow = e.hourarray_transport_v2g.Raw();
-  const auto pp = e.hourarray_pp_el.Raw();
-  const auto pp2 = e.hourarray_pp2_el.Raw();
-  const auto imports = e.hourarray_import.Raw();
+  const auto capCharge = e.hourarray_v2g_charge_cap.View();
+  const auto capDischarge = e.hourarray_v2g_discharge_cap.View();
+  const auto drivingNow = e.hourarray_transport_v2g.View();
+  const auto pp = e.hourarray_pp_el.View();
+  const auto pp2 = e.hourarray_pp2_el.View();
+  const auto imports = e.hourarray_import.View();
   const auto excessNow = excess.Raw();
   const auto minimum = plantMinimum.Raw();
   const auto drivingRunning = drivingSum.Raw();
