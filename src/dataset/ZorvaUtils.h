@@ -51,16 +51,19 @@ using WrittenMarksChoice = ThreadChoice<WrittenMarks>;
 // from a written array) sets it, and nothing but the engine's reset clears it: a step may still hold a
 // span of values it took before an assignment. So whether a series is +0 in every hour can be known
 // without reading it, and a reset need clear only the arrays written since the last one.
+// Arrays whose values fill whole cache lines (a year's series) keep them: the mark gets a line of its own.
+template <std::size_t N>
+inline constexpr std::size_t kMarkBytes = N * sizeof(double) % 64 == 0 ? 64 : sizeof(double);
+
 // The compiler cannot see that the constructor either set the mark or found it 0 in zeroed storage.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 template <std::size_t N>
-struct alignas(N * sizeof(double) % 64 == 0 ? 64 : alignof(double)) OneBasedArray {
+struct alignas(kMarkBytes<N> == 64 ? 64 : alignof(double)) OneBasedArray {
   std::array<double, N> Values;
   bool Written;
-  // Bytes after the mark, always 0: a year's series keeps whole cache lines of its own, and an array has
-  // no padding whose bytes a copy could carry from elsewhere.
-  std::array<unsigned char, (N * sizeof(double) % 64 == 0 ? 64 : sizeof(double)) - 1> Unused;
+  // Bytes after the mark, always 0: an array has no padding whose bytes a copy could carry from elsewhere.
+  std::array<unsigned char, kMarkBytes<N> - 1> Unused;
 
   OneBasedArray() noexcept {
     if (!IsInZeroedStorage(this)) {
@@ -80,10 +83,7 @@ struct alignas(N * sizeof(double) % 64 == 0 ? 64 : alignof(double)) OneBasedArra
   double& operator[](long i) {
     if (i < 1 || i > static_cast<long>(N)) [[unlikely]]
       ThrowIndexOutOfRange(i, 1, static_cast<long>(N));
-    // Set once: hour-by-hour steps index many series in every hour, and a store each time would dirty the
-    // mark's cache line again and again.
-    if (!Written) [[unlikely]]
-      Written = true;
+    MarkWritten();
     return Values[static_cast<std::size_t>(i - 1)];
   }
   double operator[](long i) const {
@@ -92,8 +92,7 @@ struct alignas(N * sizeof(double) % 64 == 0 ? 64 : alignof(double)) OneBasedArra
     return Values[static_cast<std::size_t>(i - 1)];
   }
   std::span<double, N> Raw() {
-    if (!Written) [[unlikely]]
-      Written = true;
+    MarkWritten();
     return Values;
   }
   std::span<const double, N> Raw() const { return Values; }
@@ -101,10 +100,8 @@ struct alignas(N * sizeof(double) % 64 == 0 ? 64 : alignof(double)) OneBasedArra
   std::span<const double, N> View() const { return Values; }
   void Fill(double value) {
     // +0 over the zeros the array was built with changes nothing.
-    if (!Written && std::bit_cast<std::uint64_t>(value) == 0 &&
-        ThreadChoice<WrittenMarks>::Current() == WrittenMarks::Used)
-      return;
-    Written = true;
+    if (std::bit_cast<std::uint64_t>(value) == 0 && HoldsItsInitialZeros()) return;
+    MarkWritten();
     Values.fill(value);
   }
   // Every value +0, known from the mark without reading the values (false when the marks are ignored).
@@ -114,6 +111,14 @@ struct alignas(N * sizeof(double) % 64 == 0 ? 64 : alignof(double)) OneBasedArra
   static constexpr long Size() { return static_cast<long>(N); }
   bool operator==(const OneBasedArray& other) const {
     return Values == other.Values;
+  }
+
+ private:
+  // Set once: hour-by-hour steps index many series in every hour, and a store each time would dirty the
+  // mark's cache line again and again.
+  void MarkWritten() {
+    if (!Written) [[unlikely]]
+      Written = true;
   }
 };
 #pragma GCC diagnostic pop
