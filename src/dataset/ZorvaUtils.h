@@ -75,6 +75,8 @@ struct alignas(kMarkBytes<N> == 64 ? 64 : alignof(double)) OneBasedArray {
 
   OneBasedArray(const OneBasedArray&) = default;
   OneBasedArray& operator=(const OneBasedArray& other) {
+    // +0 over +0 changes nothing.
+    if (!other.Written && HoldsItsInitialZeros()) return *this;
     Values = other.Values;
     Written = Written || other.Written;
     return *this;
@@ -122,6 +124,30 @@ struct alignas(kMarkBytes<N> == 64 ? 64 : alignof(double)) OneBasedArray {
   }
 };
 #pragma GCC diagnostic pop
+
+// Writes a step's values into an array one index at a time and leaves the array unwritten while every
+// value is +0: the array still holds the +0 it was built with, so storing +0 there changes nothing, and
+// the reset has nothing to clear. Nothing else may write the array while the writer lives; reading it is
+// fine, it holds what plain stores would have left.
+template <std::size_t N>
+class ArrayWriter {
+ public:
+  explicit ArrayWriter(OneBasedArray<N>& array)
+      : array_(array), values_(array.HoldsItsInitialZeros() ? nullptr : array.Raw().data()) {}
+  // Index 0-based, as Raw().
+  void Set(std::size_t i, double value) {
+    if (values_ == nullptr) [[unlikely]] {
+      if (std::bit_cast<std::uint64_t>(value) == 0) return;
+      values_ = array_.Raw().data();
+    }
+    values_[i] = value;
+  }
+
+ private:
+  OneBasedArray<N>& array_;
+  double* values_;  // null while the array holds its initial +0
+};
+using SeriesWriter = ArrayWriter<kHoursPerYear>;
 
 using THourlySeries = OneBasedArray<kHoursPerYear>;  // MW (= MWh in the hour) or the quantity's unit
 using TSeriesStatistics = OneBasedArray<16>;         // 12 months, average, max, min, TWh

@@ -19,16 +19,16 @@ inline double SpreadValue(double amount, double value, double sum) {
 // destination[h] = spread value of hour h; `sum` is AnnualSumTWh(distribution), taken once for several
 // amounts spread with the same distribution. An amount of 0 does not read the distribution: a zero
 // amount is zero in every hour (never the -0 of 0 x a negative D[h]). `destination` may be the
-// distribution itself.
+// distribution itself (the writer stores each hour after reading it).
 inline void SpreadAnnualAmount(double amount, const THourlySeries& distribution, double sum,
                                THourlySeries& destination) {
   if (amount == 0) {
     destination.Fill(0);
     return;
   }
-  auto d = distribution.Raw();
-  auto out = destination.Raw();
-  for (int i = 0; i < kHoursPerYear; ++i) out[i] = SpreadValue(amount, d[i], sum);
+  auto d = distribution.View();
+  SeriesWriter out(destination);
+  for (std::size_t i = 0; i < kHoursPerYear; ++i) out.Set(i, SpreadValue(amount, d[i], sum));
 }
 
 inline void SpreadAnnualAmount(double amount, const THourlySeries& distribution, THourlySeries& destination) {
@@ -55,7 +55,7 @@ class AnnualSpread {
 inline void AddAnnualAmount(double amount, const THourlySeries& distribution, double sum,
                             THourlySeries& destination, double sign = 1) {
   if (amount == 0) return;
-  auto d = distribution.Raw();
+  auto d = distribution.View();
   auto out = destination.Raw();
   if (sign >= 0)
     for (int i = 0; i < kHoursPerYear; ++i) out[i] += SpreadValue(amount, d[i], sum);

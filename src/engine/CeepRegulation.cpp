@@ -102,7 +102,9 @@ struct RenewableStage {
 
 void MarkCeepHours(Model& m) {
   auto& e = m.engine;
-  for (long h = 1; h <= kHoursPerYear; ++h) e.hourarray_KEOL_unregulated[h] = e.hourarray_KEOL[h] > 0 ? 1 : 0;
+  SeriesWriter unregulated(e.hourarray_KEOL_unregulated);
+  auto ceep = e.hourarray_KEOL.View();
+  for (std::size_t i = 0; i < kHoursPerYear; ++i) unregulated.Set(i, ceep[i] > 0 ? 1 : 0);
 }
 
 void ApplyCeepRegulation(Model& m) {

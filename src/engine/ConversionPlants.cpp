@@ -11,6 +11,7 @@ namespace zv {
 namespace {
 
 void ClipNegativeHours(THourlySeries& series) {
+  if (series.HoldsItsInitialZeros()) return;  // +0 stays +0
   for (double& v : series.Raw()) v = std::max(0.0, v);
 }
 

@@ -25,14 +25,12 @@ void CalcCSPProduction(Model& m) {
   const double turbineHeat = ep != 0 ? in.Input_CSP_Power_cap / ep : 0;  // MW of heat
   const double storeMax = in.Input_CSP_Storage_cap * 1000;               // MWh
   auto solar = e.hourarray_csp_solar.View();
-  auto el = e.hourarray_csp_el.Raw();
-  auto storage = e.hourarray_csp_storage.Raw();
-  auto loss = e.hourarray_csp_loss.Raw();
+  SeriesWriter el(e.hourarray_csp_el), storage(e.hourarray_csp_storage), loss(e.hourarray_csp_loss);
   double content = 0;
   double startOfPass = 0;
   for (int pass = 0; pass < 2; ++pass) {
     startOfPass = content;
-    for (int i = 0; i < kHoursPerYear; ++i) {
+    for (std::size_t i = 0; i < kHoursPerYear; ++i) {
       const double q = solar[i];
       double overflow = 0;
       double heat;
@@ -50,11 +48,11 @@ void CalcCSPProduction(Model& m) {
         heat = q + fromStore;
         content -= fromStore;
       }
-      el[i] = heat * ep;
+      el.Set(i, heat * ep);
       const double storeLoss =
           content * in.Input_CSP_Storage_eff / 100;  // the efficiency is a loss in % per hour
-      loss[i] = storeLoss + overflow;
-      storage[i] = content;
+      loss.Set(i, storeLoss + overflow);
+      storage.Set(i, content);
       content -= storeLoss;
     }
     if (EndsWhereItStarted(content, startOfPass)) break;

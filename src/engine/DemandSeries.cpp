@@ -103,9 +103,9 @@ void CalcFixedExport(Model& m) {
   // A profile that sums to zero is an hourly profile in MW and is used unscaled.
   const double sum = AnnualSumTWh(d);
   const double factor = sum != 0 ? in.input_AddExport_TWh / sum : 1;
-  auto out = e.hourarray_fixed_exp_imp.Raw();
-  auto values = d.Raw();
-  for (int i = 0; i < kHoursPerYear; ++i) out[i] = factor * values[i];
+  SeriesWriter out(e.hourarray_fixed_exp_imp);
+  auto values = d.View();
+  for (std::size_t i = 0; i < kHoursPerYear; ++i) out.Set(i, factor * values[i]);
   CalcMonthlyStatistics(e.hourarray_fixed_exp_imp, e.stat_fixed_exp_imp);
 }
 
@@ -115,23 +115,21 @@ void CalcWishedImportExport(Model& m) {
   auto& d = e.LoadedDistribution;
   LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_WishImportExport, d);  // MW, unscaled
   const double line = in.input_max_imp_exp;
-  auto values = d.Raw();
-  auto exportRaw = e.hourarray_wish_export_raw.Raw();
-  auto importRaw = e.hourarray_wish_import_raw.Raw();
-  auto wishExport = e.hourarray_wish_export.Raw();
-  auto wishImport = e.hourarray_wish_import.Raw();
-  for (int i = 0; i < kHoursPerYear; ++i) {
+  auto values = d.View();
+  SeriesWriter exportRaw(e.hourarray_wish_export_raw), importRaw(e.hourarray_wish_import_raw),
+      wishExport(e.hourarray_wish_export), wishImport(e.hourarray_wish_import);
+  for (std::size_t i = 0; i < kHoursPerYear; ++i) {
     const double v = values[i];
     if (v > 0) {
-      exportRaw[i] = v;
-      importRaw[i] = 0;
-      wishExport[i] = std::min(v, line);
-      wishImport[i] = 0;
+      exportRaw.Set(i, v);
+      importRaw.Set(i, 0);
+      wishExport.Set(i, std::min(v, line));
+      wishImport.Set(i, 0);
     } else {
-      importRaw[i] = -v;
-      exportRaw[i] = 0;
-      wishImport[i] = std::min(-v, line);
-      wishExport[i] = 0;
+      importRaw.Set(i, -v);
+      exportRaw.Set(i, 0);
+      wishImport.Set(i, std::min(-v, line));
+      wishExport.Set(i, 0);
     }
   }
 }

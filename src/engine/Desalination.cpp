@@ -68,8 +68,11 @@ void CalcDesalinationDemand(Model& m) {
   SpreadAnnualAmount(in.FreshWaterDemand, d, e.hourarray_freshwater_demand);
   auto demand = e.hourarray_freshwater_demand.View();
 
-  auto pumpEl = e.hourarray_freshwater_pump_el.Raw();
-  for (int i = 0; i < kHoursPerYear; ++i) pumpEl[i] = demand[i] * in.input_FreshWaterPumpEfficiency;
+  {
+    SeriesWriter pumpEl(e.hourarray_freshwater_pump_el);
+    for (std::size_t i = 0; i < kHoursPerYear; ++i)
+      pumpEl.Set(i, demand[i] * in.input_FreshWaterPumpEfficiency);
+  }
   // Neither series changes below: their records give the step's maxima, average and annual sum (the
   // same figures MaxOfHours, AverageOfHours and AnnualSumTWh give).
   CalcMonthlyStatisticsOf({{e.hourarray_freshwater_demand, e.stat_freshwater_demand},
@@ -112,27 +115,32 @@ void CalcDesalinationDemand(Model& m) {
 
   auto output = e.hourarray_desal_water.View();
   finalContent = std::max(finalContent, 0.0);
-  auto storage = e.hourarray_freshwater_storage.Raw();
   double fresh = finalContent;  // MWh
-  auto freshHour = [&](int i) {
-    fresh = fresh + output[i] - demand[i];
-    storage[i] = fresh;
-  };
-  if (SameInEveryHour(e.hourarray_desal_water) && SameInEveryHour(e.hourarray_freshwater_demand) &&
-      FirstHourRepeats(freshHour, fresh))
-    e.hourarray_freshwater_storage.Fill(fresh);
-  else
-    for (int i = 0; i < kHoursPerYear; ++i) freshHour(i);
-  e.FreshWaterStorageDifference = storage[kHoursPerYear - 1] - finalContent;
-  e.hourarray_freshwater_min_storage[kHoursPerYear] = finalContent;
+  {
+    // Without desalination every series below stays +0 and unwritten.
+    SeriesWriter storage(e.hourarray_freshwater_storage);
+    auto freshHour = [&](int i) {
+      fresh = fresh + output[i] - demand[i];
+      storage.Set(static_cast<std::size_t>(i), fresh);
+    };
+    if (SameInEveryHour(e.hourarray_desal_water) && SameInEveryHour(e.hourarray_freshwater_demand) &&
+        FirstHourRepeats(freshHour, fresh))
+      e.hourarray_freshwater_storage.Fill(fresh);
+    else
+      for (int i = 0; i < kHoursPerYear; ++i) freshHour(i);
+  }
+  e.FreshWaterStorageDifference = e.hourarray_freshwater_storage.View()[kHoursPerYear - 1] - finalContent;
+  ArrayWriter(e.hourarray_freshwater_min_storage).Set(kHoursPerYear - 1, finalContent);
 
-  auto saltWater = e.hourarray_saltwater_demand.Raw();
-  auto brine = e.hourarray_brine_prod.Raw();
-  auto plantEl = e.hourarray_desal_plant_el.Raw();
-  for (int i = 0; i < kHoursPerYear; ++i) {
-    saltWater[i] = in.input_FreshWaterShare != 0 ? output[i] / in.input_FreshWaterShare : output[i];
-    brine[i] = saltWater[i] * in.input_BrineShare;
-    plantEl[i] = output[i] * in.input_DesalinationPlantEfficiency;
+  {
+    SeriesWriter saltWater(e.hourarray_saltwater_demand), brine(e.hourarray_brine_prod),
+        plantEl(e.hourarray_desal_plant_el);
+    for (std::size_t i = 0; i < kHoursPerYear; ++i) {
+      const double salt = in.input_FreshWaterShare != 0 ? output[i] / in.input_FreshWaterShare : output[i];
+      saltWater.Set(i, salt);
+      brine.Set(i, salt * in.input_BrineShare);
+      plantEl.Set(i, output[i] * in.input_DesalinationPlantEfficiency);
+    }
   }
   const auto sums =
       AnnualSumsTWh<3>({&e.hourarray_saltwater_demand, &e.hourarray_brine_prod, &e.hourarray_desal_plant_el});
@@ -144,23 +152,25 @@ void CalcDesalinationDemand(Model& m) {
   const double energyEquivalent = in.input_BrineEnergyEquivalent;
   const double turbineEff = in.input_DesalinationTurbineEfficiency;
   const double brineMax = in.input_BrineStorageCapacity * energyEquivalent;
-  auto brineStorage = e.hourarray_brine_storage.Raw();
-  auto turbine = e.hourarray_brine_turbine_el.Raw();
+  auto brine = e.hourarray_brine_prod.View();
   double content = brineMax / 2;
-  auto brineHour = [&](int i) {
-    content += brine[i] * energyEquivalent;
-    const double power = std::min(turbineEff * content, in.input_DesalinationTurbineCapacity * 1000);
-    if (turbineEff != 0) content -= power / turbineEff;
-    content = std::min(content, brineMax);
-    brineStorage[i] = content;
-    turbine[i] = power;
-  };
-  if (SameInEveryHour(e.hourarray_brine_prod) && FirstHourRepeats(brineHour, content)) {
-    e.hourarray_brine_storage.Fill(content);
-    e.hourarray_brine_turbine_el.Fill(turbine[0]);
-  } else {
-    for (int pass = 0; pass < 2; ++pass)
-      for (int i = 0; i < kHoursPerYear; ++i) brineHour(i);
+  {
+    SeriesWriter brineStorage(e.hourarray_brine_storage), turbine(e.hourarray_brine_turbine_el);
+    auto brineHour = [&](int i) {
+      content += brine[i] * energyEquivalent;
+      const double power = std::min(turbineEff * content, in.input_DesalinationTurbineCapacity * 1000);
+      if (turbineEff != 0) content -= power / turbineEff;
+      content = std::min(content, brineMax);
+      brineStorage.Set(static_cast<std::size_t>(i), content);
+      turbine.Set(static_cast<std::size_t>(i), power);
+    };
+    if (SameInEveryHour(e.hourarray_brine_prod) && FirstHourRepeats(brineHour, content)) {
+      e.hourarray_brine_storage.Fill(content);
+      e.hourarray_brine_turbine_el.Fill(e.hourarray_brine_turbine_el.View()[0]);
+    } else {
+      for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < kHoursPerYear; ++i) brineHour(i);
+    }
   }
   e.ElectricityProduction = AnnualSumTWh(e.hourarray_brine_turbine_el);
   e.hourarray_brine_net_el = e.hourarray_brine_turbine_el;
@@ -170,15 +180,15 @@ void CalcFreshWaterStorage(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   const double capacity = std::max(in.input_DesalinationPlantCapacity, e.DesalinationMinCap);
-  auto least = e.hourarray_freshwater_min_storage.Raw();
   auto demand = e.hourarray_freshwater_demand.View();
   // Element h: the least content at the end of hour h that still serves the following hours at `capacity`,
   // from the year's end backwards; step k takes the hour kHoursPerYear - k (1-based).
-  double next = least[kHoursPerYear - 1];  // MWh
+  double next = e.hourarray_freshwater_min_storage.View()[kHoursPerYear - 1];  // MWh
+  SeriesWriter least(e.hourarray_freshwater_min_storage);
   auto backwardHour = [&](int k) {
     const int i = kHoursPerYear - 1 - k;
     next = std::max(0.0, next + demand[i] - capacity);
-    least[i - 1] = next;
+    least.Set(static_cast<std::size_t>(i - 1), next);
   };
   if (SameInEveryHour(e.hourarray_freshwater_demand) && FirstHourRepeats(backwardHour, next))
     e.hourarray_freshwater_min_storage.Fill(next);  // the year's end holds that same content

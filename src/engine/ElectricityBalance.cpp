@@ -91,9 +91,9 @@ void DispatchPowerPlants(Model& m) {
   const NetDemandTerms netTerms(e);
   auto price = e.hourarray_exmarket_price.View();
   auto pp = e.hourarray_pp_el.Raw();
-  auto pp2 = e.hourarray_pp2_el.Raw();
-  auto exportFlag = e.hourarray_pp_export_flag.Raw();
-  auto importFlag = e.hourarray_pp_import_flag.Raw();
+  // Many data sets have no second plant, and many hours neither flag.
+  SeriesWriter pp2(e.hourarray_pp2_el), exportFlag(e.hourarray_pp_export_flag),
+      importFlag(e.hourarray_pp_import_flag);
   auto net = e.hourarray_el_net_demand.Raw();
   auto hp = e.hourarray_hp_el.View();
   auto pump = e.hourarray_pump_el.View();
@@ -180,9 +180,9 @@ void DispatchPowerPlants(Model& m) {
       if (PP2 < 0) PP2 = 0;
       if (PP > room) PP = std::max(room, 0.0);
       pp[i] = PP;
-      pp2[i] = PP2;
-      importFlag[i] = importing;
-      exportFlag[i] = exporting;
+      pp2.Set(static_cast<std::size_t>(i), PP2);
+      importFlag.Set(static_cast<std::size_t>(i), importing);
+      exportFlag.Set(static_cast<std::size_t>(i), exporting);
     }
   }
   CalcMonthlyStatisticsOf<2>({&e.hourarray_pp_el, &e.hourarray_pp2_el}, {&e.stat_pp_el, &e.stat_pp2_el});

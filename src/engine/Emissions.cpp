@@ -66,9 +66,9 @@ void CalcResShares(Model& m) {
   e.ResProduction = production;
 
   // From here on the heat-pump and electric-heating series include the households' units.
-  const auto hp2 = e.hourarray_hp2_el.Raw(), hp3 = e.hourarray_hp3_el.Raw(),
-             hhHp = e.hourarray_hh_hp_el_result.Raw(), eh = e.hourarray_eh_heat.Raw(),
-             hhEb = e.hourarray_hh_eb_el_result.Raw();
+  const auto hp2 = e.hourarray_hp2_el.View(), hp3 = e.hourarray_hp3_el.View(),
+             hhHp = e.hourarray_hh_hp_el_result.View(), eh = e.hourarray_eh_heat.View(),
+             hhEb = e.hourarray_hh_eb_el_result.View();
   auto hp = e.hourarray_hp_el.Raw(), ehAll = e.hourarray_eh_incl_household.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) {
     hp[i] = hp2[i] + hp3[i] + hhHp[i];

@@ -49,19 +49,19 @@ void CalcExchangePricesAndPayments(Model& m) {
   const auto exports = e.hourarray_export.View();
   const auto exportable = e.hourarray_EEOL.View();
   const auto fixedExchange = e.hourarray_fixed_exp_imp.View();
-  auto importPayment = e.hourarray_import_payment.Raw();
-  auto exportPayment = e.hourarray_export_payment.Raw();
-  auto fixedPayment = e.hourarray_addexport_payment.Raw();
-  auto bottleneck = e.hourarray_bottleneck_payment.Raw();
-  for (int i = 0; i < kHoursPerYear; ++i) {
+  SeriesWriter importPayment(e.hourarray_import_payment), exportPayment(e.hourarray_export_payment),
+      fixedPayment(e.hourarray_addexport_payment), bottleneck(e.hourarray_bottleneck_payment);
+  for (std::size_t i = 0; i < kHoursPerYear; ++i) {
     const double p = price[i];
     const double mid = (system[i] + p) * 0.5;  // money/MWh, shared by both sides of the line
-    importPayment[i] = p * imports[i] / 1000000;
-    const double importPart = importPayment[i] - mid * imports[i] / 1000000;
-    exportPayment[i] = p * exports[i] / 1000000;
-    const double exportPart = mid * exportable[i] / 1000000 - exportPayment[i];
-    fixedPayment[i] = p * fixedExchange[i] / 1000000;
-    bottleneck[i] = importPart + exportPart;
+    const double importValue = p * imports[i] / 1000000;
+    importPayment.Set(i, importValue);
+    const double importPart = importValue - mid * imports[i] / 1000000;
+    const double exportValue = p * exports[i] / 1000000;
+    exportPayment.Set(i, exportValue);
+    const double exportPart = mid * exportable[i] / 1000000 - exportValue;
+    fixedPayment.Set(i, p * fixedExchange[i] / 1000000);
+    bottleneck.Set(i, importPart + exportPart);
   }
 
   // The system price is reported by month in every run mode; a market run's simulation keeps its own.

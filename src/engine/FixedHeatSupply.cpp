@@ -100,41 +100,55 @@ void CalcFixedDHSupply(Model& m) {
   auto gasification3 = e.hourarray_gasification_heat_gr3.View();
   auto biopetrol3 = e.hourarray_biopetrol_heat_gr3.View();
   auto biojet3 = e.hourarray_biojet_heat_gr3.View();
-  for (int i = 0; i < kHoursPerYear; ++i) {
+  // Most data sets leave some of these sources out; their series stay unwritten.
+  SeriesWriter wasteEl1(e.hourarray_waste_el_gr1), wasteEl2(e.hourarray_waste_el_gr2),
+      wasteEl3(e.hourarray_waste_el_gr3), wasteHeat1(e.hourarray_waste_heat_gr1),
+      wasteHeat2(e.hourarray_waste_heat_gr2), wasteHeat3(e.hourarray_waste_heat_gr3),
+      wasteFuel2(e.hourarray_waste_fuel_gr2), wasteFuel3(e.hourarray_waste_fuel_gr3),
+      noWaste1(e.hourarray_fixed_dh_nowaste_gr1), noWaste2(e.hourarray_fixed_dh_nowaste_gr2),
+      noWaste3(e.hourarray_fixed_dh_nowaste_gr3), cshpHeat1(e.hourarray_cshp_heat_gr1),
+      supplyGr2(e.hourarray_fixed_dh_supply_gr2), baseGr3(e.hourarray_fixed_dh_base_gr3),
+      supplyGr3(e.hourarray_fixed_dh_supply_gr3), supply(e.hourarray_fixed_dh_supply),
+      rscHeatSeries(e.hourarray_rsc_heat), rscHeatSaved(e.hourarray_rsc_heat_saved),
+      cshpElFixed(e.hourarray_cshp_el_fixed), cshpElFixedSaved(e.hourarray_cshp_el_fixed_saved),
+      rscFuelSeries(e.hourarray_rsc_fuel), rscFuelSaved(e.hourarray_rsc_fuel_saved),
+      extraHeat2(e.hourarray_dh_extra_heat_gr2), extraHeat3(e.hourarray_dh_extra_heat_gr3);
+  for (std::size_t i = 0; i < kHoursPerYear; ++i) {
     const double W = waste[i];
-    e.hourarray_waste_el_gr1.Raw()[i] = u1 * W;
-    e.hourarray_waste_el_gr2.Raw()[i] = u2 * W;
-    e.hourarray_waste_el_gr3.Raw()[i] = u3 * W;
-    const double wasteHeat2 = w2 * W;
-    const double wasteHeat3 = (w3 + rscHeat) * W;
-    e.hourarray_waste_heat_gr1.Raw()[i] = w1 * W;
-    e.hourarray_waste_heat_gr2.Raw()[i] = wasteHeat2;
-    e.hourarray_waste_heat_gr3.Raw()[i] = wasteHeat3;
-    e.hourarray_waste_fuel_gr2.Raw()[i] =
-        in.input_Waste2_Eff_th != 0 ? wasteHeat2 / in.input_Waste2_Eff_th : 0;
-    e.hourarray_waste_fuel_gr3.Raw()[i] =
-        in.input_Waste3_Eff_th != 0 ? wasteHeat3 / in.input_Waste3_Eff_th : 0;
+    wasteEl1.Set(i, u1 * W);
+    wasteEl2.Set(i, u2 * W);
+    wasteEl3.Set(i, u3 * W);
+    const double wasteHeatGr2 = w2 * W;
+    const double wasteHeatGr3 = (w3 + rscHeat) * W;
+    wasteHeat1.Set(i, w1 * W);
+    wasteHeat2.Set(i, wasteHeatGr2);
+    wasteHeat3.Set(i, wasteHeatGr3);
+    wasteFuel2.Set(i, in.input_Waste2_Eff_th != 0 ? wasteHeatGr2 / in.input_Waste2_Eff_th : 0);
+    wasteFuel3.Set(i, in.input_Waste3_Eff_th != 0 ? wasteHeatGr3 / in.input_Waste3_Eff_th : 0);
     const double base1 = c1 * cshp[i] + s1 * surplus[i] + g1 * geo[i];
     const double base2 = c2 * cshp[i] + s2 * surplus[i] + g2 * geo[i];
     const double base3 = c3 * cshp[i] + s3 * surplus[i] + g3 * geo[i];
-    const double noWaste3 = base3 + gasification3[i] + biopetrol3[i] + biojet3[i] + x3 + e3;
-    e.hourarray_fixed_dh_nowaste_gr1.Raw()[i] = base1;
-    e.hourarray_fixed_dh_nowaste_gr2.Raw()[i] = base2 + x2 + e2;
-    e.hourarray_fixed_dh_nowaste_gr3.Raw()[i] = noWaste3;
+    const double noWasteGr3 = base3 + gasification3[i] + biopetrol3[i] + biojet3[i] + x3 + e3;
+    noWaste1.Set(i, base1);
+    noWaste2.Set(i, base2 + x2 + e2);
+    noWaste3.Set(i, noWasteGr3);
     const double supply1 = base1 + w1 * W;
     const double supply2 = base2 + w2 * W + x2 + e2;
-    const double supply3 = noWaste3 + (w3 + rscHeat) * W;
-    e.hourarray_cshp_heat_gr1.Raw()[i] = supply1;
-    e.hourarray_fixed_dh_supply_gr2.Raw()[i] = supply2;
-    e.hourarray_fixed_dh_base_gr3.Raw()[i] = noWaste3 + w3 * W;
-    e.hourarray_fixed_dh_supply_gr3.Raw()[i] = supply3;
-    e.hourarray_fixed_dh_supply.Raw()[i] = supply1 + supply2 + supply3;
+    const double supply3 = noWasteGr3 + (w3 + rscHeat) * W;
+    cshpHeat1.Set(i, supply1);
+    supplyGr2.Set(i, supply2);
+    baseGr3.Set(i, noWasteGr3 + w3 * W);
+    supplyGr3.Set(i, supply3);
+    supply.Set(i, supply1 + supply2 + supply3);
     // The saved copies restore the gas-to-liquid series after a regulation changed them.
-    e.hourarray_rsc_heat.Raw()[i] = e.hourarray_rsc_heat_saved.Raw()[i] = rscHeat * W;
-    e.hourarray_cshp_el_fixed.Raw()[i] = e.hourarray_cshp_el_fixed_saved.Raw()[i] = rscEl * W;
-    e.hourarray_rsc_fuel.Raw()[i] = e.hourarray_rsc_fuel_saved.Raw()[i] = rscFuel * W;
-    e.hourarray_dh_extra_heat_gr2.Raw()[i] = e2;
-    e.hourarray_dh_extra_heat_gr3.Raw()[i] = e3;
+    rscHeatSeries.Set(i, rscHeat * W);
+    rscHeatSaved.Set(i, rscHeat * W);
+    cshpElFixed.Set(i, rscEl * W);
+    cshpElFixedSaved.Set(i, rscEl * W);
+    rscFuelSeries.Set(i, rscFuel * W);
+    rscFuelSaved.Set(i, rscFuel * W);
+    extraHeat2.Set(i, e2);
+    extraHeat3.Set(i, e3);
   }
 
   CalcMonthlyStatisticsOf({{e.hourarray_waste_heat_gr1, e.stat_waste_heat_gr1},

@@ -27,7 +27,7 @@ void HourlyFuelOf(const THourlySeries& output, double efficiency, THourlySeries&
     fuel.Fill(0);
     return;
   }
-  const auto o = output.Raw();
+  const auto o = output.View();
   for (int i = 0; i < kHoursPerYear; ++i) f[i] = o[i] / efficiency;
 }
 
@@ -51,7 +51,7 @@ void ChpFuel(const THourlySeries& heat, double effTh, const THourlySeries& el, d
 // would otherwise be taken for a hydrogen surplus and fill the group's hydrogen store.
 void SubtractRockSteam(const THourlySeries& steam, double steamEff, THourlySeries& fuel) {
   auto f = fuel.Raw();
-  const auto s = steam.Raw();
+  const auto s = steam.View();
   for (int i = 0; i < kHoursPerYear; ++i) {
     const double replaced = s[i] * steamEff;
     if (replaced < f[i])
@@ -111,7 +111,7 @@ void PlaceHydrogenHour(double x, double capacity, double& chp, const std::array<
 template <std::size_t N>
 double PlaceHydrogen(const THourlySeries& hydrogenSeries, double capacity, THourlySeries& chpFuel,
                      const std::array<THourlySeries*, N>& restFuel, THourlySeries& contentSeries) {
-  const auto hydrogen = hydrogenSeries.Raw();
+  const auto hydrogen = hydrogenSeries.View();
   auto chp = chpFuel.Raw();
   std::array<double*, N> rest;
   for (std::size_t k = 0; k < N; ++k) rest[k] = restFuel[k]->Raw().data();

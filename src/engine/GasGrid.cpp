@@ -33,12 +33,12 @@ void SpreadAnnualGas(Model& m, double amount, bool load, const std::string& file
   auto& d = m.engine.LoadedDistribution;
   LoadDistributionFile(m.distributions, m.fmt, fileName, d);
   const double annual = AnnualSumTWh(d);
-  const auto in = d.Raw();
-  auto out = series.Raw();
+  const auto in = d.View();
+  SeriesWriter out(series);
   if (annual != 0)
-    for (int i = 0; i < kHoursPerYear; ++i) out[i] = in[i] * amount / annual;
+    for (std::size_t i = 0; i < kHoursPerYear; ++i) out.Set(i, in[i] * amount / annual);
   else
-    for (int i = 0; i < kHoursPerYear; ++i) out[i] = in[i] * amount;
+    for (std::size_t i = 0; i < kHoursPerYear; ++i) out.Set(i, in[i] * amount);
 }
 
 // Annual syngas (TWh/year) when every hour whose provisional import lies above the level takes the
@@ -127,8 +127,6 @@ void PlaceSyngasAtPeakImport(Model& m, std::span<const double, kHoursPerYear> im
 // store fills up to its capacity. Ten sweeps over the year from an empty store; the last one counts.
 void RunGasStorage(Model& m, std::span<const double, kHoursPerYear> import) {
   auto& e = m.engine;
-  auto flow = e.hourarray_gasgrid_storage.Raw();
-  auto content = e.hourarray_gasgrid_storage_content.Raw();
   if (!(m.input.Input_GasNetStorage > 0)) {
     e.hourarray_gasgrid_storage.Fill(0);
     e.hourarray_gasgrid_storage_content.Fill(0);
@@ -139,6 +137,8 @@ void RunGasStorage(Model& m, std::span<const double, kHoursPerYear> import) {
   for (int i = 0; i < kHoursPerYear; ++i) sum += import[i];
   const double average = sum / kMillion / kHoursPerYear * kMillion;  // MW
   double store = 0;                                                  // MWh
+  auto flow = e.hourarray_gasgrid_storage.Raw();
+  auto content = e.hourarray_gasgrid_storage_content.Raw();
   for (int sweep = 1; sweep <= 10; ++sweep) {
     for (int i = 0; i < kHoursPerYear; ++i) {
       if (import[i] > average) {
@@ -176,17 +176,18 @@ void CalcGasGridBalance(Model& m) {
   SpreadAnnualGas(m, industryGas, in.input_fuel_CSHP[3] != 0 || e.output_fuel_industry[3] != 0,
                   in.Filnavn_Industry_Ngas, e.hourarray_gasgrid_industry_various);
 
-  const auto boiler1 = e.hourarray_boiler1_heat.Raw(), boiler2 = e.hourarray_boiler2_heat.Raw(),
-             boiler3 = e.hourarray_boiler3_heat.Raw(), chp2 = e.hourarray_chp2_heat.Raw(),
-             chp3 = e.hourarray_chp3_heat.Raw(), pp1 = e.hourarray_pp_el.Raw(),
-             pp2 = e.hourarray_pp2_el.Raw(), turbine = e.hourarray_turbine_el.Raw(),
-             hhBoiler = e.hourarray_hh_ngasboiler_fuel.Raw(), hhChpA = e.hourarray_hh_ngaschp_fuel_a.Raw(),
-             hhChpB = e.hourarray_hh_ngaschp_fuel_b.Raw(), transport = e.hourarray_gasgrid_transport.Raw(),
-             industry = e.hourarray_gasgrid_industry_various.Raw(), biogas = e.hourarray_gasgrid_biogas.Raw(),
-             gasificationGas = e.hourarray_synhydro_gasigas.Raw();
+  const auto boiler1 = e.hourarray_boiler1_heat.View(), boiler2 = e.hourarray_boiler2_heat.View(),
+             boiler3 = e.hourarray_boiler3_heat.View(), chp2 = e.hourarray_chp2_heat.View(),
+             chp3 = e.hourarray_chp3_heat.View(), pp1 = e.hourarray_pp_el.View(),
+             pp2 = e.hourarray_pp2_el.View(), turbine = e.hourarray_turbine_el.View(),
+             hhBoiler = e.hourarray_hh_ngasboiler_fuel.View(), hhChpA = e.hourarray_hh_ngaschp_fuel_a.View(),
+             hhChpB = e.hourarray_hh_ngaschp_fuel_b.View(), transport = e.hourarray_gasgrid_transport.View(),
+             industry = e.hourarray_gasgrid_industry_various.View(),
+             biogas = e.hourarray_gasgrid_biogas.View(),
+             gasificationGas = e.hourarray_synhydro_gasigas.View();
   auto boilers = e.hourarray_gasgrid_boilers.Raw(), chp = e.hourarray_gasgrid_chp.Raw(),
-       ppCaes = e.hourarray_gasgrid_pp_caes.Raw(), individual = e.hourarray_gasgrid_individual.Raw(),
-       demand = e.hourarray_gasgrid_demand_sum.Raw();
+       ppCaes = e.hourarray_gasgrid_pp_caes.Raw(), demand = e.hourarray_gasgrid_demand_sum.Raw();
+  SeriesWriter individual(e.hourarray_gasgrid_individual);
   auto importBeforeSyngas = w.GasImportBeforeSyngas.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) {
     const double b1 = boiler1[i] * gBoiler1, b2 = boiler2[i] * gBoiler2, b3 = boiler3[i] * gBoiler3;
@@ -195,8 +196,9 @@ void CalcGasGridBalance(Model& m) {
     boilers[i] = b1 + b2 + b3;
     chp[i] = c2 + c3;
     ppCaes[i] = p1 + p2 + caes;
-    individual[i] = hhBoiler[i] + hhChpA[i] + hhChpB[i];
-    demand[i] = b1 + b2 + b3 + c2 + c3 + p1 + p2 + caes + individual[i] + transport[i] + industry[i];
+    const double individualGas = hhBoiler[i] + hhChpA[i] + hhChpB[i];
+    individual.Set(static_cast<std::size_t>(i), individualGas);
+    demand[i] = b1 + b2 + b3 + c2 + c3 + p1 + p2 + caes + individualGas + transport[i] + industry[i];
     importBeforeSyngas[i] = demand[i] - biogas[i] - gasificationGas[i];
   }
 
@@ -204,15 +206,16 @@ void CalcGasGridBalance(Model& m) {
   if (in.Input_GasiCapInput > e.GasiAveCap && peak > 0) {
     PlaceSyngasAtPeakImport(m, w.GasImportBeforeSyngas.Raw(), peak);
   } else {
-    auto syngas = e.hourarray_gasgrid_syngas.Raw();
-    for (int i = 0; i < kHoursPerYear; ++i)
-      syngas[i] = (e.GasiAveCap - gasificationGas[i]) * in.Input_GasiUpgradeEff;
+    SeriesWriter syngas(e.hourarray_gasgrid_syngas);
+    for (std::size_t i = 0; i < kHoursPerYear; ++i)
+      syngas.Set(i, (e.GasiAveCap - gasificationGas[i]) * in.Input_GasiUpgradeEff);
   }
 
-  const auto syngas = e.hourarray_gasgrid_syngas.Raw(), electrofuelGas = e.hourarray_co2hydro_gridgas.Raw(),
-             shiftedGas = e.hourarray_co2hydro_gridgas_shift.Raw(),
-             synthesisA = e.hourarray_gasgrid_synthesis_a.Raw(),
-             synthesisB = e.hourarray_gasgrid_synthesis_b.Raw(), synfuel = e.hourarray_gasgrid_synfuel.Raw();
+  const auto syngas = e.hourarray_gasgrid_syngas.View(), electrofuelGas = e.hourarray_co2hydro_gridgas.View(),
+             shiftedGas = e.hourarray_co2hydro_gridgas_shift.View(),
+             synthesisA = e.hourarray_gasgrid_synthesis_a.View(),
+             synthesisB = e.hourarray_gasgrid_synthesis_b.View(),
+             synfuel = e.hourarray_gasgrid_synfuel.View();
   auto import = w.GasImportBeforeStorage.Raw();
   for (int i = 0; i < kHoursPerYear; ++i)
     import[i] = demand[i] - biogas[i] - syngas[i] - electrofuelGas[i] - shiftedGas[i] - synthesisA[i] -
@@ -221,12 +224,12 @@ void CalcGasGridBalance(Model& m) {
   RunGasStorage(m, w.GasImportBeforeStorage.Raw());
 
   const auto storage = e.hourarray_gasgrid_storage.View();
-  auto balance = e.hourarray_gasgrid_supply_sum.Raw(), gasImport = e.hourarray_gasgrid_import.Raw(),
-       gasExport = e.hourarray_gasgrid_export.Raw();
-  for (int i = 0; i < kHoursPerYear; ++i) {
+  auto balance = e.hourarray_gasgrid_supply_sum.Raw(), gasImport = e.hourarray_gasgrid_import.Raw();
+  SeriesWriter gasExport(e.hourarray_gasgrid_export);
+  for (std::size_t i = 0; i < kHoursPerYear; ++i) {
     balance[i] = import[i] - storage[i];
     gasImport[i] = balance[i] > 0 ? balance[i] : 0;
-    gasExport[i] = balance[i] < 0 ? -balance[i] : 0;
+    gasExport.Set(i, balance[i] < 0 ? -balance[i] : 0);
   }
 
   CalcMonthlyStatisticsOf({{e.hourarray_gasgrid_boilers, e.stat_gasgrid_boilers},

@@ -11,7 +11,7 @@ namespace {
 void CalcHeatBalance(const THourlySeries& demand, std::initializer_list<const THourlySeries*> producers,
                      THourlySeries& balance, TSeriesStatistics& record) {
   auto out = balance.Raw();
-  const auto d = demand.Raw();
+  const auto d = demand.View();
   for (int i = 0; i < kHoursPerYear; ++i) out[i] = d[i];
   // Subtracted one producer after the other, in the order of the group's units.
   for (const THourlySeries* producer : producers) {

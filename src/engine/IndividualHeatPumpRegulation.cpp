@@ -269,6 +269,10 @@ void RegulateElectricBoilers(Model& m) {
 // of house the data set does not have) is not added: the running sum starts at +0 and is never -0 (an
 // exact cancellation gives +0, and so does +0 + -0), and adding 0 to it leaves it as it is.
 void SumInto(THourlySeries& out, std::initializer_list<const THourlySeries*> parts) {
+  // A sum of zero series is +0, which a series that was never written already holds.
+  if (out.HoldsItsInitialZeros() &&
+      std::all_of(parts.begin(), parts.end(), [](const THourlySeries* p) { return HasOnlyZeroHours(*p); }))
+    return;
   auto o = out.Raw();
   std::fill(o.begin(), o.end(), 0.0);
   for (const auto* p : parts) {
@@ -329,13 +333,14 @@ void RegulateIndividualHeatPumps(Model& m) {
            &e.hourarray_hh_h2chp_storage, &e.hourarray_hh_ngaschp_storage, &e.hourarray_hh_biochp_storage,
            &e.hourarray_hh_hp_storage, &e.hourarray_hh_eb_storage});
   {
-    auto balance = e.hourarray_hh_balance_heat.Raw();
+    SeriesWriter balance(e.hourarray_hh_balance_heat);
     auto eb = e.hourarray_hh_eb_el_result.View();
     auto demand = e.hourarray_hh_heat_demand.View();
     auto chpHp = e.hourarray_hh_chp_hp_heat.View();
     auto boiler = e.hourarray_hh_boiler_heat.View();
     auto solar = e.hourarray_hh_solar_heat.View();
-    for (int i = 0; i < kHoursPerYear; ++i) balance[i] = eb[i] - demand[i] + chpHp[i] + boiler[i] + solar[i];
+    for (std::size_t i = 0; i < kHoursPerYear; ++i)
+      balance.Set(i, eb[i] - demand[i] + chpHp[i] + boiler[i] + solar[i]);
   }
   CalcMonthlyStatisticsOf({{e.hourarray_hh_chp_el_result, e.stat_hh_chp_el_result},
                            {e.hourarray_hh_hp_el_result, e.stat_hh_hp_el_result},

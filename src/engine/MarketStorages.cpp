@@ -84,8 +84,8 @@ StoreContentResult DispatchElectricityStorage(Model& m, ElectricityStorage& s) {
   PriceEveryHour(m, &e.StoragePriceWindow, &e.StorageNeedOfHour);
   auto needWithoutStorage = e.StorageNeedOfHour.Raw();
   {
-    const auto pump = s.pump.Raw();
-    const auto turbine = s.turbine.Raw();
+    const auto pump = s.pump.View();
+    const auto turbine = s.turbine.View();
     for (std::size_t i = 0; i < needWithoutStorage.size(); ++i)
       needWithoutStorage[i] = needWithoutStorage[i] - pump[i] + turbine[i];
   }

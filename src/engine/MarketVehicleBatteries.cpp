@@ -126,8 +126,8 @@ class SmartCharge {
     const YearPrices range = PriceEveryHour(m_, nullptr, &e_.StorageNeedOfHour);
     {
       auto need = e_.StorageNeedOfHour.Raw();
-      const auto charge = e_.hourarray_v2g_charge.Raw();
-      const auto discharge = e_.hourarray_v2g_discharge.Raw();
+      const auto charge = e_.hourarray_v2g_charge.View();
+      const auto discharge = e_.hourarray_v2g_discharge.View();
       for (std::size_t i = 0; i < need.size(); ++i) need[i] = need[i] - charge[i] + discharge[i];
     }
 

@@ -29,16 +29,16 @@ void RenewableSource(Model& m, const std::string& fileName, double capacity, dou
   LoadDistributionFor(m, fileName, {capacity}, d);
   NormaliseProfile(d);
   production = AnnualSumTWh(d) * capacity;
-  auto profile = d.Raw();
-  auto out = series.Raw();
+  auto profile = d.View();
+  SeriesWriter out(series);
   if (factor == 0) {
     // Without a correction every denominator is exactly 1, and a division by 1 changes no value.
-    for (int i = 0; i < kHoursPerYear; ++i) out[i] = profile[i] * capacity;
+    for (std::size_t i = 0; i < kHoursPerYear; ++i) out.Set(i, profile[i] * capacity);
   } else {
-    for (int i = 0; i < kHoursPerYear; ++i) {
+    for (std::size_t i = 0; i < kHoursPerYear; ++i) {
       const double denominator = 1 - factor * (1 - profile[i]);
       // A correction factor of 1 leaves an hour without output at 0 instead of dividing 0 by 0.
-      out[i] = denominator != 0 ? profile[i] / denominator * capacity : 0;
+      out.Set(i, denominator != 0 ? profile[i] / denominator * capacity : 0);
     }
   }
   CalcMonthlyStatistics(series, record);
@@ -92,12 +92,12 @@ void CalcRes7Production(Model& m) {
 
 void SumRes4To7(Model& m) {
   auto& e = m.engine;
-  auto sum = e.hourarray_RES4to7.Raw();
+  SeriesWriter sum(e.hourarray_RES4to7);
   auto r4 = e.hourarray_RES4.View();
   auto r5 = e.hourarray_RES5.View();
   auto r6 = e.hourarray_RES6.View();
   auto r7 = e.hourarray_RES7.View();
-  for (int i = 0; i < kHoursPerYear; ++i) sum[i] = r4[i] + r5[i] + r6[i] + r7[i];
+  for (std::size_t i = 0; i < kHoursPerYear; ++i) sum.Set(i, r4[i] + r5[i] + r6[i] + r7[i]);
   CalcMonthlyStatistics(e.hourarray_RES4to7, e.stat_RES4to7);
 }
 
@@ -126,18 +126,18 @@ void CalcNuclearAndGeoPower(Model& m) {
       d.Fill(0);
     NormaliseProfile(d);
     result = AnnualSumTWh(d) * capacity * factor;
-    auto profile = d.Raw();
-    auto out = series.Raw();
-    for (int i = 0; i < kHoursPerYear; ++i) out[i] = factor * capacity * profile[i];
+    auto profile = d.View();
+    SeriesWriter out(series);
+    for (std::size_t i = 0; i < kHoursPerYear; ++i) out.Set(i, factor * capacity * profile[i]);
   };
   plant(in.filnavn_nuclear, in.input_nuclear_cap, in.input_Nuclear_factor, e.hourarray_nuclear_el,
         e.NuclearResult);
   plant(in.filnavn_GeoPower, in.input_GeoPower_cap, in.input_GeoPower_factor, e.hourarray_geothermal_el,
         e.GeothermalResult);
-  auto sum = e.hourarray_nuclear_geo_el.Raw();
+  SeriesWriter sum(e.hourarray_nuclear_geo_el);
   auto nuclear = e.hourarray_nuclear_el.View();
   auto geothermal = e.hourarray_geothermal_el.View();
-  for (int i = 0; i < kHoursPerYear; ++i) sum[i] = nuclear[i] + geothermal[i];
+  for (std::size_t i = 0; i < kHoursPerYear; ++i) sum.Set(i, nuclear[i] + geothermal[i]);
   CalcMonthlyStatisticsOf({{e.hourarray_nuclear_el, e.stat_nuclear_el},
                            {e.hourarray_geothermal_el, e.stat_geothermal_el},
                            {e.hourarray_nuclear_geo_el, e.stat_nuclear_geo_el}});
@@ -150,23 +150,22 @@ namespace {
 double SimulateHydroYear(EngineState& e, double content, double storeMax, double efficiency,
                          double turbineCap, double baseRelease) {
   auto inflow = e.hourarray_hydro_water_supply.View();
-  auto el = e.hourarray_hydro_el.Raw();
-  auto storage = e.hourarray_hydro_storage.Raw();
-  auto loss = e.hourarray_hydro_water_loss.Raw();
-  for (int i = 0; i < kHoursPerYear; ++i) {
+  SeriesWriter el(e.hourarray_hydro_el), storage(e.hourarray_hydro_storage),
+      loss(e.hourarray_hydro_water_loss);
+  for (std::size_t i = 0; i < kHoursPerYear; ++i) {
     content += inflow[i];
     const double release = std::max(content - storeMax, baseRelease);
     double power = std::min(release * efficiency, content * efficiency);
     power = std::min(power, turbineCap);
     if (efficiency != 0) content -= power / efficiency;
     if (content > storeMax) {
-      loss[i] = content - storeMax;
+      loss.Set(i, content - storeMax);
       content = storeMax;
     } else {
-      loss[i] = 0;
+      loss.Set(i, 0);
     }
-    el[i] = power;
-    storage[i] = content;
+    el.Set(i, power);
+    storage.Set(i, content);
   }
   return content;
 }
@@ -215,10 +214,10 @@ void CalcHydroPower(Model& m) {
     }
   }
 
-  auto net = e.hourarray_hydro_el_net.Raw();
+  SeriesWriter net(e.hourarray_hydro_el_net);
   auto el = e.hourarray_hydro_el.View();
   auto pump = e.hourarray_hydro_pump.View();
-  for (int i = 0; i < kHoursPerYear; ++i) net[i] = el[i] - pump[i];
+  for (std::size_t i = 0; i < kHoursPerYear; ++i) net.Set(i, el[i] - pump[i]);
   CalcMonthlyStatisticsOf({{e.hourarray_hydro_el_net, e.stat_hydro_el_net},
                            {e.hourarray_hydro_el, e.stat_hydro_el},
                            {e.hourarray_hydro_storage, e.stat_hydro_storage},

@@ -3,7 +3,10 @@
 // that causes excess and heat pumps on condensing power or import later. Two strategies: a seasonal
 // hour-by-hour simulation and a weekly balance of potentials fitted into the storage.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "dataset/NumberText.h"
 #include "engine/SeriesStatistics.h"
@@ -30,6 +33,22 @@ struct Potentials {
   THourlySeries& chpDownEeep;
   THourlySeries& boilerDown;
   THourlySeries& hpDown;
+};
+
+// The writers of a group's potentials for the sweeps of HourPotentials over the year: the potentials of
+// units a group lacks stay +0, and their series unwritten.
+struct PotentialWriters {
+  explicit PotentialWriters(const Potentials& p)
+      : surplus(p.surplus),
+        hpCeep(p.hpCeep),
+        hpEeep(p.hpEeep),
+        chpUp(p.chpUp),
+        eh(p.eh),
+        chpDownCeep(p.chpDownCeep),
+        chpDownEeep(p.chpDownEeep),
+        boilerDown(p.boilerDown),
+        hpDown(p.hpDown) {}
+  SeriesWriter surplus, hpCeep, hpEeep, chpUp, eh, chpDownCeep, chpDownEeep, boilerDown, hpDown;
 };
 
 struct ThermalGroup {
@@ -167,9 +186,9 @@ inline StabilisationLimits Limits(const Model& m, const StabilisationInputs& st,
 // discharge to the content, S changes as it goes and the working excess falls with what the heat pumps
 // and electric boilers take; without (weekly) the potentials stand alone.
 void HourPotentials(Model& m, const StabilisationInputs& st, const ThermalGroup& g, long h, bool limited,
-                    bool withSurplus, double& S) {
+                    bool withSurplus, double& S, PotentialWriters& w) {
   auto& e = m.engine;
-  const Potentials& p = g.pot;
+  const auto i = static_cast<std::size_t>(h - 1);
   // The hour's inputs and the group's sizes as local values: every store into a potential series
   // could otherwise alias them and make each use a fresh load. The excesses are written back at the end.
   double keol = e.hourarray_KEOL[h];
@@ -196,39 +215,39 @@ void HourPotentials(Model& m, const StabilisationInputs& st, const ThermalGroup&
   auto chpHeatOf = [&](double el) { return chpGivesHeat ? el / chpCap * thCap : 0.0; };
 
   // 1. Solar heat, fixed supply and electrolyser heat above the demand.
-  if (withSurplus) p.surplus[h] = charge(std::max(0.0, g.sol[h] + g.fix[h] + g.elt[h] - g.dem[h]));
+  if (withSurplus) w.surplus.Set(i, charge(std::max(0.0, g.sol[h] + g.fix[h] + g.elt[h] - g.dem[h])));
   // 2. Heat pumps on critical excess.
   const double e1 = std::min(keol, hpCap - hpEl);
   const double hpCeep = charge(e1 * cop);
-  p.hpCeep[h] = hpCeep;
+  w.hpCeep.Set(i, hpCeep);
   if (limited && cop != 0) keol -= hpCeep / cop;
   // 3. Heat pumps on exportable excess in cheap hours.
   const double e2 = std::min(cheap ? eeol : 0.0, hpCap - hpEl - e1);
   const double hpEeep = charge(e2 * cop);
-  p.hpEeep[h] = hpEeep;
+  w.hpEeep.Set(i, hpEeep);
   if (limited && cop != 0) eeol -= hpEeep / cop;
   // 4. CHP up in place of condensing power plants.
   const double e3 = std::max(0.0, std::min(pp - lim.ppMin, chpCap - chpEl));
-  p.chpUp[h] = charge(chpHeatOf(e3));
+  w.chpUp.Set(i, charge(chpHeatOf(e3)));
   // 5. Electric boilers on critical excess.
   if (g.includeEB) {
-    const double eh = charge(std::min(keol, g.ehCap - g.eh[h]));
-    p.eh[h] = eh;
+    const double eh = charge(std::min(keol, g.ehCap - std::as_const(g.eh)[h]));
+    w.eh.Set(i, eh);
     if (limited) keol -= eh;
   } else {
-    p.eh[h] = 0;
+    w.eh.Set(i, 0);
   }
   // 6. CHP down on critical excess, to its floor.
   const double e4 = std::max(0.0, std::min(keol, chpEl - lim.chpFloor));
-  p.chpDownCeep[h] = discharge(chpHeatOf(e4));
+  w.chpDownCeep.Set(i, discharge(chpHeatOf(e4)));
   // 7. CHP down on exportable excess in cheap hours.
   const double e5 = std::max(0.0, std::min(cheap ? eeol : 0.0, chpEl - lim.chpFloor - e4));
-  p.chpDownEeep[h] = discharge(chpHeatOf(e5));
+  w.chpDownEeep.Set(i, discharge(chpHeatOf(e5)));
   // 8. Boilers.
-  p.boilerDown[h] = discharge(boil);
+  w.boilerDown.Set(i, discharge(boil));
   // 9. Heat pumps on condensing power or import.
-  const double e6 = std::max(0.0, std::min(pp - lim.ppMin + e.hourarray_import[h], hpEl));
-  p.hpDown[h] = discharge(e6 * cop);
+  const double e6 = std::max(0.0, std::min(pp - lim.ppMin + std::as_const(e.hourarray_import)[h], hpEl));
+  w.hpDown.Set(i, discharge(e6 * cop));
   if (limited) {
     e.hourarray_KEOL[h] = keol;
     e.hourarray_EEOL[h] = eeol;
@@ -237,8 +256,9 @@ void HourPotentials(Model& m, const StabilisationInputs& st, const ThermalGroup&
 
 // Inline: it runs for every hour in up to three sweeps of the weekly strategy.
 inline double Net(const Potentials& p, long h) {
-  return p.surplus[h] + p.hpCeep[h] + p.hpEeep[h] + p.chpUp[h] + p.eh[h] - p.chpDownCeep[h] -
-         p.chpDownEeep[h] - p.boilerDown[h] - p.hpDown[h];
+  auto at = [h](const THourlySeries& s) { return s[h]; };  // reads leave the series' marks alone
+  return at(p.surplus) + at(p.hpCeep) + at(p.hpEeep) + at(p.chpUp) + at(p.eh) - at(p.chpDownCeep) -
+         at(p.chpDownEeep) - at(p.boilerDown) - at(p.hpDown);
 }
 
 // Applies the potentials to the group's units. The surplus changes no unit: it only enters the content.
@@ -249,18 +269,28 @@ void FinalUpdate(Model& m, const ThermalGroup& g, bool keepElectricityWithoutHea
   const Potentials& p = g.pot;
   // Local copies: the stores into the hourly series below could otherwise alias them.
   const double cop = g.cop, effEl = g.effEl, effTh = g.effTh;
-  for (long h = 1; h <= kHoursPerYear; ++h) {
-    g.hpHeat[h] += p.hpCeep[h] + p.hpEeep[h] - p.hpDown[h];
-    if (cop != 0) g.hpEl[h] = g.hpHeat[h] / cop;
-    g.chpHeat[h] = std::max(0.0, g.chpHeat[h] + p.chpUp[h] - p.chpDownCeep[h] - p.chpDownEeep[h]);
+  // The units a group lacks keep +0, and their series stay unwritten.
+  SeriesWriter hpHeatOut(g.hpHeat), hpElOut(g.hpEl), chpHeatOut(g.chpHeat), chpElOut(g.chpEl),
+      boilOut(g.boil), ehOut(g.eh), ehHeat(e.hourarray_eh_heat);
+  const auto hpHeatIn = g.hpHeat.View(), chpHeatIn = g.chpHeat.View(), boilIn = g.boil.View(),
+             ehIn = g.eh.View(), eh2 = e.hourarray_eh2_heat.View(), eh3 = e.hourarray_eh3_heat.View();
+  const auto hpCeep = p.hpCeep.View(), hpEeep = p.hpEeep.View(), hpDown = p.hpDown.View(),
+             chpUp = p.chpUp.View(), chpDownCeep = p.chpDownCeep.View(), chpDownEeep = p.chpDownEeep.View(),
+             boilerDown = p.boilerDown.View(), eh = p.eh.View();
+  for (std::size_t i = 0; i < kHoursPerYear; ++i) {
+    const double hpHeat = hpHeatIn[i] + (hpCeep[i] + hpEeep[i] - hpDown[i]);
+    hpHeatOut.Set(i, hpHeat);
+    if (cop != 0) hpElOut.Set(i, hpHeat / cop);
+    const double chpHeat = std::max(0.0, chpHeatIn[i] + chpUp[i] - chpDownCeep[i] - chpDownEeep[i]);
+    chpHeatOut.Set(i, chpHeat);
     if (effTh != 0) {
-      g.chpEl[h] = g.chpHeat[h] * effEl / effTh;
+      chpElOut.Set(i, chpHeat * effEl / effTh);
     } else if (!keepElectricityWithoutHeatEfficiency) {
-      g.chpEl[h] = 0;
+      chpElOut.Set(i, 0);
     }
-    g.boil[h] -= p.boilerDown[h];
-    g.eh[h] += p.eh[h];
-    e.hourarray_eh_heat[h] = e.hourarray_eh2_heat[h] + e.hourarray_eh3_heat[h];
+    boilOut.Set(i, boilIn[i] - boilerDown[i]);
+    ehOut.Set(i, ehIn[i] + eh[i]);
+    ehHeat.Set(i, eh2[i] + eh3[i]);
   }
 }
 
@@ -284,15 +314,18 @@ void RegulateSeasonal(Model& m, const ThermalGroup& g) {
   keolCopy = e.hourarray_KEOL;
   eeolCopy = e.hourarray_EEOL;
   double S = g.cap / 2;
-  for (int pass = 1; pass <= kSeasonalPasses; ++pass) {
-    e.hourarray_KEOL = keolCopy;
-    e.hourarray_EEOL = eeolCopy;
-    g.content.Fill(0);
-    for (long h = 1; h <= kHoursPerYear; ++h) {
-      if (h == 1 && g.group == 3) e.ThermalStorageStartGr3 = S;
-      HourPotentials(m, st, g, h, true, true, S);
-      S = std::max(0.0, S);
-      g.content[h] = S;
+  {
+    PotentialWriters potentials(g.pot);
+    for (int pass = 1; pass <= kSeasonalPasses; ++pass) {
+      e.hourarray_KEOL = keolCopy;
+      e.hourarray_EEOL = eeolCopy;
+      g.content.Fill(0);
+      for (long h = 1; h <= kHoursPerYear; ++h) {
+        if (h == 1 && g.group == 3) e.ThermalStorageStartGr3 = S;
+        HourPotentials(m, st, g, h, true, true, S, potentials);
+        S = std::max(0.0, S);
+        g.content[h] = S;
+      }
     }
   }
   FinalUpdate(m, g);
@@ -344,8 +377,9 @@ inline double ForwardHour(const ThermalGroup& g, long h, double previous) {
   if (c < 0) {
     double deficit = -c;
     for (THourlySeries* s : {&p.hpDown, &p.boilerDown, &p.chpDownEeep, &p.chpDownCeep}) {
-      const double cut = std::min(deficit, (*s)[h]);
-      (*s)[h] -= cut;
+      const double potential = std::as_const(*s)[h];
+      const double cut = std::min(deficit, potential);
+      if (std::bit_cast<std::uint64_t>(cut) != 0) (*s)[h] = potential - cut;  // x - (+0) is x
       deficit -= cut;
     }
     c = 0;
@@ -353,8 +387,9 @@ inline double ForwardHour(const ThermalGroup& g, long h, double previous) {
   if (c > g.cap) {
     double excess = c - g.cap;
     for (THourlySeries* s : {&p.surplus, &p.chpUp, &p.hpEeep, &p.hpCeep, &p.eh}) {
-      const double cut = std::min(excess, (*s)[h]);
-      (*s)[h] -= cut;
+      const double potential = std::as_const(*s)[h];
+      const double cut = std::min(excess, potential);
+      if (std::bit_cast<std::uint64_t>(cut) != 0) (*s)[h] = potential - cut;  // x - (+0) is x
       excess -= cut;
     }
     c = g.cap + excess;
@@ -372,7 +407,11 @@ void RegulateWeekly(Model& m, const ThermalGroup& g, long period) {
   double unusedContent = 0;
   const bool withSurplus = g.group == 3;
   if (!withSurplus) g.pot.surplus.Fill(0);
-  for (long h = 1; h <= kHoursPerYear; ++h) HourPotentials(m, st, g, h, false, withSurplus, unusedContent);
+  {
+    PotentialWriters potentials(g.pot);
+    for (long h = 1; h <= kHoursPerYear; ++h)
+      HourPotentials(m, st, g, h, false, withSurplus, unusedContent, potentials);
+  }
   BalanceWindows(g, period);
 
   THourlySeries& c = g.content;

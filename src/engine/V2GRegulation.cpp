@@ -90,10 +90,10 @@ void RegulateV2G(Model& m) {
   const auto pp = e.hourarray_pp_el.View();
   const auto pp2 = e.hourarray_pp2_el.View();
   const auto imports = e.hourarray_import.View();
-  const auto excessNow = excess.Raw();
-  const auto minimum = plantMinimum.Raw();
-  const auto drivingRunning = drivingSum.Raw();
-  const auto capRunning = chargeCapSum.Raw();
+  const auto excessNow = excess.View();
+  const auto minimum = plantMinimum.View();
+  const auto drivingRunning = drivingSum.View();
+  const auto capRunning = chargeCapSum.View();
   auto charges = e.hourarray_v2g_charge.Raw();
   auto discharges = e.hourarray_v2g_discharge.Raw();
   auto contents = e.hourarray_v2g_storage.Raw();

@@ -24,7 +24,9 @@ constexpr int kDataSetsPerCase = 10;
 constexpr int kCases = 20;  // 200 data sets
 
 // A data set of any regulation: the district heating of the market generator, then wind, storages,
-// flexible demand, electrofuel iteration and critical-excess measures, each drawn on or off.
+// flexible demand, waste and other fixed heat, CSP, desalination, hydro, nuclear and geothermal power,
+// biogas, gas storage, a second condensing plant, fixed export, the market model, electrofuel iteration
+// and critical-excess measures, each drawn on or off.
 void GenerateSystem(InputDataSet& in, test::Draw& draw) {
   test::Generate(in, draw);
   const double regulation = draw.Unit();
@@ -53,6 +55,44 @@ void GenerateSystem(InputDataSet& in, test::Draw& draw) {
     in.input_flexible_week_TWh = draw.Between(0, 2.5);
     in.input_flexible_4weeks_TWh = draw.Between(0, 2.5);
   }
+  // Units most data sets leave out: their series stay unwritten in some runs and hold values in others.
+  if (draw.Chance(0.3)) {
+    in.input_Waste1_Waste = draw.Chance(0.5) ? draw.Between(0, 2) : 0;  // TWh/year
+    in.input_Waste2_Waste = draw.Between(0, 3);
+    in.input_Waste3_Waste = draw.Chance(0.5) ? draw.Between(0, 3) : 0;
+    in.input_Waste2_Eff_el = draw.Chance(0.5) ? 0.2 : 0;
+    in.input_ind_surplus_heat2 = draw.Chance(0.5) ? draw.Between(0, 2) : 0;
+    in.input_geo_th_gr3 = draw.Chance(0.5) ? draw.Between(0, 2) : 0;
+  }
+  if (draw.Chance(0.3)) {
+    in.Input_CSP_Solar = draw.Between(0, 3);  // TWh/year
+    in.Input_CSP_Power_cap = draw.Between(0, 500);
+    in.Input_CSP_Storage_cap = draw.Chance(0.5) ? draw.Between(0, 10) : 0;
+  }
+  if (draw.Chance(0.3)) {
+    in.FreshWaterDemand = draw.Between(0, 1);  // TWh/year
+    in.input_FreshWaterStorageCapacity = draw.Chance(0.5) ? draw.Between(0, 20) : 0;
+    in.input_BrineStorageCapacity = draw.Chance(0.5) ? draw.Between(0, 20) : 0;
+    in.input_DesalinationTurbineCapacity = draw.Chance(0.5) ? draw.Between(0, 0.5) : 0;
+  }
+  if (draw.Chance(0.3)) {
+    in.input_hydro_watersupply = draw.Between(0, 5);  // TWh/year
+    in.input_hydro_storage = draw.Chance(0.5) ? draw.Between(0, 2000) : 0;
+    in.input_hydro_cap = draw.Between(0, 1500);
+  }
+  if (draw.Chance(0.3)) {
+    in.input_nuclear_cap = draw.Chance(0.5) ? draw.Between(0, 1500) : 0;
+    in.input_GeoPower_cap = draw.Chance(0.5) ? draw.Between(0, 300) : 0;
+  }
+  if (draw.Chance(0.3)) {
+    in.input_Biogas_elec = draw.Chance(0.5) ? draw.Between(0, 1) : 0;  // TWh/year
+    in.input_Biogas_dh2 = draw.Chance(0.5) ? draw.Between(0, 1) : 0;
+    in.input_Biogas_prod = draw.Chance(0.5) ? draw.Between(0, 2) : 0;
+  }
+  if (draw.Chance(0.3)) in.Input_GasNetStorage = draw.Between(0, 5000);
+  if (draw.Chance(0.3)) in.input_cap_pp2_el = draw.Between(0, 2000);
+  if (draw.Chance(0.3)) in.input_AddExport_TWh = draw.Between(-2, 2);
+  in.input_marketmodel = draw.Chance(0.5) ? 1 : draw.Chance(0.5) ? 2 : 3;
   if (draw.Chance(0.15)) test::SetElectrofuelIteration(in);
   if (draw.Chance(0.3)) in.input_keol_reg = draw.Chance(0.5) ? "012000000" : "123400000";
 }
@@ -82,9 +122,13 @@ class WrittenMarks : public ::testing::TestWithParam<int> {};
 
 TEST_P(WrittenMarks, ListRunsGiveTheBitsOfFreshRunsUnderThePlainRule) {
   auto list = MakeDefaultModel();
+  const auto startup = MakeDefaultModel();
   for (int k = 0; k < kDataSetsPerCase; ++k) {
     const auto seed = static_cast<std::uint64_t>(GetParam() * kDataSetsPerCase + k + 1);
-    SetDefaultInputData(list->input, list->run, list->form);
+    // Each data set starts from the start-up inputs, as a list's load does (the start-up values alone
+    // would keep the inputs they do not name from the data set before).
+    list->input = startup->input;
+    list->run = startup->run;
     Generated(*list, seed);
     RunSimulation(*list);
     EXPECT_EQ(UnwrittenSeriesWithAValue(list->engine), "") << "data set " << seed;
