@@ -3,6 +3,9 @@
 #include "binding/FormTransfer.h"
 
 #include <array>
+#include <cstddef>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,17 +37,43 @@ constexpr std::array<std::string_view, 8> kHydroContentControls = {"HydroPowerSt
 
 constexpr std::array<std::string_view, 2> kChpThermalCapacityEdits = {"cap_chp2_thermal", "cap_chp3_thermal"};
 
+// The row's control of kind T, found by name once per model (MissingControl as Form::Get when there is
+// none or it is of another kind).
+template <class T>
+T& Bound(Model& m, const BindingRow& row) {
+  static const auto tables = AllBindingTables();
+  static const std::size_t rows = [] {
+    std::size_t count = 0;
+    for (std::span<const BindingRow> table : tables) count += table.size();
+    return count;
+  }();
+  const std::less<const BindingRow*> before;
+  std::size_t index = 0;
+  for (std::span<const BindingRow> table : tables) {
+    if (!before(&row, table.data()) && before(&row, table.data() + table.size())) {
+      index += static_cast<std::size_t>(&row - table.data());
+      if (m.boundControls.size() != rows) m.boundControls.assign(rows, nullptr);
+      forms::Control*& control = m.boundControls[index];
+      if (control == nullptr) control = m.form.Find(row.Control);
+      if (T* typed = dynamic_cast<T*>(control)) return *typed;
+      break;
+    }
+    index += table.size();
+  }
+  return m.form.Get<T>(row.Control);
+}
+
 // The text a row's control shows or holds: an edit's text, a caption, a combo box's text.
-const std::string& ControlText(const Model& m, const BindingRow& row) {
+const std::string& ControlText(Model& m, const BindingRow& row) {
   switch (row.Kind) {
     case BoundKind::Edit:
-      return m.form.edit(row.Control).Text();
+      return Bound<forms::Edit>(m, row).Text();
     case BoundKind::Label:
-      return m.form.label(row.Control).Caption;
+      return Bound<forms::Label>(m, row).Caption;
     case BoundKind::Button:
-      return m.form.button(row.Control).Caption;
+      return Bound<forms::Button>(m, row).Caption;
     case BoundKind::ComboBox:
-      return m.form.comboBox(row.Control).Text;
+      return Bound<forms::ComboBox>(m, row).Text;
     default:
       throw forms::MissingControl("Control " + std::string(row.Control) + " holds no text");
   }
@@ -53,16 +82,16 @@ const std::string& ControlText(const Model& m, const BindingRow& row) {
 void SetControlText(Model& m, const BindingRow& row, std::string text) {
   switch (row.Kind) {
     case BoundKind::Edit:
-      m.form.edit(row.Control).SetText(std::move(text));
+      Bound<forms::Edit>(m, row).SetText(std::move(text));
       return;
     case BoundKind::Label:
-      m.form.label(row.Control).Caption = std::move(text);
+      Bound<forms::Label>(m, row).Caption = std::move(text);
       return;
     case BoundKind::Button:
-      m.form.button(row.Control).Caption = std::move(text);
+      Bound<forms::Button>(m, row).Caption = std::move(text);
       return;
     case BoundKind::ComboBox:
-      m.form.comboBox(row.Control).Text = std::move(text);
+      Bound<forms::ComboBox>(m, row).Text = std::move(text);
       return;
     default:
       throw forms::MissingControl("Control " + std::string(row.Control) + " holds no text");
@@ -86,7 +115,7 @@ void ReadNumber(Model& m, const BindingRow& row) {
 }
 
 void ShowStrategyGroup(Model& m, const BindingRow& row) {
-  forms::RadioGroup& group = m.form.radioGroup(row.Control);
+  forms::RadioGroup& group = Bound<forms::RadioGroup>(m, row);
   const double strategy = row.Variable.AsDouble(m);
   for (size_t k = 1; k <= group.Items.size(); ++k) {
     if (strategy == static_cast<double>(k)) {
@@ -109,7 +138,7 @@ void ShowRow(Model& m, const BindingRow& row) {
       SetControlText(m, row, row.Variable.AsText(m));
       return;
     case Encoding::Notes:
-      m.form.richEdit(row.Control).SetText(DecodeNotes(row.Variable.AsText(m)));
+      Bound<forms::RichEdit>(m, row).SetText(DecodeNotes(row.Variable.AsText(m)));
       return;
     case Encoding::BalancingPriority: {
       const std::string_view text = BalancingPriorityText(row.Variable.AsDouble(m));
@@ -121,7 +150,7 @@ void ShowRow(Model& m, const BindingRow& row) {
       // edit is shown.
       const double price = row.Variable.AsDouble(m);
       const bool negative = price < 0;
-      m.form.button(row.Control).Caption = std::string(negative ? "-" : "+");
+      Bound<forms::Button>(m, row).Caption = std::string(negative ? "-" : "+");
       m.input.WastePriceMagnitude = negative ? -price : price;
       return;
     }
@@ -135,16 +164,16 @@ void ShowRow(Model& m, const BindingRow& row) {
       SetControlText(m, row, std::string(row.Text));
       return;
     case Encoding::HydroSwitch:
-      m.form.button(row.Control).Caption = row.Variable.AsInt32(m) == 1 ? "On" : "Off";
+      Bound<forms::Button>(m, row).Caption = row.Variable.AsInt32(m) == 1 ? "On" : "Off";
       ApplyHydroContentSwitch(m);
       return;
     case Encoding::YesNoSwitch:
-      m.form.button(row.Control).Caption = row.Variable.AsBool(m) ? "Yes" : "No";
+      Bound<forms::Button>(m, row).Caption = row.Variable.AsBool(m) ? "Yes" : "No";
       return;
     case Encoding::ChpThermalSwitch: {
       const std::string& state = row.Variable.AsText(m);
       if (state != "Auto" && state != "Manual") return;
-      m.form.button(row.Control).Caption = state;
+      Bound<forms::Button>(m, row).Caption = state;
       for (std::string_view edit : kChpThermalCapacityEdits) m.form.edit(edit).Visible = state == "Manual";
       return;
     }
@@ -163,7 +192,7 @@ void ShowRow(Model& m, const BindingRow& row) {
       // Uncheck both so that checking the market button runs its click handler whatever was checked
       // before; the handler sets "New", so the data set's choice is kept aside and put back.
       const std::string choice = row.Variable.AsText(m);
-      forms::RadioButton& market = m.form.radioButton(row.Control);
+      forms::RadioButton& market = Bound<forms::RadioButton>(m, row);
       market.SetChecked(false);
       m.form.radioButton(kTechnicalOptimisation).SetChecked(false);
       market.SetChecked(true);
@@ -171,7 +200,7 @@ void ShowRow(Model& m, const BindingRow& row) {
       return;
     }
     case Encoding::OptimisationEnd:
-      m.form.radioButton(row.Control).SetChecked(row.Variable.AsText(m) == "No");
+      Bound<forms::RadioButton>(m, row).SetChecked(row.Variable.AsText(m) == "No");
       return;
     case Encoding::NumberRead:
     case Encoding::FuelPriceSet:
@@ -190,7 +219,7 @@ void ReadRow(Model& m, const BindingRow& row) {
       row.Variable.AsText(m) = ControlText(m, row);
       return;
     case Encoding::Notes:
-      row.Variable.AsText(m) = EncodeNotes(m.form.richEdit(row.Control).Text());
+      row.Variable.AsText(m) = EncodeNotes(Bound<forms::RichEdit>(m, row).Text());
       return;
     case Encoding::RegulationCode:
       row.Variable.AsText(m) = NormaliseKeolReg(ControlText(m, row));
@@ -215,10 +244,10 @@ void ReadRow(Model& m, const BindingRow& row) {
       row.Variable.AsBool(m) = ControlText(m, row) == "Yes";
       return;
     case Encoding::StrategyGroup:
-      row.Variable.AsDouble(m) = m.form.radioGroup(row.Control).ItemIndex() + 1;
+      row.Variable.AsDouble(m) = Bound<forms::RadioGroup>(m, row).ItemIndex() + 1;
       return;
     case Encoding::OptimisationEnd: {
-      const bool technical = m.form.radioButton(row.Control).Checked();
+      const bool technical = Bound<forms::RadioButton>(m, row).Checked();
       row.Variable.AsText(m) = technical ? "No" : "New";
       ApplySimulationTypeEnabling(m.form, technical);
       return;

@@ -32,6 +32,9 @@ struct Model {
   // The results of the last run.
   EngineState& engine = engineStore.State();
   forms::Form form;          // the main window TZorvaMainMenu as a control model
+  // The control of each row of the binding tables, found by name at its first show or read: a load shows
+  // and reads every row (binding/FormTransfer.cpp). A form never drops a control.
+  std::vector<forms::Control*> boundControls;
   char delim = ' ';          // column separator of the results text
   bool FormLoading = false;  // true while the data set is being shown on the form
   bool Busy = false;         // a run or graph command is at work; no second one starts meanwhile
