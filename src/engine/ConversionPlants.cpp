@@ -73,9 +73,13 @@ void CalcBiogasPlant(Model& m) {
     e.WarnBiogasShortage = true;
     SignalGasShortage(m);
   }
-  auto grid = e.hourarray_gasgrid_biogas.Raw();
-  auto methanation = e.hourarray_synmethan_biogas.View();
-  for (int i = 0; i < kHoursPerYear; ++i) grid[i] = (grid[i] - methanation[i]) * in.Input_BiogasUpgradeEff;
+  {
+    const auto produced = e.hourarray_gasgrid_biogas.View();
+    SeriesWriter grid(e.hourarray_gasgrid_biogas);
+    auto methanation = e.hourarray_synmethan_biogas.View();
+    for (std::size_t i = 0; i < kHoursPerYear; ++i)
+      grid.Set(i, (produced[i] - methanation[i]) * in.Input_BiogasUpgradeEff);
+  }
 
   ClipNegativeHours(e.hourarray_biogas_el);
   ClipNegativeHours(e.hourarray_biogas_heat_gr1);

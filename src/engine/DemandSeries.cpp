@@ -153,7 +153,8 @@ void CalcDistrictHeatingDemand(Model& m, bool recomputeCooling) {
 
   // Heat the biogas plant and then absorption cooling take from each group, and the sum of the groups.
   auto total = e.hourarray_dh_demand.Raw();
-  auto g1 = e.hourarray_dh_demand_gr1.Raw();
+  const auto g1In = e.hourarray_dh_demand_gr1.View();
+  SeriesWriter g1(e.hourarray_dh_demand_gr1);  // many data sets have no group 1
   auto g2 = e.hourarray_dh_demand_gr2.Raw();
   auto g3 = e.hourarray_dh_demand_gr3.Raw();
   auto biogas1 = e.hourarray_biogas_heat_gr1.View();
@@ -162,11 +163,12 @@ void CalcDistrictHeatingDemand(Model& m, bool recomputeCooling) {
   auto cooling1 = e.hourarray_cooling_heat_dhgr1.View();
   auto cooling2 = e.hourarray_cooling_heat_dhgr2.View();
   auto cooling3 = e.hourarray_cooling_heat_dhgr3.View();
-  for (int i = 0; i < kHoursPerYear; ++i) {
-    g1[i] = g1[i] + biogas1[i] + cooling1[i];
+  for (std::size_t i = 0; i < kHoursPerYear; ++i) {
+    const double group1 = g1In[i] + biogas1[i] + cooling1[i];
+    g1.Set(i, group1);
     g2[i] = g2[i] + biogas2[i] + cooling2[i];
     g3[i] = g3[i] + biogas3[i] + cooling3[i];
-    total[i] = g1[i] + g2[i] + g3[i];
+    total[i] = group1 + g2[i] + g3[i];
   }
 
   CalcMonthlyStatisticsOf({{e.hourarray_dh_demand_gr1, e.stat_dh_demand_gr1},

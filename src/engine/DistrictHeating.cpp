@@ -230,8 +230,8 @@ void CalcDHGroup1Boilers(Model& m) {
   auto demand = e.hourarray_dh_demand_gr1.View();
   auto solar = e.hourarray_solar1_heat.View();
   auto fixed = e.hourarray_cshp_heat_gr1.View();
-  auto boiler = e.hourarray_boiler1_heat.Raw();
-  for (int i = 0; i < kHoursPerYear; ++i) boiler[i] = Clip(demand[i] - solar[i] - fixed[i]);
+  SeriesWriter boiler(e.hourarray_boiler1_heat);
+  for (std::size_t i = 0; i < kHoursPerYear; ++i) boiler.Set(i, Clip(demand[i] - solar[i] - fixed[i]));
   CalcMonthlyStatistics(e.hourarray_boiler1_heat, e.stat_boiler1_heat);
 }
 
@@ -282,16 +282,16 @@ void CalcChpAndHeatPumpElectricity(Model& m) {
   const double distributionSum = AnnualSumTWh(e.LoadedDistribution);
   const double f = distributionSum != 0 ? cshpTotal / distributionSum : cshpTotal;
   {
-    auto dist = e.LoadedDistribution.Raw();
-    auto cshp = e.hourarray_cshp_el.Raw();
-    auto var = e.hourarray_cshp_el_var.Raw();
+    auto dist = e.LoadedDistribution.View();
+    SeriesWriter cshp(e.hourarray_cshp_el), var(e.hourarray_cshp_el_var);
     auto fixed = e.hourarray_cshp_el_fixed.View();
     auto w1 = e.hourarray_waste_el_gr1.View();
     auto w2 = e.hourarray_waste_el_gr2.View();
     auto w3 = e.hourarray_waste_el_gr3.View();
-    for (int i = 0; i < kHoursPerYear; ++i) {
-      cshp[i] = f * dist[i] + w1[i] + w2[i] + w3[i] + fixed[i];
-      var[i] = cshp[i] - fixed[i];
+    for (std::size_t i = 0; i < kHoursPerYear; ++i) {
+      const double total = f * dist[i] + w1[i] + w2[i] + w3[i] + fixed[i];
+      cshp.Set(i, total);
+      var.Set(i, total - fixed[i]);
     }
   }
 

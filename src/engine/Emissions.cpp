@@ -69,10 +69,11 @@ void CalcResShares(Model& m) {
   const auto hp2 = e.hourarray_hp2_el.View(), hp3 = e.hourarray_hp3_el.View(),
              hhHp = e.hourarray_hh_hp_el_result.View(), eh = e.hourarray_eh_heat.View(),
              hhEb = e.hourarray_hh_eb_el_result.View();
-  auto hp = e.hourarray_hp_el.Raw(), ehAll = e.hourarray_eh_incl_household.Raw();
-  for (int i = 0; i < kHoursPerYear; ++i) {
+  auto hp = e.hourarray_hp_el.Raw();
+  SeriesWriter ehAll(e.hourarray_eh_incl_household);
+  for (std::size_t i = 0; i < kHoursPerYear; ++i) {
     hp[i] = hp2[i] + hp3[i] + hhHp[i];
-    ehAll[i] = eh[i] + hhEb[i];
+    ehAll.Set(i, eh[i] + hhEb[i]);
   }
   CalcMonthlyStatisticsOf(
       {{e.hourarray_hp_el, e.stat_hp_el}, {e.hourarray_eh_incl_household, e.stat_eh_incl_household}});

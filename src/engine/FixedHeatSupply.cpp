@@ -175,10 +175,11 @@ void CalcCSHPElectricity(Model& m) {
     d.Fill(0);
   SpreadAnnualAmount(in.input_cshp_el_gr1 + in.input_cshp_el_gr2 + in.input_cshp_el_gr3, d,
                      e.hourarray_cshp_el_base);
-  auto base = e.hourarray_cshp_el_base.Raw();
+  const auto baseIn = e.hourarray_cshp_el_base.View();
+  SeriesWriter base(e.hourarray_cshp_el_base);
   auto waste1 = e.hourarray_waste_el_gr1.View();
   auto rsc = e.hourarray_cshp_el_fixed.View();
-  for (int i = 0; i < kHoursPerYear; ++i) base[i] += waste1[i] + rsc[i];
+  for (std::size_t i = 0; i < kHoursPerYear; ++i) base.Set(i, baseIn[i] + (waste1[i] + rsc[i]));
   CalcMonthlyStatistics(e.hourarray_cshp_el, e.stat_cshp_el);
 }
 
@@ -308,10 +309,10 @@ void CalcSolarThermalDH(Model& m) {
     SpreadAnnualAmount(in.input_solar_ann_gr2, d, distributionSum, e.hourarray_solar2_heat);
     SpreadAnnualAmount(in.input_solar_ann_gr3, d, distributionSum, e.hourarray_solar3_heat);
     RunSolarStores(m, groups);
-    auto total = e.hourarray_solar_heat.Raw();
-    for (int i = 0; i < kHoursPerYear; ++i)
-      total[i] = e.hourarray_solar1_heat.Raw()[i] + e.hourarray_solar2_heat.Raw()[i] +
-                 e.hourarray_solar3_heat.Raw()[i];
+    SeriesWriter total(e.hourarray_solar_heat);
+    const auto solar1 = e.hourarray_solar1_heat.View(), solar2 = e.hourarray_solar2_heat.View(),
+               solar3 = e.hourarray_solar3_heat.View();
+    for (std::size_t i = 0; i < kHoursPerYear; ++i) total.Set(i, solar1[i] + solar2[i] + solar3[i]);
     CalcMonthlyStatisticsOf({{e.hourarray_solar1_heat, e.stat_solar1_heat},
                              {e.hourarray_solar2_heat, e.stat_solar2_heat},
                              {e.hourarray_solar3_heat, e.stat_solar3_heat},

@@ -144,12 +144,13 @@ void CalcFlexibleAndTransportDemand(Model& m) {
                       366.0 / 30, e.hourarray_flexible_4weeks);
   SubtractFromSurplus(e, e.hourarray_flexible_4weeks);
 
-  auto flexible = e.hourarray_flexible_el.Raw();
+  SeriesWriter flexible(e.hourarray_flexible_el);
   auto transport = e.hourarray_transport.View();
   auto day = e.hourarray_flexible_day.View();
   auto week = e.hourarray_flexible_week.View();
   auto fourWeeks = e.hourarray_flexible_4weeks.View();
-  for (int i = 0; i < kHoursPerYear; ++i) flexible[i] = transport[i] + day[i] + week[i] + fourWeeks[i];
+  for (std::size_t i = 0; i < kHoursPerYear; ++i)
+    flexible.Set(i, transport[i] + day[i] + week[i] + fourWeeks[i]);
   CalcMonthlyStatistics(e.hourarray_transport, e.stat_transport);
   CalcMonthlyStatistics(e.hourarray_flexible_el, e.stat_flexible_el);
 }

@@ -1,5 +1,6 @@
 // Annual fuel, handling, variable operation, electricity and gas exchange and CO2 costs (millions per
 // year) of the fuel balance and the hourly productions.
+#include <algorithm>
 #include <initializer_list>
 
 #include "engine/AccountsSteps.h"
@@ -20,6 +21,11 @@ double Decentral(const EngineState& e, int j) {
 }
 
 void Sum(THourlySeries& total, std::initializer_list<const THourlySeries*> parts) {
+  // A sum of parts that hold their initial zeros is +0, which such a total already holds.
+  if (total.HoldsItsInitialZeros() && std::all_of(parts.begin(), parts.end(), [](const THourlySeries* p) {
+        return p->HoldsItsInitialZeros();
+      }))
+    return;
   auto out = total.Raw();
   total.Fill(0);
   for (const THourlySeries* part : parts) {

@@ -210,7 +210,7 @@ void CalcHydroPower(Model& m) {
     e.HydroStorageStart = in.input_hydro_storage * in.input_HydroPowerStorageYearBegin * 1000;
     for (int run = 1; run <= 5; ++run) {
       SimulateHydroYear(e, e.HydroStorageStart, storeMax, efficiency, turbineCap, baseRelease);
-      baseRelease += (e.hourarray_hydro_storage[kHoursPerYear] - endTarget) / kHoursPerYear;
+      baseRelease += (e.hourarray_hydro_storage.View()[kHoursPerYear - 1] - endTarget) / kHoursPerYear;
     }
   }
 
@@ -223,7 +223,7 @@ void CalcHydroPower(Model& m) {
                            {e.hourarray_hydro_storage, e.stat_hydro_storage},
                            {e.hourarray_hydro_water_loss, e.stat_hydro_water_loss}});
   e.HydroResult1 = AnnualSumTWh(e.hourarray_hydro_el);
-  e.HydroResult2 = (e.hourarray_hydro_storage[kHoursPerYear] - e.HydroStorageStart) / 1000;
+  e.HydroResult2 = (e.hourarray_hydro_storage.View()[kHoursPerYear - 1] - e.HydroStorageStart) / 1000;
 }
 
 }  // namespace zv
