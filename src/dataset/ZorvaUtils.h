@@ -127,8 +127,8 @@ struct alignas(kMarkBytes<N> == 64 ? 64 : alignof(double)) OneBasedArray {
 
 // Writes a step's values into an array one index at a time and leaves the array unwritten while every
 // value is +0: the array still holds the +0 it was built with, so storing +0 there changes nothing, and
-// the reset has nothing to clear. Nothing else may write the array while the writer lives; reading it is
-// fine, it holds what plain stores would have left.
+// the reset has nothing to clear. Nothing else may write the array from the writer's creation to its last
+// store; reading it is fine, it holds what plain stores would have left.
 template <std::size_t N>
 class ArrayWriter {
  public:
