@@ -1,6 +1,7 @@
 // Hourly-series utilities: every sum runs in hour order in doubles, with one division at the end.
 #include "dataset/ZorvaUtils.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -163,6 +164,18 @@ bool HasOnlyZeroHours(const THourlySeries& series) {
 bool HasOnlyPositiveZeroHours(const THourlySeries& series) {
   if (series.HoldsItsInitialZeros()) return true;
   return FirstBlockWithBits(series.Raw(), ~std::uint64_t{0}) == kHoursPerYear;
+}
+
+void SumSeriesInto(THourlySeries& total, std::initializer_list<const THourlySeries*> parts) {
+  const auto isZero = [](const THourlySeries* part) { return HasOnlyZeroHours(*part); };
+  if (total.HoldsItsInitialZeros() && std::all_of(parts.begin(), parts.end(), isZero)) return;
+  auto out = total.Raw();
+  std::fill(out.begin(), out.end(), 0.0);
+  for (const THourlySeries* part : parts) {
+    if (isZero(part)) continue;
+    const auto values = part->View();
+    for (std::size_t i = 0; i < kHoursPerYear; ++i) out[i] += values[i];
+  }
 }
 
 void SetZeroStatisticsRecord(const THourlySeries& series, TSeriesStatistics& record) {

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -166,6 +167,11 @@ bool HasOnlyZeroHours(const THourlySeries& series);
 // Every hour +0 (a -0 does not count), as the full reset leaves a series: a step that would write +0
 // there changes nothing.
 bool HasOnlyPositiveZeroHours(const THourlySeries& series);
+// total = the parts added hour by hour in the listed order, from +0. A part that is 0 in every hour is not
+// added: the running sum starts at +0 and is never -0 (an exact cancellation gives +0, and so does
+// +0 + -0), and adding 0 to it leaves it as it is. When every part is 0, a total that still holds its
+// initial zeros is left unwritten.
+void SumSeriesInto(THourlySeries& total, std::initializer_list<const THourlySeries*> parts);
 // The record CalcMonthlyStatistics gives a series that is zero in every hour, without a pass over it.
 void SetZeroStatisticsRecord(const THourlySeries& series, TSeriesStatistics& record);
 // The record from a year's month sums and annual sum (each summed in hour order), maximum and minimum.

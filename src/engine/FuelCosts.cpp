@@ -1,6 +1,5 @@
 // Annual fuel, handling, variable operation, electricity and gas exchange and CO2 costs (millions per
 // year) of the fuel balance and the hourly productions.
-#include <algorithm>
 #include <initializer_list>
 
 #include "engine/AccountsSteps.h"
@@ -18,20 +17,6 @@ double Central(const EngineState& e, int j) {
 }
 double Decentral(const EngineState& e, int j) {
   return e.output_fuel_dhp[j] + e.output_fuel_chp2[j] + e.output_fuel_boiler2[j] + e.output_fuel_various[j];
-}
-
-void Sum(THourlySeries& total, std::initializer_list<const THourlySeries*> parts) {
-  // A sum of parts that hold their initial zeros is +0, which such a total already holds.
-  if (total.HoldsItsInitialZeros() && std::all_of(parts.begin(), parts.end(), [](const THourlySeries* p) {
-        return p->HoldsItsInitialZeros();
-      }))
-    return;
-  auto out = total.Raw();
-  total.Fill(0);
-  for (const THourlySeries* part : parts) {
-    const auto p = part->Raw();
-    for (int i = 0; i < kHoursPerYear; ++i) out[i] += p[i];
-  }
 }
 
 void CalcFuelAndHandlingCosts(Model& m) {
@@ -93,8 +78,8 @@ void CalcMarginalOperationCosts(Model& m) {
   const auto& in = m.input;
   const auto& d = m.derived;
   auto& e = m.engine;
-  Sum(e.hourarray_boiler_heat_gr23, {&e.hourarray_boiler2_heat, &e.hourarray_boiler3_heat});
-  Sum(e.hourarray_elt_total_el, {&e.hourarray_elt2_el, &e.hourarray_elt3_el, &e.hourarray_transport_h2_el,
+  SumSeriesInto(e.hourarray_boiler_heat_gr23, {&e.hourarray_boiler2_heat, &e.hourarray_boiler3_heat});
+  SumSeriesInto(e.hourarray_elt_total_el, {&e.hourarray_elt2_el, &e.hourarray_elt3_el, &e.hourarray_transport_h2_el,
                                  &e.hourarray_co2hydro_el, &e.hourarray_nh3hydro_el, &e.hourarray_hh_h2_el});
   CalcMonthlyStatisticsOf({{e.hourarray_boiler_heat_gr23, e.stat_boiler_heat_gr23},
                            {e.hourarray_elt_total_el, e.stat_elt_total_el}});

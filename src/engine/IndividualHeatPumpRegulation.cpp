@@ -265,23 +265,6 @@ void RegulateElectricBoilers(Model& m) {
   }
 }
 
-// out = the parts added hour by hour in the listed order, from +0. A part that is 0 in every hour (a kind
-// of house the data set does not have) is not added: the running sum starts at +0 and is never -0 (an
-// exact cancellation gives +0, and so does +0 + -0), and adding 0 to it leaves it as it is.
-void SumInto(THourlySeries& out, std::initializer_list<const THourlySeries*> parts) {
-  // A sum of zero series is +0, which a series that was never written already holds.
-  if (out.HoldsItsInitialZeros() &&
-      std::all_of(parts.begin(), parts.end(), [](const THourlySeries* p) { return HasOnlyZeroHours(*p); }))
-    return;
-  auto o = out.Raw();
-  std::fill(o.begin(), o.end(), 0.0);
-  for (const auto* p : parts) {
-    if (HasOnlyZeroHours(*p)) continue;
-    auto x = p->Raw();
-    for (int i = 0; i < kHoursPerYear; ++i) o[i] += x[i];
-  }
-}
-
 }  // namespace
 
 void RegulateIndividualHeatPumps(Model& m) {
@@ -310,24 +293,24 @@ void RegulateIndividualHeatPumps(Model& m) {
   e.HouseholdHeatStorageStart = e.HouseholdH2ChpStorageStart + e.HouseholdNgasChpStorageStart +
                                 e.HouseholdBioChpStorageStart + e.HouseholdHpStorageStart +
                                 e.HouseholdEbStorageStart;
-  SumInto(e.hourarray_hh_chp_el_result,
+  SumSeriesInto(e.hourarray_hh_chp_el_result,
           {&e.hourarray_hh_h2chp_el, &e.hourarray_hh_ngaschp_el, &e.hourarray_hh_biochp_el});
   e.hourarray_hh_hp_el_result = e.hourarray_hh_hp_el;
   e.hourarray_hh_el_result_x = e.hourarray_hh_hp_eb_el_result;
   e.hourarray_hh_eb_el_result = e.hourarray_hh_eb_el;
-  SumInto(e.hourarray_hh_chp_hp_heat,
+  SumSeriesInto(e.hourarray_hh_chp_hp_heat,
           {&e.hourarray_hh_h2chp_heat, &e.hourarray_hh_ngaschp_heat, &e.hourarray_hh_biochp_heat,
            &e.hourarray_hh_hp_heat, &e.hourarray_hh_hp_eb_el_result});
-  SumInto(e.hourarray_hh_boiler_heat,
+  SumSeriesInto(e.hourarray_hh_boiler_heat,
           {&e.hourarray_hh_h2chp_boiler, &e.hourarray_hh_ngaschp_boiler, &e.hourarray_hh_biochp_boiler,
            &e.hourarray_hh_coalboiler_heat, &e.hourarray_hh_oilboiler_heat, &e.hourarray_hh_ngasboiler_heat,
            &e.hourarray_hh_bioboiler_heat});
-  SumInto(
+  SumSeriesInto(
       e.hourarray_hh_solar_heat,
       {&e.hourarray_hh_coalboiler_solar, &e.hourarray_hh_oilboiler_solar, &e.hourarray_hh_ngasboiler_solar,
        &e.hourarray_hh_bioboiler_solar, &e.hourarray_hh_h2chp_solar, &e.hourarray_hh_ngaschp_solar,
        &e.hourarray_hh_biochp_solar, &e.hourarray_hh_hp_solar, &e.hourarray_hh_eb_solar});
-  SumInto(e.hourarray_hh_storage_heat,
+  SumSeriesInto(e.hourarray_hh_storage_heat,
           {&e.hourarray_hh_coalboiler_storage, &e.hourarray_hh_oilboiler_storage,
            &e.hourarray_hh_ngasboiler_storage, &e.hourarray_hh_bioboiler_storage,
            &e.hourarray_hh_h2chp_storage, &e.hourarray_hh_ngaschp_storage, &e.hourarray_hh_biochp_storage,
