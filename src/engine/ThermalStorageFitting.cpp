@@ -71,9 +71,11 @@ void FitContentRangeStepByStep(THourlySeries& curve, double cap) {
 // that one. While the two edges stay apart by more than a step no hour moves both ways; otherwise the
 // hours are walked step by step.
 void FitContentRange(THourlySeries& curve, double cap) {
+  // The extremes as the step-by-step fitting finds them (the first largest and smallest hour), in two
+  // lanes at a time.
+  const double mx = MaxOfHours(curve);
+  const double mn = MinOfHours(curve);
   auto c = curve.Raw();
-  const double mx = *std::max_element(c.begin(), c.end());
-  const double mn = *std::min_element(c.begin(), c.end());
   if (!(cap < mx - mn)) return;
   const double d = (mx - mn) / kFittingSteps;
   // The first steps of every hour, found once for the counts and the final moves.
