@@ -59,6 +59,10 @@ inline constexpr std::size_t kMarkBytes = N * sizeof(double) % 64 == 0 ? 64 : si
 // The compiler cannot see that the constructor either set the mark or found it 0 in zeroed storage.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// N values of +0 that every unwritten array of size N can show its readers in place of its own (ReadView).
+template <std::size_t N>
+alignas(64) inline const std::array<double, N> kSharedZeros{};
+
 template <std::size_t N>
 struct alignas(kMarkBytes<N> == 64 ? 64 : alignof(double)) OneBasedArray {
   std::array<double, N> Values;
@@ -101,6 +105,14 @@ struct alignas(kMarkBytes<N> == 64 ? 64 : alignof(double)) OneBasedArray {
   std::span<const double, N> Raw() const { return Values; }
   // The values read-only for hot loops: unlike the non-const Raw() it leaves the array's mark as it is.
   std::span<const double, N> View() const { return Values; }
+  // As View(), for a reader that writes none of the arrays it reads while it holds their spans: an array
+  // that still holds its initial +0 shows the shared zeros instead, the same values, so that sums over
+  // many series of absent units read one block of memory for all of them. Such a span does not see
+  // later writes to the array.
+  std::span<const double, N> ReadView() const {
+    if (HoldsItsInitialZeros()) return kSharedZeros<N>;
+    return Values;
+  }
   void Fill(double value) {
     // +0 over the zeros the array was built with changes nothing.
     if (std::bit_cast<std::uint64_t>(value) == 0 && HoldsItsInitialZeros()) return;

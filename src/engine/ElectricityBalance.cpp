@@ -26,25 +26,25 @@ namespace {
 class NetDemandTerms {
  public:
   explicit NetDemandTerms(const EngineState& e)
-      : eldemand_(e.hourarray_eldemand.Raw().data()),
-        cooling_(e.hourarray_eldemand_cooling.Raw().data()),
-        fixedExchange_(e.hourarray_fixed_exp_imp.Raw().data()),
-        wishExport_(e.hourarray_wish_export.Raw().data()),
-        wishImport_(e.hourarray_wish_import.Raw().data()),
-        flexible_(e.hourarray_flexible_el.Raw().data()),
-        res1_(e.hourarray_RES1.Raw().data()),
-        res2_(e.hourarray_RES2.Raw().data()),
-        res3_(e.hourarray_RES3.Raw().data()),
-        res4to7_(e.hourarray_RES4to7.Raw().data()),
-        csp_(e.hourarray_csp_el.Raw().data()),
-        household_(e.hourarray_hh_net_el.Raw().data()),
-        householdH2_(e.hourarray_hh_h2_el.Raw().data()),
-        transportH2_(e.hourarray_transport_h2_el.Raw().data()),
-        co2hydro_(e.hourarray_co2hydro_el.Raw().data()),
-        nh3hydro_(e.hourarray_nh3hydro_el.Raw().data()),
-        freshwaterPump_(e.hourarray_freshwater_pump_el.Raw().data()),
-        desalination_(e.hourarray_desal_plant_el.Raw().data()),
-        brine_(e.hourarray_brine_net_el.Raw().data()) {}
+      : eldemand_(e.hourarray_eldemand.ReadView().data()),
+        cooling_(e.hourarray_eldemand_cooling.ReadView().data()),
+        fixedExchange_(e.hourarray_fixed_exp_imp.ReadView().data()),
+        wishExport_(e.hourarray_wish_export.ReadView().data()),
+        wishImport_(e.hourarray_wish_import.ReadView().data()),
+        flexible_(e.hourarray_flexible_el.ReadView().data()),
+        res1_(e.hourarray_RES1.ReadView().data()),
+        res2_(e.hourarray_RES2.ReadView().data()),
+        res3_(e.hourarray_RES3.ReadView().data()),
+        res4to7_(e.hourarray_RES4to7.ReadView().data()),
+        csp_(e.hourarray_csp_el.ReadView().data()),
+        household_(e.hourarray_hh_net_el.ReadView().data()),
+        householdH2_(e.hourarray_hh_h2_el.ReadView().data()),
+        transportH2_(e.hourarray_transport_h2_el.ReadView().data()),
+        co2hydro_(e.hourarray_co2hydro_el.ReadView().data()),
+        nh3hydro_(e.hourarray_nh3hydro_el.ReadView().data()),
+        freshwaterPump_(e.hourarray_freshwater_pump_el.ReadView().data()),
+        desalination_(e.hourarray_desal_plant_el.ReadView().data()),
+        brine_(e.hourarray_brine_net_el.ReadView().data()) {}
 
   double At(int i) const {
     return eldemand_[i] + cooling_[i] + fixedExchange_[i] + wishExport_[i] - wishImport_[i] + flexible_[i] -
@@ -95,21 +95,21 @@ void DispatchPowerPlants(Model& m) {
   SeriesWriter pp2(e.hourarray_pp2_el), exportFlag(e.hourarray_pp_export_flag),
       importFlag(e.hourarray_pp_import_flag);
   auto net = e.hourarray_el_net_demand.Raw();
-  auto hp = e.hourarray_hp_el.View();
-  auto pump = e.hourarray_pump_el.View();
-  auto pump2 = e.hourarray_pump2_el.View();
-  auto rockIn = e.hourarray_rock_in_el.View();
-  auto elt2 = e.hourarray_elt2_el.View();
-  auto elt3 = e.hourarray_elt3_el.View();
-  auto hydroNet = e.hourarray_hydro_el_net.View();
-  auto nuclearGeo = e.hourarray_nuclear_geo_el.View();
-  auto v2gCharge = e.hourarray_v2g_charge.View();
-  auto v2gDischarge = e.hourarray_v2g_discharge.View();
-  auto cshp = e.hourarray_cshp_el.View();
-  auto chp = e.hourarray_chp_el.View();
-  auto chp3 = e.hourarray_chp3_el.View();
-  auto turbine = e.hourarray_turbine_el.View();
-  auto turbine2 = e.hourarray_turbine2_el.View();
+  auto hp = e.hourarray_hp_el.ReadView();
+  auto pump = e.hourarray_pump_el.ReadView();
+  auto pump2 = e.hourarray_pump2_el.ReadView();
+  auto rockIn = e.hourarray_rock_in_el.ReadView();
+  auto elt2 = e.hourarray_elt2_el.ReadView();
+  auto elt3 = e.hourarray_elt3_el.ReadView();
+  auto hydroNet = e.hourarray_hydro_el_net.ReadView();
+  auto nuclearGeo = e.hourarray_nuclear_geo_el.ReadView();
+  auto v2gCharge = e.hourarray_v2g_charge.ReadView();
+  auto v2gDischarge = e.hourarray_v2g_discharge.ReadView();
+  auto cshp = e.hourarray_cshp_el.ReadView();
+  auto chp = e.hourarray_chp_el.ReadView();
+  auto chp3 = e.hourarray_chp3_el.ReadView();
+  auto turbine = e.hourarray_turbine_el.ReadView();
+  auto turbine2 = e.hourarray_turbine2_el.ReadView();
 
   // One sweep computes the net demand and the dispatch from it, so the series are read once per hour
   // instead of once per pass. Within a block of hours the long sums come first, in loops without
@@ -201,28 +201,28 @@ void CalcExchangeFromNetDemand(Model& m) {
   auto exportSeries = e.hourarray_export.Raw();
   auto keol = e.hourarray_KEOL.Raw();
   auto eeol = e.hourarray_EEOL.Raw();
-  auto net = e.hourarray_el_net_demand.View();
-  auto hp = e.hourarray_hp_el.View();
-  auto eh2 = e.hourarray_eh2_heat.View();
-  auto eh3 = e.hourarray_eh3_heat.View();
-  auto pump = e.hourarray_pump_el.View();
-  auto pump2 = e.hourarray_pump2_el.View();
-  auto rockIn = e.hourarray_rock_in_el.View();
-  auto hydroPump = e.hourarray_hydro_pump.View();
-  auto elt2 = e.hourarray_elt2_el.View();
-  auto elt3 = e.hourarray_elt3_el.View();
-  auto v2gCharge = e.hourarray_v2g_charge.View();
-  auto v2gDischarge = e.hourarray_v2g_discharge.View();
-  auto cshp = e.hourarray_cshp_el.View();
-  auto chp = e.hourarray_chp_el.View();
-  auto pp = e.hourarray_pp_el.View();
-  auto pp2 = e.hourarray_pp2_el.View();
-  auto hydro = e.hourarray_hydro_el.View();
-  auto nuclearGeo = e.hourarray_nuclear_geo_el.View();
-  auto turbine = e.hourarray_turbine_el.View();
-  auto turbine2 = e.hourarray_turbine2_el.View();
-  auto wishExport = e.hourarray_wish_export.View();
-  auto wishImport = e.hourarray_wish_import.View();
+  auto net = e.hourarray_el_net_demand.ReadView();
+  auto hp = e.hourarray_hp_el.ReadView();
+  auto eh2 = e.hourarray_eh2_heat.ReadView();
+  auto eh3 = e.hourarray_eh3_heat.ReadView();
+  auto pump = e.hourarray_pump_el.ReadView();
+  auto pump2 = e.hourarray_pump2_el.ReadView();
+  auto rockIn = e.hourarray_rock_in_el.ReadView();
+  auto hydroPump = e.hourarray_hydro_pump.ReadView();
+  auto elt2 = e.hourarray_elt2_el.ReadView();
+  auto elt3 = e.hourarray_elt3_el.ReadView();
+  auto v2gCharge = e.hourarray_v2g_charge.ReadView();
+  auto v2gDischarge = e.hourarray_v2g_discharge.ReadView();
+  auto cshp = e.hourarray_cshp_el.ReadView();
+  auto chp = e.hourarray_chp_el.ReadView();
+  auto pp = e.hourarray_pp_el.ReadView();
+  auto pp2 = e.hourarray_pp2_el.ReadView();
+  auto hydro = e.hourarray_hydro_el.ReadView();
+  auto nuclearGeo = e.hourarray_nuclear_geo_el.ReadView();
+  auto turbine = e.hourarray_turbine_el.ReadView();
+  auto turbine2 = e.hourarray_turbine2_el.ReadView();
+  auto wishExport = e.hourarray_wish_export.ReadView();
+  auto wishImport = e.hourarray_wish_import.ReadView();
   // The results are none of the series they are made of: told so, the compiler takes two hours at once.
 #pragma GCC ivdep
   for (int i = 0; i < kHoursPerYear; ++i) {
