@@ -1,6 +1,9 @@
 // Supply that does not follow the electricity balance: renewable sources RES1..RES7 and their sums,
 // nuclear and geothermal power, and hydro power with its reservoir.
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/AnnualAmount.h"
@@ -149,6 +152,14 @@ namespace {
 // returns the content at the end of the year.
 double SimulateHydroYear(EngineState& e, double content, double storeMax, double efficiency,
                          double turbineCap, double baseRelease) {
+  // An empty reservoir with no inflow, no store and no release stays empty: every hour's release, power,
+  // content and loss is +0, which the unwritten series already hold.
+  const auto positiveZero = [](double x) { return std::bit_cast<std::uint64_t>(x) == 0; };
+  if (positiveZero(content) && positiveZero(storeMax) && positiveZero(baseRelease) && turbineCap >= 0 &&
+      efficiency >= 0 && std::isfinite(efficiency) && e.hourarray_hydro_water_supply.HoldsItsInitialZeros() &&
+      e.hourarray_hydro_el.HoldsItsInitialZeros() && e.hourarray_hydro_storage.HoldsItsInitialZeros() &&
+      e.hourarray_hydro_water_loss.HoldsItsInitialZeros())
+    return content;
   auto inflow = e.hourarray_hydro_water_supply.View();
   SeriesWriter el(e.hourarray_hydro_el), storage(e.hourarray_hydro_storage),
       loss(e.hourarray_hydro_water_loss);
