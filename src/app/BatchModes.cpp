@@ -2,8 +2,11 @@
 #include "app/BatchModes.h"
 
 #include <charconv>
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
-#include <future>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -130,33 +133,83 @@ class WriteBehind {
   WriteBehind() = default;
   WriteBehind(const WriteBehind&) = delete;
   WriteBehind& operator=(const WriteBehind&) = delete;
-  // No write outlives the list, whatever ends it.
+  // No write outlives the list, whatever ends it: the writer finishes the file it has, then stops.
   ~WriteBehind() {
-    if (pending_.valid()) pending_.wait();
+    {
+      const std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    changed_.notify_all();
+    if (writer_.joinable()) writer_.join();
   }
 
   void Start(fs::path file, std::vector<std::string> lines, std::string dataSet) {
     Finish();
     if (lines.empty()) return;  // as WriteResultLines: no file for an empty text
     dataSet_ = std::move(dataSet);
-    pending_ = std::async(std::launch::async, [file = std::move(file), lines = std::move(lines)] {
-      WriteTextLines(file, lines);
-    });
+    // One writer for the whole list: a thread of its own for each file cost each data set its start.
+    if (!writer_.joinable()) writer_ = std::thread([this] { Serve(); });
+    {
+      const std::lock_guard lock(mutex_);
+      file_ = std::move(file);
+      lines_ = std::move(lines);
+      failure_ = nullptr;
+      state_ = State::Given;
+    }
+    changed_.notify_all();
   }
 
   // Waits for the write under way; its failure is the BatchError of its data set.
   void Finish() {
-    if (!pending_.valid()) return;
+    std::exception_ptr failure;
+    {
+      std::unique_lock lock(mutex_);
+      if (state_ == State::Idle) return;
+      changed_.wait(lock, [this] { return state_ == State::Written; });
+      state_ = State::Idle;
+      failure = std::exchange(failure_, nullptr);
+    }
+    if (!failure) return;
     try {
-      pending_.get();
+      std::rethrow_exception(failure);
     } catch (const ZorvaError& error) {
       throw BatchError(error.what(), dataSet_);
     }
   }
 
  private:
-  std::future<void> pending_;
+  enum class State { Idle, Given, Written };
+
+  void Serve() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [this] { return state_ == State::Given || stop_; });
+      if (state_ != State::Given) return;
+      const fs::path file = std::move(file_);
+      const std::vector<std::string> lines = std::move(lines_);
+      lock.unlock();
+      std::exception_ptr failure;
+      try {
+        WriteTextLines(file, lines);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+      lock.lock();
+      failure_ = failure;
+      state_ = State::Written;
+      changed_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  State state_ = State::Idle;  // a file given and not yet written, or written and not yet finished
+  bool stop_ = false;
+  fs::path file_;
+  std::vector<std::string> lines_;
+  std::exception_ptr failure_;
   std::string dataSet_;
+  std::thread writer_;  // last: started after the members it reads, joined before they go
 };
 
 void RunListMode(TZorvaMainMenu& w, const ListMode& mode, CommandLine args) {
