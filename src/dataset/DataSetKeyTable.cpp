@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "dataset/DataSetFileFormat.h"
 #include "dataset/DataSetKeys.h"
 
 namespace zv {
@@ -1102,6 +1103,20 @@ constexpr bool ReaderKeysAreDistinct() {
 }
 static_assert(ReaderKeysAreDistinct());
 
+// The place in kReaderKeys of the key that stands on each line of the written layout (the first form
+// where two share a line), or -1.
+constexpr std::array<short, kInputLineCount + 1> MakeKeyAtLine() {
+  std::array<short, kInputLineCount + 1> at{};
+  at.fill(-1);
+  for (std::size_t i = 0; i < kReaderKeys.size(); ++i) {
+    const int line = kReaderKeys[i].Line;
+    if (line >= 1 && line <= kInputLineCount && at[static_cast<std::size_t>(line)] < 0)
+      at[static_cast<std::size_t>(line)] = static_cast<short>(i);
+  }
+  return at;
+}
+constexpr std::array<short, kInputLineCount + 1> kKeyAtLine = MakeKeyAtLine();
+
 }  // namespace
 
 std::span<const DataSetKey> DataSetKeys() {
@@ -1114,6 +1129,17 @@ const ReaderKey* FindReaderKey(std::string_view line) {
   auto it = std::lower_bound(kReaderKeys.begin(), kReaderKeys.end(), line,
                              [](const ReaderKey& k, std::string_view text) { return k.Key < text; });
   return it != kReaderKeys.end() && it->Key == line ? &*it : nullptr;
+}
+
+const ReaderKey* FindReaderKeyAt(std::string_view line, int lineNumber) {
+  // Keys are distinct, so the layout's key for this line, when it is the line's text, is the one the
+  // search would find.
+  if (lineNumber >= 1 && lineNumber <= kInputLineCount) {
+    const short at = kKeyAtLine[static_cast<std::size_t>(lineNumber)];
+    if (at >= 0 && kReaderKeys[static_cast<std::size_t>(at)].Key == line)
+      return &kReaderKeys[static_cast<std::size_t>(at)];
+  }
+  return FindReaderKey(line);
 }
 
 const DataSetKey* FindKeyOf(const DataSetMember& member) {

@@ -39,6 +39,9 @@ struct ReaderKey {
 
 // The reader's key for a whole line (exact, case-sensitive), or nullptr.
 const ReaderKey* FindReaderKey(std::string_view line);
+// The same, for the text of line `lineNumber` of a file: a file in the written layout has its keys on
+// their own lines, which are tried before the search.
+const ReaderKey* FindReaderKeyAt(std::string_view line, int lineNumber);
 
 // The written key of a variable, or nullptr for a variable without key.
 const DataSetKey* FindKeyOf(const DataSetMember& member);

@@ -98,7 +98,7 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
 
   const bool allKeys = options.Scope == KeyScope::AllKeys;
   for (int line = 1; line <= kInputLineCount; ++line) {
-    const ReaderKey* key = FindReaderKey(image[line]);
+    const ReaderKey* key = FindReaderKeyAt(image[line], line);
     if (key == nullptr) continue;
     if (!allKeys && !IsCostDataLine(key->Line)) continue;
     const std::string& value = image[line + 1];

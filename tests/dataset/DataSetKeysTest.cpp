@@ -3,7 +3,9 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
+#include "dataset/DataSetFileFormat.h"
 #include "dataset/DataSetKeys.h"
 
 namespace zv {
@@ -97,6 +99,22 @@ TEST(DataSetKeys, EveryWrittenKeyButTheEmissionUnitIsRead) {
     ASSERT_NE(read, nullptr) << k.Key;
     EXPECT_EQ(read->Member, k.Member) << k.Key;
   }
+}
+
+// Looking on the key's own line first finds what the search finds: every key on its line and on every
+// other line, and texts that are no key, on lines with a key and without.
+TEST(DataSetKeys, LookupByLineFindsWhatTheSearchFinds) {
+  std::vector<std::string> texts = {"", "=", "12.5", "input_el_demand_Twh", "Input_transys=", "nokey="};
+  for (const DataSetKey& k : DataSetKeys()) texts.emplace_back(k.Key);
+  int hits = 0;
+  for (int line = 0; line <= kInputLineCount + 1; ++line) {
+    for (const std::string& text : texts) {
+      const ReaderKey* found = FindReaderKeyAt(text, line);
+      ASSERT_EQ(found, FindReaderKey(text)) << '"' << text << "\" on line " << line;
+      if (found != nullptr && found->Line == line) ++hits;
+    }
+  }
+  EXPECT_GT(hits, 900);  // the keys of the written layout are found on their own lines
 }
 
 }  // namespace
