@@ -126,6 +126,11 @@ double MinOfHours(const THourlySeries& series) {
   return ExtremesOfYear(series.Raw()).Min(series.Raw());
 }
 
+HourExtremes ExtremesOfHours(const THourlySeries& series) {
+  const LaneExtremes extremes = ExtremesOfYear(series.Raw());
+  return {extremes.Max(series.Raw()), extremes.Min(series.Raw())};
+}
+
 double AverageOfHours(const THourlySeries& series) {
   return SumAll(series.Raw()) / kHoursPerYear;
 }

@@ -56,13 +56,13 @@ using WrittenMarksChoice = ThreadChoice<WrittenMarks>;
 template <std::size_t N>
 inline constexpr std::size_t kMarkBytes = N * sizeof(double) % 64 == 0 ? 64 : sizeof(double);
 
-// The compiler cannot see that the constructor either set the mark or found it 0 in zeroed storage.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 // N values of +0 that every unwritten array of size N can show its readers in place of its own (ReadView).
 template <std::size_t N>
 alignas(64) inline const std::array<double, N> kSharedZeros{};
 
+// The compiler cannot see that the constructor either set the mark or found it 0 in zeroed storage.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 template <std::size_t N>
 struct alignas(kMarkBytes<N> == 64 ? 64 : alignof(double)) OneBasedArray {
   std::array<double, N> Values;
@@ -194,6 +194,12 @@ void CalcMonthlySums(const THourlySeries& series, TSeriesStatistics& record);
 
 double MaxOfHours(const THourlySeries& series);
 double MinOfHours(const THourlySeries& series);
+// Both, as MaxOfHours and MinOfHours give them, from one pass over the year.
+struct HourExtremes {
+  double max;
+  double min;
+};
+HourExtremes ExtremesOfHours(const THourlySeries& series);
 double AverageOfHours(const THourlySeries& series);
 double AnnualSumTWh(const THourlySeries& series);  // MWh per year as TWh per year
 double MaxOf16(const TSeriesStatistics& record);   // elements 13..16 included

@@ -7,7 +7,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <span>
 #include <utility>
 
 #include "dataset/NumberText.h"
@@ -347,8 +346,7 @@ void FillTargets(const double* sums, double* targets, int count, double budget) 
 // The sums of the nine potentials over hours first..last, each from +0 in hour order as SumOfHourRange
 // adds them, the five charges first. One sweep over the hours keeps nine independent chains of
 // additions going at once, instead of waiting for each addition of one series after another.
-std::array<double, 9> PotentialSums(const std::array<std::span<const double, kHoursPerYear>, 9>& series,
-                                    long first, long last) {
+std::array<double, 9> PotentialSums(const std::array<const double*, 9>& series, long first, long last) {
   std::array<double, 9> sums{};
   for (auto i = static_cast<std::size_t>(first - 1); i < static_cast<std::size_t>(last); ++i)
     for (std::size_t k = 0; k < sums.size(); ++k) sums[k] += series[k][i];
@@ -359,10 +357,11 @@ void BalanceWindows(const ThermalGroup& g, long period) {
   const Potentials& p = g.pot;
   THourlySeries* charges[5] = {&p.surplus, &p.hpCeep, &p.hpEeep, &p.chpUp, &p.eh};
   THourlySeries* discharges[4] = {&p.chpDownCeep, &p.chpDownEeep, &p.boilerDown, &p.hpDown};
-  // Taken once: the scaling below writes through the series' own indexing, which these spans see.
-  const std::array<std::span<const double, kHoursPerYear>, 9> values = {
-      p.surplus.View(),     p.hpCeep.View(),      p.hpEeep.View(),     p.chpUp.View(), p.eh.View(),
-      p.chpDownCeep.View(), p.chpDownEeep.View(), p.boilerDown.View(), p.hpDown.View()};
+  // Taken once, the charges first: the scaling below writes through the series' own indexing, which these
+  // pointers see.
+  std::array<const double*, 9> values{};
+  for (std::size_t k = 0; k < values.size(); ++k)
+    values[k] = (k < 5 ? charges[k] : discharges[k - 5])->View().data();
   for (long s = 1; s <= kHoursPerYear; s += period) {
     const long last = std::min(s + period, static_cast<long>(kHoursPerYear));
     double cs[5], ds[4], ct[5], dt[4];

@@ -71,10 +71,9 @@ void FitContentRangeStepByStep(THourlySeries& curve, double cap) {
 // that one. While the two edges stay apart by more than a step no hour moves both ways; otherwise the
 // hours are walked step by step.
 void FitContentRange(THourlySeries& curve, double cap) {
-  // The extremes as the step-by-step fitting finds them (the first largest and smallest hour), in two
-  // lanes at a time.
-  const double mx = MaxOfHours(curve);
-  const double mn = MinOfHours(curve);
+  // The extremes as the step-by-step fitting finds them (the first largest and smallest hour), in one pass
+  // of two lanes at a time.
+  const auto [mx, mn] = ExtremesOfHours(curve);
   auto c = curve.Raw();
   if (!(cap < mx - mn)) return;
   const double d = (mx - mn) / kFittingSteps;
