@@ -265,6 +265,23 @@ void RegulateElectricBoilers(Model& m) {
   }
 }
 
+// The electricity of the heat-pump houses in the results: the heat pumps' own (their heat over the COP)
+// and, with the electric-boiler houses', the electric top-up that covers what the heat pumps do not
+// (column 87, a part of the electric heating). The build step counts the top-up in
+// hourarray_hh_hp_el and the regulation of the store apart from it; the results count it once, as
+// electric heating, whichever ran, as the market simulation does.
+void SetHouseholdHeatPumpElectricityResults(Model& m) {
+  auto& e = m.engine;
+  const double cop = m.input.input_HH_HP_COP;
+  {
+    SeriesWriter hp(e.hourarray_hh_hp_el_result);
+    auto heat = e.hourarray_hh_hp_heat.View();
+    for (std::size_t i = 0; i < kHoursPerYear; ++i) hp.Set(i, cop != 0 ? heat[i] / cop : 0);
+  }
+  SumSeriesInto(e.hourarray_hh_eb_el_result, {&e.hourarray_hh_eb_el, &e.hourarray_hh_hp_eb_el_result});
+  e.hourarray_hh_el_result_x = e.hourarray_hh_hp_eb_el_result;
+}
+
 }  // namespace
 
 void RegulateIndividualHeatPumps(Model& m) {
@@ -295,9 +312,7 @@ void RegulateIndividualHeatPumps(Model& m) {
                                 e.HouseholdEbStorageStart;
   SumSeriesInto(e.hourarray_hh_chp_el_result,
           {&e.hourarray_hh_h2chp_el, &e.hourarray_hh_ngaschp_el, &e.hourarray_hh_biochp_el});
-  e.hourarray_hh_hp_el_result = e.hourarray_hh_hp_el;
-  e.hourarray_hh_el_result_x = e.hourarray_hh_hp_eb_el_result;
-  e.hourarray_hh_eb_el_result = e.hourarray_hh_eb_el;
+  SetHouseholdHeatPumpElectricityResults(m);
   SumSeriesInto(e.hourarray_hh_chp_hp_heat,
           {&e.hourarray_hh_h2chp_heat, &e.hourarray_hh_ngaschp_heat, &e.hourarray_hh_biochp_heat,
            &e.hourarray_hh_hp_heat, &e.hourarray_hh_hp_eb_el_result});
@@ -317,7 +332,7 @@ void RegulateIndividualHeatPumps(Model& m) {
            &e.hourarray_hh_hp_storage, &e.hourarray_hh_eb_storage});
   {
     SeriesWriter balance(e.hourarray_hh_balance_heat);
-    auto eb = e.hourarray_hh_eb_el_result.View();
+    auto eb = e.hourarray_hh_eb_el.View();  // the electric-boiler houses' heat; the top-up is in chpHp
     auto demand = e.hourarray_hh_heat_demand.View();
     auto chpHp = e.hourarray_hh_chp_hp_heat.View();
     auto boiler = e.hourarray_hh_boiler_heat.View();

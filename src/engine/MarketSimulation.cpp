@@ -241,7 +241,10 @@ void HouseholdResults(Model& m) {
                                      e.hourarray_hh_boiler_heat[h] + e.hourarray_hh_solar_heat[h];
   }
   Statistics(e.hourarray_hh_chp_el_result, e.stat_hh_chp_el_result);
+  // Column 87: the heat-pump houses' electric top-up, which the electric heating above counts.
+  e.hourarray_hh_el_result_x = e.hourarray_hh_hp_eb_el_result;
   Statistics(e.hourarray_hh_hp_el_result, e.stat_hh_hp_el_result);
+  Statistics(e.hourarray_hh_el_result_x, e.stat_hh_el_result_x);
   Statistics(e.hourarray_hh_eb_el_result, e.stat_hh_eb_el_result);
   Statistics(e.hourarray_hh_chp_hp_heat, e.stat_hh_chp_hp_heat);
   Statistics(e.hourarray_hh_boiler_heat, e.stat_hh_boiler_heat);

@@ -84,14 +84,18 @@ void HeatSideMarket(InputDataSet& in) {
 }
 
 const FingerprintCase kCases[] = {
-    {"Households", Households, 0x1.b8b2cd59ee7afp+27, 0x31eae07da6d1571eULL},
+    // Re-pinned (with HeatSideReg2) when the heat pumps' electric top-up was counted with the electric
+    // heating (hh_eb_el_result, eh_incl_household and their records) also in the technical regulation.
+    {"Households", Households, 0x1.b8b2cd59ee7afp+27, 0x490460612e691400ULL},
     {"Cooling", Cooling, 0x1.da58f6db56723p+27, 0x1b34f9f67ef2254cULL},
     {"SolarThermal", SolarThermal, 0x1.f293a0e7be7ep+27, 0x0fa36852d5975595ULL},
     {"SolarThermalWithFixedSupplyToStore", SolarThermalWithFixedSupplyToStore, 0x1.cf4c90510cae2p+27,
      0xc2c38f62b5b517a0ULL},
-    {"HeatSideReg2", HeatSideReg2, 0x1.2a5340e61d2d2p+28, 0xe58f048669113f70ULL},
+    {"HeatSideReg2", HeatSideReg2, 0x1.2a5340e61d2d2p+28, 0x4676aebe10597c26ULL},
     {"SomeHouseholdsReg2", SomeHouseholdsReg2, 0x1.c095bebe02b47p+27, 0x6a9babfdfa6213b9ULL},
-    {"HeatSideMarket", HeatSideMarket, 0x1.14d5e61978c49p+28, 0xb36e7be4a924fb91ULL},
+    // Re-pinned (with MarketWithItsUnits and EverythingMarket) when the market filled column 87's
+    // series and record (hh_el_result_x) with the heat pumps' top-up.
+    {"HeatSideMarket", HeatSideMarket, 0x1.159efd4a60baap+28, 0x2e2f3b2e07a36440ULL},
 };
 
 ZV_PIN_RUNS(HeatSide, HeatSideFingerprint, kCases);

@@ -99,7 +99,8 @@ const FingerprintCase kCases[] = {
     {"Everything", Everything, 0x1.077588aa110ep+29, 0xf60928a19255638fULL},
     {"EverythingReg2", EverythingReg2, 0x1.07ef9aaa110ffp+29, 0xc160cc6e05f7fb8bULL},
     {"ElectrofuelsReg2", ElectrofuelsReg2, 0x1.2ae092737fdd3p+28, 0x790ac8dc4921c015ULL},
-    {"EverythingMarket", EverythingMarket, 0x1.6cd6c9023808ap+28, 0xcae316379806a300ULL},
+    // Re-pinned when the market filled column 87's series and record with the heat pumps' top-up.
+    {"EverythingMarket", EverythingMarket, 0x1.6d0f8d83edd1cp+28, 0x89b0acc8aae6d6a5ULL},
 };
 
 ZV_PIN_RUNS(ElectrolysersAndDesalination, ElectrolyserRunFingerprint, kCases);
