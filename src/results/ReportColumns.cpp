@@ -2,6 +2,8 @@
 // hourly quantity and record with the terms of a combined column.
 #include "results/ReportColumns.h"
 
+#include <algorithm>
+
 namespace zv {
 
 namespace {
@@ -70,8 +72,28 @@ double ColumnHourValue(const EngineState& e, const ReportColumn& column, long h)
   return value;
 }
 
+namespace {
+
+constexpr long kMaximumElement = 14;
+constexpr long kMinimumElement = 15;
+
+// The largest (smallest) of a combined column's hourly values: the extremes of its terms need not fall
+// in the same hour, so combining them would give a figure no hour has.
+double CombinedHourExtreme(const EngineState& e, const ReportColumn& column, bool largest) {
+  double extreme = ColumnHourValue(e, column, 1);
+  for (long h = 2; h <= kHoursPerYear; ++h) {
+    const double value = ColumnHourValue(e, column, h);
+    extreme = largest ? std::max(extreme, value) : std::min(extreme, value);
+  }
+  return extreme;
+}
+
+}  // namespace
+
 double ColumnRecordValue(const EngineState& e, const ReportColumn& column, long r) {
   if (column.Record == nullptr) return 0;
+  if (!column.Terms.empty() && (r == kMaximumElement || r == kMinimumElement))
+    return CombinedHourExtreme(e, column, r == kMaximumElement);
   double value = (e.*column.Record)[r];
   for (const ColumnTerm& term : column.Terms) value += term.Sign * (e.*term.Record)[r];
   return value;

@@ -86,7 +86,8 @@ void AppendHeaderLines(const Model& m, std::span<const ReportColumn* const> colu
 // The value of a column's hourly quantity at hour h (all terms combined), before any scaling.
 double ColumnHourValue(const EngineState& e, const ReportColumn& column, long h);
 
-// Element r of a column's record, with the terms of a combined column combined.
+// Element r of a column's record, with the terms of a combined column combined; its maximum and minimum
+// (elements 14 and 15) are those of the combined hourly values.
 double ColumnRecordValue(const EngineState& e, const ReportColumn& column, long r);
 
 // Appends one report cell and the separator.

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ResultsFixture.h"
@@ -208,50 +209,48 @@ TEST(ReportColumns, CombinedColumnsCombineTheirTermsHourByHourAndRecordByRecord)
   e.hourarray_waste_heat_gr2[7] = 10;
   e.hourarray_geoth_heat_gr2[7] = 20;
   e.hourarray_geoth_steam_gr2[7] = 30;
-  e.stat_fixed_dh_supply_gr3[14] = 9;
-  e.stat_waste_heat_gr3[14] = 1;
-  e.stat_geoth_heat_gr3[14] = 2;
-  e.stat_geoth_steam_gr3[14] = 3;
   e.hourarray_rock_out_steam1[7] = 4;
   e.hourarray_rock_out_steam2[7] = 5;
   e.stat_co2hydro_gridgas[16] = 0.25;
   e.stat_co2hydro_gridgas_shift[16] = 0.5;
   const auto catalogue = ReportColumnCatalogue();
   EXPECT_EQ(ColumnHourValue(e, catalogue[25], 7), 70);        // column 26: 100 - 10 - 20, the steam apart
-  EXPECT_EQ(ColumnRecordValue(e, catalogue[39], 14), 6);      // column 40: the maxima combined, 9 - 1 - 2
   EXPECT_EQ(ColumnHourValue(e, catalogue[68], 7), 9);         // column 69
   EXPECT_EQ(ColumnRecordValue(e, catalogue[122], 16), 0.75);  // column 123
   EXPECT_EQ(ColumnRecordValue(e, catalogue[96], 16), 0);      // column 97 has no record
 }
 
-// Waste incineration in groups 2 and 3 (1.5 TWh/year of waste each) whose steam mode has the higher heat
-// efficiency (0.6 against 0.5), with a steam storage and a steam heat pump; group 2 also receives 0.3
-// TWh/year of industrial CHP heat, group 3 none.
-void WasteSteamMode(InputDataSet& in) {
-  struct Group {
-    double *waste, *th, *el, *thSteam, *elSteam, *steam, *cop, *copStore, *store, *loss;
-  };
-  for (const Group& g :
-       {Group{&in.input_Waste2_Waste, &in.input_Waste2_Eff_th, &in.input_Waste2_Eff_el,
-              &in.input_Waste2_eff_th_geo, &in.input_Waste2_eff_el_geo, &in.input_Waste2_eff_steam,
-              &in.input_Waste2_cop_GeoHP_steam, &in.input_Waste2_cop_GeoHP_steamstorage,
-              &in.input_Waste2_cap_steamstorage, &in.input_Waste2_loss_steamstorage},
-        Group{&in.input_Waste3_Waste, &in.input_Waste3_Eff_th, &in.input_Waste3_Eff_el,
-              &in.input_Waste3_eff_th_geo, &in.input_Waste3_eff_el_geo, &in.input_Waste3_eff_steam,
-              &in.input_Waste3_cop_GeoHP_steam, &in.input_Waste3_cop_GeoHP_steamstorage,
-              &in.input_Waste3_cap_steamstorage, &in.input_Waste3_loss_steamstorage}}) {
-    *g.waste = 1.5;  // TWh/year
-    *g.th = 0.5;
-    *g.el = 0.25;
-    *g.thSteam = 0.6;
-    *g.elSteam = 0.15;
-    *g.steam = 0.2;
-    *g.cop = 1.5;
-    *g.copStore = 1.4;
-    *g.store = 5;  // GWh
-    *g.loss = 1;   // % per hour
-  }
-  in.input_cshp_th_gr2 = 0.3;  // TWh/year
+// The maximum and minimum of a combined column are those of its hourly values, not the extremes of its
+// terms combined, which need not fall in one hour: a group-3 supply that is all waste heat in one hour
+// and all heat-pump heat in another leaves column 40 at 0 in every hour (its terms' extremes would give a
+// maximum of 144 - 144 - 60 below a minimum of 0); two steam outputs of 200 MW in different hours give
+// column 69 a maximum of 200, not 400. The averages and the annual sum stay the terms' combined.
+TEST(ReportColumns, CombinedColumnsTakeTheirExtremesFromTheirHourlyValues) {
+  auto m = MakeModel(ProgramFolders{ZV_PROGRAM_DIR});
+  auto& e = m->engine;
+  e.hourarray_fixed_dh_supply_gr3[3] = 144;
+  e.hourarray_waste_heat_gr3[3] = 144;
+  e.hourarray_fixed_dh_supply_gr3[4] = 60;
+  e.hourarray_geoth_heat_gr3[4] = 60;
+  e.hourarray_rock_out_steam1[5] = 200;
+  e.hourarray_rock_out_steam2[6] = 200;
+  e.hourarray_rock_out_steam2[7] = -1;
+  for (auto [series, record] : {std::pair{&e.hourarray_fixed_dh_supply_gr3, &e.stat_fixed_dh_supply_gr3},
+                                std::pair{&e.hourarray_waste_heat_gr3, &e.stat_waste_heat_gr3},
+                                std::pair{&e.hourarray_geoth_heat_gr3, &e.stat_geoth_heat_gr3},
+                                std::pair{&e.hourarray_rock_out_steam1, &e.stat_rock_out_steam1},
+                                std::pair{&e.hourarray_rock_out_steam2, &e.stat_rock_out_steam2}})
+    CalcMonthlyStatistics(*series, *record);
+  const auto catalogue = ReportColumnCatalogue();
+  const ReportColumn& cshp3 = catalogue[39];
+  const ReportColumn& rockSteam = catalogue[68];
+  EXPECT_EQ(ColumnRecordValue(e, cshp3, 14), 0);
+  EXPECT_EQ(ColumnRecordValue(e, cshp3, 15), 0);
+  EXPECT_NEAR(ColumnRecordValue(e, cshp3, 16), 0, 1e-18);  // TWh
+  EXPECT_EQ(ColumnRecordValue(e, rockSteam, 14), 200);
+  EXPECT_EQ(ColumnRecordValue(e, rockSteam, 15), -1);
+  EXPECT_DOUBLE_EQ(ColumnRecordValue(e, rockSteam, 1), 399.0 / 744);  // January's average
+  EXPECT_DOUBLE_EQ(ColumnRecordValue(e, rockSteam, 16), 399e-6);
 }
 
 // The steam of the waste plants is no heat of the fixed supply (the steam heat pump's heat is): the CSHP
@@ -261,7 +260,7 @@ TEST(ReportColumns, CshpHeatInWasteSteamModeIsTheIndustrialHeatTheGroupReceives)
   for (const char* regulation : {"No", "New"}) {  // technical, market-economic
     SCOPED_TRACE(regulation);
     auto m = MakeDefaultModel();
-    WasteSteamMode(m->input);
+    test::WasteSteamMode(m->input);
     m->input.Input_Button_Price = regulation;
     ShowInputDataOnForm(*m);
     m->delim = '|';

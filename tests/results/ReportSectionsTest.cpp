@@ -172,8 +172,11 @@ TEST(MonthlySection, CombinedAndRecordLessColumns) {
   f.Groups({11, 33});
   f.m().input.Input_Button_IndvHPStorage = "Active";
   auto& e = f.e();
-  e.stat_rock_out_steam1[14] = 6;
-  e.stat_rock_out_steam2[14] = 7;
+  e.hourarray_rock_out_steam1[1] = 6;
+  e.hourarray_rock_out_steam2[1] = 7;
+  e.hourarray_rock_out_steam2[2] = 8;
+  CalcMonthlyStatistics(e.hourarray_rock_out_steam1, e.stat_rock_out_steam1);
+  CalcMonthlyStatistics(e.hourarray_rock_out_steam2, e.stat_rock_out_steam2);
   const auto lines = f.Monthly();
   // Group 33: 63, 66, 68, 69, 70; group 11: 92-99 with 97 and 98 at 0.00 in every row.
   for (std::size_t row : {1u, 12u, 14u, 15u, 16u}) {
@@ -182,7 +185,7 @@ TEST(MonthlySection, CombinedAndRecordLessColumns) {
     EXPECT_EQ(cells[10], "    0.00") << row;
     EXPECT_EQ(cells[11], "    0.00") << row;
   }
-  EXPECT_EQ(Cells(lines[15])[3], "      13");  // the maxima of both steam records added
+  EXPECT_EQ(Cells(lines[15])[3], "      13");  // the largest hour of both steam outputs added, not 6 + 8
 }
 
 TEST(HourlySection, RowsOfTheHourAndItsCells) {

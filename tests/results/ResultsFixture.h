@@ -51,6 +51,36 @@ inline std::vector<std::string> Cells(const std::string& row) {
   return cells;
 }
 
+// Waste incineration in groups 2 and 3 (1.5 TWh/year of waste each) whose steam mode has the higher heat
+// efficiency (0.6 against 0.5), with a steam storage and a steam heat pump; group 2 also receives 0.3
+// TWh/year of industrial CHP heat, group 3 none.
+inline void WasteSteamMode(InputDataSet& in) {
+  struct Group {
+    double *waste, *th, *el, *thSteam, *elSteam, *steam, *cop, *copStore, *store, *loss;
+  };
+  for (const Group& g :
+       {Group{&in.input_Waste2_Waste, &in.input_Waste2_Eff_th, &in.input_Waste2_Eff_el,
+              &in.input_Waste2_eff_th_geo, &in.input_Waste2_eff_el_geo, &in.input_Waste2_eff_steam,
+              &in.input_Waste2_cop_GeoHP_steam, &in.input_Waste2_cop_GeoHP_steamstorage,
+              &in.input_Waste2_cap_steamstorage, &in.input_Waste2_loss_steamstorage},
+        Group{&in.input_Waste3_Waste, &in.input_Waste3_Eff_th, &in.input_Waste3_Eff_el,
+              &in.input_Waste3_eff_th_geo, &in.input_Waste3_eff_el_geo, &in.input_Waste3_eff_steam,
+              &in.input_Waste3_cop_GeoHP_steam, &in.input_Waste3_cop_GeoHP_steamstorage,
+              &in.input_Waste3_cap_steamstorage, &in.input_Waste3_loss_steamstorage}}) {
+    *g.waste = 1.5;  // TWh/year
+    *g.th = 0.5;
+    *g.el = 0.25;
+    *g.thSteam = 0.6;
+    *g.elSteam = 0.15;
+    *g.steam = 0.2;
+    *g.cop = 1.5;
+    *g.copStore = 1.4;
+    *g.store = 5;  // GWh
+    *g.loss = 1;   // % per hour
+  }
+  in.input_cshp_th_gr2 = 0.3;  // TWh/year
+}
+
 inline std::size_t CountOf(std::string_view line, char c) {
   return static_cast<std::size_t>(std::count(line.begin(), line.end(), c));
 }
