@@ -158,7 +158,10 @@ void WastePass(Model& m, const WasteGroup& g, bool electricitySurplus) {
     }
 
     // Steam mode to cut an electricity surplus (strategies 2 and 3); a heat pump without heat output
-    // (p1 = 0) cannot use the steam.
+    // (p1 = 0) cannot use the steam. The heat pump gives back the heat the switch costs from the switch's
+    // steam, and the store takes what it leaves (st). Where the heat pump would need more steam than the
+    // switch makes (p1 below the heat lost per unit of steam, (a - ag) / c), the switch makes no steam
+    // and does not run in the hour: it would take steam that no hour made.
     if (electricitySurplus && g.b > g.bg && g.p1 != 0) {
       const double E = ElectricitySurplus(e, h);
       if (E > 0) {
@@ -174,11 +177,13 @@ void WastePass(Model& m, const WasteGroup& g, bool electricitySurplus) {
           hq = el / (g.b - g.bg) * (g.a - g.ag);
           hp = std::min({hq, g.hpCap - g.Gh[h], st * g.p1});
         }
-        g.Wel[h] -= el;
-        g.W[h] -= hq;
-        g.Gs[h] += st;
-        g.Gh[h] += hp;
-        in = in + st - hp / g.p1;
+        if (st >= 0) {
+          g.Wel[h] -= el;
+          g.W[h] -= hq;
+          g.Gs[h] += st;
+          g.Gh[h] += hp;
+          in += st;  // the heat pump's steam is out of st already
+        }
       }
     }
 

@@ -180,6 +180,62 @@ TEST(WasteHeatStorage, SteamModeWithTheHigherHeatEfficiencyFillsTheStorageInSurp
   EXPECT_TRUE(filled);
 }
 
+// Steam mode cutting an electricity surplus (strategy 2, far more wind than demand) with a heat pump
+// large enough to give back all the heat the switch costs. Cases: the steam-mode heat efficiency at its
+// default 0 with too little steam for the heat pump (COP 3 below 0.8 / 0.2 = 4), and with enough (0.3 of
+// steam: 0.9 of heat for the 0.8 lost); each with demand alternating about the fixed supply, and with
+// demand 10 MW above it in every hour, so that the switch also runs while the store is empty. Steam and
+// the store's content never go below 0, the heat pump never gives less than nothing, the waste heat stays
+// within its efficiency; where the steam cannot give back the heat, the switch does not run at all.
+TEST(WasteHeatStorage, ElectricitySurplusSwitchNeverMakesNegativeSteam) {
+  struct Case {
+    const char* name;
+    double steam;
+    bool enough;       // p1 x c >= a - ag
+    bool demandAbove;  // demand 10 MW above the fixed supply in every hour
+  };
+  for (const Case& c :
+       {Case{"too little steam", 0.2, false, false},
+        Case{"too little steam, no surplus heat", 0.2, false, true}, Case{"enough steam", 0.3, true, false},
+        Case{"enough steam, no surplus heat", 0.3, true, true}}) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<Model> runs[2];
+    for (int strategy : {1, 2}) {
+      auto m = WasteFixture();
+      auto& e = m->engine;
+      m->input.input_Waste3_eff_th_geo = 0;
+      m->input.input_Waste3_eff_steam = c.steam;
+      m->input.input_regulation = strategy;
+      m->derived.Waste3_cap_GeoHP = 500;  // MW
+      e.hourarray_RES1.Fill(5000);
+      if (c.demandAbove)
+        for (long h = 1; h <= kHoursPerYear; ++h)
+          e.hourarray_dh_demand_gr3[h] = e.hourarray_fixed_dh_supply_gr3[h] + 10;
+      RegulateWasteHeatStorage(*m);
+      runs[strategy - 1] = std::move(m);
+    }
+    const auto& e = runs[1]->engine;
+    const double fuel = 1000000.0 / kHoursPerYear;
+    bool cut = false;
+    for (long h = 1; h <= kHoursPerYear; ++h) {
+      ASSERT_GE(e.hourarray_geoth_steam_gr3[h], 0) << h;
+      ASSERT_GE(e.hourarray_geoth_storage_gr3[h], -1e-9) << h;
+      ASSERT_LE(e.hourarray_geoth_storage_gr3[h], 500 + 1e-9) << h;
+      ASSERT_GE(e.hourarray_geoth_heat_gr3[h], -1e-9) << h;
+      ASSERT_GE(e.hourarray_waste_heat_gr3[h], -1e-9) << h;
+      ASSERT_LE(e.hourarray_waste_heat_gr3[h], fuel * 0.8 + 1e-9) << h;
+      cut |= e.hourarray_waste_el_gr3[h] < runs[0]->engine.hourarray_waste_el_gr3[h] - 1e-9;
+    }
+    EXPECT_EQ(cut, c.enough);
+    if (!c.enough) {
+      // Nothing of the switch: the same year as without it.
+      EXPECT_EQ(e.hourarray_waste_el_gr3, runs[0]->engine.hourarray_waste_el_gr3);
+      EXPECT_EQ(e.hourarray_geoth_steam_gr3, runs[0]->engine.hourarray_geoth_steam_gr3);
+      EXPECT_EQ(e.hourarray_geoth_storage_gr3, runs[0]->engine.hourarray_geoth_storage_gr3);
+    }
+  }
+}
+
 struct GtlCase {
   const char* name;
   double sumRsc, fuelM2;
@@ -238,8 +294,8 @@ TEST(GasToLiquid, TheChp3SwitchStaysBetweenNothingAndWhatThePlantGivesAboveItsMi
     double switched;  // heat taken over by module 2, MW
   };
   // Minimum heat 0.5 x 300 / 0.4 = 375 MW.
-  for (const Chp3Case c : {Chp3Case{0, 0}, Chp3Case{300, 0}, Chp3Case{375, 0}, Chp3Case{377, 2},
-                           Chp3Case{400, Hh}}) {
+  for (const Chp3Case c :
+       {Chp3Case{0, 0}, Chp3Case{300, 0}, Chp3Case{375, 0}, Chp3Case{377, 2}, Chp3Case{400, Hh}}) {
     SCOPED_TRACE(c.heat);
     auto m = test::MakeTechnicalModel();
     auto& in = m->input;
