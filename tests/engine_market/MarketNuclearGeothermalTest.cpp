@@ -121,6 +121,33 @@ TEST(MarketNuclearGeothermalRun, APartialCutFallsOnBothInProportionAndTheirFuelA
   EXPECT_NEAR(e.CostNuclear / f.CostNuclear, e.stat_nuclear_el[16] / f.stat_nuclear_el[16], 1e-12);
 }
 
+// The critical-excess measure that runs nuclear at part load (measure 9) starts from what the market
+// dispatched: with wind far beyond a small line it only lowers that output further, hour by hour.
+TEST(MarketNuclearGeothermalRun, PartLoadOnCriticalExcessStartsFromTheDispatchedOutput) {
+  auto withoutMeasure = MarketWithNuclear(20, 200);
+  auto withMeasure = MarketWithNuclear(20, 200);
+  for (Model* m : {withoutMeasure.get(), withMeasure.get()}) {
+    m->input.input_RES1_capacity = 8000;  // MW of wind
+    m->input.input_max_imp_exp = 300;     // MW
+    m->input.input_Nuclear_partload = 0.2;
+  }
+  withMeasure->input.input_keol_reg = "9";
+  RunSimulation(*withoutMeasure);
+  RunSimulation(*withMeasure);
+  const auto& before = withoutMeasure->engine;
+  const auto& e = withMeasure->engine;
+  int lowered = 0;
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    ASSERT_LE(e.hourarray_nuclear_geo_el[h], before.hourarray_nuclear_geo_el[h] + kTolerance) << "hour " << h;
+    ASSERT_NEAR(e.hourarray_nuclear_el[h] + e.hourarray_geothermal_el[h], e.hourarray_nuclear_geo_el[h],
+                kTolerance)
+        << "hour " << h;
+    if (e.hourarray_nuclear_geo_el[h] < before.hourarray_nuclear_geo_el[h] - 1) ++lowered;
+  }
+  EXPECT_GT(lowered, 100);
+  EXPECT_LT(e.stat_nuclear_el[16], before.stat_nuclear_el[16]);
+}
+
 // The column's cell as a number (whole-number cells of the hourly section).
 double CellValue(const std::string& cell) {
   return std::stod(cell);
