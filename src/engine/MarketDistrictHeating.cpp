@@ -874,8 +874,7 @@ void DispatchGasToLiquid(Model& m) {
   const double dTh = (in.input_RSC_eff_th_M2 - in.input_RSC_eff_th_M1) * input;
   const double dFuel = (in.input_RSC_eff_fuel_M2 - in.input_RSC_eff_fuel_M1) * input;
   if (dEl != 0) {
-    MarkNeedTermLive<&EngineSeries::hourarray_cshp_el_fixed>(m);
-    MarkNeedTermLive<&EngineSeries::hourarray_cshp_el>(m);
+    MarkNeedTermLive<&EngineSeries::hourarray_cshp_el>(m);  // which holds the plants' electricity
     const double bid = e.RSCB3_price;
     for (int h = 1; h <= kHoursPerYear; ++h) {
       CalcHourPrice(m, h);

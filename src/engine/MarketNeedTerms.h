@@ -1,5 +1,7 @@
 // The series that make up the hourly net import need of the market price, in the order they are summed
 // (the order matters: the sum decides ties such as an exchange exactly on the transmission line).
+// The gas-to-liquid plants' electricity (`hourarray_cshp_el_fixed`) is no term of its own: it is part of
+// `hourarray_cshp_el`, which the need subtracts once, as the exchange balance does.
 #pragma once
 
 #include <array>
@@ -14,7 +16,7 @@ struct MarketNeedTerm {
 };
 
 // clang-format off
-inline constexpr std::array<MarketNeedTerm, 40> kMarketNeedTerms = {{
+inline constexpr std::array<MarketNeedTerm, 39> kMarketNeedTerms = {{
     {&EngineSeries::hourarray_eldemand,           +1},
     {&EngineSeries::hourarray_fixed_exp_imp,      +1},
     {&EngineSeries::hourarray_eldemand_cooling,   +1},
@@ -44,7 +46,6 @@ inline constexpr std::array<MarketNeedTerm, 40> kMarketNeedTerms = {{
     {&EngineSeries::hourarray_cshp_el,            -1},
     {&EngineSeries::hourarray_chp2_el,            -1},
     {&EngineSeries::hourarray_chp3_el,            -1},
-    {&EngineSeries::hourarray_cshp_el_fixed,      -1},
     {&EngineSeries::hourarray_chp3_min_el,        -1},
     {&EngineSeries::hourarray_hh_net_el,          -1},  // micro-CHP minus household heat-pump and boiler electricity
     {&EngineSeries::hourarray_v2g_discharge,      -1},
@@ -58,6 +59,6 @@ inline constexpr std::array<MarketNeedTerm, 40> kMarketNeedTerms = {{
 }};
 // clang-format on
 
-static_assert(kMarketNeedTerms.size() == 40);
+static_assert(kMarketNeedTerms.size() == 39);
 
 }  // namespace zv

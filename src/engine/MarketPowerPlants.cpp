@@ -5,6 +5,7 @@
 #include "engine/CoreSteps.h"
 #include "engine/MarketPrice.h"
 #include "engine/MarketSteps.h"
+#include "engine/SeriesStatistics.h"
 
 namespace zv {
 
@@ -60,11 +61,29 @@ void DispatchPowerPlant2(Model& m, int hour) {
   if (setsPrice && pp2 > 0) e.hourarray_inmarket_price[hour] = e.PP2_production_price;
 }
 
+namespace {
+
+// Nuclear and geothermal plants bid one price, so a cut of their common output in hour `hour` falls on
+// both in proportion to what each would make: each keeps the share `dispatched` / full of its own
+// production, a plant without production stays at exactly 0 and a cut to 0 leaves both at exactly 0.
+// Returns whether the hour was cut.
+bool SplitNuclearGeothermalCut(EngineState& e, int hour, double dispatched) {
+  const double full = e.hourarray_nuclear_geo_el[hour];  // MW, nuclear + geothermal
+  if (!(dispatched < full)) return false;
+  const double kept = dispatched / full;  // full > dispatched >= 0
+  e.hourarray_nuclear_el[hour] *= kept;
+  e.hourarray_geothermal_el[hour] *= kept;
+  return true;
+}
+
+}  // namespace
+
 void DispatchNuclearGeothermal(Model& m) {
   auto& e = m.engine;
   MarkNeedTermLive<&EngineSeries::hourarray_nuclear_geo_el>(m);
   CalcNuclearAndGeoPower(m);  // full production
   auto& production = e.hourarray_nuclear_geo_el;
+  bool lowered = false;
   for (int h = 1; h <= kHoursPerYear; ++h) {
     CalcHourPrice(m, h);
     // Only lowered: where the price with full production would fall below the bid, down to the bid.
@@ -75,9 +94,15 @@ void DispatchNuclearGeothermal(Model& m) {
     if (d < 0) {
       double reduced = production[h] + d;
       if (reduced < 0) reduced = 0;
+      lowered |= SplitNuclearGeothermalCut(e, h, reduced);
       production[h] = reduced;
     }
   }
+  // The plants' own series follow the dispatch: their columns, fuel, emissions and costs count what the
+  // market took, not the full production.
+  if (lowered)
+    CalcMonthlyStatisticsOf(
+        {{e.hourarray_nuclear_el, e.stat_nuclear_el}, {e.hourarray_geothermal_el, e.stat_geothermal_el}});
 }
 
 namespace {

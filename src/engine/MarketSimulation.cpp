@@ -122,7 +122,17 @@ void RunPass(Model& m, int pass) {
     e.hourarray_hh_ngaschp_el[h] = 0;
     e.hourarray_hh_biochp_el[h] = 0;
   }
-  // The gas-to-liquid plants start every pass from their module-1 operation.
+  // The gas-to-liquid plants start every pass from their module-1 operation. Their electricity is part
+  // of the industrial CHP electricity the need counts: where the last pass moved it, that total goes back
+  // with it, as the plants' step would write it for no move.
+  {
+    const auto fixed = e.hourarray_cshp_el_fixed.View();
+    const auto saved = e.hourarray_cshp_el_fixed_saved.View();
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      const auto i = static_cast<std::size_t>(h - 1);
+      if (fixed[i] != saved[i]) e.hourarray_cshp_el[h] = e.hourarray_cshp_el_var[h] + saved[i];
+    }
+  }
   e.hourarray_cshp_el_fixed = e.hourarray_cshp_el_fixed_saved;
   e.hourarray_rsc_heat = e.hourarray_rsc_heat_saved;
   e.hourarray_rsc_fuel = e.hourarray_rsc_fuel_saved;

@@ -16,7 +16,8 @@ void HeatPumpsAndStores(InputDataSet& in) {
 }
 
 // A hydro plant with a reservoir and a pump in a market whose price responds to the need: the search for
-// the plant's bid simulates many years, each pumping against the need without its own pumping.
+// the plant's bid simulates many years, each pumping against the need without its own pumping. The plant
+// pumps or generates in an hour, never both (before that rule it did both in 1,588 hours).
 void PumpedHydro(InputDataSet& in) {
   in.Input_Button_Price = "New";
   in.input_depend_fac = 0.02;
@@ -30,7 +31,7 @@ void PumpedHydro(InputDataSet& in) {
 
 const FingerprintCase kCases[] = {
     {"HeatPumpsAndStores", HeatPumpsAndStores, 0x1.7366a4637cc95p+27, 0x255bc033464210c6ULL},
-    {"PumpedHydro", PumpedHydro, 0x1.bd3bd566e7977p+31, 0xa56ac5312f1dd201ULL},
+    {"PumpedHydro", PumpedHydro, 0x1.c3703c9182123p+31, 0x3514f9d7ee74d889ULL},
 };
 
 ZV_PIN_RUNS(MarketRuns, MarketRunFingerprint, kCases);

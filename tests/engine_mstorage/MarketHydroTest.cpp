@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "MarketStorageFixture.h"
 #include "engine/CoreSteps.h"
 #include "engine/MarketStorageSteps.h"
+#include "engine/RunDriver.h"
 #include "engine/StorageMarketPrice.h"
 
 namespace zv {
@@ -20,7 +22,8 @@ struct LiteralResult {
 };
 
 // The search as the dispatch rule states it: every year of every stage simulated, each hour priced with
-// the turbine at its technical operation and without the pump's own output.
+// the turbine at its technical operation and without the pump's own output, the plant running the
+// difference where the turbine's offer and the pump's bid both ask for operation.
 LiteralResult LiteralHydroSearch(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
@@ -66,6 +69,10 @@ LiteralResult LiteralHydroSearch(Model& m) {
               (capacity - content - e.hourarray_hydro_water_supply[h]) / in.input_hydro_pump_eff;
           if (pump > left) pump = left;
           if (pump < 0) pump = 0;
+          // Never both in one hour: the plant runs the difference of generation and pumping.
+          const double net = el - pump;
+          el = std::max(net, 0.0);
+          pump = std::max(-net, 0.0);
           e.hourarray_hydro_pump[h] = pump;
         }
         if (in.input_hydro_eff != 0)
@@ -210,40 +217,54 @@ TEST_F(MarketHydro, PumpLiftsEachHoursPriceToItsBidAgainstTheNeedWithoutItsOwnPu
     return (capacity - before - e.hourarray_hydro_water_supply[h]) / in.input_hydro_pump_eff;
   };
 
-  // The pump's bid, read from an hour where the pump ran below its capacity and the reservoir's room.
-  double bid = 0;
-  int partial = 0;
+  // The pump's bid, read from the hours where the pump ran below its capacity and the reservoir's room:
+  // the price its pumping lifted the hour to. Where the turbine's offer was netted against the pump the
+  // price differs, so the bid is the price most of those hours agree on.
+  std::vector<double> lifted;
   for (int h = 1; h <= kHoursPerYear; ++h) {
     const double pump = e.hourarray_hydro_pump[h];
-    if (pump > 1e-6 && pump < in.input_hydro_pump_cap - 1e-6 && std::fabs(pump - room(h)) > 1e-6) {
-      if (partial++ == 0) bid = e.hourarray_exmarket_price[h] + slope(h) * ((*need)[h] + pump);
+    if (pump > 1e-6 && pump < in.input_hydro_pump_cap - 1e-6 && std::fabs(pump - room(h)) > 1e-6)
+      lifted.push_back(e.hourarray_exmarket_price[h] + slope(h) * ((*need)[h] + pump));
+  }
+  ASSERT_GT(lifted.size(), 100u);
+  double bid = 0;
+  std::size_t agreeing = 0;
+  for (double candidate : lifted) {
+    const auto n = static_cast<std::size_t>(std::count_if(
+        lifted.begin(), lifted.end(), [&](double price) { return std::fabs(price - candidate) < 1e-6; }));
+    if (n > agreeing) {
+      agreeing = n;
+      bid = candidate;
     }
   }
-  ASSERT_GT(partial, 100);
+  ASSERT_GT(agreeing, lifted.size() / 2);
   EXPECT_EQ(e.HydroMarketMessages[4],
             "Optimal Pump Hydro bidding price identified to " + IntToStr(RoundToInt64(bid)));
 
-  // The rule in every hour: the pumping that lifts the price to the bid, within the pump's capacity and
-  // the reservoir's room.
+  // The rule in every hour where the reservoir did not run empty: the pump takes what lifts the price to
+  // its bid, within its capacity and the reservoir's room; the turbine offers, from its technical
+  // operation, what brings the price down to the threshold the pump's bid was derived from; where both
+  // ask for operation the plant runs the difference.
+  const double threshold = bid * e.HydroPump_price_mul - e.HydroPump_price_add;
+  const auto& technicalEl = technical->engine.hourarray_hydro_el;
+  int netted = 0;
   for (int h = 1; h <= kHoursPerYear; ++h) {
+    if (!(e.hourarray_hydro_storage[h] > 0)) continue;
     double pump = (bid - e.hourarray_exmarket_price[h]) / slope(h) - (*need)[h];
     pump = std::min(pump, in.input_hydro_pump_cap);
     pump = std::min(pump, room(h));
     pump = std::max(pump, 0.0);
-    ASSERT_NEAR(e.hourarray_hydro_pump[h], pump, 1e-6) << "hour " << h;
-  }
-  EXPECT_GT(AnnualSumTWh(e.hourarray_hydro_pump), 0.03);
-
-  // The turbine answers the same need: from its technical operation, the offer that brings the price down
-  // to the threshold the pump's bid was derived from (in hours where the reservoir did not run empty).
-  const double threshold = bid * e.HydroPump_price_mul - e.HydroPump_price_add;
-  const auto& technicalEl = technical->engine.hourarray_hydro_el;
-  for (int h = 1; h <= kHoursPerYear; ++h) {
-    if (!(e.hourarray_hydro_storage[h] > 0)) continue;
     const double offer = (*need)[h] - (threshold - e.hourarray_exmarket_price[h]) / slope(h);
-    const double el = std::clamp(technicalEl[h] + offer, 0.0, in.input_hydro_cap);
+    double el = std::clamp(technicalEl[h] + offer, 0.0, in.input_hydro_cap);
+    if (el > 0 && pump > 0) ++netted;
+    const double net = el - pump;
+    el = std::max(net, 0.0);
+    pump = std::max(-net, 0.0);
+    ASSERT_NEAR(e.hourarray_hydro_pump[h], pump, 1e-6) << "hour " << h;
     ASSERT_NEAR(e.hourarray_hydro_el[h], el, 1e-6) << "hour " << h;
   }
+  EXPECT_GT(netted, 0);
+  EXPECT_GT(AnnualSumTWh(e.hourarray_hydro_pump), 0.03);
 }
 
 TEST_F(MarketHydro, SecondDispatchRepeatsTheFirstInsteadOfUndoingIt) {
@@ -299,6 +320,59 @@ TEST_F(MarketHydro, ReservoirThatOverflowsWithoutRunningEmptyEndsItsStartContent
       texts[5].rfind("NOT possible to use all water to sell electricity on market. Loss equal to : ", 0), 0u);
   EXPECT_LT(m->engine.HydroStorageStart, 5000);  // the start content the market year used
   EXPECT_GE(m->engine.HydroStorageStart, 0);
+}
+
+// A pumped hydro plant in whole market runs of the start-up data set: 900 MW of turbine on a small or a
+// large reservoir with 4 TWh/year of inflow shaped by a flat, a windy or a sunny profile, 400 MW of pump,
+// without price response and with a weak and a strong one, and with a pump whose running cost lifts its
+// bid above the turbine's in cheap years. In every hour the plant pumps or generates, never both; the
+// reservoir stays within 0 and its size, and its water balances hour by hour.
+TEST(MarketHydroRun, ThePlantPumpsOrGeneratesNeverBoth) {
+  int pumpingRuns = 0;
+  for (double dependency : {0.0, 0.1, 1.0}) {
+    for (double reservoir : {2.0, 800.0}) {  // GWh
+      for (const char* inflow : {"const.txt", "Hour_wind_1.txt", "Hour_SolarThermal_CenDK.txt"}) {
+        SCOPED_TRACE(std::string("dependency ") + std::to_string(dependency) + ", reservoir " +
+                     std::to_string(reservoir) + " GWh, inflow " + inflow);
+        auto m = MakeDefaultModel();
+        auto& in = m->input;
+        in.Input_Button_Price = "New";
+        in.input_depend_fac = dependency;
+        in.filnavn_hydro_water = inflow;
+        in.input_hydro_watersupply = 4;  // TWh/year
+        in.input_hydro_storage = reservoir;
+        in.input_hydro_cap = 900;  // MW
+        in.input_hydro_eff = 0.9;
+        in.input_hydro_pump_cap = 400;  // MW
+        in.input_hydro_pump_eff = 0.8;
+        in.input_VC_HydroPump = 20;  // money/MWh
+        RunSimulation(*m);
+        const auto& e = m->engine;
+        const double size = reservoir * 1000;  // MWh
+        constexpr double kTolerance = 1e-6;
+        double before = e.HydroStorageStart;
+        for (int h = 1; h <= kHoursPerYear; ++h) {
+          const double el = e.hourarray_hydro_el[h];
+          const double pump = e.hourarray_hydro_pump[h];
+          ASSERT_FALSE(el > 0 && pump > 0)
+              << "hour " << h << ": " << el << " MW generated, " << pump << " MW pumped";
+          ASSERT_GE(el, -kTolerance) << "hour " << h;
+          ASSERT_LE(el, in.input_hydro_cap + kTolerance) << "hour " << h;
+          ASSERT_GE(pump, 0) << "hour " << h;
+          ASSERT_LE(pump, in.input_hydro_pump_cap + kTolerance) << "hour " << h;
+          const double content = e.hourarray_hydro_storage[h];
+          ASSERT_GE(content, -kTolerance) << "hour " << h;
+          ASSERT_LE(content, size + kTolerance) << "hour " << h;
+          const double balance = before + e.hourarray_hydro_water_supply[h] - el / in.input_hydro_eff +
+                                 pump * in.input_hydro_pump_eff - e.hourarray_hydro_water_loss[h];
+          ASSERT_NEAR(content, balance, 1e-6 * std::max(size, 1.0)) << "hour " << h;
+          before = content;
+        }
+        if (e.stat_hydro_pump[16] > 0 && e.stat_hydro_el[16] > 0) ++pumpingRuns;
+      }
+    }
+  }
+  EXPECT_GE(pumpingRuns, 9);  // of 18: the rule is met by plants that do both over the year
 }
 
 }  // namespace
