@@ -420,7 +420,9 @@ void AddRegulationMarketAndFuelInputs(ReportPageBuilder& b, const Model& m) {
   AddValues(b, m, kMarketValues);
   const std::string perMWh = in.MonetaryUnit + "/MWh";
   b.Text(Col(71), Row(27), perMWh);
-  b.Text(Col(71), Row(31), in.MonetaryUnit + "/MWh pr. MW");
+  // The factor is a price rise per capacity unit of net import, in the data set's capacity unit, as the
+  // cost page's caption names it.
+  b.Text(Col(71), Row(31), in.MonetaryUnit + "/MWh pr. " + in.CapacityUnit);
   b.Text(Col(71), Row(33), perMWh);
   b.Text(Col(71), Row(35), StorageUnitOf(in.CapacityUnit));
   b.Text(Col(71), Row(37), in.CapacityUnit);
