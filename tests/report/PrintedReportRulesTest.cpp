@@ -273,7 +273,7 @@ TEST(PrintedReportRules, TextsOfTheDataSetAndTheLocale) {
   const auto& output = std::get<ReportText>(doc.Pages[0].Items.at(36));
   EXPECT_EQ(output.Text, "Output          Critical excess;");
   EXPECT_EQ(output.Font, ReportFont::Title);
-  EXPECT_TRUE(output.Fit.has_value());
+  EXPECT_EQ(output.Fit.WhenTooWide, TooWide::BreakOnce);
 }
 
 // A value that cannot be written ends the build with an error naming the page, the block and the cell.
