@@ -476,7 +476,8 @@ constexpr std::size_t kLongestCurrency = std::size(kCurrencies) - 1;
 // The start-up data set in each capacity unit the Settings offer, chosen as the user chooses it, and two
 // regional data sets at kW whose electricity demand is 9,000 and 90,000 GWh/year (with 4,500 and 45,000
 // GWh/year of district heating in groups 2 and 3) on the start-up plants: their imports, payments, heat
-// and fuels run to six, seven and eight digits.
+// and fuels run to six, seven and eight digits. The 9,000 GWh/year data set has a long file name, which
+// the title line shortens before the model title.
 struct DataSetCase {
   const char* Name;
   const char* Unit;
@@ -484,13 +485,20 @@ struct DataSetCase {
   const char* Demand;                   // El_demand_TWh; null: the start-up data set's
   const char* DistrictHeat;             // dh_ann_gr2 and dh_ann_gr3
   std::vector<std::size_t> Currencies;  // printed with these
+  const char* FileName = nullptr;       // the data set's name; null: the start-up one
 };
 const DataSetCase kDataSets[] = {
     {"kW", "kW", 0, nullptr, nullptr, {0, 1, 2, 3, 4, 5}},
     {"MW", "MW", 1, nullptr, nullptr, {0, 1, 2, 3, 4, 5}},
     {"GW", "GW", 2, nullptr, nullptr, {0, 1, 2, 3, 4, 5}},
     // The currency meets the figures only in the payment columns: the shortest, a long and the longest.
-    {"kW 9000 GWh", "kW", 0, "9000", "4500", {0, 4, 5}},
+    {"kW 9000 GWh",
+     "kW",
+     0,
+     "9000",
+     "4500",
+     {0, 4, 5},
+     "Regional energy system 2030 with district heating in groups 2 and 3, variant B.txt"},
     {"kW 90000 GWh", "kW", 0, "90000", "45000", {0, 4, 5}},
 };
 
@@ -520,6 +528,7 @@ TEST(PrintReport, EveryWordStaysInsideItsCellWhateverTheCurrencyUnitOrNumbers) {
       m.form.edit("dh_ann_gr2").SetText(d.DistrictHeat);
       m.form.edit("dh_ann_gr3").SetText(d.DistrictHeat);
     }
+    if (d.FileName != nullptr) m.input.DataSetName = d.FileName;
     RunAndBuildPrintedReport(m, test::FixedStamp());
     ASSERT_EQ(m.input.CapacityUnit, d.Unit);
     if (d.Demand != nullptr) {
