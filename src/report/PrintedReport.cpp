@@ -71,7 +71,8 @@ void AddFrame(ReportPageBuilder& b) {
 
 void AddTitleLine(ReportPageBuilder& b, const Model& m, std::string_view title) {
   b.Block("title line");
-  b.Text(Col(3), Row(3), std::string(title) + m.input.DataSetName, TextAnchor::Left, ReportFont::Title);
+  // The data set's name ends half a column before the model title.
+  b.TextBefore(Col(3), Row(3), std::string(title) + m.input.DataSetName, Col(67.5), ReportFont::Title);
   b.Text(Col(68), Row(3), kPrintedReportModelTitle, TextAnchor::Left, ReportFont::Title);
 }
 
@@ -80,7 +81,11 @@ void AddTitleLine(ReportPageBuilder& b, const Model& m, std::string_view title) 
 // the rest going below it, above the heavy rule at row 46.5.
 void AddOutputLine(ReportPageBuilder& b, const Model& m) {
   b.Text(Col(3), Row(42.5), "Output          " + m.engine.WarningText, TextAnchor::Left, ReportFont::Title);
-  b.LastText().Fit = TextFit{.EndBefore = ColW(3), .WrapY = Row(44.5)};
+  b.LastText().Fit = TextFit{.Limit = ColW(3),
+                             .SmallestPercent = 50,
+                             .WhenTooWide = TooWide::BreakOnce,
+                             .WrapY = Row(44.5),
+                             .KeepBaseline = false};
 }
 
 void AddPrintDate(ReportPageBuilder& b, const PrintStamp& stamp, double row) {

@@ -30,6 +30,12 @@ int ReportPageBuilder::Text(GridX x, GridY y, std::string_view text, TextAnchor 
   return static_cast<int>(page_.Items.size()) - 1;
 }
 
+int ReportPageBuilder::TextBefore(GridX x, GridY y, std::string_view text, GridX limit, ReportFont font) {
+  const int item = Text(x, y, text, TextAnchor::Left, font);
+  if (item >= 0) LastText().Fit.Limit = limit;
+  return item;
+}
+
 void ReportPageBuilder::StartOf(int ref, GridY y, std::string_view text) {
   if (Text(GridX{}, y, text, TextAnchor::StartOfItem) < 0) return;
   LastText().Ref = ref;

@@ -45,6 +45,9 @@ class ReportPageBuilder {
   int Text(GridX x, GridY y, std::string_view text, TextAnchor anchor = TextAnchor::Left,
            ReportFont font = ReportFont::Normal);
   int Right(GridX x, GridY y, std::string_view text) { return Text(x, y, text, TextAnchor::Right); }
+  // A left-aligned text whose cell ends before `limit` at the latest, where a text drawn after it on its
+  // line needs the room (see TextFit).
+  int TextBefore(GridX x, GridY y, std::string_view text, GridX limit, ReportFont font = ReportFont::Normal);
   // A text that starts where item `ref` of this page starts.
   void StartOf(int ref, GridY y, std::string_view text);
   void Rule(GridX x1, GridY y1, GridX x2, GridY y2, ReportPen pen = ReportPen::Light);

@@ -66,15 +66,18 @@ StatisticsColumn ColumnAt(double edge, std::string_view line1, std::string_view 
   c.Line2Y = Row(rows.Base - 3);
   c.UnitLine = " " + scale.Unit + " ";
   c.UnitX = Col(edge - 2);
+  c.UnitLimit = Col(edge + 1);
   return c;
 }
 
 void AddStatisticsColumn(ReportPageBuilder& b, const MonthlyTableRows& rows, const StatisticsColumn& column,
                          const TSeriesStatistics& values, const ColumnScale& scale) {
   b.Text(column.Line1X, column.Line1Y, column.Line1);
-  if (b.Text(column.Line2X, column.Line2Y, column.Line2) >= 0 && column.Line2Fit)
-    b.LastText().Fit = column.Line2Fit;
-  b.Text(column.UnitX, Row(rows.Base - 1), column.UnitLine);
+  if (column.Line2Limit)
+    b.TextBefore(column.Line2X, column.Line2Y, column.Line2, *column.Line2Limit);
+  else
+    b.Text(column.Line2X, column.Line2Y, column.Line2);
+  b.TextBefore(column.UnitX, Row(rows.Base - 1), column.UnitLine, column.UnitLimit);
   const std::string_view name = column.Line2.empty() ? column.Line1 : column.Line2;
   for (long i = 1; i <= 15; ++i)
     b.RightNumber(column.Edge, StatisticsRow(rows, i), values[i] / scale.Divisor, NumberForm::Integer, name,

@@ -55,14 +55,15 @@ struct StatisticsColumn {
   std::string_view Line2;
   GridX Line2X;
   GridY Line2Y;
-  std::optional<TextFit> Line2Fit;  // a line 2 that must end before a column (see TextFit)
+  std::optional<GridX> Line2Limit;  // a line 2 that must end before a column (see TextFit)
   std::string UnitLine;             // empty: no unit line
   GridX UnitX;
+  GridX UnitLimit;
   bool ShowTotal = true;  // element 16
 };
 
 // The usual layout: both heading lines start at Edge - headingOffset, the unit line " <unit> " at
-// Edge - 2, all in the rows of `rows`.
+// Edge - 2 and ending before Edge + 1 (where the next column's starts), all in the rows of `rows`.
 StatisticsColumn ColumnAt(double edge, std::string_view line1, std::string_view line2,
                           const MonthlyTableRows& rows, const ColumnScale& scale, double headingOffset = 2);
 

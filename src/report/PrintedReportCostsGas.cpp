@@ -79,7 +79,8 @@ constexpr GasColumn kGasColumns[] = {
 void AddAnnualCosts(ReportPageBuilder& b, const Model& m) {
   b.Block("annual costs");
   const auto& e = m.engine;
-  b.Text(Col(3), Row(63), "ANNUAL COSTS    (" + CostOverviewMoneyUnit(m.input) + ")");
+  // The heading ends before the gas table's column of month names.
+  b.TextBefore(Col(3), Row(63), "ANNUAL COSTS    (" + CostOverviewMoneyUnit(m.input) + ")", Col(30));
   for (const CostLine& line : kCostLines) b.Text(Col(3), Row(line.Row), line.Label);
   for (double column : {15.0, 20.0})
     for (const CostLine& line : kCostLines) {

@@ -60,17 +60,19 @@ void DumpItem(const ReportText& t, std::string& out) {
     out += t.Anchor == TextAnchor::Right ? " right " : " left ";
   }
   out += t.Font == ReportFont::Title ? "title" : "normal";
-  if (t.Fit) {
-    out += " fit<";
-    AppendX(out, t.Fit->EndBefore);
-    if (t.Fit->WhenTooWide == TooWide::Cut) {
-      out += " cut";
-    } else {
-      out += " wrap ";
-      AppendY(out, t.Fit->WrapY);
+  if (t.Fit != TextFit{}) {
+    out += " fit";
+    if (t.Fit.Limit) {
+      out += '<';
+      AppendX(out, *t.Fit.Limit);
     }
-    if (t.Fit->SmallestPercent != 100) Append(out, {" min ", std::to_string(t.Fit->SmallestPercent), "%"});
-    if (t.Fit->KeepBaseline) out += " baseline";
+    if (t.Fit.WhenTooWide == TooWide::BreakOnce) {
+      out += " wrap ";
+      AppendY(out, t.Fit.WrapY);
+    }
+    if (t.Fit.SmallestPercent != TextFit{}.SmallestPercent)
+      Append(out, {" min ", std::to_string(t.Fit.SmallestPercent), "%"});
+    if (!t.Fit.KeepBaseline) out += " top";
   }
   Append(out, {" \"", t.Text, "\""});
 }

@@ -55,27 +55,33 @@ constexpr int kLightPenWidth = 5;   // px at 600 dpi
 //             unused. The one position that depends on another text's width, resolved by the painter.
 enum class TextAnchor { Left, Right, StartOfItem };
 
-// What a fitted text does when even its smallest font is too wide.
+// What a text does when even its smallest font is too wide for its cell.
 enum class TooWide {
-  // It breaks once at a blank, in the largest font from the normal one down to the smallest in which both
-  // parts end before EndBefore (else in the smallest, at the last blank that lets the first part fit); the
-  // rest, with the text's own leading blanks, goes to (X, WrapY). Without a blank it runs on.
-  BreakOnce,
-  // In the smallest font it keeps the longest beginning that, with a "." marking the cut, ends before
-  // EndBefore (blanks before the cut dropped): a column heading stays in its column.
+  // In the smallest font it keeps the longest beginning that, with a "." marking the cut, fits its cell
+  // (blanks before the cut dropped), the report's own way of shortening a heading ("Distr.", "Elec.").
   Cut,
+  // It breaks once at a blank, in the largest font from the normal one down to the smallest in which both
+  // parts fit (else in the smallest, at the last blank that lets the first part fit); the rest, with the
+  // text's own leading blanks, goes to (X, WrapY). Without a blank it runs on. The "Output" line.
+  BreakOnce,
 };
 
-// A text that must end before a column: the painter takes the largest font from Font down to the
-// smallest allowed (in whole pixels) with which the text ends before EndBefore, else it does what
-// WhenTooWide says. With KeepBaseline a line in a smaller font stands on the baseline of its own font
-// (its cell ends where the full cell ends), level with the other texts of its line.
+// How a text keeps inside its cell. The cell is the room its line leaves it: a left-aligned text's runs
+// from where it starts to the next column rule (less half the rule's pen and a light pen), the frame, the
+// logo, or the first word of a text drawn before it on its line (less a blank of the normal font); a
+// right-aligned text's runs back from where it ends to the last of those before it. Limit ends a
+// left-aligned text's cell there (starts a right-aligned text's), where a text drawn after it on its line
+// needs the room. A text too wide for its cell takes the largest font, down to SmallestPercent of its own,
+// in which it fits (whole pixels), and then does what WhenTooWide says; a figure (digits, with a sign and
+// a decimal separator) is never cut: it takes a smaller font still, as small as it must. With KeepBaseline
+// a line in a smaller font stands on the baseline of the text's own font, level with the other texts of
+// its line; else it keeps its top.
 struct TextFit {
-  GridX EndBefore = {};
-  int SmallestPercent = 100;  // the smallest font's cell in percent of the normal font's
-  TooWide WhenTooWide = TooWide::BreakOnce;
+  std::optional<GridX> Limit;
+  int SmallestPercent = 75;
+  TooWide WhenTooWide = TooWide::Cut;
   GridY WrapY = {};  // BreakOnce: the line of the rest
-  bool KeepBaseline = false;
+  bool KeepBaseline = true;
   bool operator==(const TextFit&) const = default;
 };
 
@@ -87,7 +93,7 @@ struct ReportText {
   TextAnchor Anchor = TextAnchor::Left;
   // The item a StartOfItem text starts at (an index into the page's items, of an earlier text).
   int Ref = -1;
-  std::optional<TextFit> Fit;  // the "Output" line of page 1 and the RES type names of page 2
+  TextFit Fit;
   bool operator==(const ReportText&) const = default;
 };
 
@@ -152,8 +158,9 @@ int FontCellHeight(ReportFont font, const ReportGrid& grid);
 //   "1.31 text  @30 r29 normal \"Grid\""            (starts where item 30 starts)
 //   "1.3  rule  heavy c2 r2 - cW-2 r2"
 //   "1.1  logo  cW-8 r3 - cW-3 r10"
-// A text with a fit adds "fit<cW-3 wrap r44.5" or "fit<c86 cut", and " min 75%" and " baseline" where
-// they are set.
+// A text whose fit is not the usual one adds "fit", its limit ("<c86"), " wrap r44.5" for a text that
+// breaks once, " min 50%" for another smallest font and " top" for a smaller font that keeps its top:
+//   "1.37 text  c3 r42.5 left title fit<cW-3 wrap r44.5 min 50% top \"Output          \""
 std::string DumpPrintedReport(const ReportDocument& document);
 
 }  // namespace zv

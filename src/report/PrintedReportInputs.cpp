@@ -185,11 +185,14 @@ void AddPowerSources(ReportPageBuilder& b, const Model& m, int demandAfterSum) {
   const auto& in = m.input;
   for (const SourceLine& s : kSources) {
     const GridY y = Row(s.Row);
-    b.Text(Col(3), y, s.Name != nullptr ? std::string_view(in.*s.Name) : std::string_view(s.Label));
+    // A type name ends half a column after "Geothermal/Nuclear", the units before the next figure's room: the
+    // figures drawn after them keep the rest of the line.
+    b.TextBefore(Col(3), y, s.Name != nullptr ? std::string_view(in.*s.Name) : std::string_view(s.Label),
+                 Col(11.5));
     b.Right(Col(14.5), y, b.Number(s.Capacity(m), NumberForm::Integer, s.Label, "capacity"));
-    b.Text(Col(15), y, in.CapacityUnit);
+    b.TextBefore(Col(15), y, in.CapacityUnit, Col(17));
     b.Right(Col(21), y, b.Number(s.Produced(m), s.ProducedForm, s.Label, "production"));
-    b.Text(Col(22), y, in.EnergyUnit);
+    b.TextBefore(Col(22), y, in.EnergyUnit, Col(26.5));
     if (s.StabilisationShare != nullptr)
       b.Right(Col(29), y,
               b.Number(s.StabilisationShare(m), NumberForm::Pattern0_00, s.Label, "stabilisation share"));
@@ -372,7 +375,7 @@ std::string StrategyText(ReportPageBuilder& b, const InputDataSet& in) {
 void AddDemandAndPlantInputs(ReportPageBuilder& b, const Model& m) {
   const auto& in = m.input;
   b.Block("electricity demand");
-  b.Text(Col(3), Row(7.5), "Electricity demand (" + in.EnergyUnit + "):");
+  b.TextBefore(Col(3), Row(7.5), "Electricity demand (" + in.EnergyUnit + "):", Col(16.5));
   AddLabels(b, kDemandLabels);
   AddValues(b, m, kDemandValues);
 
@@ -420,7 +423,9 @@ void AddRegulationMarketAndFuelInputs(ReportPageBuilder& b, const Model& m) {
   AddValues(b, m, kMarketValues);
   const std::string perMWh = in.MonetaryUnit + "/MWh";
   b.Text(Col(71), Row(27), perMWh);
-  b.Text(Col(71), Row(31), in.MonetaryUnit + "/MWh pr. MW");
+  // The factor is a price rise per capacity unit of net import, in the data set's capacity unit, as the
+  // cost page's caption names it.
+  b.Text(Col(71), Row(31), in.MonetaryUnit + "/MWh pr. " + in.CapacityUnit);
   b.Text(Col(71), Row(33), perMWh);
   b.Text(Col(71), Row(35), StorageUnitOf(in.CapacityUnit));
   b.Text(Col(71), Row(37), in.CapacityUnit);

@@ -1,6 +1,6 @@
 // A page of the printed report laid out on a device: every position in device pixels, right-aligned
-// texts and the texts that start where another starts resolved with the device's text widths, the
-// "Output" line fitted. The painter then only draws what this gives.
+// texts and the texts that start where another starts resolved with the device's text widths, every text
+// fitted into its cell. The painter then only draws what this gives.
 #pragma once
 
 #include <functional>
@@ -39,10 +39,13 @@ struct PlacedLogo {
 using PlacedItem = std::variant<PlacedText, PlacedRule, PlacedLogo>;
 
 // The items of `page` in drawing order for a printable page of grid.Width x grid.Height pixels at
-// `dotsPerInch` (pens are 10 and 5 pixels at 600 dpi, at least 1 pixel). A text with a fit may give two
-// lines. A text whose cell would reach below the page is raised to end at its bottom edge; a left-aligned
-// text that starts or ends on a column rule moves just clear of it, and a text whose cell a row rule
-// would cross moves just below or above it (its white would cut the rule).
+// `dotsPerInch` (pens are 10 and 5 pixels at 600 dpi, at least 1 pixel). Every text keeps inside its cell
+// (see TextFit): the room that the column rules, the frame, the logo and the texts placed before it leave
+// it on its line; the figures of a column (right-aligned texts drawn one after another at one edge) share
+// one font. The "Output" line may give two lines. A text whose cell would reach below the page is raised
+// to end at its bottom edge; a left-aligned text that starts or ends on a column rule moves just clear of
+// it, and a text whose cell a row rule would cross moves just below or above it (its white would cut the
+// rule).
 std::vector<PlacedItem> LayOutReportPage(const ReportPage& page, const ReportGrid& grid, int dotsPerInch,
                                          const ReportTextWidth& width);
 

@@ -78,9 +78,6 @@ constexpr Heading kHeadings[] = {
 };
 // clang-format on
 
-// The smallest font a RES type name may take in its heading, in percent of the normal font.
-constexpr int kNameSmallestPercent = 75;
-
 // Which of RES1..RES3 a column names, or 0.
 struct RenewableColumn {
   double Edge;
@@ -116,14 +113,10 @@ void AddRenewableColumns(ReportPageBuilder& b, const Model& m) {
   for (const RenewableColumn& c : kRenewableColumns) {
     const std::string line2 = c.Named > 0 ? " " + *names[c.Named - 1] : std::string(c.Line2);
     StatisticsColumn column = ColumnAt(c.Edge, c.Line1, line2, kRows, scale, 3);
-    // A type name wider than its column ("Photo Voltaic") would run into the next one: it takes a
-    // smaller font, and is cut when even that is too wide, so that every heading stays in its column
-    // under its "RESn".
-    if (c.Named > 0)
-      column.Line2Fit = TextFit{.EndBefore = Col(c.Edge),
-                                .SmallestPercent = kNameSmallestPercent,
-                                .WhenTooWide = TooWide::Cut,
-                                .KeepBaseline = true};
+    // A type name wider than its column ("Photo Voltaic") would run into the next one: it ends before the
+    // next column's heading, in a smaller font or cut, so that every heading stays in its column under
+    // its "RESn".
+    if (c.Named > 0) column.Line2Limit = Col(c.Edge);
     AddStatisticsColumn(b, kRows, column, e.*c.Record, scale);
   }
 }

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,7 +30,6 @@
 #include "dataset/TextFile.h"
 #include "gui/PrintReport.h"
 #include "gui/Ribbon.h"
-#include "pages/Units.h"
 #include "report/PrintedReportFixture.h"
 #include "report/ReportFixture.h"
 
@@ -141,15 +142,21 @@ struct GreyPage {
   }
 };
 
-// Every page of the PDF rendered in grey at `dpi`.
-std::vector<GreyPage> RenderGrey(const fs::path& pdf, int dpi, const fs::path& scratch) {
+// Every page of the PDF, or pages `first` to `last`, rendered in grey at `dpi`.
+std::vector<GreyPage> RenderGrey(const fs::path& pdf, int dpi, const fs::path& scratch, int first = 0,
+                                 int last = 0) {
   std::vector<GreyPage> pages;
   const fs::path prefix = scratch / "grey";
-  std::system(
-      ("pdftoppm -r " + std::to_string(dpi) + " -gray " + Quoted(pdf) + " " + Quoted(prefix)).c_str());
-  for (int p = 1;; ++p) {
-    const fs::path pgm = scratch / ("grey-" + std::to_string(p) + ".pgm");
-    if (!fs::exists(pgm)) break;
+  std::string range;
+  if (first > 0) range = " -f " + std::to_string(first) + " -l " + std::to_string(last);
+  std::system(("pdftoppm -r " + std::to_string(dpi) + range + " -gray " + Quoted(pdf) + " " + Quoted(prefix))
+                  .c_str());
+  // pdftoppm numbers the files by page, with as many digits as the last page number has.
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(scratch))
+    if (entry.path().extension() == ".pgm") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& pgm : files) {
     const std::string bytes = ReadFileBytes(pgm);
     std::istringstream header(bytes);
     std::string magic;
@@ -264,23 +271,89 @@ WrittenReport WriteAndRead(const ReportDocument& doc, const fs::path& pdf, QPage
   return r;
 }
 
-// Every word lies on the printable page between the frame's left and right lines (less half the heavy
-// pen), and no two words overlap (by more than a hair at their ends): each can be read.
-void ExpectEveryWordStandsClear(const WrittenReport& r, const PdfPage& page) {
-  const double frameLeft = r.X(Col(2)) + 10 * r.Pt;
-  const double frameRight = r.X(ColW(2)) - 10 * r.Pt;
+// What `pdftotext` writes for the characters that mark up its output.
+std::string Unescaped(std::string text) {
+  const std::pair<const char*, const char*> entities[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+  for (const auto& [entity, character] : entities)
+    for (std::size_t at; (at = text.find(entity)) != std::string::npos;)
+      text.replace(at, std::string_view(entity).size(), character);
+  return text;
+}
+
+// The words of a text, split at its blanks.
+std::vector<std::string> SplitWords(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// A figure: digits with a sign and a decimal separator.
+bool IsFigure(std::string_view word) {
+  if (!word.empty() && word.front() == '-') word.remove_prefix(1);
+  return !word.empty() && std::isdigit(static_cast<unsigned char>(word.front())) &&
+         word.find_first_not_of("0123456789.,") == std::string_view::npos;
+}
+
+// A word of the PDF is a word of one of the page's texts, or the beginning of one with a "." marking a
+// cut: never two texts run together ("0.00" and "301837" read as "0.00301837"), never a figure cut.
+bool IsWordOfAText(const std::string& word, const std::set<std::string>& textWords) {
+  if (textWords.contains(word)) return true;
+  if (word.size() < 2 || word.back() != '.') return false;
+  const std::string kept = word.substr(0, word.size() - 1);
+  for (auto w = textWords.lower_bound(kept); w != textWords.end() && w->starts_with(kept); ++w)
+    if (!IsFigure(*w)) return true;
+  return false;
+}
+
+// Every word lies inside its cell on the page: it crosses no rule of the page (the frame's lines
+// included) and no two words on a line stand closer than 1 pt, so that none runs into a rule or into its
+// neighbour; each word is a word of the page's texts (or a text's beginning cut with a ".", never a
+// figure's), and a text that is not a figure keeps at least 3/4 of the normal font.
+void ExpectEveryWordInsideItsCell(const WrittenReport& r, const ReportPage& drawn, const PdfPage& page) {
+  std::set<std::string> textWords;
+  for (const ReportItem& item : drawn.Items)
+    if (const auto* t = std::get_if<ReportText>(&item))
+      for (std::string& w : SplitWords(t->Text)) textWords.insert(std::move(w));
+  const double normalCell = FontCellHeight(ReportFont::Normal, r.Grid) * r.Pt;
   for (const Word& w : page.Words) {
-    EXPECT_GE(w.XMin, frameLeft) << w.Text;
-    EXPECT_GE(w.YMin, r.Top - 0.5) << w.Text;
-    EXPECT_LE(w.XMax, frameRight) << w.Text;
-    EXPECT_LE(w.YMax, r.Bottom + 0.5) << w.Text;
+    const std::string text = Unescaped(w.Text);
+    EXPECT_TRUE(IsWordOfAText(text, textWords)) << '"' << text << "\" is no word of the page's texts";
+    if (!IsFigure(text)) {
+      EXPECT_GE(w.YMax - w.YMin, 0.74 * normalCell) << '"' << text << "\" in a smaller font";
+    }
+    EXPECT_GE(w.YMin, r.Top - 0.5) << text;
+    EXPECT_LE(w.YMax, r.Bottom + 0.5) << text;
   }
-  for (std::size_t a = 0; a < page.Words.size(); ++a)
-    for (std::size_t b = a + 1; b < page.Words.size(); ++b) {
-      const Word &u = page.Words[a], &v = page.Words[b];
-      const double across = std::min(u.XMax, v.XMax) - std::max(u.XMin, v.XMin);
+  // The rules in points, each as wide as its pen.
+  for (const ReportItem& item : drawn.Items) {
+    const auto* rule = std::get_if<ReportRule>(&item);
+    if (rule == nullptr) continue;
+    const double halfPen = (rule->Pen == ReportPen::Heavy ? kHeavyPenWidth : kLightPenWidth) *
+                           gui::kReportPdfDotsPerInch / 600.0 / 2 * r.Pt;
+    const double x1 = std::min(r.X(rule->X1), r.X(rule->X2)) - halfPen;
+    const double x2 = std::max(r.X(rule->X1), r.X(rule->X2)) + halfPen;
+    const double y1 = std::min(r.Y(rule->Y1), r.Y(rule->Y2)) - halfPen;
+    const double y2 = std::max(r.Y(rule->Y1), r.Y(rule->Y2)) + halfPen;
+    for (const Word& w : page.Words)
+      if (w.XMin < x2 && w.XMax > x1 && w.YMin < y2 && w.YMax > y1)
+        ADD_FAILURE() << '"' << Unescaped(w.Text) << "\" crosses the rule from (" << x1 << ", " << y1
+                      << ") to (" << x2 << ", " << y2 << ") pt";
+  }
+  // Words by their tops: the words on a word's line follow it until one starts below its bottom.
+  std::vector<const Word*> words;
+  for (const Word& w : page.Words) words.push_back(&w);
+  std::sort(words.begin(), words.end(), [](const Word* u, const Word* v) { return u->YMin < v->YMin; });
+  for (std::size_t a = 0; a < words.size(); ++a)
+    for (std::size_t b = a + 1; b < words.size() && words[b]->YMin < words[a]->YMax; ++b) {
+      const Word &u = *words[a], &v = *words[b];
       const double down = std::min(u.YMax, v.YMax) - std::max(u.YMin, v.YMin);
-      EXPECT_FALSE(across > 0.3 && down > 1) << '"' << u.Text << "\" overlaps \"" << v.Text << '"';
+      if (down <= 0.5 * std::min(u.YMax - u.YMin, v.YMax - v.YMin)) continue;  // not on one line
+      const double apart = std::max(v.XMin - u.XMax, u.XMin - v.XMax);
+      if (apart < 1.0)
+        ADD_FAILURE() << '"' << Unescaped(u.Text) << "\" and \"" << Unescaped(v.Text) << "\" stand " << apart
+                      << " pt apart";
     }
 }
 
@@ -359,7 +432,7 @@ TEST(PrintReport, NumbersEndAtTheirColumnEdgesAndNothingLeavesThePage) {
       SCOPED_TRACE("page " + std::to_string(p + 1));
       const PdfPage& page = r.Pages[p];
       ASSERT_GT(page.Words.size(), 500u);
-      ExpectEveryWordStandsClear(r, page);
+      ExpectEveryWordInsideItsCell(r, doc.Pages[p], page);
       // Each right-aligned single word: the word of that text in its row whose end lies nearest its edge.
       int checked = 0;
       const auto& items = doc.Pages[p].Items;
@@ -395,91 +468,157 @@ TEST(PrintReport, NumbersEndAtTheirColumnEdgesAndNothingLeavesThePage) {
   }
 }
 
-// The currency code of the Settings' list that is widest in the report's font.
-std::string WidestCurrencyCode() {
-  const QFontMetricsF metrics(QFont(QString::fromLatin1(kReportFontFamily), 100));
-  std::string widest;
-  double widestAdvance = 0;
-  for (std::string_view code : CurrencyCodes()) {
-    const double advance = metrics.horizontalAdvance(QString::fromUtf8(code.data(), code.size()));
-    if (advance > widestAdvance) widestAdvance = advance, widest = code;
-  }
-  return widest;
-}
+// The currencies a data set may carry, of 1 to 16 characters: the Settings' list offers three-letter
+// codes ("MWK" is the widest of them in the report's font), a data set from elsewhere any text.
+constexpr const char* kCurrencies[] = {"€", "MWK", "Euro", "Kroner", "US-Dollar", "Norwegian Kroner"};
+constexpr std::size_t kLongestCurrency = std::size(kCurrencies) - 1;
 
-// The start-up data set in each capacity unit the Settings offer, with the widest currency code, chosen as
-// the user chooses them: every figure and label of both pages can be read on A4 and on Letter, the
-// payments' money unit included, every RES heading in its column, and no text cuts the frame. The A4
-// pages stay as PNG in test-output/ for review.
-TEST(PrintReport, EveryWordStandsClearInEachCapacityUnitWithTheWidestCurrency) {
+// The start-up data set in each capacity unit the Settings offer, chosen as the user chooses it, and two
+// regional data sets at kW whose electricity demand is 9,000 and 90,000 GWh/year (with 4,500 and 45,000
+// GWh/year of district heating in groups 2 and 3) on the start-up plants: their imports, payments, heat
+// and fuels run to six, seven and eight digits. The 9,000 GWh/year data set has a long file name, which
+// the title line shortens before the model title.
+struct DataSetCase {
+  const char* Name;
+  const char* Unit;
+  int Item;                             // of the capacity-unit choice
+  const char* Demand;                   // El_demand_TWh; null: the start-up data set's
+  const char* DistrictHeat;             // dh_ann_gr2 and dh_ann_gr3
+  std::vector<std::size_t> Currencies;  // printed with these
+  const char* FileName = nullptr;       // the data set's name; null: the start-up one
+};
+const DataSetCase kDataSets[] = {
+    {"kW", "kW", 0, nullptr, nullptr, {0, 1, 2, 3, 4, 5}},
+    {"MW", "MW", 1, nullptr, nullptr, {0, 1, 2, 3, 4, 5}},
+    {"GW", "GW", 2, nullptr, nullptr, {0, 1, 2, 3, 4, 5}},
+    // The currency meets the figures only in the payment columns: the shortest, a long and the longest.
+    {"kW 9000 GWh",
+     "kW",
+     0,
+     "9000",
+     "4500",
+     {0, 4, 5},
+     "Regional energy system 2030 with district heating in groups 2 and 3, variant B.txt"},
+    {"kW 90000 GWh", "kW", 0, "90000", "45000", {0, 4, 5}},
+};
+
+// Every data set with every currency, on A4 or on Letter: every word of both pages stays inside its cell
+// (clear of the rules, the frame and its neighbours; texts shrunk to no less than 3/4 of the font or cut
+// with a ".", figures whole), every RES heading stays in its column, and, with the longest currency, no
+// text's white cuts the frame. The two papers take the reports in turn, so that each capacity unit and each
+// currency is printed on both (the font keeps one proportion to the columns on both papers; the paper
+// moves the rows). The pages go into one PDF per paper (test-output/PrintedReportCells-A4.pdf and
+// -Letter.pdf); the 90,000 GWh/year report with the longest currency is also left as PNG for review.
+TEST(PrintReport, EveryWordStaysInsideItsCellWhateverTheCurrencyUnitOrNumbers) {
   SKIP_WITHOUT_POPPLER();
-  const std::string currency = WidestCurrencyCode();
-  constexpr int kFrameDpi = 100;
-  const struct {
-    const char* Unit;
-    int Item;  // of the capacity-unit choice
-  } units[] = {{"kW", 0}, {"MW", 1}, {"GW", 2}};
-  for (const auto& unit : units) {
+  struct Printed {
+    std::size_t Paper;
+    bool Longest;  // the longest currency: its frame is checked pixel by pixel
+    std::string Name;
+    ReportDocument Document;
+  };
+  std::vector<Printed> reports;
+  for (std::size_t set = 0; set < std::size(kDataSets); ++set) {
+    const DataSetCase& d = kDataSets[set];
     test::StartedReportProgram program;
     Model& m = program.m();
-    m.form.radioGroup("rgCapacityUnit").SetItemIndex(unit.Item);
-    forms::ComboBox& currencies = m.form.comboBox("cbCurrency");
-    const auto code = std::find(currencies.Items.begin(), currencies.Items.end(), currency);
-    ASSERT_NE(code, currencies.Items.end()) << currency;
-    currencies.UserSelect(static_cast<int>(code - currencies.Items.begin()));
-    const ReportDocument doc = RunAndBuildPrintedReport(m, test::FixedStamp());
-    ASSERT_EQ(m.input.CapacityUnit, unit.Unit);
-    ASSERT_EQ(m.input.MonetaryUnit, currency);
-    for (const auto& paper : kPapers) {
-      const std::string name = std::string("PrintedReport-") + unit.Unit + "-" + currency + "-" + paper.Name;
-      SCOPED_TRACE(name);
-      const fs::path pdf = kOutput / (name + ".pdf");
-      const WrittenReport r = WriteAndRead(doc, pdf, paper.Id);
-      if (paper.Id == QPageSize::A4)  // for review; the Letter PDFs stay beside them
-        std::system(("pdftoppm -r 110 -png " + Quoted(pdf) + " " + Quoted(kOutput / name)).c_str());
-      ASSERT_EQ(r.Pages.size(), 2u);
-      for (const PdfPage& page : r.Pages) ExpectEveryWordStandsClear(r, page);
-      ExpectRenewableHeadingsInTheirColumns(r, r.Pages[1]);
-      test::TempFolder scratch;
-      for (const GreyPage& page : RenderGrey(pdf, kFrameDpi, scratch.Path()))
-        ExpectFrameUnbroken(r, page, kFrameDpi);
+    m.form.radioGroup("rgCapacityUnit").SetItemIndex(d.Item);
+    if (d.Demand != nullptr) {
+      m.form.edit("El_demand_TWh").SetText(d.Demand);
+      m.form.edit("dh_ann_gr2").SetText(d.DistrictHeat);
+      m.form.edit("dh_ann_gr3").SetText(d.DistrictHeat);
     }
+    if (d.FileName != nullptr) m.input.DataSetName = d.FileName;
+    RunAndBuildPrintedReport(m, test::FixedStamp());
+    ASSERT_EQ(m.input.CapacityUnit, d.Unit);
+    if (d.Demand != nullptr) {
+      ASSERT_EQ(m.input.Input_el_demand_Twh, std::stod(d.Demand));
+    }
+    for (std::size_t turn = set; std::size_t c : d.Currencies) {
+      // The currency is a text of the data set, as one read from a file holds it; the run's results do
+      // not depend on it.
+      m.input.MonetaryUnit = kCurrencies[c];
+      reports.push_back({turn++ % std::size(kPapers), c == kLongestCurrency,
+                         std::string(d.Name) + ", " + kCurrencies[c],
+                         BuildPrintedReport(m, test::FixedStamp())});
+      ASSERT_EQ(reports.back().Document.Pages.size(), 2u);
+    }
+  }
+  // The reports with the longest currency first, the last data set's (90,000 GWh/year) foremost: their
+  // pages are rendered in one go.
+  std::reverse(reports.begin(), reports.end());
+  std::stable_partition(reports.begin(), reports.end(), [](const Printed& report) { return report.Longest; });
+
+  constexpr int kFrameDpi = 100;
+  for (std::size_t k = 0; k < std::size(kPapers); ++k) {
+    ReportDocument all;
+    std::vector<std::string> names;
+    int longestPages = 0;
+    for (const Printed& report : reports) {
+      if (report.Paper != k) continue;
+      for (std::size_t p = 0; p < report.Document.Pages.size(); ++p) {
+        all.Pages.push_back(report.Document.Pages[p]);
+        names.push_back(report.Name + ", page " + std::to_string(p + 1));
+        if (report.Longest) ++longestPages;
+      }
+    }
+    const std::string name = std::string("PrintedReportCells-") + kPapers[k].Name;
+    const fs::path pdf = kOutput / (name + ".pdf");
+    const WrittenReport r = WriteAndRead(all, pdf, kPapers[k].Id);
+    ASSERT_EQ(r.Pages.size(), all.Pages.size());
+    for (std::size_t p = 0; p < r.Pages.size(); ++p) {
+      SCOPED_TRACE(std::string(kPapers[k].Name) + ", " + names[p]);
+      ExpectEveryWordInsideItsCell(r, all.Pages[p], r.Pages[p]);
+      if (p % 2 == 1) ExpectRenewableHeadingsInTheirColumns(r, r.Pages[p]);
+    }
+    test::TempFolder scratch;
+    const std::vector<GreyPage> grey = RenderGrey(pdf, kFrameDpi, scratch.Path(), 1, longestPages);
+    ASSERT_EQ(grey.size(), static_cast<std::size_t>(longestPages));
+    for (std::size_t p = 0; p < grey.size(); ++p) {
+      SCOPED_TRACE(std::string(kPapers[k].Name) + ", " + names[p]);
+      ExpectFrameUnbroken(r, grey[p], kFrameDpi);
+    }
+    if (kPapers[k].Id ==
+        QPageSize::A4)  // for review: the first report, 90,000 GWh/year with the longest currency
+      std::system(("pdftoppm -r 110 -png -l 2 " + Quoted(pdf) + " " + Quoted(kOutput / name)).c_str());
   }
 }
 
-// Each text stands on white that covers whatever was drawn under its cell, blanks included: a column rule
-// that a later text's cell crosses is hidden there and shows above and below it.
+// Each text stands on white that covers whatever was drawn under its cell, blanks included: where the grid
+// puts a text inside an earlier one, the part of the earlier one under its cell is hidden, not printed
+// through.
 TEST(PrintReport, EachTextStandsOnWhiteThatCoversWhatLiesUnderIt) {
   SKIP_WITHOUT_POPPLER();
   ReportDocument doc;
   doc.Pages.resize(1);
-  ReportText text;
-  text.X = Col(45);
-  text.Y = Row(49);
-  text.Text =
-      "W                    W";  // about 6.6 columns wide: the rule at column 50 lies under its blanks
-  doc.Pages[0].Items.emplace_back(ReportRule{Col(50), Row(40), Col(50), Row(60), ReportPen::Light});
-  doc.Pages[0].Items.emplace_back(text);
+  ReportText earlier;
+  earlier.X = Col(40);
+  earlier.Y = Row(49);
+  earlier.Text = "WWWWWWWWWWWW";  // about 10 columns wide
+  ReportText later = earlier;
+  later.X = Col(45);
+  later.Text = "                W";  // its blanks over the earlier one's middle, its letter near its end
+  doc.Pages[0].Items.emplace_back(earlier);
+  doc.Pages[0].Items.emplace_back(later);
   const fs::path pdf = kOutput / "PrintedReportTextOnWhite.pdf";
   const WrittenReport r = WriteAndRead(doc, pdf, QPageSize::A4);
   ASSERT_EQ(r.Pages.size(), 1u);
   ASSERT_EQ(r.Pages[0].Words.size(), 2u);
-  ASSERT_GT(r.Pages[0].Words[1].XMin, r.X(Col(50)));  // the two letters lie either side of the rule
+  ASSERT_GT(r.Pages[0].Words[0].XMax, r.X(Col(49)));  // the earlier text runs on under the later one
 
   constexpr int kDpi = 300;
   test::TempFolder scratch;
   const std::vector<GreyPage> pages = RenderGrey(pdf, kDpi, scratch.Path());
   ASSERT_EQ(pages.size(), 1u);
-  const int x = PixelOf(r.X(Col(50)), kDpi);
-  const auto darkest = [&](double fromRow, double toRow) {
+  const auto darkest = [&](double fromColumn, double toColumn) {
     int value = 255;
-    for (int y = PixelOf(r.Y(Row(fromRow)), kDpi); y <= PixelOf(r.Y(Row(toRow)), kDpi); ++y)
-      for (int d = -2; d <= 2; ++d) value = std::min(value, pages[0].At(x + d, y));
+    for (int y = PixelOf(r.Y(Row(49.2)), kDpi); y <= PixelOf(r.Y(Row(50.2)), kDpi); ++y)
+      for (int x = PixelOf(r.X(Col(fromColumn)), kDpi); x <= PixelOf(r.X(Col(toColumn)), kDpi); ++x)
+        value = std::min(value, pages[0].At(x, y));
     return value;
   };
-  EXPECT_LT(darkest(41, 48), 128);      // the rule above the text
-  EXPECT_EQ(darkest(49.2, 50.2), 255);  // hidden under the text's cell
-  EXPECT_LT(darkest(52, 59), 128);      // and below it
+  EXPECT_LT(darkest(41, 44), 128);    // the earlier letters before the later text
+  EXPECT_EQ(darkest(45.5, 48), 255);  // hidden under the later text's blanks
 }
 
 // A document with a position that cannot be placed on any page.

@@ -69,7 +69,11 @@ TEST(ReportDump, OneLinePerItem) {
   output.Y = Row(42.5);
   output.Text = "Output          ";
   output.Font = ReportFont::Title;
-  output.Fit = TextFit{.EndBefore = ColW(3), .WrapY = Row(44.5)};
+  output.Fit = TextFit{.Limit = ColW(3),
+                       .SmallestPercent = 50,
+                       .WhenTooWide = TooWide::BreakOnce,
+                       .WrapY = Row(44.5),
+                       .KeepBaseline = false};
   items.emplace_back(output);
   doc.Pages[1].Items.emplace_back(ReportRule{Col(7), Row(10), Col(91), Row(10), ReportPen::Light});
   EXPECT_EQ(DumpPrintedReport(doc),
@@ -77,7 +81,7 @@ TEST(ReportDump, OneLinePerItem) {
             "1.2    rule  heavy c2 r2 - cW-2 rH-2\n"
             "1.3    text  c14.5 r9.5 right normal \"12.34\"\n"
             "1.4    text  @3 r29 normal \"Grid\"\n"
-            "1.5    text  c3 r42.5 left title fit<cW-3 wrap r44.5 \"Output          \"\n"
+            "1.5    text  c3 r42.5 left title fit<cW-3 wrap r44.5 min 50% top \"Output          \"\n"
             "2.1    rule  light c7 r10 - c91 r10\n");
 }
 

@@ -107,7 +107,11 @@ TEST(ReportLayout, TheOutputLineShrinksThenBreaksOnce) {
     warnings.resize(c.warningLength);
     ReportPage page;
     ReportText output = TextItem(Col(3), Row(42.5), prefix + warnings, TextAnchor::Left, ReportFont::Title);
-    output.Fit = TextFit{.EndBefore = ColW(3), .WrapY = Row(44.5)};
+    output.Fit = TextFit{.Limit = ColW(3),
+                         .SmallestPercent = 50,
+                         .WhenTooWide = TooWide::BreakOnce,
+                         .WrapY = Row(44.5),
+                         .KeepBaseline = false};
     page.Items.emplace_back(output);
     const auto placed = LayOut(page);
     ASSERT_EQ(placed.size(), c.lines) << c.warningLength;
@@ -147,14 +151,120 @@ TEST(ReportLayout, AColumnHeadingsNameShrinksThenIsCut) {
     ReportPage page;
     page.Items.emplace_back(TextItem(Col(10), Row(15), " RES2"));
     ReportText name = TextItem(Col(10), Row(17), c.name);
-    name.Fit = TextFit{
-        .EndBefore = Col(19), .SmallestPercent = 75, .WhenTooWide = TooWide::Cut, .KeepBaseline = true};
+    name.Fit.Limit = Col(19);
     page.Items.emplace_back(name);
     std::vector<PlacedText> texts;
     for (const PlacedItem& item : LayOut(page)) texts.push_back(std::get<PlacedText>(item));
     EXPECT_EQ(texts, (std::vector<PlacedText>{{330, 300, 33, " RES2"}, {330, 373 - c.cell, c.cell, c.shown}}))
         << c.name;
     EXPECT_LT(330 + HalfCellPerCharacter(c.shown, c.cell), ToDeviceX(Col(19), kGrid)) << c.name;
+  }
+}
+
+// A text that does not fit its cell takes a smaller font down to 3/4 of its own (24 px cells here), on its
+// line's baseline, and is then cut with a "." (12 px a byte). The cell of a text at column 10 (330 px) ends
+// before a column rule across its line (half its pen and a light pen: 660 - 2 - 5 px), the logo (a light
+// pen before it), the first word of a text drawn before it on its line (a blank, 16 px, before it), or its
+// limit (column 19.5, 643 px); a text two rows further down is on another line. A text whose letters would
+// end on the rule moves just clear of it, as the headings do.
+TEST(ReportLayout, ATextShrinksToThreeQuartersThenIsCutToStayInItsCell) {
+  enum class Stop { Rule, Logo, EarlierText, Limit, TextOnAnotherLine };
+  struct Case {
+    Stop stop;
+    std::string text;
+    PlacedText placed;
+  };
+  const Case cases[] = {
+      {Stop::Rule, "Kroner/MWh pr. kW", {330, 200, 33, "Kroner/MWh pr. kW"}},        // 280 px in 323
+      {Stop::Rule, "US-Dollar/MWh pr. kW", {323, 200, 33, "US-Dollar/MWh pr. kW"}},  // 330 px, ending on it
+      {Stop::Logo, "US-Dollar/MWh pr. kW", {330, 201, 32, "US-Dollar/MWh pr. kW"}},  // 320 px in 325
+      {Stop::EarlierText, "US-Dollar/MWh pr. kW", {330, 202, 31, "US-Dollar/MWh pr. kW"}},  // 310 in 314
+      {Stop::Limit, "US-Dollar/MWh pr. kW", {330, 202, 31, "US-Dollar/MWh pr. kW"}},        // 310 in 313
+      {Stop::Rule, "Billion US-Dollar/MWh per kW", {330, 209, 24, "Billion US-Dollar/MWh per."}},
+      {Stop::EarlierText, "  Norwegian Kroner per MWh and kW", {330, 209, 24, "  Norwegian Kroner per MW."}},
+      {Stop::TextOnAnotherLine,
+       "Billion US-Dollar/MWh per kW",
+       {330, 200, 33, "Billion US-Dollar/MWh per kW"}},
+  };
+  for (const Case& c : cases) {
+    ReportPage page;
+    ReportText text = TextItem(Col(10), Row(10), c.text);
+    switch (c.stop) {
+      case Stop::Rule:
+        page.Items.emplace_back(ReportRule{Col(20), Row(5), Col(20), Row(15), ReportPen::Light});
+        break;
+      case Stop::Logo:
+        page.Items.emplace_back(ReportLogo{Col(20), Row(5), Col(25), Row(15)});
+        break;
+      case Stop::EarlierText:
+        page.Items.emplace_back(TextItem(Col(20), Row(10), "Transport"));
+        break;
+      case Stop::Limit:
+        text.Fit.Limit = Col(19.5);
+        break;
+      case Stop::TextOnAnotherLine:
+        page.Items.emplace_back(TextItem(Col(20), Row(12), "Transport"));
+        break;
+    }
+    page.Items.emplace_back(text);
+    EXPECT_EQ(std::get<PlacedText>(LayOut(page).back()), c.placed) << c.text;
+  }
+}
+
+// A right-aligned text's cell starts a blank (16 px) after the words drawn before it on its line: after
+// "Fixed demand" (99 to 297 px), 165 px before its edge at column 14.5 (478 px). A figure takes the font
+// in which it fits, however small, and is never cut; any other text is cut after 3/4 of its font. A text
+// on another line leaves the figure its font.
+TEST(ReportLayout, AFigureTakesASmallerFontAndIsNeverCut) {
+  struct Case {
+    std::string value;
+    double labelRow;
+    int cell;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"90000.00", 10, 33, "90000.00"},                     // 132 px
+      {"90000000.00", 10, 30, "90000000.00"},               // 181 px in the normal font
+      {"-1000000000.00", 10, 23, "-1000000000.00"},         // 161 px: under 3/4 of the font, whole
+      {"Hour_nordpool_2030.txt", 10, 24, "Hour_nordpoo."},  // cut in 3/4 of the font
+      {"-1000000000.00", 12, 33, "-1000000000.00"},
+  };
+  for (const Case& c : cases) {
+    ReportPage page;
+    page.Items.emplace_back(TextItem(Col(3), Row(c.labelRow), "Fixed demand"));
+    page.Items.emplace_back(TextItem(Col(14.5), Row(10), c.value, TextAnchor::Right));
+    const int width = HalfCellPerCharacter(c.shown, c.cell);
+    EXPECT_EQ(std::get<PlacedText>(LayOut(page).back()),
+              (PlacedText{478 - width, 233 - c.cell, c.cell, c.shown}))
+        << c.value;
+  }
+}
+
+// Right-aligned texts drawn one after another at one edge are a column: its figures share the font that
+// the widest needs, so that the column reads in one size; a text among them that is no figure keeps its own.
+TEST(ReportLayout, TheFiguresOfAColumnShareOneFont) {
+  ReportPage page;
+  page.Items.emplace_back(TextItem(Col(3), Row(12), "Fixed demand"));
+  for (const auto& [row, value] : {std::pair{10.0, "1"}, {12.0, "90000000.00"}, {14.0, " -  "}, {16.0, "22"}})
+    page.Items.emplace_back(TextItem(Col(14.5), Row(row), value, TextAnchor::Right));
+  page.Items.emplace_back(TextItem(Col(17.5), Row(10), "7", TextAnchor::Right));  // another edge
+  std::vector<int> cells;
+  for (const PlacedItem& item : LayOut(page)) cells.push_back(std::get<PlacedText>(item).CellHeight);
+  EXPECT_EQ(cells, (std::vector<int>{33, 30, 30, 33, 30, 33}));
+}
+
+// A text that starts where another starts keeps a blank clear of the words drawn before it on its line:
+// the stabilisation heading beside the shares (ending at column 29, 957 px) when the sum it starts at is
+// wide.
+TEST(ReportLayout, ATextStartingWhereAnotherStartsKeepsClearOfTheWordsBeforeIt) {
+  for (const auto& [sum, start] : {std::pair{"90.00", 1056 - 82}, {"9000.00", 957 + 16}}) {
+    ReportPage page;
+    page.Items.emplace_back(TextItem(Col(32), Row(8), sum, TextAnchor::Right));
+    page.Items.emplace_back(TextItem(Col(29), Row(10), "0.00", TextAnchor::Right));
+    ReportText heading = TextItem({}, Row(10), "Grid", TextAnchor::StartOfItem);
+    heading.Ref = 0;
+    page.Items.emplace_back(heading);
+    EXPECT_EQ(std::get<PlacedText>(LayOut(page).back()).X, start) << sum;
   }
 }
 

@@ -64,7 +64,8 @@ TEST(PrintedReportRules, ScaleThresholdsByCapacityUnit) {
   }
 }
 
-// Texts chosen by the capacity unit are empty for any other unit; the gas table names it as it stands.
+// Texts chosen by the capacity unit are empty for any other unit; the gas table and the dependency factor's
+// unit (row 31, a price rise per capacity unit, as the cost page's caption names it) name it as it stands.
 TEST(PrintedReportRules, UnitTextsForEachCapacityUnit) {
   struct Case {
     const char* unit;
@@ -98,6 +99,7 @@ TEST(PrintedReportRules, UnitTextsForEachCapacityUnit) {
     EXPECT_EQ(At(doc, 1, Col(92), Row(91)), "(none)");
     EXPECT_EQ(At(doc, 2, Col(40.5), Row(117)), c.resUnit);
     EXPECT_EQ(At(doc, 2, Col(35), Row(67)), " " + std::string(c.unit) + " ");
+    EXPECT_EQ(At(doc, 1, Col(71), Row(31)), "EUR/MWh pr. " + std::string(c.unit));
   }
 }
 
@@ -271,7 +273,7 @@ TEST(PrintedReportRules, TextsOfTheDataSetAndTheLocale) {
   const auto& output = std::get<ReportText>(doc.Pages[0].Items.at(36));
   EXPECT_EQ(output.Text, "Output          Critical excess;");
   EXPECT_EQ(output.Font, ReportFont::Title);
-  EXPECT_TRUE(output.Fit.has_value());
+  EXPECT_EQ(output.Fit.WhenTooWide, TooWide::BreakOnce);
 }
 
 // A value that cannot be written ends the build with an error naming the page, the block and the cell.
