@@ -45,6 +45,15 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
   return names;
 }
 
+// Puts the bytes into the file as they are, without the writer (and without its syncs, which would only
+// take time here).
+void PutBytes(const fs::path& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0) << path;
+  EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  ::close(fd);
+}
+
 ino_t InodeOf(const fs::path& path) {
   struct stat status {};
   EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
@@ -110,7 +119,7 @@ const WriterSystemCalls kFailingCalls{
           ::fstat(file, &status);
           injection.Trace.push_back(S_ISDIR(status.st_mode) ? "fsync folder" : "fsync");
           if (FailsNow(Call::FSync)) return -1;
-          return SystemWriterCalls().FSync(file);
+          return 0;  // what reaches the disk is not looked at here: a real sync would only take time
         },
     .Close =
         [](int file) {
@@ -157,7 +166,7 @@ TEST(FileWriterFailures, EveryFailingCallLeavesTheOldOrTheWholeNewContent) {
                          NameOf(call) + " " + std::to_string(before + 1) + " fails with " +
                          std::strerror(error));
             ::chmod(locked.c_str(), 0755);
-            WriteFileBytes(target, old);
+            PutBytes(target, old);
             ::chmod(target.c_str(), 0640);
             const ino_t inode = InodeOf(target);
             std::string message;
@@ -359,15 +368,23 @@ std::string MessageAsNobody(Action action) {
   return message;
 }
 
+// A folder every user may pass through, with a folder "shared" in it, for links of other users: made by
+// an administrator, who alone may give a link to another user or act as another user.
+class FileWriterLinks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "only an administrator may give a link to another user";
+    ::chmod(folder.Path().c_str(), 0755);
+    fs::create_directory(shared);
+  }
+  test::TempFolder folder;
+  const fs::path shared = folder.Path() / "shared";
+};
+
 // A link in a folder that is sticky and writable for everybody (as /tmp) is followed only when it is the
 // user's own or the folder owner's: another user's link there may point at any file this user may write.
 // Elsewhere every link is followed. The rule holds for links on the way to the file as for the file's.
-TEST(FileWriterLinks, AnotherUsersLinkInASharedFolderIsNotFollowed) {
-  if (::geteuid() != 0) GTEST_SKIP() << "only an administrator may give a link to another user";
-  test::TempFolder folder;
-  ::chmod(folder.Path().c_str(), 0755);
-  const fs::path shared = folder.Path() / "shared";
-  fs::create_directory(shared);
+TEST_F(FileWriterLinks, AnotherUsersLinkInASharedFolderIsNotFollowed) {
   const fs::path victim = folder.Path() / "victim.txt";
   const fs::path link = shared / "report.txt";
   const fs::path folderLink = shared / "folder";
@@ -422,12 +439,7 @@ TEST(FileWriterLinks, AnotherUsersLinkInASharedFolderIsNotFollowed) {
 
 // A user's own link in a shared folder is written through, also for a user who is no administrator;
 // a third user's link there is not followed for that user.
-TEST(FileWriterLinks, AUsersOwnLinkInASharedFolderIsWrittenThrough) {
-  if (::geteuid() != 0) GTEST_SKIP() << "only an administrator may act as another user";
-  test::TempFolder folder;
-  ::chmod(folder.Path().c_str(), 0755);
-  const fs::path shared = folder.Path() / "shared";
-  fs::create_directory(shared);
+TEST_F(FileWriterLinks, AUsersOwnLinkInASharedFolderIsWrittenThrough) {
   ::chmod(shared.c_str(), 01777);
   const fs::path theirs = shared / "theirs.txt";
   WriteFileBytes(theirs, "old");
