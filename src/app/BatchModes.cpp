@@ -266,9 +266,11 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
   // refresh and the engine state to the report runs.
   const LoadOptions load{.Refresh = !IsReportOnlySingleDataSet(args), .Missing = missing};
   // Any file that is there, not a folder: a pipe or device of that name is refused by the load, not
-  // passed over for a data set of the same name in the data folder.
+  // passed over for a data set of the same name in the data folder. An absolute name is never looked for
+  // in the data folder: whatever it names, the load reports it under the name given.
   std::error_code ec;
-  if (fs::exists(dataSet, ec) && !fs::is_directory(dataSet, ec)) {
+  const bool absolute = fs::path(dataSet).is_absolute();
+  if (absolute || (fs::exists(dataSet, ec) && !fs::is_directory(dataSet, ec))) {
     LoadBatchDataSet(w, dataSet, load);
   } else {
     prefix = Join(w.DataSetFolder(), "").string();

@@ -28,6 +28,7 @@ void ParseDistributionText(std::string_view text, const NumberFormat& format,
   auto values = content.Values.Raw();
   size_t hour = 0;
   size_t pos = 0;
+  size_t lineNumber = 0;  // of the file, comment lines counted, as an editor numbers them
   while (hour < values.size()) {
     if (pos >= text.size())
       throw RangeCheckError("Range check error: " + pathForMessages + " holds " + std::to_string(hour) +
@@ -35,6 +36,7 @@ void ParseDistributionText(std::string_view text, const NumberFormat& format,
     size_t end = text.find_first_of("\r\n", pos);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(pos, end - pos);
+    ++lineNumber;
     pos = end;
     if (pos < text.size() && text[pos] == '\r') {
       ++pos;
@@ -49,7 +51,16 @@ void ParseDistributionText(std::string_view text, const NumberFormat& format,
       if (lower.find("unit:") != std::string::npos) content.Units.emplace_back(line.substr(colon + 1));
       continue;
     }
-    values[hour] = ParseDecimal(line, format);
+    try {
+      values[hour] = ParseDecimal(line, format);
+    } catch (const ConversionError&) {
+      // The line is named by its number; a long one (a file that is no distribution) is shown by its start.
+      constexpr size_t kShown = 40;
+      const std::string shown =
+          line.size() <= kShown ? std::string(line) : std::string(line.substr(0, kShown)) + "...";
+      throw ConversionError(ConversionError(shown),
+                            ": line " + std::to_string(lineNumber) + " of " + pathForMessages);
+    }
     ++hour;
   }
 }

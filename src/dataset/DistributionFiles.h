@@ -34,8 +34,9 @@ class DistributionFiles {
 
   // The file's content. Raises FileNotFoundError ("File not found: " + path) when it cannot be opened
   // (NotRegularFileError for a pipe, device or socket), ZorvaError for a file larger than
-  // kDistributionFileLimit, ConversionError for a value line that is no number (also an empty line), and
-  // RangeCheckError when the file ends before 8,784 values. A name leaving the folder is refused.
+  // kDistributionFileLimit, ConversionError for a value line that is no number (also an empty line:
+  // "'TEXT' is not a valid floating point value: line N of PATH"), and RangeCheckError when the file ends
+  // before 8,784 values. A name leaving the folder is refused.
   const Content& Read(std::string_view fileName, const NumberFormat& format);
 
  private:

@@ -38,18 +38,24 @@ std::string ReadFileBytes(const std::filesystem::path& path, const FileSizeLimit
 std::vector<std::string> ReadTextLines(const std::filesystem::path& path,
                                        const FileSizeLimit& limit = kAnyFileLimit);
 
-// Writes the bytes whole or not at all, the one way the program replaces or creates a file:
-// - a target that is a link is written through: the file it names is replaced, the link stays;
+// Writes the bytes whole or not at all, the one way the program replaces or creates a file: whatever
+// fails, the target holds its old or its whole new content and an error is raised.
+// - links on the way are followed as the system follows them, the program checking each one itself: a
+//   link of another user in a folder that is sticky and writable for everybody (as /tmp) is not followed
+//   ("Link not followed (another user's link in a shared folder): LINK"); a target that is a link is
+//   written through: the file it names is replaced, the link stays;
 // - a target that is no regular file (a folder, pipe, device or socket) raises NotRegularFileError or,
 //   for a folder, "Cannot write file: PATH";
 // - a regular target without write permission for the program (also one without any write bit, which
 //   holds for an administrator too) raises "File is not writable: PATH" and stays as it was;
 // - the bytes go to a new temporary file of a unique name, created exclusively in the target's folder
-//   (never through a link), flushed to the disk and renamed over the target; a replaced file keeps its
-//   permission bits, owner and group;
+//   (never through a link), synced to the disk and renamed over the target, and the folder is synced; a
+//   replaced file keeps its permission bits, owner and group;
 // - where no file can be made in the folder (or the owner or group could not be kept) but the target may be
-//   written, the target is written in place, which keeps all it has;
-// - anything else that fails raises "Cannot write file: PATH" and leaves the target as it was.
+//   written, the target is written over in place, which keeps all it has: only after its room on the disk
+//   is secured, and with its old bytes put back on any failure. A file that may not be read, or a
+//   copy-on-write file system, where no room can be secured, is refused with the target untouched;
+// - anything else that fails raises "Cannot write file: PATH".
 void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
 // Writes the lines, each ended by CR LF, as WriteFileBytes does.
 void WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);

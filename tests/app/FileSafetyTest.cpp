@@ -1,7 +1,8 @@
 // Files that are not what they should be, as the window and the command line meet them: a pipe, a device
 // or a huge file where a data set, a cost file, a distribution file or the ini file should be; a results
 // file or an ini that may not be written; a program folder that may not be written; a data set only its
-// owner may read.
+// owner may read; a full disk under a folder that may not be written; another user's link in a shared
+// folder; a folder given where a data set should be.
 //
 // The tests may run as an administrator: "may not be written" is made with modes without any write bit,
 // which the program refuses to everybody (see the writer's tests).
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "AppTestSupport.h"
 #include "CliSupport.h"
@@ -18,6 +20,7 @@
 #include "app/Startup.h"
 #include "dataset/DataSetStorage.h"
 #include "dataset/Errors.h"
+#include "support/Ext2Image.h"
 #include "support/FileChecks.h"
 
 namespace zv {
@@ -171,6 +174,82 @@ TEST(FileSafetyCommandLine, ResultsGoUnderALongNameAndNeverThroughAPlantedLink) 
   // The planted link is listed as the file it names; no temporary file is left.
   EXPECT_EQ(test::FileNames(program.Current()),
             (std::vector<std::string>{"report.txt", "report.txt.tmp-write", longName, "x.txt"}));
+}
+
+// A batch never writes through another user's link in a folder everybody may write (as /tmp): the link
+// may point at any file of the user, here a file of the administrator who runs the batch.
+TEST(FileSafetyCommandLine, ResultsAreNotWrittenThroughAnotherUsersLinkInASharedFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only an administrator may give a link to another user";
+  CliProgram program;
+  program.PutDataSet(program.Current() / "x.txt");
+  const fs::path victim = program.Path() / "victim.txt";
+  WriteFileBytes(victim, "keep me");
+  const fs::path shared = program.Current() / "shared";
+  fs::create_directory(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  fs::create_symlink(victim, shared / "report.txt");
+  ASSERT_EQ(::lchown((shared / "report.txt").c_str(), 65534, 65534), 0);
+  const auto run = program.Run({"-i", "x.txt", "-asciihoff", "shared/report.txt"});
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_EQ(run.Stderr,
+            "zorvanelle: Link not followed (another user's link in a shared folder): shared/report.txt\n");
+  EXPECT_EQ(ReadFileBytes(victim), "keep me");
+  EXPECT_TRUE(fs::is_symlink(shared / "report.txt"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 1);  // the link alone
+}
+
+// -opensave over data sets on a full disk whose folder may not be written, so that each is written in
+// place: a data set that would grow (here one of the older, shorter kind, saved with every key) stays as it
+// was and the batch says so; once there is room, the same batch saves it whole.
+TEST(FileSafetyCommandLine, OpenSaveOnAFullDiskLeavesTheDataSetAsItWas) {
+  CliProgram program;
+  test::Ext2Image disk(program.Mode("spool"), 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << "this machine does not let the tests mount an ext2 image";
+  std::vector<std::string> lines = ReadTextLines(program.DataSets() / "Startdata.txt");
+  ASSERT_EQ(lines.size(), 2100u);
+  // 150 keys fewer near its start: a save writes them, so the saved file differs from the old one early.
+  lines.erase(lines.begin() + 10, lines.begin() + 310);
+  const fs::path dataSet = program.Mode("spool") / "older.txt";
+  WriteTextLines(dataSet, lines);
+  const std::string before = ReadFileBytes(dataSet);
+  disk.Fill("filler");
+  {
+    test::FolderMode readOnly(program.Mode("spool"), 0555);
+    const auto run = program.Run({"-opensave", "1", "older.txt", "-ascii", "x"});
+    EXPECT_EQ(run.ExitStatus, 1);
+    EXPECT_NE(run.Stderr.find("zorvanelle: Cannot write file: " + dataSet.string()), std::string::npos)
+        << run.Stderr;
+    EXPECT_EQ(ReadFileBytes(dataSet), before);
+  }
+  fs::remove(program.Mode("spool") / "filler");
+  test::FolderMode readOnly(program.Mode("spool"), 0555);
+  const auto run = program.Run({"-opensave", "1", "older.txt", "-ascii", "x"});
+  EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+  EXPECT_EQ(ReadTextLines(dataSet).size(), 2100u);
+}
+
+// -i with an absolute name takes it only as given, and a message names it so, whatever it names.
+TEST(FileSafetyCommandLine, AnAbsoluteDataSetNameIsReportedAsGiven) {
+  CliProgram program;
+  const fs::path folder = program.Path() / "a folder.txt";
+  fs::create_directory(folder);
+  const fs::path plainFolder = program.Path() / "plain folder";
+  fs::create_directory(plainFolder);
+  // A data set of the same name in the data folder is not taken for the absolute name.
+  fs::create_directories(program.DataSets() / program.Path().relative_path());
+  program.PutDataSet(program.DataSets() / program.Path().relative_path() / "missing.txt");
+  const std::pair<fs::path, std::string> cases[] = {
+      {folder, "File not found: " + folder.string()},
+      {plainFolder, "Not a data-set file (the name must end in .txt): " + plainFolder.string()},
+      {program.Path() / "missing.txt", "File not found: " + (program.Path() / "missing.txt").string()},
+  };
+  for (const auto& [path, message] : cases) {
+    SCOPED_TRACE(path);
+    const auto run = program.Run({"-i", path.string(), "-asciihoff", "r.txt"});
+    EXPECT_EQ(run.ExitStatus, 1);
+    EXPECT_EQ(run.Stderr, "zorvanelle: " + message + "\n");
+  }
+  EXPECT_TRUE(test::FileNames(program.Current()).empty());
 }
 
 }  // namespace

@@ -118,6 +118,34 @@ TEST_F(DistributionFilesTest, FailuresLeaveTheDestinationUnchanged) {
   for (double v : s->Raw()) ASSERT_EQ(v, -1);
 }
 
+// A line that is no number is named by the file and its line number as an editor counts it (comment
+// lines and every kind of line end included); a long line is shown by its start.
+TEST_F(DistributionFilesTest, ALineThatIsNoNumberIsNamedWithTheFile) {
+  const std::string comments = "/Comment: prices\r\n/Unit: EUR/MWh\r\n";
+  const std::string binary = "PK\x03\x04" + std::string(100, 'z');
+  const struct {
+    std::string Name, Text, Message;
+  } cases[] = {
+      {"bad.txt", Values(10) + "1.2.3\r\n" + Values(8784),
+       "'1.2.3' is not a valid floating point value: line 11"},
+      {"comments.txt", comments + Values(5, "\n") + "/ x\r" + "abc\n" + Values(8784),
+       "'abc' is not a valid floating point value: line 9"},
+      {"empty line.txt", Values(99) + "\r\n" + Values(8784),
+       "'' is not a valid floating point value: line 100"},
+      {"binary.txt", binary, "'" + binary.substr(0, 40) + "...' is not a valid floating point value: line 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Write(c.Name, c.Text);
+    try {
+      Load(c.Name);
+      ADD_FAILURE() << "loaded";
+    } catch (const ConversionError& e) {
+      EXPECT_EQ(std::string(e.what()), c.Message + " of " + (folder.Path() / c.Name).string());
+    }
+  }
+}
+
 TEST_F(DistributionFilesTest, NamesStayInsideTheFolderAndMatchAnyCase) {
   Write("Hour_solar_prod1.txt", Values(8784));
   Write("Sub/x.txt", Values(8784, "\n", 2));

@@ -1,0 +1,344 @@
+// Writing a file whole or not at all: a new file renamed over the target, or, where no file can be made
+// next to it, the target written over in place with its room secured first and its old bytes put back on
+// any failure.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <deque>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dataset/Errors.h"
+#include "dataset/FileDescriptor.h"
+#include "dataset/TextFile.h"
+#include "dataset/WriterSystemCalls.h"
+
+namespace zv {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void RaiseCannotWrite(const fs::path& path) {
+  throw ZorvaError("Cannot write file: " + path.string());
+}
+
+// ---- Finding the file to write, links followed ----
+
+// Where a file is written: its folder, open, and its name in that folder, which is no link.
+struct WritePlace {
+  FileDescriptor Folder;  // opened as a path only: it may be a folder the user may not read
+  std::string Name;
+  bool Exists = false;
+  struct stat Status {};  // of the file, when it exists
+};
+
+// The links the system follows in one path at most.
+constexpr int kMaxLinks = 40;
+
+// Whether a link may be followed for this user, as the system's protection of links in shared folders
+// decides it where the protection is on: the link belongs to the user or to the folder's owner, or the
+// folder is not both sticky and writable for everybody (as /tmp is). Otherwise another user may have
+// put the link there, pointing at any file this user may write.
+bool FollowedForThisUser(const struct stat& folder, const struct stat& link) {
+  if (link.st_uid == ::geteuid()) return true;
+  if ((folder.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return true;
+  return link.st_uid == folder.st_uid;
+}
+
+// Puts the names of `path` ("/" separated, empty names left out) in front of `rest`, in their order.
+void PutInFront(std::deque<std::string>& rest, std::string_view path) {
+  std::vector<std::string> names;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    if (end > start) names.emplace_back(path.substr(start, end - start));
+    start = end + 1;
+  }
+  rest.insert(rest.begin(), names.begin(), names.end());
+}
+
+std::string ReadLinkAt(int folder, const std::string& name, const fs::path& shown) {
+  std::string target(256, '\0');
+  for (;;) {
+    const ssize_t length = ::readlinkat(folder, name.c_str(), target.data(), target.size());
+    if (length < 0) RaiseCannotWrite(shown);
+    if (static_cast<std::size_t>(length) < target.size()) {
+      target.resize(static_cast<std::size_t>(length));
+      return target;
+    }
+    target.resize(target.size() * 2);
+  }
+}
+
+FileDescriptor OpenFolderPath(int from, const char* name) {
+  return FileDescriptor(::openat(from, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+}
+
+// Walks the path name by name as the system would, following every link on the way (in the folders and
+// at the end) itself, so that each link is checked before it is followed and the file found is the one
+// written: the folder stays open, and every later step works inside it.
+WritePlace FindWritePlace(const fs::path& path) {
+  const std::string& text = path.native();
+  // A name that ends in "/" is a folder's.
+  if (text.empty() || text.back() == '/') RaiseCannotWrite(path);
+  std::deque<std::string> rest;
+  PutInFront(rest, text);
+  const bool absolute = text.front() == '/';
+  FileDescriptor folder = OpenFolderPath(AT_FDCWD, absolute ? "/" : ".");
+  fs::path reached = absolute ? "/" : "";  // the folder as reached, for messages
+  int links = 0;
+  while (!rest.empty()) {
+    if (!folder.Valid()) RaiseCannotWrite(path);
+    const std::string name = std::move(rest.front());
+    rest.pop_front();
+    const bool last = rest.empty();
+    if (name == "." || name == "..") {
+      if (last) RaiseCannotWrite(path);  // a folder
+      if (name == "..") folder = OpenFolderPath(folder.Get(), "..");
+      reached /= name;
+      continue;
+    }
+    struct stat status {};
+    if (::fstatat(folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (last && errno == ENOENT) return WritePlace{std::move(folder), name, false, {}};
+      RaiseCannotWrite(path);
+    }
+    if (S_ISLNK(status.st_mode)) {
+      struct stat folderStatus {};
+      if (++links > kMaxLinks || ::fstat(folder.Get(), &folderStatus) != 0) RaiseCannotWrite(path);
+      if (!FollowedForThisUser(folderStatus, status))
+        throw ZorvaError("Link not followed (another user's link in a shared folder): " +
+                         (reached / name).string());
+      const std::string target = ReadLinkAt(folder.Get(), name, path);
+      // A link that names a folder ("/", "dir/") leaves no file to write.
+      if (target.empty() || (last && target.back() == '/')) RaiseCannotWrite(path);
+      PutInFront(rest, target);
+      if (target.front() == '/') {
+        folder = OpenFolderPath(AT_FDCWD, "/");
+        reached = "/";
+      }
+      continue;
+    }
+    if (last) return WritePlace{std::move(folder), name, true, status};
+    if (!S_ISDIR(status.st_mode)) RaiseCannotWrite(path);
+    folder = OpenFolderPath(folder.Get(), name.c_str());
+    reached /= name;
+  }
+  RaiseCannotWrite(path);  // the links lead to a folder
+}
+
+// A write permission of the platform is not enough: an administrator may write every file, yet a file
+// or folder without any write bit was made read-only by its owner and is kept so. `name` is "." for the
+// folder itself.
+bool MayWrite(int folder, const char* name, const struct stat& status) {
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+  const int wanted = S_ISDIR(status.st_mode) ? (W_OK | X_OK) : W_OK;
+  return ::faccessat(folder, name, wanted, AT_EACCESS) == 0;
+}
+
+// ---- Writing ----
+
+bool WriteAllAt(const WriterSystemCalls& calls, int file, std::string_view bytes, off_t offset) {
+  while (!bytes.empty()) {
+    const ssize_t put = calls.PWrite(file, bytes.data(), bytes.size(), offset);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+    offset += put;
+  }
+  return true;
+}
+
+bool ReadAllAt(const WriterSystemCalls& calls, int file, std::string& bytes, off_t offset) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = calls.PRead(file, bytes.data() + done, bytes.size() - done, offset);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;  // an error, or a file that became shorter
+    done += static_cast<std::size_t>(got);
+    offset += got;
+  }
+  return true;
+}
+
+// Closes a file the writer wrote: a late write error may show only here.
+bool CloseWritten(const WriterSystemCalls& calls, FileDescriptor& file) {
+  return calls.Close(file.Release()) == 0;
+}
+
+// A name no file has yet, next to the target and telling whose it is: "." + the target's name (cut so the
+// whole name stays within the 255 bytes a name may have) + ".tmp-" and eight random characters.
+std::string TemporaryName(const std::string& targetName, std::mt19937_64& random) {
+  constexpr std::size_t kMaxKept = 200;
+  std::size_t kept = std::min(targetName.size(), kMaxKept);
+  // Not inside a UTF-8 character.
+  while (kept > 0 && kept < targetName.size() &&
+         (static_cast<unsigned char>(targetName[kept]) & 0xC0) == 0x80)
+    --kept;
+  std::string name;
+  name.reserve(kept + 14);
+  name += '.';
+  name.append(targetName, 0, kept);
+  name += ".tmp-";
+  constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  for (int i = 0; i < 8; ++i) name += kLetters[random() % kLetters.size()];
+  return name;
+}
+
+// Makes a rename in the folder last through a crash. A folder the user may not read cannot be opened to
+// be synced, and a file system that cannot sync a folder says so: neither is a failure of the write.
+void SyncFolder(const WriterSystemCalls& calls, const WritePlace& place, const fs::path& shown) {
+  FileDescriptor folder(::openat(place.Folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.Valid()) return;
+  if (calls.FSync(folder.Get()) != 0 && errno != EINVAL && errno != EOPNOTSUPP && errno != ENOTSUP)
+    RaiseCannotWrite(shown);
+}
+
+enum class Replaced { Yes, NoFileInFolder, OwnerNotKept };
+
+// Writes a new temporary file in the target's folder, syncs it, renames it over the target and syncs
+// the folder.
+Replaced ReplaceThroughTemporary(const WritePlace& place, std::string_view bytes, const fs::path& shown) {
+  const WriterSystemCalls& calls = CurrentWriterCalls();
+  std::mt19937_64 random(std::random_device{}());
+  std::string temporary;
+  int fd = -1;
+  // A replaced file's content is never readable by more than the file was: the temporary file starts
+  // as the owner's alone. A new file gets what the user's file-creation mask gives.
+  const mode_t startMode = place.Exists ? S_IRUSR | S_IWUSR : 0666;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = TemporaryName(place.Name, random);
+    // O_EXCL makes a new file or fails: a link or file planted under the name is never written through.
+    fd = calls.OpenAt(place.Folder.Get(), temporary.c_str(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, startMode);
+    if (fd >= 0) break;
+    if (errno == EEXIST || errno == EINTR) continue;
+    if (errno == EACCES || errno == EPERM) return Replaced::NoFileInFolder;
+    RaiseCannotWrite(shown);
+  }
+  if (fd < 0) RaiseCannotWrite(shown);
+  FileDescriptor file(fd);
+  struct Remover {
+    int folder;
+    const std::string& name;
+    bool keep = false;
+    ~Remover() {
+      if (!keep) ::unlinkat(folder, name.c_str(), 0);
+    }
+  } remover{place.Folder.Get(), temporary};
+
+  if (place.Exists) {
+    const struct stat& old = place.Status;
+    struct stat made {};
+    if (::fstat(file.Get(), &made) != 0) RaiseCannotWrite(shown);
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+        calls.FChown(file.Get(), old.st_uid, old.st_gid) != 0)
+      return Replaced::OwnerNotKept;
+    if (calls.FChmod(file.Get(), old.st_mode & 07777) != 0) RaiseCannotWrite(shown);
+  }
+  if (!WriteAllAt(calls, file.Get(), bytes, 0) || calls.FSync(file.Get()) != 0 || !CloseWritten(calls, file))
+    RaiseCannotWrite(shown);
+  if (calls.RenameAt(place.Folder.Get(), temporary.c_str(), place.Folder.Get(), place.Name.c_str()) != 0)
+    RaiseCannotWrite(shown);
+  remover.keep = true;
+  SyncFolder(calls, place, shown);
+  return Replaced::Yes;
+}
+
+// File systems that write every change of a file to new room (copy on write, or a log). Writing over a
+// file there needs free space even where the file had its room, and putting the old bytes back needs
+// it again, so a full disk could leave the file half written whatever the writer does.
+struct CopyOnWriteSystem {
+  unsigned long Magic;  // the file system's type, as statfs gives it
+  std::string_view Name;
+};
+constexpr CopyOnWriteSystem kCopyOnWrite[] = {
+    {0x9123683EUL, "btrfs"}, {0x2FC12FC1UL, "ZFS"}, {0xCA451A4EUL, "bcachefs"}, {0x3434UL, "NILFS"}};
+
+// Writes over the file itself, keeping its owner, permissions, links and every name it has, so that it
+// ends with its old or its whole new content whatever fails:
+// 1. the bytes of the file that the new content will cover are read and kept;
+// 2. the room is secured: those bytes are written over themselves (which gives a gap in a sparse file,
+//    or a block shared with a copy, room of its own), the file is extended with the new content's end
+//    where it grows, and all is synced, so that a file system that allocates late reports a full disk
+//    now; a failure here cuts the file back to its old length and leaves its bytes as they were;
+// 3. the new bytes are written and synced and the file is cut to its new length and synced again; a
+//    failure before the cut writes the old bytes back and cuts the file to its old length.
+// A copy-on-write file system is refused before anything is written: there no room can be secured.
+void WriteInPlace(const WritePlace& place, std::string_view bytes, const fs::path& shown) {
+  const WriterSystemCalls& calls = CurrentWriterCalls();
+  FileDescriptor file(calls.OpenAt(place.Folder.Get(), place.Name.c_str(),
+                                   O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0));
+  if (!file.Valid()) {
+    if (errno == EACCES && ::faccessat(place.Folder.Get(), place.Name.c_str(), R_OK, AT_EACCESS) != 0)
+      throw ZorvaError("Cannot write file in place, since it may not be read: " + shown.string());
+    RaiseCannotWrite(shown);
+  }
+  struct stat opened {};
+  if (::fstat(file.Get(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != place.Status.st_dev ||
+      opened.st_ino != place.Status.st_ino)
+    RaiseCannotWrite(shown);
+  struct statfs system {};
+  if (calls.FStatFs(file.Get(), &system) != 0) RaiseCannotWrite(shown);
+  for (const CopyOnWriteSystem& cow : kCopyOnWrite)
+    if (static_cast<unsigned long>(system.f_type) == cow.Magic)
+      throw ZorvaError("Cannot write file in place on a copy-on-write file system (" + std::string(cow.Name) +
+                       "): " + shown.string());
+
+  const off_t oldSize = opened.st_size;
+  const off_t newSize = static_cast<off_t>(bytes.size());
+  const bool grows = newSize > oldSize;
+  std::string old(static_cast<std::size_t>(std::min(oldSize, newSize)), '\0');
+  if (!ReadAllAt(calls, file.Get(), old, 0)) RaiseCannotWrite(shown);
+
+  const int fd = file.Get();
+  const auto secured = [&] {
+    return WriteAllAt(calls, fd, old, 0) &&
+           (!grows || WriteAllAt(calls, fd, bytes.substr(old.size()), oldSize)) && calls.FSync(fd) == 0;
+  };
+  if (!secured()) {
+    if (grows) calls.FTruncate(fd, oldSize);
+    RaiseCannotWrite(shown);
+  }
+  const auto written = [&] {
+    return WriteAllAt(calls, fd, bytes.substr(0, old.size()), 0) && calls.FSync(fd) == 0 &&
+           (grows || newSize == oldSize || calls.FTruncate(fd, newSize) == 0);
+  };
+  if (!written()) {
+    // The old bytes go back where the new ones went; the room for them is the file's own.
+    WriteAllAt(calls, fd, old, 0);
+    if (grows) calls.FTruncate(fd, oldSize);
+    calls.FSync(fd);
+    RaiseCannotWrite(shown);
+  }
+  // From here the file holds the whole new content: a failure is still reported, since the file may not
+  // have reached the disk.
+  if ((newSize < oldSize && calls.FSync(fd) != 0) || !CloseWritten(calls, file)) RaiseCannotWrite(shown);
+}
+
+}  // namespace
+
+void WriteFileBytes(const fs::path& path, std::string_view bytes) {
+  const WritePlace place = FindWritePlace(path);
+  if (place.Exists) {
+    if (S_ISDIR(place.Status.st_mode)) RaiseCannotWrite(path);
+    if (!S_ISREG(place.Status.st_mode)) throw NotRegularFileError(path.string());
+    if (!MayWrite(place.Folder.Get(), place.Name.c_str(), place.Status))
+      throw ZorvaError("File is not writable: " + path.string());
+  }
+  struct stat folderStatus {};
+  const bool folderWritable =
+      ::fstat(place.Folder.Get(), &folderStatus) == 0 && MayWrite(place.Folder.Get(), ".", folderStatus);
+  if (folderWritable && ReplaceThroughTemporary(place, bytes, path) == Replaced::Yes) return;
+  if (!place.Exists) RaiseCannotWrite(path);
+  WriteInPlace(place, bytes, path);
+}
+
+}  // namespace zv

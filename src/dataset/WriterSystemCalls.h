@@ -1,0 +1,44 @@
+// The system calls through which the file writer changes files, in a table that a test may replace to
+// make any one of them fail.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/types.h>
+
+#include <atomic>
+
+namespace zv {
+
+struct WriterSystemCalls {
+  int (*OpenAt)(int folder, const char* name, int flags, mode_t mode);
+  ssize_t (*PRead)(int file, void* bytes, size_t size, off_t offset);
+  ssize_t (*PWrite)(int file, const void* bytes, size_t size, off_t offset);
+  int (*FTruncate)(int file, off_t length);
+  int (*FSync)(int file);  // of a file or of a folder
+  int (*Close)(int file);
+  int (*FChown)(int file, uid_t owner, gid_t group);
+  int (*FChmod)(int file, mode_t mode);
+  int (*RenameAt)(int fromFolder, const char* from, int toFolder, const char* to);
+  int (*FStatFs)(int file, struct statfs* status);
+};
+
+// The system's own calls.
+const WriterSystemCalls& SystemWriterCalls();
+
+// The calls the writer makes: the system's own unless a test has replaced them.
+const WriterSystemCalls& CurrentWriterCalls();
+
+// Makes the writer use `calls` for as long as it lives. For tests, while no other thread writes a file.
+class ReplacedWriterCalls {
+ public:
+  explicit ReplacedWriterCalls(const WriterSystemCalls& calls);
+  ~ReplacedWriterCalls();
+  ReplacedWriterCalls(const ReplacedWriterCalls&) = delete;
+  ReplacedWriterCalls& operator=(const ReplacedWriterCalls&) = delete;
+
+ private:
+  const WriterSystemCalls* before_;
+};
+
+}  // namespace zv
