@@ -183,6 +183,12 @@ void WastePass(Model& m, const WasteGroup& g, bool electricitySurplus) {
           g.Gs[h] += st;
           g.Gh[h] += hp;
           in += st;  // the heat pump's steam is out of st already
+          // A heat pump at its capacity gives back less than the switch costs: the fixed supply holds the
+          // waste heat and the heat pump's heat, so it falls by the heat no unit makes any more.
+          if (hp != hq) {
+            g.F[h] -= hq - hp;
+            if (g.group == 3) e.hourarray_fixed_dh_base_gr3[h] -= hq - hp;
+          }
         }
       }
     }

@@ -236,6 +236,40 @@ TEST(WasteHeatStorage, ElectricitySurplusSwitchNeverMakesNegativeSteam) {
   }
 }
 
+// The fixed supply holds the waste heat and the heat pump's heat, so in every hour it differs from the
+// waste heat plus the heat pump's heat by the same amount with or without the switch that cuts an
+// electricity surplus. A heat pump of 2 MW gives back only part of the heat the switch costs: the fixed
+// supply then falls by the rest, and no heat is counted that no unit makes.
+TEST(WasteHeatStorage, ElectricitySurplusSwitchLowersTheFixedSupplyByTheHeatNoUnitMakes) {
+  for (double heatPump : {2.0, 500.0}) {  // MW
+    SCOPED_TRACE(heatPump);
+    std::unique_ptr<Model> runs[2];
+    for (int strategy : {1, 2}) {
+      auto m = WasteFixture();
+      m->input.input_regulation = strategy;
+      m->derived.Waste3_cap_GeoHP = heatPump;
+      m->engine.hourarray_RES1.Fill(5000);
+      RegulateWasteHeatStorage(*m);
+      runs[strategy - 1] = std::move(m);
+    }
+    const auto& without = runs[0]->engine;
+    const auto& with = runs[1]->engine;
+    bool cut = false;
+    for (long h = 1; h <= kHoursPerYear; ++h) {
+      const double rest = with.hourarray_fixed_dh_supply_gr3[h] - with.hourarray_waste_heat_gr3[h] -
+                          with.hourarray_geoth_heat_gr3[h];
+      const double restWithout = without.hourarray_fixed_dh_supply_gr3[h] -
+                                 without.hourarray_waste_heat_gr3[h] - without.hourarray_geoth_heat_gr3[h];
+      ASSERT_NEAR(rest, restWithout, 1e-9) << h;
+      ASSERT_NEAR(with.hourarray_fixed_dh_base_gr3[h] - with.hourarray_fixed_dh_supply_gr3[h],
+                  without.hourarray_fixed_dh_base_gr3[h] - without.hourarray_fixed_dh_supply_gr3[h], 1e-9)
+          << h;
+      cut |= with.hourarray_waste_el_gr3[h] < without.hourarray_waste_el_gr3[h] - 1e-9;
+    }
+    EXPECT_TRUE(cut);
+  }
+}
+
 struct GtlCase {
   const char* name;
   double sumRsc, fuelM2;
