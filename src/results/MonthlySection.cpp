@@ -11,7 +11,7 @@ constexpr long kAverageRow = 13;
 
 std::string MonthlyCell(const Model& m, const ReportColumn& column, long r) {
   const auto& e = m.engine;
-  if (column.Yearly == YearlyRule::NoRecord) return FormatFixedWidth(2, 0, m.fmt);
+  if (column.Yearly == YearlyRule::NoRecord) return FormatFixedWidth(2, ColumnRecordValue(e, column, r), m.fmt);
   if (r == kAverageRow) {
     switch (column.Payment) {
       case PaymentKind::Bottleneck:

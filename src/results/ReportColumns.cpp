@@ -91,7 +91,13 @@ double CombinedHourExtreme(const EngineState& e, const ReportColumn& column, boo
 }  // namespace
 
 double ColumnRecordValue(const EngineState& e, const ReportColumn& column, long r) {
-  if (column.Record == nullptr) return 0;
+  if (column.Record == nullptr) {
+    // The heat pumps' flexibility potentials keep no record in the engine: their figures come from
+    // their own hourly values.
+    TSeriesStatistics record;
+    CalcMonthlyStatistics(e.*column.Series, record);
+    return record[r];
+  }
   if (!column.Terms.empty() && (r == kMaximumElement || r == kMinimumElement))
     return CombinedHourExtreme(e, column, r == kMaximumElement);
   double value = (e.*column.Record)[r];

@@ -30,7 +30,7 @@ enum class YearlyRule : unsigned char {
   Record,          // element 16 of the record (of every term), 2 decimals
   LastMinusStart,  // contents: (last hour - the storage's start value) / 1e6 (+ its addition), 2 decimals
   LastMinusFirst,  // contents: (last hour - first hour) / 1e6, 2 decimals
-  NoRecord,        // no record: 0 with 2 decimals in the yearly and monthly rows
+  NoRecord,        // no record in the engine: figures of the hourly values, 2 decimals in every row
   PercentText,     // the text " Percent"
   Payment,         // payments: element 16 x 1e6 (the annual sum), 0 decimals; hourly cells x 1000
 };
@@ -60,7 +60,7 @@ struct ReportColumn {
   const char* Header1;  // null for the renewable columns 5-11: chosen by the source's type name
   const char* Header2;
   SeriesMember Series;  // the hourly quantity (its first term for a combined column)
-  RecordMember Record;  // null for the columns without a record (97, 98)
+  RecordMember Record;  // null for the columns without a record in the engine (97, 98)
   YearlyRule Yearly = YearlyRule::Record;
   StorageStart Start = StorageStart::None;
   bool NeedsIndvHPStorage = false;  // also needs Input_Button_IndvHPStorage "Active" (97, 98)
@@ -87,7 +87,8 @@ void AppendHeaderLines(const Model& m, std::span<const ReportColumn* const> colu
 double ColumnHourValue(const EngineState& e, const ReportColumn& column, long h);
 
 // Element r of a column's record, with the terms of a combined column combined; its maximum and minimum
-// (elements 14 and 15) are those of the combined hourly values.
+// (elements 14 and 15) are those of the combined hourly values. A column without a record (97, 98) gives
+// the record of its hourly values.
 double ColumnRecordValue(const EngineState& e, const ReportColumn& column, long r);
 
 // Appends one report cell and the separator.

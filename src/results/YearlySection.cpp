@@ -60,7 +60,7 @@ std::string YearlyCell(const Model& m, const ReportColumn& column) {
       return FormatFixedWidth(2, (series[kHoursPerYear] - series[1]) / 1e6, m.fmt);
     }
     case YearlyRule::NoRecord:
-      return FormatFixedWidth(2, 0, m.fmt);
+      return FormatFixedWidth(2, ColumnRecordValue(e, column, 16), m.fmt);
     case YearlyRule::PercentText:
       return " Percent";
     case YearlyRule::Payment:

@@ -217,7 +217,9 @@ TEST(ReportColumns, CombinedColumnsCombineTheirTermsHourByHourAndRecordByRecord)
   EXPECT_EQ(ColumnHourValue(e, catalogue[25], 7), 70);        // column 26: 100 - 10 - 20, the steam apart
   EXPECT_EQ(ColumnHourValue(e, catalogue[68], 7), 9);         // column 69
   EXPECT_EQ(ColumnRecordValue(e, catalogue[122], 16), 0.75);  // column 123
-  EXPECT_EQ(ColumnRecordValue(e, catalogue[96], 16), 0);      // column 97 has no record
+  e.hourarray_hh_hp_max_dec[7] = 2e6;
+  EXPECT_EQ(ColumnRecordValue(e, catalogue[96], 16), 2);  // column 97: from its hourly values (TWh)
+  EXPECT_EQ(ColumnRecordValue(e, catalogue[96], 14), 2e6);
 }
 
 // The maximum and minimum of a combined column are those of its hourly values, not the extremes of its

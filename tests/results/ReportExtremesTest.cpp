@@ -114,8 +114,8 @@ const std::string* RowStartingWith(const std::vector<std::string>& lines, const 
 class ReportExtremes : public ::testing::TestWithParam<ReportCase> {};
 
 // Every column's maximum and minimum row holds the largest and smallest of the column's hourly cells
-// (whole numbers both, so the rounding of the two is the same); the columns without a record (97, 98)
-// show their 0.00 in both rows.
+// (rounded alike, so the rounding of the two is the same), also in the heat pumps' flexibility columns
+// (97, 98), which keep no record in the engine.
 TEST_P(ReportExtremes, MaximumAndMinimumRowsAreTheExtremesOfTheHourlyRows) {
   auto m = MakeDefaultModel();
   GetParam().setUp(m->input);
@@ -154,17 +154,18 @@ TEST_P(ReportExtremes, MaximumAndMinimumRowsAreTheExtremesOfTheHourlyRows) {
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const int number = columns[c]->Number;
     SCOPED_TRACE("column " + std::to_string(number));
-    if (columns[c]->Record == nullptr) {
-      householdColumnsSeen = true;
-      EXPECT_EQ(maxCells[c], "    0.00");
-      EXPECT_EQ(minCells[c], "    0.00");
-      continue;
-    }
+    householdColumnsSeen |= columns[c]->Record == nullptr;
     const double maximum = CellNumber(maxCells[c]);
     const double minimum = CellNumber(minCells[c]);
     EXPECT_GE(maximum, minimum);
-    EXPECT_EQ(maximum, largest[c]);
-    EXPECT_EQ(minimum, smallest[c]);
+    if (columns[c]->Yearly == YearlyRule::NoRecord) {
+      // Two decimals in the monthly rows against whole numbers in the hourly rows.
+      EXPECT_NEAR(maximum, largest[c], 0.505);
+      EXPECT_NEAR(minimum, smallest[c], 0.505);
+    } else {
+      EXPECT_EQ(maximum, largest[c]);
+      EXPECT_EQ(minimum, smallest[c]);
+    }
   }
   EXPECT_EQ(householdColumnsSeen, m->input.Input_Button_IndvHPStorage == "Active");
 }

@@ -3,6 +3,8 @@
 // columns in a year without import or export.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "ResultsFixture.h"
 #include "binding/MainForm.h"
 #include "results/ReportBlocks.h"
@@ -104,7 +106,8 @@ TEST(YearlySection, DepartingCells) {
   auto& e = f.e();
   e.stat_import_payment[16] = 12.6e-6;  // an annual payment sum of 12.6
   e.stat_hh_heat_demand[16] = 123456.789;
-  e.hourarray_hh_hp_max_dec.Fill(5);  // columns 97, 98 print 0 whatever the series hold
+  e.hourarray_hh_hp_max_dec.Fill(5);  // columns 97, 98: the sums of their hourly values (TWh)
+  e.hourarray_hh_hp_max_inc.Fill(-1e6 / kHoursPerYear);
   e.stat_fixed_dh_supply_gr2[16] = 10;
   e.stat_waste_heat_gr2[16] = 1;
   e.stat_geoth_heat_gr2[16] = 2;
@@ -114,7 +117,7 @@ TEST(YearlySection, DepartingCells) {
   EXPECT_EQ(
       yearly[1],
       "Annual:        |    0.00|    0.00|    7.00|    1.00|    0.00|    0.00|123456.79|    0.00|    0.00|"
-      "    0.00|    0.00|    0.00|    0.00|    0.00| Percent|      13|");
+      "    0.00|    0.00|    0.04|   -1.00|    0.00| Percent|      13|");
 }
 
 TEST(MonthlySection, OffAddsOneEmptyLine) {
@@ -177,13 +180,19 @@ TEST(MonthlySection, CombinedAndRecordLessColumns) {
   e.hourarray_rock_out_steam2[2] = 8;
   CalcMonthlyStatistics(e.hourarray_rock_out_steam1, e.stat_rock_out_steam1);
   CalcMonthlyStatistics(e.hourarray_rock_out_steam2, e.stat_rock_out_steam2);
+  e.hourarray_hh_hp_max_dec[1] = 744;   // January's average 1, the year's 744 / 8784
+  e.hourarray_hh_hp_max_inc[2] = -2.5;
   const auto lines = f.Monthly();
-  // Group 33: 63, 66, 68, 69, 70; group 11: 92-99 with 97 and 98 at 0.00 in every row.
-  for (std::size_t row : {1u, 12u, 14u, 15u, 16u}) {
+  // Group 33: 63, 66, 68, 69, 70; group 11: 92-99 with 97 and 98 from their hourly values, 2 decimals.
+  // Rows: January (1), December (12), average (14), maximum (15), minimum (16).
+  const std::map<std::size_t, std::pair<const char*, const char*>> householdCells = {
+      {1u, {"    1.00", "    0.00"}},  {12u, {"    0.00", "    0.00"}}, {14u, {"    0.08", "    0.00"}},
+      {15u, {"  744.00", "    0.00"}}, {16u, {"    0.00", "   -2.50"}}};
+  for (const auto& [row, expected] : householdCells) {
     const auto cells = Cells(lines[row]);
     ASSERT_EQ(cells.size(), 13u);
-    EXPECT_EQ(cells[10], "    0.00") << row;
-    EXPECT_EQ(cells[11], "    0.00") << row;
+    EXPECT_EQ(cells[10], expected.first) << row;
+    EXPECT_EQ(cells[11], expected.second) << row;
   }
   EXPECT_EQ(Cells(lines[15])[3], "      13");  // the largest hour of both steam outputs added, not 6 + 8
 }
