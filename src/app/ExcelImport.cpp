@@ -13,6 +13,7 @@
 #include "app/Navigation.h"
 #include "dataset/CodePage.h"
 #include "dataset/DataSetStorage.h"
+#include "dataset/Errors.h"
 #include "dataset/TextFile.h"
 
 namespace zv {
@@ -81,12 +82,100 @@ std::string TrimBlanks(std::string_view text) {
   return std::string(text);
 }
 
-// The data set's file in `folder`: the folder, a separator, the name as a plain file name and ".txt"; empty
-// when the name leaves no file name.
-std::string OutputPathText(const fs::path& folder, std::string_view name) {
+// The data set's file name: the name as a plain file name and ".txt"; empty when the name leaves no file
+// name.
+std::string DataSetFileName(std::string_view name) {
   const std::string file = PlainFileName(name);
+  return file.empty() ? std::string() : file + ".txt";
+}
+
+// The data set's file in `folder`: the folder, a separator and its file name; empty when the name leaves
+// no file name.
+std::string OutputPathText(const fs::path& folder, std::string_view name) {
+  const std::string file = DataSetFileName(name);
   if (file.empty()) return {};
-  return ModelTextOfPath(folder / "") + file + ".txt";
+  return ModelTextOfPath(folder / "") + file;
+}
+
+// Whether a name from a cell (UTF-8) gives a file name ("NAME.txt" as the file system keeps it) of at
+// most kMaxDataSetNameBytes. Measured before a copy is made of a long text: a cell may hold megabytes,
+// and every character left once the blanks at the ends are gone takes a byte of the file name at least.
+bool FitsFileName(std::string_view name) {
+  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  constexpr std::size_t kLongestUtf8Character = 4;  // bytes
+  if (name.size() > kLongestUtf8Character * kMaxDataSetNameBytes) return false;
+  return Windows1252ToUtf8(DataSetFileName(Utf8ToWindows1252(name))).size() <= kMaxDataSetNameBytes;
+}
+
+// The character at `at` of UTF-8 text and its length; length 0 for bytes that are no UTF-8. Half of a
+// UTF-16 pair in three bytes (which "_xD83D_" gives) is read as its character, so it can be named.
+std::size_t CharacterAt(std::string_view text, std::size_t at, char32_t& c) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  std::size_t length = 0;
+  char32_t least = 0;
+  if (lead < 0x80) {
+    c = lead;
+    return 1;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, c = lead & 0x1F, least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, c = lead & 0x0F, least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, c = lead & 0x07, least = 0x10000;
+  } else {
+    return 0;
+  }
+  if (at + length > text.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (byte(at + i) & 0x3F);
+  }
+  return c < least || c > 0x10FFFF ? 0 : length;
+}
+
+// Characters XML forbids: control characters other than tab and the line ends, halves of UTF-16 pairs,
+// U+FFFE and U+FFFF.
+bool XmlForbids(char32_t c) {
+  return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || (c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE ||
+         c == 0xFFFF;
+}
+
+std::string CodePointText(char32_t c) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text = "U+";
+  for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) text += kDigits[(c >> shift) & 0xF];
+  return text;
+}
+
+// A cell's text as the import takes it: a text that holds a character XML forbids, or bytes that are no
+// UTF-8, is refused naming the cell (the parser lets none through, but an "_xHHHH_" escape can make one),
+// so nothing is put in its place.
+void CheckCellText(std::string_view text, const XlsxSheet& sheet, std::uint32_t row, std::uint32_t column) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte >= 0x20 && byte < 0x80) {
+      ++at;
+      continue;
+    }
+    char32_t c = 0;
+    const std::size_t length = CharacterAt(text, at, c);
+    const std::string cell = "Cell " + XlsxReferenceText(row, column) + " of sheet " + sheet.Name;
+    if (length == 0) throw ZorvaError(cell + " holds bytes that are no UTF-8 text");
+    if (XmlForbids(c))
+      throw ZorvaError(cell + " holds a character that XML forbids (" + CodePointText(c) + ")");
+    at += length;
+  }
+}
+
+// A pipe, device or socket where the workbook should be: it is no file to read (and reading a pipe would
+// wait for a writer).
+bool IsSpecialFile(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  return !path.empty() && !ec && fs::exists(status) && !fs::is_regular_file(status) &&
+         !fs::is_directory(status);
 }
 
 fs::path DataFolder(const TZorvaMainMenu& w) {
@@ -165,10 +254,11 @@ std::vector<WorkbookDataSet> DataSetsOfSheet(const XlsxSheet& sheet, std::size_t
       if (header == nullptr || header->Kind != XlsxValueKind::Text || !IsHeaderText(header->Text())) continue;
       const XlsxCell* name = sheet.At(row + 1, column);
       const std::string_view text = name != nullptr ? name->Text() : std::string_view();
-      if (text.size() > kMaxDataSetNameBytes)
+      if (!FitsFileName(text))
         throw ZorvaError("The name in cell " + XlsxReferenceText(row + 1, column) + " of sheet " +
                          sheet.Name + " is longer than a file name can be (" +
                          std::to_string(kMaxDataSetNameBytes) + " bytes)");
+      CheckCellText(text, sheet, row + 1, column);
       found.push_back({index, column, row + 1, Utf8ToWindows1252(text)});
       break;
     }
@@ -205,6 +295,7 @@ std::vector<std::string> DataSetLinesOf(const XlsxSheet& sheet, const WorkbookDa
     if (cell != nullptr &&
         (cell->Kind == XlsxValueKind::NoCachedValue || text.find_first_of("\r\n") != std::string_view::npos))
       throw ZorvaError(std::string(kConversionAborted));
+    CheckCellText(text, sheet, row, dataSet.Column);
     lines.push_back(Utf8ToWindows1252(text));
   }
   if (lines.empty()) throw ZorvaError(std::string(kConversionAborted));
@@ -258,6 +349,7 @@ void ListExcelDatasets(TZorvaMainMenu& w, bool withDialog) {
   ListedWorkbookLabel(w).Caption.clear();
   s.ListedWorkbook.clear();
   const fs::path book = s.WorkbookFile;
+  if (IsSpecialFile(book)) return FormOf(w).ShowMessage(NotRegularFileError(ModelTextOfPath(book)).what());
   if (!IsFile(book)) {
     FormOf(w).ShowMessage(std::string(kNoDatasetFound));
     return;
@@ -318,6 +410,8 @@ void buImportandSaveClick(TZorvaMainMenu& w) {
   }
   if (ListedWorkbookLabel(w).Caption.empty() || s.ListedWorkbook.empty())
     return form.ShowMessage(std::string(kExcelFileNotSelected));
+  if (IsSpecialFile(s.ListedWorkbook))
+    return form.ShowMessage(NotRegularFileError(ModelTextOfPath(s.ListedWorkbook)).what());
   if (!IsFile(s.ListedWorkbook))
     return form.ShowMessage(std::string(kWorkbookNotFound) + ModelTextOfPath(s.ListedWorkbook));
   const std::optional<XlsxWorkbook> workbook = OpenWorkbook(w, s.ListedWorkbook);
