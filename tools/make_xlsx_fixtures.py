@@ -409,6 +409,15 @@ def xml_texts():
     ])
 
 
+def late_fault():
+    # A sheet that is no well-formed XML only in row 20, below the header rows a listing reads.
+    crafted("late_fault.xlsx", [
+        ("Late", "worksheets/sheet1.xml",
+         "".join('<row r="%d">%s</row>' % (r, inline("A%d" % r, "name" if r == 1 else "Late" if r == 2 else "line %d" % r))
+                 for r in range(1, 20)) + '<row r="20">%s</row>' % inline("A20", "a&#1;b")),
+    ])
+
+
 def long_name():
     # A name whose file name, "NAME.txt" in UTF-8, is just as long as a file name can be (255 bytes).
     crafted("long_name.xlsx", [
@@ -460,7 +469,7 @@ def main():
                  prefixed_names, offset_range, no_cached_value, line_break, awkward_names, bad_reference, not_a_workbook,
                  many_entries, oversized_part, size_lie, corrupt, damaged_part, old_format, wide, round_trip,
                  echoed_strings, long_lines, many_data_sets, rewritten_cell, encodings, character_faults, xml_texts,
-                 long_name]:
+                 long_name, late_fault]:
         make()
     for name in sorted(os.listdir(OUT)):
         print("%-24s %6d bytes" % (name, os.path.getsize(path(name))))

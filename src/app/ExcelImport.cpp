@@ -108,65 +108,58 @@ bool FitsFileName(std::string_view name) {
   return Windows1252ToUtf8(DataSetFileName(Utf8ToWindows1252(name))).size() <= kMaxDataSetNameBytes;
 }
 
-// The character at `at` of UTF-8 text and its length; length 0 for bytes that are no UTF-8. Half of a
-// UTF-16 pair in three bytes (which "_xD83D_" gives) is read as its character, so it can be named.
-std::size_t CharacterAt(std::string_view text, std::size_t at, char32_t& c) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at);
-  std::size_t length = 0;
-  char32_t least = 0;
-  if (lead < 0x80) {
-    c = lead;
-    return 1;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, c = lead & 0x1F, least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, c = lead & 0x0F, least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, c = lead & 0x07, least = 0x10000;
-  } else {
-    return 0;
-  }
-  if (at + length > text.size()) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) return 0;
-    c = (c << 6) | (byte(at + i) & 0x3F);
-  }
-  return c < least || c > 0x10FFFF ? 0 : length;
-}
-
-// Characters XML forbids: control characters other than tab and the line ends, halves of UTF-16 pairs,
-// U+FFFE and U+FFFF.
-bool XmlForbids(char32_t c) {
-  return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || (c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE ||
-         c == 0xFFFF;
-}
-
+// "U+0001" for a character of the first plane.
 std::string CodePointText(char32_t c) {
   constexpr char kDigits[] = "0123456789ABCDEF";
   std::string text = "U+";
-  for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) text += kDigits[(c >> shift) & 0xF];
+  for (int shift = 12; shift >= 0; shift -= 4) text += kDigits[(c >> shift) & 0xF];
   return text;
 }
 
-// A cell's text as the import takes it: a text that holds a character XML forbids, or bytes that are no
-// UTF-8, is refused naming the cell (the parser lets none through, but an "_xHHHH_" escape can make one),
-// so nothing is put in its place.
-void CheckCellText(std::string_view text, const XlsxSheet& sheet, std::uint32_t row, std::uint32_t column) {
-  for (std::size_t at = 0; at < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    if (byte >= 0x20 && byte < 0x80) {
-      ++at;
-      continue;
+// What one pass over a cell's text finds.
+struct TextScan {
+  bool Ascii = true;       // plain ASCII, which the code page holds as it stands
+  bool LineBreak = false;  // a CR or an LF
+  char32_t Forbidden = 0;  // the first character XML forbids (0: none): a control character other than
+                           // tab and the line ends, half of a UTF-16 pair in its three bytes, U+FFFE, U+FFFF
+  bool NoUtf8 = false;     // else: bytes that are no UTF-8
+};
+
+TextScan ScanText(std::string_view text) {
+  TextScan scan;
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const unsigned char lead = byte(at);
+    if (lead >= 0x20 && lead < 0x80) continue;
+    if (lead == '\r' || lead == '\n') {
+      scan.LineBreak = true;
+    } else if (lead < 0x20) {
+      if (lead != '\t' && scan.Forbidden == 0) scan.Forbidden = lead;
+    } else {
+      scan.Ascii = false;
+      // ED A0..BF xx is half of a pair (no lead byte stands there otherwise); EF BF BE and EF BF BF are
+      // U+FFFE and U+FFFF.
+      if (scan.Forbidden == 0 && at + 2 < text.size() && (byte(at + 2) & 0xC0) == 0x80 &&
+          ((lead == 0xED && byte(at + 1) >= 0xA0 && byte(at + 1) <= 0xBF) ||
+           (lead == 0xEF && byte(at + 1) == 0xBF && byte(at + 2) >= 0xBE)))
+        scan.Forbidden = static_cast<char32_t>(((lead & 0x0F) << 12) | ((byte(at + 1) & 0x3F) << 6) |
+                                               (byte(at + 2) & 0x3F));
     }
-    char32_t c = 0;
-    const std::size_t length = CharacterAt(text, at, c);
-    const std::string cell = "Cell " + XlsxReferenceText(row, column) + " of sheet " + sheet.Name;
-    if (length == 0) throw ZorvaError(cell + " holds bytes that are no UTF-8 text");
-    if (XmlForbids(c))
-      throw ZorvaError(cell + " holds a character that XML forbids (" + CodePointText(c) + ")");
-    at += length;
   }
+  scan.NoUtf8 = !scan.Ascii && scan.Forbidden == 0 && !IsValidUtf8(text);
+  return scan;
+}
+
+// A cell's text as the import takes it, in the code page: a text that holds a character XML forbids, or
+// bytes that are no UTF-8, is refused naming the cell (the parser lets none through, but an "_xHHHH_"
+// escape can make one), so nothing is put in its place.
+std::string TakenText(std::string_view text, const TextScan& scan, const XlsxSheet& sheet, std::uint32_t row,
+                      std::uint32_t column) {
+  const auto cell = [&] { return "Cell " + XlsxReferenceText(row, column) + " of sheet " + sheet.Name; };
+  if (scan.Forbidden != 0)
+    throw ZorvaError(cell() + " holds a character that XML forbids (" + CodePointText(scan.Forbidden) + ")");
+  if (scan.NoUtf8) throw ZorvaError(cell() + " holds bytes that are no UTF-8 text");
+  return scan.Ascii ? std::string(text) : Utf8ToWindows1252(text);
 }
 
 // A pipe, device or socket where the workbook should be: it is no file to read (and reading a pipe would
@@ -258,18 +251,18 @@ std::vector<WorkbookDataSet> DataSetsOfSheet(const XlsxSheet& sheet, std::size_t
         throw ZorvaError("The name in cell " + XlsxReferenceText(row + 1, column) + " of sheet " +
                          sheet.Name + " is longer than a file name can be (" +
                          std::to_string(kMaxDataSetNameBytes) + " bytes)");
-      CheckCellText(text, sheet, row + 1, column);
-      found.push_back({index, column, row + 1, Utf8ToWindows1252(text)});
+      found.push_back({index, column, row + 1, TakenText(text, ScanText(text), sheet, row + 1, column)});
       break;
     }
   }
   return found;
 }
 
-std::vector<WorkbookDataSet> ListWorkbookDataSets(const XlsxWorkbook& workbook) {
+std::vector<WorkbookDataSet> ListWorkbookDataSets(const XlsxWorkbook& workbook, XlsxSheetExtent extent) {
   std::vector<WorkbookDataSet> all;
   for (std::size_t i = 0; i < workbook.SheetCount(); ++i) {
-    const std::vector<WorkbookDataSet> found = DataSetsOfSheet(workbook.ReadSheet(i, kListingCells), i);
+    const std::vector<WorkbookDataSet> found =
+        DataSetsOfSheet(workbook.ReadSheet(i, kListingCells, extent), i);
     if (found.size() > kMaxListedDataSets - all.size())
       throw XlsxError("the workbook holds more than " + std::to_string(kMaxListedDataSets) + " data sets");
     all.insert(all.end(), found.begin(), found.end());
@@ -292,11 +285,10 @@ std::vector<std::string> DataSetLinesOf(const XlsxSheet& sheet, const WorkbookDa
     if (total > kMaxDataSetFileBytes)
       throw ZorvaError("The data set " + Windows1252ToUtf8(dataSet.Name) + " of sheet " + sheet.Name +
                        " is larger than a data-set file can be (" + Megabytes(kMaxDataSetFileBytes) + ")");
-    if (cell != nullptr &&
-        (cell->Kind == XlsxValueKind::NoCachedValue || text.find_first_of("\r\n") != std::string_view::npos))
+    const TextScan scan = ScanText(text);
+    if (cell != nullptr && (cell->Kind == XlsxValueKind::NoCachedValue || scan.LineBreak))
       throw ZorvaError(std::string(kConversionAborted));
-    CheckCellText(text, sheet, row, dataSet.Column);
-    lines.push_back(Utf8ToWindows1252(text));
+    lines.push_back(TakenText(text, scan, sheet, row, dataSet.Column));
   }
   if (lines.empty()) throw ZorvaError(std::string(kConversionAborted));
   return lines;
@@ -423,9 +415,10 @@ void buImportandSaveClick(TZorvaMainMenu& w) {
   std::vector<std::string> lines;
   bool found = false;
   try {
-    // The header rows first; only the column found is read whole.
+    // The header rows first (each sheet read down to them only); only the column found is read whole.
     for (std::size_t i = 0; i < workbook->SheetCount() && !found; ++i) {
-      for (const WorkbookDataSet& dataSet : DataSetsOfSheet(workbook->ReadSheet(i, kListingCells), i)) {
+      const XlsxSheet headers = workbook->ReadSheet(i, kListingCells, XlsxSheetExtent::UpToLastRowKept);
+      for (const WorkbookDataSet& dataSet : DataSetsOfSheet(headers, i)) {
         if (LowerAscii(dataSet.Name) != wanted) continue;
         found = true;
         const XlsxCellRange column{1, kXlsxMaxRows, dataSet.Column, dataSet.Column};

@@ -68,8 +68,11 @@ struct WorkbookDataSet {
 std::vector<WorkbookDataSet> DataSetsOfSheet(const XlsxSheet& sheet, std::size_t index);
 
 // Every data set of a workbook, in sheet and then column order; a name found twice is listed twice.
-// Raises XlsxError when the workbook holds more than kMaxListedDataSets.
-std::vector<WorkbookDataSet> ListWorkbookDataSets(const XlsxWorkbook& workbook);
+// Raises XlsxError when the workbook holds more than kMaxListedDataSets. Each sheet is read down to its
+// header rows only; the whole sheets (`XlsxSheetExtent::Whole`) give the same list, more slowly, and
+// check the rest of each sheet too.
+std::vector<WorkbookDataSet> ListWorkbookDataSets(const XlsxWorkbook& workbook,
+                                                  XlsxSheetExtent extent = XlsxSheetExtent::UpToLastRowKept);
 
 // The file lines of a data set: the cells below its name down to the sheet's last used row, empty cells
 // as empty lines, texts in Windows-1252. Raises ZorvaError (kConversionAborted) for a cell whose text

@@ -244,7 +244,7 @@ struct XlsxWorkbook::Archive {
       return filled;
     };
     XmlPartParser parser(part, events);
-    for (bool last = false; !last;) {
+    for (bool last = false; !last && !parser.Done();) {
       const std::size_t size = parser.NextPieceSize(kReadChunk);
       const std::size_t filled = unpack(parser.Buffer(size), size);
       last = filled < size;
@@ -456,8 +456,9 @@ struct CellReading {
 // The reader of a sheet's part: the cells inside `keep` with their values, and the sheet's used size.
 class SheetReader : public XmlEvents {
  public:
-  SheetReader(XlsxSheet& result, const XlsxCellRange& keep, const XlsxSharedStrings& shared)
-      : result_(result), cells_(result.Cells), keep_(keep), shared_(shared) {}
+  SheetReader(XlsxSheet& result, const XlsxCellRange& keep, XlsxSheetExtent extent,
+              const XlsxSharedStrings& shared)
+      : result_(result), cells_(result.Cells), keep_(keep), extent_(extent), shared_(shared) {}
 
   void Start(std::string_view local, const XmlAttributes& attributes) override {
     const In parent = path_.empty() ? In::Document : path_.back();
@@ -475,6 +476,7 @@ class SheetReader : public XmlEvents {
           throw XlsxError("sheet " + result_.Name + " has more rows than a sheet can hold");
         }
         columnNumber_ = 0;
+        if (extent_ == XlsxSheetExtent::UpToLastRowKept && rowNumber_ > keep_.LastRow) Enough();
         break;
       }
       case In::Cell:
@@ -612,6 +614,7 @@ class SheetReader : public XmlEvents {
   XlsxSheet& result_;
   std::vector<XlsxCell>& cells_;
   const XlsxCellRange& keep_;
+  XlsxSheetExtent extent_;
   const XlsxSharedStrings& shared_;
   std::vector<In> path_;  // at most kMaxXmlDepth long
   std::uint32_t rowNumber_ = 0;
@@ -622,12 +625,13 @@ class SheetReader : public XmlEvents {
 
 }  // namespace
 
-XlsxSheet XlsxWorkbook::ReadSheet(std::size_t sheet, const XlsxCellRange& keep) const {
+XlsxSheet XlsxWorkbook::ReadSheet(std::size_t sheet, const XlsxCellRange& keep,
+                                  XlsxSheetExtent extent) const {
   const SheetPart& source = sheets_.at(sheet);
   XlsxSheet result;
   result.Name = source.Name;
   result.SharedStrings = sharedStrings_;
-  SheetReader reader(result, keep, *sharedStrings_);
+  SheetReader reader(result, keep, extent, *sharedStrings_);
   if (!archive_->Parse(source.Part, reader))
     throw XlsxError("sheet " + source.Name + " has no part " + source.Part);
   reader.Compact();

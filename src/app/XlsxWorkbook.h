@@ -80,9 +80,19 @@ struct XlsxCellRange {
   std::uint32_t LastColumn = kXlsxMaxColumns;
 };
 
+// How much of a sheet a read parses.
+enum class XlsxSheetExtent : std::uint8_t {
+  Whole,  // every row, so the used size is the whole sheet's and all of its part is checked
+  // Up to the first row below the range kept: rows come in ascending order in every workbook a
+  // spreadsheet program writes (the file format demands it), so no later row can hold a cell of the
+  // range. The used size then covers the rows read; the rest of the part is neither read nor checked.
+  UpToLastRowKept,
+};
+
 struct XlsxSheet {
   std::string Name;
-  // The last row and column that hold a value (or a formula), over the whole sheet; 0 for an empty sheet.
+  // The last row and column that hold a value (or a formula), over the rows read (the whole sheet unless
+  // the read stopped early); 0 for an empty sheet.
   std::uint32_t LastRow = 0;
   std::uint32_t LastColumn = 0;
   // The cells with a value inside the range asked for, by column and then row.
@@ -112,7 +122,8 @@ class XlsxWorkbook {
   // is parsed as it unpacks, so what a read holds is bounded by what it takes from the part: the texts its
   // cells hold themselves and at most twice as many cells as there are places in `keep` that the sheet
   // fills.
-  XlsxSheet ReadSheet(std::size_t sheet, const XlsxCellRange& keep = {}) const;
+  XlsxSheet ReadSheet(std::size_t sheet, const XlsxCellRange& keep = {},
+                      XlsxSheetExtent extent = XlsxSheetExtent::Whole) const;
 
  private:
   struct Archive;

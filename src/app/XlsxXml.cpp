@@ -87,6 +87,7 @@ struct XmlPartParser::State {
       return s.Refuse("elements nested deeper than " + std::to_string(kMaxXmlDepth) + " levels");
     ++s.Depth;
     s.Guarded([&] { s.Events.Start(LocalOf(name), XmlAttributes(attributes)); });
+    if (s.Events.HasEnough() && !s.Stopped) s.Stop();
   }
 
   static void XMLCALL OnEnd(void* data, const XML_Char*) {
@@ -163,7 +164,11 @@ void XmlPartParser::Parse(std::size_t filled, bool last) {
   // Nothing to parse needs no buffer (an empty part has asked for none).
   const XML_Status status = filled == 0 ? XML_Parse(state_->Parser, "", 0, isFinal)
                                         : XML_ParseBuffer(state_->Parser, static_cast<int>(filled), isFinal);
-  if (status == XML_STATUS_ERROR) Fail();
+  if (status == XML_STATUS_ERROR && !Done()) Fail();
+}
+
+bool XmlPartParser::Done() const {
+  return state_->Events.HasEnough() && !state_->Raised && state_->Refusal.empty();
 }
 
 void XmlPartParser::Fail() {
@@ -198,7 +203,7 @@ void ParseXmlText(std::string_view xml, const std::string& part, XmlEvents& even
     if (size > 0) std::memcpy(parser.Buffer(size), xml.data() + at, size);
     at += size;
     parser.Parse(size, at == xml.size());
-  } while (at < xml.size());
+  } while (at < xml.size() && !parser.Done());
 }
 
 }  // namespace zv

@@ -43,6 +43,16 @@ class XmlEvents {
   // Where the reader stands, added to a well-formedness error's message (" in cell A3 of sheet Data");
   // empty when nowhere in particular.
   virtual std::string Where() const { return {}; }
+
+  // Whether the reader asked, at a start tag, for nothing more of the part.
+  bool HasEnough() const { return enough_; }
+
+ protected:
+  // Called in Start: the rest of the part is neither read nor checked.
+  void Enough() { enough_ = true; }
+
+ private:
+  bool enough_ = false;
 };
 
 // The parser of one part, fed piece by piece. Raises XlsxError for a part that is no well-formed XML
@@ -65,6 +75,8 @@ class XmlPartParser {
   char* Buffer(std::size_t size);
   // Parses the bytes put into the buffer; `last` after the part's last piece (0 bytes are fine).
   void Parse(std::size_t filled, bool last);
+  // Whether the reader has had enough (XmlEvents::Enough): no more pieces are wanted.
+  bool Done() const;
 
  private:
   struct State;

@@ -245,6 +245,11 @@ const ImportCase kImportCases[] = {
    "Cell A3 of sheet Escapes holds a character that XML forbids (U+0001)", {}},
   {"half of a UTF-16 pair", "xml_texts.xlsx", "Half", nullptr,
    "Cell B3 of sheet Escapes holds a character that XML forbids (U+D83D)", {}},
+  // The listing reads a sheet down to its header rows; the import reads the data set's column whole and
+  // finds what is wrong below them.
+  {"a sheet that is no well-formed XML below its header rows", "late_fault.xlsx", "Late", nullptr,
+   "Cannot read workbook: part xl/worksheets/sheet1.xml is no well-formed XML (reference to invalid character "
+   "number at line 1, column 1471) in cell A20 of sheet Late", {}},
   // The line end of a name in CDATA is one LF, as XML reads it: one "_" in the file name.
   {"a name in CDATA", "xml_texts.xlsx", "Se\nt", nullptr, "", {"one"}, "Se_t.txt"},
   // A name whose file name is 255 bytes with ".txt" ("\xE9" takes two bytes of it) is written.
@@ -294,6 +299,42 @@ TEST_F(ExcelImport, ImportChecksWritesAndLoadsAsEachCaseSays) {
     // The window's close loads what the import wrote.
     EXPECT_EQ(w.FileName, written[0].string());
   }
+}
+
+// The listing reads each sheet down to its header rows only; reading the whole sheets lists the same data
+// sets of every workbook the tests hold, or fails for the same reason (a fault below the header rows is
+// found by the import, which reads the column whole).
+TEST(ExcelImportListing, TheHeaderRowsListWhatTheWholeSheetsList) {
+  const auto listed = [](const XlsxWorkbook& workbook, XlsxSheetExtent extent) {
+    try {
+      std::string names;
+      for (const WorkbookDataSet& found : ListWorkbookDataSets(workbook, extent))
+        names += std::to_string(found.Sheet) + ":" + std::to_string(found.Column) + ":" +
+                 std::to_string(found.NameRow) + ":" + found.Name + "|";
+      return names;
+    } catch (const ZorvaError& error) {
+      return std::string("error: ") + error.what();
+    }
+  };
+  int compared = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(ZV_SOURCE_DIR) / "tests" / "app" / "xlsx")) {
+    std::optional<XlsxWorkbook> workbook;
+    try {
+      workbook.emplace(entry.path());
+    } catch (const XlsxError&) {
+      continue;  // no workbook to list
+    }
+    const std::string fromHeaders = listed(*workbook, XlsxSheetExtent::UpToLastRowKept);
+    const std::string whole = listed(*workbook, XlsxSheetExtent::Whole);
+    if (entry.path().filename() == "late_fault.xlsx") {
+      EXPECT_EQ(fromHeaders, "0:1:2:Late|");
+      EXPECT_EQ(whole.substr(0, 6), "error:");
+    } else {
+      EXPECT_EQ(fromHeaders, whole) << entry.path().filename();
+    }
+    ++compared;
+  }
+  EXPECT_GE(compared, 25);
 }
 
 TEST(ExcelImportLines, ADataSetWithoutAnyLineIsNoDataSet) {

@@ -334,6 +334,49 @@ TEST(XmlPartParser, ReadsPartsAsXmlHasThemOrSaysWhyNot) {
                                 std::to_string(3 * kMaxXmlDepth + 1) + ")");  // unclosed, but not too deep
 }
 
+// Parts changed at random (bytes replaced by ones that matter to XML, cut out or repeated) read the
+// same, or fail with the same message, whole, in pieces of a few bytes and byte by byte.
+TEST(XmlPartParser, DamagedPartsReadTheSameInAnyPieces) {
+  const std::string sample =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+      "<worksheet xmlns=\"m\" xmlns:r=\"r\"><dimension ref=\"A1:B3\"/><sheetData>"
+      "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"inlineStr\"><is><t>Vind\xC3\xA9 &amp; "
+      "&#x20AC;</t></is></c></row><!-- a comment --><row r=\"2\"><c r=\"A2\"><f>B1*2</f><v>1E-05</v></c>"
+      "<c r=\"B2\" t=\"str\"><v><![CDATA[a\r\nb <c>]]></v></c></row><?pi data?>"
+      "<row r=\"3\" spans=\"1:2\"><c r=\"A3\" t=\"b\"><v>1</v></c><c r='B3' t=\"e\"><v>#DIV/0!</v></c></row>"
+      "</sheetData></worksheet>";
+  constexpr char kBytes[] = "<>&;#\"'/!?[]=: \r\n\t\0ax9\xC3\xA9\xE2\x82\xFF";
+  const std::string_view alphabet(kBytes, sizeof kBytes - 1);
+  std::uint32_t state = 12345;
+  const auto next = [&state](std::size_t below) {
+    state = state * 1103515245u + 12345u;
+    return static_cast<std::size_t>((state >> 8) % below);
+  };
+  int failed = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::string xml = sample;
+    for (std::size_t change = 1 + next(3); change > 0 && !xml.empty(); --change) {
+      const std::size_t at = next(xml.size());
+      switch (next(3)) {
+        case 0:
+          xml[at] = alphabet[next(alphabet.size())];
+          break;
+        case 1:
+          xml.erase(at, 1 + next(8));
+          break;
+        default:
+          xml.insert(at, xml.substr(at, 1 + next(16)));
+          break;
+      }
+    }
+    const std::string whole = Parse(xml, 1u << 16);
+    EXPECT_EQ(Parse(xml, 5), whole) << xml;
+    EXPECT_EQ(Parse(xml, 1), whole) << xml;
+    failed += whole.starts_with("error: ") ? 1 : 0;
+  }
+  EXPECT_GT(failed, 100);  // most changes break the part
+}
+
 TEST(XmlPartParser, FindsAnAttributeByItsLocalNameOrOnlyWithAPrefix) {
   struct Attributes : XmlEvents {
     void Start(std::string_view, const XmlAttributes& a) override {
