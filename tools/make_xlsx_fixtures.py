@@ -293,6 +293,26 @@ def damaged_part():
         f.write(data)
 
 
+def changed_bytes():
+    # A sheet stored unpacked whose bytes were changed after its checksum was taken: the change breaks the
+    # XML at its start, the checksum tells of it only at the part's end (35 KB further).
+    crafted("changed_bytes.xlsx", [("Sheet1", "worksheets/sheet1.xml",
+                                    "".join('<row r="%d">%s</row>' % (r, inline("A%d" % r, "line %d" % r))
+                                            for r in range(1, 480)))])
+    with zipfile.ZipFile(path("changed_bytes.xlsx")) as archive:
+        parts = [(info, archive.read(info.filename)) for info in archive.infolist()]
+    with zipfile.ZipFile(path("changed_bytes.xlsx"), "w") as archive:
+        for info, data in parts:
+            info.compress_type = zipfile.ZIP_STORED
+            archive.writestr(info, data)
+    with open(path("changed_bytes.xlsx"), "rb") as f:
+        data = bytearray(f.read())
+    at = data.find(b'<row r="1">')
+    data[at + 1:at + 4] = b"<<<"
+    with open(path("changed_bytes.xlsx"), "wb") as f:
+        f.write(data)
+
+
 def shared_ref(ref, index):
     return '<c r="%s" t="s"><v>%d</v></c>' % (ref, index)
 
@@ -469,7 +489,7 @@ def main():
                  prefixed_names, offset_range, no_cached_value, line_break, awkward_names, bad_reference, not_a_workbook,
                  many_entries, oversized_part, size_lie, corrupt, damaged_part, old_format, wide, round_trip,
                  echoed_strings, long_lines, many_data_sets, rewritten_cell, encodings, character_faults, xml_texts,
-                 long_name, late_fault]:
+                 long_name, late_fault, changed_bytes]:
         make()
     for name in sorted(os.listdir(OUT)):
         print("%-24s %6d bytes" % (name, os.path.getsize(path(name))))

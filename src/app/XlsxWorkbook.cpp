@@ -224,13 +224,15 @@ struct XlsxWorkbook::Archive {
     if (file == nullptr)
       throw XlsxError("part " + part + " cannot be unpacked: " + Libzip().zip_strerror(Zip));
     std::size_t partBytes = 0;
+    const auto damaged = [&] {
+      return XlsxError("part " + part + " is damaged: " + Libzip().zip_file_strerror(file.get()));
+    };
     // Fills `buffer` with up to `size` bytes of the part; fewer only at its end.
     const auto unpack = [&](char* buffer, std::size_t size) {
       std::size_t filled = 0;
       while (filled < size) {
         const zip_int64_t got = Libzip().zip_fread(file.get(), buffer + filled, size - filled);
-        if (got < 0)
-          throw XlsxError("part " + part + " is damaged: " + Libzip().zip_file_strerror(file.get()));
+        if (got < 0) throw damaged();
         if (got == 0) break;
         const auto count = static_cast<std::size_t>(got);
         if (count > Limits.MaxPartBytes - partBytes)
@@ -253,14 +255,12 @@ struct XlsxWorkbook::Archive {
       } catch (const XlsxError&) {
         // Damaged bytes read as XML may fail before the archive tells of the damage: the rest of the
         // part is unpacked (within the limits) so that the damage is what the message names.
-        if (!last) {
-          char rest[kReadChunk];
-          try {
-            while (unpack(rest, sizeof rest) == sizeof rest) {
-            }
-          } catch (const XlsxError& unpacking) {
-            if (std::string_view(unpacking.what()).find(" is damaged: ") != std::string_view::npos) throw;
-          }
+        char rest[kReadChunk];
+        for (std::size_t read = partBytes; !last && read <= Limits.MaxPartBytes;) {
+          const zip_int64_t got = Libzip().zip_fread(file.get(), rest, sizeof rest);
+          if (got < 0) throw damaged();
+          last = got == 0;
+          read += static_cast<std::size_t>(got);
         }
         throw;
       }

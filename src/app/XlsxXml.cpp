@@ -58,18 +58,17 @@ struct XmlPartParser::State {
     XML_StopParser(Parser, XML_FALSE);
   }
 
+  // Called in a step (Guarded).
   void Refuse(std::string what) {
-    Refusal = std::move(what);
     Line = XML_GetCurrentLineNumber(Parser);
     Column = XML_GetCurrentColumnNumber(Parser);
-    try {
-      RefusedWhere = Events.Where();
-    } catch (...) {  // only a message's detail: the refusal stands without it
-    }
+    RefusedWhere = Events.Where();
+    Refusal = std::move(what);
     Stop();
   }
 
-  // Runs a reader's step; an error it raises stops the parsing and is raised again after it.
+  // Runs a step of the parsing (no error may pass through expat's C code): an error it raises stops the
+  // parsing and is raised again after it.
   template <typename Step>
   void Guarded(Step&& step) {
     try {
@@ -83,11 +82,13 @@ struct XmlPartParser::State {
   static void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char** attributes) {
     State& s = *static_cast<State*>(data);
     if (s.Stopped) return;
-    if (s.Depth == kMaxXmlDepth)
-      return s.Refuse("elements nested deeper than " + std::to_string(kMaxXmlDepth) + " levels");
-    ++s.Depth;
-    s.Guarded([&] { s.Events.Start(LocalOf(name), XmlAttributes(attributes)); });
-    if (s.Events.HasEnough() && !s.Stopped) s.Stop();
+    s.Guarded([&] {
+      if (s.Depth == kMaxXmlDepth)
+        return s.Refuse("elements nested deeper than " + std::to_string(kMaxXmlDepth) + " levels");
+      ++s.Depth;
+      s.Events.Start(LocalOf(name), XmlAttributes(attributes));
+      if (s.Events.HasEnough()) s.Stop();
+    });
   }
 
   static void XMLCALL OnEnd(void* data, const XML_Char*) {
@@ -107,19 +108,20 @@ struct XmlPartParser::State {
   // is read, so no entity a file declares is ever expanded.
   static void XMLCALL OnDocumentType(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int) {
     State& s = *static_cast<State*>(data);
-    if (!s.Stopped) s.Refuse("a document type");
+    if (!s.Stopped) s.Guarded([&] { s.Refuse("a document type"); });
   }
 
   static void XMLCALL OnEntityDeclaration(void* data, const XML_Char*, int, const XML_Char*, int,
                                           const XML_Char*, const XML_Char*, const XML_Char*,
                                           const XML_Char*) {
     State& s = *static_cast<State*>(data);
-    if (!s.Stopped) s.Refuse("a document type");
+    if (!s.Stopped) s.Guarded([&] { s.Refuse("a document type"); });
   }
 
   // Expat reads UTF-8, UTF-16, ISO-8859-1 and US-ASCII itself; any other encoding is refused by its name.
   static int XMLCALL OnUnknownEncoding(void* data, const XML_Char* name, XML_Encoding*) {
-    static_cast<State*>(data)->UnknownEncoding = name;
+    State& s = *static_cast<State*>(data);
+    s.Guarded([&] { s.UnknownEncoding = name; });
     return XML_STATUS_ERROR;
   }
 };
@@ -153,7 +155,7 @@ std::size_t XmlPartParser::NextPieceSize(std::size_t piece) const {
 }
 
 char* XmlPartParser::Buffer(std::size_t size) {
-  void* buffer = XML_GetBuffer(state_->Parser, static_cast<int>(std::min<std::size_t>(size, INT_MAX / 2)));
+  void* buffer = size <= INT_MAX / 2 ? XML_GetBuffer(state_->Parser, static_cast<int>(size)) : nullptr;
   if (buffer == nullptr) throw std::bad_alloc();
   return static_cast<char*>(buffer);
 }

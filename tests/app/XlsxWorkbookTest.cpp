@@ -122,6 +122,8 @@ const ReaderCase kReaderCases[] = {
   {"oversized_part.xlsx",   0, "", "error: the workbook's parts unpack to more than 2 MB", kLittleUnpacked},
   {"shared_strings.xlsx",   0, "", "error: the workbook is larger than 1000 bytes", kSmallFile},
   {"damaged_part.xlsx",     0, "", "error: part xl/worksheets/sheet1.xml is damaged: *"},
+  // Changed bytes that break the XML long before the archive's checksum tells of them: the damage is named.
+  {"changed_bytes.xlsx",    0, "", "error: part xl/worksheets/sheet1.xml is damaged: CRC error"},
   {"corrupt.xlsx",          0, "", "error: the file is no .xlsx workbook (not a zip archive)"},
   {"old_format.xls",        0, "", "error: the old .xls format cannot be read; save the workbook as .xlsx"},
   {"not_a_workbook.xlsx",   0, "", "error: the archive holds no workbook part"},
