@@ -1,10 +1,12 @@
 // Benchmarks of the spreadsheet import on a workbook of 100 data sets, one per column, each with the 2,100
-// lines of the shipped start data set: listing its data sets (goal: 300 ms), and the whole import of the
-// last one, from the window's opening to the loaded data set (goal: 400 ms). The workbook is written at
-// start as a spreadsheet program saves it: texts in the shared strings, numbers as stored values.
-// And two workbooks of a few KB that name one long shared string from every cell the listing reads
-// (2,200 cells; 1 MB and 40 MB strings): listing and importing them stays within a few hundred MB and a
-// few seconds (the counter "peak MB" is the process's resident high-water mark after the run).
+// lines of the shipped start data set (6 MB of sheet XML): listing its data sets (goal: 40 ms; also with
+// every sheet parsed whole, as the listing did before it stopped below the header rows), and the whole
+// import of the last one, from the window's opening to the loaded data set (goal: 400 ms). The workbook is
+// written at start as a spreadsheet program saves it: texts in the shared strings, numbers as stored
+// values. And two workbooks of a few KB that name one long shared string from every cell the listing
+// reads (2,200 cells; 1 MB and 40 MB strings): listing and importing them stays within 100 ms and 50 MB
+// with 1 MB, within a few hundred MB and a few seconds with 40 MB (the counter "peak MB" is the process's
+// resident high-water mark after the run: run one benchmark at a time to read it for that one).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <zip.h>
@@ -151,6 +153,19 @@ void BM_ListWorkbookOf100DataSets(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ListWorkbookOf100DataSets)->Unit(benchmark::kMillisecond);
+
+// The same listing with every sheet parsed to its end: what expat costs for 6 MB of sheet XML.
+void BM_ListWorkbookOf100DataSetsFromWholeSheets(benchmark::State& state) {
+  BigWorkbook big;
+  for (auto _ : state) {
+    const zv::XlsxWorkbook workbook(big.Book());
+    const std::vector<zv::WorkbookDataSet> found =
+        zv::ListWorkbookDataSets(workbook, zv::XlsxSheetExtent::Whole);
+    if (found.size() != kDataSets) state.SkipWithError("not every data set was listed");
+    benchmark::DoNotOptimize(found.data());
+  }
+}
+BENCHMARK(BM_ListWorkbookOf100DataSetsFromWholeSheets)->Unit(benchmark::kMillisecond);
 
 // "Import from excel" opened (the workbook listed again), the last data set picked and imported, the
 // window closed and the written data set loaded.

@@ -60,6 +60,18 @@ def rewrite_part(name, part, change):
     write_zip(name, [(p, change(d.decode()).encode() if p == part else d) for p, d in parts])
 
 
+def rewrite_part_bytes(name, part, change):
+    """Rewrites one part of a workbook in place, as bytes."""
+    with zipfile.ZipFile(path(name)) as archive:
+        parts = [(info.filename, archive.read(info.filename)) for info in archive.infolist()]
+    write_zip(name, [(p, change(d) if p == part else d) for p, d in parts])
+
+
+def reencoded(declared, codec):
+    """A change of a part's text into another encoding, its declaration naming `declared`."""
+    return lambda data: data.decode().replace('encoding="UTF-8"', 'encoding="%s"' % declared).encode(codec)
+
+
 def relationships(rels):
     items = "".join('<Relationship Id="%s" Type="%s" Target="%s"/>' % r for r in rels)
     return '<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="%s">%s</Relationships>' % (PKG, items)
@@ -281,6 +293,26 @@ def damaged_part():
         f.write(data)
 
 
+def changed_bytes():
+    # A sheet stored unpacked whose bytes were changed after its checksum was taken: the change breaks the
+    # XML at its start, the checksum tells of it only at the part's end (35 KB further).
+    crafted("changed_bytes.xlsx", [("Sheet1", "worksheets/sheet1.xml",
+                                    "".join('<row r="%d">%s</row>' % (r, inline("A%d" % r, "line %d" % r))
+                                            for r in range(1, 480)))])
+    with zipfile.ZipFile(path("changed_bytes.xlsx")) as archive:
+        parts = [(info, archive.read(info.filename)) for info in archive.infolist()]
+    with zipfile.ZipFile(path("changed_bytes.xlsx"), "w") as archive:
+        for info, data in parts:
+            info.compress_type = zipfile.ZIP_STORED
+            archive.writestr(info, data)
+    with open(path("changed_bytes.xlsx"), "rb") as f:
+        data = bytearray(f.read())
+    at = data.find(b'<row r="1">')
+    data[at + 1:at + 4] = b"<<<"
+    with open(path("changed_bytes.xlsx"), "wb") as f:
+        f.write(data)
+
+
 def shared_ref(ref, index):
     return '<c r="%s" t="s"><v>%d</v></c>' % (ref, index)
 
@@ -333,6 +365,87 @@ def rewritten_cell():
     crafted("rewritten_cell.xlsx", [("Again", "worksheets/sheet1.xml", data)])
 
 
+def encodings():
+    # The same texts from parts in each encoding the reader reads: ISO-8859-1, UTF-16 (little-endian with
+    # a byte-order mark, and big-endian), US-ASCII with character references, and UTF-8 cells that name
+    # shared strings kept in UTF-16.
+    def sheet(name, texts):
+        return (name, "worksheets/%s.xml" % name.lower(),
+                "".join('<row r="%d">%s</row>' % (r, inline("A%d" % r, t)) for r, t in enumerate(texts, start=1)))
+    crafted("encodings.xlsx", [
+        sheet("Latin1", ["name", "Latin1", "Vind\u00e9", "L\u00e6s\u00f8"]),
+        sheet("Utf16", ["name", "Utf16", "Vind\u00e9", "L\u00e6s\u00f8"]),
+        sheet("Utf16be", ["name", "Utf16be", "Vind\u00e9", "L\u00e6s\u00f8"]),
+        sheet("Ascii", ["name", "Ascii", "Vind&#233;", "L&#xE6;s&#248;"]),
+        ("Shared", "worksheets/shared.xml",
+         "".join('<row r="%d">%s</row>' % (r, shared_ref("A%d" % r, i)) for r, i in enumerate(range(4), start=1))),
+    ], shared=["<t>name</t>", "<t>Shared</t>", "<t>Vind\u00e9</t>", "<t>L\u00e6s\u00f8</t>"])
+    rewrite_part_bytes("encodings.xlsx", "xl/worksheets/latin1.xml", reencoded("ISO-8859-1", "latin-1"))
+    rewrite_part_bytes("encodings.xlsx", "xl/worksheets/utf16.xml", reencoded("UTF-16", "utf-16"))
+    rewrite_part_bytes("encodings.xlsx", "xl/worksheets/utf16be.xml",
+                       lambda data: b"\xfe\xff" + reencoded("UTF-16", "utf-16-be")(data))
+    rewrite_part_bytes("encodings.xlsx", "xl/worksheets/ascii.xml", reencoded("US-ASCII", "ascii"))
+    rewrite_part_bytes("encodings.xlsx", "xl/sharedStrings.xml", reencoded("UTF-16", "utf-16-le"))
+    # The byte-order mark Python's little-endian codec leaves out.
+    rewrite_part_bytes("encodings.xlsx", "xl/sharedStrings.xml", lambda data: b"\xff\xfe" + data)
+
+
+def character_faults():
+    # Sheets whose part is no well-formed XML inside cell A3 (each sheet a part of its own): a NUL byte,
+    # character references to control characters, a byte that is no UTF-8, a second root element and an
+    # attribute given twice. And one in another encoding than the reader reads.
+    def sheet(name, third, encoding="UTF-8"):
+        return (name, "worksheets/%s.xml" % name.lower(),
+                '<row r="1">%s</row><row r="2">%s</row><row r="3">%s</row>' % (
+                    inline("A1", "name"), inline("A2", name), third))
+    crafted("character_faults.xlsx", [
+        sheet("Nul", inline("A3", "a\x00b")),
+        sheet("Control", inline("A3", "a&#1;b")),
+        sheet("Unit", inline("A3", "a&#x1F;b")),
+        sheet("Bytes", inline("A3", "Vind@E9@")),
+        sheet("Twice", '<c r="A3" t="inlineStr" t="n"><is><t>x</t></is></c>'),
+        sheet("Roots", inline("A3", "x")),
+        sheet("Cp1252", inline("A3", "x")),
+    ])
+    rewrite_part_bytes("character_faults.xlsx", "xl/worksheets/bytes.xml",
+                       lambda data: data.replace(b"@E9@", b"\xe9"))
+    rewrite_part_bytes("character_faults.xlsx", "xl/worksheets/roots.xml",
+                       lambda data: data + b'<worksheet><sheetData><row r="4">' + inline("A4", "y").encode() +
+                       b"</row></sheetData></worksheet>")
+    rewrite_part_bytes("character_faults.xlsx", "xl/worksheets/cp1252.xml", reencoded("windows-1252", "cp1252"))
+
+
+def xml_texts():
+    # Well-formed texts the import still refuses or changes: an escaped control character and half of a
+    # UTF-16 pair in data-set lines, and a name in CDATA whose line end XML reads as LF.
+    crafted("xml_texts.xlsx", [
+        ("Escapes", "worksheets/sheet1.xml",
+         '<row r="1">%s%s</row><row r="2">%s%s</row><row r="3">%s%s</row>' % (
+             inline("A1", "name"), inline("B1", "name"), inline("A2", "Control"), inline("B2", "Half"),
+             inline("A3", "a_x0001_b"), inline("B3", "x_xD83D_y"))),
+        ("Cdata", "worksheets/sheet2.xml",
+         '<row r="1">%s</row><row r="2">%s</row><row r="3">%s</row>' % (
+             inline("A1", "name"), inline("A2", "<![CDATA[Se\r\nt]]>"), inline("A3", "one"))),
+    ])
+
+
+def late_fault():
+    # A sheet that is no well-formed XML only in row 20, below the header rows a listing reads.
+    crafted("late_fault.xlsx", [
+        ("Late", "worksheets/sheet1.xml",
+         "".join('<row r="%d">%s</row>' % (r, inline("A%d" % r, "name" if r == 1 else "Late" if r == 2 else "line %d" % r))
+                 for r in range(1, 20)) + '<row r="20">%s</row>' % inline("A20", "a&#1;b")),
+    ])
+
+
+def long_name():
+    # A name whose file name, "NAME.txt" in UTF-8, is just as long as a file name can be (255 bytes).
+    crafted("long_name.xlsx", [
+        ("Long", "worksheets/sheet1.xml", '<row r="1">%s</row><row r="2">%s</row><row r="3">%s</row>' % (
+            inline("A1", "name"), inline("A2", "x" * 249 + "\u00e9"), inline("A3", "line"))),
+    ])
+
+
 def old_format():
     with open(path("old_format.xls"), "wb") as f:
         f.write(bytes([0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1]) + bytes(504))
@@ -375,7 +488,8 @@ def main():
     for make in [shared_strings, rich_and_formulas, inline_strings, hidden_sheets, absolute_targets,
                  prefixed_names, offset_range, no_cached_value, line_break, awkward_names, bad_reference, not_a_workbook,
                  many_entries, oversized_part, size_lie, corrupt, damaged_part, old_format, wide, round_trip,
-                 echoed_strings, long_lines, many_data_sets, rewritten_cell]:
+                 echoed_strings, long_lines, many_data_sets, rewritten_cell, encodings, character_faults, xml_texts,
+                 long_name, late_fault, changed_bytes]:
         make()
     for name in sorted(os.listdir(OUT)):
         print("%-24s %6d bytes" % (name, os.path.getsize(path(name))))

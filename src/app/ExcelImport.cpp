@@ -13,6 +13,7 @@
 #include "app/Navigation.h"
 #include "dataset/CodePage.h"
 #include "dataset/DataSetStorage.h"
+#include "dataset/Errors.h"
 #include "dataset/TextFile.h"
 
 namespace zv {
@@ -81,12 +82,93 @@ std::string TrimBlanks(std::string_view text) {
   return std::string(text);
 }
 
-// The data set's file in `folder`: the folder, a separator, the name as a plain file name and ".txt"; empty
-// when the name leaves no file name.
-std::string OutputPathText(const fs::path& folder, std::string_view name) {
+// The data set's file name: the name as a plain file name and ".txt"; empty when the name leaves no file
+// name.
+std::string DataSetFileName(std::string_view name) {
   const std::string file = PlainFileName(name);
+  return file.empty() ? std::string() : file + ".txt";
+}
+
+// The data set's file in `folder`: the folder, a separator and its file name; empty when the name leaves
+// no file name.
+std::string OutputPathText(const fs::path& folder, std::string_view name) {
+  const std::string file = DataSetFileName(name);
   if (file.empty()) return {};
-  return ModelTextOfPath(folder / "") + file + ".txt";
+  return ModelTextOfPath(folder / "") + file;
+}
+
+// Whether a name from a cell (UTF-8) gives a file name ("NAME.txt" as the file system keeps it) of at
+// most kMaxDataSetNameBytes. Measured before a copy is made of a long text: a cell may hold megabytes,
+// and every character left once the blanks at the ends are gone takes a byte of the file name at least.
+bool FitsFileName(std::string_view name) {
+  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  constexpr std::size_t kLongestUtf8Character = 4;  // bytes
+  if (name.size() > kLongestUtf8Character * kMaxDataSetNameBytes) return false;
+  return Windows1252ToUtf8(DataSetFileName(Utf8ToWindows1252(name))).size() <= kMaxDataSetNameBytes;
+}
+
+// "U+0001" for a character of the first plane.
+std::string CodePointText(char32_t c) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text = "U+";
+  for (int shift = 12; shift >= 0; shift -= 4) text += kDigits[(c >> shift) & 0xF];
+  return text;
+}
+
+// What one pass over a cell's text finds.
+struct TextScan {
+  bool Ascii = true;       // plain ASCII, which the code page holds as it stands
+  bool LineBreak = false;  // a CR or an LF
+  char32_t Forbidden = 0;  // the first character XML forbids (0: none): a control character other than
+                           // tab and the line ends, half of a UTF-16 pair in its three bytes, U+FFFE, U+FFFF
+  bool NoUtf8 = false;     // else: bytes that are no UTF-8
+};
+
+TextScan ScanText(std::string_view text) {
+  TextScan scan;
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const unsigned char lead = byte(at);
+    if (lead >= 0x20 && lead < 0x80) continue;
+    if (lead == '\r' || lead == '\n') {
+      scan.LineBreak = true;
+    } else if (lead < 0x20) {
+      if (lead != '\t' && scan.Forbidden == 0) scan.Forbidden = lead;
+    } else {
+      scan.Ascii = false;
+      // ED A0..BF xx is half of a pair (no lead byte stands there otherwise); EF BF BE and EF BF BF are
+      // U+FFFE and U+FFFF.
+      if (scan.Forbidden == 0 && at + 2 < text.size() && (byte(at + 2) & 0xC0) == 0x80 &&
+          ((lead == 0xED && byte(at + 1) >= 0xA0 && byte(at + 1) <= 0xBF) ||
+           (lead == 0xEF && byte(at + 1) == 0xBF && byte(at + 2) >= 0xBE)))
+        scan.Forbidden = static_cast<char32_t>(((lead & 0x0F) << 12) | ((byte(at + 1) & 0x3F) << 6) |
+                                               (byte(at + 2) & 0x3F));
+    }
+  }
+  scan.NoUtf8 = !scan.Ascii && scan.Forbidden == 0 && !IsValidUtf8(text);
+  return scan;
+}
+
+// A cell's text as the import takes it, in the code page: a text that holds a character XML forbids, or
+// bytes that are no UTF-8, is refused naming the cell (the parser lets none through, but an "_xHHHH_"
+// escape can make one), so nothing is put in its place.
+std::string TakenText(std::string_view text, const TextScan& scan, const XlsxSheet& sheet, std::uint32_t row,
+                      std::uint32_t column) {
+  const auto cell = [&] { return "Cell " + XlsxReferenceText(row, column) + " of sheet " + sheet.Name; };
+  if (scan.Forbidden != 0)
+    throw ZorvaError(cell() + " holds a character that XML forbids (" + CodePointText(scan.Forbidden) + ")");
+  if (scan.NoUtf8) throw ZorvaError(cell() + " holds bytes that are no UTF-8 text");
+  return scan.Ascii ? std::string(text) : Utf8ToWindows1252(text);
+}
+
+// A pipe, device or socket where the workbook should be: it is no file to read (and reading a pipe would
+// wait for a writer).
+bool IsSpecialFile(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  return !path.empty() && !ec && fs::exists(status) && !fs::is_regular_file(status) &&
+         !fs::is_directory(status);
 }
 
 fs::path DataFolder(const TZorvaMainMenu& w) {
@@ -165,21 +247,22 @@ std::vector<WorkbookDataSet> DataSetsOfSheet(const XlsxSheet& sheet, std::size_t
       if (header == nullptr || header->Kind != XlsxValueKind::Text || !IsHeaderText(header->Text())) continue;
       const XlsxCell* name = sheet.At(row + 1, column);
       const std::string_view text = name != nullptr ? name->Text() : std::string_view();
-      if (text.size() > kMaxDataSetNameBytes)
+      if (!FitsFileName(text))
         throw ZorvaError("The name in cell " + XlsxReferenceText(row + 1, column) + " of sheet " +
                          sheet.Name + " is longer than a file name can be (" +
                          std::to_string(kMaxDataSetNameBytes) + " bytes)");
-      found.push_back({index, column, row + 1, Utf8ToWindows1252(text)});
+      found.push_back({index, column, row + 1, TakenText(text, ScanText(text), sheet, row + 1, column)});
       break;
     }
   }
   return found;
 }
 
-std::vector<WorkbookDataSet> ListWorkbookDataSets(const XlsxWorkbook& workbook) {
+std::vector<WorkbookDataSet> ListWorkbookDataSets(const XlsxWorkbook& workbook, XlsxSheetExtent extent) {
   std::vector<WorkbookDataSet> all;
   for (std::size_t i = 0; i < workbook.SheetCount(); ++i) {
-    const std::vector<WorkbookDataSet> found = DataSetsOfSheet(workbook.ReadSheet(i, kListingCells), i);
+    const std::vector<WorkbookDataSet> found =
+        DataSetsOfSheet(workbook.ReadSheet(i, kListingCells, extent), i);
     if (found.size() > kMaxListedDataSets - all.size())
       throw XlsxError("the workbook holds more than " + std::to_string(kMaxListedDataSets) + " data sets");
     all.insert(all.end(), found.begin(), found.end());
@@ -202,10 +285,10 @@ std::vector<std::string> DataSetLinesOf(const XlsxSheet& sheet, const WorkbookDa
     if (total > kMaxDataSetFileBytes)
       throw ZorvaError("The data set " + Windows1252ToUtf8(dataSet.Name) + " of sheet " + sheet.Name +
                        " is larger than a data-set file can be (" + Megabytes(kMaxDataSetFileBytes) + ")");
-    if (cell != nullptr &&
-        (cell->Kind == XlsxValueKind::NoCachedValue || text.find_first_of("\r\n") != std::string_view::npos))
+    const TextScan scan = ScanText(text);
+    if (cell != nullptr && (cell->Kind == XlsxValueKind::NoCachedValue || scan.LineBreak))
       throw ZorvaError(std::string(kConversionAborted));
-    lines.push_back(Utf8ToWindows1252(text));
+    lines.push_back(TakenText(text, scan, sheet, row, dataSet.Column));
   }
   if (lines.empty()) throw ZorvaError(std::string(kConversionAborted));
   return lines;
@@ -258,6 +341,7 @@ void ListExcelDatasets(TZorvaMainMenu& w, bool withDialog) {
   ListedWorkbookLabel(w).Caption.clear();
   s.ListedWorkbook.clear();
   const fs::path book = s.WorkbookFile;
+  if (IsSpecialFile(book)) return FormOf(w).ShowMessage(NotRegularFileError(ModelTextOfPath(book)).what());
   if (!IsFile(book)) {
     FormOf(w).ShowMessage(std::string(kNoDatasetFound));
     return;
@@ -318,6 +402,8 @@ void buImportandSaveClick(TZorvaMainMenu& w) {
   }
   if (ListedWorkbookLabel(w).Caption.empty() || s.ListedWorkbook.empty())
     return form.ShowMessage(std::string(kExcelFileNotSelected));
+  if (IsSpecialFile(s.ListedWorkbook))
+    return form.ShowMessage(NotRegularFileError(ModelTextOfPath(s.ListedWorkbook)).what());
   if (!IsFile(s.ListedWorkbook))
     return form.ShowMessage(std::string(kWorkbookNotFound) + ModelTextOfPath(s.ListedWorkbook));
   const std::optional<XlsxWorkbook> workbook = OpenWorkbook(w, s.ListedWorkbook);
@@ -329,9 +415,10 @@ void buImportandSaveClick(TZorvaMainMenu& w) {
   std::vector<std::string> lines;
   bool found = false;
   try {
-    // The header rows first; only the column found is read whole.
+    // The header rows first (each sheet read down to them only); only the column found is read whole.
     for (std::size_t i = 0; i < workbook->SheetCount() && !found; ++i) {
-      for (const WorkbookDataSet& dataSet : DataSetsOfSheet(workbook->ReadSheet(i, kListingCells), i)) {
+      const XlsxSheet headers = workbook->ReadSheet(i, kListingCells, XlsxSheetExtent::UpToLastRowKept);
+      for (const WorkbookDataSet& dataSet : DataSetsOfSheet(headers, i)) {
         if (LowerAscii(dataSet.Name) != wanted) continue;
         found = true;
         const XlsxCellRange column{1, kXlsxMaxRows, dataSet.Column, dataSet.Column};

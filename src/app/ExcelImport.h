@@ -35,7 +35,7 @@ constexpr std::uint32_t kDataSetColumns = 200;
 // What the import takes from a workbook, whatever the workbook holds: a data set's name becomes a file
 // name, a cell below it a line of the data-set file, and the window lists a bounded number of names. The
 // lines of a data set together are no larger than a data-set file may be to be read (16 MB).
-constexpr std::size_t kMaxDataSetNameBytes = 255;        // a file name's length
+constexpr std::size_t kMaxDataSetNameBytes = 255;        // a file name's length, ".txt" included
 constexpr std::size_t kMaxDataSetLineBytes = 1u << 20;   // a line of a data-set file
 constexpr std::size_t kMaxDataSetFileBytes = 16u << 20;  // the lines of one data set together
 constexpr std::size_t kMaxListedDataSets = 10'000;
@@ -62,19 +62,24 @@ struct WorkbookDataSet {
 
 // The data sets of one sheet, by column. A column has one when a cell of its first ten rows holds the
 // text "name" in any letter case (a number or "name " is no header); the cell below holds the name.
-// `sheet` needs rows 1 to 11 of columns 1 to 200. Raises ZorvaError naming the cell for a name longer
-// than a file name can be.
+// `sheet` needs rows 1 to 11 of columns 1 to 200. Raises ZorvaError naming the cell for a name whose file
+// name ("NAME.txt", in UTF-8 as the file system keeps it) would be longer than a file name can be, and for
+// a name that holds a character XML forbids or bytes that are no UTF-8.
 std::vector<WorkbookDataSet> DataSetsOfSheet(const XlsxSheet& sheet, std::size_t index);
 
 // Every data set of a workbook, in sheet and then column order; a name found twice is listed twice.
-// Raises XlsxError when the workbook holds more than kMaxListedDataSets.
-std::vector<WorkbookDataSet> ListWorkbookDataSets(const XlsxWorkbook& workbook);
+// Raises XlsxError when the workbook holds more than kMaxListedDataSets. Each sheet is read down to its
+// header rows only; the whole sheets (`XlsxSheetExtent::Whole`) give the same list, more slowly, and
+// check the rest of each sheet too.
+std::vector<WorkbookDataSet> ListWorkbookDataSets(const XlsxWorkbook& workbook,
+                                                  XlsxSheetExtent extent = XlsxSheetExtent::UpToLastRowKept);
 
 // The file lines of a data set: the cells below its name down to the sheet's last used row, empty cells
 // as empty lines, texts in Windows-1252. Raises ZorvaError (kConversionAborted) for a cell whose text
 // holds a line break (it would split into two lines and shift every line after it) or a formula without
 // a computed value, and for a data set without any line; and, naming the cell, for a cell longer than a
-// line of a data-set file can be, and for lines longer together than kMaxDataSetFileBytes.
+// line of a data-set file can be, for lines longer together than kMaxDataSetFileBytes, and for a cell
+// whose text holds a character XML forbids or bytes that are no UTF-8 (never a "?" in their place).
 std::vector<std::string> DataSetLinesOf(const XlsxSheet& sheet, const WorkbookDataSet& dataSet);
 
 // A data set's name as a plain file name: folder separators and control characters become "_", blanks

@@ -1,4 +1,4 @@
-// The .xlsx reader: the archive through libzip, its XML parts through the pull reader XmlScanner.
+// The .xlsx reader: the archive through libzip, its XML parts streamed through expat (XlsxXml).
 #include "app/XlsxWorkbook.h"
 
 #include <zip.h>
@@ -14,7 +14,7 @@
 #include <type_traits>
 
 #include "app/SharedLibrary.h"
-#include "app/XmlScanner.h"
+#include "app/XlsxXml.h"
 #include "dataset/CodePage.h"
 
 namespace zv {
@@ -139,36 +139,6 @@ struct Relationship {
   std::string Part;
 };
 
-// Walks a part's elements with the local names of the elements open above and at the current tag, so a
-// reader can tell where it stands: {"workbook", "sheets", "sheet"} at a sheet of the workbook's list.
-class ElementPath {
- public:
-  ElementPath(std::string_view xml, const std::string& part) : xml_(xml, part) {}
-
-  // The next token; the path follows the start and end tags.
-  XmlScanner::Token Next() {
-    if (popAfter_) {
-      path_.pop_back();
-      popAfter_ = false;
-    }
-    const XmlScanner::Token token = xml_.Next();
-    if (token == XmlScanner::Token::StartTag) path_.push_back(xml_.LocalName());
-    if (token == XmlScanner::Token::EndTag) popAfter_ = true;  // the ended element is still named
-    return token;
-  }
-
-  bool At(std::initializer_list<std::string_view> path) const {
-    return path_.size() == path.size() && std::equal(path.begin(), path.end(), path_.begin());
-  }
-
-  const XmlScanner& Xml() const { return xml_; }
-
- private:
-  XmlScanner xml_;
-  std::vector<std::string_view> path_;  // at most kMaxXmlDepth long
-  bool popAfter_ = false;
-};
-
 bool LooksLikeOldWorkbook(const std::filesystem::path& file) {
   // The compound-document signature of the spreadsheet program's older binary format.
   constexpr unsigned char kSignature[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
@@ -187,6 +157,51 @@ std::string ZipErrorText(int code) {
   return text;
 }
 
+// Follows the local names of the open elements, so a reader can tell where it stands:
+// "workbook/sheets/sheet" at a sheet of the workbook's list. The path's memory is kept from element to
+// element.
+class PathEvents : public XmlEvents {
+ public:
+  void Start(std::string_view local, const XmlAttributes& attributes) final {
+    ends_.push_back(path_.size());
+    if (!path_.empty()) path_ += '/';
+    path_ += local;
+    OnStart(attributes);
+  }
+  void End() final {
+    OnEnd();  // the ended element is still named
+    path_.resize(ends_.back());
+    ends_.pop_back();
+  }
+  void Text(std::string_view) override {}
+
+ protected:
+  bool At(std::string_view path) const { return path_ == path; }
+  virtual void OnStart(const XmlAttributes& attributes) = 0;
+  virtual void OnEnd() {}
+
+ private:
+  std::string path_;
+  std::vector<std::size_t> ends_;  // at most kMaxXmlDepth
+};
+
+// The relationships of a part that lead to parts of the archive, by their id.
+class RelationshipsReader : public PathEvents {
+ public:
+  explicit RelationshipsReader(std::string sourceFolder) : folder_(std::move(sourceFolder)) {}
+
+  std::map<std::string, Relationship> Found;
+
+ private:
+  void OnStart(const XmlAttributes& rel) override {
+    if (!At("Relationships/Relationship") || rel.Value("TargetMode") == "External") return;
+    Found[std::string(rel.Value("Id"))] =
+        Relationship{std::string(rel.Value("Type")), ResolveTarget(folder_, rel.Value("Target"))};
+  }
+
+  std::string folder_;
+};
+
 }  // namespace
 
 struct XlsxWorkbook::Archive {
@@ -198,87 +213,150 @@ struct XlsxWorkbook::Archive {
     if (Zip != nullptr) Libzip().zip_discard(Zip);
   }
 
-  // The unpacked bytes of a part, or nothing when the archive has no such part. Part names match
-  // ignoring letter case, as the package format has them. The size is counted while reading.
-  std::optional<std::string> Read(const std::string& part) {
+  // Reads a part through `events`, piece by piece as it unpacks, and tells whether the archive has it.
+  // Part names match ignoring letter case, as the package format has them. The part's size is counted
+  // on the bytes that come, never taken from the archive's headers.
+  bool Parse(const std::string& part, XmlEvents& events) {
     const zip_int64_t index = Libzip().zip_name_locate(Zip, part.c_str(), ZIP_FL_NOCASE);
-    if (index < 0) return std::nullopt;
+    if (index < 0) return false;
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
         Libzip().zip_fopen_index(Zip, static_cast<zip_uint64_t>(index), 0), Libzip().zip_fclose);
     if (file == nullptr)
       throw XlsxError("part " + part + " cannot be unpacked: " + Libzip().zip_strerror(Zip));
-    // The size the archive states serves only to reserve memory (never more than the limit allows); the
-    // limit is checked on the bytes that actually come.
-    std::string bytes;
-    zip_stat_t stat;
-    if (Libzip().zip_stat_index(Zip, static_cast<zip_uint64_t>(index), 0, &stat) == 0 &&
-        (stat.valid & ZIP_STAT_SIZE) != 0)
-      bytes.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(stat.size, Limits.MaxPartBytes)));
-    char chunk[kReadChunk];
-    for (;;) {
-      const zip_int64_t got = Libzip().zip_fread(file.get(), chunk, sizeof chunk);
-      if (got < 0) throw XlsxError("part " + part + " is damaged: " + Libzip().zip_file_strerror(file.get()));
-      if (got == 0) break;
-      if (static_cast<std::size_t>(got) > Limits.MaxPartBytes - bytes.size())
-        throw XlsxError("part " + part + " is larger than " + SizeText(Limits.MaxPartBytes));
-      if (static_cast<std::uintmax_t>(got) > Limits.MaxUnpackedBytes - Unpacked)
-        throw XlsxError("the workbook's parts unpack to more than " + SizeText(Limits.MaxUnpackedBytes));
-      Unpacked += static_cast<std::uintmax_t>(got);
-      bytes.append(chunk, static_cast<std::size_t>(got));
+    std::size_t partBytes = 0;
+    const auto damaged = [&] {
+      return XlsxError("part " + part + " is damaged: " + Libzip().zip_file_strerror(file.get()));
+    };
+    // Fills `buffer` with up to `size` bytes of the part; fewer only at its end.
+    const auto unpack = [&](char* buffer, std::size_t size) {
+      std::size_t filled = 0;
+      while (filled < size) {
+        const zip_int64_t got = Libzip().zip_fread(file.get(), buffer + filled, size - filled);
+        if (got < 0) throw damaged();
+        if (got == 0) break;
+        const auto count = static_cast<std::size_t>(got);
+        if (count > Limits.MaxPartBytes - partBytes)
+          throw XlsxError("part " + part + " is larger than " + SizeText(Limits.MaxPartBytes));
+        if (count > Limits.MaxUnpackedBytes - Unpacked)
+          throw XlsxError("the workbook's parts unpack to more than " + SizeText(Limits.MaxUnpackedBytes));
+        partBytes += count;
+        Unpacked += count;
+        filled += count;
+      }
+      return filled;
+    };
+    XmlPartParser parser(part, events);
+    for (bool last = false; !last && !parser.Done();) {
+      const std::size_t size = parser.NextPieceSize(kReadChunk);
+      const std::size_t filled = unpack(parser.Buffer(size), size);
+      last = filled < size;
+      try {
+        parser.Parse(filled, last);
+      } catch (const XlsxError&) {
+        // Damaged bytes read as XML may fail before the archive tells of the damage: the rest of the
+        // part is unpacked (within the limits) so that the damage is what the message names.
+        char rest[kReadChunk];
+        for (std::size_t read = partBytes; !last && read <= Limits.MaxPartBytes;) {
+          const zip_int64_t got = Libzip().zip_fread(file.get(), rest, sizeof rest);
+          if (got < 0) throw damaged();
+          last = got == 0;
+          read += static_cast<std::size_t>(got);
+        }
+        throw;
+      }
     }
-    return bytes;
+    return true;
+  }
+
+  // What the archive's headers say a part unpacks to, within the part limit (0 when unknown): it serves
+  // only to reserve memory.
+  std::size_t StatedSize(const std::string& part) {
+    const zip_int64_t index = Libzip().zip_name_locate(Zip, part.c_str(), ZIP_FL_NOCASE);
+    zip_stat_t stat;
+    if (index < 0 || Libzip().zip_stat_index(Zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
+        (stat.valid & ZIP_STAT_SIZE) == 0)
+      return 0;
+    return static_cast<std::size_t>(std::min<zip_uint64_t>(stat.size, Limits.MaxPartBytes));
   }
 
   std::map<std::string, Relationship> Relationships(const std::string& part) {
-    std::map<std::string, Relationship> found;
     const std::string relsPart = RelationshipsOf(part);
-    const std::optional<std::string> bytes = Read(relsPart);
-    if (!bytes) return found;
-    const std::string folder = FolderOf(part);
-    ElementPath xml(*bytes, relsPart);
-    for (auto token = xml.Next(); token != XmlScanner::Token::End; token = xml.Next()) {
-      if (token != XmlScanner::Token::StartTag || !xml.At({"Relationships", "Relationship"})) continue;
-      const XmlScanner& rel = xml.Xml();
-      if (rel.Attribute("TargetMode") == "External") continue;
-      found[rel.Attribute("Id")] =
-          Relationship{rel.Attribute("Type"), ResolveTarget(folder, rel.Attribute("Target"))};
-    }
-    return found;
+    RelationshipsReader reader(FolderOf(part));
+    Parse(relsPart, reader);
+    return std::move(reader.Found);
   }
 };
 
 namespace {
 
 // The shared strings part: each item's plain text or its rich-text runs joined; phonetic hints (<rPh>) are
-// no part of the cell's text. The texts take no more room than the part.
-std::shared_ptr<const XlsxSharedStrings> ReadSharedStrings(std::string_view bytes, const std::string& part) {
-  auto strings = std::make_shared<XlsxSharedStrings>();
-  strings->Texts.reserve(bytes.size());  // the texts are never longer than their XML
-  ElementPath xml(bytes, part);
-  std::string& texts = strings->Texts;
-  std::size_t runStart = 0;  // where the text of the current <t> begins in `texts`
-  bool inText = false;
-  for (auto token = xml.Next(); token != XmlScanner::Token::End; token = xml.Next()) {
-    const bool text = xml.At({"sst", "si", "t"}) || xml.At({"sst", "si", "r", "t"});
-    if (token == XmlScanner::Token::StartTag) {
-      inText = text;
-      runStart = texts.size();
-    } else if (token == XmlScanner::Token::Text) {
-      if (inText) xml.Xml().AppendText(texts);  // in place: a long text is not copied on its way
-    } else if (text) {
-      if (texts.find("_x", runStart) != std::string::npos) {
-        const std::string decoded = DecodeXlsxEscapes(std::string_view(texts).substr(runStart));
-        texts.resize(runStart);
+// no part of the cell's text. The texts are written in place, one after the other.
+class SharedStringsReader : public PathEvents {
+ public:
+  SharedStringsReader(std::string part, std::size_t statedSize) : part_(std::move(part)) {
+    strings_->Texts.reserve(statedSize);  // the texts are hardly ever longer than their XML
+  }
+
+  std::shared_ptr<const XlsxSharedStrings> Strings() { return std::move(strings_); }
+
+ private:
+  void OnStart(const XmlAttributes&) override {
+    inText_ = At("sst/si/t") || At("sst/si/r/t");
+    runStart_ = strings_->Texts.size();
+  }
+
+  void Text(std::string_view text) override {
+    if (inText_) strings_->Texts += text;
+  }
+
+  void OnEnd() override {
+    std::string& texts = strings_->Texts;
+    if (At("sst/si/t") || At("sst/si/r/t")) {
+      if (texts.find("_x", runStart_) != std::string::npos) {
+        const std::string decoded = DecodeXlsxEscapes(std::string_view(texts).substr(runStart_));
+        texts.resize(runStart_);
         texts += decoded;
       }
-      inText = false;
-    } else if (xml.At({"sst", "si"})) {
-      if (texts.size() > UINT32_MAX) throw XlsxError("the shared strings part " + part + " is too large");
-      strings->Ends.push_back(static_cast<std::uint32_t>(texts.size()));
+      inText_ = false;
+    } else if (At("sst/si")) {
+      if (texts.size() > UINT32_MAX) throw XlsxError("the shared strings part " + part_ + " is too large");
+      strings_->Ends.push_back(static_cast<std::uint32_t>(texts.size()));
     }
   }
-  return strings;
-}
+
+  std::string part_;
+  std::shared_ptr<XlsxSharedStrings> strings_ = std::make_shared<XlsxSharedStrings>();
+  std::size_t runStart_ = 0;  // where the text of the current <t> begins
+  bool inText_ = false;
+};
+
+// The visible worksheets of the workbook's list, in its order (a chart sheet has no cells).
+class SheetListReader : public PathEvents {
+ public:
+  SheetListReader(const std::map<std::string, Relationship>& rels, std::size_t maxSheets)
+      : rels_(rels), maxSheets_(maxSheets) {}
+
+  std::vector<std::pair<std::string, std::string>> Sheets;  // name, part
+
+ private:
+  void OnStart(const XmlAttributes& sheet) override {
+    if (!At("workbook/sheets/sheet")) return;
+    const std::string_view state = sheet.Value("state");
+    if (state == "hidden" || state == "veryHidden") return;
+    const std::string name(sheet.Value("name"));
+    const auto rel = rels_.find(std::string(sheet.Find("id", true).value_or(std::string_view())));
+    if (rel == rels_.end()) throw XlsxError("sheet " + name + " names no part of the workbook");
+    if (!EndsWith(rel->second.Type, "/worksheet")) return;
+    // Each sheet has a part of its own: a list longer than the archive can hold parts would only read
+    // the same parts again and again.
+    if (Sheets.size() == maxSheets_)
+      throw XlsxError("the workbook lists more than " + std::to_string(maxSheets_) + " sheets");
+    Sheets.emplace_back(name, rel->second.Part);
+  }
+
+  const std::map<std::string, Relationship>& rels_;
+  std::size_t maxSheets_;
+};
 
 }  // namespace
 
@@ -306,34 +384,18 @@ XlsxWorkbook::XlsxWorkbook(const std::filesystem::path& file, const XlsxLimits& 
   std::string workbookPart = "xl/workbook.xml";
   for (const auto& [id, rel] : archive_->Relationships(""))
     if (EndsWith(rel.Type, "/officeDocument")) workbookPart = rel.Part;
-  const std::optional<std::string> bytes = archive_->Read(workbookPart);
-  if (!bytes) throw XlsxError("the archive holds no workbook part");
   const std::map<std::string, Relationship> rels = archive_->Relationships(workbookPart);
-
-  // The sheets in the order the workbook lists them; only visible worksheets (a chart sheet has no cells).
-  ElementPath xml(*bytes, workbookPart);
-  for (auto token = xml.Next(); token != XmlScanner::Token::End; token = xml.Next()) {
-    if (token != XmlScanner::Token::StartTag || !xml.At({"workbook", "sheets", "sheet"})) continue;
-    const XmlScanner& sheet = xml.Xml();
-    const std::string state = sheet.Attribute("state");
-    if (state == "hidden" || state == "veryHidden") continue;
-    const std::string name = sheet.Attribute("name");
-    const auto rel = rels.find(sheet.Attribute("id", nullptr, true));
-    if (rel == rels.end()) throw XlsxError("sheet " + name + " names no part of the workbook");
-    if (!EndsWith(rel->second.Type, "/worksheet")) continue;
-    // Each sheet has a part of its own: a list longer than the archive can hold parts would only read
-    // the same parts again and again.
-    if (sheets_.size() == limits.MaxEntries)
-      throw XlsxError("the workbook lists more than " + std::to_string(limits.MaxEntries) + " sheets");
-    sheets_.push_back(SheetPart{name, rel->second.Part});
-  }
+  SheetListReader list(rels, limits.MaxEntries);
+  if (!archive_->Parse(workbookPart, list)) throw XlsxError("the archive holds no workbook part");
+  for (auto& [name, part] : list.Sheets) sheets_.push_back(SheetPart{std::move(name), std::move(part)});
 
   sharedStrings_ = std::make_shared<const XlsxSharedStrings>();
   for (const auto& [id, rel] : rels) {
     if (!EndsWith(rel.Type, "/sharedStrings")) continue;
-    const std::optional<std::string> strings = archive_->Read(rel.Part);
-    if (!strings) throw XlsxError("the shared strings part " + rel.Part + " is missing");
-    sharedStrings_ = ReadSharedStrings(*strings, rel.Part);
+    SharedStringsReader strings(rel.Part, archive_->StatedSize(rel.Part));
+    if (!archive_->Parse(rel.Part, strings))
+      throw XlsxError("the shared strings part " + rel.Part + " is missing");
+    sharedStrings_ = strings.Strings();
     break;
   }
 }
@@ -391,158 +453,188 @@ struct CellReading {
   std::string Run;          // the text of the current <t>
 };
 
-}  // namespace
+// The reader of a sheet's part: the cells inside `keep` with their values, and the sheet's used size.
+class SheetReader : public XmlEvents {
+ public:
+  SheetReader(XlsxSheet& result, const XlsxCellRange& keep, XlsxSheetExtent extent,
+              const XlsxSharedStrings& shared)
+      : result_(result), cells_(result.Cells), keep_(keep), extent_(extent), shared_(shared) {}
 
-XlsxSheet XlsxWorkbook::ReadSheet(std::size_t sheet, const XlsxCellRange& keep) const {
-  const SheetPart& source = sheets_.at(sheet);
-  std::optional<std::string> bytes = archive_->Read(source.Part);
-  if (!bytes) throw XlsxError("sheet " + source.Name + " has no part " + source.Part);
-
-  XlsxSheet result;
-  result.Name = source.Name;
-  result.SharedStrings = sharedStrings_;
-  std::vector<XlsxCell>& cells = result.Cells;
-  XmlScanner xml(*bytes, source.Part);
-  std::vector<In> path;
-  std::uint32_t rowNumber = 0;
-  std::uint32_t columnNumber = 0;
-  CellReading c;
-
-  // The value of a cell that holds one.
-  const auto fill = [&](XlsxCell& cell) {
-    if (c.Type == "inlineStr") {
-      cell.OwnText = c.HasInline ? c.Inline : DecodeXlsxEscapes(c.Stored);
-    } else if (!c.HasValue || (c.Stored.empty() && c.Type != "str")) {
-      cell.Kind = XlsxValueKind::NoCachedValue;  // a formula the program never computed
-    } else if (c.Type == "s") {
-      const auto index = ParseIndex(c.Stored, UINT32_MAX);
-      if (!index || *index >= sharedStrings_->Count())
-        throw XlsxError("sheet " + source.Name + " names shared string " + c.Stored +
-                        ", which does not exist");
-      cell.SharedText = sharedStrings_->At(*index);  // a reference, never a copy
-    } else if (c.Type == "str") {
-      cell.OwnText = DecodeXlsxEscapes(c.Stored);
-    } else if (c.Type == "b") {
-      cell.Kind = XlsxValueKind::Boolean;
-      cell.OwnText = c.Stored == "1" ? "TRUE" : "FALSE";
-    } else if (c.Type == "e") {
-      cell.Kind = XlsxValueKind::Error;
-      cell.OwnText = c.Stored;
-    } else {  // "n", "d" (a date in ISO form) or no type: the stored value as it stands
-      cell.Kind = XlsxValueKind::Number;
-      cell.OwnText = c.Stored;
-    }
-  };
-
-  // By column and row; a cell written twice keeps its last value. Cells are put in order (and the places
-  // written again dropped) whenever their number has doubled, so a sheet that writes a few places over
-  // and over holds no more than twice the places it fills.
-  const auto before = [](const XlsxCell& a, const XlsxCell& b) {
-    return a.Column != b.Column ? a.Column < b.Column : a.Row < b.Row;
-  };
-  constexpr std::size_t kFewestToCompact = 1u << 16;
-  std::size_t compacted = 0;  // cells in order after the last compaction
-  const auto compact = [&] {
-    std::stable_sort(cells.begin(), cells.end(), before);
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      if (kept > 0 && cells[kept - 1].Row == cells[i].Row && cells[kept - 1].Column == cells[i].Column) {
-        cells[kept - 1] = std::move(cells[i]);
-      } else {
-        if (kept != i) cells[kept] = std::move(cells[i]);
-        ++kept;
-      }
-    }
-    cells.resize(kept);
-    compacted = kept;
-  };
-
-  const auto finishCell = [&] {
-    XlsxCell cell;
-    if (!c.Reference.empty()) {
-      const XlsxReference at = ParseXlsxReference(c.Reference);
-      cell.Row = at.Row;
-      cell.Column = at.Column;
-    } else {
-      // Cells without a reference follow the one before them.
-      cell.Row = rowNumber;
-      cell.Column = columnNumber + 1;
-      if (cell.Column > kXlsxMaxColumns)
-        throw XlsxError("sheet " + source.Name + " has more columns than a sheet can hold");
-    }
-    columnNumber = cell.Column;
-    // A cell that only carries a format holds nothing; a formula holds something even when never computed.
-    const bool holds = c.Type == "inlineStr"
-                           ? c.HasInline || c.HasValue
-                           : (c.HasValue && (!c.Stored.empty() || c.Type == "str")) || c.HasFormula;
-    if (!holds) return;
-    result.LastRow = std::max(result.LastRow, cell.Row);
-    result.LastColumn = std::max(result.LastColumn, cell.Column);
-    if (cell.Row < keep.FirstRow || cell.Row > keep.LastRow || cell.Column < keep.FirstColumn ||
-        cell.Column > keep.LastColumn)
-      return;  // outside what was asked for: its text is not needed
-    fill(cell);
-    cells.push_back(std::move(cell));
-    if (cells.size() >= 2 * std::max(compacted, kFewestToCompact)) compact();
-  };
-
-  for (XmlScanner::Token token = xml.Next(); token != XmlScanner::Token::End; token = xml.Next()) {
-    if (token == XmlScanner::Token::Text) {
-      if (path.empty()) continue;
-      if (path.back() == In::Value) xml.AppendText(c.Stored);
-      if (path.back() == In::Text) xml.AppendText(c.Run);
-      continue;
-    }
-    if (token == XmlScanner::Token::EndTag) {
-      const In ended = path.back();
-      path.pop_back();
-      if (ended == In::Text) {
-        c.Inline += DecodeXlsxEscapes(c.Run);
-        c.Run.clear();
-      } else if (ended == In::Cell) {
-        finishCell();
-      }
-      continue;
-    }
-    const In parent = path.empty() ? In::Document : path.back();
-    const In now = Inside(parent, xml.LocalName());
-    if (parent == In::Cell && xml.LocalName() == "f") c.HasFormula = true;
-    path.push_back(now);
+  void Start(std::string_view local, const XmlAttributes& attributes) override {
+    const In parent = path_.empty() ? In::Document : path_.back();
+    const In now = Inside(parent, local);
+    if (parent == In::Cell && local == "f") c_.HasFormula = true;
+    path_.push_back(now);
     switch (now) {
       case In::Row: {
-        bool numbered = false;
-        const std::string r = xml.Attribute("r", &numbered);
-        if (numbered) {
-          const auto number = ParseIndex(r, kXlsxMaxRows);
+        if (const std::optional<std::string_view> r = attributes.Find("r")) {
+          const auto number = ParseIndex(*r, kXlsxMaxRows);
           if (!number || *number == 0)
-            throw XlsxError("row " + r + " in sheet " + source.Name + " is not valid");
-          rowNumber = *number;
-        } else if (++rowNumber > kXlsxMaxRows) {
-          throw XlsxError("sheet " + source.Name + " has more rows than a sheet can hold");
+            throw XlsxError("row " + std::string(*r) + " in sheet " + result_.Name + " is not valid");
+          rowNumber_ = *number;
+        } else if (++rowNumber_ > kXlsxMaxRows) {
+          throw XlsxError("sheet " + result_.Name + " has more rows than a sheet can hold");
         }
-        columnNumber = 0;
+        columnNumber_ = 0;
+        if (extent_ == XlsxSheetExtent::UpToLastRowKept && rowNumber_ > keep_.LastRow) Enough();
         break;
       }
       case In::Cell:
-        c.Reference = xml.Attribute("r");
-        c.Type = xml.Attribute("t");
-        c.HasValue = c.HasFormula = c.HasInline = false;
-        c.Stored.clear();
-        c.Inline.clear();
-        c.Run.clear();
+        c_.Reference = attributes.Value("r");
+        c_.Type = attributes.Value("t");
+        c_.HasValue = c_.HasFormula = c_.HasInline = false;
+        c_.Stored.clear();
+        c_.Inline.clear();
+        c_.Run.clear();
         break;
       case In::Value:
-        c.HasValue = true;
+        c_.HasValue = true;
         break;
       case In::InlineString:
-        c.HasInline = true;
+        c_.HasInline = true;
         break;
       default:
         break;
     }
   }
 
-  compact();
+  void End() override {
+    const In ended = path_.back();
+    path_.pop_back();
+    if (ended == In::Text) {
+      c_.Inline += DecodeXlsxEscapes(c_.Run);
+      c_.Run.clear();
+    } else if (ended == In::Cell) {
+      FinishCell();
+    }
+  }
+
+  void Text(std::string_view text) override {
+    if (path_.empty()) return;
+    if (path_.back() == In::Value) c_.Stored += text;
+    if (path_.back() == In::Text) c_.Run += text;
+  }
+
+  // Inside a cell: the cell, by its reference or by where it follows the cell before it; else inside a
+  // row: the row.
+  std::string Where() const override {
+    const auto inside = [&](In element) {
+      return std::find(path_.begin(), path_.end(), element) != path_.end();
+    };
+    if (inside(In::Cell)) {
+      const std::string reference =
+          !c_.Reference.empty() ? c_.Reference
+                                : XlsxReferenceText(rowNumber_, std::min(columnNumber_ + 1, kXlsxMaxColumns));
+      return " in cell " + reference + " of sheet " + result_.Name;
+    }
+    if (inside(In::Row)) return " in row " + std::to_string(rowNumber_) + " of sheet " + result_.Name;
+    return {};
+  }
+
+  // By column and row, the places written again dropped.
+  void Compact() {
+    std::stable_sort(cells_.begin(), cells_.end(), Before);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+      if (kept > 0 && cells_[kept - 1].Row == cells_[i].Row && cells_[kept - 1].Column == cells_[i].Column) {
+        cells_[kept - 1] = std::move(cells_[i]);
+      } else {
+        if (kept != i) cells_[kept] = std::move(cells_[i]);
+        ++kept;
+      }
+    }
+    cells_.resize(kept);
+    compacted_ = kept;
+  }
+
+ private:
+  static bool Before(const XlsxCell& a, const XlsxCell& b) {
+    return a.Column != b.Column ? a.Column < b.Column : a.Row < b.Row;
+  }
+
+  // The value of a cell that holds one.
+  void Fill(XlsxCell& cell) const {
+    if (c_.Type == "inlineStr") {
+      cell.OwnText = c_.HasInline ? c_.Inline : DecodeXlsxEscapes(c_.Stored);
+    } else if (!c_.HasValue || (c_.Stored.empty() && c_.Type != "str")) {
+      cell.Kind = XlsxValueKind::NoCachedValue;  // a formula the program never computed
+    } else if (c_.Type == "s") {
+      const auto index = ParseIndex(c_.Stored, UINT32_MAX);
+      if (!index || *index >= shared_.Count())
+        throw XlsxError("sheet " + result_.Name + " names shared string " + c_.Stored +
+                        ", which does not exist");
+      cell.SharedText = shared_.At(*index);  // a reference, never a copy
+    } else if (c_.Type == "str") {
+      cell.OwnText = DecodeXlsxEscapes(c_.Stored);
+    } else if (c_.Type == "b") {
+      cell.Kind = XlsxValueKind::Boolean;
+      cell.OwnText = c_.Stored == "1" ? "TRUE" : "FALSE";
+    } else if (c_.Type == "e") {
+      cell.Kind = XlsxValueKind::Error;
+      cell.OwnText = c_.Stored;
+    } else {  // "n", "d" (a date in ISO form) or no type: the stored value as it stands
+      cell.Kind = XlsxValueKind::Number;
+      cell.OwnText = c_.Stored;
+    }
+  }
+
+  // A cell written twice keeps its last value. Cells are put in order (and the places written again
+  // dropped) whenever their number has doubled, so a sheet that writes a few places over and over holds
+  // no more than twice the places it fills.
+  void FinishCell() {
+    XlsxCell cell;
+    if (!c_.Reference.empty()) {
+      const XlsxReference at = ParseXlsxReference(c_.Reference);
+      cell.Row = at.Row;
+      cell.Column = at.Column;
+    } else {
+      // Cells without a reference follow the one before them.
+      cell.Row = rowNumber_;
+      cell.Column = columnNumber_ + 1;
+      if (cell.Column > kXlsxMaxColumns)
+        throw XlsxError("sheet " + result_.Name + " has more columns than a sheet can hold");
+    }
+    columnNumber_ = cell.Column;
+    // A cell that only carries a format holds nothing; a formula holds something even when never computed.
+    const bool holds = c_.Type == "inlineStr"
+                           ? c_.HasInline || c_.HasValue
+                           : (c_.HasValue && (!c_.Stored.empty() || c_.Type == "str")) || c_.HasFormula;
+    if (!holds) return;
+    result_.LastRow = std::max(result_.LastRow, cell.Row);
+    result_.LastColumn = std::max(result_.LastColumn, cell.Column);
+    if (cell.Row < keep_.FirstRow || cell.Row > keep_.LastRow || cell.Column < keep_.FirstColumn ||
+        cell.Column > keep_.LastColumn)
+      return;  // outside what was asked for: its text is not needed
+    Fill(cell);
+    cells_.push_back(std::move(cell));
+    constexpr std::size_t kFewestToCompact = 1u << 16;
+    if (cells_.size() >= 2 * std::max(compacted_, kFewestToCompact)) Compact();
+  }
+
+  XlsxSheet& result_;
+  std::vector<XlsxCell>& cells_;
+  const XlsxCellRange& keep_;
+  XlsxSheetExtent extent_;
+  const XlsxSharedStrings& shared_;
+  std::vector<In> path_;  // at most kMaxXmlDepth long
+  std::uint32_t rowNumber_ = 0;
+  std::uint32_t columnNumber_ = 0;
+  CellReading c_;
+  std::size_t compacted_ = 0;  // cells in order after the last compaction
+};
+
+}  // namespace
+
+XlsxSheet XlsxWorkbook::ReadSheet(std::size_t sheet, const XlsxCellRange& keep,
+                                  XlsxSheetExtent extent) const {
+  const SheetPart& source = sheets_.at(sheet);
+  XlsxSheet result;
+  result.Name = source.Name;
+  result.SharedStrings = sharedStrings_;
+  SheetReader reader(result, keep, extent, *sharedStrings_);
+  if (!archive_->Parse(source.Part, reader))
+    throw XlsxError("sheet " + source.Name + " has no part " + source.Part);
+  reader.Compact();
   return result;
 }
 
@@ -574,12 +666,10 @@ std::string DecodeXlsxEscapes(std::string_view text) {
       if (low && *low >= 0xDC00 && *low <= 0xDFFF) {
         c = 0x10000 + ((c - 0xD800) << 10) + (*low - 0xDC00);
         i += 7;
-      } else {
-        c = 0xFFFD;
       }
-    } else if (c >= 0xDC00 && c <= 0xDFFF) {
-      c = 0xFFFD;  // half of a pair without its first half
     }
+    // Half of a pair without its other half stays as its three bytes, which are no UTF-8: the import
+    // refuses such a text naming its cell rather than putting a stand-in in its place.
     AppendUtf8(out, c);
   }
   return out;

@@ -80,9 +80,19 @@ struct XlsxCellRange {
   std::uint32_t LastColumn = kXlsxMaxColumns;
 };
 
+// How much of a sheet a read parses.
+enum class XlsxSheetExtent : std::uint8_t {
+  Whole,  // every row, so the used size is the whole sheet's and all of its part is checked
+  // Up to the first row below the range kept: rows come in ascending order in every workbook a
+  // spreadsheet program writes (the file format demands it), so no later row can hold a cell of the
+  // range. The used size then covers the rows read; the rest of the part is neither read nor checked.
+  UpToLastRowKept,
+};
+
 struct XlsxSheet {
   std::string Name;
-  // The last row and column that hold a value (or a formula), over the whole sheet; 0 for an empty sheet.
+  // The last row and column that hold a value (or a formula), over the rows read (the whole sheet unless
+  // the read stopped early); 0 for an empty sheet.
   std::uint32_t LastRow = 0;
   std::uint32_t LastColumn = 0;
   // The cells with a value inside the range asked for, by column and then row.
@@ -108,10 +118,12 @@ class XlsxWorkbook {
   std::size_t SheetCount() const { return sheets_.size(); }
   const std::string& SheetName(std::size_t sheet) const { return sheets_.at(sheet).Name; }
 
-  // Reads one of those sheets, keeping the cells inside `keep`; raises XlsxError when it cannot. What a
-  // read holds is bounded by the sheet's part: the part itself, the texts its cells hold themselves, and
-  // at most twice as many cells as there are places in `keep` that the sheet fills.
-  XlsxSheet ReadSheet(std::size_t sheet, const XlsxCellRange& keep = {}) const;
+  // Reads one of those sheets, keeping the cells inside `keep`; raises XlsxError when it cannot. The part
+  // is parsed as it unpacks, so what a read holds is bounded by what it takes from the part: the texts its
+  // cells hold themselves and at most twice as many cells as there are places in `keep` that the sheet
+  // fills.
+  XlsxSheet ReadSheet(std::size_t sheet, const XlsxCellRange& keep = {},
+                      XlsxSheetExtent extent = XlsxSheetExtent::Whole) const;
 
  private:
   struct Archive;
@@ -127,7 +139,8 @@ class XlsxWorkbook {
 
 // Decodes the "_xHHHH_" escapes of a cell text (a UTF-16 code unit in four hexadecimal digits; two in
 // a row for a character beyond the first plane) into UTF-8. "_x005F_" stands for "_", so
-// "_x005F_x0041_" reads "_x0041_".
+// "_x005F_x0041_" reads "_x0041_". Half of a pair alone gives its three bytes (ED A0 BD for "_xD83D_"),
+// which are no UTF-8, and a control character XML forbids gives its byte: the import refuses both.
 std::string DecodeXlsxEscapes(std::string_view text);
 
 // The row and column of a cell reference ("C5" gives 5 and 3); raises XlsxError for a reference that is

@@ -1,6 +1,7 @@
 // The spreadsheet import without its window: the window's steps run through the panel's controls, the
 // dialogs answer from the test and the messages are recorded.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <functional>
@@ -122,6 +123,9 @@ TEST_F(ExcelImport, ListsTheDataSetsOfVisibleSheetsUnderTheirNameCell) {
     {"inline_strings.xlsx",   "Inline"},
     // A workbook without any header cell lists nothing and says nothing.
     {"absolute_targets.xlsx", ""},
+    // Parts in every encoding a part may be in; a name in CDATA, its line end read as XML reads it.
+    {"encodings.xlsx",        "Latin1|Utf16|Utf16be|Ascii|Shared"},
+    {"xml_texts.xlsx",        "Control|Half|Se\nt"},
   };
   // clang-format on
   InWindow([&] {
@@ -148,6 +152,12 @@ TEST_F(ExcelImport, AWorkbookThatCannotBeListedSaysWhyAndEmptiesTheList) {
     // Names no file can have, and more data sets than the window lists.
     ChooseWorkbook(Book("echoed_strings.xlsx"));
     ChooseWorkbook(Book("many_data_sets.xlsx"));
+    // A part that is no well-formed XML, named with the cell where it fails.
+    ChooseWorkbook(Book("character_faults.xlsx"));
+    // A pipe and a device are no workbooks (and a pipe is never opened: reading it would wait).
+    ASSERT_EQ(::mkfifo((Books() / "pipe.xlsx").c_str(), 0644), 0);
+    ChooseWorkbook(Books() / "pipe.xlsx");
+    ChooseWorkbook("/dev/null");
     EXPECT_TRUE(Listed().empty());
     EXPECT_EQ(m.form.label("laSelectedExcelfile2").Caption, "");
     // While no workbook is listed, choosing a name does nothing.
@@ -163,6 +173,10 @@ TEST_F(ExcelImport, AWorkbookThatCannotBeListedSaysWhyAndEmptiesTheList) {
                 "Cannot read workbook: the file is no .xlsx workbook (not a zip archive)",
                 "The name in cell A2 of sheet Echo is longer than a file name can be (255 bytes)",
                 "Cannot read workbook: the workbook holds more than 10000 data sets",
+                "Cannot read workbook: part xl/worksheets/nul.xml is no well-formed XML (not well-formed "
+                "(invalid token) at line 1, column 299) in cell A3 of sheet Nul",
+                "Not a regular file: " + (Books() / "pipe.xlsx").string(),
+                "Not a regular file: /dev/null",
                 "Output file not selected",
             }));
 }
@@ -177,7 +191,11 @@ struct ImportCase {
   const char* Output;  // nullptr: as the pick wrote it; else typed, "<out>" standing for the output folder
   const char* Message;
   std::vector<std::string> Lines;  // the file written; none when nothing was
+  const char* File = nullptr;      // the written file's name, where the case is about it
 };
+
+const std::string kLongName = std::string(249, 'x') + "\xE9";
+const std::string kLongFileName = std::string(249, 'x') + "\xC3\xA9.txt";
 
 // clang-format off
 const ImportCase kImportCases[] = {
@@ -216,6 +234,27 @@ const ImportCase kImportCases[] = {
    "The data set Long of sheet Lines is larger than a data-set file can be (16 MB)", {}},
   {"a cell longer than a line of a data set can be", "long_lines.xlsx", "Wide", nullptr,
    "Cell B4 of sheet Lines is longer than a line of a data set can be (1 MB)", {}},
+  // Texts from parts in any encoding the reader reads become the same data-set bytes.
+  {"an ISO-8859-1 part", "encodings.xlsx", "Latin1", nullptr, "", {"Vind\xE9", "L\xE6s\xF8"}},
+  {"a UTF-16 part", "encodings.xlsx", "Utf16", nullptr, "", {"Vind\xE9", "L\xE6s\xF8"}},
+  {"a big-endian UTF-16 part", "encodings.xlsx", "Utf16be", nullptr, "", {"Vind\xE9", "L\xE6s\xF8"}},
+  {"a US-ASCII part with character references", "encodings.xlsx", "Ascii", nullptr, "", {"Vind\xE9", "L\xE6s\xF8"}},
+  {"shared strings in UTF-16", "encodings.xlsx", "Shared", nullptr, "", {"Vind\xE9", "L\xE6s\xF8"}},
+  // Characters XML forbids, which only an escape can put into a cell, are refused naming the cell.
+  {"an escaped control character", "xml_texts.xlsx", "Control", nullptr,
+   "Cell A3 of sheet Escapes holds a character that XML forbids (U+0001)", {}},
+  {"half of a UTF-16 pair", "xml_texts.xlsx", "Half", nullptr,
+   "Cell B3 of sheet Escapes holds a character that XML forbids (U+D83D)", {}},
+  // The listing reads a sheet down to its header rows; the import reads the data set's column whole and
+  // finds what is wrong below them.
+  {"a sheet that is no well-formed XML below its header rows", "late_fault.xlsx", "Late", nullptr,
+   "Cannot read workbook: part xl/worksheets/sheet1.xml is no well-formed XML (reference to invalid character "
+   "number at line 1, column 1471) in cell A20 of sheet Late", {}},
+  // The line end of a name in CDATA is one LF, as XML reads it: one "_" in the file name.
+  {"a name in CDATA", "xml_texts.xlsx", "Se\nt", nullptr, "", {"one"}, "Se_t.txt"},
+  // A name whose file name is 255 bytes with ".txt" ("\xE9" takes two bytes of it) is written.
+  {"a name as long as a file name can be", "long_name.xlsx", kLongName.c_str(), nullptr, "", {"line"},
+   kLongFileName.c_str()},
 };
 // clang-format on
 
@@ -252,11 +291,50 @@ TEST_F(ExcelImport, ImportChecksWritesAndLoadsAsEachCaseSays) {
     }
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0].parent_path(), Out());
+    if (c.File != nullptr) {
+      EXPECT_EQ(written[0].filename(), c.File);
+    }
     EXPECT_EQ(ReadTextLines(written[0]), c.Lines);
     EXPECT_EQ(closes, 1);
     // The window's close loads what the import wrote.
     EXPECT_EQ(w.FileName, written[0].string());
   }
+}
+
+// The listing reads each sheet down to its header rows only; reading the whole sheets lists the same data
+// sets of every workbook the tests hold, or fails for the same reason (a fault below the header rows is
+// found by the import, which reads the column whole).
+TEST(ExcelImportListing, TheHeaderRowsListWhatTheWholeSheetsList) {
+  const auto listed = [](const XlsxWorkbook& workbook, XlsxSheetExtent extent) {
+    try {
+      std::string names;
+      for (const WorkbookDataSet& found : ListWorkbookDataSets(workbook, extent))
+        names += std::to_string(found.Sheet) + ":" + std::to_string(found.Column) + ":" +
+                 std::to_string(found.NameRow) + ":" + found.Name + "|";
+      return names;
+    } catch (const ZorvaError& error) {
+      return std::string("error: ") + error.what();
+    }
+  };
+  int compared = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(ZV_SOURCE_DIR) / "tests" / "app" / "xlsx")) {
+    std::optional<XlsxWorkbook> workbook;
+    try {
+      workbook.emplace(entry.path());
+    } catch (const XlsxError&) {
+      continue;  // no workbook to list
+    }
+    const std::string fromHeaders = listed(*workbook, XlsxSheetExtent::UpToLastRowKept);
+    const std::string whole = listed(*workbook, XlsxSheetExtent::Whole);
+    if (entry.path().filename() == "late_fault.xlsx") {
+      EXPECT_EQ(fromHeaders, "0:1:2:Late|");
+      EXPECT_EQ(whole.substr(0, 6), "error:");
+    } else {
+      EXPECT_EQ(fromHeaders, whole) << entry.path().filename();
+    }
+    ++compared;
+  }
+  EXPECT_GE(compared, 25);
 }
 
 TEST(ExcelImportLines, ADataSetWithoutAnyLineIsNoDataSet) {
@@ -269,6 +347,71 @@ TEST(ExcelImportLines, ADataSetWithoutAnyLineIsNoDataSet) {
   EXPECT_THROW(DataSetLinesOf(sheet, found[0]), ZorvaError);
   sheet.LastRow = 4;  // another column reaches row 4: two empty lines
   EXPECT_EQ(DataSetLinesOf(sheet, found[0]), (std::vector<std::string>{"", ""}));
+}
+
+// A name becomes a file name "NAME.txt" as the file system keeps it (UTF-8), at most 255 bytes with its
+// ".txt"; a name or a line that holds a character XML forbids, or bytes that are no UTF-8, is refused
+// naming its cell. The names stand in B2, their lines below.
+TEST(ExcelImportTexts, NamesMustMakeAFileNameAndTextsHoldNoForbiddenCharacter) {
+  struct Case {
+    std::string Name;
+    std::string Line;
+    std::string Expected;  // the name listed and the line, or the message
+  };
+  const std::string x251(251, 'x');
+  const std::string tooLong = "The name in cell B2 of sheet S is longer than a file name can be (255 bytes)";
+  const Case cases[] = {
+      {x251, "1", x251 + "|1"},
+      {x251 + "x", "1", tooLong},
+      {"  " + x251 + " ", "1", "  " + x251 + " |1"},  // blanks at the ends make no part of the file name
+      {std::string(248, 'x') + "\xC3\xA9\xC3\xA9", "1", tooLong},  // 248 + 2 x 2 bytes + ".txt"
+      {std::string(247, 'x') + "\xC3\xA9\xC3\xA9", "1", std::string(247, 'x') + "\xE9\xE9|1"},
+      // A character the code page lacks is one "?" in the file name.
+      {std::string(200, 'x') + "\xCE\xA9", "1", std::string(200, 'x') + "?|1"},
+      {"a\x01"
+       "b",
+       "1", "Cell B2 of sheet S holds a character that XML forbids (U+0001)"},
+      {"a\xED\xA0\xBD", "1", "Cell B2 of sheet S holds a character that XML forbids (U+D83D)"},
+      {"a\xEF\xBF\xBF", "1", "Cell B2 of sheet S holds a character that XML forbids (U+FFFF)"},
+      {"a\xE9", "1", "Cell B2 of sheet S holds bytes that are no UTF-8 text"},
+      {"Tab\tbed", "1", "Tab\tbed|1"},
+      {"Plain", "a\x1F", "Cell B3 of sheet S holds a character that XML forbids (U+001F)"},
+      {"Plain", "\xC3", "Cell B3 of sheet S holds bytes that are no UTF-8 text"},
+      {"Plain", "\xE2\x82\xAC 1\t2", "Plain|\x80 1\t2"},
+  };
+  for (const Case& c : cases) {
+    XlsxSheet sheet;
+    sheet.Name = "S";
+    sheet.LastRow = 3;
+    sheet.LastColumn = 2;
+    sheet.Cells = {{1, 2, XlsxValueKind::Text, "name"},
+                   {2, 2, XlsxValueKind::Text, c.Name},
+                   {3, 2, XlsxValueKind::Text, c.Line}};
+    std::string got;
+    try {
+      const std::vector<WorkbookDataSet> found = DataSetsOfSheet(sheet, 0);
+      ASSERT_EQ(found.size(), 1u);
+      got = found[0].Name + "|" + DataSetLinesOf(sheet, found[0]).at(0);
+    } catch (const ZorvaError& error) {
+      got = error.what();
+    }
+    EXPECT_EQ(got, c.Expected) << c.Name << " / " << c.Line;
+  }
+}
+
+// A workbook that was listed and then replaced by a pipe is not read at the import.
+TEST_F(ExcelImport, AWorkbookThatBecameAPipeIsNotRead) {
+  const fs::path book = Book("shared_strings.xlsx");
+  InWindow([&] {
+    ChooseWorkbook(book);
+    ChooseFolder(Out());
+    Pick("Beta");
+    fs::remove(book);
+    ASSERT_EQ(::mkfifo(book.c_str(), 0644), 0);
+    Import();
+  });
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Not a regular file: " + book.string()});
+  EXPECT_TRUE(fs::is_empty(Out()));
 }
 
 TEST_F(ExcelImport, PickingANameMakesThePathInTheChosenOrTheKeptFolder) {
