@@ -397,6 +397,9 @@ void BoundControls::SyncEntry(Entry& entry) {
       }
       int index = ShownItem(combo);
       if (box.isEditable()) {
+        // Its own text stands in its edit line (a box made editable after its first sync drops the item
+        // that showed it).
+        for (; box.count() > items; entry.TextStale = true) box.removeItem(box.count() - 1);
         text(combo.Text, [&box](const QString& shown) { box.setEditText(shown); });
       } else {
         // A text no item holds (a renewable type named by the planner, an older data set's spelling, a

@@ -24,14 +24,6 @@ using test::ProcessEventsUntil;
 using test::ShownModal;
 using test::StartedWindow;
 
-// The data sets the list offers (the prompt it shows as its text is none of them).
-int Offered(const QComboBox& box) {
-  int offered = 0;
-  for (int row = 0; row < box.count(); ++row)
-    if (box.model()->flags(box.model()->index(row, 0)).testFlag(Qt::ItemIsEnabled)) ++offered;
-  return offered;
-}
-
 // Runs `steps` on the import window while "Import from excel" shows it.
 void WithImportWindow(StartedWindow& started, const std::function<void(gui::ImportFromExcelDialog&)>& steps) {
   gui::Ribbon& ribbon = started.window().ribbon();
@@ -78,7 +70,7 @@ TEST(ImportFromExcelWindow, ListsPicksImportsAndLoadsThroughThePanel) {
     EXPECT_EQ(filters,
               (QStringList{QStringLiteral("Excel (*.xlsx)"), QStringLiteral("Old Excel format (*.xls)"),
                            QStringLiteral("All Files (*)")}));
-    ASSERT_EQ(Offered(*names), 5);
+    ASSERT_EQ(names->count(), 5);
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("laSelectedExcelfile2"))->text().toStdString(),
               book.string());
 
@@ -131,9 +123,9 @@ TEST(ImportFromExcelWindow, CellsLongerThanADataSetHoldsAreNamedAndNothingIsWrit
     };
     auto* names = dialog.findChild<QComboBox*>(QStringLiteral("cbDateSetsInExcelFile"));
     choose(echo);
-    EXPECT_EQ(Offered(*names), 0);
+    EXPECT_EQ(names->count(), 0);
     choose(lines);
-    ASSERT_EQ(Offered(*names), 2);
+    ASSERT_EQ(names->count(), 2);
     names->setCurrentIndex(1);
     emit names->activated(1);
     dialog.findChild<QPushButton*>(QStringLiteral("buImportandSave"))->click();

@@ -36,6 +36,7 @@ namespace zv {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ShownSheets;
 using test::StartedWindow;
 
 void Steady(gui::MainWindowView& window) {
@@ -75,15 +76,6 @@ void ClickInView(StartedWindow& started, QWidget& widget) {
 QString ReadOut(QWidget& widget, QAccessible::Text kind) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
   return accessible != nullptr ? accessible->text(kind) : QString();
-}
-
-// The sheets a person reaches in the window (their own widgets, not a page control's).
-std::vector<std::string> ShownSheets() {
-  std::vector<std::string> sheets;
-  for (const SheetRow& row : SheetRows())
-    if (row.SubControl.empty() && row.Name != "TabSheet3" && row.Name != "tsImportFromExcel")
-      sheets.emplace_back(row.Name);
-  return sheets;
 }
 
 // The binding row of a control, or null.

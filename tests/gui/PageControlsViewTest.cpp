@@ -40,6 +40,7 @@ namespace zv {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ShownSheets;
 using test::StartedWindow;
 
 using test::AreaOf;
@@ -49,15 +50,6 @@ using test::ShownModal;
 void Steady(gui::MainWindowView& window) {
   test::Steady(window);
   QApplication::processEvents();
-}
-
-// The sheets a person reaches in the window (their own widgets, not a page control's).
-std::vector<std::string> ShownSheets() {
-  std::vector<std::string> sheets;
-  for (const SheetRow& row : SheetRows())
-    if (row.SubControl.empty() && row.Name != "TabSheet3" && row.Name != "tsImportFromExcel")
-      sheets.emplace_back(row.Name);
-  return sheets;
 }
 
 void Show(StartedWindow& started, std::string_view sheet) {
