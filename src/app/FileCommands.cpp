@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <map>
+#include <string>
 
 #include "app/IniFile.h"
 #include "app/PageRefresh.h"
@@ -59,9 +60,16 @@ ReadOutcome LoadDataSetOrModification(TZorvaMainMenu& w, const std::filesystem::
   const StartupState& start = *w.AfterStartup;
   DataSetFileRead read = ReadDataSetFileOver(
       start.input, start.form.Get<forms::RadioGroup>("rgCapacityUnit").ItemIndex(), path, m.fmt);
+  // The storage market tool's capacity-limit files have no key: they are the tool's settings, not the
+  // data set's, and a load leaves them (the show that follows writes them beside their pickers).
+  std::string turbineCapLimit = m.input.CaesTurbineCapLimitFile;
+  std::string pumpCapLimit = m.input.CaesPumpCapLimitFile;
   // A load without its refresh is followed by a report run, which starts from a fresh engine state.
   RestoreStartupState(w, options.Refresh ? EngineAtRestore::Reset : EngineAtRestore::LeftToTheNextRun);
-  return TakeDataSetFile(m.input, m.form, std::move(read));
+  const ReadOutcome outcome = TakeDataSetFile(m.input, m.form, std::move(read));
+  m.input.CaesTurbineCapLimitFile = std::move(turbineCapLimit);
+  m.input.CaesPumpCapLimitFile = std::move(pumpCapLimit);
+  return outcome;
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ std::vector<std::string_view> BandCells(const HintBand& band) {
     } else if (line.Kind == LayoutKind::GridRow) {
       const std::vector<std::string_view> row = CellsOf(line);
       for (std::size_t column : columns)
-        if (column < row.size() && row[column] != "-") cells.push_back(row[column]);
+        if (column < row.size() && row[column] != "-" && !IsTextCell(row[column]))
+          cells.push_back(row[column]);
     }
   }
   return cells;

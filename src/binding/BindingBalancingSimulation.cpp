@@ -26,6 +26,8 @@ constexpr BindingRow kRows[] = {
   // Balancing and Storage / Electricity
   {"CAES_hour_time",                        C::Edit,         ZV_IN(Input_CAES_hour_time),                        E::Number,              kBalElectricity},
   {"ElecStorProfitMargin",                  C::Edit,         ZV_IN(input_ElecStorProfitMargin),                  E::Number,              kBalElectricity},
+  {"Hour_file_CAESTurbineCapLimit",         C::Label,        ZV_IN(CaesTurbineCapLimitFile),                     E::TextShown,           kBalElectricity},
+  {"Hour_file_CAESPumpCapLimit",            C::Label,        ZV_IN(CaesPumpCapLimitFile),                        E::TextShown,           kBalElectricity},
   {"chp3_cap_minimum",                      C::Edit,         ZV_IN(input_chpgr3_cap_minimum),                    E::Number,              kBalElectricity},
   {"pp_cap_minimum",                        C::Edit,         ZV_IN(input_pp_cap_minimum),                        E::Number,              kBalElectricity},
   {"EH2",                                   C::Edit,         ZV_IN(input_eh2),                                   E::Number,              kBalElectricity},
@@ -131,7 +133,7 @@ constexpr BindingRow kRows[] = {
 };
 // clang-format on
 
-static_assert(std::size(kRows) == 96);
+static_assert(std::size(kRows) == 98);
 
 }  // namespace
 

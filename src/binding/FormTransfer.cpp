@@ -277,6 +277,14 @@ void ShowInputDataOnForm(Model& m) {
     for (const BindingRow& row : table) ShowRow(m, row);
 }
 
+void ShowCurrencyOnForm(Model& m) {
+  for (std::span<const BindingRow> table : AllBindingTables())
+    for (const BindingRow& row : table)
+      if (row.Kind == BoundKind::Label && row.Variable.Type == VarType::Text &&
+          row.Variable.Name == "MonetaryUnit")
+        ShowRow(m, row);
+}
+
 void ReadInputDataFromForm(Model& m) {
   const BindingRow* priceSet = nullptr;
   for (std::span<const BindingRow> table : AllBindingTables()) {

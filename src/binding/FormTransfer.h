@@ -19,6 +19,10 @@ void ShowInputDataOnForm(Model& m);
 // copied.
 void ReadInputDataFromForm(Model& m);
 
+// Shows the controls whose text the monetary unit makes, and only those: the captions around the currency
+// and the monetary unit itself (labels: nothing fires). A currency choice keeps them in step at once.
+void ShowCurrencyOnForm(Model& m);
+
 // `FormLoading` for the duration of a show: true from construction, false when the frame ends, whether
 // the show completes or fails (the show never restores an earlier true).
 class FormLoadingFrame {

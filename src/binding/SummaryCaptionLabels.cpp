@@ -299,8 +299,6 @@ constexpr SummaryLabel kSummaryLabels[] = {
   {"Label561",                        kBalElectricity,         false, "Operating strategy"},
   {"Label689",                        kBalElectricity,         false, "Profit margin"},
   {"Label1318",                       kBalElectricity,         false, "Simultaneous operation of turbine and pump"},
-  {"Hour_file_CAESTurbineCapLimit",   kBalElectricity,         false, ""},
-  {"Hour_file_CAESPumpCapLimit",      kBalElectricity,         false, ""},
   {"Label560",                        kBalElectricity,         false, "Practical Prognostic Strategy"},
   {"PP_production_price",             kCostVariableOM,         true,  ""},
   {"PP2_production_price",            kCostVariableOM,         true,  ""},

@@ -63,6 +63,10 @@ class Edit : public Control {
   void SetText(std::string text);
   void Exit();
 
+  // False for a number field whose limits take no negative number: the window refuses a typed minus
+  // there, so it never turns into the field's minimum on the way to the number typed after it.
+  bool AcceptsMinus = true;
+
   std::function<void(Edit&)> OnChange;
   std::function<void(Edit&)> OnExit;
 

@@ -7,13 +7,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QStyleOptionComboBox>
-#include <QStylePainter>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <QWheelEvent>
 #include <algorithm>
 #include <stdexcept>
@@ -38,6 +39,34 @@ class EventFilter : public QObject {
 
  private:
   std::function<void(QObject*, const QEvent&)> onEvent_;
+};
+
+// Drops a minus from a number field that takes no negative number, however it comes (typed, pasted, set
+// through the accessibility interface, which a line edit passes through its validator too): the rest is
+// kept ("-5" gives 5). A minus that would leave nothing (typed over the whole text) is refused: the field
+// keeps its text and selection, and the number typed next replaces it as the user meant.
+class MinusRefused : public QValidator {
+ public:
+  explicit MinusRefused(QLineEdit* line) : QValidator(line), line_(line) {}
+  State validate(QString& input, int& position) const override {
+    if (!input.contains(QLatin1Char('-'))) return Acceptable;
+    QString kept;
+    int caret = position;
+    for (qsizetype i = 0; i < input.size(); ++i) {
+      if (input[i] != QLatin1Char('-')) {
+        kept += input[i];
+      } else if (i < position) {
+        --caret;
+      }
+    }
+    if (kept.isEmpty() && !line_->text().isEmpty()) return Invalid;
+    input = kept;
+    position = caret;
+    return Acceptable;
+  }
+
+ private:
+  QLineEdit* line_;
 };
 
 template <class T>
@@ -125,8 +154,11 @@ int ShownItem(const forms::ComboBox& combo) {
 
 QWidget* MakeWidget(forms::Control& control, QWidget* parent) {
   switch (control.Kind()) {
-    case ControlKind::Edit:
-      return new QLineEdit(parent);
+    case ControlKind::Edit: {
+      auto* line = new QLineEdit(parent);
+      if (!As<forms::Edit>(control).AcceptsMinus) line->setValidator(new MinusRefused(line));
+      return line;
+    }
     case ControlKind::Label: {
       auto* label = new QLabel(parent);
       label->setTextFormat(Qt::PlainText);
@@ -164,21 +196,6 @@ QWidget* MakeWidget(forms::Control& control, QWidget* parent) {
 
 PageComboBox::PageComboBox(QWidget* parent) : QComboBox(parent) {
   setFocusPolicy(Qt::StrongFocus);
-}
-
-QString PageComboBox::ShownText() const {
-  if (currentIndex() >= 0 || isEditable()) return currentText();
-  return placeholderText();
-}
-
-void PageComboBox::paintEvent(QPaintEvent*) {
-  QStylePainter painter(this);
-  painter.setPen(palette().color(QPalette::Text));
-  QStyleOptionComboBox option;
-  initStyleOption(&option);
-  painter.drawComplexControl(QStyle::CC_ComboBox, option);
-  if (currentIndex() < 0) option.currentText = placeholderText();  // in the colour of an item's text
-  painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void PageComboBox::wheelEvent(QWheelEvent* event) {
@@ -229,7 +246,11 @@ void BoundControls::Connect(Entry& entry) {
   switch (control.Kind()) {
     case ControlKind::Edit: {
       auto* line = static_cast<QLineEdit*>(entry.Widget.data());
-      QObject::connect(line, &QLineEdit::textEdited, context, [this, e](const QString& text) {
+      // Every change but the sync's own (its writes are made with the signals blocked): typing, pasting,
+      // undo, and a text set through the accessibility interface, which a screen reader or an automation
+      // tool uses and which raises no textEdited. The model's change handler validates it as it does a
+      // typed text.
+      QObject::connect(line, &QLineEdit::textChanged, context, [this, e](const QString& text) {
         bool lossy = false;
         const std::string bytes = ToModelText(text, &lossy);
         e->Text = bytes;
@@ -264,10 +285,13 @@ void BoundControls::Connect(Entry& entry) {
                        });
       break;
     case ControlKind::ComboBox:
-      QObject::connect(static_cast<QComboBox*>(entry.Widget.data()), &QComboBox::activated, context,
+      // A choice by the mouse, the keys or the accessibility interface; the sync's own are not signalled.
+      QObject::connect(static_cast<QComboBox*>(entry.Widget.data()), &QComboBox::currentIndexChanged, context,
                        [this, e](int index) {
                          runUserEvent_([e, index] {
                            auto& combo = As<forms::ComboBox>(*e->Control);
+                           // The own text after the items is what the model holds already.
+                           if (index < 0 || index >= static_cast<int>(combo.Items.size())) return;
                            if (ShownItem(combo) != index) combo.UserSelect(index);
                          });
                        });
@@ -364,20 +388,35 @@ void BoundControls::SyncEntry(Entry& entry) {
     case ControlKind::ComboBox: {
       auto& combo = As<forms::ComboBox>(control);
       auto& box = static_cast<QComboBox&>(widget);
+      const int items = static_cast<int>(combo.Items.size());
       if (combo.Items != entry.Items) {
         box.clear();
         for (const std::string& item : combo.Items) box.addItem(FromModelText(item));
         entry.Items = combo.Items;
+        entry.TextStale = true;  // the own text, if any, goes after the new items
       }
-      const int index = ShownItem(combo);
-      if (box.currentIndex() != index) box.setCurrentIndex(index);
+      int index = ShownItem(combo);
       if (box.isEditable()) {
+        // Its own text stands in its edit line (a box made editable after its first sync drops the item
+        // that showed it).
+        for (; box.count() > items; entry.TextStale = true) box.removeItem(box.count() - 1);
         text(combo.Text, [&box](const QString& shown) { box.setEditText(shown); });
       } else {
-        // A text no item holds (a renewable type named by the planner) shows as it is.
-        text(index < 0 ? combo.Text : std::string(),
-             [&box](const QString& shown) { box.setPlaceholderText(shown); });
+        // A text no item holds (a renewable type named by the planner, an older data set's spelling, a
+        // prompt) is the box's current item after the model's: painted and read by a screen reader as the
+        // box's text. It is no choice: the popup and the keys offer the model's items only.
+        const bool own = index < 0 && !combo.Text.empty();
+        text(own ? combo.Text : std::string(), [&box, items](const QString& shown) {
+          while (box.count() > items) box.removeItem(box.count() - 1);
+          if (shown.isEmpty()) return;
+          box.addItem(shown);
+          if (auto* list = qobject_cast<QStandardItemModel*>(box.model()))
+            list->item(items)->setEnabled(false);
+          if (auto* popup = qobject_cast<QListView*>(box.view())) popup->setRowHidden(items, true);
+        });
+        if (own) index = items;
       }
+      if (box.currentIndex() != index) box.setCurrentIndex(index);
       break;
     }
     case ControlKind::RichEdit: {

@@ -28,18 +28,13 @@ enum class SyncScope {
 };
 
 // A combo box that leaves a wheel turn to the page it sits on unless the user has clicked into it, so
-// scrolling a page never changes a choice by accident. Its text is the model's: an item where one holds
-// it, else the text itself, held as the placeholder and painted like an item (it is the value, not a
-// prompt).
+// scrolling a page never changes a choice by accident.
 class PageComboBox : public QComboBox {
  public:
   explicit PageComboBox(QWidget* parent = nullptr);
-  // The text the box shows: its current item's, or without one its own text.
-  QString ShownText() const;
 
  protected:
   void wheelEvent(QWheelEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
 };
 
 class BoundControls {
@@ -58,6 +53,11 @@ class BoundControls {
   // of radio buttons, RadioButton -> QRadioButton, ComboBox -> PageComboBox, RichEdit -> QPlainTextEdit,
   // Container -> QGroupBox (with a caption) or QFrame, Chart -> ChartWidget. Other kinds have views of
   // their own (std::logic_error). The widget belongs to `parent`; the control must outlive the widget.
+  // A field takes its text into the model however it changes (typed, pasted, or set through the
+  // accessibility interface by a screen reader or an automation tool), a choice list its current item;
+  // the sync's own writes, made with the widget's signals blocked, never go back. A choice list whose
+  // text no item holds (a renewable type the planner named) shows that text as its current item, after
+  // the model's items and out of the reach of the popup and the keys.
   QWidget* Create(forms::Control& control, QWidget* parent);
 
   // Copies what differs between each registered control and its widget into the widget, with the

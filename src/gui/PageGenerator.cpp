@@ -201,8 +201,9 @@ class GroupBuilder {
     grid->setHorizontalSpacing(kColumnSpacing);
     grid->setVerticalSpacing(4);
     grid->setColumnMinimumWidth(0, captionWidth_);
-    // Everything stands at the left; the room to the right stays empty (a chart or memo spans it).
-    grid->setColumnStretch(FileColumn() + 1, 1);
+    // Everything stands at the left; the room to the right goes to the file names (a chart or memo spans
+    // it), and stays empty in a block without them.
+    grid->setColumnStretch(FileColumn(), 1);
     return grid;
   }
 
@@ -274,9 +275,19 @@ class GroupBuilder {
     int column = 1;
     for (size_t i = 0; i < cells.size(); ++i, ++column) {
       if (cells[i] == "-") continue;
+      const bool underCaption = inGrid && i < columns_.size() && !columns_[i].empty();
+      if (IsTextCell(cells[i])) {
+        // A unit no setting changes, beside the field it belongs to or centred under its column.
+        QLabel* unit = MakeCaption(QString::fromStdString(TextOfCell(cells[i])), parent,
+                                   underCaption ? kColumnCaptionWidth : kUnitWidth);
+        if (underCaption) unit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        own.push_back(unit);
+        grid.addWidget(unit, row, column,
+                       (underCaption ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+        continue;
+      }
       FieldRole role = FieldRole::Field;
       if (ControlNamed(cells[i]).Kind() == ControlKind::Label && gen_.IsUnitLabel(cells[i])) {
-        const bool underCaption = inGrid && i < columns_.size() && !columns_[i].empty();
         role = underCaption ? FieldRole::CellUnit : FieldRole::Unit;
       }
       const Qt::Alignment alignment =
@@ -294,10 +305,12 @@ class GroupBuilder {
       auto* layout = new QHBoxLayout(flow);
       layout->setContentsMargins(0, 0, 0, 0);
       layout->setSpacing(kColumnSpacing);
-      for (const auto& [name, role] :
-           {std::pair{line.Picker, FieldRole::Text}, {line.File, FieldRole::FileName}})
-        if (!name.empty()) layout->addWidget(Bound(name, flow, role));
-      layout->addStretch(1);
+      if (!line.Picker.empty()) layout->addWidget(Bound(line.Picker, flow, FieldRole::Text));
+      // The file name takes the rest of the line.
+      if (!line.File.empty())
+        layout->addWidget(Bound(line.File, flow, FieldRole::FileName), 1);
+      else
+        layout->addStretch(1);
       own.push_back(flow);
       grid.addWidget(flow, row, 1, 1, -1);
     } else {
@@ -305,7 +318,8 @@ class GroupBuilder {
       if (!line.Picker.empty())
         grid.addWidget(Held(line.Picker, parent, FieldRole::Text, own), row, PickerColumn(), Qt::AlignLeft);
       if (!line.File.empty())
-        grid.addWidget(Held(line.File, parent, FieldRole::FileName, own), row, FileColumn(), Qt::AlignLeft);
+        grid.addWidget(Held(line.File, parent, FieldRole::FileName, own), row, FileColumn(),
+                       Qt::AlignVCenter);
     }
     const std::vector<const forms::Control*> fields = FieldsOf(line);
     if (inGrid) headerFields_.insert(headerFields_.end(), fields.begin(), fields.end());

@@ -28,8 +28,6 @@ int LabelWidth(FieldRole role) {
       return kUnitWidth;
     case FieldRole::Caption:
       return kCaptionWidth;
-    case FieldRole::FileName:
-      return kFileNameWidth;
     default:
       return kTextLineWidth;
   }
@@ -43,7 +41,15 @@ void ShapeLabel(QLabel& label, FieldRole role, ElidingPainter& eliding) {
     return;
   }
   if (role == FieldRole::CellUnit) label.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  if (role == FieldRole::FileName) label.setMinimumWidth(kFileNameMinWidth);
+  if (role == FieldRole::FileName) {
+    // A distribution's name takes the room its line leaves (its column stretches to the group's edge)
+    // and is cut only where that room ends; it asks for its whole width but makes nothing wider than the
+    // page (its minimum is a few characters).
+    label.setMinimumWidth(kFileNameMinWidth);
+    label.setSizePolicy(QSizePolicy::Expanding, label.sizePolicy().verticalPolicy());
+    eliding.Watch(label);
+    return;
+  }
   const int width = LabelWidth(role);
   const bool wraps = role == FieldRole::CellUnit || role == FieldRole::Caption || role == FieldRole::Text;
   if (wraps && label.fontMetrics().horizontalAdvance(label.text()) > width) {

@@ -35,11 +35,13 @@ constexpr LayoutLine kBalElectricity[] = {
   Group("Electricity storage"),
   Grid("",                                  "Storage 1||Storage 2|"),
   Cells("Pump capacity",                    "cap_pump_el Label645 cap_pump_el2 Label1339"),
-  Cells("Pump efficiency",                  "eff_pump_el - eff_pump_el2 -"),
+  Cells("Pump efficiency",                  "eff_pump_el =share eff_pump_el2 =share"),
   Cells("Turbine capacity",                 "cap_turbine_el Label16 cap_turbine_el2 Label1340"),
-  Cells("Turbine efficiency",               "eff_turbine_el - eff_turbine_el2 -"),
+  // Storage 1 may be a compressed-air storage whose turbine also burns fuel: more electricity out than
+  // was stored (up to 5), so no share.
+  Cells("Turbine efficiency",               "eff_turbine_el =MWh-e/MWh_stored eff_turbine_el2 =share"),
   Cells("Storage capacity",                 "storage_pump_cap Label188 storage_pump_cap2 Label1341"),
-  Row("CAES fuel ratio",                    "CAES_fuel_ratio"),
+  RowT("CAES fuel ratio",                   "CAES_fuel_ratio",                      "MWh-fuel/MWh-e"),
   Switch("Allow for simultaneous operation of turbine and pump:", "Button28"),
   Group("Rock bed steam storage"),
   Row("Electric capacity",                  "cap_rock_el",                          "Label1165"),

@@ -103,7 +103,9 @@ constexpr LayoutLine kCooling[] = {
 
 constexpr LayoutLine kIndustryAndFuel[] = {
   Group("Industry and various fuel use"),
-  GridH("Fuel",                             "Industry|Various|Fuel losses (share)", "- Various Label86", "Label643"),
+  // The fuel losses are shares of the fuel, not amounts: each column has its unit.
+  GridH("Fuel",                             "Industry|Various|Fuel losses (share)", "- Various Label86"),
+  Cells("Unit",                             "Label643 UnitVariousFuel =share"),
   Cells("Coal",                             "CSHP_Coal Various_Coal coal_ann_losses"),
   Cells("Oil",                              "CSHP_Oil Various_Oil oil_ann_losses"),
   Cells("Natural gas",                      "CSHP_Ngas Various_Ngas Ngas_ann_losses",   {}, "Button41", "Hour_file_Industry_Ngas"),

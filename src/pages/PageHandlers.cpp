@@ -379,6 +379,16 @@ void ValidatePageGroup(Model& m, ChangeHandler handler) {
   pass.RethrowFailure();
 }
 
+// A field whose limits, in every handler that validates it, take no negative number refuses a typed minus.
+void MarkFieldsWithoutNegatives(forms::Form& form) {
+  std::map<std::string_view, bool, std::less<>> negative;
+  for (const FieldLimit& limit : FieldLimits()) negative[limit.Field.View()] |= limit.Min < 0;
+  for (const ComputedLimit& limit : ComputedLimits())
+    negative.try_emplace(limit.Field, false);  // minimums >= 0
+  for (const auto& [field, takesNegative] : negative)
+    if (auto* edit = dynamic_cast<forms::Edit*>(form.Find(field))) edit->AcceptsMinus = takesNegative;
+}
+
 void WirePageHandlers(Model& m, PageHooks hooks) {
   AddInputPageControls(m.form);
   auto context = std::make_shared<const PageContext>(std::move(hooks));
@@ -393,6 +403,7 @@ void WirePageHandlers(Model& m, PageHooks hooks) {
   WireFuelPriceCommands(m, context);
   WireUnitChoices(m, context);
   WireStoragePanel(m);
+  MarkFieldsWithoutNegatives(m.form);
 }
 
 }  // namespace zv

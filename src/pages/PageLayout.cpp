@@ -98,8 +98,18 @@ std::vector<std::string_view> CellsOf(const LayoutLine& line) {
 
 std::vector<std::string_view> ControlsOf(const LayoutLine& line) {
   std::vector<std::string_view> names = CellsOf(line);
-  names.erase(std::remove(names.begin(), names.end(), "-"), names.end());
+  std::erase_if(names, [](std::string_view cell) { return cell == "-" || IsTextCell(cell); });
   return names;
+}
+
+bool IsTextCell(std::string_view cell) {
+  return cell.size() > 1 && cell.front() == '=';
+}
+
+std::string TextOfCell(std::string_view cell) {
+  std::string text(cell.substr(1));
+  std::replace(text.begin(), text.end(), '_', ' ');
+  return text;
 }
 
 std::vector<std::string_view> ColumnsOf(const LayoutLine& line) {

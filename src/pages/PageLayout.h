@@ -27,7 +27,8 @@ enum class LayoutKind : std::uint8_t {
   Grid,     // starts the group's grid: Caption (or the label CaptionLabel) heads the row captions, Columns
             // names the columns, Unit is the unit label of the grid's amounts; Controls, when given, names
             // one label per column that heads it in place of its text ("-" keeps the text)
-  GridRow,  // a row of the grid: caption, one control per column ("-" leaves the cell empty), then as Row
+  GridRow,  // a row of the grid: caption, one control per column ("-" leaves the cell empty, "=share" holds
+            // the unit text "share" of the cell beside it), then as Row
   Switch,   // option controls (toggle buttons, radio buttons, a radio group) with their caption
   Summary,  // a derived figure beside the group's inputs: [caption][value labels][unit]
   Wide,     // controls across the group's width: a chart, a memo, a note, a line of command buttons
@@ -68,9 +69,14 @@ struct HiddenControl {
 std::span<const HiddenControl> HiddenControls();
 bool IsKeptHidden(const forms::Control& control);
 
-// The control names of a line's Controls, without the "-" of empty cells; the column captions of a grid.
+// The control names of a line's Controls, without the "-" of empty cells and the texts of text cells; the
+// column captions of a grid.
 std::vector<std::string_view> ControlsOf(const LayoutLine& line);
-std::vector<std::string_view> CellsOf(const LayoutLine& line);  // with "-" for an empty cell
+std::vector<std::string_view> CellsOf(const LayoutLine& line);  // with "-" and the text cells
+// A grid cell that holds a unit no setting changes ("=share"), and its text ("share"). Units with blanks
+// are written with "_" in place of each blank ("=%_loss_per_hour").
+bool IsTextCell(std::string_view cell);
+std::string TextOfCell(std::string_view cell);
 std::vector<std::string_view> ColumnsOf(const LayoutLine& line);
 // Every control a line names: its fields, caption label, unit, picker and file name.
 std::vector<std::string_view> NamesOf(const LayoutLine& line);

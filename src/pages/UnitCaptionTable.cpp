@@ -275,6 +275,7 @@ constexpr CaptionRow kOwnUnitCaptions[] = {
   {"UnitIndividualSolarProduction",  U::Energy,               "Demand/Heating"},
   {"UnitCoolingElectricity",         U::Energy,               "Demand/Cooling"},
   {"UnitNaturalCooling",             U::Energy,               "Demand/Cooling"},
+  {"UnitVariousFuel",                U::Energy,               "Demand/Industry and Fuel"},
   {"UnitTransportWaste",             U::Energy,               "Demand/Transport"},
   {"UnitFreshWaterStorageDifference", U::WaterVolume,         "Demand/Desalination"},
   {"UnitDistrictHeatingProduction",  U::Energy,               "Supply/Heat and Electricity"},

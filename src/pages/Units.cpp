@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "binding/FormTransfer.h"
 #include "dataset/UnitFamily.h"
 
 namespace zv {
@@ -219,6 +220,9 @@ void rgCapacityUnitClick(Model& m, const PageContext& context) {
 void cbCurrencyClick(Model& m) {
   m.input.MonetaryUnit = m.form.comboBox("cbCurrency").Text;
   UpdateCurrencyLabels(m);
+  // The monetary unit beside the list and the captions the form binding builds around it follow the
+  // choice at once, not at the next show of the data set.
+  ShowCurrencyOnForm(m);
 }
 
 void WireUnitChoices(Model& m, std::shared_ptr<const PageContext> context) {

@@ -38,7 +38,7 @@ TEST(BindingTables, CountBoundControlsPerPage) {
       {"Supply/Liquid and Gas Fuels/Hydrogen", 33},
       {"Supply/Liquid and Gas Fuels/Electrofuels", 39},
       {"Supply/Liquid and Gas Fuels/Gas to Liquid", 9},
-      {"Balancing and Storage/Electricity", 47},
+      {"Balancing and Storage/Electricity", 49},  // 47 and the storage tool's two file names
       {"Balancing and Storage/Thermal", 12},
       {"Balancing and Storage/Liquid and Gas Fuel", 3},
       {"Simulation", 10},
@@ -69,9 +69,9 @@ TEST(BindingTables, CountBoundControlsPerPage) {
     EXPECT_TRUE(controls.insert(row->Control).second) << "control bound twice: " << row->Control;
   }
   EXPECT_EQ(counted, expected);
-  EXPECT_EQ(controls.size(), 1020u);
+  EXPECT_EQ(controls.size(), 1022u);
   const std::map<BoundKind, int> expectedKinds = {{BoundKind::Edit, 913},     {BoundKind::RichEdit, 1},
-                                                  {BoundKind::Label, 72},     {BoundKind::Button, 18},
+                                                  {BoundKind::Label, 74},     {BoundKind::Button, 18},
                                                   {BoundKind::ComboBox, 7},   {BoundKind::RadioGroup, 7},
                                                   {BoundKind::RadioButton, 2}};
   EXPECT_EQ(byKind, expectedKinds);
@@ -234,8 +234,9 @@ TEST(BindingTables, EveryBoundVariableIsTheVariableOfItsKey) {
     keyed.emplace(std::string(name), AddressOf(m->input, key.Member));
   }
   const std::set<std::string_view> withoutKey = {
-      "WastePriceMagnitude",   "CaesMaxPrice",  "CaesHourPeriod", "CaesNgasPrice",
-      "ElectrofuelRegulation", "WaterFlowUnit", "WaterVolumeUnit"};
+      "WastePriceMagnitude",   "CaesMaxPrice",  "CaesHourPeriod",  "CaesNgasPrice",
+      "ElectrofuelRegulation", "WaterFlowUnit", "WaterVolumeUnit", "CaesTurbineCapLimitFile",
+      "CaesPumpCapLimitFile"};
   const std::set<std::string_view> outsideTheDataSet = {"ReportStartHour", "ReportEndHour", "ThermalCapElt2",
                                                         "ThermalCapElt3"};
   const auto* first = reinterpret_cast<const char*>(&m->input);

@@ -1,12 +1,14 @@
 // Control widgets bound to the model both ways, offscreen.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -121,12 +123,33 @@ TEST_F(Binding, UserActionsRaiseTheModelsEvents) {
   EXPECT_TRUE(Widget<QRadioButton>(radioB)->isChecked());
   EXPECT_EQ(radioClicks, 1);
 
-  emit Widget<QComboBox>(combo)->activated(2);
+  Widget<QComboBox>(combo)->setCurrentIndex(2);  // the popup, the keys or an automation tool
   EXPECT_EQ(combo.Text, "Photo Voltaic");
   EXPECT_EQ(comboChanges, 1);
 
   Widget<QPlainTextEdit>(notes)->setPlainText(QStringLiteral("line one\nline two"));
   EXPECT_EQ(notes.Lines, (std::vector<std::string>{"line one", "line two"}));
+}
+
+// A text set without keystrokes (by a screen reader or an automation tool, through the accessibility
+// interface or setText) reaches the model as typing does; the sync's own writes do not come back.
+TEST_F(Binding, AFieldSetWithoutKeystrokesReachesTheModel) {
+  QLineEdit* line = Widget<QLineEdit>(edit);
+  line->setText(QStringLiteral("150"));
+  EXPECT_EQ(changes, (std::vector<std::string>{"150"}));
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(line);
+  ASSERT_NE(accessible, nullptr);
+  accessible->setText(QAccessible::Value, QStringLiteral("175"));
+  ASSERT_NE(accessible->editableTextInterface(), nullptr);
+  accessible->editableTextInterface()->replaceText(0, 3, QStringLiteral("200"));
+  EXPECT_EQ(changes, (std::vector<std::string>{"150", "175", "200"}));
+  EXPECT_EQ(edit.Text(), "200");
+  EXPECT_EQ(exits, 0);  // no focus was lost
+  changes.clear();
+  edit.SetText("225");  // the model's own change (a show of the data set): one change, not two
+  bound.Sync();
+  EXPECT_EQ(changes, (std::vector<std::string>{"225"}));
+  EXPECT_EQ(line->text(), QStringLiteral("225"));
 }
 
 TEST_F(Binding, SyncAppliesWhatTheModelChangedWithoutRaisingItsEventsAgain) {
@@ -170,6 +193,33 @@ TEST_F(Binding, SyncAppliesWhatTheModelChangedWithoutRaisingItsEventsAgain) {
   delete bound.WidgetOf(notes);
   bound.Sync();
   EXPECT_EQ(bound.Count(), 9u);
+}
+
+// A type no item holds (an older data set's spelling, a source the planner named) is the box's current
+// item after the list's own: shown and read out, but not offered in the popup; gone once an item is chosen.
+TEST_F(Binding, AChoiceListShowsATextNoItemHoldsAsItsCurrentItem) {
+  QComboBox* box = Widget<QComboBox>(combo);
+  combo.Text = "Geothermal";
+  bound.Sync();
+  EXPECT_EQ(box->count(), 4);
+  EXPECT_EQ(box->currentText(), QStringLiteral("Geothermal"));
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+  EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("Geothermal"));
+  auto* popup = qobject_cast<QListView*>(box->view());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->isRowHidden(3));
+  EXPECT_FALSE(popup->isRowHidden(2));
+  combo.Text = "Offshore wind";  // another own name replaces it
+  bound.Sync();
+  EXPECT_EQ(box->count(), 4);
+  EXPECT_EQ(box->currentText(), QStringLiteral("Offshore wind"));
+  box->setCurrentIndex(3);
+  EXPECT_EQ(comboChanges, 0);
+  box->setCurrentIndex(1);
+  EXPECT_EQ(combo.Text, "Offshore Wind");
+  EXPECT_EQ(comboChanges, 1);
+  EXPECT_EQ(box->count(), 3);
+  EXPECT_EQ(box->currentText(), QStringLiteral("Offshore Wind"));
 }
 
 TEST_F(Binding, TextsAreWindows1252BytesInTheModel) {

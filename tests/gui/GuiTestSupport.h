@@ -2,14 +2,21 @@
 // the user; screenshots for review in the build's test-output/.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../app/AppTestSupport.h"
@@ -17,6 +24,7 @@
 #include "gui/MainWindowView.h"
 #include "gui/NavigationTree.h"
 #include "gui/PageArea.h"
+#include "gui/Ribbon.h"
 
 namespace zv::test {
 
@@ -96,6 +104,40 @@ inline gui::NavigationTree& TreeOf(gui::MainWindowView& window) {
 inline void Steady(gui::MainWindowView& window) {
   window.resize(gui::kStartWidth, gui::kStartHeight);
   window.StatusTimer().stop();
+}
+
+// The start-up data set with some key lines given other values, saved as `name` in the data-set folder.
+inline std::filesystem::path VariantOfStartdata(
+    StartedWindow& started, const std::string& name,
+    const std::vector<std::pair<std::string, std::string>>& values) {
+  std::ifstream in(started.folder().DataSets() / "Startdata.txt", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string content = text.str();
+  for (const auto& [key, value] : values) {
+    const size_t at = content.find("\n" + key + "=");
+    if (at == std::string::npos) throw std::logic_error("No key " + key);
+    const size_t line = content.find('\n', at + 1) + 1;
+    content.replace(line, content.find_first_of("\r\n", line) - line, value);
+  }
+  const std::filesystem::path file = started.folder().DataSets() / name;
+  std::ofstream(file, std::ios::binary) << content;
+  return file;
+}
+
+// Opens `file` through "&Open" and the window's own file dialog, answered as a person does; false when
+// no dialog showed.
+inline bool OpenThroughTheDialog(StartedWindow& started, const std::filesystem::path& file) {
+  bool answered = false;
+  QTimer::singleShot(0, [&] {
+    QFileDialog* dialog = ShownModal<QFileDialog>();
+    if (dialog == nullptr) return;
+    dialog->selectFile(QString::fromStdString(file.string()));
+    static_cast<QDialog*>(dialog)->accept();
+    answered = true;
+  });
+  started.window().ribbon().ActionsOf("FileOpen1").front()->trigger();
+  return answered;
 }
 
 // Saves a picture of a widget for review as test-output/<name>.png.

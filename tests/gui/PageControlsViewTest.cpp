@@ -40,6 +40,7 @@ namespace zv {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ShownSheets;
 using test::StartedWindow;
 
 using test::AreaOf;
@@ -49,15 +50,6 @@ using test::ShownModal;
 void Steady(gui::MainWindowView& window) {
   test::Steady(window);
   QApplication::processEvents();
-}
-
-// The sheets a person reaches in the window (their own widgets, not a page control's).
-std::vector<std::string> ShownSheets() {
-  std::vector<std::string> sheets;
-  for (const SheetRow& row : SheetRows())
-    if (row.SubControl.empty() && row.Name != "TabSheet3" && row.Name != "tsImportFromExcel")
-      sheets.emplace_back(row.Name);
-  return sheets;
 }
 
 void Show(StartedWindow& started, std::string_view sheet) {
@@ -89,41 +81,9 @@ std::string PictureName(const std::string& sheet) {
   return name;
 }
 
-// What a choice list shows: its current item, or the text it shows without one.
+// What a choice list shows: its current item (a name no item holds is one too, after the list's items).
 QString ShownChoice(const QComboBox& box) {
-  return box.currentIndex() >= 0 ? box.currentText() : box.placeholderText();
-}
-
-// Opens `file` through "&Open" and the window's own file dialog, answered as a person does.
-void OpenThroughTheDialog(StartedWindow& started, const fs::path& file) {
-  bool answered = false;
-  QTimer::singleShot(0, [&] {
-    QFileDialog* dialog = ShownModal<QFileDialog>();
-    ASSERT_NE(dialog, nullptr);
-    dialog->selectFile(QString::fromStdString(file.string()));
-    static_cast<QDialog*>(dialog)->accept();
-    answered = true;
-  });
-  started.window().ribbon().ActionsOf("FileOpen1").front()->trigger();
-  EXPECT_TRUE(answered);
-}
-
-// The start-up data set with some key lines given other values, saved as `name` in the data-set folder.
-fs::path VariantOfStartdata(StartedWindow& started, const std::string& name,
-                            const std::vector<std::pair<std::string, std::string>>& values) {
-  std::ifstream in(started.folder().DataSets() / "Startdata.txt", std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string content = text.str();
-  for (const auto& [key, value] : values) {
-    const size_t at = content.find("\n" + key + "=");
-    if (at == std::string::npos) throw std::logic_error("No key " + key);
-    const size_t line = content.find('\n', at + 1) + 1;
-    content.replace(line, content.find_first_of("\r\n", line) - line, value);
-  }
-  const fs::path file = started.folder().DataSets() / name;
-  std::ofstream(file, std::ios::binary) << content;
-  return file;
+  return box.currentText();
 }
 
 // Every choice list of every sheet shows the text the data set gives it: after start-up, and after a
@@ -157,11 +117,11 @@ TEST(PageControlsView, EveryChoiceListShowsTheDataSetsText) {
   EXPECT_EQ(ShownChoice(*res1).toStdString(), "Wind");
   test::SaveScreenshot(window, "Choice lists after start-up");
 
-  const fs::path plan = VariantOfStartdata(
+  const fs::path plan = test::VariantOfStartdata(
       started, "plan with own names.txt",
       {{"NameRES1", "Tidal"}, {"NameRES2", "Rooftop PV"}, {"NameRES7", "Wind"}, {"MonetaryUnit", "EUR"}});
   test::MessageBoxAnswers unexpected;
-  OpenThroughTheDialog(started, plan);
+  EXPECT_TRUE(test::OpenThroughTheDialog(started, plan));
   EXPECT_TRUE(unexpected.Texts.empty());
   ASSERT_EQ(started.m().input.DataSetName, "plan with own names.txt");
   checkAll("after opening a second data set");

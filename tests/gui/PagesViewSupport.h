@@ -30,6 +30,15 @@ inline void ShowSheet(const forms::Form& form, std::string_view sheet) {
   }
 }
 
+// The sheets a person reaches in the window (their own widgets, not a page control's).
+inline std::vector<std::string> ShownSheets() {
+  std::vector<std::string> sheets;
+  for (const SheetRow& row : SheetRows())
+    if (row.SubControl.empty() && row.Name != "TabSheet3" && row.Name != "tsImportFromExcel")
+      sheets.emplace_back(row.Name);
+  return sheets;
+}
+
 // A left click at `at` in `widget`'s coordinates (the middle when not given).
 inline void Click(QWidget& widget, QPoint at = {-1, -1}) {
   if (at == QPoint(-1, -1)) at = widget.rect().center();

@@ -342,7 +342,11 @@ TEST(PagesView, LongTextsShortenOrWrapAndNeverWidenThePage) {
   QApplication::processEvents();
   EXPECT_EQ(window.PageArea()->minimumSizeHint().width(), pageWidth);
   auto& file = Widget<QLabel>(window, "Hour_file_el");
-  EXPECT_LE(file.width(), gui::kFileNameWidth);
+  // The name takes the room of its line, up to its group's edge, and is cut there.
+  QWidget* group = file.parentWidget();
+  while (qobject_cast<QGroupBox*>(group) == nullptr) group = group->parentWidget();
+  EXPECT_GT(file.width(), gui::kFileNameWidth);
+  EXPECT_LE(file.mapTo(group, QPoint(file.width(), 0)).x(), group->contentsRect().right() + 1);
   // The full name is the shortened name's tooltip.
   QHelpEvent help(QEvent::ToolTip, file.rect().center(), file.mapToGlobal(file.rect().center()));
   QApplication::sendEvent(&file, &help);
