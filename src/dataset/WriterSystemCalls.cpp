@@ -23,23 +23,20 @@ const WriterSystemCalls kSystemCalls{
     .FStatFs = ::fstatfs,
 };
 
-std::atomic<const WriterSystemCalls*> current{&kSystemCalls};
-
 }  // namespace
 
 const WriterSystemCalls& SystemWriterCalls() {
   return kSystemCalls;
 }
 
-const WriterSystemCalls& CurrentWriterCalls() {
-  return *current.load(std::memory_order_acquire);
+template <>
+const WriterSystemCalls*& ThreadChoice<const WriterSystemCalls*>::Current() {
+  thread_local const WriterSystemCalls* calls = &kSystemCalls;
+  return calls;
 }
 
-ReplacedWriterCalls::ReplacedWriterCalls(const WriterSystemCalls& calls)
-    : before_(current.exchange(&calls, std::memory_order_acq_rel)) {}
-
-ReplacedWriterCalls::~ReplacedWriterCalls() {
-  current.store(before_, std::memory_order_release);
+const WriterSystemCalls& CurrentWriterCalls() {
+  return *ThreadChoice<const WriterSystemCalls*>::Current();
 }
 
 }  // namespace zv

@@ -6,7 +6,7 @@
 #include <sys/statfs.h>
 #include <sys/types.h>
 
-#include <atomic>
+#include "dataset/ThreadChoice.h"
 
 namespace zv {
 
@@ -26,19 +26,14 @@ struct WriterSystemCalls {
 // The system's own calls.
 const WriterSystemCalls& SystemWriterCalls();
 
-// The calls the writer makes: the system's own unless a test has replaced them.
+// The calls the writer makes on this thread: the system's own unless a test has replaced them.
 const WriterSystemCalls& CurrentWriterCalls();
 
-// Makes the writer use `calls` for as long as it lives. For tests, while no other thread writes a file.
-class ReplacedWriterCalls {
- public:
-  explicit ReplacedWriterCalls(const WriterSystemCalls& calls);
-  ~ReplacedWriterCalls();
-  ReplacedWriterCalls(const ReplacedWriterCalls&) = delete;
-  ReplacedWriterCalls& operator=(const ReplacedWriterCalls&) = delete;
+template <>
+const WriterSystemCalls*& ThreadChoice<const WriterSystemCalls*>::Current();
 
- private:
-  const WriterSystemCalls* before_;
-};
+// Makes the writer use other calls on this thread for as long as it lives (for tests that make one of
+// them fail).
+using ReplacedWriterCalls = ThreadChoice<const WriterSystemCalls*>;
 
 }  // namespace zv

@@ -173,7 +173,7 @@ TEST(FileWriterFailures, EveryFailingCallLeavesTheOldOrTheWholeNewContent) {
             {
               test::FolderMode mode(locked, way == Way::Replaced ? 0755 : 0555);
               injection = {call, before, error, false, {}};
-              const ReplacedWriterCalls failing(kFailingCalls);
+              const ReplacedWriterCalls failing(&kFailingCalls);
               message = MessageOf([&] { WriteFileBytes(target, fresh); });
             }
             const std::string now = ReadFileBytes(target);
@@ -231,7 +231,7 @@ TEST(FileWriterFailures, SyncsTheFileBeforeAndTheFolderAfterTheRename) {
   WriteFileBytes(target, "old");
   injection = {};
   {
-    const ReplacedWriterCalls tracing(kFailingCalls);
+    const ReplacedWriterCalls tracing(&kFailingCalls);
     WriteFileBytes(target, "the new results");
   }
   EXPECT_EQ(injection.Trace,
@@ -240,7 +240,7 @@ TEST(FileWriterFailures, SyncsTheFileBeforeAndTheFolderAfterTheRename) {
   injection = {};
   {
     test::FolderMode locked(folder.Path(), 0555);
-    const ReplacedWriterCalls tracing(kFailingCalls);
+    const ReplacedWriterCalls tracing(&kFailingCalls);
     WriteFileBytes(target, "new");
   }
   EXPECT_EQ(ReadFileBytes(target), "new");
@@ -264,7 +264,7 @@ TEST(FileWriterFailures, CopyOnWriteFileSystemsAreNotWrittenInPlace) {
     status->f_type = static_cast<decltype(status->f_type)>(reported);
     return got;
   };
-  const ReplacedWriterCalls copyOnWrite(calls);
+  const ReplacedWriterCalls copyOnWrite(&calls);
   const std::pair<unsigned long, std::string> systems[] = {{BTRFS_SUPER_MAGIC, "btrfs"},
                                                            {0x2FC12FC1, "ZFS"},
                                                            {0xCA451A4E, "bcachefs"},
