@@ -25,6 +25,7 @@
 #include "gui/NavigationTree.h"
 #include "gui/PageArea.h"
 #include "gui/Ribbon.h"
+#include "PagesViewSupport.h"
 
 namespace zv::test {
 
@@ -100,10 +101,11 @@ inline gui::NavigationTree& TreeOf(gui::MainWindowView& window) {
   return *window.findChild<gui::NavigationTree*>(QStringLiteral("TreeView1"));
 }
 
-// The window at its design size, its blink stopped for steady pictures.
+// The window at its design size, laid out, its blink stopped for steady pictures.
 inline void Steady(gui::MainWindowView& window) {
   window.resize(gui::kStartWidth, gui::kStartHeight);
   window.StatusTimer().stop();
+  QApplication::processEvents();
 }
 
 // The start-up data set with some key lines given other values, saved as `name` in the data-set folder.
@@ -145,6 +147,13 @@ inline void SaveScreenshot(QWidget& widget, const std::string& name) {
   QApplication::processEvents();  // the layout of a resize
   QDir().mkpath(QStringLiteral(ZV_TEST_OUTPUT_DIR));
   widget.grab().save(QStringLiteral(ZV_TEST_OUTPUT_DIR "/") + QString::fromStdString(name) + ".png");
+}
+
+// Shows the sheet named `sheet` as the tree or its tabs would, and brings the window up to date.
+inline void Show(StartedWindow& started, std::string_view sheet) {
+  ShowSheet(started.m().form, sheet);
+  started.window().SyncFromModel();
+  QApplication::processEvents();
 }
 
 }  // namespace zv::test

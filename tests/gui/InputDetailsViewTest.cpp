@@ -39,16 +39,8 @@ namespace fs = std::filesystem;
 using test::ShownSheets;
 using test::StartedWindow;
 
-void Steady(gui::MainWindowView& window) {
-  test::Steady(window);
-  QApplication::processEvents();
-}
-
-void Show(StartedWindow& started, std::string_view sheet) {
-  test::ShowSheet(started.m().form, sheet);
-  started.window().SyncFromModel();
-  QApplication::processEvents();
-}
+using test::Show;
+using test::Steady;
 
 gui::SheetView& Sheet(StartedWindow& started, std::string_view sheet) {
   gui::SheetView* view = test::AreaOf(started.window()).BuiltSheet(std::string(sheet));

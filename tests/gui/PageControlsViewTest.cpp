@@ -46,17 +46,8 @@ using test::StartedWindow;
 using test::AreaOf;
 using test::ShownModal;
 
-// The window at its design size, laid out, its blink stopped for steady pictures.
-void Steady(gui::MainWindowView& window) {
-  test::Steady(window);
-  QApplication::processEvents();
-}
-
-void Show(StartedWindow& started, std::string_view sheet) {
-  test::ShowSheet(started.m().form, sheet);
-  started.window().SyncFromModel();
-  QApplication::processEvents();
-}
+using test::Show;
+using test::Steady;
 
 // Clicks the tree's node of `sheet` as a person does, its branches opened first.
 void ClickNode(StartedWindow& started, std::string_view sheet) {

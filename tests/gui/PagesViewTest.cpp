@@ -77,11 +77,7 @@ bool LineShows(const forms::Form& form, std::string_view sheet, std::string_view
   return true;
 }
 
-// Shows the sheet named `sheet` as the tree or its tabs would, and brings the window up to date.
-void Show(StartedWindow& started, std::string_view sheet) {
-  test::ShowSheet(started.m().form, sheet);
-  started.window().SyncFromModel();
-}
+using test::Show;
 
 void RunAction(StartedWindow& started, std::string_view action) {
   started.window().RunCommand([&] { ExecuteAction(started.w(), action); });

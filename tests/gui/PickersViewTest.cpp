@@ -114,11 +114,7 @@ gui::PageArea& Area(gui::MainWindowView& window) {
   return *dynamic_cast<gui::PageArea*>(window.PageArea());
 }
 
-// The window at its design size, its blink stopped for steady pictures.
-void Steady(gui::MainWindowView& window) {
-  window.resize(gui::kStartWidth, gui::kStartHeight);
-  window.StatusTimer().stop();
-}
+using test::Steady;
 
 // Shows the sheet whose path is `path` ("Demand/Electricity") and gives its built view.
 gui::SheetView& ShowPath(StartedWindow& started, std::string_view path) {
