@@ -2,7 +2,6 @@
 // ammonia, with their annual flows and constant hourly series.
 #include "engine/HeatFuelSeries.h"
 #include "engine/HeatFuelSteps.h"
-#include "engine/RunDriver.h"
 #include "engine/SeriesStatistics.h"
 #include "engine/UniformSeries.h"
 
@@ -99,6 +98,17 @@ void CalcLiquidFuelDemand(Model& m) {
                     in.input_fuel_PP[kElectrofuel] + in.input_fuel_PP2[kElectrofuel];
   e.hourarray_gasgrid_synfuel.Fill(0);
   e.stat_gasgrid_synfuel.Fill(0);  // the record of an all-zero series, every figure +0
+}
+
+void CalcCO2HydrogenationFigures(Model& m, double gridGas, double liquidFuel) {
+  const auto& in = m.input;
+  auto& e = m.engine;
+  e.CO2HydroCO2 =
+      gridGas * in.Input_CO2HydroSequestrationCO2Eff + liquidFuel * in.Input_LiqCO2HydroSequestrationCO2Eff;
+  e.CO2HydroSequestrationElecDemand = e.CO2HydroCO2 * in.Input_CO2HydroSequestrationElecEff;
+  e.CO2HydroHydrogen =
+      gridGas * in.Input_CO2HydroHydrogenRatio + liquidFuel * in.Input_LiqCO2HydroHydrogenRatio;
+  e.CO2HydroAveCapacity = e.CO2HydroCO2 * 1000000 / kHoursPerYear;
 }
 
 void CalcCO2HydrogenationFlows(Model& m) {

@@ -51,6 +51,9 @@ void CalcThermalCapacities(Model& m);
 void CalcMicroChpElectrolyser(Model& m);
 void CalcLiquidFuelDemand(Model& m);
 void CalcCO2HydrogenationFlows(Model& m);
+// Annual CO2-hydrogenation figures for grid gas `gridGas` and liquid fuel `liquidFuel` (TWh/year):
+// CO2HydroCO2, CO2HydroSequestrationElecDemand, CO2HydroHydrogen, CO2HydroAveCapacity.
+void CalcCO2HydrogenationFigures(Model& m, double gridGas, double liquidFuel);
 void CalcAmmoniaFlows(Model& m);
 
 // The micro-CHP electrolyser's efficiency as a run uses it: the input, or 0.00001 when the input is 0

@@ -487,17 +487,6 @@ RunCapacitiesInForce::~RunCapacitiesInForce() {
   m_.input.input_cap_eltCHPindv_el = microChp_;
 }
 
-void CalcCO2HydrogenationFigures(Model& m, double gridGas, double liquidFuel) {
-  const auto& in = m.input;
-  auto& e = m.engine;
-  e.CO2HydroCO2 =
-      gridGas * in.Input_CO2HydroSequestrationCO2Eff + liquidFuel * in.Input_LiqCO2HydroSequestrationCO2Eff;
-  e.CO2HydroSequestrationElecDemand = e.CO2HydroCO2 * in.Input_CO2HydroSequestrationElecEff;
-  e.CO2HydroHydrogen =
-      gridGas * in.Input_CO2HydroHydrogenRatio + liquidFuel * in.Input_LiqCO2HydroHydrogenRatio;
-  e.CO2HydroAveCapacity = e.CO2HydroCO2 * 1000000 / kHoursPerYear;
-}
-
 std::string FormatElapsedTime(double seconds) {
   const std::int64_t total = seconds > 0 ? static_cast<std::int64_t>(seconds) : 0;
   std::string text = IntToStr(total / 3600);
