@@ -5,6 +5,7 @@
 #include "binding/MainForm.h"
 #include "dataset/StartupDefaults.h"
 #include "engine/CoreSteps.h"
+#include "engine/RunDriver.h"
 #include "engine/TechnicalSteps.h"
 
 namespace {

@@ -1,10 +1,9 @@
-// Engine steps of demand and supply series, electricity balance, marginal prices, run driver and warnings.
+// Engine steps of demand and supply series, electricity balance, marginal prices and warnings.
 // Each step reads and writes the model's state; a step that produces a reported series recomputes its
 // statistics record.
 #pragma once
 
 #include "engine/Model.h"
-#include "engine/RunDriver.h"
 
 namespace zv {
 

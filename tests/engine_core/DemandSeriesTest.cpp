@@ -7,6 +7,7 @@
 
 #include "CoreFixture.h"
 #include "engine/AnnualAmount.h"
+#include "engine/RunDriver.h"
 
 namespace zv {
 namespace {

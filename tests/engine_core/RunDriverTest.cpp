@@ -8,6 +8,7 @@
 #include "dataset/Errors.h"
 #include "engine/MarketPassReuse.h"
 #include "engine/ReportedSeries.h"
+#include "engine/RunDriver.h"
 
 namespace zv {
 namespace {
