@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/CoreSteps.h"
-#include "engine/MarketSteps.h"
 #include "engine/MarketStorageSteps.h"
 #include "engine/StorageMarketPrice.h"
 

@@ -9,7 +9,6 @@
 
 #include "dataset/Errors.h"
 #include "engine/MarketNeedTerms.h"
-#include "engine/MarketSteps.h"
 
 namespace zv {
 

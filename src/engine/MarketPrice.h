@@ -1,12 +1,16 @@
-// The price model that every market bid shares: the price slope of an hour, the need at which the hour's
-// price meets a bid, the amounts of producers and consumers, and the list of need terms that keeps the
-// pricing of an hour incremental while the market simulation runs.
+// The hourly market price and the price model that every market bid shares: the price slope of an hour,
+// the need at which the hour's price meets a bid, the amounts of producers and consumers, and the list of
+// need terms that keeps the pricing of an hour incremental while the market simulation runs.
 #pragma once
 
 #include "engine/MarketNeedTerms.h"
 #include "engine/Model.h"
 
 namespace zv {
+
+// Hourly market price.
+void CalcHourPrice(Model& m, int hour);
+void CalcRemainingBoilerHeat(Model& m, int hour);
 
 // How much the price of the hour moves per MW of net import need (money/MWh per MW): |P0 / F x D| with
 // P0 the external price, F the basic price level and D the elasticity; 0 when F is 0 (no price

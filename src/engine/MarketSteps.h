@@ -13,10 +13,6 @@ void LoadTransportDemandMarket(Model& m);
 void SimulateMarketEconomic(Model& m);
 void RestoreChp3Minimum(Model& m);
 
-// Hourly market price.
-void CalcHourPrice(Model& m, int hour);
-void CalcRemainingBoilerHeat(Model& m, int hour);
-
 // District-heating units of groups 2 and 3 and the rock-bed steam storage.
 //
 // The backward searches of the heat-pump and CHP steps take the store content of every hour they walk

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/MarketSteps.h"
+#include "engine/MarketPrice.h"
 
 namespace zv {
 
