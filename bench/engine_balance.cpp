@@ -4,9 +4,9 @@
 
 #include "binding/MainForm.h"
 #include "dataset/StartupDefaults.h"
-#include "engine/CoreSteps.h"
 #include "engine/RunDriver.h"
 #include "engine/TechnicalSteps.h"
+#include "engine/core/CoreSteps.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv::caes {
 

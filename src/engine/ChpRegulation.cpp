@@ -3,9 +3,9 @@
 // expected price stays within each group's threshold.
 #include <algorithm>
 
-#include "engine/SeriesStatistics.h"
-#include "engine/StabilisationTerms.h"
 #include "engine/TechnicalSteps.h"
+#include "engine/core/SeriesStatistics.h"
+#include "engine/core/StabilisationTerms.h"
 
 namespace zv {
 

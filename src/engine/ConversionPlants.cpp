@@ -2,9 +2,9 @@
 // electricity of CO2 capture and storage.
 #include <algorithm>
 
-#include "engine/CoreSteps.h"
 #include "engine/HeatFuelSeries.h"
 #include "engine/HeatFuelSteps.h"
+#include "engine/core/CoreSteps.h"
 
 namespace zv {
 

@@ -1,12 +1,12 @@
 // The values the input pages derive from the data set and the engine reads, recomputed headless before
 // a run as the pages' refreshers compute them after a load.
-#include "engine/DerivedValues.h"
+#include "engine/core/DerivedValues.h"
 
 #include "dataset/FloatingPoint.h"
-#include "engine/CoreSteps.h"
 #include "engine/HeatFuelSteps.h"
-#include "engine/HeatShortcuts.h"
-#include "engine/SeriesStatistics.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/core/HeatShortcuts.h"
+#include "engine/core/SeriesStatistics.h"
 
 namespace zv {
 

@@ -3,9 +3,9 @@
 // and electric boilers.
 #include <algorithm>
 
-#include "engine/CoreSteps.h"
 #include "engine/HeatFuelSteps.h"
-#include "engine/SeriesStatistics.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/core/SeriesStatistics.h"
 
 namespace zv {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/CeepMeasures.h"
-#include "engine/CoreSteps.h"
-#include "engine/SeriesStatistics.h"
 #include "engine/TechnicalSteps.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/core/SeriesStatistics.h"
 
 namespace zv {
 

@@ -2,8 +2,8 @@
 // ammonia, with their annual flows and constant hourly series.
 #include "engine/HeatFuelSeries.h"
 #include "engine/HeatFuelSteps.h"
-#include "engine/SeriesStatistics.h"
-#include "engine/UniformSeries.h"
+#include "engine/core/SeriesStatistics.h"
+#include "engine/core/UniformSeries.h"
 
 namespace zv {
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "engine/CoreSteps.h"
 #include "engine/HeatFuelSeries.h"
 #include "engine/HeatFuelSteps.h"
-#include "engine/SeriesStatistics.h"
-#include "engine/UniformSeries.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/core/SeriesStatistics.h"
+#include "engine/core/UniformSeries.h"
 
 namespace zv {
 

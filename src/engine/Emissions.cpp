@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "engine/AccountsSteps.h"
-#include "engine/SeriesStatistics.h"
+#include "engine/core/SeriesStatistics.h"
 
 namespace zv {
 

@@ -1,7 +1,7 @@
 // Exchange settlement: the in-market price of the technical simulation and the hourly import, export,
 // fixed-exchange and bottleneck payments (millions per hour) with their monthly sums and average prices.
 #include "engine/AccountsSteps.h"
-#include "engine/CoreSteps.h"
+#include "engine/core/CoreSteps.h"
 
 namespace zv {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/AccountsSteps.h"
-#include "engine/SeriesStatistics.h"
+#include "engine/core/SeriesStatistics.h"
 
 namespace zv {
 

@@ -9,7 +9,7 @@
 #include "dataset/DistributionFiles.h"
 #include "dataset/Errors.h"
 #include "engine/AccountsSteps.h"
-#include "engine/SeriesStatistics.h"
+#include "engine/core/SeriesStatistics.h"
 
 namespace zv {
 

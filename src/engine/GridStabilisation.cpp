@@ -2,10 +2,10 @@
 // enforcement on the condensing power plants in the market-economic simulation.
 #include <algorithm>
 
-#include "engine/CoreSteps.h"
-#include "engine/SeriesStatistics.h"
-#include "engine/StabilisationTerms.h"
 #include "engine/TechnicalSteps.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/core/SeriesStatistics.h"
+#include "engine/core/StabilisationTerms.h"
 
 namespace zv {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dataset/ZorvaUtils.h"
-#include "engine/AnnualAmount.h"
+#include "engine/core/AnnualAmount.h"
 
 namespace zv {
 

@@ -7,9 +7,9 @@
 #include "dataset/Errors.h"
 #include "engine/HeatFuelSeries.h"
 #include "engine/HeatFuelSteps.h"
-#include "engine/HeatShortcuts.h"
 #include "engine/HouseholdKinds.h"
-#include "engine/SeriesStatistics.h"
+#include "engine/core/HeatShortcuts.h"
+#include "engine/core/SeriesStatistics.h"
 
 namespace zv {
 

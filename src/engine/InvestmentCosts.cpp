@@ -5,8 +5,8 @@
 
 #include "dataset/Errors.h"
 #include "engine/AccountsSteps.h"
-#include "engine/CoreSteps.h"
 #include "engine/InvestmentCostRows.h"
+#include "engine/core/CoreSteps.h"
 
 namespace zv {
 

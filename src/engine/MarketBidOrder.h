@@ -9,7 +9,7 @@
 #include "dataset/Errors.h"
 
 #include "engine/MarketSteps.h"
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv {
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/CoreSteps.h"
 #include "engine/MarketStorageSteps.h"
 #include "engine/StorageMarketPrice.h"
+#include "engine/core/CoreSteps.h"
 
 namespace zv {
 

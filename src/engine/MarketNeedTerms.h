@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "engine/EngineSeries.h"
+#include "engine/core/EngineSeries.h"
 
 namespace zv {
 

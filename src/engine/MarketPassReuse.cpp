@@ -46,7 +46,7 @@ std::uint64_t EngineSeriesFingerprint(const Model& m) {
   Fingerprint fingerprint;
 #define ZV_HOURLY(stem) fingerprint.Add(series.hourarray_##stem);
 #define ZV_STAT(stem) fingerprint.Add(series.stat_##stem);
-#include "engine/EngineSeriesList.inc"
+#include "engine/core/EngineSeriesList.inc"
 #undef ZV_HOURLY
 #undef ZV_STAT
   return fingerprint.Value();

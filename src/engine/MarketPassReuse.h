@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "dataset/ThreadChoice.h"
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dataset/ThreadChoice.h"
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv {
 

@@ -9,14 +9,14 @@
 
 #include "dataset/FloatingPoint.h"
 #include "engine/AccountsSteps.h"
-#include "engine/CoreSteps.h"
 #include "engine/HeatFuelSteps.h"
-#include "engine/MainWindowTexts.h"
 #include "engine/MarketPassReuse.h"
 #include "engine/MarketSteps.h"
-#include "engine/ReportedSeries.h"
-#include "engine/SeriesStatistics.h"
 #include "engine/TechnicalSteps.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/core/MainWindowTexts.h"
+#include "engine/core/ReportedSeries.h"
+#include "engine/core/SeriesStatistics.h"
 
 namespace zv {
 

@@ -3,7 +3,7 @@
 // bid, and the prices of the whole year in the state a step finds.
 #pragma once
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/CoreSteps.h"
-#include "engine/SeriesStatistics.h"
-#include "engine/StabilisationTerms.h"
 #include "engine/TechnicalSteps.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/core/SeriesStatistics.h"
+#include "engine/core/StabilisationTerms.h"
 
 namespace zv {
 

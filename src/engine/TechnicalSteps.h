@@ -3,7 +3,7 @@
 // recomputes its statistics record.
 #pragma once
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv {
 

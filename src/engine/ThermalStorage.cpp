@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "dataset/NumberText.h"
-#include "engine/SeriesStatistics.h"
-#include "engine/StabilisationTerms.h"
 #include "engine/TechnicalSteps.h"
 #include "engine/ThermalStorage.h"
+#include "engine/core/SeriesStatistics.h"
+#include "engine/core/StabilisationTerms.h"
 
 namespace zv {
 

@@ -7,8 +7,8 @@
 #include "dataset/DataSetWriter.h"
 #include "dataset/Errors.h"
 #include "engine/MarketPassReuse.h"
-#include "engine/ReportedSeries.h"
 #include "engine/RunDriver.h"
+#include "engine/core/ReportedSeries.h"
 
 namespace zv {
 namespace {

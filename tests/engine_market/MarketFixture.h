@@ -11,7 +11,7 @@
 #include "dataset/FloatingPoint.h"
 #include "dataset/StartupDefaults.h"
 #include "engine/MarketSteps.h"
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv::test {
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "engine/MarketPassReuse.h"
-#include "engine/ReportedSeries.h"
 #include "engine/RunDriver.h"
+#include "engine/core/ReportedSeries.h"
 #include "support/DefaultModel.h"
 
 namespace zv::test {

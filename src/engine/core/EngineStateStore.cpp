@@ -9,7 +9,7 @@
 #include <cstring>
 #include <new>
 
-#include "engine/EngineState.h"
+#include "engine/core/EngineState.h"
 
 namespace zv {
 
@@ -92,7 +92,7 @@ void EngineStateStore::Reset() {
     EngineSeries& series = *state_;
 #define ZV_HOURLY(stem) ClearIfWritten(series.hourarray_##stem);
 #define ZV_STAT(stem) ClearIfWritten(series.stat_##stem);
-#include "engine/EngineSeriesList.inc"
+#include "engine/core/EngineSeriesList.inc"
 #undef ZV_HOURLY
 #undef ZV_STAT
     // The series come first in the state; the page where they end is left to the page map.

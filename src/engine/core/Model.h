@@ -10,8 +10,8 @@
 #include "dataset/NumberText.h"
 #include "dataset/ProgramFolders.h"
 #include "dataset/RunOptions.h"
-#include "engine/DerivedValues.h"
-#include "engine/EngineState.h"
+#include "engine/core/DerivedValues.h"
+#include "engine/core/EngineState.h"
 #include "forms/Form.h"
 
 namespace zv {

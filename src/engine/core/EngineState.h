@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/EngineSeries.h"
-#include "engine/state/AccountsState.h"
-#include "engine/state/CoreState.h"
-#include "engine/state/HeatFuelState.h"
-#include "engine/state/MarketState.h"
-#include "engine/state/MarketStorageState.h"
-#include "engine/state/TechnicalState.h"
+#include "engine/core/EngineSeries.h"
+#include "engine/core/state/AccountsState.h"
+#include "engine/core/state/CoreState.h"
+#include "engine/core/state/HeatFuelState.h"
+#include "engine/core/state/MarketState.h"
+#include "engine/core/state/MarketStorageState.h"
+#include "engine/core/state/TechnicalState.h"
 
 namespace zv {
 

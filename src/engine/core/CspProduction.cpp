@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "dataset/Errors.h"
-#include "engine/AnnualAmount.h"
-#include "engine/CoreSteps.h"
-#include "engine/SeriesStatistics.h"
-#include "engine/StorageYear.h"
+#include "engine/core/AnnualAmount.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/core/SeriesStatistics.h"
+#include "engine/core/StorageYear.h"
 
 namespace zv {
 

@@ -1,5 +1,5 @@
 // Status, warning and restriction texts of the main window.
-#include "engine/MainWindowTexts.h"
+#include "engine/core/MainWindowTexts.h"
 
 #include <string>
 

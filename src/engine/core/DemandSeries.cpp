@@ -3,10 +3,10 @@
 // boilers.
 #include <algorithm>
 
-#include "engine/AnnualAmount.h"
-#include "engine/CoreSteps.h"
-#include "engine/HeatShortcuts.h"
-#include "engine/SeriesStatistics.h"
+#include "engine/core/AnnualAmount.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/core/HeatShortcuts.h"
+#include "engine/core/SeriesStatistics.h"
 
 namespace zv {
 

@@ -1,9 +1,9 @@
 // Grid-stabilisation terms of one hour, shared by the technical regulation steps.
-#include "engine/StabilisationTerms.h"
+#include "engine/core/StabilisationTerms.h"
 
 #include <algorithm>
 
-#include "engine/CoreSteps.h"
+#include "engine/core/CoreSteps.h"
 
 namespace zv {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "dataset/ZorvaUtils.h"
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv {
 

@@ -3,7 +3,7 @@
 // statistics record.
 #pragma once
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv {
 

@@ -1,7 +1,7 @@
 // Marginal production prices of the dispatchable units and of the unit pairs that can replace each
 // other (money/MWh; 9999 means no price), from efficiencies, fuel mixes, fuel prices, CO2 price,
 // handling costs, fuel taxes and variable operation costs.
-#include "engine/CoreSteps.h"
+#include "engine/core/CoreSteps.h"
 
 namespace zv {
 

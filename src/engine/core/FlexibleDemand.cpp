@@ -4,8 +4,8 @@
 #include <string>
 
 #include "dataset/Errors.h"
-#include "engine/AnnualAmount.h"
-#include "engine/CoreSteps.h"
+#include "engine/core/AnnualAmount.h"
+#include "engine/core/CoreSteps.h"
 
 namespace zv {
 

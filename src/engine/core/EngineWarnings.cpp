@@ -2,9 +2,9 @@
 // gas-shortage messages.
 #include <string>
 
-#include "engine/CoreSteps.h"
-#include "engine/MainWindowTexts.h"
-#include "engine/ReportedSeries.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/core/MainWindowTexts.h"
+#include "engine/core/ReportedSeries.h"
 
 namespace zv {
 

@@ -2,9 +2,9 @@
 // the condensing power plants, exchange with critical and exportable excess, and the system price.
 #include <algorithm>
 
-#include "engine/CoreSteps.h"
-#include "engine/SeriesStatistics.h"
-#include "engine/StabilisationTerms.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/core/SeriesStatistics.h"
+#include "engine/core/StabilisationTerms.h"
 
 namespace zv {
 

@@ -1,7 +1,7 @@
 // The rows of the registry of reported series, one per series: stem, series, record, per-pass reset.
 #include <algorithm>
 
-#include "engine/ReportedSeries.h"
+#include "engine/core/ReportedSeries.h"
 
 namespace zv {
 

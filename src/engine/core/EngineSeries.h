@@ -8,7 +8,7 @@ namespace zv {
 struct EngineSeries {
 #define ZV_HOURLY(stem) THourlySeries hourarray_##stem;
 #define ZV_STAT(stem) TSeriesStatistics stat_##stem;
-#include "engine/EngineSeriesList.inc"
+#include "engine/core/EngineSeriesList.inc"
 #undef ZV_HOURLY
 #undef ZV_STAT
 };

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/EngineSeries.h"
+#include "engine/core/EngineSeries.h"
 #include "forms/TableText.h"
 
 namespace zv {
