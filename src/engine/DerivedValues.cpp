@@ -3,10 +3,10 @@
 #include "engine/core/DerivedValues.h"
 
 #include "dataset/FloatingPoint.h"
-#include "engine/HeatFuelSteps.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/HeatShortcuts.h"
 #include "engine/core/SeriesStatistics.h"
+#include "engine/heat/HeatFuelSteps.h"
 
 namespace zv {
 

@@ -5,11 +5,11 @@
 #include "dataset/DistributionFiles.h"
 #include "dataset/Errors.h"
 #include "dataset/ZorvaUtils.h"
-#include "engine/HeatFuelSteps.h"
-#include "engine/HouseholdKinds.h"
 #include "engine/MarketMoveProduction.h"
 #include "engine/MarketPrice.h"
 #include "engine/MarketSteps.h"
+#include "engine/heat/HeatFuelSteps.h"
+#include "engine/heat/HouseholdKinds.h"
 
 namespace zv {
 

@@ -9,7 +9,6 @@
 
 #include "dataset/FloatingPoint.h"
 #include "engine/AccountsSteps.h"
-#include "engine/HeatFuelSteps.h"
 #include "engine/MarketPassReuse.h"
 #include "engine/MarketSteps.h"
 #include "engine/TechnicalSteps.h"
@@ -17,6 +16,7 @@
 #include "engine/core/MainWindowTexts.h"
 #include "engine/core/ReportedSeries.h"
 #include "engine/core/SeriesStatistics.h"
+#include "engine/heat/HeatFuelSteps.h"
 
 namespace zv {
 

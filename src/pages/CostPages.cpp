@@ -6,10 +6,10 @@
 
 #include "dataset/FloatingPoint.h"
 #include "engine/AccountsSteps.h"
-#include "engine/HeatFuelSteps.h"
 #include "engine/InvestmentCostRows.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/DerivedValues.h"
+#include "engine/heat/HeatFuelSteps.h"
 #include "pages/CostPagesRows.h"
 #include "pages/RefreshSummaries.h"
 #include "pages/Refreshers.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "engine/HeatFuelSteps.h"
-#include "engine/HouseholdKinds.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/UniformSeries.h"
+#include "engine/heat/HeatFuelSteps.h"
+#include "engine/heat/HouseholdKinds.h"
 
 namespace zv {
 

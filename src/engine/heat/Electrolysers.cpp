@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "engine/HeatFuelSeries.h"
-#include "engine/HeatFuelSteps.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/UniformSeries.h"
+#include "engine/heat/HeatFuelSeries.h"
+#include "engine/heat/HeatFuelSteps.h"
 
 namespace zv {
 

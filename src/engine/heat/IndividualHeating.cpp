@@ -5,11 +5,11 @@
 #include <string>
 
 #include "dataset/Errors.h"
-#include "engine/HeatFuelSeries.h"
-#include "engine/HeatFuelSteps.h"
-#include "engine/HouseholdKinds.h"
 #include "engine/core/HeatShortcuts.h"
 #include "engine/core/SeriesStatistics.h"
+#include "engine/heat/HeatFuelSeries.h"
+#include "engine/heat/HeatFuelSteps.h"
+#include "engine/heat/HouseholdKinds.h"
 
 namespace zv {
 

@@ -3,9 +3,9 @@
 // and electric boilers.
 #include <algorithm>
 
-#include "engine/HeatFuelSteps.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/SeriesStatistics.h"
+#include "engine/heat/HeatFuelSteps.h"
 
 namespace zv {
 

@@ -2,9 +2,9 @@
 // electricity of CO2 capture and storage.
 #include <algorithm>
 
-#include "engine/HeatFuelSeries.h"
-#include "engine/HeatFuelSteps.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/heat/HeatFuelSeries.h"
+#include "engine/heat/HeatFuelSteps.h"
 
 namespace zv {
 

@@ -1,9 +1,9 @@
 // Electrofuels: syngas hydrogenation, biogas methanation, liquid-fuel demand, CO2 hydrogenation and
 // ammonia, with their annual flows and constant hourly series.
-#include "engine/HeatFuelSeries.h"
-#include "engine/HeatFuelSteps.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/UniformSeries.h"
+#include "engine/heat/HeatFuelSeries.h"
+#include "engine/heat/HeatFuelSteps.h"
 
 namespace zv {
 
