@@ -5,8 +5,8 @@
 #include "binding/MainForm.h"
 #include "dataset/StartupDefaults.h"
 #include "engine/RunDriver.h"
-#include "engine/TechnicalSteps.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/technical/TechnicalSteps.h"
 
 namespace {
 

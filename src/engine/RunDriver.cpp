@@ -11,12 +11,12 @@
 #include "engine/AccountsSteps.h"
 #include "engine/MarketPassReuse.h"
 #include "engine/MarketSteps.h"
-#include "engine/TechnicalSteps.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/MainWindowTexts.h"
 #include "engine/core/ReportedSeries.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/heat/HeatFuelSteps.h"
+#include "engine/technical/TechnicalSteps.h"
 
 namespace zv {
 

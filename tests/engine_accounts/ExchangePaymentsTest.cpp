@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/AccountsSteps.h"
-#include "engine/TechnicalSteps.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/technical/TechnicalSteps.h"
 #include "engine_accounts/AccountsFixture.h"
 
 namespace zv {

@@ -11,8 +11,8 @@
 #include "dataset/Errors.h"
 #include "engine/MarketBidOrder.h"
 #include "engine/MarketPrice.h"
-#include "engine/TechnicalSteps.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/technical/TechnicalSteps.h"
 #include "engine_market/MarketFixture.h"
 
 namespace zv {

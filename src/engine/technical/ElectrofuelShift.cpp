@@ -2,10 +2,10 @@
 // split between the fuel plant and the transport electrolyser that feeds it hydrogen.
 #include <algorithm>
 
-#include "engine/CeepMeasures.h"
-#include "engine/TechnicalSteps.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/SeriesStatistics.h"
+#include "engine/technical/CeepMeasures.h"
+#include "engine/technical/TechnicalSteps.h"
 
 namespace zv {
 

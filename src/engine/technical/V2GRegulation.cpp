@@ -4,10 +4,10 @@
 #include <span>
 
 #include "dataset/Errors.h"
-#include "engine/TechnicalSteps.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/StabilisationTerms.h"
+#include "engine/technical/TechnicalSteps.h"
 
 namespace zv {
 

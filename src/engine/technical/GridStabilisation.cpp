@@ -2,10 +2,10 @@
 // enforcement on the condensing power plants in the market-economic simulation.
 #include <algorithm>
 
-#include "engine/TechnicalSteps.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/StabilisationTerms.h"
+#include "engine/technical/TechnicalSteps.h"
 
 namespace zv {
 

@@ -2,9 +2,9 @@
 // and the gas-to-liquid plants of group 3 switching to their second module where that saves fuel.
 #include <algorithm>
 
-#include "engine/TechnicalSteps.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/SeriesStatistics.h"
+#include "engine/technical/TechnicalSteps.h"
 
 namespace zv {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "dataset/Errors.h"
-#include "engine/ThermalStorage.h"
+#include "engine/technical/ThermalStorage.h"
 
 namespace zv {
 

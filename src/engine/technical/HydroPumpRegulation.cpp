@@ -2,10 +2,10 @@
 // of excess to hours of power-plant production and import, and pumps store excess as water.
 #include <algorithm>
 
-#include "engine/TechnicalSteps.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/StabilisationTerms.h"
+#include "engine/technical/TechnicalSteps.h"
 
 namespace zv {
 

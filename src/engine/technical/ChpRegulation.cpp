@@ -3,9 +3,9 @@
 // expected price stays within each group's threshold.
 #include <algorithm>
 
-#include "engine/TechnicalSteps.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/StabilisationTerms.h"
+#include "engine/technical/TechnicalSteps.h"
 
 namespace zv {
 

@@ -2,11 +2,11 @@
 // order the user chose, and the marking of CEEP hours before them.
 #include <algorithm>
 
-#include "engine/CeepMeasures.h"
-#include "engine/TechnicalSteps.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/StabilisationTerms.h"
+#include "engine/technical/CeepMeasures.h"
+#include "engine/technical/TechnicalSteps.h"
 
 namespace zv {
 

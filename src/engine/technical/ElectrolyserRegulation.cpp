@@ -2,10 +2,10 @@
 // excess, and their heat replaces boilers, CHP and heat pumps of the group in that order.
 #include <algorithm>
 
-#include "engine/TechnicalSteps.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/StabilisationTerms.h"
+#include "engine/technical/TechnicalSteps.h"
 
 namespace zv {
 

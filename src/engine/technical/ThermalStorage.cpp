@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "dataset/NumberText.h"
-#include "engine/TechnicalSteps.h"
-#include "engine/ThermalStorage.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/StabilisationTerms.h"
+#include "engine/technical/TechnicalSteps.h"
+#include "engine/technical/ThermalStorage.h"
 
 namespace zv {
 
