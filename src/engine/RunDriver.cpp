@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "dataset/FloatingPoint.h"
-#include "engine/AccountsSteps.h"
 #include "engine/MarketPassReuse.h"
 #include "engine/MarketSteps.h"
+#include "engine/accounts/AccountsSteps.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/MainWindowTexts.h"
 #include "engine/core/ReportedSeries.h"

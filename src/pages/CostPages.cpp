@@ -5,8 +5,8 @@
 #include <string>
 
 #include "dataset/FloatingPoint.h"
-#include "engine/AccountsSteps.h"
-#include "engine/InvestmentCostRows.h"
+#include "engine/accounts/AccountsSteps.h"
+#include "engine/accounts/InvestmentCostRows.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/DerivedValues.h"
 #include "engine/heat/HeatFuelSteps.h"

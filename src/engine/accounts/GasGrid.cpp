@@ -8,7 +8,7 @@
 
 #include "dataset/DistributionFiles.h"
 #include "dataset/Errors.h"
-#include "engine/AccountsSteps.h"
+#include "engine/accounts/AccountsSteps.h"
 #include "engine/core/SeriesStatistics.h"
 
 namespace zv {

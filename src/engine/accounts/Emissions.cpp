@@ -2,7 +2,7 @@
 // electricity use.
 #include <initializer_list>
 
-#include "engine/AccountsSteps.h"
+#include "engine/accounts/AccountsSteps.h"
 #include "engine/core/SeriesStatistics.h"
 
 namespace zv {

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "dataset/Errors.h"
-#include "engine/AccountsSteps.h"
-#include "engine/InvestmentCostRows.h"
+#include "engine/accounts/AccountsSteps.h"
+#include "engine/accounts/InvestmentCostRows.h"
 #include "engine/core/CoreSteps.h"
 
 namespace zv {

@@ -2,7 +2,7 @@
 // positive means heat is missing, negative that more was produced than demanded. Not clipped.
 #include <initializer_list>
 
-#include "engine/AccountsSteps.h"
+#include "engine/accounts/AccountsSteps.h"
 
 namespace zv {
 

@@ -1,6 +1,6 @@
 // Exchange settlement: the in-market price of the technical simulation and the hourly import, export,
 // fixed-exchange and bottleneck payments (millions per hour) with their monthly sums and average prices.
-#include "engine/AccountsSteps.h"
+#include "engine/accounts/AccountsSteps.h"
 #include "engine/core/CoreSteps.h"
 
 namespace zv {

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/AccountsSteps.h"
+#include "engine/accounts/AccountsSteps.h"
 #include "engine/core/SeriesStatistics.h"
 
 namespace zv {

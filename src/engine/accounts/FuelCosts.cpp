@@ -2,7 +2,7 @@
 // year) of the fuel balance and the hourly productions.
 #include <initializer_list>
 
-#include "engine/AccountsSteps.h"
+#include "engine/accounts/AccountsSteps.h"
 #include "engine/core/SeriesStatistics.h"
 
 namespace zv {
