@@ -11,8 +11,8 @@
 
 #include "dataset/ZorvaUtils.h"
 #include "engine/MarketMoveProduction.h"
-#include "engine/MarketPrice.h"
 #include "engine/MarketSteps.h"
+#include "engine/price/MarketPrice.h"
 
 namespace zv {
 

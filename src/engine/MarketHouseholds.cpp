@@ -6,10 +6,10 @@
 #include "dataset/Errors.h"
 #include "dataset/ZorvaUtils.h"
 #include "engine/MarketMoveProduction.h"
-#include "engine/MarketPrice.h"
 #include "engine/MarketSteps.h"
 #include "engine/heat/HeatFuelSteps.h"
 #include "engine/heat/HouseholdKinds.h"
+#include "engine/price/MarketPrice.h"
 
 namespace zv {
 

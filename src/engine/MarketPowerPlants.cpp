@@ -2,10 +2,10 @@
 // geothermal production, and the curtailment of renewable sources at a bid of 0.
 #include <algorithm>
 
-#include "engine/MarketPrice.h"
 #include "engine/MarketSteps.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/SeriesStatistics.h"
+#include "engine/price/MarketPrice.h"
 
 namespace zv {
 

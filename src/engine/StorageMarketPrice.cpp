@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/MarketPrice.h"
+#include "engine/price/MarketPrice.h"
 
 namespace zv {
 

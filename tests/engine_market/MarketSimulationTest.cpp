@@ -10,8 +10,8 @@
 
 #include "dataset/Errors.h"
 #include "engine/MarketBidOrder.h"
-#include "engine/MarketPrice.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/price/MarketPrice.h"
 #include "engine/technical/TechnicalSteps.h"
 #include "engine_market/MarketFixture.h"
 

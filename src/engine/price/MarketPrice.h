@@ -3,8 +3,8 @@
 // need terms that keeps the pricing of an hour incremental while the market simulation runs.
 #pragma once
 
-#include "engine/MarketNeedTerms.h"
 #include "engine/core/Model.h"
+#include "engine/price/MarketNeedTerms.h"
 
 namespace zv {
 

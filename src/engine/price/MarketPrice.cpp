@@ -1,6 +1,6 @@
 // Hourly market price: the net import need of an hour, its price, the boiler heat left to the flexible
 // heat units, and the price model (slope, bid targets, amounts) every market bid shares.
-#include "engine/MarketPrice.h"
+#include "engine/price/MarketPrice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "dataset/Errors.h"
-#include "engine/MarketNeedTerms.h"
+#include "engine/price/MarketNeedTerms.h"
 
 namespace zv {
 
