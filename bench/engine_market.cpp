@@ -11,9 +11,9 @@
 
 #include "binding/FormTransfer.h"
 #include "engine/MarketSteps.h"
-#include "engine/MarketStorageSteps.h"
 #include "engine/RunDriver.h"
 #include "engine/price/MarketPrice.h"
+#include "engine/storage/MarketStorageSteps.h"
 #include "engine_market/MarketStartupSystem.h"
 #include "results/ResultsText.h"
 

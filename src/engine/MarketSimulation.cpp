@@ -10,12 +10,12 @@
 #include "dataset/ZorvaUtils.h"
 #include "engine/MarketBidOrder.h"
 #include "engine/MarketSteps.h"
-#include "engine/MarketStorageSteps.h"
 #include "engine/accounts/AccountsSteps.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/MainWindowTexts.h"
 #include "engine/heat/HeatFuelSteps.h"
 #include "engine/price/MarketPrice.h"
+#include "engine/storage/MarketStorageSteps.h"
 
 namespace zv {
 

@@ -14,8 +14,8 @@
 
 #include "dataset/FloatingPoint.h"
 #include "engine/MarketSteps.h"
-#include "engine/MarketStorageSteps.h"
 #include "engine/RunDriver.h"
+#include "engine/storage/MarketStorageSteps.h"
 #include "engine_market/GeneratedMarketDataSets.h"
 #include "engine_market/MarketFixture.h"
 #include "support/DefaultModel.h"

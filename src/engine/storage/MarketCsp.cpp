@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/MarketStorageSteps.h"
-#include "engine/StorageMarketPrice.h"
+#include "engine/storage/MarketStorageSteps.h"
+#include "engine/storage/StorageMarketPrice.h"
 
 namespace zv {
 

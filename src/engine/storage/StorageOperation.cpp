@@ -1,5 +1,5 @@
 // Store content, price band and shortage price limit of the electricity storages and the storage tool.
-#include "engine/StorageOperation.h"
+#include "engine/storage/StorageOperation.h"
 
 namespace zv {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "dataset/Errors.h"
-#include "engine/CaesToolParts.h"
+#include "engine/storage/CaesToolParts.h"
 
 namespace zv::caes {
 

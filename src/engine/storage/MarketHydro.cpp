@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/MarketStorageSteps.h"
-#include "engine/StorageMarketPrice.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/storage/MarketStorageSteps.h"
+#include "engine/storage/StorageMarketPrice.h"
 
 namespace zv {
 

@@ -1,9 +1,9 @@
 // Market dispatch of the electric vehicles' batteries: smart charging with vehicle-to-grid discharge against
 // the price (V2G strategies 1 and 2) and the flattening of the power-plant output (strategy 3).
 #include "dataset/Errors.h"
-#include "engine/MarketStorageSteps.h"
-#include "engine/StorageMarketPrice.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/storage/MarketStorageSteps.h"
+#include "engine/storage/StorageMarketPrice.h"
 
 namespace zv {
 

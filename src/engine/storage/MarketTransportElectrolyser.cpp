@@ -2,9 +2,9 @@
 // priced below its bid, the bid raised where the store would run empty and put back where it is full.
 #include <cstdint>
 
-#include "engine/MarketStorageSteps.h"
-#include "engine/StorageMarketPrice.h"
 #include "engine/heat/HeatFuelSteps.h"
+#include "engine/storage/MarketStorageSteps.h"
+#include "engine/storage/StorageMarketPrice.h"
 
 namespace zv {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "dataset/Errors.h"
-#include "engine/CaesToolParts.h"
-#include "engine/StorageOperation.h"
+#include "engine/storage/CaesToolParts.h"
+#include "engine/storage/StorageOperation.h"
 
 namespace zv::caes {
 

@@ -1,5 +1,5 @@
 // Price model of the market storage steps: slope, producer and consumer amounts, prices of the year.
-#include "engine/StorageMarketPrice.h"
+#include "engine/storage/StorageMarketPrice.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "dataset/Errors.h"
-#include "engine/CaesToolParts.h"
-#include "engine/MarketStorageSteps.h"
-#include "engine/StorageOperation.h"
+#include "engine/storage/CaesToolParts.h"
+#include "engine/storage/MarketStorageSteps.h"
+#include "engine/storage/StorageOperation.h"
 
 namespace zv {
 

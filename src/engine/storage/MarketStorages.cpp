@@ -5,9 +5,9 @@
 #include <string>
 
 #include "dataset/Errors.h"
-#include "engine/MarketStorageSteps.h"
-#include "engine/StorageMarketPrice.h"
-#include "engine/StorageOperation.h"
+#include "engine/storage/MarketStorageSteps.h"
+#include "engine/storage/StorageMarketPrice.h"
+#include "engine/storage/StorageOperation.h"
 
 namespace zv {
 

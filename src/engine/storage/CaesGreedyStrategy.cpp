@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dataset/Errors.h"
-#include "engine/CaesToolParts.h"
+#include "engine/storage/CaesToolParts.h"
 
 namespace zv::caes {
 
