@@ -8,14 +8,14 @@
 #include <utility>
 
 #include "dataset/FloatingPoint.h"
-#include "engine/MarketPassReuse.h"
-#include "engine/MarketSteps.h"
 #include "engine/accounts/AccountsSteps.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/MainWindowTexts.h"
 #include "engine/core/ReportedSeries.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/heat/HeatFuelSteps.h"
+#include "engine/market/MarketPassReuse.h"
+#include "engine/market/MarketSteps.h"
 #include "engine/technical/TechnicalSteps.h"
 
 namespace zv {

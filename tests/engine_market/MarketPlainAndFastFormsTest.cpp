@@ -13,8 +13,8 @@
 #include <string>
 
 #include "dataset/FloatingPoint.h"
-#include "engine/MarketSteps.h"
 #include "engine/RunDriver.h"
+#include "engine/market/MarketSteps.h"
 #include "engine/storage/MarketStorageSteps.h"
 #include "engine_market/GeneratedMarketDataSets.h"
 #include "engine_market/MarketFixture.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "dataset/Errors.h"
-#include "engine/MarketBidOrder.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/market/MarketBidOrder.h"
 #include "engine/price/MarketPrice.h"
 #include "engine/technical/TechnicalSteps.h"
 #include "engine_market/MarketFixture.h"

@@ -5,10 +5,10 @@
 #include "dataset/DistributionFiles.h"
 #include "dataset/Errors.h"
 #include "dataset/ZorvaUtils.h"
-#include "engine/MarketMoveProduction.h"
-#include "engine/MarketSteps.h"
 #include "engine/heat/HeatFuelSteps.h"
 #include "engine/heat/HouseholdKinds.h"
+#include "engine/market/MarketMoveProduction.h"
+#include "engine/market/MarketSteps.h"
 #include "engine/price/MarketPrice.h"
 
 namespace zv {

@@ -10,8 +10,8 @@
 #include <limits>
 
 #include "dataset/ZorvaUtils.h"
-#include "engine/MarketMoveProduction.h"
-#include "engine/MarketSteps.h"
+#include "engine/market/MarketMoveProduction.h"
+#include "engine/market/MarketSteps.h"
 #include "engine/price/MarketPrice.h"
 
 namespace zv {

@@ -2,9 +2,9 @@
 // geothermal production, and the curtailment of renewable sources at a bid of 0.
 #include <algorithm>
 
-#include "engine/MarketSteps.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/SeriesStatistics.h"
+#include "engine/market/MarketSteps.h"
 #include "engine/price/MarketPrice.h"
 
 namespace zv {

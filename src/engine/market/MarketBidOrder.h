@@ -8,8 +8,8 @@
 
 #include "dataset/Errors.h"
 
-#include "engine/MarketSteps.h"
 #include "engine/core/Model.h"
+#include "engine/market/MarketSteps.h"
 
 namespace zv {
 

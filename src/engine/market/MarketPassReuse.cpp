@@ -1,6 +1,6 @@
 // Fingerprint of the engine's series, by which the run driver finds a market pass that repeats the one
 // before it.
-#include "engine/MarketPassReuse.h"
+#include "engine/market/MarketPassReuse.h"
 
 #include <array>
 #include <cstring>
