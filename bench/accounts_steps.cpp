@@ -6,8 +6,8 @@
 
 #include "binding/MainForm.h"
 #include "dataset/StartupDefaults.h"
-#include "engine/AccountsSteps.h"
 #include "engine/RunDriver.h"
+#include "engine/accounts/AccountsSteps.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 
 #include "binding/MainForm.h"
 #include "dataset/StartupDefaults.h"
-#include "engine/CoreSteps.h"
-#include "engine/TechnicalSteps.h"
+#include "engine/RunDriver.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/technical/TechnicalSteps.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "binding/MainForm.h"
-#include "engine/MarketStorageSteps.h"
+#include "engine/storage/MarketStorageSteps.h"
 
 namespace zv {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "binding/MainForm.h"
 #include "dataset/StartupDefaults.h"
-#include "engine/HeatFuelSteps.h"
 #include "engine/RunDriver.h"
+#include "engine/heat/HeatFuelSteps.h"
 
 namespace {
 

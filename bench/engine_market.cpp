@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "binding/FormTransfer.h"
-#include "engine/MarketPrice.h"
-#include "engine/MarketSteps.h"
-#include "engine/MarketStorageSteps.h"
 #include "engine/RunDriver.h"
+#include "engine/market/MarketSteps.h"
+#include "engine/price/MarketPrice.h"
+#include "engine/storage/MarketStorageSteps.h"
 #include "engine_market/MarketStartupSystem.h"
 #include "results/ResultsText.h"
 

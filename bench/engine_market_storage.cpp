@@ -8,7 +8,7 @@
 
 #include "binding/MainForm.h"
 #include "dataset/StartupDefaults.h"
-#include "engine/MarketStorageSteps.h"
+#include "engine/storage/MarketStorageSteps.h"
 
 namespace zv {
 namespace {

@@ -4,7 +4,8 @@
 
 #include "binding/MainForm.h"
 #include "dataset/StartupDefaults.h"
-#include "engine/CoreSteps.h"
+#include "engine/RunDriver.h"
+#include "engine/core/CoreSteps.h"
 
 namespace {
 

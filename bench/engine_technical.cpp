@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "engine/CeepMeasures.h"
 #include "engine/RunDriver.h"
-#include "engine/TechnicalSteps.h"
+#include "engine/technical/CeepMeasures.h"
+#include "engine/technical/TechnicalSteps.h"
 #include "engine_technical/RealisticSystem.h"
 
 namespace {

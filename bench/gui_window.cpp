@@ -13,7 +13,7 @@
 
 #include "GuiBenchmarkMain.h"
 #include "app/Startup.h"
-#include "engine/MainWindowTexts.h"
+#include "engine/core/MainWindowTexts.h"
 #include "gui/MainWindowView.h"
 
 namespace {

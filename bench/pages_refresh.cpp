@@ -7,7 +7,7 @@
 #include "binding/FormTransfer.h"
 #include "binding/MainForm.h"
 #include "dataset/StartupDefaults.h"
-#include "engine/InvestmentCostRows.h"
+#include "engine/accounts/InvestmentCostRows.h"
 #include "pages/Refreshers.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dataset/ZorvaUtils.h"
-#include "engine/SeriesStatistics.h"
+#include "engine/core/SeriesStatistics.h"
 
 namespace {
 

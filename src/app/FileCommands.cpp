@@ -14,8 +14,8 @@
 #include "dataset/DataSetStorage.h"
 #include "dataset/Errors.h"
 #include "dataset/NumberText.h"
-#include "engine/MainWindowTexts.h"
 #include "engine/RunDriver.h"
+#include "engine/core/MainWindowTexts.h"
 #include "pages/ResultGraph.h"
 
 namespace zv {

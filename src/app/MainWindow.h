@@ -12,7 +12,7 @@
 
 #include "app/Actions.h"
 #include "app/ExcelImportState.h"
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv {
 

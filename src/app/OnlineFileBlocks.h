@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/EngineState.h"
+#include "engine/core/EngineState.h"
 
 namespace zv {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/MainWindow.h"
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 #include "pages/Refreshers.h"
 
 namespace zv {

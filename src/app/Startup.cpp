@@ -15,7 +15,7 @@
 #include "binding/FormTransfer.h"
 #include "binding/MainForm.h"
 #include "dataset/StartupDefaults.h"
-#include "engine/MainWindowTexts.h"
+#include "engine/core/MainWindowTexts.h"
 #include "pages/PageTree.h"
 
 namespace zv {

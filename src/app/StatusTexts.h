@@ -1,5 +1,6 @@
 // The status bar's timers: the 250 ms blink of the warning line and the load/run timer without effect.
-// The texts themselves are written by StatusTxt, WarningTxt and RestrictionTxt (engine/MainWindowTexts.h).
+// The texts themselves are written by StatusTxt, WarningTxt and RestrictionTxt
+// (engine/core/MainWindowTexts.h).
 #pragma once
 
 #include <string>

@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv {
 

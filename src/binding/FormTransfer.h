@@ -2,7 +2,7 @@
 // the input pages' handlers share.
 #pragma once
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 #include "forms/Form.h"
 
 namespace zv {

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "binding/MainFormControls.h"
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 #include "forms/Form.h"
 
 namespace zv {

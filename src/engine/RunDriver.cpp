@@ -8,15 +8,15 @@
 #include <utility>
 
 #include "dataset/FloatingPoint.h"
-#include "engine/AccountsSteps.h"
-#include "engine/CoreSteps.h"
-#include "engine/HeatFuelSteps.h"
-#include "engine/MainWindowTexts.h"
-#include "engine/MarketPassReuse.h"
-#include "engine/MarketSteps.h"
-#include "engine/ReportedSeries.h"
-#include "engine/SeriesStatistics.h"
-#include "engine/TechnicalSteps.h"
+#include "engine/accounts/AccountsSteps.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/core/MainWindowTexts.h"
+#include "engine/core/ReportedSeries.h"
+#include "engine/core/SeriesStatistics.h"
+#include "engine/heat/HeatFuelSteps.h"
+#include "engine/market/MarketPassReuse.h"
+#include "engine/market/MarketSteps.h"
+#include "engine/technical/TechnicalSteps.h"
 
 namespace zv {
 
@@ -485,17 +485,6 @@ RunCapacitiesInForce::RunCapacitiesInForce(Model& m)
 RunCapacitiesInForce::~RunCapacitiesInForce() {
   m_.input.input_cap_ELTtrans_el = transport_;
   m_.input.input_cap_eltCHPindv_el = microChp_;
-}
-
-void CalcCO2HydrogenationFigures(Model& m, double gridGas, double liquidFuel) {
-  const auto& in = m.input;
-  auto& e = m.engine;
-  e.CO2HydroCO2 =
-      gridGas * in.Input_CO2HydroSequestrationCO2Eff + liquidFuel * in.Input_LiqCO2HydroSequestrationCO2Eff;
-  e.CO2HydroSequestrationElecDemand = e.CO2HydroCO2 * in.Input_CO2HydroSequestrationElecEff;
-  e.CO2HydroHydrogen =
-      gridGas * in.Input_CO2HydroHydrogenRatio + liquidFuel * in.Input_LiqCO2HydroHydrogenRatio;
-  e.CO2HydroAveCapacity = e.CO2HydroCO2 * 1000000 / kHoursPerYear;
 }
 
 std::string FormatElapsedTime(double seconds) {

@@ -1,5 +1,4 @@
-// The engine's single entry point for a whole run, and helpers of the run driver that the derived-value
-// refresh shares.
+// The engine's single entry point for a whole run, and helpers of the run driver that its callers use too.
 #pragma once
 
 #include <string>
@@ -29,10 +28,6 @@ class RunCapacitiesInForce {
   Model& m_;
   double transport_, microChp_;  // MW, the data set's own capacities
 };
-
-// Annual CO2-hydrogenation figures for grid gas `gridGas` and liquid fuel `liquidFuel` (TWh/year):
-// CO2HydroCO2, CO2HydroSequestrationElecDemand, CO2HydroHydrogen, CO2HydroAveCapacity.
-void CalcCO2HydrogenationFigures(Model& m, double gridGas, double liquidFuel);
 
 // The end of the technical branch, where the two condensing plants were dispatched as one: PP output
 // above `ppCapacity` (MW, PP alone) moves to PP2, and the records of both are recomputed.

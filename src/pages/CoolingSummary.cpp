@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "dataset/FloatingPoint.h"
-#include "engine/CoreSteps.h"
+#include "engine/core/CoreSteps.h"
 #include "forms/Chart.h"
 #include "pages/GraphFill.h"
 #include "pages/RefreshSummaries.h"

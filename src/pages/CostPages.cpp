@@ -5,11 +5,11 @@
 #include <string>
 
 #include "dataset/FloatingPoint.h"
-#include "engine/AccountsSteps.h"
-#include "engine/CoreSteps.h"
-#include "engine/DerivedValues.h"
-#include "engine/HeatFuelSteps.h"
-#include "engine/InvestmentCostRows.h"
+#include "engine/accounts/AccountsSteps.h"
+#include "engine/accounts/InvestmentCostRows.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/core/DerivedValues.h"
+#include "engine/heat/HeatFuelSteps.h"
 #include "pages/CostPagesRows.h"
 #include "pages/RefreshSummaries.h"
 #include "pages/Refreshers.h"

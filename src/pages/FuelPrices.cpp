@@ -7,8 +7,8 @@
 
 #include "dataset/DataSetStorage.h"
 #include "dataset/FuelPriceSets.h"
-#include "engine/MainWindowTexts.h"
 #include "engine/RunDriver.h"
+#include "engine/core/MainWindowTexts.h"
 #include "pages/Units.h"
 
 namespace zv {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 #include "pages/PageSteps.h"
 
 namespace zv {

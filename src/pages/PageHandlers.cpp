@@ -13,7 +13,7 @@
 #include "binding/BindingTable.h"
 #include "binding/FormTexts.h"
 #include "dataset/Errors.h"
-#include "engine/MainWindowTexts.h"
+#include "engine/core/MainWindowTexts.h"
 #include "pages/FuelPrices.h"
 #include "pages/PageControls.h"
 #include "pages/Pickers.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 #include "forms/Controls.h"
 #include "pages/PageGroups.h"
 #include "pages/PageSteps.h"

@@ -3,7 +3,7 @@
 #include "pages/PageSteps.h"
 
 #include "binding/FormTransfer.h"
-#include "engine/CoreSteps.h"
+#include "engine/core/CoreSteps.h"
 #include "pages/Refreshers.h"
 #include "pages/ResultGraph.h"
 

@@ -11,7 +11,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 #include "forms/Controls.h"
 
 namespace zv {

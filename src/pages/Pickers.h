@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 #include "pages/PageSteps.h"
 
 namespace zv {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "dataset/FloatingPoint.h"
-#include "engine/CoreSteps.h"
-#include "engine/HeatFuelSteps.h"
-#include "engine/MainWindowTexts.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/core/MainWindowTexts.h"
+#include "engine/heat/HeatFuelSteps.h"
 #include "pages/RefreshSummaries.h"
 #include "pages/Refreshers.h"
 #include "pages/SummariesCaptions.h"

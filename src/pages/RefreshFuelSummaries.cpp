@@ -1,7 +1,7 @@
 // The transport-fuel, electrofuel, desalination, market-price and carbon-capture summaries.
 #include "dataset/FloatingPoint.h"
-#include "engine/CoreSteps.h"
-#include "engine/HeatFuelSteps.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/heat/HeatFuelSteps.h"
 #include "pages/RefreshSummaries.h"
 #include "pages/Refreshers.h"
 #include "pages/SummariesCaptions.h"

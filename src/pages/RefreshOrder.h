@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv {
 

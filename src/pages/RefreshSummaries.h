@@ -2,7 +2,7 @@
 // stands, without reading the form first (the refreshers and the start-up and load orders read it).
 #pragma once
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv {
 

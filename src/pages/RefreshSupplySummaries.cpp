@@ -3,8 +3,8 @@
 #include <string>
 
 #include "dataset/FloatingPoint.h"
-#include "engine/CoreSteps.h"
-#include "engine/HeatFuelSteps.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/heat/HeatFuelSteps.h"
 #include "pages/RefreshSummaries.h"
 #include "pages/Refreshers.h"
 #include "pages/SummariesCaptions.h"

@@ -2,7 +2,7 @@
 // group shows, computes the derived values (some of which the engine reads) and writes the captions.
 #pragma once
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "binding/FormTransfer.h"
-#include "engine/CoreSteps.h"
-#include "engine/MarketStorageSteps.h"
 #include "engine/RunDriver.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/storage/MarketStorageSteps.h"
 #include "pages/Refreshers.h"
 #include "pages/StoragePageResults.h"
 #include "pages/StoragePageTables.h"

@@ -2,7 +2,7 @@
 // strategy, running the storage market tool and loading the example storage.
 #pragma once
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv {
 

@@ -2,7 +2,7 @@
 // panel's inputs.
 #pragma once
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 #include "pages/PageSteps.h"
 
 namespace zv {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 #include "results/FigureText.h"  // FigureText: one rule for the pages and the reports
 
 namespace zv {

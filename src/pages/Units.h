@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 #include "forms/TableText.h"
 #include "pages/PageSteps.h"
 

@@ -8,7 +8,7 @@
 
 #include "binding/FormTexts.h"
 #include "dataset/Errors.h"
-#include "engine/MainWindowTexts.h"
+#include "engine/core/MainWindowTexts.h"
 
 namespace zv {
 

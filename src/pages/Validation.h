@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "dataset/NumberText.h"
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 #include "forms/Controls.h"
 #include "forms/TableText.h"
 

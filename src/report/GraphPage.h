@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 #include "forms/Form.h"
 #include "report/RunCommands.h"
 

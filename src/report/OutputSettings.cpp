@@ -6,7 +6,7 @@
 #include "binding/FormTransfer.h"
 #include "binding/MainForm.h"
 #include "dataset/NumberText.h"
-#include "engine/MainWindowTexts.h"
+#include "engine/core/MainWindowTexts.h"
 #include "pages/PageHandlers.h"
 #include "pages/Units.h"
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 #include "forms/Form.h"
 #include "pages/ReportFlagTable.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "dataset/Errors.h"
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 #include "report/PrintedReportDocument.h"
 #include "results/CostOverview.h"
 

@@ -1,7 +1,7 @@
 // The blocks of the printed report, each appended to its page in drawing order.
 #pragma once
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 #include "report/PrintedReportBuilder.h"
 
 namespace zv {

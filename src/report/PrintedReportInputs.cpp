@@ -3,7 +3,7 @@
 // market, fuel price level, storage and electrolyser plants and fuel use by sector.
 #include <string>
 
-#include "engine/InvestmentCostRows.h"
+#include "engine/accounts/InvestmentCostRows.h"
 #include "report/PrintedReportBlocks.h"
 
 namespace zv {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 #include "forms/Chart.h"
 #include "pages/PageSteps.h"
 #include "report/PrintedReportDocument.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv {
 

@@ -9,8 +9,8 @@
 
 #include "binding/FormTransfer.h"
 #include "dataset/FloatingPoint.h"
-#include "engine/MarketStorageSteps.h"
 #include "engine/RunDriver.h"
+#include "engine/storage/MarketStorageSteps.h"
 #include "results/AdditionalCostItems.h"
 #include "results/CostOverviewTable.h"
 #include "results/CostPageTexts.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "dataset/FloatingPoint.h"
-#include "engine/AccountsSteps.h"
-#include "engine/InvestmentCostRows.h"
 #include "engine/RunDriver.h"
+#include "engine/accounts/AccountsSteps.h"
+#include "engine/accounts/InvestmentCostRows.h"
 #include "results/FigureText.h"
 
 namespace zv {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 #include "results/ReportColumns.h"
 #include "results/RunModes.h"
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/EngineState.h"
+#include "engine/core/EngineState.h"
 
 namespace zv {
 

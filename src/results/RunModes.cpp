@@ -5,8 +5,8 @@
 
 #include "dataset/Errors.h"
 #include "dataset/FloatingPoint.h"
-#include "engine/CoreSteps.h"
 #include "engine/RunDriver.h"
+#include "engine/core/CoreSteps.h"
 #include "results/CostPageTexts.h"
 
 namespace zv {

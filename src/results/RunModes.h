@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv {
 

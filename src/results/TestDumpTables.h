@@ -6,8 +6,8 @@
 #include <array>
 
 #include "dataset/InputDataSet.h"
-#include "engine/DerivedValues.h"
-#include "engine/EngineState.h"
+#include "engine/core/DerivedValues.h"
+#include "engine/core/EngineState.h"
 
 namespace zv {
 

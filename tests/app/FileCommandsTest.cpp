@@ -6,7 +6,7 @@
 #include "app/FileCommands.h"
 #include "binding/FormTransfer.h"
 #include "dataset/Errors.h"
-#include "engine/MainWindowTexts.h"
+#include "engine/core/MainWindowTexts.h"
 
 namespace zv {
 namespace {

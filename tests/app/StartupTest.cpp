@@ -4,7 +4,7 @@
 #include "AppTestSupport.h"
 #include "app/StatusTexts.h"
 #include "dataset/Errors.h"
-#include "engine/MainWindowTexts.h"
+#include "engine/core/MainWindowTexts.h"
 
 namespace zv {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "binding/MainForm.h"
 #include "dataset/FloatingPoint.h"
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv::test {
 

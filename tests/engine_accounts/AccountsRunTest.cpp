@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "engine/AccountsSteps.h"
 #include "engine/RunDriver.h"
+#include "engine/accounts/AccountsSteps.h"
 #include "support/DefaultModel.h"
 
 namespace zv {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/AccountsSteps.h"
+#include "engine/accounts/AccountsSteps.h"
 #include "engine_accounts/AccountsFixture.h"
 #include "engine_accounts/FuelYear.h"
 #include "support/DefaultModel.h"

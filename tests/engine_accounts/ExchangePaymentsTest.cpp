@@ -1,9 +1,9 @@
 // In-market price of the technical simulation, exchange payments and the district-heating balances.
 #include <gtest/gtest.h>
 
-#include "engine/AccountsSteps.h"
-#include "engine/CoreSteps.h"
-#include "engine/TechnicalSteps.h"
+#include "engine/accounts/AccountsSteps.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/technical/TechnicalSteps.h"
 #include "engine_accounts/AccountsFixture.h"
 
 namespace zv {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/AccountsSteps.h"
+#include "engine/accounts/AccountsSteps.h"
 #include "engine_accounts/AccountsFixture.h"
 #include "engine_accounts/FuelYear.h"
 

@@ -2,7 +2,7 @@
 // on the series and values the other engine steps would have left.
 #pragma once
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 #include "engine_accounts/AccountsFixture.h"
 
 namespace zv::test {

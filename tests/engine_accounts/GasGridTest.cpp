@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "dataset/Errors.h"
-#include "engine/AccountsSteps.h"
+#include "engine/accounts/AccountsSteps.h"
 #include "engine_accounts/AccountsFixture.h"
 
 namespace zv {

@@ -2,8 +2,8 @@
 // operation costs against the electricity the hourly balance counts, in every mode of their regulation.
 #include <gtest/gtest.h>
 
-#include "engine/AccountsSteps.h"
 #include "engine/RunDriver.h"
+#include "engine/accounts/AccountsSteps.h"
 #include "support/DefaultModel.h"
 
 namespace zv {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "dataset/Errors.h"
-#include "engine/AccountsSteps.h"
-#include "engine/InvestmentCostRows.h"
+#include "engine/accounts/AccountsSteps.h"
+#include "engine/accounts/InvestmentCostRows.h"
 #include "engine_accounts/AccountsFixture.h"
 #include "support/DefaultModel.h"
 

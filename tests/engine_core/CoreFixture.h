@@ -8,7 +8,7 @@
 #include <string>
 
 #include "dataset/TextFile.h"
-#include "engine/CoreSteps.h"
+#include "engine/core/CoreSteps.h"
 #include "support/DefaultModel.h"
 #include "support/TempFolder.h"
 

@@ -6,7 +6,8 @@
 #include <memory>
 
 #include "CoreFixture.h"
-#include "engine/AnnualAmount.h"
+#include "engine/RunDriver.h"
+#include "engine/core/AnnualAmount.h"
 
 namespace zv {
 namespace {

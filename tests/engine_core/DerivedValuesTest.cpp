@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
-#include "engine/ReportedSeries.h"
+#include "engine/core/ReportedSeries.h"
 
 namespace zv {
 namespace {

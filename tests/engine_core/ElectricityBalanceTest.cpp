@@ -6,6 +6,7 @@
 
 #include "CoreFixture.h"
 #include "binding/MainForm.h"
+#include "engine/RunDriver.h"
 
 namespace zv {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "engine/CoreSteps.h"
-#include "engine/HeatFuelSteps.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/heat/HeatFuelSteps.h"
 #include "support/DefaultModel.h"
 
 namespace zv {

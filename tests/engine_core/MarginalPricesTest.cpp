@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "binding/MainForm.h"
-#include "engine/CoreSteps.h"
+#include "engine/core/CoreSteps.h"
 
 namespace zv {
 namespace {

@@ -6,8 +6,9 @@
 #include "CoreFixture.h"
 #include "dataset/DataSetWriter.h"
 #include "dataset/Errors.h"
-#include "engine/MarketPassReuse.h"
-#include "engine/ReportedSeries.h"
+#include "engine/RunDriver.h"
+#include "engine/core/ReportedSeries.h"
+#include "engine/market/MarketPassReuse.h"
 
 namespace zv {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/SeriesStatistics.h"
+#include "engine/core/SeriesStatistics.h"
 
 namespace zv {
 namespace {

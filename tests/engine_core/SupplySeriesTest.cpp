@@ -6,6 +6,7 @@
 
 #include "CoreFixture.h"
 #include "dataset/Errors.h"
+#include "engine/RunDriver.h"
 
 namespace zv {
 namespace {

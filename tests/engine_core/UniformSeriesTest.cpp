@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "engine/UniformSeries.h"
+#include "engine/core/UniformSeries.h"
 
 namespace zv {
 namespace {

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "binding/MainForm.h"
-#include "engine/CoreSteps.h"
-#include "engine/ReportedSeries.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/core/ReportedSeries.h"
 
 namespace zv {
 namespace {

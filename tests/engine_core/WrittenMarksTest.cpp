@@ -112,7 +112,7 @@ std::string UnwrittenSeriesWithAValue(const EngineSeries& e) {
 #define ZV_HOURLY(stem) \
   if (!e.hourarray_##stem.Written && holdsAValue(e.hourarray_##stem)) return "hourarray_" #stem;
 #define ZV_STAT(stem)
-#include "engine/EngineSeriesList.inc"
+#include "engine/core/EngineSeriesList.inc"
 #undef ZV_HOURLY
 #undef ZV_STAT
   return "";

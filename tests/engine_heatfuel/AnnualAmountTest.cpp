@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/AnnualAmount.h"
+#include "engine/core/AnnualAmount.h"
 
 namespace zv {
 namespace {

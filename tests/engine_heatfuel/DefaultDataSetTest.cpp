@@ -6,8 +6,8 @@
 
 #include "HeatFuelFixture.h"
 #include "dataset/FloatingPoint.h"
-#include "engine/HeatFuelSeries.h"
 #include "engine/RunDriver.h"
+#include "engine/heat/HeatFuelSeries.h"
 #include "support/DefaultModel.h"
 
 namespace zv {

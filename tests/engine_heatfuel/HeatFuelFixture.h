@@ -8,7 +8,7 @@
 #include "binding/MainForm.h"
 #include "dataset/NumberText.h"
 #include "dataset/TextFile.h"
-#include "engine/HeatFuelSteps.h"
+#include "engine/heat/HeatFuelSteps.h"
 
 namespace zv::test {
 

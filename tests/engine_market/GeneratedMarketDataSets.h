@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 #include "support/EngineSeriesDifference.h"
 
 namespace zv::test {

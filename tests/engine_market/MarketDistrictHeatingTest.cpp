@@ -5,7 +5,7 @@
 #include <memory>
 #include <ostream>
 
-#include "engine/MarketPrice.h"
+#include "engine/price/MarketPrice.h"
 #include "engine_market/MarketFixture.h"
 
 namespace zv {

@@ -10,8 +10,8 @@
 #include "dataset/DataSetKeys.h"
 #include "dataset/FloatingPoint.h"
 #include "dataset/StartupDefaults.h"
-#include "engine/MarketSteps.h"
-#include "engine/Model.h"
+#include "engine/core/Model.h"
+#include "engine/market/MarketSteps.h"
 
 namespace zv::test {
 

@@ -2,8 +2,8 @@
 // storage cycles, and heat pumps with "Active" storage limits.
 #include <gtest/gtest.h>
 
-#include "engine/HeatFuelSteps.h"
-#include "engine/MarketPrice.h"
+#include "engine/heat/HeatFuelSteps.h"
+#include "engine/price/MarketPrice.h"
 #include "engine_market/MarketFixture.h"
 
 namespace zv {

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "dataset/FloatingPoint.h"
-#include "engine/MarketSteps.h"
-#include "engine/MarketStorageSteps.h"
 #include "engine/RunDriver.h"
+#include "engine/market/MarketSteps.h"
+#include "engine/storage/MarketStorageSteps.h"
 #include "engine_market/GeneratedMarketDataSets.h"
 #include "engine_market/MarketFixture.h"
 #include "support/DefaultModel.h"

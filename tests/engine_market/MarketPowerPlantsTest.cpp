@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "engine/CoreSteps.h"
-#include "engine/MarketPrice.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/price/MarketPrice.h"
 #include "engine_market/MarketFixture.h"
 
 namespace zv {

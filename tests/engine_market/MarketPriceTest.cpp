@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "dataset/Errors.h"
-#include "engine/MarketPrice.h"
+#include "engine/price/MarketPrice.h"
 #include "engine_market/MarketFixture.h"
 
 namespace zv {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "dataset/Errors.h"
-#include "engine/CoreSteps.h"
-#include "engine/MarketBidOrder.h"
-#include "engine/MarketPrice.h"
-#include "engine/TechnicalSteps.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/market/MarketBidOrder.h"
+#include "engine/price/MarketPrice.h"
+#include "engine/technical/TechnicalSteps.h"
 #include "engine_market/MarketFixture.h"
 
 namespace zv {

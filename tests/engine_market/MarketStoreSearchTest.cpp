@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/MarketSteps.h"
 #include "engine/RunDriver.h"
+#include "engine/market/MarketSteps.h"
 #include "engine_market/GeneratedMarketDataSets.h"
 #include "support/DefaultModel.h"
 

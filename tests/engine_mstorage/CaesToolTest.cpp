@@ -9,7 +9,7 @@
 #include "binding/MainForm.h"
 #include "dataset/Errors.h"
 #include "dataset/FloatingPoint.h"
-#include "engine/MarketStorageSteps.h"
+#include "engine/storage/MarketStorageSteps.h"
 #include "support/TempFolder.h"
 
 namespace zv {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "MarketStorageFixture.h"
-#include "engine/MarketStorageSteps.h"
-#include "engine/StorageMarketPrice.h"
+#include "engine/storage/MarketStorageSteps.h"
+#include "engine/storage/StorageMarketPrice.h"
 
 namespace zv {
 namespace {

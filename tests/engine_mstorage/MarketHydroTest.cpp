@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "MarketStorageFixture.h"
-#include "engine/CoreSteps.h"
-#include "engine/MarketStorageSteps.h"
 #include "engine/RunDriver.h"
-#include "engine/StorageMarketPrice.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/storage/MarketStorageSteps.h"
+#include "engine/storage/StorageMarketPrice.h"
 
 namespace zv {
 namespace {

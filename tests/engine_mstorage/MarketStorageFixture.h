@@ -9,7 +9,7 @@
 #include <string>
 
 #include "dataset/FloatingPoint.h"
-#include "engine/MarketSteps.h"
+#include "engine/price/MarketPrice.h"
 #include "support/DefaultModel.h"
 
 namespace zv::test {

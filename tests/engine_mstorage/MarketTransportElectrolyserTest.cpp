@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "MarketStorageFixture.h"
-#include "engine/CoreSteps.h"
-#include "engine/HeatFuelSteps.h"
-#include "engine/MarketStorageSteps.h"
-#include "engine/StorageMarketPrice.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/heat/HeatFuelSteps.h"
+#include "engine/storage/MarketStorageSteps.h"
+#include "engine/storage/StorageMarketPrice.h"
 
 namespace zv {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "MarketStorageFixture.h"
 #include "dataset/Errors.h"
-#include "engine/MarketStorageSteps.h"
+#include "engine/storage/MarketStorageSteps.h"
 
 namespace zv {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "MarketStorageFixture.h"
-#include "engine/CoreSteps.h"
-#include "engine/MarketStorageSteps.h"
 #include "engine/RunDriver.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/storage/MarketStorageSteps.h"
 
 namespace zv {
 namespace {

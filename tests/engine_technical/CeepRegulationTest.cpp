@@ -2,8 +2,8 @@
 // after it, and that no measure adds critical excess.
 #include <gtest/gtest.h>
 
-#include "engine/CeepMeasures.h"
-#include "engine/TechnicalSteps.h"
+#include "engine/technical/CeepMeasures.h"
+#include "engine/technical/TechnicalSteps.h"
 #include "engine_technical/TechnicalFixture.h"
 
 namespace zv {

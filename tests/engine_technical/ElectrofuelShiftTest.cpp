@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "dataset/FloatingPoint.h"
-#include "engine/CeepMeasures.h"
-#include "engine/TechnicalSteps.h"
+#include "engine/technical/CeepMeasures.h"
+#include "engine/technical/TechnicalSteps.h"
 #include "engine_technical/TechnicalFixture.h"
 
 namespace zv {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "dataset/FloatingPoint.h"
-#include "engine/CoreSteps.h"
-#include "engine/TechnicalSteps.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/technical/TechnicalSteps.h"
 #include "engine_technical/TechnicalFixture.h"
 
 namespace zv {

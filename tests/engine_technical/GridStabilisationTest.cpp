@@ -2,7 +2,7 @@
 // simulation.
 #include <gtest/gtest.h>
 
-#include "engine/TechnicalSteps.h"
+#include "engine/technical/TechnicalSteps.h"
 #include "engine_technical/TechnicalFixture.h"
 
 namespace zv {

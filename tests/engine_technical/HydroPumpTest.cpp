@@ -2,7 +2,7 @@
 // within its size with every spill recorded, no pumped water spilled, and no added critical excess.
 #include <gtest/gtest.h>
 
-#include "engine/TechnicalSteps.h"
+#include "engine/technical/TechnicalSteps.h"
 #include "engine_technical/TechnicalFixture.h"
 
 namespace zv {

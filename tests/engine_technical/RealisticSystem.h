@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 #include "support/DefaultModel.h"
 
 namespace zv::test {

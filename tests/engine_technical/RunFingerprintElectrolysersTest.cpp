@@ -2,8 +2,8 @@
 // exact numbers they give: the steps of these technologies leave out work when a data set has none of
 // them, and must give the same figures when it does. Also the variants of the steps for a caller that
 // has just dispatched and balanced, against the full steps.
-#include "engine/CoreSteps.h"
-#include "engine/HeatFuelSteps.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/heat/HeatFuelSteps.h"
 #include "support/RunFingerprint.h"
 
 namespace zv::test {

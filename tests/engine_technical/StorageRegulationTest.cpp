@@ -2,8 +2,8 @@
 // discharge, pumping only from critical excess, and a storage never adds to critical excess.
 #include <gtest/gtest.h>
 
-#include "engine/CoreSteps.h"
-#include "engine/TechnicalSteps.h"
+#include "engine/core/CoreSteps.h"
+#include "engine/technical/TechnicalSteps.h"
 #include "engine_technical/TechnicalFixture.h"
 
 namespace zv {

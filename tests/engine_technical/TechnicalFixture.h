@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "binding/MainForm.h"
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 
 namespace zv::test {
 

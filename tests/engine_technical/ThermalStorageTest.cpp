@@ -2,8 +2,8 @@
 // the group's heat supply unchanged, price thresholds, the weekly windows and their cut order.
 #include <gtest/gtest.h>
 
-#include "engine/TechnicalSteps.h"
-#include "engine/ThermalStorage.h"
+#include "engine/technical/TechnicalSteps.h"
+#include "engine/technical/ThermalStorage.h"
 #include "engine_technical/TechnicalFixture.h"
 
 namespace zv {

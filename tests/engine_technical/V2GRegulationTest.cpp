@@ -4,7 +4,7 @@
 
 #include "dataset/Errors.h"
 #include "dataset/FloatingPoint.h"
-#include "engine/TechnicalSteps.h"
+#include "engine/technical/TechnicalSteps.h"
 #include "engine_technical/TechnicalFixture.h"
 
 namespace zv {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dataset/FloatingPoint.h"
-#include "engine/TechnicalSteps.h"
+#include "engine/technical/TechnicalSteps.h"
 #include "engine_technical/TechnicalFixture.h"
 
 namespace zv {

@@ -20,7 +20,7 @@
 #include "app/Commands.h"
 #include "app/FileCommands.h"
 #include "dataset/Errors.h"
-#include "engine/MainWindowTexts.h"
+#include "engine/core/MainWindowTexts.h"
 #include "gui/ElidedLabel.h"
 #include "gui/Ribbon.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "binding/FormTransfer.h"
-#include "engine/Model.h"
+#include "engine/core/Model.h"
 #include "forms/Messages.h"
 #include "pages/PageHandlers.h"
 #include "pages/Units.h"

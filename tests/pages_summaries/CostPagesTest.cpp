@@ -8,7 +8,7 @@
 
 #include "SummariesFixture.h"
 #include "dataset/Errors.h"
-#include "engine/InvestmentCostRows.h"
+#include "engine/accounts/InvestmentCostRows.h"
 #include "pages/CostPagesRows.h"
 #include "pages/Refreshers.h"
 #include "pages/SummariesCaptions.h"

@@ -10,7 +10,7 @@
 
 #include "binding/FormTransfer.h"
 #include "dataset/TextFile.h"
-#include "engine/InvestmentCostRows.h"
+#include "engine/accounts/InvestmentCostRows.h"
 #include "forms/Form.h"
 #include "support/DefaultModel.h"
 #include "support/TempFolder.h"

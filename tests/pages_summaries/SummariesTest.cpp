@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SummariesFixture.h"
-#include "engine/DerivedValues.h"
+#include "engine/core/DerivedValues.h"
 #include "pages/Refreshers.h"
 #include "pages/SummariesCaptions.h"
 

@@ -5,7 +5,7 @@
 
 #include "ReportFixture.h"
 #include "app/FileCommands.h"
-#include "engine/MainWindowTexts.h"
+#include "engine/core/MainWindowTexts.h"
 #include "report/OutputSettings.h"
 
 namespace zv {

@@ -6,7 +6,7 @@
 
 #include "ResultsFixture.h"
 #include "dataset/Errors.h"
-#include "engine/AccountsSteps.h"
+#include "engine/accounts/AccountsSteps.h"
 #include "results/ReportBlocks.h"
 #include "results/ResultsText.h"
 

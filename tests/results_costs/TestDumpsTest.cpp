@@ -7,8 +7,8 @@
 
 #include "dataset/Errors.h"
 #include "dataset/TextFile.h"
-#include "engine/AccountsSteps.h"
 #include "engine/RunDriver.h"
+#include "engine/accounts/AccountsSteps.h"
 #include "results/CostPageTexts.h"
 #include "results/TestDumps.h"
 #include "results_costs/CostsFixture.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/EngineSeries.h"
+#include "engine/core/EngineSeries.h"
 
 namespace zv::test {
 
@@ -24,7 +24,7 @@ inline std::string FirstDifference(const EngineSeries& a, const EngineSeries& b)
 #define ZV_STAT(stem)                                                 \
   if (const long at = differs(a.stat_##stem, b.stat_##stem); at != 0) \
     return "stat_" #stem " element " + std::to_string(at);
-#include "engine/EngineSeriesList.inc"
+#include "engine/core/EngineSeriesList.inc"
 #undef ZV_HOURLY
 #undef ZV_STAT
   return "";

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "dataset/Errors.h"
-#include "engine/Model.h"
 #include "engine/RunDriver.h"
+#include "engine/core/Model.h"
 
 namespace zv::test {
 

@@ -10,9 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/MarketPassReuse.h"
-#include "engine/ReportedSeries.h"
 #include "engine/RunDriver.h"
+#include "engine/core/ReportedSeries.h"
+#include "engine/market/MarketPassReuse.h"
 #include "support/DefaultModel.h"
 
 namespace zv::test {

@@ -1,0 +1,27 @@
+// Engine steps of exchange payments, heat balances, fuel balance, gas grid, CO2, renewable shares and costs.
+// Each step reads and writes the model's state; a step that produces a reported series recomputes its
+// statistics record.
+#pragma once
+
+#include "engine/core/Model.h"
+
+namespace zv {
+
+void CalcExchangePricesAndPayments(Model& m);
+void CalcMarketExchangePayments(Model& m);
+void CalcHeatBalanceGr2(Model& m);
+void CalcHeatBalanceGr3(Model& m);
+void CalcFuelBalance(Model& m);
+// Spreads a unit's fuel total (element 9 of out) over coal, oil, natural gas and biomass (elements 1-4)
+// by the unit's fuel mix and the Fixed/Variable switches of the data set.
+void SplitFuelMix(const InputDataSet& in, TFuelVector mix, TFuelVector& out);
+void CalcGasGridBalance(Model& m);
+void CalcCO2Emissions(Model& m);
+void CalcFuelCosts(Model& m);
+void CalcResShares(Model& m);
+void ComputeInvestmentCosts(Model& m);
+// The investment-cost rows and totals with the district-heating demand as it stands (ComputeInvestmentCosts
+// computes that demand first: the group-1 boilers are sized by its peak).
+void ComputeInvestmentCostsOfDemand(Model& m);
+
+}  // namespace zv

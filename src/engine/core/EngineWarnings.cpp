@@ -1,0 +1,101 @@
+// The per-pass reset of result series and the warnings of a run: end-of-pass warnings, electrolyser and
+// gas-shortage messages.
+#include <string>
+
+#include "engine/core/CoreSteps.h"
+#include "engine/core/MainWindowTexts.h"
+#include "engine/core/ReportedSeries.h"
+
+namespace zv {
+
+void ResetResultScalars(Model& m) {
+  auto& e = m.engine;
+  e.CO2HydroShiftTotal = 0;
+  e.NH3H2_dem = 0;
+  e.WarnV2GConnection = false;
+}
+
+void ResetResultSeries(Model& m) {
+  auto& e = m.engine;
+  ResetResultScalars(m);
+  for (const ReportedSeries& row : ReportedSeriesTable()) {
+    if (row.Reset & kResetSeries) (e.*row.Series).Fill(0);
+    if ((row.Reset & kResetRecord) && row.Stats != nullptr) (e.*row.Stats).Fill(0);
+  }
+}
+
+void ShowCalculationWarnings(Model& m) {
+  auto& e = m.engine;
+  RestrictionTxt(m.form, "");
+  WarningTxt(m.form, "");
+
+  e.WarnCriticalExcess = false;
+  e.WarnPPImport = false;
+  e.WarnGridStab = false;
+  const double line = m.input.input_max_imp_exp;  // MW
+  for (double keol : e.hourarray_KEOL.Raw())
+    if (keol > kCriticalExcessResidue) {
+      e.WarnCriticalExcess = true;
+      break;
+    }
+  for (double import : e.hourarray_import.Raw())
+    if (import > 1.00001 * line && import > 0.001) {
+      e.WarnPPImport = true;
+      break;
+    }
+  for (double share : e.hourarray_stabilisation_share.Raw())
+    if (share < 99.9999) {
+      e.WarnGridStab = true;
+      break;
+    }
+
+  std::string text;
+  if (e.WarnCriticalExcess || e.WarnPPImport || e.WarnGridStab || e.WarnBiogasShortage ||
+      e.WarnSyngasShortage || e.WarnV2GConnection || e.WarnNegativeElDemand || e.WarnElectrofuelTarget ||
+      e.TransportH2StoreGaveUp) {
+    text = "WARNING!!:";
+    if (e.WarnCriticalExcess) text += " (1) Critical Excess; ";
+    if (e.WarnGridStab) text += " (2) Grid Stab. problem; ";
+    if (e.WarnPPImport) text += " (3) PP/Import problem";
+    if (e.WarnBiogasShortage || e.WarnSyngasShortage) text += " (4) Syn/biogas shortage";
+    if (e.WarnV2GConnection) text += " (5) V2G connection too small";
+    if (e.WarnNegativeElDemand) text += " (6) Negative Eldemand";
+    // Not among the system's original items: a Reg2 run whose iteration did not converge must not look
+    // like a run that met its electrofuel targets.
+    if (e.WarnElectrofuelTarget) text += " (7) Electrofuel target not reached";
+    // Nor this: a market run whose transport hydrogen store could not supply the demand at any bid ran
+    // the transport electrolyser without its store.
+    if (e.TransportH2StoreGaveUp) text += " (8) Transport H2 storage not used";
+    WarningTxt(m.form, text);
+  }
+  e.WarningText = text;
+}
+
+void ShowElectrolyserWarnings(Model& m) {
+  auto& e = m.engine;
+  WarningTxt(m.form, "");
+  std::string message;
+  if (e.WarnTransportElectrolyser && e.WarnIndvChpElectrolyser) {
+    message = "Electrolysers is too small. Must be app.: " +
+              IntToStr(RoundToInt64(e.NeededCapIndvChpElectrolyser + e.NeededCapTransportElectrolyser)) +
+              " MW";
+  } else {
+    if (e.WarnIndvChpElectrolyser)
+      message = "Indv. CHP Electrolyser is too small. Must be app.: " +
+                IntToStr(RoundToInt64(e.NeededCapIndvChpElectrolyser)) + " MW";
+    if (e.WarnTransportElectrolyser)
+      message = "Transport Electrolyser is too small. Must be app.: " +
+                IntToStr(RoundToInt64(e.NeededCapTransportElectrolyser)) + " MW";
+  }
+  if (e.WarnBiogasShortage)
+    message += "Biogas production too small !!!";
+  else if (e.WarnSyngasShortage)
+    message += "Syngas (gasification) production too small !!!";
+  WarningTxt(m.form, message);
+}
+
+void SignalGasShortage(Model& m) {
+  ShowElectrolyserWarnings(m);
+}
+
+}  // namespace zv

@@ -1,0 +1,63 @@
+// Engine steps of the market-economic simulation. Each step reads and writes the model's state;
+// a step that produces a reported series recomputes its statistics record. Hourly steps take the hour
+// 1..8784.
+#pragma once
+
+#include "dataset/ThreadChoice.h"
+#include "engine/core/Model.h"
+
+namespace zv {
+
+// Market driver.
+void LoadTransportDemandMarket(Model& m);
+void SimulateMarketEconomic(Model& m);
+void RestoreChp3Minimum(Model& m);
+
+// District-heating units of groups 2 and 3 and the rock-bed steam storage.
+//
+// The backward searches of the heat-pump and CHP steps take the store content of every hour they walk
+// over as the balance gives it from the hour before. RecomputeEveryHour computes each one again, as the
+// rule reads; RecomputeChangedHours (the default) computes again only the hours whose content, series
+// or content before them the step has changed since it last computed them, and takes the others as
+// they stand: the same bits, since computing them again would give what they hold; its balance leaves out
+// the added series that are zero in every hour, which change no sum. The choice holds on
+// the thread while a StoreSearchChoice lives (the tests run the two side by side).
+enum class StoreSearch { RecomputeEveryHour, RecomputeChangedHours };
+template <>
+StoreSearch& ThreadChoice<StoreSearch>::Current();
+using StoreSearchChoice = ThreadChoice<StoreSearch>;
+void UpdateHeatStorageGr2(Model& m, int hour);
+void UpdateHeatStorageGr3(Model& m, int hour);
+void DispatchElectricBoilerGr2(Model& m, int hour);
+void DispatchElectricBoilerGr3(Model& m, int hour);
+void DispatchElectrolyserGr2(Model& m, int hour);
+void DispatchElectrolyserGr3(Model& m, int hour);
+void DispatchHeatPumpGr2(Model& m);
+void DispatchHeatPumpGr3(Model& m);
+void DispatchRockbedStorage(Model& m);
+void DispatchChpGr2(Model& m);
+void DispatchChpGr3(Model& m);
+void DispatchChp2WithHp2(Model& m, int hour);
+void DispatchChp3WithHp3(Model& m, int hour);
+void DispatchChp2WithElectrolyser2(Model& m, int hour);
+void DispatchChp3WithElectrolyser3(Model& m, int hour);
+void DispatchGasToLiquid(Model& m);
+
+// Household units.
+void DispatchHouseholdHeatPumps(Model& m);
+void DispatchHouseholdH2Chp(Model& m);
+void DispatchHouseholdNgasChp(Model& m);
+void DispatchHouseholdBioChp(Model& m);
+void DispatchHouseholdH2Electrolyser(Model& m);
+void UpdateHouseholdHpStorage(Model& m, int hour);
+void UpdateHouseholdH2ChpStorage(Model& m, int hour);
+void UpdateHouseholdNgasChpStorage(Model& m, int hour);
+void UpdateHouseholdBioChpStorage(Model& m, int hour);
+
+// Power plants, nuclear and geothermal, renewable curtailment.
+void DispatchPowerPlant(Model& m, int hour);
+void DispatchPowerPlant2(Model& m, int hour);
+void DispatchNuclearGeothermal(Model& m);
+void CurtailResAtNegativePrice(Model& m);
+
+}  // namespace zv

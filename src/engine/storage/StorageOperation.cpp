@@ -1,0 +1,56 @@
+// Store content, price band and shortage price limit of the electricity storages and the storage tool.
+#include "engine/storage/StorageOperation.h"
+
+namespace zv {
+
+StoreContentResult RebuildStoreContent(const THourlySeries& pump, const THourlySeries& turbine,
+                                       double etaPump, double etaTurbine, THourlySeries& content) {
+  auto in = pump.Raw();
+  auto out = turbine.Raw();
+  auto c = content.Raw();
+
+  double level = 0;
+  double smallest = 0;
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    level = level + in[i] * etaPump - out[i] / etaTurbine;
+    if (i == 0 || level < smallest) smallest = level;
+  }
+
+  const double start = -smallest;
+  level = start;
+  double lowest = 0;
+  double highest = 0;
+  for (std::size_t i = 0; i < c.size(); ++i) {
+    level = level + in[i] * etaPump - out[i] / etaTurbine;
+    c[i] = level;
+    if (level > highest) highest = level;
+    if (level < lowest) lowest = level;
+  }
+  return {start, c[c.size() - 1], (highest - lowest) / 1000};
+}
+
+ShortagePriceLimit StorageShortagePriceLimit(double costMargin, double roundTrip) {
+  using Kind = ShortagePriceLimit::LimitKind;
+  if (roundTrip != 1) return {Kind::Value, costMargin / (roundTrip - 1)};
+  if (costMargin > 0) return {Kind::BelowEveryPrice, 0};
+  if (costMargin < 0) return {Kind::AboveEveryPrice, 0};
+  return {Kind::Value, 0};
+}
+
+void CoverStoreShortage(double shortage, bool pumpCovers, double pumpLimit, double etaPump, double etaTurbine,
+                        double& pump, double& turbine) {
+  if (!pumpCovers) {
+    turbine -= shortage * etaTurbine;
+    return;
+  }
+  const double cover = shortage / etaPump;  // MW of pumping that refills the store
+  if (cover <= pumpLimit) {
+    if (cover > pump) pump = cover;
+    return;
+  }
+  // Beyond its capacity the pump cannot cover the shortage; the turbine gives up the rest.
+  pump = pumpLimit;
+  turbine -= (shortage - pumpLimit * etaPump) * etaTurbine;
+}
+
+}  // namespace zv

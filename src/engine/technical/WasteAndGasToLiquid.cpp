@@ -1,0 +1,337 @@
+// Waste incineration with a steam mode, its steam storage and geothermal heat pump (groups 2 and 3),
+// and the gas-to-liquid plants of group 3 switching to their second module where that saves fuel.
+#include <algorithm>
+
+#include "engine/core/CoreSteps.h"
+#include "engine/core/SeriesStatistics.h"
+#include "engine/technical/TechnicalSteps.h"
+
+namespace zv {
+
+namespace {
+
+struct WasteGroup {
+  int group;
+  double a, b;    // heat and electricity per unit of waste fuel, normal mode
+  double ag, bg;  // the same in steam mode
+  double c;       // steam per unit of fuel in steam mode
+  double p1, p2;  // heat per unit of fresh and of stored steam
+  double K;       // steam storage, MWh
+  double loss;    // percent of the content per hour
+  double hpCap;   // MW heat of the geothermal heat pump
+  const THourlySeries& D;
+  const THourlySeries& S;
+  THourlySeries& F;
+  const THourlySeries& Wf;
+  THourlySeries& W;
+  THourlySeries& Wel;
+  THourlySeries& Gh;
+  THourlySeries& Gs;
+  THourlySeries& content;
+  double& start;
+  double& lossSum;
+};
+
+WasteGroup Group2(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  return {2,
+          in.input_Waste2_Eff_th,
+          in.input_Waste2_Eff_el,
+          in.input_Waste2_eff_th_geo,
+          in.input_Waste2_eff_el_geo,
+          in.input_Waste2_eff_steam,
+          in.input_Waste2_cop_GeoHP_steam,
+          in.input_Waste2_cop_GeoHP_steamstorage,
+          in.input_Waste2_cap_steamstorage * 1000,
+          in.input_Waste2_loss_steamstorage,
+          m.derived.Waste2_cap_GeoHP,
+          e.hourarray_dh_demand_gr2,
+          e.hourarray_solar2_heat,
+          e.hourarray_fixed_dh_supply_gr2,
+          e.hourarray_waste_fuel_gr2,
+          e.hourarray_waste_heat_gr2,
+          e.hourarray_waste_el_gr2,
+          e.hourarray_geoth_heat_gr2,
+          e.hourarray_geoth_steam_gr2,
+          e.hourarray_geoth_storage_gr2,
+          e.GeothStorageStartGr2,
+          e.GeothStorageAddGr2};
+}
+
+WasteGroup Group3(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  return {3,
+          in.input_Waste3_Eff_th,
+          in.input_Waste3_Eff_el,
+          in.input_Waste3_eff_th_geo,
+          in.input_Waste3_eff_el_geo,
+          in.input_Waste3_eff_steam,
+          in.input_Waste3_cop_GeoHP_steam,
+          in.input_Waste3_cop_GeoHP_steamstorage,
+          in.input_Waste3_cap_steamstorage * 1000,
+          in.input_Waste3_loss_steamstorage,
+          m.derived.Waste3_cap_GeoHP,
+          e.hourarray_dh_demand_gr3,
+          e.hourarray_solar3_heat,
+          e.hourarray_fixed_dh_supply_gr3,
+          e.hourarray_waste_fuel_gr3,
+          e.hourarray_waste_heat_gr3,
+          e.hourarray_waste_el_gr3,
+          e.hourarray_geoth_heat_gr3,
+          e.hourarray_geoth_steam_gr3,
+          e.hourarray_geoth_storage_gr3,
+          e.GeothStorageStartGr3,
+          e.GeothStorageAddGr3};
+}
+
+// The electricity surplus of hour h before dispatchable production: what must-run production gives
+// beyond the inflexible demand (MW).
+double ElectricitySurplus(const EngineState& e, long h) {
+  return -(e.hourarray_eldemand[h] + e.hourarray_eldemand_cooling[h] + e.hourarray_wish_export[h] -
+           e.hourarray_wish_import[h] + e.hourarray_fixed_exp_imp[h] + e.hourarray_flexible_el[h] -
+           e.hourarray_RES1[h] - e.hourarray_RES2[h] - e.hourarray_RES3[h] - e.hourarray_RES4to7[h] -
+           e.hourarray_csp_el[h] - e.hourarray_nuclear_geo_el[h] - e.hourarray_hh_net_el[h] +
+           e.hourarray_hh_h2_el[h] + e.hourarray_transport_h2_el[h] + e.hourarray_co2hydro_el[h] +
+           e.hourarray_nh3hydro_el[h] + e.hourarray_freshwater_pump_el[h] + e.hourarray_desal_plant_el[h] -
+           e.hourarray_brine_net_el[h] - e.hourarray_cshp_el_base[h] - e.hourarray_waste_el_gr2[h] -
+           e.hourarray_waste_el_gr3[h]);
+}
+
+// One pass over the year for one group, from the content `P` before hour 1.
+void WastePass(Model& m, const WasteGroup& g, bool electricitySurplus) {
+  auto& e = m.engine;
+  double P = g.start;
+  g.lossSum = 0;
+  for (long h = 1; h <= kHoursPerYear; ++h) {
+    const double wf = g.Wf[h];
+    const double smax = wf * g.c;  // steam of the hour if all fuel ran in steam mode
+    double in = 0, out = 0;
+    double G = g.D[h] - g.S[h] - g.F[h];
+    if (g.group == 3) G -= e.hourarray_chp3_min_heat[h];
+    g.Gh[h] = G;
+    if (G < 0) {
+      // Surplus heat: part of the fuel runs in steam mode and the steam goes to the storage. A steam mode
+      // with the higher heat efficiency adds heat instead of removing it (fullSteamHeat < 0): it then runs
+      // in full, as far as the storage has room. Without waste heat, or with the same heat efficiency in
+      // both modes, the share of steam mode is undefined and no steam is made.
+      const double X = -G;
+      g.Gh[h] = 0;
+      const double fullSteamHeat =
+          g.a != 0 ? (g.a - g.ag) * g.W[h] / g.a : 0.0;  // heat removed by full steam mode
+      double f = 0;
+      if (fullSteamHeat != 0) {
+        double R = fullSteamHeat;
+        if (smax > g.K - P) R = R * (g.K - P) / smax;
+        const double r = std::min(X, R);
+        g.F[h] -= r;
+        if (g.group == 3) e.hourarray_fixed_dh_base_gr3[h] -= r;
+        f = r / fullSteamHeat;
+        g.W[h] -= r;
+      }
+      g.Gs[h] = f * smax;
+      in = g.Gs[h];
+      g.Wel[h] = wf * g.b - f * (g.b - g.bg) * wf;
+    } else if (G > 0) {
+      // Remaining demand: the heat pump covers it from stored steam, then from fresh steam. Fresh steam
+      // helps only while its heat exceeds the waste heat it costs.
+      double q = std::min(G, g.hpCap);
+      out = g.p2 != 0 ? q / g.p2 : 0.0;
+      out = std::min(out, P);
+      q -= out * g.p2;
+      double s = 0;
+      if (smax != 0) {
+        const double gain = g.p1 - (g.a - g.ag) * wf / smax;  // net heat per unit of fresh steam
+        s = gain > 0 ? std::min(q / gain, smax) : 0.0;
+      }
+      g.Gs[h] = s;
+      g.Gh[h] = s * g.p1 + out * g.p2;
+      const double w = smax != 0 ? (g.a - (g.a - g.ag) * s / smax) * wf : wf * g.a;
+      const double change = -(wf * g.a - w) + g.Gh[h];
+      g.W[h] = w;
+      g.F[h] += change;
+      if (g.group == 3) e.hourarray_fixed_dh_base_gr3[h] += change;
+      g.Wel[h] = smax != 0 ? (g.b - (g.b - g.bg) * s / smax) * wf : wf * g.b;
+    } else {
+      g.Gs[h] = 0;
+    }
+
+    // Steam mode to cut an electricity surplus (strategies 2 and 3); a heat pump without heat output
+    // (p1 = 0) cannot use the steam. The heat pump gives back the heat the switch costs from the switch's
+    // steam, and the store takes what it leaves (st). Where the heat pump would need more steam than the
+    // switch makes (p1 below the heat lost per unit of steam, (a - ag) / c), the switch makes no steam
+    // and does not run in the hour: it would take steam that no hour made.
+    if (electricitySurplus && g.b > g.bg && g.p1 != 0) {
+      const double E = ElectricitySurplus(e, h);
+      if (E > 0) {
+        double el = std::min(g.Wel[h] - wf * g.bg, E);
+        double st = el / (g.b - g.bg) * g.c;
+        double hq = el / (g.b - g.bg) * (g.a - g.ag);
+        double hp = std::min(hq, g.hpCap - g.Gh[h]);
+        st = st - hp / g.p1;
+        const double room = g.K - P - in + out;
+        if (st > room) {
+          st = room;
+          el = (g.b - g.bg) * st / g.p1;
+          hq = el / (g.b - g.bg) * (g.a - g.ag);
+          hp = std::min({hq, g.hpCap - g.Gh[h], st * g.p1});
+        }
+        if (st >= 0) {
+          g.Wel[h] -= el;
+          g.W[h] -= hq;
+          g.Gs[h] += st;
+          g.Gh[h] += hp;
+          in += st;  // the heat pump's steam is out of st already
+          // A heat pump at its capacity gives back less than the switch costs: the fixed supply holds the
+          // waste heat and the heat pump's heat, so it falls by the heat no unit makes any more.
+          if (hp != hq) {
+            g.F[h] -= hq - hp;
+            if (g.group == 3) e.hourarray_fixed_dh_base_gr3[h] -= hq - hp;
+          }
+        }
+      }
+    }
+
+    double C = P + in - out;
+    g.lossSum += C * g.loss / 100;
+    C = C * (1 - g.loss / 100);
+    g.content[h] = C;
+    P = C;
+  }
+}
+
+}  // namespace
+
+void RegulateWasteHeatStorage(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  const bool electricitySurplus = in.input_regulation == 2 || in.input_regulation == 3;
+  CalcCSHPElectricity(m);
+
+  if (in.input_Waste2_eff_steam != 0 && in.input_Waste2_Waste != 0) {
+    const WasteGroup g = Group2(m);
+    g.start = 0;
+    for (int pass = 1; pass <= 2; ++pass) {
+      WastePass(m, g, electricitySurplus);
+      if (pass == 1) {
+        // Restore the fixed supply, waste and solar series for the second pass.
+        CalcFixedDHSupply(m);
+        CalcSolarThermalDH(m);
+      }
+      g.start = g.content[kHoursPerYear];
+    }
+  }
+
+  if (in.input_eff_chp3_el != 0) {
+    const double minimum = in.input_eff_chp3_th * in.input_chpgr3_cap_minimum / in.input_eff_chp3_el;
+    for (long h = 1; h <= kHoursPerYear; ++h) {
+      e.hourarray_chp3_min_heat[h] =
+          std::min(minimum, e.hourarray_dh_demand_gr3[h] - e.hourarray_solar3_heat[h] -
+                                e.hourarray_fixed_dh_supply_gr3[h]);
+    }
+  }
+  if (in.input_Waste3_eff_steam != 0 && in.input_Waste3_Waste != 0) {
+    const WasteGroup g = Group3(m);
+    g.start = 0;
+    WastePass(m, g, electricitySurplus);
+    g.start = g.content[kHoursPerYear];
+  }
+
+  e.GeothStorageAddGr2 /= 1000000;
+  e.GeothStorageAddGr3 /= 1000000;
+  for (long h = 1; h <= kHoursPerYear; ++h) {
+    e.hourarray_fixed_dh_supply[h] = e.hourarray_cshp_heat_gr1[h] + e.hourarray_fixed_dh_supply_gr2[h] +
+                                     e.hourarray_fixed_dh_supply_gr3[h];
+  }
+  CalcMonthlyStatisticsOf({{e.hourarray_waste_fuel_gr2, e.stat_waste_fuel_gr2},
+                           {e.hourarray_geoth_steam_gr2, e.stat_geoth_steam_gr2},
+                           {e.hourarray_waste_heat_gr2, e.stat_waste_heat_gr2},
+                           {e.hourarray_waste_el_gr2, e.stat_waste_el_gr2},
+                           {e.hourarray_geoth_heat_gr2, e.stat_geoth_heat_gr2},
+                           {e.hourarray_geoth_storage_gr2, e.stat_geoth_storage_gr2},
+                           {e.hourarray_waste_fuel_gr3, e.stat_waste_fuel_gr3},
+                           {e.hourarray_geoth_steam_gr3, e.stat_geoth_steam_gr3},
+                           {e.hourarray_waste_heat_gr3, e.stat_waste_heat_gr3},
+                           {e.hourarray_waste_el_gr3, e.stat_waste_el_gr3},
+                           {e.hourarray_geoth_heat_gr3, e.stat_geoth_heat_gr3},
+                           {e.hourarray_geoth_storage_gr3, e.stat_geoth_storage_gr3},
+                           {e.hourarray_fixed_dh_supply_gr2, e.stat_fixed_dh_supply_gr2},
+                           {e.hourarray_fixed_dh_supply_gr3, e.stat_fixed_dh_supply_gr3},
+                           {e.hourarray_fixed_dh_supply, e.stat_fixed_dh_supply}});
+}
+
+// Part of the plants' constant fuel input moves to the second module where its extra electricity
+// replaces condensing plants and its extra heat replaces group-3 boilers, then where the extra heat
+// replaces CHP3 above its minimum; each only when the switch saves fuel.
+void RegulateGasToLiquidPlants(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
+  const double avg = m.derived.Sum_RSC * 1000000 / kHoursPerYear;  // MW fuel input
+  const double dF = in.input_RSC_eff_fuel_M2 - in.input_RSC_eff_fuel_M1;
+  const double dE = in.input_RSC_eff_elec_M2 - in.input_RSC_eff_elec_M1;
+  const double dH = in.input_RSC_eff_th_M2 - in.input_RSC_eff_th_M1;
+  const double Eh = dE * avg;  // extra electricity of the hour with all input in module 2, MW
+  const double Hh = dH * avg;  // extra heat, MW
+  const double effPp = in.input_eff_pp_el;
+
+  if (effPp != 0 && in.input_eff_boiler3_th != 0 && dF + dE / effPp + dH / in.input_eff_boiler3_th > 0) {
+    for (long h = 1; h <= kHoursPerYear; ++h) {
+      double el = std::min(e.hourarray_pp_el[h], Eh);
+      double q = std::min(e.hourarray_boiler3_heat[h], Hh);
+      q = Eh != 0 ? std::min(Hh * el / Eh, q) : 0.0;
+      el = Hh != 0 ? std::min(Eh * q / Hh, el) : 0.0;
+      if (Hh != 0) e.hourarray_rsc_fuel[h] += q / Hh * dF * avg;
+      e.hourarray_cshp_el_fixed[h] += el;
+      e.hourarray_pp_el[h] -= el;
+      e.hourarray_rsc_heat[h] += q;
+      e.hourarray_boiler3_heat[h] -= q;
+    }
+  }
+
+  const double effEl3 = in.input_eff_chp3_el;
+  const double effTh3 = in.input_eff_chp3_th;
+  if (effPp != 0 && effTh3 != 0 && dF + (dE - dH / effTh3 * effEl3) / effPp + dH / effTh3 > 0) {
+    const double minimumHeat = effEl3 != 0 ? effTh3 * in.input_chpgr3_cap_minimum / effEl3 : 0.0;
+    const double module1Heat = avg * in.input_RSC_eff_th_M1;
+    for (long h = 1; h <= kHoursPerYear; ++h) {
+      // The extra heat the switch can still deliver in this hour after the first loop, and no more than
+      // CHP3 gives above its minimum: where CHP3 runs at or below it (or there is no CHP3), nothing is
+      // switched, rather than CHP3 being driven up to make room for less module-2 heat.
+      const double limit = std::max(Hh - (e.hourarray_rsc_heat[h] - module1Heat), 0.0);
+      double q = std::max(std::min(e.hourarray_chp3_heat[h] - minimumHeat, limit), 0.0);
+      double el = Hh != 0 ? Eh * q / Hh : 0.0;
+      el = std::min(e.hourarray_pp_el[h], el);
+      q = Eh != 0 ? std::min(Hh * el / Eh, q) : 0.0;
+      if (Hh != 0) {
+        e.hourarray_rsc_fuel[h] += q / Hh * dF * avg;
+        e.hourarray_cshp_el_fixed[h] += q / Hh * Eh;
+      }
+      e.hourarray_pp_el[h] -= el;
+      e.hourarray_rsc_heat[h] += q;
+      e.hourarray_chp3_heat[h] -= q;
+      e.hourarray_chp3_el[h] -= q * effEl3 / effTh3;
+      e.hourarray_chp_el[h] = e.hourarray_chp3_el[h] + e.hourarray_chp2_el[h];
+    }
+  }
+
+  for (long h = 1; h <= kHoursPerYear; ++h) {
+    e.hourarray_cshp_el[h] = e.hourarray_cshp_el_var[h] + e.hourarray_cshp_el_fixed[h];
+    e.hourarray_fixed_dh_supply_gr3[h] = e.hourarray_fixed_dh_base_gr3[h] + e.hourarray_rsc_heat[h];
+    e.hourarray_fixed_dh_supply[h] = e.hourarray_cshp_heat_gr1[h] + e.hourarray_fixed_dh_supply_gr2[h] +
+                                     e.hourarray_fixed_dh_supply_gr3[h];
+    e.hourarray_chp_el[h] = e.hourarray_chp2_el[h] + e.hourarray_chp3_el[h];
+  }
+  CalcMonthlyStatisticsOf({{e.hourarray_pp_el, e.stat_pp_el},
+                           {e.hourarray_boiler3_heat, e.stat_boiler3_heat},
+                           {e.hourarray_rsc_fuel, e.stat_rsc_fuel},
+                           {e.hourarray_cshp_el_fixed, e.stat_cshp_el_fixed},
+                           {e.hourarray_rsc_heat, e.stat_rsc_heat},
+                           {e.hourarray_chp3_heat, e.stat_chp3_heat},
+                           {e.hourarray_chp_el, e.stat_chp_el},
+                           {e.hourarray_fixed_dh_supply_gr3, e.stat_fixed_dh_supply_gr3},
+                           {e.hourarray_fixed_dh_supply, e.stat_fixed_dh_supply},
+                           {e.hourarray_cshp_el, e.stat_cshp_el}});
+}
+
+}  // namespace zv

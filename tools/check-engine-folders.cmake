@@ -1,0 +1,55 @@
+# The engine's folders are layers: a file includes engine headers of its own folder and of the folders
+# below it, never of a folder above. Lowest first; the files directly in src/engine (the run driver) sit on
+# top of every folder. A folder that is not in the list fails the check until it is given its place.
+#
+#   cmake -DENGINE_DIR=<src/engine> -P check-engine-folders.cmake
+set(layers core heat technical accounts price storage market)
+
+if(NOT ENGINE_DIR OR NOT IS_DIRECTORY "${ENGINE_DIR}")
+  message(FATAL_ERROR "ENGINE_DIR is not a folder: '${ENGINE_DIR}'")
+endif()
+get_filename_component(ENGINE_DIR "${ENGINE_DIR}" ABSOLUTE)
+list(LENGTH layers top)
+
+# The layer of a path relative to src/engine: its first folder, or the top for a file without one.
+function(layer_of relative out)
+  if(NOT relative MATCHES "/")
+    set(${out} ${top} PARENT_SCOPE)
+    return()
+  endif()
+  string(REGEX REPLACE "/.*" "" folder "${relative}")
+  list(FIND layers "${folder}" rank)
+  if(rank LESS 0)
+    set(${out} -1 PARENT_SCOPE)
+  else()
+    set(${out} ${rank} PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(faults "")
+file(GLOB_RECURSE files RELATIVE "${ENGINE_DIR}" "${ENGINE_DIR}/*.h" "${ENGINE_DIR}/*.cpp" "${ENGINE_DIR}/*.inc")
+list(SORT files)
+foreach(file ${files})
+  layer_of("${file}" own)
+  if(own LESS 0)
+    list(APPEND faults "${file}: its folder has no place in the order of the engine's folders")
+    continue()
+  endif()
+  file(STRINGS "${ENGINE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"engine/")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[^\"]*\"engine/([^\"]*)\".*" "\\1" target "${line}")
+    layer_of("${target}" rank)
+    if(rank LESS 0)
+      list(APPEND faults "${file} includes engine/${target}: a folder with no place in the order")
+    elseif(rank GREATER own)
+      list(APPEND faults "${file} includes engine/${target}, which lies above its folder")
+    endif()
+  endforeach()
+endforeach()
+
+list(LENGTH files checked)
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "The engine's folders include upwards:\n  ${text}")
+endif()
+message(STATUS "${checked} engine files include only their own folder and the folders below it")
