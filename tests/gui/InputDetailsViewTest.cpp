@@ -25,7 +25,7 @@
 #include "PagesViewSupport.h"
 #include "binding/BindingTable.h"
 #include "binding/FormTransfer.h"
-#include "engine/MainWindowTexts.h"
+#include "engine/core/MainWindowTexts.h"
 #include "gui/SettingsDialog.h"
 #include "gui/Text.h"
 #include "pages/PageLayout.h"
