@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <linux/magic.h>
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -33,17 +32,12 @@ namespace zv {
 namespace {
 
 namespace fs = std::filesystem;
+using test::InodeOf;
 using test::MessageOf;
 using test::ModeOf;
+using test::NamesIn;
 
 constexpr uid_t kNobody = 65534;
-
-std::vector<std::string> NamesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // Puts the bytes into the file as they are, without the writer (and without its syncs, which would only
 // take time here).
@@ -52,12 +46,6 @@ void PutBytes(const fs::path& path, const std::string& bytes) {
   ASSERT_GE(fd, 0) << path;
   EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   ::close(fd);
-}
-
-ino_t InodeOf(const fs::path& path) {
-  struct stat status {};
-  EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
-  return status.st_ino;
 }
 
 // ---- One call failing ----
