@@ -212,7 +212,8 @@ TEST(FileWriterFailures, EveryFailingCallLeavesTheOldOrTheWholeNewContent) {
 }
 
 // The order of the calls: the new file is synced before it is renamed, and the folder after; a file
-// written in place is read, its room secured and synced before a new byte is written.
+// written in place is read, its room secured and synced before a new byte is written, and a failure
+// while the room is secured leaves the file synced as it was.
 TEST(FileWriterFailures, SyncsTheFileBeforeAndTheFolderAfterTheRename) {
   test::TempFolder folder;
   const fs::path target = folder.Path() / "results.txt";
@@ -235,6 +236,24 @@ TEST(FileWriterFailures, SyncsTheFileBeforeAndTheFolderAfterTheRename) {
   // The old bytes over themselves and synced; the new ones and synced; the cut to the new length, synced.
   EXPECT_EQ(injection.Trace, (std::vector<std::string>{"openat", "pwrite", "fsync", "pwrite", "fsync",
                                                        "ftruncate", "fsync", "close"}));
+
+  // A full disk while a growing file's room is secured: the file is cut back to its old length and the
+  // cut is synced, so that a crash after the failure cannot bring back a file with part of the new end.
+  for (const bool grows : {true, false}) {
+    SCOPED_TRACE(grows ? "grows" : "shrinks");
+    injection = {Call::PWrite, grows ? 1 : 0, ENOSPC, false, {}};
+    {
+      test::FolderMode locked(folder.Path(), 0555);
+      const ReplacedWriterCalls failing(&kFailingCalls);
+      EXPECT_EQ(MessageOf([&] { WriteFileBytes(target, grows ? "the longer results" : "n"); }),
+                "Cannot write file: " + target.string());
+    }
+    EXPECT_EQ(ReadFileBytes(target), "new");
+    const std::vector<std::string> trace =
+        grows ? std::vector<std::string>{"openat", "pwrite", "pwrite", "ftruncate", "fsync"}
+              : std::vector<std::string>{"openat", "pwrite"};
+    EXPECT_EQ(injection.Trace, trace);
+  }
 }
 
 // ---- File systems ----
