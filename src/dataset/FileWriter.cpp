@@ -304,7 +304,8 @@ void WriteInPlace(const WritePlace& place, std::string_view bytes, const fs::pat
            (!grows || WriteAllAt(calls, fd, bytes.substr(old.size()), oldSize)) && calls.FSync(fd) == 0;
   };
   if (!secured()) {
-    if (grows) calls.FTruncate(fd, oldSize);
+    // The cut is synced, as the put-back below is: a crash must not bring back part of the new end.
+    if (grows && calls.FTruncate(fd, oldSize) == 0) calls.FSync(fd);
     RaiseCannotWrite(shown);
   }
   const auto written = [&] {

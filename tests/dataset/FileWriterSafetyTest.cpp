@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <linux/magic.h>
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -33,17 +32,12 @@ namespace zv {
 namespace {
 
 namespace fs = std::filesystem;
+using test::InodeOf;
 using test::MessageOf;
 using test::ModeOf;
+using test::NamesIn;
 
 constexpr uid_t kNobody = 65534;
-
-std::vector<std::string> NamesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // Puts the bytes into the file as they are, without the writer (and without its syncs, which would only
 // take time here).
@@ -52,12 +46,6 @@ void PutBytes(const fs::path& path, const std::string& bytes) {
   ASSERT_GE(fd, 0) << path;
   EXPECT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   ::close(fd);
-}
-
-ino_t InodeOf(const fs::path& path) {
-  struct stat status {};
-  EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
-  return status.st_ino;
 }
 
 // ---- One call failing ----
@@ -224,7 +212,8 @@ TEST(FileWriterFailures, EveryFailingCallLeavesTheOldOrTheWholeNewContent) {
 }
 
 // The order of the calls: the new file is synced before it is renamed, and the folder after; a file
-// written in place is read, its room secured and synced before a new byte is written.
+// written in place is read, its room secured and synced before a new byte is written, and a failure
+// while the room is secured leaves the file synced as it was.
 TEST(FileWriterFailures, SyncsTheFileBeforeAndTheFolderAfterTheRename) {
   test::TempFolder folder;
   const fs::path target = folder.Path() / "results.txt";
@@ -247,6 +236,24 @@ TEST(FileWriterFailures, SyncsTheFileBeforeAndTheFolderAfterTheRename) {
   // The old bytes over themselves and synced; the new ones and synced; the cut to the new length, synced.
   EXPECT_EQ(injection.Trace, (std::vector<std::string>{"openat", "pwrite", "fsync", "pwrite", "fsync",
                                                        "ftruncate", "fsync", "close"}));
+
+  // A full disk while a growing file's room is secured: the file is cut back to its old length and the
+  // cut is synced, so that a crash after the failure cannot bring back a file with part of the new end.
+  for (const bool grows : {true, false}) {
+    SCOPED_TRACE(grows ? "grows" : "shrinks");
+    injection = {Call::PWrite, grows ? 1 : 0, ENOSPC, false, {}};
+    {
+      test::FolderMode locked(folder.Path(), 0555);
+      const ReplacedWriterCalls failing(&kFailingCalls);
+      EXPECT_EQ(MessageOf([&] { WriteFileBytes(target, grows ? "the longer results" : "n"); }),
+                "Cannot write file: " + target.string());
+    }
+    EXPECT_EQ(ReadFileBytes(target), "new");
+    const std::vector<std::string> trace =
+        grows ? std::vector<std::string>{"openat", "pwrite", "pwrite", "ftruncate", "fsync"}
+              : std::vector<std::string>{"openat", "pwrite"};
+    EXPECT_EQ(injection.Trace, trace);
+  }
 }
 
 // ---- File systems ----

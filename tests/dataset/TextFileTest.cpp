@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -28,21 +27,10 @@ namespace zv {
 namespace {
 
 namespace fs = std::filesystem;
+using test::InodeOf;
 using test::MessageOf;
 using test::ModeOf;
-
-ino_t InodeOf(const fs::path& path) {
-  struct stat status {};
-  EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
-  return status.st_ino;
-}
-
-std::vector<std::string> NamesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using test::NamesIn;
 
 // A link planted under the name the writer once used for its temporary file must not be written through:
 // the file it points to stays as it was, and the target becomes a regular file with the new bytes.

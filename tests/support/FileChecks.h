@@ -1,13 +1,16 @@
-// Looking at files as the tests of the readers and writers need: a file's permission bits, the message of
-// the error an action raises, and a folder made read-only for the length of a test.
+// Looking at files as the tests of the readers and writers need: a file's permission bits and inode, the
+// names in a folder, the message of the error an action raises, and a folder made read-only for the length
+// of a test.
 #pragma once
 
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "dataset/Errors.h"
 
@@ -18,6 +21,22 @@ inline mode_t ModeOf(const std::filesystem::path& path) {
   struct stat status {};
   EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
   return status.st_mode & 07777;
+}
+
+// The inode of the file or link itself: the same inode after a write is the same file, written in place.
+inline ino_t InodeOf(const std::filesystem::path& path) {
+  struct stat status {};
+  EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+  return status.st_ino;
+}
+
+// The names in the folder, of every kind of file, in order.
+inline std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // The message of the error `action` raises, or "" when it raises none.
