@@ -391,11 +391,16 @@ class PageLayout {
   }
 
   // A text that starts where another starts keeps a blank clear of the words placed before it on its
-  // line: the stabilisation heading beside the shares when the sum it starts at is wide.
+  // line: the stabilisation heading beside the shares when the sum it starts at is wide. The words come in
+  // drawing order, not from left to right: a move may land on a word already passed, so the pass is
+  // repeated until the start stays (it only moves right, past one word at a time).
   int ClearOfWordsBefore(int x, int y, int cell) const {
-    ForWordsNear(y, cell, [&](const PlacedWord& w) {
-      if (w.From < x && w.To + gap_ > x && OnOneLine(y, y + cell, w.Top, w.Bottom)) x = w.To + gap_;
-    });
+    for (int before = x - 1; before != x;) {
+      before = x;
+      ForWordsNear(y, cell, [&](const PlacedWord& w) {
+        if (w.From < x && w.To + gap_ > x && OnOneLine(y, y + cell, w.Top, w.Bottom)) x = w.To + gap_;
+      });
+    }
     return x;
   }
 

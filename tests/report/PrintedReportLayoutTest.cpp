@@ -266,6 +266,16 @@ TEST(ReportLayout, ATextStartingWhereAnotherStartsKeepsClearOfTheWordsBeforeIt) 
     page.Items.emplace_back(heading);
     EXPECT_EQ(std::get<PlacedText>(LayOut(page).back()).X, start) << sum;
   }
+  // Moved past one word, it keeps clear of a word drawn earlier that starts there too: past "0.00" (891 to
+  // 957 px) it would start inside "12" (957 to 990 px), drawn before it, and goes on past that one.
+  ReportPage page;
+  page.Items.emplace_back(TextItem(Col(32), Row(8), "9000.00", TextAnchor::Right));
+  page.Items.emplace_back(TextItem(Col(30), Row(10), "12", TextAnchor::Right));
+  page.Items.emplace_back(TextItem(Col(29), Row(10), "0.00", TextAnchor::Right));
+  ReportText heading = TextItem({}, Row(10), "Grid", TextAnchor::StartOfItem);
+  heading.Ref = 0;
+  page.Items.emplace_back(heading);
+  EXPECT_EQ(std::get<PlacedText>(LayOut(page).back()).X, 990 + 16);
 }
 
 // Each text stands on white that covers its cell, so a text whose cell a row rule crosses moves clear of
