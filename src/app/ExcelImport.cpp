@@ -120,9 +120,10 @@ std::string CodePointText(char32_t c) {
 struct TextScan {
   bool Ascii = true;       // plain ASCII, which the code page holds as it stands
   bool LineBreak = false;  // a CR or an LF
-  char32_t Forbidden = 0;  // the first character XML forbids (0: none): a control character other than
-                           // tab and the line ends, half of a UTF-16 pair in its three bytes, U+FFFE, U+FFFF
-  bool NoUtf8 = false;     // else: bytes that are no UTF-8
+  // The first character XML forbids: a control character other than tab and the line ends (NUL
+  // included), half of a UTF-16 pair in its three bytes, U+FFFE, U+FFFF.
+  std::optional<char32_t> Forbidden;
+  bool NoUtf8 = false;  // else: bytes that are no UTF-8
 };
 
 TextScan ScanText(std::string_view text) {
@@ -134,19 +135,19 @@ TextScan ScanText(std::string_view text) {
     if (lead == '\r' || lead == '\n') {
       scan.LineBreak = true;
     } else if (lead < 0x20) {
-      if (lead != '\t' && scan.Forbidden == 0) scan.Forbidden = lead;
+      if (lead != '\t' && !scan.Forbidden) scan.Forbidden = lead;
     } else {
       scan.Ascii = false;
       // ED A0..BF xx is half of a pair (no lead byte stands there otherwise); EF BF BE and EF BF BF are
       // U+FFFE and U+FFFF.
-      if (scan.Forbidden == 0 && at + 2 < text.size() && (byte(at + 2) & 0xC0) == 0x80 &&
+      if (!scan.Forbidden && at + 2 < text.size() && (byte(at + 2) & 0xC0) == 0x80 &&
           ((lead == 0xED && byte(at + 1) >= 0xA0 && byte(at + 1) <= 0xBF) ||
            (lead == 0xEF && byte(at + 1) == 0xBF && byte(at + 2) >= 0xBE)))
         scan.Forbidden = static_cast<char32_t>(((lead & 0x0F) << 12) | ((byte(at + 1) & 0x3F) << 6) |
                                                (byte(at + 2) & 0x3F));
     }
   }
-  scan.NoUtf8 = !scan.Ascii && scan.Forbidden == 0 && !IsValidUtf8(text);
+  scan.NoUtf8 = !scan.Ascii && !scan.Forbidden && !IsValidUtf8(text);
   return scan;
 }
 
@@ -156,8 +157,8 @@ TextScan ScanText(std::string_view text) {
 std::string TakenText(std::string_view text, const TextScan& scan, const XlsxSheet& sheet, std::uint32_t row,
                       std::uint32_t column) {
   const auto cell = [&] { return "Cell " + XlsxReferenceText(row, column) + " of sheet " + sheet.Name; };
-  if (scan.Forbidden != 0)
-    throw ZorvaError(cell() + " holds a character that XML forbids (" + CodePointText(scan.Forbidden) + ")");
+  if (scan.Forbidden)
+    throw ZorvaError(cell() + " holds a character that XML forbids (" + CodePointText(*scan.Forbidden) + ")");
   if (scan.NoUtf8) throw ZorvaError(cell() + " holds bytes that are no UTF-8 text");
   return scan.Ascii ? std::string(text) : Utf8ToWindows1252(text);
 }

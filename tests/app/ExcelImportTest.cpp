@@ -373,10 +373,13 @@ TEST(ExcelImportTexts, NamesMustMakeAFileNameAndTextsHoldNoForbiddenCharacter) {
        "1", "Cell B2 of sheet S holds a character that XML forbids (U+0001)"},
       {"a\xED\xA0\xBD", "1", "Cell B2 of sheet S holds a character that XML forbids (U+D83D)"},
       {"a\xEF\xBF\xBF", "1", "Cell B2 of sheet S holds a character that XML forbids (U+FFFF)"},
+      // NUL, which only the escape "_x0000_" can put into a cell.
+      {std::string("a\0b", 3), "1", "Cell B2 of sheet S holds a character that XML forbids (U+0000)"},
       {"a\xE9", "1", "Cell B2 of sheet S holds bytes that are no UTF-8 text"},
       {"Tab\tbed", "1", "Tab\tbed|1"},
       {"Plain", "a\x1F", "Cell B3 of sheet S holds a character that XML forbids (U+001F)"},
       {"Plain", "\xC3", "Cell B3 of sheet S holds bytes that are no UTF-8 text"},
+      {"Plain", std::string("1\0", 2), "Cell B3 of sheet S holds a character that XML forbids (U+0000)"},
       {"Plain", "\xE2\x82\xAC 1\t2", "Plain|\x80 1\t2"},
   };
   for (const Case& c : cases) {

@@ -201,6 +201,7 @@ TEST(XlsxWorkbook, DecodesEscapesAndCellReferences) {
       {"_x0001_", "\x01"},
   };
   for (const auto& [stored, text] : escapes) EXPECT_EQ(DecodeXlsxEscapes(stored), text) << stored;
+  EXPECT_EQ(DecodeXlsxEscapes("a_x0000_b"), std::string("a\0b", 3));  // NUL too (the import refuses it)
 
   const auto at = [](const char* ref) {
     const XlsxReference r = ParseXlsxReference(ref);
