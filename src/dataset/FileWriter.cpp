@@ -28,6 +28,11 @@ namespace fs = std::filesystem;
   throw ZorvaError("Cannot write file: " + path.string());
 }
 
+// A write in place failed and so did putting the old content back: the file may hold part of each.
+[[noreturn]] void RaiseNotPutBack(const fs::path& path) {
+  throw ZorvaError("Cannot write file, nor put its old content back (it may be damaged): " + path.string());
+}
+
 // ---- Finding the file to write, links followed ----
 
 // Where a file is written: its folder, open, and its name in that folder, which is no link.
@@ -304,8 +309,9 @@ void WriteInPlace(const WritePlace& place, std::string_view bytes, const fs::pat
            (!grows || WriteAllAt(calls, fd, bytes.substr(old.size()), oldSize)) && calls.FSync(fd) == 0;
   };
   if (!secured()) {
-    // The cut is synced, as the put-back below is: a crash must not bring back part of the new end.
-    if (grows && calls.FTruncate(fd, oldSize) == 0) calls.FSync(fd);
+    // The cut is synced, as the put-back below is: a crash must not bring back part of the new end. (The
+    // old bytes written over themselves changed nothing.)
+    if (grows && !(calls.FTruncate(fd, oldSize) == 0 && calls.FSync(fd) == 0)) RaiseNotPutBack(shown);
     RaiseCannotWrite(shown);
   }
   const auto written = [&] {
@@ -313,10 +319,12 @@ void WriteInPlace(const WritePlace& place, std::string_view bytes, const fs::pat
            (grows || newSize == oldSize || calls.FTruncate(fd, newSize) == 0);
   };
   if (!written()) {
-    // The old bytes go back where the new ones went; the room for them is the file's own.
-    WriteAllAt(calls, fd, old, 0);
-    if (grows) calls.FTruncate(fd, oldSize);
-    calls.FSync(fd);
+    // The old bytes go back where the new ones went; the room for them is the file's own, so only an
+    // error of the disk can stop them, and then the message says that the file is no longer as it was.
+    bool putBack = WriteAllAt(calls, fd, old, 0);
+    if (grows) putBack = calls.FTruncate(fd, oldSize) == 0 && putBack;
+    putBack = calls.FSync(fd) == 0 && putBack;
+    if (!putBack) RaiseNotPutBack(shown);
     RaiseCannotWrite(shown);
   }
   // From here the file holds the whole new content: a failure is still reported, since the file may not

@@ -61,19 +61,25 @@ const char* NameOf(Call call) {
   return kNames[static_cast<int>(call)];
 }
 
-// Which call fails: the one of the kind `Failing` after `Before` calls of that kind succeeded. A failing
-// write first writes half its bytes, so that a failure leaves bytes behind as a full disk may.
+// Which calls fail: `Times` calls of the kind `Failing` (one by default) after `Before` calls of that kind
+// succeeded. A failing write first writes half its bytes, so that a failure leaves bytes behind as a full
+// disk may.
 struct Injection {
   Call Failing = Call::PWrite;
   int Before = -1;  // below 0: nothing fails
   int Error = 0;
   bool Hit = false;
   std::vector<std::string> Trace;  // the calls made, "fsync folder" for a folder's sync
+  int Times = 1;
 } injection;
 
 bool FailsNow(Call call) {
-  if (injection.Before < 0 || call != injection.Failing || injection.Hit) return false;
-  if (injection.Before-- > 0) return false;
+  if (injection.Before < 0 || call != injection.Failing || injection.Times == 0) return false;
+  if (injection.Before > 0) {
+    --injection.Before;
+    return false;
+  }
+  --injection.Times;
   injection.Hit = true;
   errno = injection.Error;
   return true;
@@ -90,7 +96,7 @@ const WriterSystemCalls kFailingCalls{
                 off_t offset) { return SystemWriterCalls().PRead(file, bytes, size, offset); },
     .PWrite = [](int file, const void* bytes, size_t size, off_t offset) -> ssize_t {
       injection.Trace.push_back("pwrite");
-      if (injection.Failing == Call::PWrite && injection.Before == 0 && !injection.Hit && size > 1)
+      if (injection.Failing == Call::PWrite && injection.Before == 0 && injection.Times > 0 && size > 1)
         SystemWriterCalls().PWrite(file, bytes, size / 2, offset);
       if (FailsNow(Call::PWrite)) return -1;
       return SystemWriterCalls().PWrite(file, bytes, size, offset);
@@ -253,6 +259,42 @@ TEST(FileWriterFailures, SyncsTheFileBeforeAndTheFolderAfterTheRename) {
         grows ? std::vector<std::string>{"openat", "pwrite", "pwrite", "ftruncate", "fsync"}
               : std::vector<std::string>{"openat", "pwrite"};
     EXPECT_EQ(injection.Trace, trace);
+  }
+}
+
+// A write in place whose put-back fails too (the disk reports errors): the message says the file may be
+// damaged, since it may hold part of the new content, and not that it was left as it was. The new bytes'
+// write fails and then the old bytes' (a file that grows, shrinks or keeps its size), or, for a growing
+// file, the sync of its secured room fails and then the sync of the cut back to its old length.
+TEST(FileWriterFailures, APutBackThatFailsSaysTheFileMayBeDamaged) {
+  test::TempFolder folder;
+  const fs::path target = folder.Path() / "data set.txt";
+  const std::string old(3000, 'o');
+  struct Case {
+    const char* Name;
+    std::string Fresh;
+    Call Failing;
+    int Before;
+  };
+  const Case cases[] = {
+      {"grows: new bytes, put-back", std::string(5000, 'n'), Call::PWrite, 2},
+      {"shrinks: new bytes, put-back", "new", Call::PWrite, 1},
+      {"same size: new bytes, put-back", std::string(3000, 'n'), Call::PWrite, 1},
+      {"grows: sync of the room, sync of the cut back", std::string(5000, 'n'), Call::FSync, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    PutBytes(target, old);
+    std::string message;
+    {
+      test::FolderMode locked(folder.Path(), 0555);
+      injection = {c.Failing, c.Before, EIO, false, {}, 2};
+      const ReplacedWriterCalls failing(&kFailingCalls);
+      message = MessageOf([&] { WriteFileBytes(target, c.Fresh); });
+    }
+    EXPECT_EQ(injection.Times, 0);
+    EXPECT_EQ(message,
+              "Cannot write file, nor put its old content back (it may be damaged): " + target.string());
   }
 }
 
