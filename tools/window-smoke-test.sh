@@ -184,11 +184,14 @@ wait "$pid" || { echo "the program ended with status $?" >&2; cat "$FOLDER/stder
 echo "window \"$TITLE\" shown, screenshot $OUTPUT/zorvanelle-window.png, picker dialog opened and closed, closed cleanly"
 SH
 
-# A virtual X server that never answers is no fault of the program: one more is started then.
+# A virtual X server that never answers is no fault of the program: one more is started then. The server
+# runs with -noreset: by default an X server resets when its last client leaves, and the program, whose
+# connection follows the check's (xdpyinfo) at once, could meet the server in its reset on a loaded machine
+# ("could not connect to display").
 for attempt in 1 2; do
   status=0
   FOLDER="$folder" OUTPUT="$output" TITLE="$title" \
-    xvfb-run -a -s "-screen 0 1440x900x24" bash "$folder/run.sh" || status=$?
+    xvfb-run -a -s "-screen 0 1440x900x24 -noreset" bash "$folder/run.sh" || status=$?
   [ "$status" -eq 3 ] && [ "$attempt" -eq 1 ] && continue
   exit "$status"
 done
