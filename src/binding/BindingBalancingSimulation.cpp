@@ -129,7 +129,8 @@ constexpr BindingRow kRows[] = {
   // Delete
   {"StaticText15",                          C::Label,        ZV_IN(Input_V2GRegulation),                         E::NumberShown,         kDelete},
   {"StaticText32",                          C::Label,        ZV_IN(Input_HeatPumpRegulation),                    E::NumberShown,         kDelete},
-  {"MarketModel",                           C::Label,        ZV_IN(input_marketmodel),                           E::Number,              kDelete},
+  // Not shown: the caption keeps its "1", so every read gives a data set the market model 1.
+  {"MarketModel",                           C::Label,        ZV_IN(input_marketmodel),                           E::NumberRead,          kDelete},
 };
 // clang-format on
 

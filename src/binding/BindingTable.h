@@ -25,7 +25,7 @@ enum class VarType : std::uint8_t { None, Double, Int32, Text, Bool };
 enum class Encoding : std::uint8_t {
   Number,             // a number both ways (double or 32-bit lifetime); text of an edit or caption of a label
   NumberShown,        // a number shown only
-  NumberRead,         // a number read only
+  NumberRead,         // a number read only (an edit's text or a label's caption)
   Text,               // a text copied unchanged both ways (edit text or caption)
   TextShown,          // a text shown only (also the text of a combo box)
   Notes,              // the multi-line notes: line breaks stored as "qQzZxX"

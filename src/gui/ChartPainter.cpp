@@ -30,10 +30,14 @@ QColor Colour(std::uint32_t rgb) {
 
 // ---- value axis ----
 
+// From this magnitude on the labels take the exponent form: a double holds no more digits, and a chart of
+// any finite size keeps labels of a few characters.
+constexpr double kExponentLabels = 1e15;
+
 struct ValueScale {
   double Min = 0;
   double Max = 0;
-  int Decimals = 0;
+  int Decimals = 0;  // -1: the exponent form
   std::vector<double> Ticks;
   bool HasSpan() const { return Max > Min; }
 };
@@ -56,8 +60,9 @@ int DecimalsOf(double step) {
   return 6;
 }
 
-// A value label; a value that rounds to zero reads "0", never "-0".
+// A value label; a value that rounds to zero reads "0", never "-0". Decimals -1: "2.5e+15".
 QString ValueText(double value, int decimals) {
+  if (decimals < 0) return value == 0 ? QStringLiteral("0") : QString::number(value, 'g', 6);
   if (std::abs(value) < 0.5 * std::pow(10.0, -decimals)) value = 0;
   return QString::number(value, 'f', decimals);
 }
@@ -87,14 +92,21 @@ ValueScale MakeValueScale(const forms::Chart& chart, int plotHeight, int lineHei
   if (!std::isfinite(scale.Min) || !std::isfinite(scale.Max)) scale.Min = scale.Max = 0;
   if (!scale.HasSpan()) {
     scale.Max = scale.Min;
-    scale.Decimals = std::abs(scale.Min) >= 1 || scale.Min == 0 ? 0 : 2;
+    scale.Decimals = std::abs(scale.Min) >= kExponentLabels       ? -1
+                     : std::abs(scale.Min) >= 1 || scale.Min == 0 ? 0
+                                                                  : 2;
     scale.Ticks = {scale.Min};
     return scale;
   }
   const double step = NiceStep(scale.Max - scale.Min, std::max(1, plotHeight * 5 / (8 * lineHeight)));
-  scale.Decimals = DecimalsOf(step);
+  const bool huge = std::max(std::abs(scale.Min), std::abs(scale.Max)) >= kExponentLabels;
+  scale.Decimals = huge ? -1 : DecimalsOf(step);
+  // A span far below the values' own precision stops the steps where they no longer move on.
   const double first = std::ceil(scale.Min / step - 1e-9);
-  for (double k = first; k * step <= scale.Max + 1e-9 * step; ++k) scale.Ticks.push_back(k * step);
+  for (double k = first; k * step <= scale.Max + 1e-9 * step; ++k) {
+    if (!scale.Ticks.empty() && k * step <= scale.Ticks.back()) break;
+    scale.Ticks.push_back(k * step);
+  }
   return scale;
 }
 

@@ -32,6 +32,10 @@ void SetGraphValidity(Model& m, GraphValidity state) {
 
 void ResetResultGraph(Model& m) {
   SetGraphValidity(m, GraphValidity::Stale);
+  ClearResultGraphPoints(m);
+}
+
+void ClearResultGraphPoints(Model& m) {
   for (std::string_view name : kResultCharts)
     if (auto* chart = dynamic_cast<forms::Chart*>(m.form.Find(name)))
       for (forms::ChartSeries& series : chart->Series) series.Clear();

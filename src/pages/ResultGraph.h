@@ -18,4 +18,7 @@ void SetGraphValidity(Model& m, GraphValidity state);
 // request runs the engine again.
 void ResetResultGraph(Model& m);
 
+// Clears the points of the three graphs of the Output page and nothing else.
+void ClearResultGraphPoints(Model& m);
+
 }  // namespace zv

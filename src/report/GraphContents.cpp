@@ -2,6 +2,8 @@
 #include "report/GraphContents.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -63,24 +65,44 @@ std::string_view StorageUnitOf(std::string_view energyUnit) {
   return {};
 }
 
+// The part of the graph state that no chart title names: the district-heating group, the gas grid's third
+// chart; empty for electricity.
+std::string ViewVariant(const RunOptions& run) {
+  if (run.GraphKind == "Electricity") return {};
+  if (run.GraphKind == "District Heating") return run.GraphDHGroup;
+  return run.StorageDiagramMode == "Storage" ? "storage content" : "import and export";
+}
+
+// A value in an error message; "INF", "-INF" and "NAN" for what has no digits.
+std::string ValueText(double value, const NumberFormat& fmt) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+  return FloatToStr(value, fmt);
+}
+
 }  // namespace
 
+// Whole thousands in floating point, so that a bound of any finite size rounds (an integer form would
+// stop at 2^63); adding 0 turns -0 into 0.
 double RoundUpperBound(double x) {
-  return 1000.0 * static_cast<double>(RoundToInt64((x + 500) / 1000));
+  return 1000.0 * std::nearbyint((x + 500) / 1000) + 0.0;
 }
 
 double RoundLowerBound(double x) {
-  return 1000.0 * static_cast<double>(RoundToInt64((x - 500) / 1000));
+  return 1000.0 * std::nearbyint((x - 500) / 1000) + 0.0;
 }
 
-// Without import (or with no span to divide) the balance chart runs from 0 to M like the others.
+// Without import (or with no span to divide) the balance chart runs from 0 to M like the others. The
+// recomputed export bound is rounded up again, but never past M + I: one more thousand there would lift
+// the import bound (E - M) above the import, and the import would run along the chart's edge or drop out
+// of it. So the chart always holds the rounded export and import bounds it was given.
 GraphBounds SplitBalanceSpan(double M, double E, double I) {
   if (E - I > M) {
     M = E - I;
   } else if (I == 0 || E - I <= 0) {
     E = M;
   } else {
-    E = RoundUpperBound(E + (M - (E - I)) * E / (E - I));
+    E = std::min(RoundUpperBound(E + (M - (E - I)) * E / (E - I)), M + I);
     I = E - M;
   }
   return {M, E, I};
@@ -128,38 +150,70 @@ void DrawSelectedGraphs(Model& m) {
                           IntToStr(run.GraphPeriodHours) + " hours");
   const GraphView& view = SelectedGraphView(run);
   const int group = GraphDhGroupIndex(run.GraphDHGroup);
-  const GraphBounds bounds = ComputeGraphBounds(m, view, group);
   SetGraphMonthName(run);
   const int first = run.GraphHour;
   const int last = std::min(first + run.GraphPeriodHours, kHoursPerYear);
   run.GraphEndHour = last;
 
+  const bool year = run.GraphPeriodName == "Year";
+  const std::string period = year ? run.GraphPeriodName : run.GraphPeriodName + " in " + run.GraphMonthName;
+  std::array<std::string, 3> titles;
+  for (std::size_t c = 0; c < titles.size(); ++c)
+    titles[c] = std::string(year ? view.YearPrefixes[c] : view.Prefixes[c]) + period;
+  const std::string variant = ViewVariant(run);
+  // Where a value that cannot be drawn stands: the chart by its title, the group or gas chart mode.
+  auto where = [&](std::size_t chart) {
+    return "Graphs, \"" + titles[chart] + "\"" + (variant.empty() ? "" : ", " + variant);
+  };
+
+  // The first value that cannot be drawn: an axis bound, or a point of the window.
+  std::optional<GraphDrawingError> failure;
+  const GraphBounds bounds = ComputeGraphBounds(m, view, group);
+  struct AxisBound {
+    double Value;
+    std::size_t Chart;
+    const char* Name;
+  };
+  for (const AxisBound& bound :
+       {AxisBound{bounds.Main, 0, "the axis maximum"}, AxisBound{bounds.Upper, 2, "the axis maximum"},
+        AxisBound{bounds.Lower, 2, "the axis minimum"}})
+    if (!failure && !std::isfinite(bound.Value))
+      failure.emplace(where(bound.Chart) + ", " + bound.Name + ": the value " +
+                      ValueText(bound.Value, m.fmt) + " is not a finite number");
+
   std::array<forms::Chart*, 3> charts{};
   for (std::size_t c = 0; c < charts.size(); ++c) charts[c] = &m.form.Get<forms::Chart>(kGraphCharts[c]);
 
-  // Every point first: a value beyond the drawing range ends here with the charts untouched.
-  CheckedChartFill fill;
-  for (std::size_t c = 0; c < charts.size(); ++c) {
+  // Every point is rounded and checked before any chart changes.
+  CheckedChartFill fill(true, ChartPointRange::Finite);
+  for (std::size_t c = 0; c < charts.size() && !failure; ++c) {
     const auto positions = view.Positions[c];
-    for (std::size_t p = 0; p < positions.size(); ++p) {
+    for (std::size_t p = 0; p < positions.size() && !failure; ++p) {
       forms::ChartSeries& series = charts[c]->Series.at(p);
       if (positions[p].Quantity == kNoQuantity) {
         fill.Clear(series);
         continue;
       }
       const auto quantity = static_cast<GraphQuantity>(positions[p].Quantity);
-      const auto year = m.graphData[static_cast<std::size_t>(GraphDataIndex(quantity, group))].Raw();
-      fill.Add(series, first,
-               std::span<const double>(year).subspan(static_cast<std::size_t>(first - 1),
-                                                     static_cast<std::size_t>(last - first + 1)));
+      const auto values = std::span<const double>(
+          m.graphData[static_cast<std::size_t>(GraphDataIndex(quantity, group))].Raw());
+      try {
+        fill.Add(
+            series, first,
+            values.subspan(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(last - first + 1)));
+      } catch (const ZorvaError&) {
+        const int hour = fill.FailedHour();
+        failure.emplace(where(c) + ", \"" + std::string(positions[p].Title) + "\", hour " + IntToStr(hour) +
+                        ": the value " + ValueText(values[static_cast<std::size_t>(hour - 1)], m.fmt) +
+                        " is not a finite number");
+      }
     }
   }
 
-  const bool year = run.GraphPeriodName == "Year";
-  const std::string period = year ? run.GraphPeriodName : run.GraphPeriodName + " in " + run.GraphMonthName;
+  // The view's frame: titles, units, legends and explanations, also of a view that cannot be drawn.
   for (std::size_t c = 0; c < charts.size(); ++c) {
     forms::Chart& chart = *charts[c];
-    chart.Title = std::string(year ? view.YearPrefixes[c] : view.Prefixes[c]) + period;
+    chart.Title = titles[c];
     if (c < 2 || !view.StorageAxisInEnergy) chart.LeftAxis.Title = m.input.CapacityUnit;
     const auto positions = view.Positions[c];
     for (std::size_t p = 0; p < positions.size(); ++p) {
@@ -172,13 +226,18 @@ void DrawSelectedGraphs(Model& m) {
   if (const std::string_view unit = StorageUnitOf(m.input.EnergyUnit);
       view.StorageAxisInEnergy && !unit.empty())
     charts[2]->LeftAxis.Title = unit;
-  charts[0]->LeftAxis.SetMinMax(0, bounds.Main);
-  charts[1]->LeftAxis.SetMinMax(0, bounds.Main);
-  charts[2]->LeftAxis.SetMinMax(bounds.Lower < bounds.Upper ? bounds.Lower : bounds.Upper, bounds.Upper);
   constexpr std::string_view kExplanationLabels[] = {"Label275", "Label276", "Label277",
                                                      "Label278", "Label279", "Label667"};
   for (std::size_t k = 0; k < view.Explanations.size(); ++k)
     m.form.label(kExplanationLabels[k]).Caption = view.Explanations[k];
+  if (failure) {
+    for (forms::Chart* chart : charts)
+      for (forms::ChartSeries& series : chart->Series) series.Clear();
+    throw *failure;
+  }
+  charts[0]->LeftAxis.SetMinMax(0, bounds.Main);
+  charts[1]->LeftAxis.SetMinMax(0, bounds.Main);
+  charts[2]->LeftAxis.SetMinMax(bounds.Lower < bounds.Upper ? bounds.Lower : bounds.Upper, bounds.Upper);
   fill.Apply();
 }
 

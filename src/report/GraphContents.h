@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "dataset/Errors.h"
 #include "engine/core/Model.h"
 
 namespace zv {
@@ -132,7 +133,7 @@ int GraphDhGroupIndex(std::string_view group);
 int GraphDataIndex(GraphQuantity quantity, int dhGroup = kAllDhGroups);
 
 // Rounding of an axis bound to whole thousands (halves to even): an upper bound x becomes
-// 1000 x Round((x + 500) / 1000), a lower bound 1000 x Round((x - 500) / 1000). Never -0.
+// 1000 x Round((x + 500) / 1000), a lower bound 1000 x Round((x - 500) / 1000), for any finite x. Never -0.
 double RoundUpperBound(double x);
 double RoundLowerBound(double x);
 
@@ -144,17 +145,26 @@ struct GraphBounds {
 };
 // The electricity balance chart's span: with the rounded maxima M (demand/production), E (export) and
 // the rounded lower bound I (minus the import maximum), Chart3 gets the span of the other two, divided
-// in the ratio of export to import.
+// in the ratio of export to import. Its bounds always hold E and I (upper >= E, lower <= I); where E - I
+// is wider than M, M grows to it for all three charts.
 GraphBounds SplitBalanceSpan(double M, double E, double I);
 GraphBounds ComputeGraphBounds(const Model& m, const GraphView& view, int dhGroup);
 
 // After the page's own run: every quantity of every kind and group into m.graphData.
 void TakeGraphSnapshot(Model& m);
 
+// A value of a view that cannot be drawn (not a finite number): the message names the chart by its title,
+// the group or gas chart mode, the series and hour or the axis bound, and the value.
+class GraphDrawingError : public ZorvaError {
+ public:
+  using ZorvaError::ZorvaError;
+};
+
 // The drawing of the selected kind from the snapshot over the window GraphHour..GraphEndHour: bounds,
-// titles, axis titles, active states, explanation lines and the points of all 15 series. Every value is
-// rounded and checked before any chart changes: a value beyond the drawing range raises the range error
-// with the charts as they were.
+// titles, axis titles, active states, explanation lines and the points of all 15 series. Points are
+// whole numbers of any size. Every value is rounded and checked before any point changes: a value that is
+// not a finite number raises GraphDrawingError, with the view's titles, legends and explanations shown,
+// its axes as they were and no points in any series.
 void DrawSelectedGraphs(Model& m);
 
 }  // namespace zv

@@ -119,18 +119,13 @@ int PeriodStep(std::string_view period) {
   return 0;
 }
 
-// A graph command: the run first when the graphs are stale, then the command's own work; an error of
-// either leaves the page stale with the charts cleared. Nothing happens while another command works.
+// A graph command: the page's run first when the graphs are stale, then the command's own work. Nothing
+// happens while another command works.
 template <class Work>
 void RunGraphCommand(Model& m, const ReportHooks& hooks, Work&& work) {
   RunBusy(m, hooks, [&] {
-    if (m.run.GraphState == GraphValidity::Stale) CalculateAndDrawGraphs(m);
-    try {
-      work();
-    } catch (...) {
-      ResetResultGraph(m);
-      throw;
-    }
+    if (m.run.GraphState == GraphValidity::Stale) CalculateGraphs(m);
+    work();
   });
 }
 
@@ -201,18 +196,31 @@ void MoveGraphBack(RunOptions& run) {
 // The run reads the form first, as the other run commands do: a run mode of the results text (serial
 // steps, price levels) leaves inputs of the data set changed until the next form read, and the pictures
 // are to show the data set the form shows.
-void CalculateAndDrawGraphs(Model& m) {
+void CalculateGraphs(Model& m) {
   SetGraphValidity(m, GraphValidity::Running);
   try {
     ReadInputDataFromForm(m);
     RunSimulation(m);
     TakeGraphSnapshot(m);
-    DrawSelectedGraphs(m);
   } catch (...) {
     ResetResultGraph(m);
     throw;
   }
   SetGraphValidity(m, GraphValidity::Current);
+}
+
+void DrawGraphs(Model& m) {
+  try {
+    DrawSelectedGraphs(m);
+  } catch (...) {
+    ClearResultGraphPoints(m);
+    throw;
+  }
+}
+
+void CalculateAndDrawGraphs(Model& m) {
+  CalculateGraphs(m);
+  DrawGraphs(m);
 }
 
 void GraphicsEnter(Model& m, const ReportHooks& hooks) {
@@ -238,7 +246,7 @@ void ButtonGraficNameClick(Model& m, const ReportHooks& hooks) {
       storage.Visible = false;
     }
     m.form.button("ButtonGraficName").Caption = kind;
-    DrawSelectedGraphs(m);
+    DrawGraphs(m);
   });
 }
 
@@ -246,21 +254,21 @@ void ButtonGraficHoursClick(Model& m, const ReportHooks& hooks) {
   RunGraphCommand(m, hooks, [&m] {
     NextGraphPeriod(m.run);
     m.form.button("ButtonGraficHours").Caption = m.run.GraphPeriodName;
-    DrawSelectedGraphs(m);
+    DrawGraphs(m);
   });
 }
 
 void ButtonGraficNextClick(Model& m, const ReportHooks& hooks) {
   RunGraphCommand(m, hooks, [&m] {
     MoveGraphForward(m.run);
-    DrawSelectedGraphs(m);
+    DrawGraphs(m);
   });
 }
 
 void ButtonGraficBackClick(Model& m, const ReportHooks& hooks) {
   RunGraphCommand(m, hooks, [&m] {
     MoveGraphBack(m.run);
-    DrawSelectedGraphs(m);
+    DrawGraphs(m);
   });
 }
 
@@ -276,7 +284,7 @@ void ButtonGraficDHGroupClick(Model& m, const ReportHooks& hooks) {
     else if (group == "All groups")
       group = "Group 1";
     m.form.button("ButtonGraficDHGroup").Caption = group;
-    DrawSelectedGraphs(m);
+    DrawGraphs(m);
   });
 }
 
@@ -291,15 +299,18 @@ void ButtonStorageBalanceChangeClick(Model& m, const ReportHooks& hooks) {
       mode = "Storage";
       button.Caption = kToBalance;
     }
-    DrawSelectedGraphs(m);
+    DrawGraphs(m);
   });
 }
 
+// On a stale page the palette's click also draws the page's run; the colours do not depend on the points.
 void buColorMonocromeClick(Model& m, const ReportHooks& hooks) {
-  RunGraphCommand(m, hooks, [&m] {
+  const bool stale = m.run.GraphState == GraphValidity::Stale;
+  RunGraphCommand(m, hooks, [&m, stale] {
     auto& button = m.form.button("buColorMonocrome");
     button.Caption = button.Caption == kToColour ? kToMonochrome : kToColour;
     ApplyGraphPalette(m.form, button.Caption == kToMonochrome);
+    if (stale) DrawGraphs(m);
   });
 }
 

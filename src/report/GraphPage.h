@@ -35,14 +35,23 @@ void NextGraphPeriod(RunOptions& run);
 void MoveGraphForward(RunOptions& run);
 void MoveGraphBack(RunOptions& run);
 
-// The page's own run: "Wait!", the form read into the data set, the engine, the snapshot of its
-// quantities and the drawing, then "Done!". Any error leaves the page stale ("Calculate") with the charts
-// cleared, and passes on. Every other command that runs the engine leaves the page stale as well, so the
-// charts only ever show the page's own run, the latest of the data set shown.
+// The page's own run: "Wait!", the form read into the data set, the engine and the snapshot of its
+// quantities, then "Done!". Any error leaves the page stale ("Calculate") with the charts cleared, and
+// passes on. Every other command that runs the engine leaves the page stale as well, so the charts only
+// ever show the page's own run, the latest of the data set shown.
+void CalculateGraphs(Model& m);
+
+// The view the graph state names, drawn from the snapshot. A view that cannot be drawn leaves its charts
+// titled and empty and passes its error on (which names the view and the value); the snapshot and "Done!"
+// stay, so that every command of the page goes on to the next view without a new run.
+void DrawGraphs(Model& m);
+
+// CalculateGraphs, then DrawGraphs.
 void CalculateAndDrawGraphs(Model& m);
 
 // The page's commands. Each but the copies first runs the engine when the graphs are stale; an error of
-// the run or the drawing leaves the page stale with the charts cleared, so the next command runs again.
+// the run leaves the page stale with the charts cleared, so the next command runs again; an error of the
+// drawing leaves the charts empty and the run's results in place.
 void GraphicsEnter(Model& m, const ReportHooks& hooks);  // Button20: always runs
 void ButtonGraficNameClick(Model& m, const ReportHooks& hooks);
 void ButtonGraficHoursClick(Model& m, const ReportHooks& hooks);

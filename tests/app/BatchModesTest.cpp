@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "AppTestSupport.h"
 #include "app/BatchModes.h"
 #include "app/OnlineFile.h"
+#include "binding/FormTransfer.h"
 #include "dataset/DataSetWriter.h"
 #include "dataset/DistributionFiles.h"
 #include "dataset/NumberText.h"
+#include "engine/RunDriver.h"
+#include "results/ResultsText.h"
 #include "results/TestDumps.h"
 
 namespace zv {
@@ -248,6 +252,72 @@ TEST_F(BatchModes, ReportNumbersUseTheUsersDecimalSeparator) {
 
   test::ExpectSameReportWithCommas(ReadFileBytes(current.Path() / "dot.txt"),
                                    ReadFileBytes(current.Path() / "comma.txt"));
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// A data set holding the market model 2 or 3 gives the results of 1 in every batch mode and in the
+// window: the form does not show the model, and every read of it sets the model to 1. The batch modes
+// read the form as the window's run commands do: the report runs (-ascii, -asciihoff, -online, the list
+// modes) before their runs, -test through the load's refresh. The data set exchanges much (wind 8,000 MW
+// and a 500 MW limit), where the model 2 prices the export otherwise.
+TEST_F(BatchModes, AMarketModelOf2Or3GivesTheResultsOf1) {
+  const std::vector<std::string> base = ReadTextLines(folder.DataSets() / "Startdata.txt");
+  auto write = [&base](const fs::path& file, const std::string& model) {
+    std::vector<std::string> lines = base;
+    for (const auto& [key, value] : {std::pair<std::string, std::string>{"input_RES1_capacity=", "8000"},
+                                     {"input_max_imp_exp=", "500"},
+                                     {"input_marketmodel=", model}}) {
+      const auto at = std::find(lines.begin() + 2, lines.end(), key);
+      ASSERT_NE(at, lines.end()) << key;
+      *(at + 1) = value;
+    }
+    WriteTextLines(file, lines);
+  };
+  const fs::path data = folder.Path() / "Zorvanelle Data";
+  // Every output of one data set, the window's report among them.
+  auto outputs = [&](const std::string& model) {
+    write(current.Path() / "x.txt", model);
+    write(folder.Path() / "spool" / "x.txt", model);
+    test::StartedProgram single{folder.Path()};
+    single.Start(
+        {"-i", "x.txt", "-ascii", "a.txt", "-asciihoff", "h.txt", "-test", "annual", "-online", "o.txt"});
+    test::StartedProgram list{folder.Path()};
+    list.Start({"-spool", "1", "x.txt", "-ascii", "x"});
+    std::vector<std::string> files;
+    for (const fs::path& file : {current.Path() / "a.txt", current.Path() / "h.txt", data / "annual",
+                                 data / "o.txt", folder.Path() / "spool" / "results" / "x.txt.txt"})
+      files.push_back(ReadFileBytes(file));
+    // The window: the data set opened, then the report run, which reads the form first.
+    test::StartedProgram window{folder.Path()};
+    window.Start({"-i", "x.txt"});
+    std::vector<std::string> lines;
+    FindLines(window.m(), lines);
+    for (const std::string& line : lines) files.back() += line + "\n";
+    EXPECT_EQ(window.m().input.input_marketmodel, 1) << model;
+    return files;
+  };
+  const std::vector<std::string> one = outputs("1");
+  for (const char* model : {"2", "3"}) {
+    const std::vector<std::string> other = outputs(model);
+    ASSERT_EQ(other.size(), one.size());
+    for (std::size_t k = 0; k < one.size(); ++k) EXPECT_TRUE(other[k] == one[k]) << model << ", output " << k;
+  }
+
+  // The model 2 itself would change the export payment of this data set (392 against 11 million).
+  test::StartedProgram direct{folder.Path()};
+  direct.Start({"-i", "x.txt"});
+  ReadInputDataFromForm(direct.m());
+  RunSimulation(direct.m());
+  const double payment1 = direct.m().engine.stat_export_payment[16];
+  direct.m().input.input_marketmodel = 2;
+  RunSimulation(direct.m());
+  EXPECT_GT(std::abs(direct.m().engine.stat_export_payment[16] - payment1), 0.1 * std::abs(payment1))
+      << payment1 << " and " << direct.m().engine.stat_export_payment[16];
 }
 
 }  // namespace

@@ -92,6 +92,9 @@ void ExpectRowFits(const BindingRow& row) {
       EXPECT_TRUE(k == BoundKind::Edit || k == BoundKind::Label);
       break;
     case Encoding::NumberRead:
+      EXPECT_EQ(t, VarType::Double);
+      EXPECT_TRUE(k == BoundKind::Edit || k == BoundKind::Label);
+      break;
     case Encoding::WasteMagnitude:
     case Encoding::DependFactor:
     case Encoding::BalancingPriority:

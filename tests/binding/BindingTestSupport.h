@@ -87,8 +87,9 @@ inline void FillEveryBoundVariable(Model& m) {
           v.AsText(m) = " text " + std::to_string(i) + " ";
           break;
         case Encoding::NumberRead: {
-          // Only read: the variable takes what its edit holds (the form's layout gives the texts).
-          const std::string& text = m.form.edit(row.Control).Text();
+          // Only read: the variable takes what its control holds (the form's layout gives the texts).
+          const std::string& text = row.Kind == BoundKind::Label ? m.form.label(row.Control).Caption
+                                                                 : m.form.edit(row.Control).Text();
           v.AsDouble(m) = text.empty() ? TrickyDouble(i) : StrToFloat(text, m.fmt);
           break;
         }

@@ -157,7 +157,7 @@ TEST(ReadInputDataFromForm, LifetimesAreRoundedAndRangeChecked) {
 }
 
 // Values that a show would once have changed on their way back: exponents, thousands grouping of the
-// dependency factor, negatives, codes with leading zeros, the market model of a file.
+// dependency factor, negatives, codes with leading zeros.
 TEST(ShowInputDataOnForm, NeverChangesAValueOnReadBack) {
   auto m = NewModel();
   m->input.Input_el_demand_Twh = 0.000001;
@@ -165,20 +165,31 @@ TEST(ShowInputDataOnForm, NeverChangesAValueOnReadBack) {
   m->input.input_Inv_Wind = -3;
   m->input.input_depend_fac = 1500;
   m->input.input_keol_reg = "012000000";
-  m->input.input_marketmodel = 2;
   ShowInputDataOnForm(*m);
   EXPECT_EQ(m->form.edit("El_demand_TWh").Text(), "0.000001");
   EXPECT_EQ(m->form.edit("cap_pp_el").Text(), "250000000000000000000");
   EXPECT_EQ(m->form.edit("Inv_Wind").Text(), "-3");
   EXPECT_EQ(m->form.edit("depend_fac").Text(), "1500.0000000");
-  EXPECT_EQ(m->form.label("MarketModel").Caption, "2");
   ReadInputDataFromForm(*m);
   EXPECT_EQ(m->input.Input_el_demand_Twh, 0.000001);
   EXPECT_EQ(m->input.input_cap_pp_el, 2.5e20);
   EXPECT_EQ(m->input.input_Inv_Wind, -3);
   EXPECT_EQ(m->input.input_depend_fac, 1500);
   EXPECT_EQ(m->input.input_keol_reg, "012000000");
-  EXPECT_EQ(m->input.input_marketmodel, 2);
+}
+
+// The market model is not shown: its caption keeps the "1" of the form's layout, and every read gives the
+// data set the market model 1, whatever it held.
+TEST(ReadInputDataFromForm, EveryReadSetsTheMarketModelTo1) {
+  auto m = NewModel();
+  for (double model : {2.0, 3.0, 0.0, 1.0}) {
+    m->input.input_marketmodel = model;
+    ShowInputDataOnForm(*m);
+    EXPECT_EQ(m->form.label("MarketModel").Caption, "1");
+    EXPECT_EQ(m->input.input_marketmodel, model) << "the show leaves the data set alone";
+    ReadInputDataFromForm(*m);
+    EXPECT_EQ(m->input.input_marketmodel, 1);
+  }
 }
 
 TEST(Encodings, RegulationCodeAndBalancingPriority) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,8 +27,10 @@
 #include "gui/PreviewDialog.h"
 #include "gui/ResultsView.h"
 #include "gui/Ribbon.h"
+#include "report/GraphContents.h"
 #include "report/OutputSettings.h"
 #include "results/ResultsText.h"
+#include "support/LargeKwDataSet.h"
 
 namespace zv {
 namespace {
@@ -295,6 +298,87 @@ TEST(ResultsView, GraphsKeepEveryAreaAcrossKindsAndGoStaleAfterAnotherRun) {
   EXPECT_EQ(calculate->text(), QStringLiteral("Done!"));
   EXPECT_EQ(started.m().run.GraphHour, 169);
   EXPECT_FALSE(ChartOn(sheet, "Chart1").ModelChart().Series[0].Points.empty());
+}
+
+// The painted area pixels of a chart's plot.
+int AreaPixels(gui::ChartWidget& chart) {
+  const ChartShown shown = Shown(chart);
+  const QRect& plot = shown.Geometry.Plot;
+  int painted = 0;
+  for (int y = plot.top(); y <= plot.bottom(); ++y)
+    for (int x = plot.left(); x <= plot.right(); ++x) painted += AreaPixel(shown, chart.ModelChart(), {x, y});
+  return painted;
+}
+
+// A national kW data set, opened through the dialog, whose heat stores pass 2^31 kWh: its graphs through
+// the page's buttons as a person clicks them, District Heating by month (where the page once stopped with
+// a bare "Range check error" and every button after it raised the same), the year, each group, Back and
+// Forward, the gas grid: no message box, and the heat store chart paints its areas under an axis beyond
+// 2^31 kWh. Then a view with a value that cannot be drawn: its message names the view and the value, and
+// the next button draws again.
+TEST(ResultsView, GraphsOfANationalKwDataSetAndAViewThatCannotBeDrawn) {
+  StartedWindow started;
+  const std::filesystem::path file = test::VariantOfStartdata(started, "national.txt", test::kLargeKwDataSet);
+  ASSERT_TRUE(test::OpenThroughTheDialog(started, file));
+  ASSERT_EQ(started.m().input.CapacityUnit, "kW");
+  QWidget& sheet = ShowSheet(started, "Output/Graphics", 1300);
+  auto button = [&sheet](const char* name) -> QPushButton& {
+    auto* found = sheet.findChild<QPushButton*>(QString::fromUtf8(name));
+    if (found == nullptr) throw std::logic_error(std::string("No button ") + name);
+    return *found;
+  };
+  gui::ChartWidget& store = ChartOn(sheet, "Chart3");
+  MessageBoxAnswers boxes;
+  test::Click(button("Button20"));
+  test::Click(button("ButtonGraficName"));   // District Heating
+  test::Click(button("ButtonGraficHours"));  // Month
+  EXPECT_EQ(started.m().run.GraphPeriodName, "Month");
+  EXPECT_GT(store.ModelChart().LeftAxis.Maximum, 2147483647.0);
+  EXPECT_EQ(store.ModelChart().LeftAxis.Title, "kWh");
+  EXPECT_GT(AreaPixels(store), 1000);
+  SaveWindow(started, "results-Graphics-national-kW-heat-month");
+  test::Click(button("ButtonGraficHours"));  // Year
+  for (int group = 0; group < 4; ++group) {
+    test::Click(button("ButtonGraficDHGroup"));
+    EXPECT_EQ(button("Button20").text(), QStringLiteral("Done!"));
+  }
+  test::Click(button("ButtonGraficHours"));  // Day
+  test::Click(button("ButtonGraficBack"));
+  test::Click(button("ButtonGraficNext"));
+  test::Click(button("ButtonGraficHours"));  // 3 Days
+  test::Click(button("ButtonGraficHours"));  // Week
+  test::Click(button("ButtonGraficHours"));  // Month
+  EXPECT_GT(AreaPixels(store), 1000);
+  test::Click(button("ButtonGraficName"));  // GridGas
+  test::Click(button("ButtonStorageBalanceChange"));
+  test::Click(button("ButtonGraficName"));  // Electricity
+  EXPECT_GT(AreaPixels(ChartOn(sheet, "Chart1")), 1000);
+  SaveWindow(started, "results-Graphics-national-kW-electricity-month");
+  EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
+
+  // Wind beyond any number in every hour of the run: the electricity views cannot be drawn.
+  THourlySeries& wind =
+      started.m().graphData[static_cast<std::size_t>(GraphDataIndex(GraphQuantity::ElRes12))];
+  wind.Fill(std::numeric_limits<double>::infinity());
+  test::Click(button("ButtonGraficNext"));
+  ASSERT_EQ(boxes.Texts.size(), 1u);
+  EXPECT_EQ(
+      boxes.Texts[0],
+      "Graphs, \"Electricity Production: Month in February\", \"RES12\", hour 745: the value INF is not a "
+      "finite number");
+  EXPECT_EQ(button("Button20").text(), QStringLiteral("Done!"));
+  EXPECT_EQ(ChartOn(sheet, "Chart2").ModelChart().Title, "Electricity Production: Month in February");
+  EXPECT_EQ(AreaPixels(ChartOn(sheet, "Chart2")), 0);
+  SaveWindow(started, "results-Graphics-a-view-that-cannot-be-drawn");
+  ExpectReleased(started);
+  test::Click(button("ButtonGraficName"));  // District Heating, from the same run
+  EXPECT_EQ(boxes.Texts.size(), 1u);
+  EXPECT_GT(AreaPixels(store), 1000);
+  test::Click(button("Button20"));  // a new run replaces the snapshot
+  test::Click(button("ButtonGraficName"));
+  test::Click(button("ButtonGraficName"));  // Electricity again
+  EXPECT_EQ(boxes.Texts.size(), 1u);
+  EXPECT_GT(AreaPixels(ChartOn(sheet, "Chart2")), 1000);
 }
 
 // Household heat pumps whose units cover 60 % of the peak, the rest by electric top-up, typed on

@@ -288,8 +288,18 @@ TEST(GraphContents, BoundsRoundToThousandsHalvesToEven) {
     double X, Upper, Lower;
   };
   const Case cases[] = {
-      {11837, 12000, 11000}, {11000, 12000, 10000}, {12000, 12000, 12000}, {13000, 14000, 12000}, {0, 0, 0},
-      {-1200, -1000, -2000}};
+      {11837, 12000, 11000},
+      {11000, 12000, 10000},
+      {12000, 12000, 12000},
+      {13000, 14000, 12000},
+      {0, 0, 0},
+      {-1200, -1000, -2000},
+      {-300, 0, -1000},
+      // Beyond the 32- and 64-bit integers: a heat store of a national kW data set, and far more.
+      {5000000000.0, 5000000000.0, 5000000000.0},
+      {2147483648.0, 2147484000.0, 2147483000.0},
+      {1e20, 1e20, 1e20},
+      {-1e300, -1e300, -1e300}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.X);
     EXPECT_EQ(RoundUpperBound(c.X), c.Upper);
@@ -297,7 +307,10 @@ TEST(GraphContents, BoundsRoundToThousandsHalvesToEven) {
     EXPECT_FALSE(std::signbit(RoundLowerBound(c.X)) && c.Lower == 0) << "a bound of -0";
   }
   EXPECT_FALSE(std::signbit(RoundLowerBound(0)));
+}
 
+// The balance chart's split of the span M between export (E) and import (I), all rounded to thousands.
+TEST(GraphContents, TheBalanceChartHoldsTheRoundedExportAndImportBounds) {
   struct Split {
     double M, E, I;
     GraphBounds Expected;
@@ -307,13 +320,38 @@ TEST(GraphContents, BoundsRoundToThousandsHalvesToEven) {
       {10000, 4000, 0, {10000, 10000, 0}},         // no import: 0..M
       {5000, 4000, -3000, {7000, 4000, -3000}},    // a balance wider than M widens M
       {0, 0, 0, {0, 0, 0}},
+      {0, 0, -1000, {1000, 0, -1000}},     // import only, nothing else to show
+      {6000, 0, -2000, {6000, 0, -6000}},  // import only: all of M below zero
+      // E - I = M with an odd thousand of export: rounded up again it would be 2,000 and the import bound
+      // 0 (a GW data set with 400 GW of import), or 4,000 and -1,000 below an import of 1,202 MW.
+      {2000, 1000, -1000, {2000, 1000, -1000}},
+      {5000, 3000, -2000, {5000, 3000, -2000}},
+      {10000, 9000, -1000, {10000, 9000, -1000}},
+      // A rounding up that stops at M + I: 3,000 + 1,000 x 3,000 / 4,000 = 3,750 would round to 4,000.
+      {5000, 3000, -1000, {5000, 4000, -1000}},
+      {9000, 7000, -1000, {9000, 8000, -1000}},    // 7,875 rounds to 8,000 = M + I
+      {12000, 1000, -3000, {12000, 4000, -8000}},  // 1,000 + 8,000 x 1/4 = 3,000, rounded up as before
+      {11000, 1000, -3000, {11000, 3000, -8000}},  // 2,750 rounds to 3,000
   };
   for (const Split& s : splits) {
+    SCOPED_TRACE(std::to_string(s.M) + " " + std::to_string(s.E) + " " + std::to_string(s.I));
     const GraphBounds b = SplitBalanceSpan(s.M, s.E, s.I);
     EXPECT_EQ(b.Main, s.Expected.Main);
     EXPECT_EQ(b.Upper, s.Expected.Upper);
     EXPECT_EQ(b.Lower, s.Expected.Lower);
   }
+  // Every rounded case up to 30,000: the balance chart holds E and I and has the span of the other two,
+  // which is M or, where export and import need more, E - I.
+  for (double M = 0; M <= 30000; M += 1000)
+    for (double E = 0; E <= 30000; E += 1000)
+      for (double I = 0; I >= -30000; I -= 1000) {
+        const GraphBounds b = SplitBalanceSpan(M, E, I);
+        ASSERT_EQ(b.Main, std::max(M, E - I)) << M << " " << E << " " << I;
+        ASSERT_GE(b.Upper, E) << M << " " << E << " " << I;
+        ASSERT_LE(b.Lower, std::min(I, 0.0)) << M << " " << E << " " << I;
+        ASSERT_EQ(b.Upper - b.Lower, b.Main) << M << " " << E << " " << I;
+        ASSERT_EQ(std::fmod(b.Upper, 1000), 0) << M << " " << E << " " << I;
+      }
 }
 
 // The electricity axes from the whole year: the production axis holds each source by itself (not the CSP
@@ -334,6 +372,45 @@ TEST(GraphContents, ElectricityBoundsComeFromTheWholeYear) {
   }
   EXPECT_EQ(m.form.Get<forms::Chart>("Chart3").LeftAxis.Maximum, 7000);
   EXPECT_EQ(m.form.Get<forms::Chart>("Chart3").LeftAxis.Minimum, -3000);
+}
+
+// The two data sets whose import the balance chart cut off: a GW data set with 400 GW of import (its
+// chart ran 0..2,000 with no import at all) and an MW data set with import peaks of 1,202 MW (its chart ran
+// -1,000..4,000 and the import flat along the edge). Drawn over the year, every import point lies within the
+// axis, and the demand and production charts keep their span.
+TEST(GraphContents, TheBalanceChartShowsTheWholeImport) {
+  struct Case {
+    const char* Name;
+    double Demand, Export, Import;
+    double Main, Upper, Lower;
+  };
+  const Case cases[] = {
+      {"GW, 400 GW of import", 1500, 600, 400, 2000, 1000, -1000},
+      {"MW, import peaks of 1,202 MW", 4700, 2600, 1202, 5000, 3000, -2000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    BitCoded f;
+    Model& m = f.m();
+    m.engine.hourarray_eldemand[3000] = c.Demand;
+    m.engine.hourarray_export[3001] = c.Export;
+    for (long h = 5000; h < 5100; ++h) m.engine.hourarray_import[h] = c.Import;
+    TakeGraphSnapshot(m);
+    m.run.GraphPeriodName = "Year";
+    m.run.GraphHour = 1;
+    m.run.GraphPeriodHours = kHoursPerYear;
+    DrawSelectedGraphs(m);
+    for (const char* name : {"Chart1", "Chart2"})
+      EXPECT_EQ(m.form.Get<forms::Chart>(name).LeftAxis.Maximum, c.Main) << name;
+    const forms::Chart& balance = m.form.Get<forms::Chart>("Chart3");
+    EXPECT_EQ(balance.LeftAxis.Maximum, c.Upper);
+    EXPECT_EQ(balance.LeftAxis.Minimum, c.Lower);
+    EXPECT_EQ(balance.LeftAxis.Maximum - balance.LeftAxis.Minimum, c.Main);
+    double lowest = 0;
+    for (const forms::ChartPoint& p : balance.Series[2].Points) lowest = std::min(lowest, p.Y);
+    EXPECT_EQ(lowest, -std::nearbyint(c.Import));
+    EXPECT_LT(balance.LeftAxis.Minimum, lowest) << "the import inside the chart, off its edge";
+  }
 }
 
 // Without gas grid, storage or anything else every axis spans 0..0, and nothing is -0.

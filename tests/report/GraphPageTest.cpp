@@ -1,11 +1,19 @@
 // The graphs page: navigation, the page's own run and its validity, redraws from the snapshot, palette.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "ReportFixture.h"
 #include "app/FileCommands.h"
 #include "dataset/Errors.h"
+#include "dataset/TextFile.h"
+#include "dataset/ZorvaUtils.h"
+#include "forms/ChartColumns.h"
 #include "report/GraphContents.h"
 #include "report/GraphPage.h"
+#include "support/LargeKwDataSet.h"
+#include "support/TempFolder.h"
 
 namespace zv {
 namespace {
@@ -182,7 +190,7 @@ TEST(GraphPage, ValidityRunsWhenStaleAndNeverOtherwise) {
   EXPECT_EQ(Button20(m), "Calculate");
 }
 
-TEST(GraphPage, AFailingRunOrDrawingLeavesTheGraphsStaleAndEmpty) {
+TEST(GraphPage, AFailingRunLeavesTheGraphsStaleAndEmpty) {
   ReportProgram p;
   Model& m = p.m();
   // The page runs the data set the form shows.
@@ -192,6 +200,7 @@ TEST(GraphPage, AFailingRunOrDrawingLeavesTheGraphsStaleAndEmpty) {
   EXPECT_THROW(ButtonGraficNextClick(m, p.Hooks()), FileNotFoundError);
   EXPECT_EQ(Button20(m), "Calculate");
   EXPECT_TRUE(ChartsEmpty(m));
+  EXPECT_EQ(m.run.GraphHour, 1);  // the command's own step waits for a run
   EXPECT_FALSE(m.Busy);
   EXPECT_EQ(p.Record.Busy.back(), false);
 
@@ -200,18 +209,153 @@ TEST(GraphPage, AFailingRunOrDrawingLeavesTheGraphsStaleAndEmpty) {
   ButtonGraficNextClick(m, p.Hooks());
   EXPECT_TRUE(Ran(m));
   EXPECT_EQ(Button20(m), "Done!");
+}
 
-  // A value beyond the drawing range in the next window: nothing is half drawn, the page goes stale.
-  const auto export_ = GraphDataIndex(GraphQuantity::ElExport);
-  m.graphData[static_cast<std::size_t>(export_)][m.run.GraphHour + 200] = 1e12;
-  const auto before = Chart(m, 1).Series[0].Points;
-  EXPECT_THROW(ButtonGraficNextClick(m, p.Hooks()), RangeCheckError);
-  EXPECT_EQ(Button20(m), "Calculate");
-  EXPECT_TRUE(ChartsEmpty(m));
-  MarkNotRun(m);
-  ButtonGraficBackClick(m, p.Hooks());
-  EXPECT_TRUE(Ran(m));
-  EXPECT_FALSE(before.empty());
+// A view that cannot be drawn (a value that is no finite number) says which view and value, leaves the
+// charts empty and keeps the run: every command of the page goes on to another view without a new run,
+// and the failing view fails alone.
+TEST(GraphPage, AViewThatCannotBeDrawnNamesItselfAndEveryButtonKeepsWorking) {
+  struct Case {
+    const char* Name;
+    GraphQuantity Quantity;
+    int DhGroup;
+    double Value;
+    const char* Kind;  // the kind whose next week the value lies in, drawn by "Forward"
+    const char* Message;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {"a point", GraphQuantity::ElRes12, 0, -inf, "Electricity",
+       "Graphs, \"Electricity Production: Week in January\", \"RES12\", hour 200: the value -INF is not a "
+       "finite number"},
+      {"a heat store's point", GraphQuantity::DhHeatStorage, kAllDhGroups, std::nan(""), "District Heating",
+       "Graphs, \"Heat Storage Content: Week in January\", All groups, \"CHP/HP Thermal Storage\", hour 200: "
+       "the value NAN is not a finite number"},
+      {"an axis bound", GraphQuantity::GasImport, 0, inf, "GridGas",
+       "Graphs, \"GridGas Balance: Week in January\", import and export, the axis minimum: the value -INF is "
+       "not a finite number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ReportProgram p;
+    Model& m = p.m();
+    GraphicsEnter(m, p.Hooks());
+    while (m.run.GraphKind != c.Kind) ButtonGraficNameClick(m, p.Hooks());
+    m.graphData[static_cast<std::size_t>(GraphDataIndex(c.Quantity, c.DhGroup))][200] = c.Value;
+    MarkNotRun(m);
+    try {
+      ButtonGraficNextClick(m, p.Hooks());
+      ADD_FAILURE() << "no error";
+    } catch (const GraphDrawingError& error) {
+      EXPECT_STREQ(error.what(), c.Message);
+    }
+    EXPECT_EQ(Button20(m), "Done!");
+    EXPECT_TRUE(ChartsEmpty(m));
+    EXPECT_FALSE(m.Busy);
+    EXPECT_EQ(m.run.GraphHour, 169);
+
+    // Back draws the week before, unless the whole year's axis bound is what fails; then the next kind and
+    // every other button of the page draw from the same run, and nothing runs.
+    if (c.Quantity == GraphQuantity::GasImport) {
+      EXPECT_THROW(ButtonGraficBackClick(m, p.Hooks()), GraphDrawingError);
+    } else {
+      ButtonGraficBackClick(m, p.Hooks());
+      EXPECT_FALSE(ChartsEmpty(m));
+    }
+    EXPECT_EQ(m.run.GraphHour, 1);
+    for (void (*command)(Model&, const ReportHooks&) :
+         {ButtonGraficNameClick, ButtonGraficHoursClick, ButtonGraficNextClick, ButtonGraficDHGroupClick,
+          ButtonStorageBalanceChangeClick, buColorMonocromeClick})
+      EXPECT_NO_THROW(command(m, p.Hooks())) << "the view after " << c.Name;
+    EXPECT_FALSE(ChartsEmpty(m));
+    EXPECT_FALSE(Ran(m));
+    // "Calculate" runs again and replaces the value.
+    GraphicsEnter(m, p.Hooks());
+    EXPECT_TRUE(Ran(m));
+    EXPECT_EQ(Button20(m), "Done!");
+  }
+}
+
+// The largest stacked value a chart shows in its window, and whether every stack stays within its axis.
+double StackedTop(const forms::Chart& chart) {
+  double top = 0;
+  for (const forms::StackedBand& band : forms::StackedColumns(chart, 2000))
+    for (const forms::ColumnSpan& span : band.Columns)
+      if (span.Present) top = std::max(top, span.High);
+  return top;
+}
+bool StacksWithinAxis(const forms::Chart& chart) {
+  for (const forms::StackedBand& band : forms::StackedColumns(chart, 2000))
+    for (const forms::ColumnSpan& span : band.Columns)
+      if (span.Present && (span.High > chart.LeftAxis.Maximum || span.Low < chart.LeftAxis.Minimum))
+        return false;
+  return true;
+}
+
+// A national kW data set whose heat stores hold more than 2^31 kWh: every kind, period, group and gas chart
+// mode draws through the page's buttons, the heat store's points as the run computed them.
+TEST(GraphPage, ANationalKwDataSetDrawsInEveryKindAndPeriod) {
+  ReportProgram p;
+  Model& m = p.m();
+  std::vector<std::string> lines = ReadTextLines(test::ShippedDataSetFolder() / "Startdata.txt");
+  for (const auto& [key, value] : test::kLargeKwDataSet) {
+    const auto at = std::find(lines.begin() + 2, lines.end(), key + "=");
+    ASSERT_NE(at, lines.end()) << key;
+    *(at + 1) = value;
+  }
+  test::TempFolder folder;
+  WriteTextLines(folder.Path() / "national.txt", lines);
+  ASSERT_TRUE(LoadInputFile(p.w(), folder.Path() / "national.txt"));
+  ASSERT_EQ(m.input.CapacityUnit, "kW");
+
+  GraphicsEnter(m, p.Hooks());
+  const double store = MaxOfHours(m.engine.hourarray_storage2_heat);
+  ASSERT_GT(store, 2147483647.0) << "a heat store the case must fill";
+  std::vector<std::string> drawn;
+  for (const char* kind : {"Electricity", "District Heating", "GridGas"}) {
+    while (m.run.GraphKind != kind) ButtonGraficNameClick(m, p.Hooks());
+    for (int period = 0; period < 5; ++period) {
+      ButtonGraficHoursClick(m, p.Hooks());
+      for (int variant = 0; variant < 4; ++variant) {
+        const std::string view = m.run.GraphKind + ", " + m.run.GraphPeriodName + ", " + m.run.GraphDHGroup +
+                                 ", " + m.run.StorageDiagramMode;
+        SCOPED_TRACE(view);
+        for (std::string_view name : kGraphCharts)
+          EXPECT_TRUE(StacksWithinAxis(m.form.Get<forms::Chart>(name))) << name;
+        if (m.run.GraphKind != "GridGas" && m.run.GraphDHGroup != "Group 1") {
+          EXPECT_GT(StackedTop(m.form.Get<forms::Chart>("Chart1")), 1e8);
+        }
+        // The view the data set once stopped at: the heat stores of January, 2^31 kWh passed.
+        if (m.run.GraphKind == "District Heating" && m.run.GraphDHGroup == "All groups" &&
+            (m.run.GraphPeriodName == "Month" || m.run.GraphPeriodName == "Year")) {
+          EXPECT_GT(StackedTop(m.form.Get<forms::Chart>("Chart3")), 2147483647.0);
+        }
+        drawn.push_back(view);
+        if (m.run.GraphKind == "District Heating")
+          ButtonGraficDHGroupClick(m, p.Hooks());
+        else if (m.run.GraphKind == "GridGas" && variant < 1)
+          ButtonStorageBalanceChangeClick(m, p.Hooks());
+        else
+          break;
+      }
+      ButtonGraficNextClick(m, p.Hooks());
+      ButtonGraficBackClick(m, p.Hooks());
+    }
+  }
+  EXPECT_EQ(drawn.size(), 5u * (1 + 4 + 2));
+  EXPECT_EQ(Button20(m), "Done!");
+
+  // Group 2's heat store over the year: its points are the run's content, rounded, well past 2^31.
+  while (m.run.GraphKind != "District Heating") ButtonGraficNameClick(m, p.Hooks());
+  while (m.run.GraphDHGroup != "Group 2") ButtonGraficDHGroupClick(m, p.Hooks());
+  while (m.run.GraphPeriodName != "Year") ButtonGraficHoursClick(m, p.Hooks());
+  const forms::Chart& storage = m.form.Get<forms::Chart>("Chart3");
+  EXPECT_EQ(storage.LeftAxis.Title, "kWh");
+  EXPECT_EQ(storage.LeftAxis.Maximum, RoundUpperBound(store));
+  const auto& points = storage.Series[1].Points;
+  ASSERT_EQ(points.size(), static_cast<std::size_t>(kHoursPerYear));
+  for (const forms::ChartPoint& point : points)
+    ASSERT_EQ(point.Y, std::nearbyint(m.engine.hourarray_storage2_heat[static_cast<long>(point.X)]));
 }
 
 // A redraw shows the page's own run, not what a later run of another command left in the engine.
