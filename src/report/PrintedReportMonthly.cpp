@@ -159,15 +159,16 @@ void AddPaymentColumns(ReportPageBuilder& b, const Model& m) {
     // One unit line heads both columns down to the annual payments. A second copy beside the annual
     // payments (column 92, row 91) would lie under the import payment, which ends at column 94, whatever
     // its value: the row has no room for it in a readable font.
+    // A cut shortens the currency, never the scale before it.
     if (&p == &payments[0] && !moneyUnit.empty())
-      b.Text(Col(92), Row(56), moneyUnit + money + (m.input.CapacityUnit == "kW" ? "  " : " "));
+      b.Keeping(Col(92), Row(56), moneyUnit, money, m.input.CapacityUnit == "kW" ? "  " : " ");
     const GridX edge = Col(p.Edge);
     for (long i = 1; i <= 12; ++i)
       b.RightNumber(edge, StatisticsRow(kRows, i), p.Paid[i], NumberForm::Integer, p.Line2,
                     StatisticsRowLabel(i));
     if (&p == &payments[1]) {
       b.Right(edge, Row(84), "Average price");
-      b.Right(edge, Row(86), "(" + money + "/MWh)");
+      b.Keeping(edge, Row(86), "(", money, "/MWh)", TextAnchor::Right);
     }
     // The average price of the year: none without exchange.
     if (p.Exchanged[16] == 0)
