@@ -24,7 +24,6 @@
 #include "dataset/Errors.h"
 #include "dataset/TextFile.h"
 #include "gui/Guard.h"
-#include "report/PrintedReportLayout.h"
 
 namespace zv::gui {
 
@@ -88,10 +87,17 @@ void DrawPage(QPainter& painter, const std::vector<PlacedItem>& items, ReportFon
     if (const auto* text = std::get_if<PlacedText>(&item)) {
       const ReportFonts::Face& face = fonts.ForCell(text->CellHeight);
       const QString shown = QString::fromStdString(text->Text);
-      // Each text stands on white that covers whatever was drawn under its cell (its advance wide,
-      // blanks included, and its cell high).
-      painter.fillRect(QRectF(text->X, text->Y, face.Metrics.horizontalAdvance(shown), text->CellHeight),
-                       Qt::white);
+      // Each text stands on white that covers whatever was drawn under its letters (from its first letter
+      // to its last, and its cell high). Its blanks stay clear: the layout keeps other texts off its
+      // letters, not off its blanks.
+      qsizetype first = 0, end = shown.size();
+      while (first < end && shown[first] == u' ') ++first;
+      while (end > first && shown[end - 1] == u' ') --end;
+      if (first < end) {
+        const double from = face.Metrics.horizontalAdvance(shown.first(first));
+        const double to = face.Metrics.horizontalAdvance(shown.first(end));
+        painter.fillRect(QRectF(text->X + from, text->Y, to - from, text->CellHeight), Qt::white);
+      }
       painter.setFont(face.Font);
       // Placed by the top-left corner of its character cell: the baseline lies one ascent below it.
       painter.drawText(QPointF(text->X, text->Y + face.Metrics.ascent()), shown);
@@ -106,6 +112,18 @@ void DrawPage(QPainter& painter, const std::vector<PlacedItem>& items, ReportFon
   }
 }
 
+// Every page laid out with the fonts' widths on the device.
+DeviceLayout LayOutWith(const ReportDocument& document, const QPaintDevice& device,
+                        const std::shared_ptr<ReportFonts>& fonts) {
+  DeviceLayout layout;
+  layout.Grid = MakeReportGrid(device.width(), device.height());
+  layout.Width = [fonts](std::string_view text, int cell) { return fonts->Width(text, cell); };
+  layout.Pages.reserve(document.Pages.size());
+  for (const ReportPage& page : document.Pages)
+    layout.Pages.push_back(LayOutReportPage(page, layout.Grid, device.logicalDpiX(), layout.Width));
+  return layout;
+}
+
 }  // namespace
 
 QPageLayout ReportPdfPageLayout() {
@@ -114,15 +132,14 @@ QPageLayout ReportPdfPageLayout() {
                      QPageLayout::Millimeter);
 }
 
+DeviceLayout LayOutReport(const ReportDocument& document, const QPaintDevice& device) {
+  return LayOutWith(document, device, std::make_shared<ReportFonts>(device));
+}
+
 void PaintReport(const ReportDocument& document, QPagedPaintDevice& device) {
   // Everything that can fail before drawing happens before the device is opened.
-  const ReportGrid grid = MakeReportGrid(device.width(), device.height());
-  ReportFonts fonts(device);
-  const ReportTextWidth width = [&fonts](std::string_view text, int cell) { return fonts.Width(text, cell); };
-  std::vector<std::vector<PlacedItem>> pages;
-  pages.reserve(document.Pages.size());
-  for (const ReportPage& page : document.Pages)
-    pages.push_back(LayOutReportPage(page, grid, device.logicalDpiX(), width));
+  const auto fonts = std::make_shared<ReportFonts>(device);
+  const std::vector<std::vector<PlacedItem>> pages = LayOutWith(document, device, fonts).Pages;
   const QImage logo(QString::fromLatin1(kLogoResource));
   if (logo.isNull()) throw ZorvaError("The report's logo is missing from the program");
 
@@ -134,7 +151,7 @@ void PaintReport(const ReportDocument& document, QPagedPaintDevice& device) {
     painter.setPen(Qt::black);
     for (std::size_t p = 0; p < pages.size(); ++p) {
       if (p > 0 && !device.newPage()) throw ZorvaError("The printer cannot start a new page");
-      DrawPage(painter, pages[p], fonts, logo);
+      DrawPage(painter, pages[p], *fonts, logo);
     }
   } catch (...) {
     // Nothing half-done reaches the paper: the job is cancelled, not ended.

@@ -7,11 +7,14 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "report/PrintedReportDocument.h"
+#include "report/PrintedReportLayout.h"
 #include "report/RunCommands.h"
 
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
@@ -21,6 +24,16 @@ namespace zv::gui {
 // The PDF page: A4 landscape with 5 mm margins, at 1200 dpi (about 135 px per column).
 constexpr int kReportPdfDotsPerInch = 1200;
 QPageLayout ReportPdfPageLayout();
+
+// The document laid out on a device as PaintReport draws it: the grid of the device's paint rectangle, the
+// placed items of each page, and the width of a text in the report's font on the device (a text is drawn
+// on white of that width and its cell's height).
+struct DeviceLayout {
+  ReportGrid Grid;
+  std::vector<std::vector<PlacedItem>> Pages;
+  ReportTextWidth Width;
+};
+DeviceLayout LayOutReport(const ReportDocument& document, const QPaintDevice& device);
 
 // Draws the document on a paged device (a printer, a PDF writer, a preview): the grid from the device's
 // paint rectangle, one device page per document page, the report's font ("Arial") sized from its cell

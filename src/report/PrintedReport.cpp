@@ -71,8 +71,12 @@ void AddFrame(ReportPageBuilder& b) {
 
 void AddTitleLine(ReportPageBuilder& b, const Model& m, std::string_view title) {
   b.Block("title line");
-  // The data set's name ends half a column before the model title.
-  b.TextBefore(Col(3), Row(3), std::string(title) + m.input.DataSetName, Col(67.5), ReportFont::Title);
+  // The data set's name ends half a column before the model title. A name too long for its place is
+  // shortened in its middle: its end often tells one variant from another ("..._final_version_3.txt").
+  if (b.Keeping(Col(3), Row(3), title, m.input.DataSetName, "", TextAnchor::Left, ReportFont::Title) >= 0) {
+    b.LastText().Fit.Limit = Col(67.5);
+    b.LastText().Fit.WhenTooWide = TooWide::CutMiddle;
+  }
   b.Text(Col(68), Row(3), kPrintedReportModelTitle, TextAnchor::Left, ReportFont::Title);
 }
 

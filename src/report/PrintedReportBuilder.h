@@ -48,6 +48,11 @@ class ReportPageBuilder {
   // A left-aligned text whose cell ends before `limit` at the latest, where a text drawn after it on its
   // line needs the room (see TextFit).
   int TextBefore(GridX x, GridY y, std::string_view text, GridX limit, ReportFont font = ReportFont::Normal);
+  // A text of three parts whose first and last a cut never takes: the cut shortens the middle (a
+  // currency, a data set's name) and keeps the unit or the title beside it whole (see TextFit). Returns the
+  // item index, -1 for an empty text.
+  int Keeping(GridX x, GridY y, std::string_view head, std::string_view middle, std::string_view tail,
+              TextAnchor anchor = TextAnchor::Left, ReportFont font = ReportFont::Normal);
   // A text that starts where item `ref` of this page starts.
   void StartOf(int ref, GridY y, std::string_view text);
   void Rule(GridX x1, GridY y1, GridX x2, GridY y2, ReportPen pen = ReportPen::Light);

@@ -2,6 +2,7 @@
 #include "report/PrintedReportColumns.h"
 
 #include <array>
+#include <memory>
 
 namespace zv {
 
@@ -85,6 +86,21 @@ void AddStatisticsColumn(ReportPageBuilder& b, const MonthlyTableRows& rows, con
   if (column.ShowTotal)
     b.RightNumber(column.Edge, StatisticsRow(rows, 16), values[16], scale.TotalForm, name,
                   StatisticsRowLabel(16));
+}
+
+TSeriesStatistics StatisticsOfSum(const EngineSeries& e, std::span<const SeriesMember> terms) {
+  auto sum = std::make_unique<THourlySeries>();
+  const auto out = sum->Raw();
+  bool first = true;
+  for (const SeriesMember term : terms) {
+    if (term == nullptr) continue;
+    const auto values = (e.*term).Raw();
+    for (int i = 0; i < kHoursPerYear; ++i) out[i] = first ? values[i] : out[i] + values[i];
+    first = false;
+  }
+  TSeriesStatistics record;
+  CalcMonthlyStatistics(*sum, record);
+  return record;
 }
 
 TSeriesStatistics RecordOf(const EngineSeries& e, const RecordSource& source) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -70,6 +71,11 @@ StatisticsColumn ColumnAt(double edge, std::string_view line1, std::string_view 
 // Draws a column: heading lines, unit line, then the 16 values.
 void AddStatisticsColumn(ReportPageBuilder& b, const MonthlyTableRows& rows, const StatisticsColumn& column,
                          const TSeriesStatistics& values, const ColumnScale& scale);
+
+// The statistics of the hour-by-hour sum of engine series (null terms skipped, the others added in their
+// order), for a column that shows what several series hold together: its maximum and minimum are those of
+// the sum, not the sums of the terms' own.
+TSeriesStatistics StatisticsOfSum(const EngineSeries& e, std::span<const SeriesMember> terms);
 
 // A record as a column shows it: the engine's record, element by element plus one record and less up
 // to two others.

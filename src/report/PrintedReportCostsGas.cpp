@@ -79,8 +79,12 @@ constexpr GasColumn kGasColumns[] = {
 void AddAnnualCosts(ReportPageBuilder& b, const Model& m) {
   b.Block("annual costs");
   const auto& e = m.engine;
-  // The heading ends before the gas table's column of month names.
-  b.TextBefore(Col(3), Row(63), "ANNUAL COSTS    (" + CostOverviewMoneyUnit(m.input) + ")", Col(30));
+  // The heading ends before the gas table's column of month names; a cut shortens the currency, never the
+  // scale before it or the parenthesis after it.
+  const std::string money = CostOverviewMoneyUnit(m.input);  // the scale and the currency, or nothing
+  const std::size_t scale = money.empty() ? 0 : money.size() - m.input.MonetaryUnit.size();
+  b.Keeping(Col(3), Row(63), "ANNUAL COSTS    (" + money.substr(0, scale), money.substr(scale), ")");
+  b.LastText().Fit.Limit = Col(30);
   for (const CostLine& line : kCostLines) b.Text(Col(3), Row(line.Row), line.Label);
   for (double column : {15.0, 20.0})
     for (const CostLine& line : kCostLines) {

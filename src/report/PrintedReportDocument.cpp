@@ -70,9 +70,12 @@ void DumpItem(const ReportText& t, std::string& out) {
       out += " wrap ";
       AppendY(out, t.Fit.WrapY);
     }
+    if (t.Fit.WhenTooWide == TooWide::CutMiddle) out += " middle";
     if (t.Fit.SmallestPercent != TextFit{}.SmallestPercent)
       Append(out, {" min ", std::to_string(t.Fit.SmallestPercent), "%"});
     if (!t.Fit.KeepBaseline) out += " top";
+    if (t.Fit.KeepHead != 0 || t.Fit.KeepTail != 0)
+      Append(out, {" keep ", std::to_string(t.Fit.KeepHead), "+", std::to_string(t.Fit.KeepTail)});
   }
   Append(out, {" \"", t.Text, "\""});
 }

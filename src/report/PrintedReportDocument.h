@@ -58,8 +58,13 @@ enum class TextAnchor { Left, Right, StartOfItem };
 // What a text does when even its smallest font is too wide for its cell.
 enum class TooWide {
   // In the smallest font it keeps the longest beginning that, with a "." marking the cut, fits its cell
-  // (blanks before the cut dropped), the report's own way of shortening a heading ("Distr.", "Elec.").
+  // (blanks before the cut dropped), the report's own way of shortening a heading ("Distr.", "Elec."). The
+  // parts it keeps whole (KeepHead, KeepTail) stay: the cut shortens what lies between them ("Schweizer
+  // F./MWh pr. MW").
   Cut,
+  // In the smallest font it keeps the beginning and the end of what lies between its kept parts, as much of
+  // each as fits its cell, with "…" between them: a file name whose end tells it from its variants.
+  CutMiddle,
   // It breaks once at a blank, in the largest font from the normal one down to the smallest in which both
   // parts fit (else in the smallest, at the last blank that lets the first part fit); the rest, with the
   // text's own leading blanks, goes to (X, WrapY). Without a blank it runs on. The "Output" line.
@@ -67,21 +72,26 @@ enum class TooWide {
 };
 
 // How a text keeps inside its cell. The cell is the room its line leaves it: a left-aligned text's runs
-// from where it starts to the next column rule (less half the rule's pen and a light pen), the frame, the
-// logo, or the first word of a text drawn before it on its line (less a blank of the normal font); a
-// right-aligned text's runs back from where it ends to the last of those before it. Limit ends a
-// left-aligned text's cell there (starts a right-aligned text's), where a text drawn after it on its line
-// needs the room. A text too wide for its cell takes the largest font, down to SmallestPercent of its own,
-// in which it fits (whole pixels), and then does what WhenTooWide says; a figure (digits, with a sign and
-// a decimal separator) is never cut: it takes a smaller font still, as small as it must. With KeepBaseline
-// a line in a smaller font stands on the baseline of the text's own font, level with the other texts of
-// its line; else it keeps its top.
+// from where its letters start (after any word drawn before it that reaches there, and a blank) to the next
+// column rule (less half the rule's pen and a light pen), the frame, the logo, or the first word of a text
+// drawn before it on its line (less a blank of the normal font); a right-aligned text's runs back from where
+// it ends (before a column rule or a word drawn before it across that place) to the last of those before it.
+// Limit ends a left-aligned text's cell there (starts a right-aligned text's), where a text drawn after it on
+// its line needs the room. A text too wide for its cell takes the largest font, down to SmallestPercent of
+// its own, in which it fits (whole pixels), and then does what WhenTooWide says; a figure (digits, with a
+// sign and a decimal separator) is never cut: it takes a smaller font still, as small as it must, and so does
+// a text whose kept parts would not fit with one letter and the cut's mark. A text that finds no room at all
+// is not drawn: no text is ever drawn over another. With KeepBaseline a line in a smaller font stands on the
+// baseline of the text's own font, level with the other texts of its line; else it keeps its top.
 struct TextFit {
   std::optional<GridX> Limit;
   int SmallestPercent = 75;
   TooWide WhenTooWide = TooWide::Cut;
   GridY WrapY = {};  // BreakOnce: the line of the rest
   bool KeepBaseline = true;
+  // The bytes at the text's start and at its end that a cut never takes: a title's own words, a unit such
+  // as "/MWh pr. MW" after a currency.
+  int KeepHead = 0, KeepTail = 0;
   bool operator==(const TextFit&) const = default;
 };
 
@@ -159,7 +169,8 @@ int FontCellHeight(ReportFont font, const ReportGrid& grid);
 //   "1.3  rule  heavy c2 r2 - cW-2 r2"
 //   "1.1  logo  cW-8 r3 - cW-3 r10"
 // A text whose fit is not the usual one adds "fit", its limit ("<c86"), " wrap r44.5" for a text that
-// breaks once, " min 50%" for another smallest font and " top" for a smaller font that keeps its top:
+// breaks once, " middle" for one cut in its middle, " min 50%" for another smallest font, " top" for a
+// smaller font that keeps its top, and " keep 14+11" for the bytes kept whole at its start and end:
 //   "1.37 text  c3 r42.5 left title fit<cW-3 wrap r44.5 min 50% top \"Output          \""
 std::string DumpPrintedReport(const ReportDocument& document);
 

@@ -112,7 +112,8 @@ TFuelVector ColumnVector(const Model& m, const FuelColumn& c) {
 
 void AddFuelBalance(ReportPageBuilder& b, const Model& m) {
   b.Block("fuel balance");
-  b.TextBefore(Col(3), Row(94), "FUEL BALANCE (" + m.input.EnergyUnit + "):", Col(39));  // "CAES" at 39.5
+  b.Keeping(Col(3), Row(94), "", "FUEL BALANCE", " (" + m.input.EnergyUnit + "):");
+  b.LastText().Fit.Limit = Col(39);  // "CAES" at 39.5
   for (long k = 1; k <= 9; ++k) b.Text(Col(3), FuelRow(k), kFuelLabels[k - 1]);
   const std::string_view co2Heading = ByCapacityUnit(
       m.input.CapacityUnit, {"CO2 emission (kt):", "CO2 emission (Mt):", "CO2 emission (Gt):"});

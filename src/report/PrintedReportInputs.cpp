@@ -375,7 +375,9 @@ std::string StrategyText(ReportPageBuilder& b, const InputDataSet& in) {
 void AddDemandAndPlantInputs(ReportPageBuilder& b, const Model& m) {
   const auto& in = m.input;
   b.Block("electricity demand");
-  b.TextBefore(Col(3), Row(7.5), "Electricity demand (" + in.EnergyUnit + "):", Col(16.5));
+  // A cut shortens the words, never the unit.
+  b.Keeping(Col(3), Row(7.5), "", "Electricity demand", " (" + in.EnergyUnit + "):");
+  b.LastText().Fit.Limit = Col(16.5);
   AddLabels(b, kDemandLabels);
   AddValues(b, m, kDemandValues);
 
@@ -421,12 +423,12 @@ void AddRegulationMarketAndFuelInputs(ReportPageBuilder& b, const Model& m) {
   AddLabels(b, kMarketLabels);
   b.Right(Col(74), Row(25), in.Filnavn_prices);
   AddValues(b, m, kMarketValues);
-  const std::string perMWh = in.MonetaryUnit + "/MWh";
-  b.Text(Col(71), Row(27), perMWh);
+  // Where a currency is too long for its place, the cut shortens the currency, never the unit after it.
+  b.Keeping(Col(71), Row(27), "", in.MonetaryUnit, "/MWh");
   // The factor is a price rise per capacity unit of net import, in the data set's capacity unit, as the
   // cost page's caption names it.
-  b.Text(Col(71), Row(31), in.MonetaryUnit + "/MWh pr. " + in.CapacityUnit);
-  b.Text(Col(71), Row(33), perMWh);
+  b.Keeping(Col(71), Row(31), "", in.MonetaryUnit, "/MWh pr. " + in.CapacityUnit);
+  b.Keeping(Col(71), Row(33), "", in.MonetaryUnit, "/MWh");
   b.Text(Col(71), Row(35), StorageUnitOf(in.CapacityUnit));
   b.Text(Col(71), Row(37), in.CapacityUnit);
   b.Text(Col(71), Row(39), in.CapacityUnit);

@@ -47,18 +47,61 @@ std::optional<Break> BreakAt(std::string_view text, int x, int cell, int limit, 
   return std::nullopt;
 }
 
-// The longest beginning of `text`, cut at a character, that with a "." after it (blanks before the cut
-// dropped) is no wider than `room`; only the text's leading blanks and the "." when nothing else fits.
-std::string CutToFit(std::string_view text, int cell, int room, const ReportTextWidth& width) {
-  const std::size_t indent = text.size() - TrimBlanks(text, true).size();
-  std::string best = std::string(text.substr(0, indent)) + ".";
-  for (std::size_t end = indent + 1; end <= text.size(); ++end) {
-    if (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) continue;  // mid-letter
-    const std::string_view kept = TrimBlanks(text.substr(0, end), false);
-    if (kept.size() <= indent) continue;
-    std::string cut = std::string(kept) + ".";
-    if (width(cut, cell) > room) break;  // a longer beginning is only wider
-    best = std::move(cut);
+// Where each letter of a UTF-8 text starts (never inside a letter's bytes), and its end.
+std::vector<std::size_t> LetterBounds(std::string_view text) {
+  std::vector<std::size_t> bounds;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) bounds.push_back(i);
+  bounds.push_back(text.size());
+  return bounds;
+}
+
+// A text as its cut sees it: the parts kept whole at its start (with the leading blanks of what follows
+// them) and end, and what lies between them, which a cut shortens.
+struct CutParts {
+  std::string_view Head, Middle, Tail;
+};
+CutParts SplitForCut(std::string_view text, const TextFit& fit) {
+  const std::size_t tail =
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(fit.KeepTail, 0)), text.size());
+  const std::size_t head =
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(fit.KeepHead, 0)), text.size() - tail);
+  std::string_view middle = text.substr(head, text.size() - head - tail);
+  const std::size_t indent = middle.size() - TrimBlanks(middle, true).size();
+  return {text.substr(0, head + indent), middle.substr(indent), text.substr(text.size() - tail)};
+}
+
+constexpr std::string_view kCutMark = ".";
+constexpr std::string_view kMiddleMark = "\u2026";  // "…"
+
+// The text cut to be no wider than `room` in a cell of `cell` pixels, or nothing when even one letter of
+// what may be cut, with the cut's mark, does not fit. Cut: the longest beginning, cut at a letter, with "."
+// after it (blanks before the cut dropped). CutMiddle: as much of the beginning and of the end as fits with
+// "…" between them (the end given the odd letter, blanks beside the mark dropped). The kept parts stay whole.
+std::optional<std::string> CutToFit(std::string_view text, const TextFit& fit, int cell, int room,
+                                    const ReportTextWidth& width) {
+  const CutParts parts = SplitForCut(text, fit);
+  const auto fits = [&](const std::string& shown) { return width(shown, cell) <= room; };
+  const std::vector<std::size_t> bounds = LetterBounds(parts.Middle);
+  const std::size_t letters = bounds.size() - 1;
+  std::optional<std::string> best;
+  if (fit.WhenTooWide == TooWide::CutMiddle) {
+    for (std::size_t kept = letters; kept-- > 1;) {
+      const std::size_t fromEnd = (kept + 1) / 2, fromStart = kept / 2;
+      const std::string_view begin = TrimBlanks(parts.Middle.substr(0, bounds[fromStart]), false);
+      const std::string_view end = TrimBlanks(parts.Middle.substr(bounds[letters - fromEnd]), true);
+      std::string shown = std::string(parts.Head) + std::string(begin) + std::string(kMiddleMark) +
+                          std::string(end) + std::string(parts.Tail);
+      if (fits(shown)) return shown;
+    }
+    return std::nullopt;
+  }
+  for (std::size_t kept = 1; kept < letters; ++kept) {
+    const std::string_view begin = TrimBlanks(parts.Middle.substr(0, bounds[kept]), false);
+    std::string shown =
+        std::string(parts.Head) + std::string(begin) + std::string(kCutMark) + std::string(parts.Tail);
+    if (!fits(shown)) break;  // a longer beginning is only wider
+    best = std::move(shown);
   }
   return best;
 }
@@ -190,8 +233,10 @@ bool OnOneLine(int top, int bottom, int otherTop, int otherBottom) {
 }
 
 // The words of a placed line `lineWidth` wide (or -1: not yet measured): the runs of letters between its
-// blanks.
-void AddWords(const PlacedText& placed, int lineWidth, const ReportTextWidth& width,
+// blanks. A right-aligned text's last word runs to its end, blanks included (`toItsEnd`): a zero dash
+// (" -  ") stands at its column's edge, and a figure beside it keeps a blank clear of that edge, not only of
+// the dash ("- 47912.73" would read as one negative number).
+void AddWords(const PlacedText& placed, int lineWidth, bool toItsEnd, const ReportTextWidth& width,
               std::map<int, std::vector<PlacedWord>>& words) {
   const std::string_view text = placed.Text;
   const int top = placed.Y, bottom = placed.Y + placed.CellHeight;
@@ -203,14 +248,16 @@ void AddWords(const PlacedText& placed, int lineWidth, const ReportTextWidth& wi
   for (std::size_t from = text.find_first_not_of(' '); from != std::string_view::npos;) {
     std::size_t to = text.find(' ', from);
     if (to == std::string_view::npos) to = text.size();
+    const std::size_t next = text.find_first_not_of(' ', to);
+    const std::size_t end = toItsEnd && next == std::string_view::npos ? text.size() : to;
     words[top].push_back({placed.X + width(text.substr(0, from), placed.CellHeight),
-                          placed.X + width(text.substr(0, to), placed.CellHeight), top, bottom});
-    from = text.find_first_not_of(' ', to);
+                          placed.X + width(text.substr(0, end), placed.CellHeight), top, bottom});
+    from = next;
   }
 }
 
 // Lays out one page, text by text in drawing order: each text keeps inside the cell that the rules, the
-// logo and the texts placed before it leave it on its line.
+// logo and the texts placed before it leave it on its line, and none is drawn over another.
 class PageLayout {
  public:
   PageLayout(const ReportPage& page, const ReportGrid& grid, int dotsPerInch, const ReportTextWidth& width)
@@ -237,10 +284,7 @@ class PageLayout {
         ++i;
       } else {
         const std::size_t end = EndOfColumn(i);
-        for (MeasuredText& line : PlaceTexts(i, end)) {
-          AddWords(line.Text, line.Width, width_, words_);
-          out.emplace_back(std::move(line.Text));
-        }
+        for (PlacedText& line : PlaceTexts(i, end)) out.emplace_back(std::move(line));
         i = end;
       }
     }
@@ -275,8 +319,9 @@ class PageLayout {
   }
 
   // Texts `first` to `end` (one text, or a column): the figures of a column share one font, the largest in
-  // which each of them fits its cell, so that the column reads in one size.
-  std::vector<MeasuredText> PlaceTexts(std::size_t first, std::size_t end) {
+  // which each of them fits its cell, so that the column reads in one size. A text that finds no room is
+  // left out.
+  std::vector<PlacedText> PlaceTexts(std::size_t first, std::size_t end) {
     std::vector<Placing> placing;
     for (std::size_t i = first; i < end; ++i)
       placing.push_back(Place(std::get<ReportText>(page_.Items[i]), i));
@@ -284,20 +329,28 @@ class PageLayout {
     for (const Placing& p : placing)
       if (IsFigure(p.Text->Text))
         if (const int cell = LargestFitting(p, 1); cell > 0) shared = std::min(shared, cell);
-    std::vector<MeasuredText> lines;
+    std::vector<PlacedText> lines;
     for (std::size_t k = 0; k < placing.size(); ++k) {
       const Placing& p = placing[k];
       const ReportText& t = *p.Text;
+      const bool right = t.Anchor == TextAnchor::Right;
+      starts_[first + k] = right ? p.X - p.Natural : p.X;
       if (t.Fit.WhenTooWide == TooWide::BreakOnce) {
         std::vector<PlacedText> parts;
         PlaceBrokenOnce(t, p.X, p.Y, p.X + p.Room, grid_, width_, parts);
-        for (PlacedText& part : parts) lines.push_back({std::move(part), -1});
-      } else {
-        MeasuredText fitted = Fitted(p, IsFigure(t.Text) ? shared : 0);
-        fitted.Text.X = t.Anchor == TextAnchor::Right ? p.X - fitted.Width : p.X;
-        lines.push_back(std::move(fitted));
+        for (PlacedText& part : parts) {
+          AddWords(part, -1, false, width_, words_);
+          lines.push_back(std::move(part));
+        }
+        continue;
       }
-      starts_[first + k] = lines.back().Text.X;
+      std::optional<MeasuredText> fitted = Fitted(p, IsFigure(t.Text) ? shared : 0);
+      if (!fitted) continue;
+      fitted->Text.X = right ? p.X - fitted->Width : p.X;
+      if (DrawnOverAnother(fitted->Text)) continue;  // never over another text: it gives way
+      starts_[first + k] = fitted->Text.X;
+      AddWords(fitted->Text, fitted->Width, right, width_, words_);
+      lines.push_back(std::move(fitted->Text));
     }
     return lines;
   }
@@ -309,25 +362,22 @@ class PageLayout {
     // would on paper whose height leaves a small remainder of H div 120 (Letter). It then ends at the
     // bottom edge, still below the border.
     int y = std::min(ToDeviceY(t.Y, grid_), grid_.Height - full);
-    int x = 0;
-    switch (t.Anchor) {
-      case TextAnchor::Left:
-        x = ClearOfColumnRules(rules_.Columns, t.Text, ToDeviceX(t.X, grid_), y, full, width_);
-        break;
-      case TextAnchor::Right:
-        x = ToDeviceX(t.X, grid_) - natural;
-        break;
-      case TextAnchor::StartOfItem:
-        x = t.Ref >= 0 && static_cast<std::size_t>(t.Ref) < index ? starts_[static_cast<std::size_t>(t.Ref)]
-                                                                  : ToDeviceX(t.X, grid_);
-        x = ClearOfWordsBefore(x, y, full);
-        break;
-    }
-    y = ClearOfRowRules(rules_.Rows, x, y, full, natural, grid_.Height);
     if (t.Anchor == TextAnchor::Right) {
-      const int edge = ToDeviceX(t.X, grid_);
+      const int edge = ClearOfWhatLiesAtItsEnd(ToDeviceX(t.X, grid_), y, full);
+      y = ClearOfRowRules(rules_.Rows, edge - natural, y, full, natural, grid_.Height);
       return Placing{&t, edge, y, full, edge - CellStart(t, edge, y, full), natural};
     }
+    int x = 0;
+    if (t.Anchor == TextAnchor::Left) {
+      x = ClearOfWordsBefore(
+          t.Text, ClearOfColumnRules(rules_.Columns, t.Text, ToDeviceX(t.X, grid_), y, full, width_), y,
+          full);
+    } else {
+      x = t.Ref >= 0 && static_cast<std::size_t>(t.Ref) < index ? starts_[static_cast<std::size_t>(t.Ref)]
+                                                                : ToDeviceX(t.X, grid_);
+      x = PastWordsItCannotStandBefore(t, ClearOfWordsBefore(t.Text, x, y, full), y, full);
+    }
+    y = ClearOfRowRules(rules_.Rows, x, y, full, natural, grid_.Height);
     return Placing{&t, x, y, full, CellEnd(t, x, y, full) - x, natural};
   }
 
@@ -347,23 +397,38 @@ class PageLayout {
     return {PlacedText{0, t.Fit.KeepBaseline ? p.Y + p.Full - cell : p.Y, cell, std::move(text)}, width};
   }
 
-  // The text in the largest font in which it is no wider than its room, down to its smallest; then cut,
-  // or, a figure, smaller still. A figure of a column takes the column's cell (`shared`) where it fits it.
-  // X is left to the caller.
-  MeasuredText Fitted(const Placing& p, int shared) const {
+  // The text in the largest font in which it is no wider than its room, down to its smallest; then cut, or,
+  // a figure or a text whose kept parts would not fit, smaller still. A figure of a column takes the
+  // column's cell (`shared`) where it fits it. Nothing when it finds no room. X is left to the caller.
+  std::optional<MeasuredText> Fitted(const Placing& p, int shared) const {
     const ReportText& t = *p.Text;
     if (shared > 0 && shared <= p.Full) {
       MeasuredText sized = Sized(p, t.Text, shared);
       if (sized.Width <= p.Room) return sized;
     }
-    const bool figure = IsFigure(t.Text);
-    const int smallest = figure ? 1 : std::max(1, p.Full * t.Fit.SmallestPercent / 100);
+    if (p.Room <= 0) return std::nullopt;
+    if (IsFigure(t.Text)) {
+      if (const int cell = LargestFitting(p, 1); cell > 0) return Sized(p, t.Text, cell);
+      return std::nullopt;
+    }
+    const int smallest = std::max(1, p.Full * t.Fit.SmallestPercent / 100);
     if (const int cell = LargestFitting(p, smallest); cell > 0) return Sized(p, t.Text, cell);
-    if (figure) return Sized(p, t.Text, p.Full);  // no room at all: it stands as the grid puts it
-    return Sized(p, CutToFit(t.Text, smallest, p.Room, width_), smallest);
+    // A text with parts kept whole goes on to smaller fonts, so that its unit stays whole.
+    const bool keeps = t.Fit.KeepHead > 0 || t.Fit.KeepTail > 0;
+    for (int cell = smallest; cell >= (keeps ? 1 : smallest); --cell) {
+      if (cell < smallest && width_(t.Text, cell) <= p.Room) return Sized(p, t.Text, cell);
+      if (std::optional<std::string> cut = CutToFit(t.Text, t.Fit, cell, p.Room, width_))
+        return Sized(p, std::move(*cut), cell);
+    }
+    return std::nullopt;
   }
 
   bool CrossesLine(const StraightRule& r, int y, int cell) const { return r.To > y && r.From < y + cell; }
+
+  // Where the letters of a text that starts at x start.
+  int LettersStart(std::string_view text, int x, int cell) const {
+    return x + width_(text.substr(0, text.size() - TrimBlanks(text, true).size()), cell);
+  }
 
   // Where the cell of a text that starts at x ends: before the next column rule, logo or earlier word on
   // its line, or at its limit.
@@ -372,8 +437,9 @@ class PageLayout {
     for (const auto* stops : {&rules_.Columns, &rules_.Logos})
       for (const StraightRule& r : *stops)
         if (CrossesLine(r, y, cell) && r.At > x) end = std::min(end, r.At - r.Clearance);
+    const int letters = LettersStart(t.Text, x, cell);
     ForWordsNear(y, cell, [&](const PlacedWord& w) {
-      if (w.From >= x && OnOneLine(y, y + cell, w.Top, w.Bottom)) end = std::min(end, w.From - gap_);
+      if (w.From >= letters && OnOneLine(y, y + cell, w.Top, w.Bottom)) end = std::min(end, w.From - gap_);
     });
     return end;
   }
@@ -390,18 +456,74 @@ class PageLayout {
     return start;
   }
 
-  // A text that starts where another starts keeps a blank clear of the words placed before it on its
-  // line: the stabilisation heading beside the shares when the sum it starts at is wide. The words come in
-  // drawing order, not from left to right: a move may land on a word already passed, so the pass is
-  // repeated until the start stays (it only moves right, past one word at a time).
-  int ClearOfWordsBefore(int x, int y, int cell) const {
+  // Where a right-aligned text ends: at its edge, or before a column rule at its edge (the page frame
+  // where the page width divides by 100 without remainder puts column 98 on it) or a word drawn before it
+  // that reaches across it.
+  int ClearOfWhatLiesAtItsEnd(int edge, int y, int cell) const {
+    for (const StraightRule& r : rules_.Columns)
+      if (CrossesLine(r, y, cell) && std::abs(r.At - edge) < r.Clearance) edge = r.At - r.Clearance;
+    for (int before = edge + 1; before != edge;) {
+      before = edge;
+      ForWordsNear(y, cell, [&](const PlacedWord& w) {
+        if (w.From < edge + gap_ && w.To > edge && OnOneLine(y, y + cell, w.Top, w.Bottom))
+          edge = w.From - gap_;
+      });
+    }
+    return edge;
+  }
+
+  // Where a text that starts at x starts so that its letters keep a blank clear of the words placed before
+  // it on its line that reach into them: the stabilisation heading beside the shares when the sum it starts
+  // at is wide, " Transp." after "Solar.Th.". The words come in drawing order, not from left to right: a
+  // move may land on a word already passed, so the pass is repeated until the start stays (it only moves
+  // right, past one word at a time).
+  int ClearOfWordsBefore(std::string_view text, int x, int y, int cell) const {
+    const int indent = LettersStart(text, x, cell) - x;
     for (int before = x - 1; before != x;) {
       before = x;
       ForWordsNear(y, cell, [&](const PlacedWord& w) {
-        if (w.From < x && w.To + gap_ > x && OnOneLine(y, y + cell, w.Top, w.Bottom)) x = w.To + gap_;
+        if (w.From < x + indent && w.To + gap_ > x + indent && OnOneLine(y, y + cell, w.Top, w.Bottom))
+          x = w.To + gap_ - indent;
       });
     }
     return x;
+  }
+
+  // A text that starts where another starts and finds too little room before the next word on its line to
+  // stand whole in its smallest font moves past that word (and those after it, as it must): a heading gives
+  // way to the figures beside it instead of being cut to nothing in front of them. It stays where it is when
+  // a rule or its limit, not a word, ends its room.
+  int PastWordsItCannotStandBefore(const ReportText& t, int x, int y, int cell) const {
+    const int smallest = std::max(1, cell * t.Fit.SmallestPercent / 100);
+    const int needed = width_(t.Text, smallest);
+    for (;;) {
+      const int end = CellEnd(t, x, y, cell);
+      if (x + needed <= end) return x;
+      const int letters = LettersStart(t.Text, x, cell);
+      std::optional<PlacedWord> next;
+      ForWordsNear(y, cell, [&](const PlacedWord& w) {
+        if (w.From >= letters && OnOneLine(y, y + cell, w.Top, w.Bottom) && (!next || w.From < next->From))
+          next = w;
+      });
+      if (!next || next->From - gap_ != end) return x;
+      x = ClearOfWordsBefore(t.Text, next->To + gap_ - (letters - x), y, cell);
+    }
+  }
+
+  // Whether the letters of a line would lie over a word placed before it (on any line its cell reaches):
+  // it is not drawn then. The rules above leave every text room of its own; this keeps it so whatever the
+  // page holds.
+  bool DrawnOverAnother(const PlacedText& placed) const {
+    const std::string_view ink = TrimBlanks(TrimBlanks(placed.Text, true), false);
+    if (ink.empty()) return false;
+    const int from = LettersStart(placed.Text, placed.X, placed.CellHeight);
+    const int to = placed.X + width_(TrimBlanks(placed.Text, false), placed.CellHeight);
+    bool over = false;
+    ForWordsNear(placed.Y, placed.CellHeight, [&](const PlacedWord& w) {
+      if (w.From < to && from < w.To && w.Top < placed.Y + placed.CellHeight && placed.Y < w.Bottom)
+        over = true;
+    });
+    return over;
   }
 
   // Each word placed so far whose cell may reach into the rows from y to y + cell: those that start

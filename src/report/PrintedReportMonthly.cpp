@@ -1,7 +1,6 @@
 // Page 1 of the printed report: the monthly table of district heating, electricity and exchange, with the
 // sums of engine series that only this table shows, computed into its own records.
 #include <array>
-#include <memory>
 
 #include "report/PrintedReportBlocks.h"
 #include "report/PrintedReportColumns.h"
@@ -31,18 +30,20 @@ enum class OwnSum {
 };
 
 struct OwnSumTerms {
-  SeriesMember Terms[3];
+  SeriesMember Terms[4];
 };
 
 // clang-format off
 constexpr OwnSumTerms kOwnSums[] = {
-  {{&E::hourarray_chp2_heat, &E::hourarray_chp3_heat, nullptr}},
-  {{&E::hourarray_hp2_heat, &E::hourarray_hp3_heat, nullptr}},
-  {{&E::hourarray_dh_extra_heat_gr2, &E::hourarray_dh_extra_heat_gr3, nullptr}},
-  {{&E::hourarray_balance2_heat, &E::hourarray_balance3_heat, nullptr}},
-  {{&E::hourarray_eldemand, &E::hourarray_cooling_el, nullptr}},
+  {{&E::hourarray_chp2_heat, &E::hourarray_chp3_heat}},
+  {{&E::hourarray_hp2_heat, &E::hourarray_hp3_heat}},
+  // All electrolyser heat the groups receive: the extra heat of the fuel plants' electrolysers and the
+  // groups' own electrolysers, so that a month's row adds up to its demand.
+  {{&E::hourarray_dh_extra_heat_gr2, &E::hourarray_dh_extra_heat_gr3, &E::hourarray_elt2_heat, &E::hourarray_elt3_heat}},
+  {{&E::hourarray_balance2_heat, &E::hourarray_balance3_heat}},
+  {{&E::hourarray_eldemand, &E::hourarray_cooling_el}},
   {{&E::hourarray_pump_el, &E::hourarray_brine_pump_el, &E::hourarray_freshwater_pump_el}},
-  {{&E::hourarray_turbine_el, &E::hourarray_brine_turbine_el, nullptr}},
+  {{&E::hourarray_turbine_el, &E::hourarray_brine_turbine_el}},
   {{&E::hourarray_chp2_el, &E::hourarray_chp3_el, &E::hourarray_hh_chp_el_result}},
 };
 // clang-format on
@@ -53,19 +54,7 @@ using OwnRecords = std::array<TSeriesStatistics, static_cast<std::size_t>(OwnSum
 // Each sum hour by hour, its terms added in their order, then its statistics.
 OwnRecords ComputeOwnSums(const EngineSeries& e) {
   OwnRecords records;
-  auto sum = std::make_unique<THourlySeries>();
-  for (std::size_t k = 0; k < std::size(kOwnSums); ++k) {
-    const auto& terms = kOwnSums[k].Terms;
-    auto out = sum->Raw();
-    const auto a = (e.*terms[0]).Raw(), b = (e.*terms[1]).Raw();
-    if (terms[2] == nullptr) {
-      for (int i = 0; i < kHoursPerYear; ++i) out[i] = a[i] + b[i];
-    } else {
-      const auto c = (e.*terms[2]).Raw();
-      for (int i = 0; i < kHoursPerYear; ++i) out[i] = a[i] + b[i] + c[i];
-    }
-    CalcMonthlyStatistics(*sum, records[k]);
-  }
+  for (std::size_t k = 0; k < std::size(kOwnSums); ++k) records[k] = StatisticsOfSum(e, kOwnSums[k].Terms);
   return records;
 }
 
@@ -170,15 +159,16 @@ void AddPaymentColumns(ReportPageBuilder& b, const Model& m) {
     // One unit line heads both columns down to the annual payments. A second copy beside the annual
     // payments (column 92, row 91) would lie under the import payment, which ends at column 94, whatever
     // its value: the row has no room for it in a readable font.
+    // A cut shortens the currency, never the scale before it.
     if (&p == &payments[0] && !moneyUnit.empty())
-      b.Text(Col(92), Row(56), moneyUnit + money + (m.input.CapacityUnit == "kW" ? "  " : " "));
+      b.Keeping(Col(92), Row(56), moneyUnit, money, m.input.CapacityUnit == "kW" ? "  " : " ");
     const GridX edge = Col(p.Edge);
     for (long i = 1; i <= 12; ++i)
       b.RightNumber(edge, StatisticsRow(kRows, i), p.Paid[i], NumberForm::Integer, p.Line2,
                     StatisticsRowLabel(i));
     if (&p == &payments[1]) {
       b.Right(edge, Row(84), "Average price");
-      b.Right(edge, Row(86), "(" + money + "/MWh)");
+      b.Keeping(edge, Row(86), "(", money, "/MWh)", TextAnchor::Right);
     }
     // The average price of the year: none without exchange.
     if (p.Exchanged[16] == 0)

@@ -39,6 +39,7 @@ struct HeatColumn {
   const char* Line2;
   RecordSource Source;
   Kind Show;
+  SeriesMember SumOf[2] = {};  // set: the statistics of these series' hourly sum, in place of Source
 };
 
 constexpr HeatColumn kHeatColumns[] = {
@@ -51,7 +52,9 @@ constexpr HeatColumn kHeatColumns[] = {
   {29, "",          "CSHP",     {&E::stat_fixed_dh_supply_gr2, nullptr, &E::stat_dh_extra_heat_gr2}, Kind::Plain},
   {32, "",          "CHP",      {&E::stat_chp2_heat},                                              Kind::Plain},
   {35, "",          " HP",      {&E::stat_hp2_heat},                                               Kind::Plain},
-  {38, "",          "ELT",      {&E::stat_dh_extra_heat_gr2},                                      Kind::Plain},
+  // All electrolyser heat the group receives: the extra heat of the fuel plants' electrolysers and the
+  // group's own electrolysers, so that a month's row adds up to its demand.
+  {38, "",          "ELT",      {},                                                                Kind::Plain, {&E::hourarray_dh_extra_heat_gr2, &E::hourarray_elt2_heat}},
   {41, "",          "Boiler",   {&E::stat_boiler2_heat},                                           Kind::Plain},
   {44, "",          " EH",      {&E::stat_eh2_heat},                                               Kind::Plain},
   {47, "Stor- ",    "age",      {&E::stat_storage2_heat},                                          Kind::Storage},
@@ -61,7 +64,7 @@ constexpr HeatColumn kHeatColumns[] = {
   {60, "",          "CSHP",     {&E::stat_fixed_dh_supply_gr3, nullptr, &E::stat_dh_extra_heat_gr3}, Kind::Plain},
   {63, "",          "CHP",      {&E::stat_chp3_heat},                                              Kind::Plain},
   {66, "",          " HP",      {&E::stat_hp3_heat},                                               Kind::Plain},
-  {69, "",          "ELT",      {&E::stat_dh_extra_heat_gr3},                                      Kind::Plain},
+  {69, "",          "ELT",      {},                                                                Kind::Plain, {&E::hourarray_dh_extra_heat_gr3, &E::hourarray_elt3_heat}},
   {72, "",          "Boiler",   {&E::stat_boiler3_heat},                                           Kind::Plain},
   {75, "",          " EH",      {&E::stat_eh3_heat},                                               Kind::Plain},
   {78, "Stor- ",    "age",      {&E::stat_storage3_heat},                                          Kind::Storage},
@@ -95,7 +98,8 @@ constexpr RenewableColumn kRenewableColumns[] = {
 void AddHeatColumns(ReportPageBuilder& b, const Model& m) {
   const std::string& unit = m.input.CapacityUnit;
   for (const HeatColumn& c : kHeatColumns) {
-    const TSeriesStatistics values = RecordOf(m.engine, c.Source);
+    const TSeriesStatistics values =
+        c.SumOf[0] != nullptr ? StatisticsOfSum(m.engine, c.SumOf) : RecordOf(m.engine, c.Source);
     const ColumnScale scale =
         c.Show == Kind::Storage ? ScaleOfLargest(MaxOf16(values), unit) : UnscaledColumn(unit);
     StatisticsColumn column =

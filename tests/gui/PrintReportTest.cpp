@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -27,6 +29,7 @@
 #include <vector>
 
 #include "GuiTestSupport.h"
+#include "binding/FormTransfer.h"
 #include "dataset/TextFile.h"
 #include "gui/PrintReport.h"
 #include "gui/Ribbon.h"
@@ -256,19 +259,27 @@ struct WrittenReport {
   double Y(GridY y) const { return Top + ToDeviceY(y, Grid) * Pt; }
 };
 
-WrittenReport WriteAndRead(const ReportDocument& doc, const fs::path& pdf, QPageSize::PageSizeId paper) {
-  fs::create_directories(pdf.parent_path());
-  const QPageLayout layout = Landscape(paper);
-  gui::WriteReportPdf(doc, QString::fromStdString(pdf.string()), layout, gui::kReportPdfDotsPerInch);
-  const QRect paint = layout.paintRectPixels(gui::kReportPdfDotsPerInch);
+// The PDF as written with `layout` at `dpi`, read back.
+WrittenReport ReadWritten(const fs::path& pdf, const QPageLayout& layout, int dpi) {
+  const QRect paint = layout.paintRectPixels(dpi);
   WrittenReport r;
   r.Pages = WordBoxes(pdf);
   r.Grid = MakeReportGrid(paint.width(), paint.height());
-  r.Pt = 72.0 / gui::kReportPdfDotsPerInch;
+  r.Pt = 72.0 / dpi;
   r.Left = paint.left() * r.Pt;
   r.Top = paint.top() * r.Pt;
   r.Bottom = r.Top + paint.height() * r.Pt;
   return r;
+}
+
+WrittenReport WriteAndRead(const ReportDocument& doc, const fs::path& pdf, const QPageLayout& layout) {
+  fs::create_directories(pdf.parent_path());
+  gui::WriteReportPdf(doc, QString::fromStdString(pdf.string()), layout, gui::kReportPdfDotsPerInch);
+  return ReadWritten(pdf, layout, gui::kReportPdfDotsPerInch);
+}
+
+WrittenReport WriteAndRead(const ReportDocument& doc, const fs::path& pdf, QPageSize::PageSizeId paper) {
+  return WriteAndRead(doc, pdf, Landscape(paper));
 }
 
 // What `pdftotext` writes for the characters that mark up its output.
@@ -296,14 +307,29 @@ bool IsFigure(std::string_view word) {
          word.find_first_not_of("0123456789.,") == std::string_view::npos;
 }
 
-// A word of the PDF is a word of one of the page's texts, or the beginning of one with a "." marking a
-// cut: never two texts run together ("0.00" and "301837" read as "0.00301837"), never a figure cut.
+// A word of the PDF is a word of one of the page's texts, or a cut one: the beginning of a word (never a
+// figure's) with a "." marking the cut ("Schweizer F./MWh pr. MW" keeps the unit after it: the end of a word
+// may follow the mark), or a beginning and an end with "…" between them (a name shortened in its middle).
+// Never two texts run together ("0.00" and "301837" read as "0.00301837").
 bool IsWordOfAText(const std::string& word, const std::set<std::string>& textWords) {
   if (textWords.contains(word)) return true;
-  if (word.size() < 2 || word.back() != '.') return false;
-  const std::string kept = word.substr(0, word.size() - 1);
-  for (auto w = textWords.lower_bound(kept); w != textWords.end() && w->starts_with(kept); ++w)
-    if (!IsFigure(*w)) return true;
+  const auto beginsAWord = [&](const std::string& kept, bool figureToo) {
+    if (!figureToo && IsFigure(kept)) return false;
+    if (textWords.contains(kept)) return true;
+    for (auto w = textWords.lower_bound(kept); w != textWords.end() && w->starts_with(kept); ++w)
+      if (figureToo || !IsFigure(*w)) return true;
+    return false;
+  };
+  const auto endsAWord = [&](const std::string& kept) {
+    return kept.empty() || std::any_of(textWords.begin(), textWords.end(),
+                                       [&](const std::string& w) { return w.ends_with(kept); });
+  };
+  for (const std::string_view mark : {std::string_view("."), std::string_view("\u2026")})
+    for (std::size_t at = word.find(mark); at != std::string::npos; at = word.find(mark, at + 1)) {
+      const std::string begin = word.substr(0, at), end = word.substr(at + mark.size());
+      if (begin.empty() && mark == ".") continue;
+      if ((begin.empty() || beginsAWord(begin, mark != ".")) && endsAWord(end)) return true;
+    }
   return false;
 }
 
@@ -355,6 +381,81 @@ void ExpectEveryWordInsideItsCell(const WrittenReport& r, const ReportPage& draw
         ADD_FAILURE() << '"' << Unescaped(u.Text) << "\" and \"" << Unescaped(v.Text) << "\" stand " << apart
                       << " pt apart";
     }
+}
+
+// The document laid out on a PDF page of `layout` at `dpi`, as the painter draws it, and checked: no
+// text's white (from its first letter to its last, its cell high, drawn just before its letters) lies
+// over a letter of a text drawn before it, so that no text hides or cuts into another; no word's cell
+// crosses a rule (as wide as its pen); every text is drawn (whole, smaller or cut), and every figure of the
+// document and every text of `whole` drawn whole. Each page is named by `names`.
+void ExpectNoTextDrawnOverAnother(const ReportDocument& doc, const QPageLayout& layout, int dpi,
+                                  const std::vector<std::string>& names,
+                                  const std::set<std::string>& whole = {}) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  writer.setResolution(dpi);
+  writer.setPageLayout(layout);
+  const gui::DeviceLayout laid = gui::LayOutReport(doc, writer);
+  ASSERT_EQ(laid.Pages.size(), doc.Pages.size());
+  struct Box {
+    int Left, Top, Right, Bottom;
+    const std::string* Text;
+    bool Meets(const Box& b) const {
+      return Left < b.Right && b.Left < Right && Top < b.Bottom && b.Top < Bottom;
+    }
+  };
+  for (std::size_t p = 0; p < laid.Pages.size(); ++p) {
+    SCOPED_TRACE(names[p]);
+    std::vector<Box> rules;
+    for (const PlacedItem& item : laid.Pages[p])
+      if (const auto* r = std::get_if<PlacedRule>(&item)) {
+        const int half = r->PenWidth / 2;
+        rules.push_back({std::min(r->X1, r->X2) - half, std::min(r->Y1, r->Y2) - half,
+                         std::max(r->X1, r->X2) + half, std::max(r->Y1, r->Y2) + half, nullptr});
+      }
+    std::multimap<int, Box> letters;  // the words of the texts drawn so far, by their tops
+    const int tallest = FontCellHeight(ReportFont::Title, laid.Grid);
+    std::multiset<std::string> drawn;
+    for (const PlacedItem& item : laid.Pages[p]) {
+      const auto* t = std::get_if<PlacedText>(&item);
+      if (t == nullptr) continue;
+      drawn.insert(t->Text);
+      const std::string_view text = t->Text;
+      const std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+      if (first == std::string_view::npos) continue;
+      const Box white{t->X + laid.Width(text.substr(0, first), t->CellHeight), t->Y,
+                      t->X + laid.Width(text.substr(0, last + 1), t->CellHeight), t->Y + t->CellHeight,
+                      &t->Text};
+      for (auto b = letters.lower_bound(white.Top - tallest); b != letters.end() && b->first < white.Bottom;
+           ++b)
+        if (white.Meets(b->second))
+          ADD_FAILURE() << '"' << t->Text << "\" is drawn over \"" << *b->second.Text << "\" ("
+                        << b->second.Right - white.Left << " x "
+                        << std::min(b->second.Bottom, white.Bottom) - std::max(b->second.Top, white.Top)
+                        << " px)";
+      for (std::size_t from = first; from != std::string_view::npos;) {
+        const std::size_t to = std::min(text.find(' ', from), text.size());
+        const Box word{t->X + laid.Width(text.substr(0, from), t->CellHeight), t->Y,
+                       t->X + laid.Width(text.substr(0, to), t->CellHeight), t->Y + t->CellHeight, &t->Text};
+        for (const Box& rule : rules)
+          if (word.Meets(rule))
+            ADD_FAILURE() << '"' << text.substr(from, to - from) << "\" crosses the rule from (" << rule.Left
+                          << ", " << rule.Top << ") to (" << rule.Right << ", " << rule.Bottom << ") px";
+        letters.emplace(word.Top, word);
+        from = text.find_first_not_of(' ', to);
+      }
+    }
+    std::size_t texts = 0;
+    for (const ReportItem& item : doc.Pages[p].Items)
+      if (const auto* t = std::get_if<ReportText>(&item)) {
+        ++texts;
+        if (IsFigure(t->Text) || whole.contains(t->Text)) {
+          EXPECT_TRUE(drawn.contains(t->Text)) << '"' << t->Text << "\" is not drawn whole";
+        }
+      }
+    EXPECT_GE(drawn.size(), texts) << "texts left out";  // every text drawn, whole, smaller or cut
+  }
 }
 
 // A pixel of a page rendered at `dpi`, from a point on the PDF page.
@@ -410,6 +511,10 @@ void ExpectRenewableHeadingsInTheirColumns(const WrittenReport& r, const PdfPage
     EXPECT_TRUE(line2.front().starts_with(c.NameStart)) << line2.front();
   }
 }
+
+// A data set's file name of 92 characters: its end tells it from its variants.
+constexpr const char* kLongDataSetName =
+    "Regional energy system 2030, district heating groups 2 and 3, variant B, final_version_3.txt";
 
 constexpr struct {
   const char* Name;
@@ -504,11 +609,12 @@ const DataSetCase kDataSets[] = {
 
 // Every data set with every currency, on A4 or on Letter: every word of both pages stays inside its cell
 // (clear of the rules, the frame and its neighbours; texts shrunk to no less than 3/4 of the font or cut
-// with a ".", figures whole), every RES heading stays in its column, and, with the longest currency, no
-// text's white cuts the frame. The two papers take the reports in turn, so that each capacity unit and each
-// currency is printed on both (the font keeps one proportion to the columns on both papers; the paper
-// moves the rows). The pages go into one PDF per paper (test-output/PrintedReportCells-A4.pdf and
-// -Letter.pdf); the 90,000 GWh/year report with the longest currency is also left as PNG for review.
+// with a ".", figures whole), no text is drawn over another, every RES heading stays in its column, and, with
+// the longest currency, no text's white cuts the frame. The two papers take the reports in turn, so that each
+// capacity unit and each currency is printed on both (the font keeps one proportion to the columns on both
+// papers; the paper moves the rows). The pages go into one PDF per paper
+// (test-output/PrintedReportCells-A4.pdf and -Letter.pdf); the 90,000 GWh/year report with the longest
+// currency is also left as PNG for review.
 TEST(PrintReport, EveryWordStaysInsideItsCellWhateverTheCurrencyUnitOrNumbers) {
   SKIP_WITHOUT_POPPLER();
   struct Printed {
@@ -571,6 +677,7 @@ TEST(PrintReport, EveryWordStaysInsideItsCellWhateverTheCurrencyUnitOrNumbers) {
       ExpectEveryWordInsideItsCell(r, all.Pages[p], r.Pages[p]);
       if (p % 2 == 1) ExpectRenewableHeadingsInTheirColumns(r, r.Pages[p]);
     }
+    ExpectNoTextDrawnOverAnother(all, Landscape(kPapers[k].Id), gui::kReportPdfDotsPerInch, names);
     test::TempFolder scratch;
     const std::vector<GreyPage> grey = RenderGrey(pdf, kFrameDpi, scratch.Path(), 1, longestPages);
     ASSERT_EQ(grey.size(), static_cast<std::size_t>(longestPages));
@@ -584,10 +691,232 @@ TEST(PrintReport, EveryWordStaysInsideItsCellWhateverTheCurrencyUnitOrNumbers) {
   }
 }
 
-// Each text stands on white that covers whatever was drawn under its cell, blanks included: where the grid
-// puts a text inside an earlier one, the part of the earlier one under its cell is hidden, not printed
-// through.
-TEST(PrintReport, EachTextStandsOnWhiteThatCoversWhatLiesUnderIt) {
+// The start-up data set with 1,000,000 of district heating in groups 2 and 3 and the grid stabilisation
+// shares 1, 0.25, 0.5 and 1, as a data-set file may hold them: the sum of "Demand after solar and CSHP" is
+// ten characters wide, and the four-row stabilisation heading, which starts where that sum starts, meets
+// the shares.
+ReportDocument WideDemandSumDocument() {
+  test::StartedReportProgram program;
+  Model& m = program.m();
+  m.input.input_dh_ann_gr2 = m.input.input_dh_ann_gr3 = 1000000;
+  m.input.input_RES1_stab_share = 1;
+  m.input.input_RES2_stab_share = 0.25;
+  m.input.input_RES3_stab_share = 0.5;
+  m.input.input_RES4_stab_share = 1;
+  ShowInputDataOnForm(m);
+  return RunAndBuildPrintedReport(m, test::FixedStamp());
+}
+
+// A regional data set at kW of 90,000 GWh/year (45,000 GWh/year of district heating in groups 2 and 3)
+// with a long currency and a long file name.
+ReportDocument LargeKwDocument() {
+  test::StartedReportProgram program;
+  Model& m = program.m();
+  m.form.radioGroup("rgCapacityUnit").SetItemIndex(0);
+  m.form.edit("El_demand_TWh").SetText("90000");
+  m.form.edit("dh_ann_gr2").SetText("45000");
+  m.form.edit("dh_ann_gr3").SetText("45000");
+  RunAndBuildPrintedReport(m, test::FixedStamp());
+  m.input.MonetaryUnit = "Ostkaribische Dollar-Einheiten";
+  m.input.DataSetName = kLongDataSetName;
+  return BuildPrintedReport(m, test::FixedStamp());
+}
+
+// The pages of several reports as one document, each page named.
+struct Pages {
+  ReportDocument All;
+  std::vector<std::string> Names;
+  void Add(const std::string& name, const ReportDocument& doc) {
+    for (std::size_t p = 0; p < doc.Pages.size(); ++p) {
+      All.Pages.push_back(doc.Pages[p]);
+      Names.push_back(name + ", page " + std::to_string(p + 1));
+    }
+  }
+};
+
+// The words of the stabilisation heading, each whole on page 1 of the wide demand sum's report.
+const std::set<std::string> kStabilisationHeading = {"Grid", "stabili-", "sation", "share"};
+void ExpectStabilisationHeadingWhole(const PdfPage& page) {
+  for (const std::string& word : kStabilisationHeading)
+    EXPECT_TRUE(std::any_of(page.Words.begin(), page.Words.end(), [&](const Word& w) {
+      return w.Text == word;
+    })) << word;
+}
+
+// On A4 and Letter, with the margins a print dialog gives ("Print to File (PDF)": 10 pt) and with every
+// margin from 0 to 28 pt, no text is drawn over another (nor its white), every figure is drawn whole, every
+// word keeps inside its cell, and a heading with no room before the figures beside it stands after them:
+// the start-up data set, the wide demand sum of the stabilisation heading, and a large kW data set with a
+// long currency and file name.
+TEST(PrintReport, NoTextIsDrawnOverAnotherAtThePrintersMarginsOrAnyOther) {
+  SKIP_WITHOUT_POPPLER();
+  Pages pages;
+  pages.Add("start-up", StartupDocument());
+  pages.Add("wide demand sum", WideDemandSumDocument());
+  pages.Add("90,000 GWh/year at kW", LargeKwDocument());
+  constexpr std::size_t kWideSumPage = 2;
+  const auto check = [&](const WrittenReport& r, const QPageLayout& layout, int dpi) {
+    ASSERT_EQ(r.Pages.size(), pages.All.Pages.size());
+    for (std::size_t p = 0; p < r.Pages.size(); ++p) {
+      SCOPED_TRACE(pages.Names[p]);
+      ExpectEveryWordInsideItsCell(r, pages.All.Pages[p], r.Pages[p]);
+    }
+    ExpectStabilisationHeadingWhole(r.Pages[kWideSumPage]);
+    ExpectNoTextDrawnOverAnother(pages.All, layout, dpi, pages.Names, kStabilisationHeading);
+  };
+  for (const auto& paper : kPapers) {
+    // The print dialog's printer, set to a file, with its own margins.
+    {
+      SCOPED_TRACE(std::string(paper.Name) + ", the printer's margins");
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setPageSize(QPageSize(paper.Id));
+      const fs::path pdf = kOutput / (std::string("PrintedReportPrinterMargins-") + paper.Name + ".pdf");
+      printer.setOutputFileName(QString::fromStdString(pdf.string()));
+      gui::PrintReport(pages.All, printer);
+      EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Point), QMarginsF(10, 10, 10, 10));
+      check(ReadWritten(pdf, printer.pageLayout(), printer.resolution()), printer.pageLayout(),
+            printer.resolution());
+    }
+    // Every margin from 0 to 28 pt laid out; every sixth written and read back. The rows and columns
+    // follow the page in whole pixels: the margins try every remainder of the grid's divisions (column 98
+    // lies on the frame where the width divides by 100).
+    for (int margin = 0; margin <= 28; ++margin) {
+      SCOPED_TRACE(std::string(paper.Name) + ", margins of " + std::to_string(margin) + " pt");
+      const QPageLayout layout(QPageSize(paper.Id), QPageLayout::Landscape,
+                               QMarginsF(margin, margin, margin, margin), QPageLayout::Point);
+      if (margin % 6 == 0)
+        check(WriteAndRead(pages.All, kOutput / "PrintedReportMargins.pdf", layout), layout,
+              gui::kReportPdfDotsPerInch);
+      else
+        ExpectNoTextDrawnOverAnother(pages.All, layout, gui::kReportPdfDotsPerInch, pages.Names,
+                                     kStabilisationHeading);
+    }
+  }
+}
+
+// The words of a printed line: those whose middle lies in the rows of a text at `row` (its cell high) and
+// that lie between two columns, left to right and joined by blanks.
+std::string LineBetween(const WrittenReport& r, const PdfPage& page, GridY row, GridX from, GridX to,
+                        ReportFont font = ReportFont::Normal) {
+  const double top = r.Y(row), bottom = top + FontCellHeight(font, r.Grid) * r.Pt;
+  std::vector<const Word*> words;
+  for (const Word& w : page.Words) {
+    const double middle = (w.YMin + w.YMax) / 2;
+    if (middle > top && middle < bottom && w.XMin >= r.X(from) - 1 && w.XMax <= r.X(to) + 1)
+      words.push_back(&w);
+  }
+  std::sort(words.begin(), words.end(), [](const Word* u, const Word* v) { return u->XMin < v->XMin; });
+  std::string line;
+  for (const Word* w : words) {
+    if (!line.empty()) line += ' ';
+    line += Unescaped(w->Text);
+  }
+  return line;
+}
+
+// Long currency names, at MW and GW, on A4 and Letter: where a label with a unit must be cut, the cut
+// shortens the currency and keeps the unit ("Schweizer F./MWh pr. MW", "(Ostkaribisch./MWh)"), the payments'
+// scale and the costs' parenthesis stay, and a 92-character data-set name keeps its end on page 2, shortened
+// in its middle. Every word stays inside its cell.
+TEST(PrintReport, ACutLabelKeepsItsUnitAndALongNameItsEnd) {
+  SKIP_WITHOUT_POPPLER();
+  constexpr std::string_view kName = kLongDataSetName;
+  ASSERT_EQ(kName.size(), 92u);
+  struct Printed {
+    std::string Unit, Currency;
+  };
+  std::vector<Printed> printed;
+  Pages pages;
+  for (const auto& [item, unit] : {std::pair{1, "MW"}, {2, "GW"}}) {
+    test::StartedReportProgram program;
+    Model& m = program.m();
+    m.form.radioGroup("rgCapacityUnit").SetItemIndex(item);
+    RunAndBuildPrintedReport(m, test::FixedStamp());
+    ASSERT_EQ(m.input.CapacityUnit, unit);
+    m.input.DataSetName = std::string(kName);
+    for (const char* currency : {"Schweizer Franken", "Ostkaribische Dollar-Einheiten"}) {
+      m.input.MonetaryUnit = currency;
+      pages.Add(std::string(unit) + ", " + currency, BuildPrintedReport(m, test::FixedStamp()));
+      printed.push_back({unit, currency});
+    }
+  }
+  for (const auto& paper : kPapers) {
+    const WrittenReport r = WriteAndRead(
+        pages.All, kOutput / (std::string("PrintedReportUnits-") + paper.Name + ".pdf"), paper.Id);
+    ASSERT_EQ(r.Pages.size(), pages.All.Pages.size());
+    for (std::size_t k = 0; k < printed.size(); ++k) {
+      const Printed& p = printed[k];
+      SCOPED_TRACE(std::string(paper.Name) + ", " + pages.Names[2 * k]);
+      const PdfPage& page1 = r.Pages[2 * k];
+      const PdfPage& page2 = r.Pages[2 * k + 1];
+      ExpectEveryWordInsideItsCell(r, pages.All.Pages[2 * k], page1);
+      ExpectEveryWordInsideItsCell(r, pages.All.Pages[2 * k + 1], page2);
+      const std::string initial = p.Currency.substr(0, 1);
+      const struct {
+        std::string Line, Start, End;
+      } labels[] = {
+          {LineBetween(r, page1, Row(27), Col(71), Col(79)), initial, "/MWh"},
+          {LineBetween(r, page1, Row(31), Col(71), Col(79)), initial, "/MWh pr. " + p.Unit},
+          {LineBetween(r, page1, Row(33), Col(71), Col(79)), initial, "/MWh"},
+          {LineBetween(r, page1, Row(86), Col(91.5), ColW(2)), "(" + initial, "/MWh)"},
+          {LineBetween(r, page1, Row(56), Col(91.5), ColW(2)),
+           p.Unit == "MW" ? "Million " + initial : "Billion " + initial, ""},
+          {LineBetween(r, page2, Row(63), Col(3), Col(30)),
+           std::string("ANNUAL COSTS (") + (p.Unit == "MW" ? "Million " : "Billion ") + initial, ")"},
+          {LineBetween(r, page2, Row(3), Col(3), Col(67.5), ReportFont::Title),
+           "Output specifications Regional", "final_version_3.txt"},
+      };
+      for (const auto& label : labels) {
+        EXPECT_TRUE(label.Line.starts_with(label.Start)) << '"' << label.Line << '"';
+        EXPECT_TRUE(label.Line.ends_with(label.End)) << '"' << label.Line << '"';
+      }
+    }
+  }
+}
+
+// A zero dash of the fuel balance (" -  ", a hyphen and its two blanks at the column's edge) and a wide
+// figure of the next column, as a kW data set of national size prints them (47912.73 and -1322.09 GWh/year
+// of waste beside a hydro column without fuel): the figure starts at least a blank of the normal font after
+// the dash's edge, so that the two never read as one negative number ("- 47912.73", "- -1322.09").
+TEST(PrintReport, AZeroDashAndTheFigureBesideItStandApart) {
+  SKIP_WITHOUT_POPPLER();
+  test::StartedReportProgram program;
+  Model& m = program.m();
+  m.form.radioGroup("rgCapacityUnit").SetItemIndex(0);
+  RunAndBuildPrintedReport(m, test::FixedStamp());
+  for (long k = 1; k <= 9; ++k) {
+    m.engine.output_fuel_hydro[k] = 0;
+    m.engine.output_fuel_waste[k] = k % 2 == 1 ? 47912.73 : -1322.09;
+  }
+  const ReportDocument doc = BuildPrintedReport(m, test::FixedStamp());
+  for (const auto& paper : kPapers) {
+    SCOPED_TRACE(paper.Name);
+    const WrittenReport r =
+        WriteAndRead(doc, kOutput / (std::string("PrintedReportZeroDash-") + paper.Name + ".pdf"), paper.Id);
+    // A blank of the normal font: 569/2048 of the em, the em 1/1.117 of the font's cell.
+    const double blank = FontCellHeight(ReportFont::Normal, r.Grid) * r.Pt / 1.117 * 569 / 2048;
+    for (long k = 1; k <= 9; ++k) {
+      SCOPED_TRACE("fuel " + std::to_string(k));
+      const GridY row = Row(k <= 8 ? 97 + 2.0 * static_cast<double>(k) : 116);
+      const std::string figure = k % 2 == 1 ? "47912.73" : "-1322.09";
+      EXPECT_EQ(LineBetween(r, r.Pages[0], row, Col(31.5), Col(38)), "- " + figure);
+      int found = 0;
+      for (const Word& w : r.Pages[0].Words)
+        if (w.Text == figure &&
+            std::abs(w.YMin - r.Y(row)) < FontCellHeight(ReportFont::Normal, r.Grid) * r.Pt) {
+          EXPECT_GE(w.XMin - r.X(Col(34.5)), blank - 0.1);
+          ++found;
+        }
+      EXPECT_EQ(found, 1);
+    }
+  }
+}
+
+// No text is drawn over another: where the grid puts a text inside an earlier one (its blanks over the
+// earlier one's middle, its letter near its end), the earlier one prints whole, none of it hidden under
+// the later one's white, and the later one's letter stands a blank after it.
+TEST(PrintReport, NoTextHidesOneDrawnBeforeIt) {
   SKIP_WITHOUT_POPPLER();
   ReportDocument doc;
   doc.Pages.resize(1);
@@ -597,28 +926,33 @@ TEST(PrintReport, EachTextStandsOnWhiteThatCoversWhatLiesUnderIt) {
   earlier.Text = "WWWWWWWWWWWW";  // about 10 columns wide
   ReportText later = earlier;
   later.X = Col(45);
-  later.Text = "                W";  // its blanks over the earlier one's middle, its letter near its end
+  later.Text = "                W";
   doc.Pages[0].Items.emplace_back(earlier);
   doc.Pages[0].Items.emplace_back(later);
   const fs::path pdf = kOutput / "PrintedReportTextOnWhite.pdf";
   const WrittenReport r = WriteAndRead(doc, pdf, QPageSize::A4);
   ASSERT_EQ(r.Pages.size(), 1u);
   ASSERT_EQ(r.Pages[0].Words.size(), 2u);
-  ASSERT_GT(r.Pages[0].Words[0].XMax, r.X(Col(49)));  // the earlier text runs on under the later one
+  const Word& first = r.Pages[0].Words[0];
+  const Word& second = r.Pages[0].Words[1];
+  EXPECT_EQ(first.Text, "WWWWWWWWWWWW");
+  ASSERT_GT(first.XMax, r.X(Col(49)));
+  EXPECT_GE(second.XMin - first.XMax, 1.0);
 
   constexpr int kDpi = 300;
   test::TempFolder scratch;
   const std::vector<GreyPage> pages = RenderGrey(pdf, kDpi, scratch.Path());
   ASSERT_EQ(pages.size(), 1u);
-  const auto darkest = [&](double fromColumn, double toColumn) {
-    int value = 255;
-    for (int y = PixelOf(r.Y(Row(49.2)), kDpi); y <= PixelOf(r.Y(Row(50.2)), kDpi); ++y)
-      for (int x = PixelOf(r.X(Col(fromColumn)), kDpi); x <= PixelOf(r.X(Col(toColumn)), kDpi); ++x)
-        value = std::min(value, pages[0].At(x, y));
-    return value;
-  };
-  EXPECT_LT(darkest(41, 44), 128);    // the earlier letters before the later text
-  EXPECT_EQ(darkest(45.5, 48), 255);  // hidden under the later text's blanks
+  // Each W of the earlier text has ink in the rows of its cell.
+  const double w = (first.XMax - first.XMin) / 12;
+  for (int k = 0; k < 12; ++k) {
+    int darkest = 255;
+    for (int y = PixelOf(first.YMin, kDpi); y <= PixelOf(first.YMax, kDpi); ++y)
+      for (int x = PixelOf(first.XMin + k * w + 0.2 * w, kDpi);
+           x <= PixelOf(first.XMin + (k + 0.8) * w, kDpi); ++x)
+        darkest = std::min(darkest, pages[0].At(x, y));
+    EXPECT_LT(darkest, 128) << "W number " << k + 1;
+  }
 }
 
 // A document with a position that cannot be placed on any page.

@@ -2,6 +2,8 @@
 // as wide as the character cell is high.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "report/PrintedReportLayout.h"
 
 namespace zv {
@@ -211,6 +213,48 @@ TEST(ReportLayout, ATextShrinksToThreeQuartersThenIsCutToStayInItsCell) {
   }
 }
 
+// Where a text with a unit must be cut, the cut shortens what lies before the unit, never the unit: in a
+// cell from column 10 to a rule at column 20 (323 px: 26 bytes in 3/4 of the font, 12 px each) a currency
+// is cut with a "." before "/MWh pr. MW" (blanks before the cut dropped); a unit that would not fit with one
+// letter of the currency takes a smaller font still (20 px cells). A file name is shortened in its middle,
+// its end kept, with "…" (3 bytes with this stand-in), after the title's words it keeps.
+TEST(ReportLayout, ACutShortensTheCurrencyNeverTheUnitAndANameInItsMiddle) {
+  struct Case {
+    std::string text;
+    int keepHead, keepTail;
+    TooWide cut;
+    PlacedText placed;
+  };
+  const Case cases[] = {
+      {"Schweizer Franken/MWh pr. MW", 0, 11, TooWide::Cut, {330, 209, 24, "Schweizer Fran./MWh pr. MW"}},
+      {"Ostkaribische Dollar-Einheiten/MWh pr. MW",
+       0,
+       11,
+       TooWide::Cut,
+       {330, 209, 24, "Ostkaribische./MWh pr. MW"}},
+      {"Schweizer Franken/MWh per MW of net import rise",
+       0,
+       30,
+       TooWide::Cut,
+       {330, 213, 20, "S./MWh per MW of net import rise"}},
+      {"Input Regional_energy_system_final_version_3.txt",
+       6,
+       0,
+       TooWide::CutMiddle,
+       {330, 209, 24, "Input Regional\u2026ion_3.txt"}},
+  };
+  for (const Case& c : cases) {
+    ReportPage page;
+    page.Items.emplace_back(ReportRule{Col(20), Row(5), Col(20), Row(15), ReportPen::Light});
+    ReportText text = TextItem(Col(10), Row(10), c.text);
+    text.Fit.KeepHead = c.keepHead;
+    text.Fit.KeepTail = c.keepTail;
+    text.Fit.WhenTooWide = c.cut;
+    page.Items.emplace_back(text);
+    EXPECT_EQ(std::get<PlacedText>(LayOut(page).back()), c.placed) << c.text;
+  }
+}
+
 // A right-aligned text's cell starts a blank (16 px) after the words drawn before it on its line: after
 // "Fixed demand" (99 to 297 px), 165 px before its edge at column 14.5 (478 px). A figure takes the font
 // in which it fits, however small, and is never cut; any other text is cut after 3/4 of its font. A text
@@ -276,6 +320,73 @@ TEST(ReportLayout, ATextStartingWhereAnotherStartsKeepsClearOfTheWordsBeforeIt) 
   heading.Ref = 0;
   page.Items.emplace_back(heading);
   EXPECT_EQ(std::get<PlacedText>(LayOut(page).back()).X, 990 + 16);
+}
+
+// A text that starts where another starts and finds too little room before the next word on its line to
+// stand whole in its smallest font gives way: it stands after that word, never cut to a "." in front of
+// it. The sum "12345678.00" (181 px) starts 16 px before the share "0.00" (891 to 957 px): "stabili-" would
+// need 99 px there, so it stands a blank after the share; so it does when the sum starts where the share
+// starts. A heading that fits before the share ("Grid", 66 px in the 66 px before it) stays there.
+TEST(ReportLayout, AHeadingWithNoRoomBeforeTheFiguresStandsAfterThem) {
+  for (const auto& [sum, text, start] : {std::tuple{"12345678.00", "stabili-", 957 + 16},
+                                         {"1234567.00", "stabili-", 957 + 16},
+                                         {"123456789012.00", "Grid", 1056 - 247}}) {
+    ReportPage page;
+    page.Items.emplace_back(TextItem(Col(32), Row(8), sum, TextAnchor::Right));
+    page.Items.emplace_back(TextItem(Col(29), Row(10), "0.00", TextAnchor::Right));
+    ReportText heading = TextItem({}, Row(10), text, TextAnchor::StartOfItem);
+    heading.Ref = 0;
+    page.Items.emplace_back(heading);
+    const auto placed = LayOut(page);
+    ASSERT_EQ(placed.size(), 3u) << sum;
+    EXPECT_EQ(std::get<PlacedText>(placed.back()), (PlacedText{start, 200, 33, text})) << sum;
+  }
+}
+
+// No text is drawn over another or on a rule: a label whose cell a word drawn before it leaves no room
+// ("Heat" at 330 px before "Boiler", cut to fit before the rule, at 346 px) is not drawn; a figure whose edge
+// lies inside a word drawn before it ends a blank before that word; a figure whose edge lies on a column
+// rule (column 98 on the frame where the page width divides by 100) ends just before it (half the heavy pen
+// and a light pen, 10 px at 600 dpi).
+TEST(ReportLayout, NoTextIsDrawnOverAnother) {
+  {
+    ReportPage page;
+    page.Items.emplace_back(ReportRule{Col(12), Row(5), Col(12), Row(15), ReportPen::Light});
+    page.Items.emplace_back(TextItem(Col(10.5), Row(10), "Boiler"));  // from 346 px
+    page.Items.emplace_back(TextItem(Col(10), Row(10), "Heat"));      // its cell ends at 330 px
+    const auto placed = LayOut(page);
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(std::get<PlacedText>(placed[1]).Text, "Bo.");
+  }
+  {
+    ReportPage page;
+    page.Items.emplace_back(TextItem(Col(10), Row(10), "Electrolyser"));           // 330 to 528 px
+    page.Items.emplace_back(TextItem(Col(14), Row(10), "45", TextAnchor::Right));  // its edge at 462 px
+    const auto placed = LayOut(page);
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(std::get<PlacedText>(placed[1]), (PlacedText{330 - 16 - 33, 200, 33, "45"}));
+  }
+  {
+    ReportPage page;
+    page.Items.emplace_back(ReportRule{Col(20), Row(5), Col(20), Row(15), ReportPen::Heavy});
+    page.Items.emplace_back(TextItem(Col(20), Row(10), "12", TextAnchor::Right));
+    EXPECT_EQ(std::get<PlacedText>(LayOut(page).back()), (PlacedText{660 - 10 - 33, 200, 33, "12"}));
+  }
+}
+
+// A zero dash (" -  ", right-aligned) stands at its column's edge with its blanks: the figure beside it
+// keeps a blank (16 px) clear of that edge, not of the dash, in the font in which it fits there, so that
+// the two never read as one negative number ("- 47912.73").
+TEST(ReportLayout, AFigureBesideAZeroDashKeepsABlankClearOfTheDashsEdge) {
+  ReportPage page;
+  page.Items.emplace_back(TextItem(Col(10), Row(10), " -  ", TextAnchor::Right));        // ends at 330 px
+  page.Items.emplace_back(TextItem(Col(13.5), Row(10), "47912.73", TextAnchor::Right));  // ends at 445 px
+  const auto placed = LayOut(page);
+  const auto& figure = std::get<PlacedText>(placed.back());
+  EXPECT_EQ(figure.Text, "47912.73");
+  EXPECT_EQ(figure.X, 445 - 8 * figure.CellHeight / 2);
+  EXPECT_GE(figure.X, 330 + 16);
+  EXPECT_EQ(figure.CellHeight, 24);  // 8 x 12 px in 99 px; the dash's own 66 px would have left it 27 px
 }
 
 // Each text stands on white that covers its cell, so a text whose cell a row rule crosses moves clear of

@@ -65,7 +65,8 @@ TEST(PrintedReport, ThePrintRunReadsTheFormAndComputesTheInvestmentCosts) {
   const ReportDocument doc = RunAndBuildPrintedReport(m, test::FixedStamp());
   EXPECT_EQ(m.input.input_Inv_CHP3, 1);
   ASSERT_GT(m.engine.CostAnnualInvestment, 0);
-  EXPECT_EQ(test::TextAt(doc, 2, Col(20), Row(111)), FormatFloatPattern(m.engine.CostAnnualInvestment, 0, m.fmt));
+  EXPECT_EQ(test::TextAt(doc, 2, Col(20), Row(111)),
+            FormatFloatPattern(m.engine.CostAnnualInvestment, 0, m.fmt));
 }
 
 // The bytes of an object as they stand: equal bytes before and after mean nothing was written.
@@ -191,6 +192,79 @@ TEST(PrintedReport, AgreesWithTheResultsTextAndTheCostOverviewOfTheSameRun) {
     ASSERT_TRUE(c.report.has_value()) << c.what;
     EXPECT_EQ(*c.report, c.expected) << c.what;
   }
+}
+
+// A data set whose electrolysers of groups 2 and 3 give heat to their groups: 6000 MW of wind, 800 MW
+// electrolysers with a thermal efficiency of 0.25, 500 GWh hydrogen storages, 3000 MW of exchange.
+void UseElectrolyserHeat(Model& m) {
+  for (const auto& [edit, value] : {std::pair{"RES1_capacity", "6000"},
+                                    {"cap_elt2_el", "800"},
+                                    {"cap_elt3_el", "800"},
+                                    {"eff_elt2_th", "0.25"},
+                                    {"eff_elt3_th", "0.25"},
+                                    {"H2storage_gr2_cap", "500"},
+                                    {"H2storage_gr3_cap", "500"},
+                                    {"max_imp_exp", "3000"}})
+    m.form.edit(edit).SetText(value);
+}
+
+// The printed integer at a column edge and row of a page.
+long PrintedInteger(const ReportDocument& doc, int page, double column, double row) {
+  const std::optional<std::string> text = test::TextAt(doc, page, Col(column), Row(row));
+  EXPECT_TRUE(text.has_value()) << "page " << page << ", column " << column << ", row " << row;
+  return text ? std::stol(*text) : 0;
+}
+
+// Every month's row of the district-heating tables adds up: the demand is the sum of the group's
+// productions and its balance, within the rounding of the printed figures (half a unit each). The "ELT"
+// column holds all electrolyser heat the group receives, the group's own electrolysers' included, as the
+// results text's "ELT 2 Heat" shows it.
+TEST(PrintedReport, EveryDistrictHeatingRowAddsUpWithAllTheElectrolyserHeat) {
+  test::StartedReportProgram program;
+  Model& m = program.m();
+  m.delim = '\t';
+  m.run.ReportColumnFlags.fill(true);
+  UseElectrolyserHeat(m);
+  std::vector<std::string> text;
+  FindLines(m, text);  // reads the form and runs with the investment costs, as the print does
+  const ReportDocument doc = BuildPrintedReport(m, test::FixedStamp());
+  ASSERT_GT(m.engine.stat_elt2_heat[16], 0.1);  // the group 2 electrolysers give heat
+  const std::size_t january = LineStarting(text, "January", LineStarting(text, "MONTHLY AVERAGE VALUES"));
+  const std::size_t elt2 = ColumnOf(text, "ELT 2", "Heat");
+
+  struct Table {
+    const char* Name;
+    int Page;
+    double Demand;                 // the demand column's edge
+    std::vector<double> Supplies;  // the edges of the productions and the balance
+    double Elt;
+    double MonthRow;  // the row of January; a month further, two rows further
+  };
+  const Table tables[] = {
+      {"page 2, group 2", 2, 23, {26, 29, 32, 35, 38, 41, 44, 50}, 38, 20},
+      {"page 2, group 3", 2, 54, {57, 60, 63, 66, 69, 72, 75, 81}, 69, 20},
+      {"page 1, district heating", 1, 10, {13, 16, 19, 22, 25, 28, 31, 34, 37}, 28, 59},
+  };
+  for (const Table& t : tables) {
+    for (int month = 1; month <= 12; ++month) {
+      SCOPED_TRACE(std::string(t.Name) + ", month " + std::to_string(month));
+      const double row = t.MonthRow + 2.0 * (month - 1);
+      long supplied = 0;
+      for (double column : t.Supplies) supplied += PrintedInteger(doc, t.Page, column, row);
+      const long demand = PrintedInteger(doc, t.Page, t.Demand, row);
+      EXPECT_LE(std::abs(demand - supplied), static_cast<long>(t.Supplies.size() + 1) / 2)
+          << demand << " against " << supplied;
+      if (t.Elt == 38) {
+        EXPECT_EQ(test::TextAt(doc, 2, Col(38), Row(row)),
+                  Cells(text[january + static_cast<std::size_t>(month - 1)])[elt2]);
+      }
+    }
+  }
+  // January's group 2 of the data set: 1750 of demand, 1250 of CHP, 455 of boiler and 45 of electrolyser
+  // heat; the year's electrolyser heat as the results text's total.
+  EXPECT_EQ(PrintedInteger(doc, 2, 38, 20), 45);
+  EXPECT_EQ(test::TextAt(doc, 2, Col(38), Row(54)),
+            FormatFloatPattern(m.engine.stat_elt2_heat[16], 2, m.fmt));
 }
 
 // The monthly table shows the engine's heat-pump and electric-heating records where it would build the
