@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include "GuiTestSupport.h"
 #include "app/ExcelImport.h"
@@ -137,6 +139,54 @@ TEST(ImportFromExcelWindow, CellsLongerThanADataSetHoldsAreNamedAndNothingIsWrit
                 "Cell B4 of sheet Lines is longer than a line of a data set can be (1 MB)"}));
   EXPECT_FALSE(fs::exists(started.w().DataSetFolder() / "Wide.txt"));
   EXPECT_EQ(started.m().input.DataSetName, before);
+}
+
+// The switch ExcessHeatToSolarStorage typed into a workbook as TRUE or FALSE, which the spreadsheet program
+// keeps as a Boolean cell: each imports as the data set spells it and loads as typed.
+TEST(ImportFromExcelWindow, ASwitchTypedAsTrueOrFalseImportsAsTheDataSetSpellsIt) {
+  StartedWindow started;
+  const fs::path book = started.folder().Path() / "switches.xlsx";
+  fs::copy_file(fs::path(ZV_SOURCE_DIR) / "tests" / "app" / "xlsx" / "switches.xlsx", book);
+  test::MessageBoxAnswers unexpected;
+  const auto switchLine = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string line, previous;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (previous == "ExcessHeatToSolarStorage=") return line;
+      previous = line;
+    }
+    return std::string("(no switch)");
+  };
+
+  struct Case {
+    int Item;
+    const char* Name;
+    const char* Line;
+    bool On;
+  };
+  for (const Case c : {Case{0, "SwitchOn", "True", true}, Case{1, "SwitchOff", "False", false}}) {
+    WithImportWindow(started, [&](gui::ImportFromExcelDialog& dialog) {
+      QTimer::singleShot(0, [&] {
+        QFileDialog* files = ShownModal<QFileDialog>();
+        ASSERT_NE(files, nullptr);
+        files->selectFile(QString::fromStdString(book.string()));
+        static_cast<QDialog*>(files)->accept();
+      });
+      dialog.findChild<QPushButton*>(QStringLiteral("buSelectexcelFile"))->click();
+      auto* names = dialog.findChild<QComboBox*>(QStringLiteral("cbDateSetsInExcelFile"));
+      ASSERT_EQ(names->count(), 2);
+      names->setCurrentIndex(c.Item);
+      emit names->activated(c.Item);
+      dialog.findChild<QPushButton*>(QStringLiteral("buImportandSave"))->click();
+      EXPECT_FALSE(dialog.isVisible());
+    });
+    const fs::path written = started.w().DataSetFolder() / (std::string(c.Name) + ".txt");
+    EXPECT_EQ(switchLine(written), c.Line) << c.Name;
+    EXPECT_EQ(started.m().input.DataSetName, std::string(c.Name) + ".txt");
+    EXPECT_EQ(started.m().input.ExcessHeatToSolarStorage, c.On) << c.Name;
+  }
+  EXPECT_TRUE(unexpected.Texts.empty());
 }
 
 }  // namespace
