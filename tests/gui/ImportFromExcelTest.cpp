@@ -46,6 +46,17 @@ void WithImportWindow(StartedWindow& started, const std::function<void(gui::Impo
   EXPECT_TRUE(ran);
 }
 
+// Chooses `book` with "Select excel file" and the file dialog, as a person does.
+void ChooseWorkbook(gui::ImportFromExcelDialog& dialog, const fs::path& book) {
+  QTimer::singleShot(0, [&book] {
+    QFileDialog* files = ShownModal<QFileDialog>();
+    ASSERT_NE(files, nullptr);
+    files->selectFile(QString::fromStdString(book.string()));
+    static_cast<QDialog*>(files)->accept();
+  });
+  dialog.findChild<QPushButton*>(QStringLiteral("buSelectexcelFile"))->click();
+}
+
 TEST(ImportFromExcelWindow, ListsPicksImportsAndLoadsThroughThePanel) {
   StartedWindow started;
   const fs::path book = started.folder().Path() / "plans.xlsx";
@@ -101,32 +112,28 @@ TEST(ImportFromExcelWindow, ClosedWithoutImportLoadsNothingAndShowsTheMessagesOv
   EXPECT_EQ(started.m().input.DataSetName, before);
 }
 
-// Workbooks of a few KB whose cells name shared strings of megabytes: the window lists and imports them
-// at once, says which cell is too long, and stays open with nothing written.
+// Workbooks of a few KB whose cells name shared strings of megabytes, or a shared string by an index of
+// 10 MB: the window lists and imports them at once, says which cell is too long or wrong (quoting a
+// short piece of the index), and stays open with nothing written.
 TEST(ImportFromExcelWindow, CellsLongerThanADataSetHoldsAreNamedAndNothingIsWritten) {
   StartedWindow started;
   const fs::path xlsx = fs::path(ZV_SOURCE_DIR) / "tests" / "app" / "xlsx";
   const fs::path echo = started.folder().Path() / "echo.xlsx";
+  const fs::path index = started.folder().Path() / "index.xlsx";
   const fs::path lines = started.folder().Path() / "lines.xlsx";
   fs::copy_file(xlsx / "echoed_strings.xlsx", echo);
+  fs::copy_file(xlsx / "huge_index.xlsx", index);
   fs::copy_file(xlsx / "long_lines.xlsx", lines);
   test::MessageBoxAnswers answers;
   const std::string before = started.m().input.DataSetName;
 
   WithImportWindow(started, [&](gui::ImportFromExcelDialog& dialog) {
-    const auto choose = [&dialog](const fs::path& book) {
-      QTimer::singleShot(0, [&book] {
-        QFileDialog* files = ShownModal<QFileDialog>();
-        ASSERT_NE(files, nullptr);
-        files->selectFile(QString::fromStdString(book.string()));
-        static_cast<QDialog*>(files)->accept();
-      });
-      dialog.findChild<QPushButton*>(QStringLiteral("buSelectexcelFile"))->click();
-    };
     auto* names = dialog.findChild<QComboBox*>(QStringLiteral("cbDateSetsInExcelFile"));
-    choose(echo);
+    ChooseWorkbook(dialog, echo);
     EXPECT_EQ(names->count(), 0);
-    choose(lines);
+    ChooseWorkbook(dialog, index);
+    EXPECT_EQ(names->count(), 0);
+    ChooseWorkbook(dialog, lines);
     ASSERT_EQ(names->count(), 2);
     names->setCurrentIndex(1);
     emit names->activated(1);
@@ -136,6 +143,8 @@ TEST(ImportFromExcelWindow, CellsLongerThanADataSetHoldsAreNamedAndNothingIsWrit
   EXPECT_EQ(answers.Texts,
             (std::vector<std::string>{
                 "The name in cell A2 of sheet Echo is longer than a file name can be (255 bytes)",
+                "Cannot read workbook: sheet Plans names shared string " + std::string(40, 'x') +
+                    "..., which does not exist",
                 "Cell B4 of sheet Lines is longer than a line of a data set can be (1 MB)"}));
   EXPECT_FALSE(fs::exists(started.w().DataSetFolder() / "Wide.txt"));
   EXPECT_EQ(started.m().input.DataSetName, before);
@@ -167,13 +176,7 @@ TEST(ImportFromExcelWindow, ASwitchTypedAsTrueOrFalseImportsAsTheDataSetSpellsIt
   };
   for (const Case c : {Case{0, "SwitchOn", "True", true}, Case{1, "SwitchOff", "False", false}}) {
     WithImportWindow(started, [&](gui::ImportFromExcelDialog& dialog) {
-      QTimer::singleShot(0, [&] {
-        QFileDialog* files = ShownModal<QFileDialog>();
-        ASSERT_NE(files, nullptr);
-        files->selectFile(QString::fromStdString(book.string()));
-        static_cast<QDialog*>(files)->accept();
-      });
-      dialog.findChild<QPushButton*>(QStringLiteral("buSelectexcelFile"))->click();
+      ChooseWorkbook(dialog, book);
       auto* names = dialog.findChild<QComboBox*>(QStringLiteral("cbDateSetsInExcelFile"));
       ASSERT_EQ(names->count(), 2);
       names->setCurrentIndex(c.Item);

@@ -1,17 +1,12 @@
 // The window's message boxes about text of a file: a short piece of it, escaped, with the reason whole, so
-// the box appears at once and says what is wrong.
+// the box appears at once and says what is wrong (the import window's: ImportFromExcelTest).
 #include <gtest/gtest.h>
 
-#include <QFileDialog>
-#include <QPushButton>
-#include <QToolBar>
 #include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "GuiTestSupport.h"
-#include "gui/ImportFromExcel.h"
-#include "gui/Ribbon.h"
 
 namespace zv {
 namespace {
@@ -51,36 +46,6 @@ TEST(MessageBoxes, AValueOfAFileIsQuotedShortAndEscaped) {
         << c.File << " after " << seconds << " s";
     EXPECT_EQ(started.m().input.DataSetName, before) << c.File;
   }
-}
-
-// A workbook of 12 KB whose cell names a shared string by an index of 10 MB: the import window's box names
-// the sheet and the start of the index.
-TEST(MessageBoxes, AWorkbookIsNamedByAShortPieceOfItsText) {
-  StartedWindow started;
-  const fs::path book = started.folder().Path() / "huge index.xlsx";
-  fs::copy_file(fs::path(ZV_SOURCE_DIR) / "tests" / "app" / "xlsx" / "huge_index.xlsx", book);
-  gui::Ribbon& ribbon = started.window().ribbon();
-  ribbon.SetQuickAccessActions({"actImportFromExcel"});
-  QAction* command = nullptr;
-  for (QAction* action : ribbon.QuickAccess()->actions())
-    if (action->text() == QStringLiteral("Import from excel")) command = action;
-  ASSERT_NE(command, nullptr);
-  MessageBoxAnswers answers;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = test::ShownModal<gui::ImportFromExcelDialog>();
-    ASSERT_NE(dialog, nullptr);
-    QTimer::singleShot(0, [&] {
-      QFileDialog* files = test::ShownModal<QFileDialog>();
-      ASSERT_NE(files, nullptr);
-      files->selectFile(QString::fromStdString(book.string()));
-      static_cast<QDialog*>(files)->accept();
-    });
-    dialog->findChild<QPushButton*>(QStringLiteral("buSelectexcelFile"))->click();
-    dialog->reject();
-  });
-  command->trigger();
-  EXPECT_EQ(answers.Texts, std::vector<std::string>{"Cannot read workbook: sheet Plans names shared string " +
-                                                    std::string(40, 'x') + "..., which does not exist"});
 }
 
 }  // namespace
