@@ -101,6 +101,11 @@ TEST(BatchMessages, RunFailuresNameTheQuantityInThePlannersWords) {
        {{"input_Interest=", "-200"}, {"input_Inv_Various1=", "100"}, {"input_Period_Various1=", "20"}},
        "The interest rate (input_Interest = -200 %) gives no annual cost of \"Additional investment 1\" over "
        "its lifetime (input_Period_Various1 = 20 years). Enter an interest rate above -100 %."},
+      {"an interest rate just above -100 %, whose annuity overflows",
+       {{"input_Interest=", "-99.99999"}, {"input_Inv_Various1=", "100"}, {"input_Period_Various1=", "100"}},
+       "Floating point overflow in the annuity factor of \"Additional investment 1\" (input_Period_Various1 "
+       "= "
+       "100 years, input_Interest = -99.99999 %)"},
       {"a cost too large for the annual-costs page",
        {{"input_fuel_price[1]=", "1E30"}},
        "Results report, annual costs page, \"Fuel ex. Ngas exchange\": Range check error"},

@@ -264,23 +264,27 @@ std::string RowWords(const InvestmentCostRow& row) {
 double AnnualInvestment(const InputDataSet& in, const NumberFormat& fmt, const InvestmentCostRow& row,
                         double investment) {
   const std::int32_t lifetime = in.*row.Lifetime;
-  const std::string lifetimeText = row.LifetimeKey + std::string(" = ") + IntToStr(lifetime) + " years";
+  const auto lifetimeText = [&] {
+    return row.LifetimeKey + std::string(" = ") + IntToStr(lifetime) + " years";
+  };
   double factor = 0;
   try {
     factor = AnnuityPresentValueFactor(lifetime, in.input_Interest);
   } catch (const FloatingPointError&) {
-    RethrowWithPlace(std::string(" of \"") + row.Technology + "\" (" + lifetimeText +
+    // The factor's own error, with the row: the flags it raised would only name the whole step.
+    ClearFloatingPointFlags();
+    RethrowWithPlace(std::string(" of \"") + row.Technology + "\" (" + lifetimeText() +
                      ", input_Interest = " + FloatToStr(in.input_Interest, fmt) + " %)");
   }
   if (factor != 0) return investment / factor;
   if (investment == 0) return 0;
   if (lifetime < 0)
-    throw ZorvaError(std::string("The lifetime of \"") + row.Technology + "\" (" + lifetimeText +
+    throw ZorvaError(std::string("The lifetime of \"") + row.Technology + "\" (" + lifetimeText() +
                      ") gives no annual cost at the interest rate of the data set. " +
                      "Enter a lifetime of 0 or more years.");
   throw ZorvaError("The interest rate (input_Interest = " + FloatToStr(in.input_Interest, fmt) +
                    " %) gives no annual cost of \"" + row.Technology + "\" over its lifetime (" +
-                   lifetimeText + "). Enter an interest rate above -100 %.");
+                   lifetimeText() + "). Enter an interest rate above -100 %.");
 }
 
 }  // namespace
