@@ -350,6 +350,14 @@ def long_lines():
                     "<t>%s</t>" % ("z" * ((1 << 20) + 1)), "<t>ok</t>"])
 
 
+def huge_index():
+    # A cell that names a shared string by an index of 10 MB of "x" (a few KB packed): the message says
+    # which cell is wrong without repeating the index.
+    crafted("huge_index.xlsx", [("Plans", "worksheets/sheet1.xml",
+                                 '<row r="1"><c r="A1" t="s"><v>%s</v></c></row>' % ("x" * (10 << 20)))],
+            shared=["<t>name</t>"])
+
+
 def many_data_sets():
     # 51 sheets that all name one part of 200 data sets: 10,200 data sets in all.
     row1 = "".join(shared_ref("%s1" % column_letters(c), 0) for c in range(1, 201))
@@ -461,13 +469,18 @@ def wide():
     workbook.close()
 
 
-def round_trip():
-    # The shipped start data set in one column, as a user keeps data sets: a title row, the header in
-    # row 3, numbers typed as numbers.
+def start_data_lines():
     with open(STARTDATA, "rb") as f:
         lines = f.read().decode("cp1252").split("\r\n")
     if lines and lines[-1] == "":
         lines.pop()
+    return lines
+
+
+def round_trip():
+    # The shipped start data set in one column, as a user keeps data sets: a title row, the header in
+    # row 3, numbers typed as numbers.
+    lines = start_data_lines()
     workbook = new_workbook("round_trip.xlsx")
     sheet = workbook.add_worksheet("Data sets")
     sheet.write("A1", "Data sets of the model region")
@@ -483,13 +496,34 @@ def round_trip():
     workbook.close()
 
 
+def switches():
+    # The start data set in two columns whose switch ExcessHeatToSolarStorage is typed as TRUE and FALSE:
+    # the spreadsheet program keeps such a cell as a Boolean (t="b"), as write_boolean writes it.
+    lines = start_data_lines()
+    workbook = new_workbook("switches.xlsx")
+    sheet = workbook.add_worksheet("Switches")
+    for column, (name, switch) in enumerate([("SwitchOn", True), ("SwitchOff", False)]):
+        sheet.write_string(0, column, "name")
+        sheet.write_string(1, column, name)
+        for row, line in enumerate(lines, start=2):
+            if row > 2 and lines[row - 3] == "ExcessHeatToSolarStorage=":
+                sheet.write_boolean(row, column, switch)
+            elif line == "":
+                continue
+            elif NUMBER.match(line):
+                sheet.write_number(row, column, float(line))
+            else:
+                sheet.write_string(row, column, line)
+    workbook.close()
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for make in [shared_strings, rich_and_formulas, inline_strings, hidden_sheets, absolute_targets,
                  prefixed_names, offset_range, no_cached_value, line_break, awkward_names, bad_reference, not_a_workbook,
                  many_entries, oversized_part, size_lie, corrupt, damaged_part, old_format, wide, round_trip,
                  echoed_strings, long_lines, many_data_sets, rewritten_cell, encodings, character_faults, xml_texts,
-                 long_name, late_fault, changed_bytes]:
+                 long_name, late_fault, changed_bytes, switches, huge_index]:
         make()
     for name in sorted(os.listdir(OUT)):
         print("%-24s %6d bytes" % (name, os.path.getsize(path(name))))

@@ -14,6 +14,7 @@
 #include "app/OnlineFile.h"
 #include "dataset/DataSetStorage.h"
 #include "dataset/DistributionFiles.h"
+#include "dataset/MessageText.h"
 #include "dataset/NumberText.h"
 #include "dataset/TextFile.h"
 #include "report/OutputSettings.h"
@@ -45,7 +46,7 @@ int ListCount(const std::string& text) {
   int count = 0;
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
   if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
-    throw ZorvaError("'" + text + "' is not a valid integer value");
+    throw ZorvaError("'" + QuotedText(text) + "' is not a valid integer value");
   return count;
 }
 
@@ -216,7 +217,7 @@ void RunListMode(TZorvaMainMenu& w, const ListMode& mode, CommandLine args) {
   const int count = ListCount(args[2]);
   const std::size_t namesGiven = args.size() - 3;
   if (count > 0 && static_cast<std::size_t>(count) > namesGiven)
-    throw ZorvaError("The count " + args[2] + " asks for more data sets than the " +
+    throw ZorvaError("The count " + QuotedText(args[2]) + " asks for more data sets than the " +
                      IntToStr(static_cast<long long>(namesGiven)) + " names given after it");
 
   const fs::path folder = w.ProgramFolder() / mode.Folder;
@@ -225,7 +226,7 @@ void RunListMode(TZorvaMainMenu& w, const ListMode& mode, CommandLine args) {
   // The whole command line is checked before the first data set is touched.
   for (int k = 1; k <= count; ++k) CheckDataSetFileName(Join(folder, args[static_cast<std::size_t>(k) + 2]));
   if (work && mode.Work != ListWork::SaveInPlace && !fs::is_directory(resultsFolder))
-    throw ZorvaError("Results folder not found: " + resultsFolder.string());
+    throw ZorvaError("Results folder not found: " + QuotedName(resultsFolder.string()));
 
   const bool reports = work && RunsReportNext(mode.Work);
   WriteBehind behind;

@@ -8,6 +8,7 @@
 #include "app/Hints.h"
 #include "app/Navigation.h"
 #include "app/Startup.h"
+#include "dataset/MessageText.h"
 #include "dataset/StartupDefaults.h"
 #include "report/OutputSettings.h"
 
@@ -20,7 +21,7 @@ constexpr std::string_view kDataSetSuffix = "txt";
 }  // namespace
 
 std::string OverwriteQuestion(const std::filesystem::path& file) {
-  return file.string() + " already exists.\nDo you want to replace it?";
+  return QuotedName(file.string()) + " already exists.\nDo you want to replace it?";
 }
 
 void InstallCommands(TZorvaMainMenu& w) {

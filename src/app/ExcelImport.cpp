@@ -14,6 +14,7 @@
 #include "dataset/CodePage.h"
 #include "dataset/DataSetStorage.h"
 #include "dataset/Errors.h"
+#include "dataset/MessageText.h"
 #include "dataset/TextFile.h"
 
 namespace zv {
@@ -156,7 +157,9 @@ TextScan ScanText(std::string_view text) {
 // escape can make one), so nothing is put in its place.
 std::string TakenText(std::string_view text, const TextScan& scan, const XlsxSheet& sheet, std::uint32_t row,
                       std::uint32_t column) {
-  const auto cell = [&] { return "Cell " + XlsxReferenceText(row, column) + " of sheet " + sheet.Name; };
+  const auto cell = [&] {
+    return "Cell " + XlsxReferenceText(row, column) + " of sheet " + QuotedText(sheet.Name);
+  };
   if (scan.Forbidden)
     throw ZorvaError(cell() + " holds a character that XML forbids (" + CodePointText(*scan.Forbidden) + ")");
   if (scan.NoUtf8) throw ZorvaError(cell() + " holds bytes that are no UTF-8 text");
@@ -250,7 +253,7 @@ std::vector<WorkbookDataSet> DataSetsOfSheet(const XlsxSheet& sheet, std::size_t
       const std::string_view text = name != nullptr ? name->Text() : std::string_view();
       if (!FitsFileName(text))
         throw ZorvaError("The name in cell " + XlsxReferenceText(row + 1, column) + " of sheet " +
-                         sheet.Name + " is longer than a file name can be (" +
+                         QuotedText(sheet.Name) + " is longer than a file name can be (" +
                          std::to_string(kMaxDataSetNameBytes) + " bytes)");
       found.push_back({index, column, row + 1, TakenText(text, ScanText(text), sheet, row + 1, column)});
       break;
@@ -279,13 +282,14 @@ std::vector<std::string> DataSetLinesOf(const XlsxSheet& sheet, const WorkbookDa
     const std::string_view text = cell != nullptr ? cell->Text() : std::string_view();
     // Measured before anything is made of it: a cell may name a shared string of many megabytes.
     if (text.size() > kMaxDataSetLineBytes)
-      throw ZorvaError("Cell " + XlsxReferenceText(row, dataSet.Column) + " of sheet " + sheet.Name +
-                       " is longer than a line of a data set can be (" + Megabytes(kMaxDataSetLineBytes) +
-                       ")");
+      throw ZorvaError("Cell " + XlsxReferenceText(row, dataSet.Column) + " of sheet " +
+                       QuotedText(sheet.Name) + " is longer than a line of a data set can be (" +
+                       Megabytes(kMaxDataSetLineBytes) + ")");
     total += text.size() + 2;  // and its line end
     if (total > kMaxDataSetFileBytes)
-      throw ZorvaError("The data set " + Windows1252ToUtf8(dataSet.Name) + " of sheet " + sheet.Name +
-                       " is larger than a data-set file can be (" + Megabytes(kMaxDataSetFileBytes) + ")");
+      throw ZorvaError("The data set " + QuotedName(Windows1252ToUtf8(dataSet.Name)) + " of sheet " +
+                       QuotedText(sheet.Name) + " is larger than a data-set file can be (" +
+                       Megabytes(kMaxDataSetFileBytes) + ")");
     const TextScan scan = ScanText(text);
     if (cell != nullptr && (cell->Kind == XlsxValueKind::NoCachedValue || scan.LineBreak))
       throw ZorvaError(std::string(kConversionAborted));
@@ -342,7 +346,7 @@ void ListExcelDatasets(TZorvaMainMenu& w, bool withDialog) {
   ListedWorkbookLabel(w).Caption.clear();
   s.ListedWorkbook.clear();
   const fs::path book = s.WorkbookFile;
-  if (IsSpecialFile(book)) return FormOf(w).ShowMessage(NotRegularFileError(ModelTextOfPath(book)).what());
+  if (IsSpecialFile(book)) return FormOf(w).ShowMessage(NotRegularFileError(book.string()).what());
   if (!IsFile(book)) {
     FormOf(w).ShowMessage(std::string(kNoDatasetFound));
     return;
@@ -404,9 +408,9 @@ void buImportandSaveClick(TZorvaMainMenu& w) {
   if (ListedWorkbookLabel(w).Caption.empty() || s.ListedWorkbook.empty())
     return form.ShowMessage(std::string(kExcelFileNotSelected));
   if (IsSpecialFile(s.ListedWorkbook))
-    return form.ShowMessage(NotRegularFileError(ModelTextOfPath(s.ListedWorkbook)).what());
+    return form.ShowMessage(NotRegularFileError(s.ListedWorkbook.string()).what());
   if (!IsFile(s.ListedWorkbook))
-    return form.ShowMessage(std::string(kWorkbookNotFound) + ModelTextOfPath(s.ListedWorkbook));
+    return form.ShowMessage(std::string(kWorkbookNotFound) + QuotedName(s.ListedWorkbook.string()));
   const std::optional<XlsxWorkbook> workbook = OpenWorkbook(w, s.ListedWorkbook);
   if (!workbook) return;
   KeepSetting(w, kLastOutputFolderKey, output.parent_path().string());
@@ -432,7 +436,9 @@ void buImportandSaveClick(TZorvaMainMenu& w) {
   } catch (const ZorvaError& error) {
     return form.ShowMessage(error.what());  // a data set the file cannot hold line by line
   }
-  if (!found) return form.ShowMessage(std::string(kDataSetNotInWorkbook) + NameList(w).Text);
+  if (!found)
+    return form.ShowMessage(std::string(kDataSetNotInWorkbook) +
+                            QuotedName(Windows1252ToUtf8(NameList(w).Text)));
 
   std::error_code ec;
   if (fs::exists(output, ec) && !(s.Dialogs.AskYesNo && s.Dialogs.AskYesNo(OverwriteQuestion(output))))

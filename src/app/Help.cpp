@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "dataset/MessageText.h"
 #include "dataset/ProgramFolders.h"
 
 namespace zv {
@@ -26,7 +27,7 @@ constexpr WebPage kWebPages[] = {
 // clang-format on
 
 void CouldNotOpen(TZorvaMainMenu& w, const std::string& what) {
-  w.m.form.ShowMessage(std::string(kCouldNotOpen) + what);
+  w.m.form.ShowMessage(std::string(kCouldNotOpen) + QuotedName(what));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/Startup.h"
+#include "dataset/MessageText.h"
 #include "forms/Messages.h"
 
 namespace zv {
@@ -52,8 +53,8 @@ int NoWindow(std::string_view reason) {
 int StartWindowProgram(char** argv) {
   const std::filesystem::path program = ExecutableFile().parent_path() / kWindowProgramName;
   execv(program.c_str(), argv);
-  return NoWindow("the window's program " + program.string() + " cannot be started (" + std::strerror(errno) +
-                  ").");
+  return NoWindow("the window's program " + QuotedName(program.string()) + " cannot be started (" +
+                  std::strerror(errno) + ").");
 }
 
 int ProgramMain(CommandLine args) {
@@ -68,7 +69,7 @@ int ProgramMain(CommandLine args) {
     return 0;
   } catch (const BatchError& error) {
     PrintError(error.what());
-    PrintError("the batch stopped at the data set " + error.DataSet);
+    PrintError("the batch stopped at the data set " + QuotedName(error.DataSet));
   } catch (const std::exception& error) {
     PrintError(error.what());
   }

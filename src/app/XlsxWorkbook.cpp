@@ -16,6 +16,7 @@
 #include "app/SharedLibrary.h"
 #include "app/XlsxXml.h"
 #include "dataset/CodePage.h"
+#include "dataset/MessageText.h"
 
 namespace zv {
 
@@ -222,10 +223,10 @@ struct XlsxWorkbook::Archive {
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
         Libzip().zip_fopen_index(Zip, static_cast<zip_uint64_t>(index), 0), Libzip().zip_fclose);
     if (file == nullptr)
-      throw XlsxError("part " + part + " cannot be unpacked: " + Libzip().zip_strerror(Zip));
+      throw XlsxError("part " + QuotedName(part) + " cannot be unpacked: " + Libzip().zip_strerror(Zip));
     std::size_t partBytes = 0;
     const auto damaged = [&] {
-      return XlsxError("part " + part + " is damaged: " + Libzip().zip_file_strerror(file.get()));
+      return XlsxError("part " + QuotedName(part) + " is damaged: " + Libzip().zip_file_strerror(file.get()));
     };
     // Fills `buffer` with up to `size` bytes of the part; fewer only at its end.
     const auto unpack = [&](char* buffer, std::size_t size) {
@@ -236,7 +237,7 @@ struct XlsxWorkbook::Archive {
         if (got == 0) break;
         const auto count = static_cast<std::size_t>(got);
         if (count > Limits.MaxPartBytes - partBytes)
-          throw XlsxError("part " + part + " is larger than " + SizeText(Limits.MaxPartBytes));
+          throw XlsxError("part " + QuotedName(part) + " is larger than " + SizeText(Limits.MaxPartBytes));
         if (count > Limits.MaxUnpackedBytes - Unpacked)
           throw XlsxError("the workbook's parts unpack to more than " + SizeText(Limits.MaxUnpackedBytes));
         partBytes += count;
@@ -319,7 +320,8 @@ class SharedStringsReader : public PathEvents {
       }
       inText_ = false;
     } else if (At("sst/si")) {
-      if (texts.size() > UINT32_MAX) throw XlsxError("the shared strings part " + part_ + " is too large");
+      if (texts.size() > UINT32_MAX)
+        throw XlsxError("the shared strings part " + QuotedName(part_) + " is too large");
       strings_->Ends.push_back(static_cast<std::uint32_t>(texts.size()));
     }
   }
@@ -345,7 +347,7 @@ class SheetListReader : public PathEvents {
     if (state == "hidden" || state == "veryHidden") return;
     const std::string name(sheet.Value("name"));
     const auto rel = rels_.find(std::string(sheet.Find("id", true).value_or(std::string_view())));
-    if (rel == rels_.end()) throw XlsxError("sheet " + name + " names no part of the workbook");
+    if (rel == rels_.end()) throw XlsxError("sheet " + QuotedText(name) + " names no part of the workbook");
     if (!EndsWith(rel->second.Type, "/worksheet")) return;
     // Each sheet has a part of its own: a list longer than the archive can hold parts would only read
     // the same parts again and again.
@@ -394,7 +396,7 @@ XlsxWorkbook::XlsxWorkbook(const std::filesystem::path& file, const XlsxLimits& 
     if (!EndsWith(rel.Type, "/sharedStrings")) continue;
     SharedStringsReader strings(rel.Part, archive_->StatedSize(rel.Part));
     if (!archive_->Parse(rel.Part, strings))
-      throw XlsxError("the shared strings part " + rel.Part + " is missing");
+      throw XlsxError("the shared strings part " + QuotedName(rel.Part) + " is missing");
     sharedStrings_ = strings.Strings();
     break;
   }
@@ -470,10 +472,11 @@ class SheetReader : public XmlEvents {
         if (const std::optional<std::string_view> r = attributes.Find("r")) {
           const auto number = ParseIndex(*r, kXlsxMaxRows);
           if (!number || *number == 0)
-            throw XlsxError("row " + std::string(*r) + " in sheet " + result_.Name + " is not valid");
+            throw XlsxError("row " + QuotedText(*r) + " in sheet " + QuotedText(result_.Name) +
+                            " is not valid");
           rowNumber_ = *number;
         } else if (++rowNumber_ > kXlsxMaxRows) {
-          throw XlsxError("sheet " + result_.Name + " has more rows than a sheet can hold");
+          throw XlsxError("sheet " + QuotedText(result_.Name) + " has more rows than a sheet can hold");
         }
         columnNumber_ = 0;
         if (extent_ == XlsxSheetExtent::UpToLastRowKept && rowNumber_ > keep_.LastRow) Enough();
@@ -525,9 +528,10 @@ class SheetReader : public XmlEvents {
       const std::string reference =
           !c_.Reference.empty() ? c_.Reference
                                 : XlsxReferenceText(rowNumber_, std::min(columnNumber_ + 1, kXlsxMaxColumns));
-      return " in cell " + reference + " of sheet " + result_.Name;
+      return " in cell " + QuotedText(reference) + " of sheet " + QuotedText(result_.Name);
     }
-    if (inside(In::Row)) return " in row " + std::to_string(rowNumber_) + " of sheet " + result_.Name;
+    if (inside(In::Row))
+      return " in row " + std::to_string(rowNumber_) + " of sheet " + QuotedText(result_.Name);
     return {};
   }
 
@@ -561,14 +565,15 @@ class SheetReader : public XmlEvents {
     } else if (c_.Type == "s") {
       const auto index = ParseIndex(c_.Stored, UINT32_MAX);
       if (!index || *index >= shared_.Count())
-        throw XlsxError("sheet " + result_.Name + " names shared string " + c_.Stored +
-                        ", which does not exist");
+        throw XlsxError("sheet " + QuotedText(result_.Name) + " names shared string " +
+                        QuotedText(c_.Stored) + ", which does not exist");
       cell.SharedText = shared_.At(*index);  // a reference, never a copy
     } else if (c_.Type == "str") {
       cell.OwnText = DecodeXlsxEscapes(c_.Stored);
     } else if (c_.Type == "b") {
+      // Spelled as a data set spells its switch (ExcessHeatToSolarStorage), which reads only "True".
       cell.Kind = XlsxValueKind::Boolean;
-      cell.OwnText = c_.Stored == "1" ? "TRUE" : "FALSE";
+      cell.OwnText = c_.Stored == "1" ? "True" : "False";
     } else if (c_.Type == "e") {
       cell.Kind = XlsxValueKind::Error;
       cell.OwnText = c_.Stored;
@@ -592,7 +597,7 @@ class SheetReader : public XmlEvents {
       cell.Row = rowNumber_;
       cell.Column = columnNumber_ + 1;
       if (cell.Column > kXlsxMaxColumns)
-        throw XlsxError("sheet " + result_.Name + " has more columns than a sheet can hold");
+        throw XlsxError("sheet " + QuotedText(result_.Name) + " has more columns than a sheet can hold");
     }
     columnNumber_ = cell.Column;
     // A cell that only carries a format holds nothing; a formula holds something even when never computed.
@@ -633,7 +638,7 @@ XlsxSheet XlsxWorkbook::ReadSheet(std::size_t sheet, const XlsxCellRange& keep,
   result.SharedStrings = sharedStrings_;
   SheetReader reader(result, keep, extent, *sharedStrings_);
   if (!archive_->Parse(source.Part, reader))
-    throw XlsxError("sheet " + source.Name + " has no part " + source.Part);
+    throw XlsxError("sheet " + QuotedText(source.Name) + " has no part " + QuotedName(source.Part));
   reader.Compact();
   return result;
 }
@@ -683,7 +688,7 @@ std::string XlsxReferenceText(std::uint32_t row, std::uint32_t column) {
 }
 
 XlsxReference ParseXlsxReference(std::string_view reference) {
-  const auto bad = [&] { return XlsxError("cell reference " + std::string(reference) + " is not valid"); };
+  const auto bad = [&] { return XlsxError("cell reference " + QuotedText(reference) + " is not valid"); };
   std::size_t i = 0;
   std::uint32_t column = 0;
   while (i < reference.size() && i < 4) {

@@ -41,7 +41,7 @@ inline constexpr std::uint32_t kXlsxMaxColumns = 16'384;
 enum class XlsxValueKind : std::uint8_t {
   Text,           // a shared, inline or formula string
   Number,         // the stored number as the file writes it ("0.1", "1E-05"), never the shown text
-  Boolean,        // "TRUE" or "FALSE"
+  Boolean,        // "True" or "False", as a data set spells its switch
   Error,          // "#DIV/0!" and the like
   NoCachedValue,  // a formula the program never computed: there is no value to take
 };

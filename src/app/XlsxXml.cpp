@@ -9,6 +9,7 @@
 #include <new>
 
 #include "app/XlsxWorkbook.h"
+#include "dataset/MessageText.h"
 
 namespace zv {
 
@@ -17,12 +18,6 @@ namespace {
 std::string_view LocalOf(std::string_view name) {
   const std::size_t colon = name.rfind(':');
   return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
-
-// An encoding's name as a message shows it: a declaration may hold a name of any length.
-std::string ShownName(std::string_view name) {
-  constexpr std::size_t kLongest = 40;
-  return name.size() <= kLongest ? std::string(name) : std::string(name.substr(0, kLongest)) + "...";
 }
 
 }  // namespace
@@ -180,11 +175,11 @@ void XmlPartParser::Fail() {
     return " at line " + std::to_string(line) + ", column " + std::to_string(column + 1);
   };
   if (!s.Refusal.empty())
-    throw XlsxError("part " + part_ + " is no well-formed XML (" + s.Refusal + at(s.Line, s.Column) + ")" +
-                    s.RefusedWhere);
+    throw XlsxError("part " + QuotedName(part_) + " is no well-formed XML (" + s.Refusal +
+                    at(s.Line, s.Column) + ")" + s.RefusedWhere);
   const XML_Error code = XML_GetErrorCode(s.Parser);
   if (code == XML_ERROR_UNKNOWN_ENCODING && !s.UnknownEncoding.empty())
-    throw XlsxError("part " + part_ + " is in the encoding " + ShownName(s.UnknownEncoding) +
+    throw XlsxError("part " + QuotedName(part_) + " is in the encoding " + QuotedText(s.UnknownEncoding) +
                     ", which cannot be read (UTF-8, UTF-16, ISO-8859-1 and US-ASCII can)");
   std::string where;
   try {
@@ -192,7 +187,7 @@ void XmlPartParser::Fail() {
   } catch (...) {  // only a message's detail
   }
   const char* words = XML_ErrorString(code);
-  throw XlsxError("part " + part_ + " is no well-formed XML (" +
+  throw XlsxError("part " + QuotedName(part_) + " is no well-formed XML (" +
                   std::string(words != nullptr ? words : "error") +
                   at(XML_GetCurrentLineNumber(s.Parser), XML_GetCurrentColumnNumber(s.Parser)) + ")" + where);
 }

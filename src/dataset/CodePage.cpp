@@ -16,13 +16,13 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
 };
 
-char32_t CodePointOfByte(unsigned char byte) {
+}  // namespace
+
+char32_t Windows1252CodePoint(unsigned char byte) {
   if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
   return byte;
 }
 
-// Decodes one UTF-8 character at `pos`; returns its length, or 0 when the bytes there are no valid UTF-8
-// (overlong forms, surrogates and code points beyond U+10FFFF included).
 std::size_t DecodeUtf8(std::string_view s, std::size_t pos, char32_t& c) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
   const unsigned char lead = byte(pos);
@@ -49,8 +49,6 @@ std::size_t DecodeUtf8(std::string_view s, std::size_t pos, char32_t& c) {
   return length;
 }
 
-}  // namespace
-
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -72,7 +70,7 @@ void AppendUtf8(std::string& out, char32_t c) {
 std::string Windows1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (char byte : bytes) AppendUtf8(out, CodePointOfByte(static_cast<unsigned char>(byte)));
+  for (char byte : bytes) AppendUtf8(out, Windows1252CodePoint(static_cast<unsigned char>(byte)));
   return out;
 }
 

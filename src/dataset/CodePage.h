@@ -2,6 +2,7 @@
 // window, the printed report and the spreadsheet import speak.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,13 @@ std::string Utf8ToWindows1252(std::string_view text, bool* lossy = nullptr);
 
 // Appends a Unicode character as UTF-8.
 void AppendUtf8(std::string& out, char32_t c);
+
+// The character a Windows-1252 byte stands for (the five undefined bytes: the control of the same number).
+char32_t Windows1252CodePoint(unsigned char byte);
+
+// Decodes the UTF-8 character at `pos` into `c`; returns its length in bytes, or 0 when the bytes there are
+// no valid UTF-8 (overlong forms, surrogates and code points beyond U+10FFFF included).
+std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& c);
 
 // True when `bytes` is valid UTF-8 (plain ASCII is).
 bool IsValidUtf8(std::string_view bytes);

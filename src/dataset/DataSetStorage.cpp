@@ -35,7 +35,7 @@ DataSetFileRead ReadFileOver(const InputDataSet& base, int capacityUnitItem,
   try {
     read.Outcome = ReadInputDataLines(read.Data, text, fmt, ReadOptions{scope, capacityUnitItem});
   } catch (const ZorvaError&) {
-    RethrowWithPlace(" in " + file.string());
+    RethrowWithPlace(" in " + QuotedName(file.string()));
   }
   if (scope == KeyScope::AllKeys) read.Data.DataSetName = file.filename().string();
   read.Lines = std::move(text.Lines);
@@ -52,7 +52,7 @@ ReadOutcome LoadIntoCopy(InputDataSet& ds, forms::Form& form, const std::filesys
 
 void CheckDataSetFileName(const std::filesystem::path& file) {
   if (file.extension() != ".txt")
-    throw ZorvaError("Not a data-set file (the name must end in .txt): " + file.string());
+    throw ZorvaError("Not a data-set file (the name must end in .txt): " + QuotedName(file.string()));
 }
 
 DataSetFileRead ReadDataSetFileOver(const InputDataSet& base, int capacityUnitItem,

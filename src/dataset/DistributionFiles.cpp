@@ -31,8 +31,8 @@ void ParseDistributionText(std::string_view text, const NumberFormat& format,
   size_t lineNumber = 0;  // of the file, comment lines counted, as an editor numbers them
   while (hour < values.size()) {
     if (pos >= text.size())
-      throw RangeCheckError("Range check error: " + pathForMessages + " holds " + std::to_string(hour) +
-                            " of 8784 hourly values");
+      throw RangeCheckError("Range check error: " + QuotedName(pathForMessages) + " holds " +
+                            std::to_string(hour) + " of 8784 hourly values");
     size_t end = text.find_first_of("\r\n", pos);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(pos, end - pos);
@@ -53,13 +53,11 @@ void ParseDistributionText(std::string_view text, const NumberFormat& format,
     }
     try {
       values[hour] = ParseDecimal(line, format);
-    } catch (const ConversionError&) {
-      // The line is named by its number; a long one (a file that is no distribution) is shown by its start.
-      constexpr size_t kShown = 40;
-      const std::string shown =
-          line.size() <= kShown ? std::string(line) : std::string(line.substr(0, kShown)) + "...";
-      throw ConversionError(ConversionError(shown),
-                            ": line " + std::to_string(lineNumber) + " of " + pathForMessages);
+    } catch (const ConversionError& error) {
+      // The line is named by its number (the error quotes a long one, a file that is no distribution, by
+      // its start).
+      throw ConversionError(error,
+                            ": line " + std::to_string(lineNumber) + " of " + QuotedName(pathForMessages));
     }
     ++hour;
   }

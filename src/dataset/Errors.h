@@ -4,6 +4,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include "dataset/MessageText.h"
 
 namespace zv {
 
@@ -12,14 +15,22 @@ class ZorvaError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A number text that is not a number: "'%s' is not a valid floating point value".
+// A number text that is not a number: "'%s' is not a valid floating point value", the text quoted (a short
+// piece of it, escaped: a file's line may be of any length and hold any byte).
 class ConversionError : public ZorvaError {
  public:
-  explicit ConversionError(const std::string& text)
-      : ZorvaError("'" + text + "' is not a valid floating point value") {}
+  explicit ConversionError(std::string_view text) : ZorvaError(Message(text)) {}
   // The same error with the place of the text added after its message.
   ConversionError(const ConversionError& error, const std::string& place)
       : ZorvaError(std::string(error.what()) + place) {}
+
+ private:
+  static std::string Message(std::string_view text) {
+    std::string message(1, '\'');
+    message += QuotedText(text);
+    message += "' is not a valid floating point value";
+    return message;
+  }
 };
 
 // An index, hour or integer outside its range.
@@ -50,10 +61,26 @@ class FloatingPointError : public ZorvaError {
   }
 }
 
-// A file that cannot be opened: "File not found: " followed by its path.
+// Raises the range or floating-point error being handled again, as the same kind of error, with `place`
+// and ": " before its text: where in a report the value stands that cannot be written ("Results report,
+// annual costs, \"Variable costs\": Range check error"). Any other error passes on as it is. Call it
+// only inside a catch block.
+[[noreturn]] inline void RethrowAtPlace(const std::string& place) {
+  try {
+    throw;
+  } catch (const RangeCheckError& error) {
+    throw RangeCheckError(place + ": " + error.what());
+  } catch (const FloatingPointError& error) {
+    throw FloatingPointError(place + ": " + error.what());
+  }
+}
+
+// A file that cannot be opened: "File not found: " followed by its path (quoted as a name). Path holds the
+// path itself.
 class FileNotFoundError : public ZorvaError {
  public:
-  explicit FileNotFoundError(const std::string& path) : ZorvaError("File not found: " + path), Path(path) {}
+  explicit FileNotFoundError(const std::string& path)
+      : ZorvaError("File not found: " + QuotedName(path)), Path(path) {}
   std::string Path;
 
  protected:
@@ -65,7 +92,7 @@ class FileNotFoundError : public ZorvaError {
 class NotRegularFileError : public FileNotFoundError {
  public:
   explicit NotRegularFileError(const std::string& path)
-      : FileNotFoundError("Not a regular file: " + path, path) {}
+      : FileNotFoundError("Not a regular file: " + QuotedName(path), path) {}
 };
 
 }  // namespace zv

@@ -25,12 +25,13 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void RaiseCannotWrite(const fs::path& path) {
-  throw ZorvaError("Cannot write file: " + path.string());
+  throw ZorvaError("Cannot write file: " + QuotedName(path.string()));
 }
 
 // A write in place failed and so did putting the old content back: the file may hold part of each.
 [[noreturn]] void RaiseNotPutBack(const fs::path& path) {
-  throw ZorvaError("Cannot write file, nor put its old content back (it may be damaged): " + path.string());
+  throw ZorvaError("Cannot write file, nor put its old content back (it may be damaged): " +
+                   QuotedName(path.string()));
 }
 
 // ---- Finding the file to write, links followed ----
@@ -120,7 +121,7 @@ WritePlace FindWritePlace(const fs::path& path) {
       if (++links > kMaxLinks || ::fstat(folder.Get(), &folderStatus) != 0) RaiseCannotWrite(path);
       if (!FollowedForThisUser(folderStatus, status))
         throw ZorvaError("Link not followed (another user's link in a shared folder): " +
-                         (reached / name).string());
+                         QuotedName((reached / name).string()));
       const std::string target = ReadLinkAt(folder.Get(), name, path);
       // A link that names a folder ("/", "dir/") leaves no file to write.
       if (target.empty() || (last && target.back() == '/')) RaiseCannotWrite(path);
@@ -283,7 +284,7 @@ void WriteInPlace(const WritePlace& place, std::string_view bytes, const fs::pat
                                    O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0));
   if (!file.Valid()) {
     if (errno == EACCES && ::faccessat(place.Folder.Get(), place.Name.c_str(), R_OK, AT_EACCESS) != 0)
-      throw ZorvaError("Cannot write file in place, since it may not be read: " + shown.string());
+      throw ZorvaError("Cannot write file in place, since it may not be read: " + QuotedName(shown.string()));
     RaiseCannotWrite(shown);
   }
   struct stat opened {};
@@ -295,7 +296,7 @@ void WriteInPlace(const WritePlace& place, std::string_view bytes, const fs::pat
   for (const CopyOnWriteSystem& cow : kCopyOnWrite)
     if (static_cast<unsigned long>(system.f_type) == cow.Magic)
       throw ZorvaError("Cannot write file in place on a copy-on-write file system (" + std::string(cow.Name) +
-                       "): " + shown.string());
+                       "): " + QuotedName(shown.string()));
 
   const off_t oldSize = opened.st_size;
   const off_t newSize = static_cast<off_t>(bytes.size());
@@ -340,7 +341,7 @@ void WriteFileBytes(const fs::path& path, std::string_view bytes) {
     if (S_ISDIR(place.Status.st_mode)) RaiseCannotWrite(path);
     if (!S_ISREG(place.Status.st_mode)) throw NotRegularFileError(path.string());
     if (!MayWrite(place.Folder.Get(), place.Name.c_str(), place.Status))
-      throw ZorvaError("File is not writable: " + path.string());
+      throw ZorvaError("File is not writable: " + QuotedName(path.string()));
   }
   struct stat folderStatus {};
   const bool folderWritable =

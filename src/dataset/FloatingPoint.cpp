@@ -12,7 +12,13 @@ namespace {
 constexpr int kCheckedFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 }
 
-void ClearFloatingPointFlags() { std::feclearexcept(kCheckedFlags); }
+void ClearFloatingPointFlags() {
+  std::feclearexcept(kCheckedFlags);
+}
+
+bool FloatingPointFlagsRaised() {
+  return std::fetestexcept(kCheckedFlags) != 0;
+}
 
 void CheckFloatingPointFlags(std::string_view step) {
   const int raised = std::fetestexcept(kCheckedFlags);

@@ -11,12 +11,17 @@ namespace zv {
 // Clears the invalid, divide-by-zero and overflow flags.
 void ClearFloatingPointFlags();
 
-// Raises FloatingPointError naming `step` when one of the three flags is set, and clears them.
+// True when one of the three flags is set.
+bool FloatingPointFlagsRaised();
+
+// Raises FloatingPointError naming `step` when one of the three flags is set, and clears them. `step` is
+// what a planner calls the quantity or part of the system ("the power plant dispatch"), never the name of
+// a procedure: the message is "Floating point overflow in " and the step.
 void CheckFloatingPointFlags(std::string_view step);
 
 // Runs fn and checks the flags after it (flags already raised before are cleared first). A step that fails
 // on a NaN or an infinity it made (turning it into text, say) fails with the flags' error, which names the
-// step, rather than with the symptom.
+// step, rather than with the symptom. `step` is a planner's words, as for CheckFloatingPointFlags.
 template <class Fn>
 void RunCheckedStep(std::string_view step, Fn&& fn) {
   ClearFloatingPointFlags();

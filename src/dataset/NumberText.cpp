@@ -149,7 +149,7 @@ bool TryStrToFloat(std::string_view text, const NumberFormat& format, double& va
 
 double StrToFloat(std::string_view text, const NumberFormat& format) {
   double value = 0;
-  if (!TryStrToFloat(text, format, value)) throw ConversionError(std::string(text));
+  if (!TryStrToFloat(text, format, value)) throw ConversionError(text);
   return value;
 }
 
@@ -210,7 +210,7 @@ double ParseDecimalByGeneralRule(std::string_view text, const NumberFormat& form
     withSeparator(copy.data());
     read = TryStrToFloat(copy, format, value);
   }
-  if (!read) throw ConversionError(std::string(text));
+  if (!read) throw ConversionError(text);
   return value;
 }
 

@@ -49,13 +49,15 @@ std::filesystem::path JoinStoredName(const std::filesystem::path& folder, std::s
   return folder / name;
 }
 
-std::optional<std::filesystem::path> FindInFolder(const std::filesystem::path& folder, std::string_view storedName) {
+std::optional<std::filesystem::path> FindInFolder(const std::filesystem::path& folder,
+                                                  std::string_view storedName) {
   const bool absolute = !storedName.empty() && (storedName.front() == '/' || storedName.front() == '\\');
   const bool drive = storedName.size() >= 2 && storedName[1] == ':';
   std::vector<std::string> parts = StoredComponents(storedName);
   const bool climbs = std::any_of(parts.begin(), parts.end(), [](const std::string& p) { return p == ".."; });
   if (absolute || drive || climbs)
-    throw ZorvaError("File name not allowed (it must stay inside " + folder.string() + "): " + std::string(storedName));
+    throw ZorvaError("File name not allowed (it must stay inside " + QuotedName(folder.string()) +
+                     "): " + QuotedName(storedName));
   parts.erase(std::remove(parts.begin(), parts.end(), "."), parts.end());
   if (parts.empty()) return std::nullopt;
 
@@ -73,8 +75,8 @@ std::optional<std::filesystem::path> FindInFolder(const std::filesystem::path& f
       continue;
     }
     std::optional<std::filesystem::path> match;
-    for (auto it = std::filesystem::directory_iterator(current, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec)) {
+    for (auto it = std::filesystem::directory_iterator(current, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
       if (!SameIgnoringCase(it->path().filename().string(), parts[i])) continue;
       if (last ? it->is_regular_file(ec) : it->is_directory(ec)) {
         // Several spellings may exist; take the first in name order so the choice never depends on

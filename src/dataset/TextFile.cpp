@@ -33,7 +33,7 @@ namespace {
 
 [[noreturn]] void RaiseTooLarge(const fs::path& path, const FileSizeLimit& limit) {
   throw ZorvaError("File too large to be " + std::string(limit.What) + " (more than " +
-                   std::to_string(limit.MaxBytes >> 20) + " MB): " + path.string());
+                   std::to_string(limit.MaxBytes >> 20) + " MB): " + QuotedName(path.string()));
 }
 
 // Only a regular file is a file to read or replace; a folder counts as a file that is not there.
@@ -53,7 +53,7 @@ std::string ReadFileBytes(const fs::path& path, const FileSizeLimit& limit) {
   if (static_cast<std::uintmax_t>(status.st_size) > limit.MaxBytes) RaiseTooLarge(path, limit);
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (!file.Valid()) throw FileNotFoundError(path.string());
-  if (::fstat(file.Get(), &status) != 0) throw ZorvaError("I/O error reading " + path.string());
+  if (::fstat(file.Get(), &status) != 0) throw ZorvaError("I/O error reading " + QuotedName(path.string()));
   CheckRegular(status, path);
   if (static_cast<std::uintmax_t>(status.st_size) > limit.MaxBytes) RaiseTooLarge(path, limit);
 
@@ -67,7 +67,7 @@ std::string ReadFileBytes(const fs::path& path, const FileSizeLimit& limit) {
     if (size == bytes.size()) bytes.resize(size + kStep);
     const ssize_t got = ::read(file.Get(), bytes.data() + size, bytes.size() - size);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw ZorvaError("I/O error reading " + path.string());
+    if (got < 0) throw ZorvaError("I/O error reading " + QuotedName(path.string()));
     if (got == 0) break;
     // A file that grows while it is read is held to the same limit.
     if (size + static_cast<std::uintmax_t>(got) > limit.MaxBytes) RaiseTooLarge(path, limit);

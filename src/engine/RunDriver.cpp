@@ -13,6 +13,7 @@
 #include "engine/core/MainWindowTexts.h"
 #include "engine/core/ReportedSeries.h"
 #include "engine/core/SeriesStatistics.h"
+#include "engine/core/StepWords.h"
 #include "engine/heat/HeatFuelSteps.h"
 #include "engine/market/MarketPassReuse.h"
 #include "engine/market/MarketSteps.h"
@@ -29,10 +30,11 @@ constexpr double kConvergence = 0.0001;  // error allowed, as a share of the tar
 constexpr double kBaseFloor = 0.000181;  // TWh/year, the base that replaces a negative one
 constexpr double kFloorLow = 0.00018, kFloorHigh = 0.000182;
 
-void Run(Model& m, std::string_view name, void (*step)(Model&)) {
-  RunCheckedStep(name, [&] { step(m); });
+void Run(Model& m, std::string_view words, void (*step)(Model&)) {
+  RunCheckedStep(words, [&] { step(m); });
 }
-#define ZV_STEP(step) Run(m, #step, step)
+// A step of the run, named in its messages by its words (StepWords.h).
+#define ZV_STEP(step) Run(m, StepWordsOf(#step), step)
 
 // Restores the data set as it was before the run on every exit, so no input the run adjusts while it
 // works (thresholds, capacities, electrofuel bases, the sum of both power-plant capacities) outlives it,
@@ -89,7 +91,7 @@ void RunCommonSteps(Model& m, bool firstPass) {
   auto& in = m.input;
   auto& e = m.engine;
   if (firstPass)
-    Run(m, "ResetResultSeries", ResetResultScalars);
+    Run(m, StepWordsOf("ResetResultSeries"), ResetResultScalars);
   else
     ZV_STEP(ResetResultSeries);
   ZV_STEP(CalcBiogasPlant);
@@ -133,7 +135,7 @@ void RunCommonSteps(Model& m, bool firstPass) {
   StatusTxt(m.form, "Nuclear");
   ZV_STEP(CalcNuclearAndGeoPower);
   StatusTxt(m.form, "District Heating");
-  Run(m, "CalcDistrictHeatingDemand", CalcDistrictHeatingDemandInRun);  // cooling: the refresh's
+  Run(m, StepWordsOf("CalcDistrictHeatingDemand"), CalcDistrictHeatingDemandInRun);  // cooling: the refresh's
   ZV_STEP(CalcFixedBoilerShares);
   ZV_STEP(CalcFixedDHSupply);
   StatusTxt(m.form, "Solar");
@@ -153,7 +155,7 @@ void RunCommonSteps(Model& m, bool firstPass) {
 // The dispatch has just computed the net demand, and the balance uses it as it stands.
 void DispatchAndBalance(Model& m) {
   ZV_STEP(DispatchPowerPlants);
-  Run(m, "CalcExchangeAndExcess", CalcExchangeFromNetDemand);
+  Run(m, StepWordsOf("CalcExchangeAndExcess"), CalcExchangeFromNetDemand);
 }
 
 // The dispatch and balance after a step that may have `changed` what the dispatch reads, left out when
@@ -232,13 +234,13 @@ void IterateElectrofuels(Model& m, PassControl& pc) {
   if (pc.liquid.active) {
     ZV_STEP(ShiftCO2HydroLiquidFuelToExcess);
     double error = 0;
-    RunCheckedStep("ElectrofuelIteration", [&] {
+    RunCheckedStep(StepWordsOf("ElectrofuelIteration"), [&] {
       error = UpdateIteration(pc, pc.liquid, in.Input_CO2HydroLiqFuel, e.CO2HydroLiqFuelTarget,
                               AnnualSumTWh(e.hourarray_co2hydro_liqfuel_extra),
                               pc.gas.active ? 1 : pc.passCount + 1);
     });
     if (AtFloor(pc.liquid, error)) {
-      RunCheckedStep("CutLiquidFuelExtraToTarget", [&] {
+      RunCheckedStep(StepWordsOf("ElectrofuelIteration"), [&] {
         CutExtraToTarget(m, e.hourarray_co2hydro_liqfuel_extra, in.Input_LiqCO2HydroHydrogenRatio, error);
       });
       ZV_STEP(CalcExchangeAndExcess);
@@ -252,7 +254,7 @@ void IterateElectrofuels(Model& m, PassControl& pc) {
     if (e.CO2HydroLiqFuelTarget != 0 && pc.counter >= 2) {
       // The per-pass reset removed the converged liquid shift: put it back, its extra fuel included, so
       // that the fuel balance of the final pass sees the liquid fuel it produced.
-      RunCheckedStep("RestoreLiquidFuelShift", [&] {
+      RunCheckedStep(StepWordsOf("ElectrofuelIteration"), [&] {
         auto plant = e.hourarray_co2hydro_el.Raw();
         auto plantShift = e.hourarray_co2hydro_liqshift_plant_el.View();
         auto electrolyser = e.hourarray_transport_h2_el.Raw();
@@ -267,12 +269,12 @@ void IterateElectrofuels(Model& m, PassControl& pc) {
     }
     ZV_STEP(ShiftCO2HydroGridGasToExcess);
     double error = 0;
-    RunCheckedStep("ElectrofuelIteration", [&] {
+    RunCheckedStep(StepWordsOf("ElectrofuelIteration"), [&] {
       error = UpdateIteration(pc, pc.gas, in.Input_CO2HydroSynGridGas, e.CO2HydroGridGasTarget,
                               AnnualSumTWh(e.hourarray_co2hydro_gridgas_shift), pc.passCount + 1);
     });
     if (AtFloor(pc.gas, error)) {
-      RunCheckedStep("CutGridGasExtraToTarget", [&] {
+      RunCheckedStep(StepWordsOf("ElectrofuelIteration"), [&] {
         CutExtraToTarget(m, e.hourarray_co2hydro_gridgas_shift, in.Input_CO2HydroHydrogenRatio, error);
       });
       ZV_STEP(CalcExchangeAndExcess);
@@ -285,7 +287,7 @@ void IterateElectrofuels(Model& m, PassControl& pc) {
 void RunTechnicalBranch(Model& m, PassControl& pc, double ppCapacity) {
   auto& in = m.input;
   auto& e = m.engine;
-  RunCheckedStep("RunSimulation",
+  RunCheckedStep(StepWordsOf("AddPowerPlantCapacities"),
                  [&] { in.input_cap_pp_el = ppCapacity + in.input_cap_pp2_el; });  // both as one
   StatusTxt(m.form, "calculate technical strategy");
   // Only the balance regulation reads the net demand before the dispatch below computes it afresh.
@@ -298,10 +300,11 @@ void RunTechnicalBranch(Model& m, PassControl& pc, double ppCapacity) {
   ZV_STEP(RegulateIndividualHeatPumps);
   // Each of these starts from a balanced state and leaves one: its own dispatch and balance are left
   // out when it changed nothing the dispatch reads.
-  Run(m, "RegulateMicroChpElectrolyser", RegulateMicroChpElectrolyserAfterBalance);
-  Run(m, "RegulateTransportElectrolyser", RegulateTransportElectrolyserAfterBalance);
-  Run(m, "RegulateCO2HydrogenationElectrolyser", RegulateCO2HydrogenationElectrolyserAfterBalance);
-  Run(m, "RegulateDesalination", RegulateDesalinationAfterBalance);
+  Run(m, StepWordsOf("RegulateMicroChpElectrolyser"), RegulateMicroChpElectrolyserAfterBalance);
+  Run(m, StepWordsOf("RegulateTransportElectrolyser"), RegulateTransportElectrolyserAfterBalance);
+  Run(m, StepWordsOf("RegulateCO2HydrogenationElectrolyser"),
+      RegulateCO2HydrogenationElectrolyserAfterBalance);
+  Run(m, StepWordsOf("RegulateDesalination"), RegulateDesalinationAfterBalance);
   ZV_STEP(CalcBoilerGroup2);
   ZV_STEP(CalcBoilerGroup3);
 
@@ -314,7 +317,7 @@ void RunTechnicalBranch(Model& m, PassControl& pc, double ppCapacity) {
   ZV_STEP(CalcChpAndHeatPumpElectricity);
   DispatchAndBalance(m);
 
-  Run(m, "RegulateElectrolyserGroup2", RegulateElectrolyserGroup2AfterBalance);
+  Run(m, StepWordsOf("RegulateElectrolyserGroup2"), RegulateElectrolyserGroup2AfterBalance);
   if (in.Input_ThermalStorageRegulationGr2 == "Seasonal")
     ZV_STEP(RegulateThermalStorageGr2Seasonal);
   else
@@ -354,9 +357,9 @@ void RunTechnicalBranch(Model& m, PassControl& pc, double ppCapacity) {
   // The dispatch and balance after each storage rewrite all the balance the storage step would leave.
   // A storage without pump capacity (a rock bed without store) writes only its records and start
   // content, nothing the dispatch reads.
-  Run(m, "RegulateElectricityStorage1", RegulateElectricityStorage1BeforeDispatch);
+  Run(m, StepWordsOf("RegulateElectricityStorage1"), RegulateElectricityStorage1BeforeDispatch);
   DispatchAndBalanceIfChanged(m, balanced, in.input_cap_pump_el > 0);
-  Run(m, "RegulateElectricityStorage2", RegulateElectricityStorage2BeforeDispatch);
+  Run(m, StepWordsOf("RegulateElectricityStorage2"), RegulateElectricityStorage2BeforeDispatch);
   DispatchAndBalanceIfChanged(m, balanced, in.input_cap_pump_el2 > 0);
   ZV_STEP(RegulateRockbedStorage);
   DispatchAndBalanceIfChanged(m, balanced, in.input_rock_store_cap != 0);
@@ -382,7 +385,7 @@ void RunTechnicalBranch(Model& m, PassControl& pc, double ppCapacity) {
   // The capacity returns to its exact input value rather than the sum less PP2, which could differ in
   // the last digit.
   in.input_cap_pp_el = ppCapacity;
-  RunCheckedStep("SplitPowerPlants", [&] { SplitPowerPlants(m, ppCapacity); });
+  RunCheckedStep(StepWordsOf("SplitPowerPlants"), [&] { SplitPowerPlants(m, ppCapacity); });
 }
 
 void RunMarketBranch(Model& m) {
@@ -396,7 +399,7 @@ void RunMarketBranch(Model& m) {
   ZV_STEP(ApplyCeepRegulation);
   ZV_STEP(CalcExchangeAndExcess);
   ZV_STEP(CalcMarketExchangePayments);
-  RunCheckedStep("CalcMarketPayments", [&] {
+  RunCheckedStep(StepWordsOf("CalcMarketPayments"), [&] {
     auto addExport = e.hourarray_addexport_payment.Raw();
     auto bottleneck = e.hourarray_bottleneck_payment.Raw();
     auto price = e.hourarray_inmarket_price.View();
@@ -426,7 +429,7 @@ void RunPostSteps(Model& m, Clock::time_point start) {
   ZV_STEP(CalcFuelBalance);
   ZV_STEP(CalcGasGridBalance);
   ZV_STEP(CalcCO2Emissions);
-  RunCheckedStep("CalcTotals", [&] {
+  RunCheckedStep(StepWordsOf("CalcTotals"), [&] {
     auto total = e.hourarray_pp_total_el.Raw();
     auto pp = e.hourarray_pp_el.View();
     auto pp2 = e.hourarray_pp2_el.View();
@@ -550,7 +553,7 @@ void RunSimulation(Model& m) {
   // Electrofuel targets and figures, and the start copies the fixed DH supply reads.
   e.CO2HydroLiqFuelTarget = in.Input_CO2HydroLiqFuel;
   e.CO2HydroGridGasTarget = in.Input_CO2HydroSynGridGas;
-  RunCheckedStep("RunSimulation", [&] {
+  RunCheckedStep(StepWordsOf("CalcCO2HydrogenationFigures"), [&] {
     CalcCO2HydrogenationFigures(m, in.Input_CO2HydroSynGridGas, in.Input_CO2HydroLiqFuel);
   });
   e.CO2HydroHydrogenStart = e.CO2HydroHydrogen;
@@ -563,7 +566,7 @@ void RunSimulation(Model& m) {
     pc.passCount = 1;
   } else {
     pc.passCount = kIterationPasses;
-    RunCheckedStep("RunSimulation", [&] {
+    RunCheckedStep(StepWordsOf("ElectrofuelIteration"), [&] {
       const double factor =
           in.Input_CO2HydroMaxCapacity != 0 && in.Input_CO2HydroMaxCapacity > e.CO2HydroAveCapacity
               ? e.CO2HydroAveCapacity / in.Input_CO2HydroMaxCapacity

@@ -174,7 +174,7 @@ void WriteReportPdf(const ReportDocument& document, const QString& path, const Q
     QPdfWriter writer(&pdf);
     writer.setCreator(QStringLiteral("Zorvanelle"));
     writer.setResolution(dotsPerInch);
-    if (!writer.setPageLayout(layout)) throw ZorvaError("Cannot write file: " + file.string());
+    if (!writer.setPageLayout(layout)) throw ZorvaError("Cannot write file: " + QuotedName(file.string()));
     PaintReport(document, writer);
   }
   WriteFileBytes(file, std::string_view(pdf.data().constData(), static_cast<std::size_t>(pdf.data().size())));

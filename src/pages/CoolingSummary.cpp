@@ -5,6 +5,7 @@
 
 #include "dataset/FloatingPoint.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/core/StepWords.h"
 #include "forms/Chart.h"
 #include "pages/GraphFill.h"
 #include "pages/RefreshSummaries.h"
@@ -95,7 +96,7 @@ void ShowCoolingSummary(Model& m) {
                            in.input_Cooling_Chillers_demand;
   const double netSum = netElectric + dv.Cooling_gr1_NetDemand + dv.Cooling_gr2_NetDemand +
                         dv.Cooling_gr3_NetDemand + dv.Cooling_Chiller_NetDemand;
-  const bool cooling = RunFileStep(m, "CalcCoolingDemand", CalcCoolingDemand);
+  const bool cooling = RunFileStep(m, StepWordsOf("CalcCoolingDemand"), CalcCoolingDemand);
   const double heat[3] = {AnnualSumTWh(e.hourarray_cooling_heat_dhgr1),
                           AnnualSumTWh(e.hourarray_cooling_heat_dhgr2),
                           AnnualSumTWh(e.hourarray_cooling_heat_dhgr3)};
@@ -136,7 +137,7 @@ void ShowCoolingSummary(Model& m) {
 }
 
 void RefreshCoolingSummary(Model& m) {
-  RunRefresher(m, "RefreshCoolingSummary", FormRead::Always, ShowCoolingSummary);
+  RunRefresher(m, StepWordsOf("RefreshCoolingSummary"), FormRead::Always, ShowCoolingSummary);
 }
 
 }  // namespace zv

@@ -9,6 +9,7 @@
 #include "engine/accounts/InvestmentCostRows.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/DerivedValues.h"
+#include "engine/core/StepWords.h"
 #include "engine/heat/HeatFuelSteps.h"
 #include "pages/CostPagesRows.h"
 #include "pages/RefreshSummaries.h"
@@ -160,11 +161,11 @@ void ShowHeatedHouses(Model& m) {
 }  // namespace
 
 void ShowCostPages(Model& m) {
-  RunSummaryStep(m, "CalcMarginalProductionPrices", CalcMarginalProductionPrices);
+  RunSummaryStep(m, StepWordsOf("CalcMarginalProductionPrices"), CalcMarginalProductionPrices);
   // Without the district-heating distribution every row but the group-1 boilers and the two totals
   // still shows this data set's costs.
-  RunFileStep(m, "CalcDistrictHeatingDemand", CalcDistrictHeatingDemand);
-  RunSummaryStep(m, "ComputeInvestmentCosts", ComputeInvestmentCostsOfDemand);
+  RunFileStep(m, StepWordsOf("CalcDistrictHeatingDemand"), CalcDistrictHeatingDemand);
+  RunSummaryStep(m, StepWordsOf("ComputeInvestmentCosts"), ComputeInvestmentCostsOfDemand);
   const bool totals = AllRowsCurrent(m);
   for (const PriceCaptionRow& row : kPriceCaptionRows) ShowPrice(m, row);
 
@@ -203,15 +204,15 @@ void ShowCostPages(Model& m) {
 }
 
 void CostShow(Model& m) {
-  RunCheckedStep("CostShow", [&] {
-    RunSummaryStep(m, "CalcMarginalProductionPrices", CalcMarginalProductionPrices);
+  RunCheckedStep(StepWordsOf("CostShow"), [&] {
+    RunSummaryStep(m, StepWordsOf("CalcMarginalProductionPrices"), CalcMarginalProductionPrices);
     for (const PriceCaptionRow& row : kPriceCaptionRows)
       if (row.OnCostShow) ShowPrice(m, row);
   });
 }
 
 void RefreshCostPages(Model& m) {
-  RunRefresher(m, "RefreshCostPages", FormRead::Always, ShowCostPages);
+  RunRefresher(m, StepWordsOf("RefreshCostPages"), FormRead::Always, ShowCostPages);
 }
 
 }  // namespace zv

@@ -5,6 +5,7 @@
 #include "dataset/FloatingPoint.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/MainWindowTexts.h"
+#include "engine/core/StepWords.h"
 #include "engine/heat/HeatFuelSteps.h"
 #include "pages/RefreshSummaries.h"
 #include "pages/Refreshers.h"
@@ -24,19 +25,19 @@ double CapacityFactor(const THourlySeries& production, double capacity) {
 }  // namespace
 
 void ShowRenewableHeatSummary(Model& m) {
-  const bool res12 = RunFileStep(m, "CalcRes1Res2Production", CalcRes1Res2Production);
+  const bool res12 = RunFileStep(m, StepWordsOf("CalcRes1Res2Production"), CalcRes1Res2Production);
   const bool res[7] = {res12,
                        res12,
-                       RunFileStep(m, "CalcRes3Production", CalcRes3Production),
-                       RunFileStep(m, "CalcRes4Production", CalcRes4Production),
-                       RunFileStep(m, "CalcRes5Production", CalcRes5Production),
-                       RunFileStep(m, "CalcRes6Production", CalcRes6Production),
-                       RunFileStep(m, "CalcRes7Production", CalcRes7Production)};
-  const bool csp = RunFileStep(m, "CalcCSPProduction", CalcCSPProduction);
-  RunSummaryStep(m, "SumRes4To7", SumRes4To7);
+                       RunFileStep(m, StepWordsOf("CalcRes3Production"), CalcRes3Production),
+                       RunFileStep(m, StepWordsOf("CalcRes4Production"), CalcRes4Production),
+                       RunFileStep(m, StepWordsOf("CalcRes5Production"), CalcRes5Production),
+                       RunFileStep(m, StepWordsOf("CalcRes6Production"), CalcRes6Production),
+                       RunFileStep(m, StepWordsOf("CalcRes7Production"), CalcRes7Production)};
+  const bool csp = RunFileStep(m, StepWordsOf("CalcCSPProduction"), CalcCSPProduction);
+  RunSummaryStep(m, StepWordsOf("SumRes4To7"), SumRes4To7);
   // The solar heat of each group is limited by the group's demand.
-  const bool demand = RunFileStep(m, "CalcDistrictHeatingDemand", CalcDistrictHeatingDemand);
-  const bool solarHeat = RunFileStep(m, "CalcSolarThermalDH", CalcSolarThermalDH) && demand;
+  const bool demand = RunFileStep(m, StepWordsOf("CalcDistrictHeatingDemand"), CalcDistrictHeatingDemand);
+  const bool solarHeat = RunFileStep(m, StepWordsOf("CalcSolarThermalDH"), CalcSolarThermalDH) && demand;
   const auto& in = m.input;
   const auto& e = m.engine;
   const auto& dv = m.derived;
@@ -104,7 +105,7 @@ void ShowIndividualHeatingSummary(Model& m) {
   // The boiler heats the engine's fuel costs and the cost pages read, then the household series and the
   // boiler fuels and solar heat the fuel balance reads.
   RefreshBoilerHeat(m);
-  const bool houses = RunFileStep(m, "CalcIndividualHeating", CalcIndividualHeating);
+  const bool houses = RunFileStep(m, StepWordsOf("CalcIndividualHeating"), CalcIndividualHeating);
   if (houses) RefreshHouseholdResults(m);
   const auto& in = m.input;
   const auto& e = m.engine;
@@ -169,11 +170,11 @@ void ShowIndividualHeatingSummary(Model& m) {
 }
 
 void ShowElectricityDemandSummary(Model& m) {
-  const bool demand = RunFileStep(m, "CalcElectricityDemand", CalcElectricityDemand);
+  const bool demand = RunFileStep(m, StepWordsOf("CalcElectricityDemand"), CalcElectricityDemand);
   if (demand && m.engine.WarnNegativeElDemand)
     WarningTxt(m.form, " (6) Negative Eldemand in hours when subtracting cooling and/or heating");
   else
-    RunSummaryStep(m, "ShowElectrolyserWarnings", ShowElectrolyserWarnings);
+    RunSummaryStep(m, StepWordsOf("ShowElectrolyserWarnings"), ShowElectrolyserWarnings);
   const auto& in = m.input;
   const auto& e = m.engine;
   auto& sf = m.summaries;
@@ -202,15 +203,17 @@ void ShowElectricityDemandSummary(Model& m) {
 }
 
 void RefreshRenewableHeatSummary(Model& m) {
-  RunRefresher(m, "RefreshRenewableHeatSummary", FormRead::Always, ShowRenewableHeatSummary);
+  RunRefresher(m, StepWordsOf("RefreshRenewableHeatSummary"), FormRead::Always, ShowRenewableHeatSummary);
 }
 
 void RefreshIndividualHeatingSummary(Model& m) {
-  RunRefresher(m, "RefreshIndividualHeatingSummary", FormRead::Always, ShowIndividualHeatingSummary);
+  RunRefresher(m, StepWordsOf("RefreshIndividualHeatingSummary"), FormRead::Always,
+               ShowIndividualHeatingSummary);
 }
 
 void RefreshElectricityDemandSummary(Model& m) {
-  RunRefresher(m, "RefreshElectricityDemandSummary", FormRead::Always, ShowElectricityDemandSummary);
+  RunRefresher(m, StepWordsOf("RefreshElectricityDemandSummary"), FormRead::Always,
+               ShowElectricityDemandSummary);
 }
 
 }  // namespace zv

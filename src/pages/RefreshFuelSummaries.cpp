@@ -1,6 +1,7 @@
 // The transport-fuel, electrofuel, desalination, market-price and carbon-capture summaries.
 #include "dataset/FloatingPoint.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/core/StepWords.h"
 #include "engine/heat/HeatFuelSteps.h"
 #include "pages/RefreshSummaries.h"
 #include "pages/Refreshers.h"
@@ -49,7 +50,7 @@ void ShowTransportFuelSummary(Model& m) {
   double kmTotal = 0;
   for (double k : km) kmTotal += k;
   // No caption here shows what the step reads from the hydrogen distributions.
-  RunFileStep(m, "CalcTransportHydrogen", CalcTransportHydrogen);
+  RunFileStep(m, StepWordsOf("CalcTransportHydrogen"), CalcTransportHydrogen);
 
   ShowFigure(m, "Output_BioDiesel_Transport", 2, e.BioDieselTransportOutput);
   ShowFigure(m, "Output_BioPetrol_Transport", 2, e.Output_BioPetrol_Transport);
@@ -82,10 +83,10 @@ void ShowElectrofuelSummary(Model& m) {
   // CO2 hydrogenation, ammonia and the two synthesis routes as the hydrogen summary weighs them; the
   // synthesis steps and the transport hydrogen then recompute them as a run does.
   RefreshElectrofuels(m);
-  RunSummaryStep(m, "CalcSynHydroFuels", CalcSynHydroFuels);
-  RunSummaryStep(m, "CalcSynMethanFuels", CalcSynMethanFuels);
+  RunSummaryStep(m, StepWordsOf("CalcSynHydroFuels"), CalcSynHydroFuels);
+  RunSummaryStep(m, StepWordsOf("CalcSynMethanFuels"), CalcSynMethanFuels);
   // No caption here shows what the step reads from the hydrogen distributions.
-  RunFileStep(m, "CalcTransportHydrogen", CalcTransportHydrogen);
+  RunFileStep(m, StepWordsOf("CalcTransportHydrogen"), CalcTransportHydrogen);
   const auto& in = m.input;
   const auto& e = m.engine;
   const double co2Heat =
@@ -124,7 +125,7 @@ void ShowElectrofuelSummary(Model& m) {
 }
 
 void ShowDesalinationSummary(Model& m) {
-  const bool water = RunFileStep(m, "CalcDesalinationDemand", CalcDesalinationDemand);
+  const bool water = RunFileStep(m, StepWordsOf("CalcDesalinationDemand"), CalcDesalinationDemand);
   const auto& e = m.engine;
   ShowFigureIf(m, water, "DesalinationMinCap", 0, e.DesalinationMinCap);
   ShowFigureIf(m, water, "FreshWaterPumpMinCap", 2, e.FreshWaterPumpMinCap);
@@ -137,7 +138,7 @@ void ShowDesalinationSummary(Model& m) {
 }
 
 void ShowMarketPriceSummary(Model& m) {
-  const bool prices = RunFileStep(m, "PrepareMarketPrices", PrepareMarketPrices);
+  const bool prices = RunFileStep(m, StepWordsOf("PrepareMarketPrices"), PrepareMarketPrices);
   ShowFigureIf(m, prices, "average_price", 0, m.engine.average_price);
   ShowFigureIf(m, prices, "StaticText1", 0, m.engine.average_price);
 }
@@ -151,23 +152,24 @@ void ShowCcsSummary(Model& m) {
 }
 
 void RefreshTransportFuelSummary(Model& m) {
-  RunRefresher(m, "RefreshTransportFuelSummary", FormRead::UnlessLoading, ShowTransportFuelSummary);
+  RunRefresher(m, StepWordsOf("RefreshTransportFuelSummary"), FormRead::UnlessLoading,
+               ShowTransportFuelSummary);
 }
 
 void RefreshElectrofuelSummary(Model& m) {
-  RunRefresher(m, "RefreshElectrofuelSummary", FormRead::UnlessLoading, ShowElectrofuelSummary);
+  RunRefresher(m, StepWordsOf("RefreshElectrofuelSummary"), FormRead::UnlessLoading, ShowElectrofuelSummary);
 }
 
 void RefreshDesalinationSummary(Model& m) {
-  RunRefresher(m, "RefreshDesalinationSummary", FormRead::Always, ShowDesalinationSummary);
+  RunRefresher(m, StepWordsOf("RefreshDesalinationSummary"), FormRead::Always, ShowDesalinationSummary);
 }
 
 void RefreshMarketPriceSummary(Model& m) {
-  RunRefresher(m, "RefreshMarketPriceSummary", FormRead::Always, ShowMarketPriceSummary);
+  RunRefresher(m, StepWordsOf("RefreshMarketPriceSummary"), FormRead::Always, ShowMarketPriceSummary);
 }
 
 void RefreshCcsSummary(Model& m) {
-  RunRefresher(m, "RefreshCcsSummary", FormRead::Always, ShowCcsSummary);
+  RunRefresher(m, StepWordsOf("RefreshCcsSummary"), FormRead::Always, ShowCcsSummary);
 }
 
 }  // namespace zv

@@ -75,7 +75,7 @@ void RunAll(Model& m, std::span<const RefresherRow> order, MissingDistribution m
   };
   for (const RefresherRow& row : order) {
     try {
-      RunCheckedStep(row.Name, [&] { row.Summary(m); });
+      RunCheckedStep(row.Words, [&] { row.Summary(m); });
     } catch (const FileNotFoundError& missing) {
       report(missing);
     } catch (...) {

@@ -5,12 +5,16 @@
 #include <string_view>
 
 #include "engine/core/Model.h"
+#include "engine/core/StepWords.h"
 
 namespace zv {
 
 // A refresher's name and its summary (the refresher without its form read).
 struct RefresherRow {
+  consteval RefresherRow(std::string_view name, void (*summary)(Model&))
+      : Name(name), Words(StepWordsOf(name)), Summary(summary) {}
   std::string_view Name;
+  std::string_view Words;  // what its messages call it
   void (*Summary)(Model&);
 };
 

@@ -4,6 +4,7 @@
 
 #include "dataset/FloatingPoint.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/core/StepWords.h"
 #include "engine/heat/HeatFuelSteps.h"
 #include "pages/RefreshSummaries.h"
 #include "pages/Refreshers.h"
@@ -12,10 +13,10 @@
 namespace zv {
 
 void ShowCentralPowerSummary(Model& m) {
-  RunSummaryStep(m, "CalcThermalCapacities", CalcThermalCapacities);
-  const bool hydro = RunFileStep(m, "CalcHydroPower", CalcHydroPower);
-  const bool wish = RunFileStep(m, "CalcWishedImportExport", CalcWishedImportExport);
-  const bool nuclear = RunFileStep(m, "CalcNuclearAndGeoPower", CalcNuclearAndGeoPower);
+  RunSummaryStep(m, StepWordsOf("CalcThermalCapacities"), CalcThermalCapacities);
+  const bool hydro = RunFileStep(m, StepWordsOf("CalcHydroPower"), CalcHydroPower);
+  const bool wish = RunFileStep(m, StepWordsOf("CalcWishedImportExport"), CalcWishedImportExport);
+  const bool nuclear = RunFileStep(m, StepWordsOf("CalcNuclearAndGeoPower"), CalcNuclearAndGeoPower);
   const auto& in = m.input;
   const auto& e = m.engine;
   const auto& dv = m.derived;
@@ -37,7 +38,7 @@ void ShowCentralPowerSummary(Model& m) {
 }
 
 void ShowHydrogenSummary(Model& m) {
-  RunSummaryStep(m, "CalcThermalCapacities", CalcThermalCapacities);
+  RunSummaryStep(m, StepWordsOf("CalcThermalCapacities"), CalcThermalCapacities);
   const auto& in = m.input;
   const auto& e = m.engine;
   // The weights are the hydrogen demands as the data set and the last electrofuel refresh left them.
@@ -70,10 +71,10 @@ void ShowHydrogenSummary(Model& m) {
 
 void ShowWasteSummary(Model& m) {
   // The district-heating demand is for the engine; no caption here shows it.
-  RunFileStep(m, "CalcDistrictHeatingDemand", CalcDistrictHeatingDemand);
+  RunFileStep(m, StepWordsOf("CalcDistrictHeatingDemand"), CalcDistrictHeatingDemand);
   // Sum_RSC, the geothermal heat-pump capacities and the various-products cost, as the engine reads them;
   // only the capacities depend on the waste distribution.
-  const bool capacities = RunFileStep(m, "RefreshWasteSummary", RefreshWaste);
+  const bool capacities = RunFileStep(m, StepWordsOf("RefreshWasteSummary"), RefreshWaste);
   const auto& in = m.input;
   const auto& dv = m.derived;
   struct Group {
@@ -139,11 +140,11 @@ void ShowWasteSummary(Model& m) {
 }
 
 void ShowBiogasSummary(Model& m) {
-  const bool gasification = RunFileStep(m, "CalcGasificationPlant", CalcGasificationPlant);
-  const bool biogas = RunFileStep(m, "CalcBiogasPlant", CalcBiogasPlant);
-  const bool petrol = RunFileStep(m, "CalcBioPetrolPlant", CalcBioPetrolPlant);
-  const bool jetFuel = RunFileStep(m, "CalcBioJetFuelPlant", CalcBioJetFuelPlant);
-  const bool diesel = RunFileStep(m, "CalcBioDieselPlant", CalcBioDieselPlant);
+  const bool gasification = RunFileStep(m, StepWordsOf("CalcGasificationPlant"), CalcGasificationPlant);
+  const bool biogas = RunFileStep(m, StepWordsOf("CalcBiogasPlant"), CalcBiogasPlant);
+  const bool petrol = RunFileStep(m, StepWordsOf("CalcBioPetrolPlant"), CalcBioPetrolPlant);
+  const bool jetFuel = RunFileStep(m, StepWordsOf("CalcBioJetFuelPlant"), CalcBioJetFuelPlant);
+  const bool diesel = RunFileStep(m, StepWordsOf("CalcBioDieselPlant"), CalcBioDieselPlant);
   const auto& e = m.engine;
   ShowFigureIf(m, petrol, "BioPetrolDH3Output", 2, e.BioPetrolDH3Output);
   ShowFigureIf(m, petrol, "BioPetrolBiomassOutput", 2, e.BioPetrolBiomassOutput);
@@ -170,19 +171,19 @@ void ShowBiogasSummary(Model& m) {
 }
 
 void RefreshCentralPowerSummary(Model& m) {
-  RunRefresher(m, "RefreshCentralPowerSummary", FormRead::Always, ShowCentralPowerSummary);
+  RunRefresher(m, StepWordsOf("RefreshCentralPowerSummary"), FormRead::Always, ShowCentralPowerSummary);
 }
 
 void RefreshHydrogenSummary(Model& m) {
-  RunRefresher(m, "RefreshHydrogenSummary", FormRead::Always, ShowHydrogenSummary);
+  RunRefresher(m, StepWordsOf("RefreshHydrogenSummary"), FormRead::Always, ShowHydrogenSummary);
 }
 
 void RefreshWasteSummary(Model& m) {
-  RunRefresher(m, "RefreshWasteSummary", FormRead::Always, ShowWasteSummary);
+  RunRefresher(m, StepWordsOf("RefreshWasteSummary"), FormRead::Always, ShowWasteSummary);
 }
 
 void RefreshBiogasSummary(Model& m) {
-  RunRefresher(m, "RefreshBiogasSummary", FormRead::Always, ShowBiogasSummary);
+  RunRefresher(m, StepWordsOf("RefreshBiogasSummary"), FormRead::Always, ShowBiogasSummary);
 }
 
 }  // namespace zv

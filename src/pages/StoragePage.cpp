@@ -8,6 +8,7 @@
 #include "binding/FormTransfer.h"
 #include "engine/RunDriver.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/core/StepWords.h"
 #include "engine/storage/MarketStorageSteps.h"
 #include "pages/Refreshers.h"
 #include "pages/StoragePageResults.h"
@@ -79,8 +80,8 @@ void CAEScalculateClick(Model& m) {
   WaitCaptionGuard guard(wait);
   wait.Caption = "Please Wait!!!";
   ReadInputDataFromForm(m);
-  RunSummaryStep(m, "PrepareMarketPrices", PrepareMarketPrices);
-  RunSummaryStep(m, "CalculateCaesTool", CalculateCaesTool);
+  RunSummaryStep(m, StepWordsOf("PrepareMarketPrices"), PrepareMarketPrices);
+  RunSummaryStep(m, StepWordsOf("CalculateCaesTool"), CalculateCaesTool);
   ShowCaesResults(m);
   wait.Caption =
       FormatElapsedTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

@@ -18,23 +18,23 @@ void ShowText(Model& m, std::string_view name, std::string text) {
   m.form.label(name).Caption = std::move(text);
 }
 
-void RunRefresher(Model& m, std::string_view name, FormRead read, void (*summary)(Model&)) {
+void RunRefresher(Model& m, std::string_view words, FormRead read, void (*summary)(Model&)) {
   m.summaries.MissingFiles.clear();
-  RunCheckedStep(name, [&] {
+  RunCheckedStep(words, [&] {
     if (read == FormRead::Always || !m.FormLoading) ReadInputDataFromForm(m);
     summary(m);
   });
   RaiseMissingFile(m);
 }
 
-void RunSummaryStep(Model& m, std::string_view name, void (*step)(Model&)) {
-  RunCheckedStep(name, [&] { step(m); });
+void RunSummaryStep(Model& m, std::string_view words, void (*step)(Model&)) {
+  RunCheckedStep(words, [&] { step(m); });
 }
 
-bool RunFileStep(Model& m, std::string_view name, void (*step)(Model&)) {
+bool RunFileStep(Model& m, std::string_view words, void (*step)(Model&)) {
   auto& stale = m.summaries.StaleSteps;
   try {
-    RunSummaryStep(m, name, step);
+    RunSummaryStep(m, words, step);
   } catch (const FileNotFoundError& missing) {
     // Nothing the step computed before it stopped is shown.
     ClearFloatingPointFlags();

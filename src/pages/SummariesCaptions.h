@@ -20,18 +20,19 @@ void ShowText(Model& m, std::string_view name, std::string text);
 enum class FormRead { Always, UnlessLoading };
 
 // Runs a refresher: the form read, then `summary` on the data set as it stands (its engine steps,
-// derived values and captions), with the floating-point flags checked after it.
-void RunRefresher(Model& m, std::string_view name, FormRead read, void (*summary)(Model&));
+// derived values and captions), with the floating-point flags checked after it. `words` name it in a
+// failure's message (StepWordsOf).
+void RunRefresher(Model& m, std::string_view words, FormRead read, void (*summary)(Model&));
 
-// Runs one engine step for a summary, checking the floating-point flags after it.
-void RunSummaryStep(Model& m, std::string_view name, void (*step)(Model&));
+// Runs one engine step for a summary, checking the floating-point flags after it; `words` as above.
+void RunSummaryStep(Model& m, std::string_view words, void (*step)(Model&));
 
 // Runs a summary's step that reads distribution files. When a file it needs is missing, the step's
 // figures are still those of the data set shown before: the step returns false, the summary goes on
 // with the figures that do not depend on it and clears the captions that do (ShowFigureIf), and the
 // refresher reports the file once the summary is done (RaiseMissingFile). Until the step runs again in
 // full, FiguresCurrent tells the other summaries that read its figures.
-bool RunFileStep(Model& m, std::string_view name, void (*step)(Model&));
+bool RunFileStep(Model& m, std::string_view words, void (*step)(Model&));
 bool FiguresCurrent(const Model& m, void (*step)(Model&));
 
 // ShowFigure when the figure is current, otherwise an empty caption.

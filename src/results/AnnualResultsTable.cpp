@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "dataset/Errors.h"
 #include "results/AnnualCostsBlocks.h"
 
 namespace zv {
@@ -278,8 +279,14 @@ std::span<const PageRow> AnnualResultsRows() {
 }
 
 void AddAnnualResultsCells(const CostsPageContext& page, int line, std::vector<std::string>& cells) {
-  if (line >= 1 && line <= kAnnualCostsBlockLines)
-    AppendRowCells(page, kAnnualResultsRows[static_cast<std::size_t>(line - 1)], cells);
+  if (line < 1 || line > kAnnualCostsBlockLines) return;
+  const PageRow& row = kAnnualResultsRows[static_cast<std::size_t>(line - 1)];
+  try {
+    AppendRowCells(page, row, cells);
+  } catch (const ZorvaError&) {
+    // A figure too large for its cell is named by its row, as the page labels it.
+    RethrowAtPlace(std::string(kAnnualCostsPagePlace) + ", \"" + RowLabel(row) + "\"");
+  }
 }
 
 }  // namespace zv

@@ -8,8 +8,11 @@
 #include <string_view>
 
 #include "binding/FormTransfer.h"
+#include "dataset/CodePage.h"
+#include "dataset/Errors.h"
 #include "dataset/FloatingPoint.h"
 #include "engine/RunDriver.h"
+#include "engine/core/StepWords.h"
 #include "engine/storage/MarketStorageSteps.h"
 #include "results/AdditionalCostItems.h"
 #include "results/CostOverviewTable.h"
@@ -45,7 +48,11 @@ void AppendAnnualCostRows(const Model& m, const std::string& money, std::vector<
     }
     std::string line(row.Label);
     line.append(row.Kind == CostRowKind::Total ? 3 : 1, d);
-    line += FormatFixedWidth(0, RowValue(m.engine, row), m.fmt);
+    try {
+      line += FormatFixedWidth(0, RowValue(m.engine, row), m.fmt);
+    } catch (const ZorvaError&) {
+      RethrowAtPlace("Cost overview, \"" + TrimmedLabel(row.Label) + "\"");
+    }
     line += d;
     line += money;
     lines.push_back(std::move(line));
@@ -68,9 +75,15 @@ void AppendInvestmentRows(const Model& m, std::vector<std::string>& lines) {
   for (int k = 1; k <= kAdditionalCostItems; ++k) {
     const int number = AdditionalItemLabelNumber(k);
     const double investment = m.input.*kAdditionalItemInvestment[static_cast<std::size_t>(k - 1)];
-    lines.push_back(InvestmentRow(
-        d, ControlText(m, AdditionalItemNameEdit(k)), FormatFixedWidth(0, investment, m.fmt),
-        CostValueText(m, CostValueColumn::Ann, number), CostValueText(m, CostValueColumn::FOM, number)));
+    const std::string& name = ControlText(m, AdditionalItemNameEdit(k));
+    std::string investmentText;
+    try {
+      investmentText = FormatFixedWidth(0, investment, m.fmt);
+    } catch (const ZorvaError&) {
+      RethrowAtPlace("Cost overview, \"" + QuotedText(Windows1252ToUtf8(name)) + "\", investment");
+    }
+    lines.push_back(InvestmentRow(d, name, investmentText, CostValueText(m, CostValueColumn::Ann, number),
+                                  CostValueText(m, CostValueColumn::FOM, number)));
   }
 }
 
@@ -126,7 +139,7 @@ void FindLinesCost(Model& m, std::vector<std::string>& Lines, const CostOverview
     RunSerialSteps(m, tables);
 
   if (m.form.button("Show_CAES").Caption == "On") {
-    RunCheckedStep("CalculateCaesTool", [&] { CalculateCaesTool(m); });
+    RunCheckedStep(StepWordsOf("CalculateCaesTool"), [&] { CalculateCaesTool(m); });
     AppendStorageAnalysisBlock(m, tables.WorkingLine, Lines);
     return;
   }

@@ -9,6 +9,7 @@
 #include "engine/RunDriver.h"
 #include "engine/accounts/AccountsSteps.h"
 #include "engine/accounts/InvestmentCostRows.h"
+#include "engine/core/StepWords.h"
 #include "results/FigureText.h"
 
 namespace zv {
@@ -101,7 +102,7 @@ std::string CostOverviewMoneyUnit(const InputDataSet& in) {
 
 void ComputeInvestmentCostsOfTheRun(Model& m) {
   const RunCapacitiesInForce used(m);
-  RunCheckedStep("ComputeInvestmentCosts", [&] { ComputeInvestmentCosts(m); });
+  RunCheckedStep(StepWordsOf("ComputeInvestmentCosts"), [&] { ComputeInvestmentCosts(m); });
 }
 
 void RunSimulationWithInvestmentCosts(Model& m) {

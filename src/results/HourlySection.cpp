@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "dataset/Errors.h"
 #include "results/ReportBlocks.h"
 
 namespace zv {
@@ -74,9 +75,15 @@ void AppendHourlySection(const Model& m, std::span<const ReportColumn* const> co
       row = "      ";
       AppendFixedWidth(row, 0, blockFirst + j, m.fmt);
       row += d;
-      for (std::size_t c = 0; c < sources.size(); ++c) {
-        AppendFixedWidth(row, 0, block[c * kBlockHours + static_cast<std::size_t>(j)], m.fmt);
-        row += d;
+      std::size_t c = 0;
+      try {
+        for (; c < sources.size(); ++c) {
+          AppendFixedWidth(row, 0, block[c * kBlockHours + static_cast<std::size_t>(j)], m.fmt);
+          row += d;
+        }
+      } catch (const ZorvaError&) {
+        RethrowAtPlace("Results report, hourly values, " + ColumnWords(m.input, *columns[c]) + ", hour " +
+                       std::to_string(blockFirst + j));
       }
       lines.push_back(std::move(row));
     }

@@ -3,6 +3,8 @@
 // name line and a value line, in a second one.
 #include <iterator>
 
+#include "dataset/CodePage.h"
+#include "dataset/Errors.h"
 #include "results/AdditionalCostItems.h"
 #include "results/AnnualCostsBlocks.h"
 #include "results/CostPageTexts.h"
@@ -63,7 +65,14 @@ void AddItemCells(const Model& m, int line, std::vector<std::string>& cells) {
   cells.emplace_back();
   if (additional) {
     const double investment = m.input.*kAdditionalItemInvestment[static_cast<std::size_t>(item - 1)];
-    cells.push_back(FormatFixedWidth(0, investment, m.fmt));
+    try {
+      cells.push_back(FormatFixedWidth(0, investment, m.fmt));
+    } catch (const ZorvaError&) {
+      // An investment too large for its cell, named as the page shows it: the item's name and the column.
+      RethrowAtPlace(std::string(kAnnualCostsPagePlace) + ", overview of investment costs, \"" +
+                     QuotedText(Windows1252ToUtf8(ControlText(m, AdditionalItemNameEdit(item)))) +
+                     "\", Total Inv.");
+    }
     const int number = AdditionalItemLabelNumber(item);
     cells.push_back(CostValueText(m, CostValueColumn::Ann, number));
     cells.push_back(CostValueText(m, CostValueColumn::FOM, number));

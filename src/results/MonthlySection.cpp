@@ -1,5 +1,6 @@
 // The monthly averages section: per switched-on column the 12 monthly averages and the annual average,
 // maximum and minimum of its record.
+#include "dataset/Errors.h"
 #include "results/ReportBlocks.h"
 #include "results/ReportTexts.h"
 
@@ -11,7 +12,8 @@ constexpr long kAverageRow = 13;
 
 std::string MonthlyCell(const Model& m, const ReportColumn& column, long r) {
   const auto& e = m.engine;
-  if (column.Yearly == YearlyRule::NoRecord) return FormatFixedWidth(2, ColumnRecordValue(e, column, r), m.fmt);
+  if (column.Yearly == YearlyRule::NoRecord)
+    return FormatFixedWidth(2, ColumnRecordValue(e, column, r), m.fmt);
   if (r == kAverageRow) {
     switch (column.Payment) {
       case PaymentKind::Bottleneck:
@@ -39,7 +41,14 @@ void AppendMonthlySection(const Model& m, std::span<const ReportColumn* const> c
     for (long r = 1; r <= 15; ++r) {
       std::string row(labels[static_cast<std::size_t>(r - 1)]);
       row += m.delim;
-      for (const ReportColumn* column : columns) AppendCell(row, MonthlyCell(m, *column, r), m.delim);
+      for (const ReportColumn* column : columns) {
+        try {
+          AppendCell(row, MonthlyCell(m, *column, r), m.delim);
+        } catch (const ZorvaError&) {
+          RethrowAtPlace("Results report, monthly average values, " + ColumnWords(m.input, *column) + ", " +
+                         TrimmedLabel(labels[static_cast<std::size_t>(r - 1)]));
+        }
+      }
       lines.push_back(std::move(row));
       if (r == 12) lines.emplace_back();
     }

@@ -2,6 +2,7 @@
 #include "results/PageCells.h"
 
 #include "dataset/ZorvaUtils.h"
+#include "results/ReportColumns.h"
 
 namespace zv {
 
@@ -24,6 +25,14 @@ std::string CellString(const CostsPageContext& page, const PageCell& cell) {
 void AppendRowCells(const CostsPageContext& page, const PageRow& row, std::vector<std::string>& cells) {
   for (int i = 0; i < row.CellCount; ++i)
     cells.push_back(CellString(page, row.Cells[static_cast<std::size_t>(i)]));
+}
+
+std::string RowLabel(const PageRow& row) {
+  for (int i = 0; i < row.CellCount; ++i) {
+    const PageCell& cell = row.Cells[static_cast<std::size_t>(i)];
+    if (cell.Kind == CellKind::Literal) return TrimmedLabel(cell.Literal);
+  }
+  return {};
 }
 
 }  // namespace zv

@@ -68,4 +68,11 @@ std::string CellString(const CostsPageContext& page, const PageCell& cell);
 // Appends the texts of the row's cells.
 void AppendRowCells(const CostsPageContext& page, const PageRow& row, std::vector<std::string>& cells);
 
+// The label of a row, its first literal without the blanks around it ("Variable costs"); empty for a row
+// without one.
+std::string RowLabel(const PageRow& row);
+
+// Where a figure of the annual-costs page stands, as a message names it before the row.
+inline constexpr std::string_view kAnnualCostsPagePlace = "Results report, annual costs page";
+
 }  // namespace zv

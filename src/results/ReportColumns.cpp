@@ -51,6 +51,23 @@ std::vector<const ReportColumn*> ActiveReportColumns(const RunOptions& run, cons
   return columns;
 }
 
+std::string TrimmedLabel(std::string_view label) {
+  while (!label.empty() && label.front() == ' ') label.remove_prefix(1);
+  while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
+  return std::string(label);
+}
+
+std::string ColumnWords(const InputDataSet& in, const ReportColumn& column) {
+  std::string words;
+  for (std::string_view header : {Header1Of(in, column), std::string_view(column.Header2)}) {
+    const std::string trimmed = TrimmedLabel(header);
+    if (trimmed.empty()) continue;
+    if (!words.empty()) words += ' ';
+    words += trimmed;
+  }
+  return "column " + std::to_string(column.Number) + " \"" + words + "\"";
+}
+
 void AppendHeaderLines(const Model& m, std::span<const ReportColumn* const> columns,
                        std::vector<std::string>& lines) {
   std::string line1 = kHeaderLead;

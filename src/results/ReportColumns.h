@@ -79,6 +79,12 @@ std::vector<const ReportColumn*> ActiveReportColumns(const RunOptions& run, cons
 // names still gets a cell ("  RES<n>  "), so that the header lines stay in step with the value rows.
 std::string_view RenewableHeader1(int res, std::string_view typeName);
 
+// A label of the report without the blanks around it, as a message names its row ("January").
+std::string TrimmedLabel(std::string_view label);
+
+// A column as a message names it: its number and its two header texts ("column 12 \"Import Electr.\"").
+std::string ColumnWords(const InputDataSet& in, const ReportColumn& column);
+
 // Appends header line 1, header line 2 and an empty line.
 void AppendHeaderLines(const Model& m, std::span<const ReportColumn* const> columns,
                        std::vector<std::string>& lines);

@@ -5,6 +5,7 @@
 #include "dataset/Errors.h"
 #include "dataset/FloatingPoint.h"
 #include "engine/RunDriver.h"
+#include "engine/core/StepWords.h"
 #include "engine/storage/MarketStorageSteps.h"
 #include "results/AnnualCostsPage.h"
 #include "results/CostPageTexts.h"
@@ -70,7 +71,7 @@ void FindLines(Model& m, std::vector<std::string>& Lines) {
     RunSerialSteps(m, tables);
 
   if (storageAnalysis) {
-    RunCheckedStep("CalculateCaesTool", [&] { CalculateCaesTool(m); });
+    RunCheckedStep(StepWordsOf("CalculateCaesTool"), [&] { CalculateCaesTool(m); });
     AppendStorageAnalysisBlock(m, tables.WorkingLine, Lines);
   } else if (run.RunMode == 1) {
     AppendPriceFlowTable(m, tables, Lines);

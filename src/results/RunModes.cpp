@@ -7,6 +7,7 @@
 #include "dataset/FloatingPoint.h"
 #include "engine/RunDriver.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/core/StepWords.h"
 #include "results/CostPageTexts.h"
 
 namespace zv {
@@ -103,7 +104,7 @@ void RunPriceFlowMode(Model& m, RunModeTables& tables) {
   auto& e = m.engine;
   // The levels are the marginal production prices of this data set, not whatever an earlier run or
   // cost-page refresh left behind.
-  RunCheckedStep("CalcMarginalProductionPrices", [&] { CalcMarginalProductionPrices(m); });
+  RunCheckedStep(StepWordsOf("CalcMarginalProductionPrices"), [&] { CalcMarginalProductionPrices(m); });
   auto& levels = tables.PriceLevels;
   levels.fill(0);  // levels 14, 15, 17 and 21..25 take no price: they run at the lowest level
   levels[1] = e.PP_production_price;

@@ -1,4 +1,5 @@
 // The yearly totals section: the annual figure of every switched-on column in one row.
+#include "dataset/Errors.h"
 #include "results/ReportBlocks.h"
 
 namespace zv {
@@ -77,7 +78,13 @@ void AppendYearlySection(const Model& m, std::span<const ReportColumn* const> co
   lines.push_back("TOTAL FOR ONE YEAR (" + m.input.EnergyUnit + "):");
   std::string row = "Annual:        ";
   row += m.delim;
-  for (const ReportColumn* column : columns) AppendCell(row, YearlyCell(m, *column), m.delim);
+  for (const ReportColumn* column : columns) {
+    try {
+      AppendCell(row, YearlyCell(m, *column), m.delim);
+    } catch (const ZorvaError&) {
+      RethrowAtPlace("Results report, total for one year, " + ColumnWords(m.input, *column));
+    }
+  }
   lines.push_back(std::move(row));
   lines.emplace_back();
 }

@@ -81,7 +81,7 @@ constexpr XlsxLimits kLittleUnpacked{.MaxUnpackedBytes = 2u << 20};
 const ReaderCase kReaderCases[] = {
   // Shared strings, stored numbers (never the shown text), a boolean and a formula's computed value.
   {"shared_strings.xlsx",   0, "A1 A4 A5 A6 B10 H1 H2",
-   "Plans|More; 12x8; A1 \"name\" A4 698 A5 0.1 A6 (empty) B10 \"Name\" H1 TRUE H2 2"},
+   "Plans|More; 12x8; A1 \"name\" A4 698 A5 0.1 A6 (empty) B10 \"Name\" H1 True H2 2"},
   // Rich-text runs joined, a formula's string, "_xHHHH_" escapes (and the escaped underscore).
   {"rich_and_formulas.xlsx", 0, "A3 A4 A5 A6",
    "Texts; 6x1; A3 \"Wind power\" A4 \"abc\" A5 \"a\x01" "b\" A6 \"_x0041_\""},
@@ -128,6 +128,8 @@ const ReaderCase kReaderCases[] = {
   {"old_format.xls",        0, "", "error: the old .xls format cannot be read; save the workbook as .xlsx"},
   {"not_a_workbook.xlsx",   0, "", "error: the archive holds no workbook part"},
   {"bad_reference.xlsx",    0, "", "error: cell reference A0 is not valid"},
+  // A shared string's index of 10 MB is named by its start.
+  {"huge_index.xlsx",       0, "", "error: sheet Plans names shared string xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx..., which does not exist"},
   {"no_such_file.xlsx",     0, "", "error: No such file or directory"},
 };
 // clang-format on

@@ -119,7 +119,7 @@ TEST_F(DistributionFilesTest, FailuresLeaveTheDestinationUnchanged) {
 }
 
 // A line that is no number is named by the file and its line number as an editor counts it (comment
-// lines and every kind of line end included); a long line is shown by its start.
+// lines and every kind of line end included); a long line is shown by its start, its controls escaped.
 TEST_F(DistributionFilesTest, ALineThatIsNoNumberIsNamedWithTheFile) {
   const std::string comments = "/Comment: prices\r\n/Unit: EUR/MWh\r\n";
   const std::string binary = "PK\x03\x04" + std::string(100, 'z');
@@ -132,7 +132,8 @@ TEST_F(DistributionFilesTest, ALineThatIsNoNumberIsNamedWithTheFile) {
        "'abc' is not a valid floating point value: line 9"},
       {"empty line.txt", Values(99) + "\r\n" + Values(8784),
        "'' is not a valid floating point value: line 100"},
-      {"binary.txt", binary, "'" + binary.substr(0, 40) + "...' is not a valid floating point value: line 1"},
+      {"binary.txt", binary,
+       "'PK\\x03\\x04" + std::string(36, 'z') + "...' is not a valid floating point value: line 1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -11,6 +11,7 @@
 #include "dataset/FloatingPoint.h"
 #include "dataset/NumberText.h"
 #include "dataset/ZorvaUtils.h"
+#include "engine/core/StepWords.h"
 
 namespace zv {
 namespace {
@@ -149,22 +150,23 @@ TEST(AnnuityFactor, Rules) {
   EXPECT_THROW(AnnuityPresentValueFactor(10, -100), FloatingPointError);
 }
 
+// The step is named as a planner knows that part of the system, never by its procedure.
 TEST(FloatingPointFlags, StepErrorNamesTheStep) {
   volatile double zero = 0;
-  EXPECT_THROW(RunCheckedStep("CalcElectricityDemand",
+  EXPECT_THROW(RunCheckedStep(StepWordsOf("CalcElectricityDemand"),
                               [&] {
                                 volatile double x = 1 / zero;
                                 (void)x;
                               }),
                FloatingPointError);
   try {
-    RunCheckedStep("CalcHydroPower", [&] {
+    RunCheckedStep(StepWordsOf("CalcHydroPower"), [&] {
       volatile double x = zero / zero;
       (void)x;
     });
     FAIL();
   } catch (const FloatingPointError& e) {
-    EXPECT_STREQ(e.what(), "Invalid floating point operation in CalcHydroPower");
+    EXPECT_STREQ(e.what(), "Invalid floating point operation in the hydro power");
   }
   RunCheckedStep("quiet", [] {});  // flags were cleared by the failing step
 }
@@ -173,10 +175,10 @@ TEST(FloatingPointFlags, StepErrorNamesTheStep) {
 TEST(FloatingPointFlags, ANaNThatEndsAStepByItsTextNamesTheStep) {
   volatile double zero = 0;
   try {
-    RunCheckedStep("DispatchHydroMarket", [&] { FloatToStr(zero / zero, NumberFormat{}); });
+    RunCheckedStep(StepWordsOf("SimulateMarketEconomic"), [&] { FloatToStr(zero / zero, NumberFormat{}); });
     FAIL();
   } catch (const FloatingPointError& e) {
-    EXPECT_STREQ(e.what(), "Invalid floating point operation in DispatchHydroMarket");
+    EXPECT_STREQ(e.what(), "Invalid floating point operation in the market-economic simulation");
   }
 }
 

@@ -237,7 +237,7 @@ TEST(RunDriver, AFailingStepLeavesTheDataSetAsItWas) {
     RunSimulation(f.m());
     FAIL() << "the run did not fail";
   } catch (const FloatingPointError& error) {
-    EXPECT_NE(std::string(error.what()).find("DispatchPowerPlants"), std::string::npos) << error.what();
+    EXPECT_STREQ(error.what(), "Floating point overflow in the power plant dispatch");
   }
   EXPECT_EQ(f.in().input_cap_pp_el, 4000);
   EXPECT_EQ(f.in().input_cap_hp2_el, 40);
@@ -246,7 +246,8 @@ TEST(RunDriver, AFailingStepLeavesTheDataSetAsItWas) {
   EXPECT_EQ(f.m().form.button("Button52").Caption, "Reg1");
 }
 
-// A market run whose price response is absurd fails in the step that met it, and says which.
+// A market run whose price response is absurd fails in the step that met it, and says which in the
+// planner's words.
 TEST(RunDriver, AnAbsurdPriceResponseEndsTheRunNamingTheStep) {
   test::CoreFixture f;
   f.in().Input_Button_Price = "New";
@@ -255,8 +256,7 @@ TEST(RunDriver, AnAbsurdPriceResponseEndsTheRunNamingTheStep) {
     RunSimulation(f.m());
     FAIL() << "the run did not fail";
   } catch (const FloatingPointError& error) {
-    EXPECT_TRUE(std::string(error.what()).starts_with("Invalid floating point operation in "))
-        << error.what();
+    EXPECT_STREQ(error.what(), "Invalid floating point operation in the market-economic simulation");
   }
 }
 

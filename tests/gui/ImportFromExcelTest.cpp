@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 
 #include "GuiTestSupport.h"
 #include "app/ExcelImport.h"
@@ -42,6 +44,17 @@ void WithImportWindow(StartedWindow& started, const std::function<void(gui::Impo
   });
   command->trigger();
   EXPECT_TRUE(ran);
+}
+
+// Chooses `book` with "Select excel file" and the file dialog, as a person does.
+void ChooseWorkbook(gui::ImportFromExcelDialog& dialog, const fs::path& book) {
+  QTimer::singleShot(0, [&book] {
+    QFileDialog* files = ShownModal<QFileDialog>();
+    ASSERT_NE(files, nullptr);
+    files->selectFile(QString::fromStdString(book.string()));
+    static_cast<QDialog*>(files)->accept();
+  });
+  dialog.findChild<QPushButton*>(QStringLiteral("buSelectexcelFile"))->click();
 }
 
 TEST(ImportFromExcelWindow, ListsPicksImportsAndLoadsThroughThePanel) {
@@ -99,32 +112,28 @@ TEST(ImportFromExcelWindow, ClosedWithoutImportLoadsNothingAndShowsTheMessagesOv
   EXPECT_EQ(started.m().input.DataSetName, before);
 }
 
-// Workbooks of a few KB whose cells name shared strings of megabytes: the window lists and imports them
-// at once, says which cell is too long, and stays open with nothing written.
+// Workbooks of a few KB whose cells name shared strings of megabytes, or a shared string by an index of
+// 10 MB: the window lists and imports them at once, says which cell is too long or wrong (quoting a
+// short piece of the index), and stays open with nothing written.
 TEST(ImportFromExcelWindow, CellsLongerThanADataSetHoldsAreNamedAndNothingIsWritten) {
   StartedWindow started;
   const fs::path xlsx = fs::path(ZV_SOURCE_DIR) / "tests" / "app" / "xlsx";
   const fs::path echo = started.folder().Path() / "echo.xlsx";
+  const fs::path index = started.folder().Path() / "index.xlsx";
   const fs::path lines = started.folder().Path() / "lines.xlsx";
   fs::copy_file(xlsx / "echoed_strings.xlsx", echo);
+  fs::copy_file(xlsx / "huge_index.xlsx", index);
   fs::copy_file(xlsx / "long_lines.xlsx", lines);
   test::MessageBoxAnswers answers;
   const std::string before = started.m().input.DataSetName;
 
   WithImportWindow(started, [&](gui::ImportFromExcelDialog& dialog) {
-    const auto choose = [&dialog](const fs::path& book) {
-      QTimer::singleShot(0, [&book] {
-        QFileDialog* files = ShownModal<QFileDialog>();
-        ASSERT_NE(files, nullptr);
-        files->selectFile(QString::fromStdString(book.string()));
-        static_cast<QDialog*>(files)->accept();
-      });
-      dialog.findChild<QPushButton*>(QStringLiteral("buSelectexcelFile"))->click();
-    };
     auto* names = dialog.findChild<QComboBox*>(QStringLiteral("cbDateSetsInExcelFile"));
-    choose(echo);
+    ChooseWorkbook(dialog, echo);
     EXPECT_EQ(names->count(), 0);
-    choose(lines);
+    ChooseWorkbook(dialog, index);
+    EXPECT_EQ(names->count(), 0);
+    ChooseWorkbook(dialog, lines);
     ASSERT_EQ(names->count(), 2);
     names->setCurrentIndex(1);
     emit names->activated(1);
@@ -134,9 +143,53 @@ TEST(ImportFromExcelWindow, CellsLongerThanADataSetHoldsAreNamedAndNothingIsWrit
   EXPECT_EQ(answers.Texts,
             (std::vector<std::string>{
                 "The name in cell A2 of sheet Echo is longer than a file name can be (255 bytes)",
+                "Cannot read workbook: sheet Plans names shared string " + std::string(40, 'x') +
+                    "..., which does not exist",
                 "Cell B4 of sheet Lines is longer than a line of a data set can be (1 MB)"}));
   EXPECT_FALSE(fs::exists(started.w().DataSetFolder() / "Wide.txt"));
   EXPECT_EQ(started.m().input.DataSetName, before);
+}
+
+// The switch ExcessHeatToSolarStorage typed into a workbook as TRUE or FALSE, which the spreadsheet program
+// keeps as a Boolean cell: each imports as the data set spells it and loads as typed.
+TEST(ImportFromExcelWindow, ASwitchTypedAsTrueOrFalseImportsAsTheDataSetSpellsIt) {
+  StartedWindow started;
+  const fs::path book = started.folder().Path() / "switches.xlsx";
+  fs::copy_file(fs::path(ZV_SOURCE_DIR) / "tests" / "app" / "xlsx" / "switches.xlsx", book);
+  test::MessageBoxAnswers unexpected;
+  const auto switchLine = [](const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string line, previous;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (previous == "ExcessHeatToSolarStorage=") return line;
+      previous = line;
+    }
+    return std::string("(no switch)");
+  };
+
+  struct Case {
+    int Item;
+    const char* Name;
+    const char* Line;
+    bool On;
+  };
+  for (const Case c : {Case{0, "SwitchOn", "True", true}, Case{1, "SwitchOff", "False", false}}) {
+    WithImportWindow(started, [&](gui::ImportFromExcelDialog& dialog) {
+      ChooseWorkbook(dialog, book);
+      auto* names = dialog.findChild<QComboBox*>(QStringLiteral("cbDateSetsInExcelFile"));
+      ASSERT_EQ(names->count(), 2);
+      names->setCurrentIndex(c.Item);
+      emit names->activated(c.Item);
+      dialog.findChild<QPushButton*>(QStringLiteral("buImportandSave"))->click();
+      EXPECT_FALSE(dialog.isVisible());
+    });
+    const fs::path written = started.w().DataSetFolder() / (std::string(c.Name) + ".txt");
+    EXPECT_EQ(switchLine(written), c.Line) << c.Name;
+    EXPECT_EQ(started.m().input.DataSetName, std::string(c.Name) + ".txt");
+    EXPECT_EQ(started.m().input.ExcessHeatToSolarStorage, c.On) << c.Name;
+  }
+  EXPECT_TRUE(unexpected.Texts.empty());
 }
 
 }  // namespace

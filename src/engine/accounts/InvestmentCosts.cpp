@@ -3,10 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "dataset/DataSetKeys.h"
 #include "dataset/Errors.h"
+#include "dataset/FloatingPoint.h"
 #include "engine/accounts/AccountsSteps.h"
 #include "engine/accounts/InvestmentCostRows.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/core/StepWords.h"
 
 namespace zv {
 
@@ -237,24 +240,58 @@ double RowSize(const Model& m, int slot) {
   }
 }
 
+// The key of a row's input as messages name it: without its "=" and leading blank.
+std::string KeyName(const DataSetMember& member) {
+  const DataSetKey* key = FindKeyOf(member);
+  if (key == nullptr) return "?";
+  std::string_view text = key->Key;
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  if (!text.empty() && text.back() == '=') text.remove_suffix(1);
+  return std::string(text);
+}
+
+// "the investment costs of "Wind" (input_Inv_Wind, input_Period_Wind, input_FOM_Wind)": a row as a
+// planner finds it on the cost pages, with its inputs.
+std::string RowWords(const InvestmentCostRow& row) {
+  return std::string("the investment costs of \"") + row.Technology + "\" (" + KeyName(row.Investment) +
+         ", " + row.LifetimeKey + ", " + KeyName(row.FixedShare) + ")";
+}
+
 // Annual investment of a total investment over the row's lifetime at the interest rate (millions per
 // year). A lifetime that leaves no annuity (a negative one at a non-zero rate) is refused unless
-// nothing is invested.
-double AnnualInvestment(const InputDataSet& in, const InvestmentCostRow& row, double investment) {
+// nothing is invested; so is an interest rate that leaves none (-200 % over an even number of years,
+// where the discount comes back to 1), which is named as the cause rather than the lifetime.
+double AnnualInvestment(const InputDataSet& in, const NumberFormat& fmt, const InvestmentCostRow& row,
+                        double investment) {
   const std::int32_t lifetime = in.*row.Lifetime;
-  const double factor = AnnuityPresentValueFactor(lifetime, in.input_Interest);
+  const auto lifetimeText = [&] {
+    return row.LifetimeKey + std::string(" = ") + IntToStr(lifetime) + " years";
+  };
+  double factor = 0;
+  try {
+    factor = AnnuityPresentValueFactor(lifetime, in.input_Interest);
+  } catch (const FloatingPointError&) {
+    // The factor's own error, with the row: the flags it raised would only name the whole step.
+    ClearFloatingPointFlags();
+    RethrowWithPlace(std::string(" of \"") + row.Technology + "\" (" + lifetimeText() +
+                     ", input_Interest = " + FloatToStr(in.input_Interest, fmt) + " %)");
+  }
   if (factor != 0) return investment / factor;
   if (investment == 0) return 0;
-  throw ZorvaError(std::string("The lifetime of \"") + row.Technology + "\" (" + row.LifetimeKey + " = " +
-                   IntToStr(lifetime) +
-                   " years) gives no annual cost at the interest rate of the data set. " +
-                   "Enter a lifetime of 0 or more years.");
+  if (lifetime < 0)
+    throw ZorvaError(std::string("The lifetime of \"") + row.Technology + "\" (" + lifetimeText() +
+                     ") gives no annual cost at the interest rate of the data set. " +
+                     "Enter a lifetime of 0 or more years.");
+  throw ZorvaError("The interest rate (input_Interest = " + FloatToStr(in.input_Interest, fmt) +
+                   " %) gives no annual cost of \"" + row.Technology + "\" over its lifetime (" +
+                   lifetimeText() + "). Enter an interest rate above -100 %.");
 }
 
 }  // namespace
 
 void ComputeInvestmentCosts(Model& m) {
-  CalcDistrictHeatingDemand(m);  // the size of the group-1 boilers follows the peak demand
+  // The size of the group-1 boilers follows the peak demand.
+  RunCheckedStep(StepWordsOf("CalcDistrictHeatingDemand"), [&] { CalcDistrictHeatingDemand(m); });
   ComputeInvestmentCostsOfDemand(m);
 }
 
@@ -264,14 +301,17 @@ void ComputeInvestmentCostsOfDemand(Model& m) {
 
   // Every row is worked out before anything is stored, so that an input that cannot be costed leaves
   // the previous results whole.
+  // A row whose figures overflow (or divide by 0) is named with its inputs, as is a total.
   TInvestmentRowValues size, annual;
   TInvestmentCosts fixed;
+  ClearFloatingPointFlags();
   for (const InvestmentCostRow& row : kInvestmentCostRows) {
     const double unitInvestment = in.*row.Investment;
     const double investment =
         row.HasSize ? (size[row.Slot] = RowSize(m, row.Slot)) * unitInvestment : unitInvestment;
-    annual[row.Slot] = AnnualInvestment(in, row, investment);
+    annual[row.Slot] = AnnualInvestment(in, m.fmt, row, investment);
     fixed[row.Slot] = investment * (in.*row.FixedShare) / 100;
+    if (FloatingPointFlagsRaised()) CheckFloatingPointFlags(RowWords(row));
   }
 
   double annualTotal = 0, fixedTotal = 0;
@@ -280,6 +320,7 @@ void ComputeInvestmentCostsOfDemand(Model& m) {
     fixedTotal += fixed[row.Slot];
   }
   fixed[105] = fixedTotal;
+  CheckFloatingPointFlags("the total investment and fixed operation costs");
 
   e.InvestmentSize = size;
   e.AnnualInvestment = annual;

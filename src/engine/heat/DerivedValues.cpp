@@ -6,6 +6,7 @@
 #include "engine/core/CoreSteps.h"
 #include "engine/core/HeatShortcuts.h"
 #include "engine/core/SeriesStatistics.h"
+#include "engine/core/StepWords.h"
 #include "engine/heat/HeatFuelSteps.h"
 
 namespace zv {
@@ -148,27 +149,28 @@ void RefreshDerivedValues(Model& m) {
   auto& dv = m.derived;
   dv = DerivedValues{};
   // In the order the pages refresh after a load; each summary reads what the earlier ones left.
-  RunCheckedStep("RefreshRenewableHeatSummary", [&] { RefreshRenewableHeat(m); });
-  RunCheckedStep("RefreshWasteSummary", [&] { RefreshWaste(m); });
-  RunCheckedStep("RefreshElectrofuelSummary", [&] { RefreshElectrofuels(m); });
-  RunCheckedStep("CalcSynHydroFuels", [&] { CalcSynHydroFuels(m); });
-  RunCheckedStep("CalcSynMethanFuels", [&] { CalcSynMethanFuels(m); });
-  RunCheckedStep("RefreshHydrogenSummary", [&] { RefreshHydrogen(m); });
-  RunCheckedStep("CalcThermalCapacities", [&] { CalcThermalCapacities(m); });
-  RunCheckedStep("RefreshTransportFuelSummary", [&] { RefreshSyntheticTransportFuels(m); });
-  RunCheckedStep("RefreshIndividualHeatingSummary", [&] { RefreshBoilerHeat(m); });
+  RunCheckedStep(StepWordsOf("RefreshRenewableHeatSummary"), [&] { RefreshRenewableHeat(m); });
+  RunCheckedStep(StepWordsOf("RefreshWasteSummary"), [&] { RefreshWaste(m); });
+  RunCheckedStep(StepWordsOf("RefreshElectrofuelSummary"), [&] { RefreshElectrofuels(m); });
+  RunCheckedStep(StepWordsOf("CalcSynHydroFuels"), [&] { CalcSynHydroFuels(m); });
+  RunCheckedStep(StepWordsOf("CalcSynMethanFuels"), [&] { CalcSynMethanFuels(m); });
+  RunCheckedStep(StepWordsOf("RefreshHydrogenSummary"), [&] { RefreshHydrogen(m); });
+  RunCheckedStep(StepWordsOf("CalcThermalCapacities"), [&] { CalcThermalCapacities(m); });
+  RunCheckedStep(StepWordsOf("RefreshTransportFuelSummary"), [&] { RefreshSyntheticTransportFuels(m); });
+  RunCheckedStep(StepWordsOf("RefreshIndividualHeatingSummary"), [&] { RefreshBoilerHeat(m); });
   // The state is fresh from the reset of the run: it holds +0 in every series, record and figure, so a
   // step that would write nothing else is left out (without households it reads no profile either);
   // the summary's fuels and solar heat keep their +0.
   if (!IndividualHeatingIsZero(m)) {
-    RunCheckedStep("CalcIndividualHeating", [&] { CalcIndividualHeating(m); });
-    RunCheckedStep("RefreshIndividualHeatingSummary", [&] { RefreshHouseholdResults(m); });
+    RunCheckedStep(StepWordsOf("CalcIndividualHeating"), [&] { CalcIndividualHeating(m); });
+    RunCheckedStep(StepWordsOf("RefreshIndividualHeatingSummary"), [&] { RefreshHouseholdResults(m); });
   }
-  RunCheckedStep("RefreshCoolingSummary", [&] { RefreshCooling(m); });
+  RunCheckedStep(StepWordsOf("RefreshCoolingSummary"), [&] { RefreshCooling(m); });
   // The chiller electricity that the electricity demand of the first pass reads.
-  if (!CoolingDemandIsZero(m)) RunCheckedStep("CalcCoolingDemand", [&] { CalcCoolingDemand(m); });
+  if (!CoolingDemandIsZero(m))
+    RunCheckedStep(StepWordsOf("CalcCoolingDemand"), [&] { CalcCoolingDemand(m); });
   // The market simulation bids with the prices as the cost pages last computed them.
-  RunCheckedStep("CalcMarginalProductionPrices", [&] { CalcMarginalProductionPrices(m); });
+  RunCheckedStep(StepWordsOf("CalcMarginalProductionPrices"), [&] { CalcMarginalProductionPrices(m); });
 }
 
 }  // namespace zv

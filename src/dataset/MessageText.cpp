@@ -1,0 +1,102 @@
+// Text from outside the program as messages quote it: a short piece, escaped.
+#include "dataset/MessageText.h"
+
+#include "dataset/CodePage.h"
+
+namespace zv {
+
+namespace {
+
+constexpr std::string_view kCut = "...";
+
+// Characters that are no printable text: the controls, and those that turn the direction of the text
+// around them, break its line or stand there unseen.
+bool IsEscaped(char32_t c) {
+  if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F)) return true;
+  return c == 0x061C || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
+         (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF ||
+         (c >= 0xFFF9 && c <= 0xFFFB);
+}
+
+void AppendEscape(std::string& out, char32_t c) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  const int digits = c <= 0xFF ? 2 : 4;
+  out += c <= 0xFF ? "\\x" : "\\u";
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kDigits[(c >> shift) & 0xF];
+}
+
+// The text, read as UTF-8 or Windows-1252, one character at a time.
+class Characters {
+ public:
+  explicit Characters(std::string_view text) : text_(text), utf8_(IsValidUtf8(text)) {}
+
+  std::size_t Count() const {
+    if (!utf8_) return text_.size();
+    std::size_t count = 0;
+    for (const char byte : text_)
+      if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) ++count;
+    return count;
+  }
+
+  // Appends `count` characters from the character `first` on, escaped where they are no printable text.
+  void AppendShown(std::string& out, std::size_t first, std::size_t count) const {
+    std::size_t pos = ByteOf(first);
+    for (std::size_t n = 0; n < count && pos < text_.size(); ++n) {
+      char32_t c = 0;
+      std::size_t length = 1;
+      if (utf8_)
+        length = DecodeUtf8(text_, pos, c);
+      else
+        c = Windows1252CodePoint(static_cast<unsigned char>(text_[pos]));
+      if (IsEscaped(c))
+        AppendEscape(out, c);
+      else if (utf8_)
+        out.append(text_.substr(pos, length));
+      else
+        AppendUtf8(out, c);
+      pos += length;
+    }
+  }
+
+ private:
+  std::size_t ByteOf(std::size_t character) const {
+    if (!utf8_) return character;
+    std::size_t pos = 0;
+    for (std::size_t n = 0; n < character && pos < text_.size(); ++n) {
+      ++pos;
+      while (pos < text_.size() && (static_cast<unsigned char>(text_[pos]) & 0xC0) == 0x80) ++pos;
+    }
+    return pos;
+  }
+
+  std::string_view text_;
+  bool utf8_;
+};
+
+}  // namespace
+
+std::string QuotedText(std::string_view text, std::size_t limit) {
+  const Characters characters(text);
+  const std::size_t count = characters.Count();
+  std::string out;
+  characters.AppendShown(out, 0, count <= limit ? count : limit);
+  if (count > limit) out += kCut;
+  return out;
+}
+
+std::string QuotedName(std::string_view name) {
+  const Characters characters(name);
+  const std::size_t count = characters.Count();
+  std::string out;
+  if (count <= kQuotedNameCharacters) {
+    characters.AppendShown(out, 0, count);
+    return out;
+  }
+  const std::size_t half = kQuotedNameCharacters / 2;
+  characters.AppendShown(out, 0, half);
+  out += kCut;
+  characters.AppendShown(out, count - half, half);
+  return out;
+}
+
+}  // namespace zv

@@ -1,0 +1,33 @@
+// How a message shows text that comes from outside the program: a value of a data set or distribution
+// file, a cell or name of a workbook, an argument of the command line, a file name. Such text may be of any
+// length and hold any byte; a message shows a short piece of it, and nothing of it that a terminal or the
+// window would take for something else than text, so the message keeps its one line and its reason.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zv {
+
+// Characters of a quoted value before "..." (the start of a line that is no number tells enough).
+inline constexpr std::size_t kQuotedTextCharacters = 40;
+// Characters of a quoted name or path: far more than a path of the program's folders has, and a message
+// box of them still appears at once.
+inline constexpr std::size_t kQuotedNameCharacters = 500;
+
+// Text from outside as a message quotes it: its first `limit` characters, and "..." after them when it is
+// longer. A character that is no printable text is written as an escape: a control character (NUL, ESC,
+// the line ends, tab and DEL included) and a character of U+0080..U+009F as "\x" and two hexadecimal digits
+// ("\x00", "\x1B"), a character that turns or breaks the line of the text around it (the direction marks
+// and overrides, U+2028, U+2029, the zero-width characters, U+FEFF) as "\u" and four ("\u202E"). A text
+// that is valid UTF-8 is read as UTF-8, any other as Windows-1252, the code page of the data sets. The
+// result is valid UTF-8 and holds no control character.
+std::string QuotedText(std::string_view text, std::size_t limit = kQuotedTextCharacters);
+
+// A name or a path as a message quotes it: escaped as QuotedText does; a longer one than
+// kQuotedNameCharacters keeps its start and its end (the folder and the file's own name), half of them
+// each, with "..." between.
+std::string QuotedName(std::string_view name);
+
+}  // namespace zv

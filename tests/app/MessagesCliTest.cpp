@@ -1,0 +1,128 @@
+// What the program says on its error output about the text it was handed and about runs that fail: a
+// short piece of any outside text, escaped, with the reason whole; a failed calculation named in the
+// planner's words. Run as a separate process in a temporary program folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CliSupport.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using test::CliProgram;
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+// The shipped start data set with the value lines of some keys replaced, written to `file`.
+void PutDataSetWith(const CliProgram& program, const fs::path& file, const Values& values) {
+  std::vector<std::string> lines = ReadTextLines(program.DataSets() / "Startdata.txt");
+  for (const auto& [key, value] : values) {
+    const auto at = std::find(lines.begin(), lines.end(), key);
+    ASSERT_NE(at, lines.end()) << key;
+    *(at + 1) = value;
+  }
+  WriteTextLines(file, lines);
+}
+
+// A byte a terminal could take for a command: every control byte but the line ends of the messages.
+bool HoldsControlBytes(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && byte != '\n') || byte == 0x7F;
+  });
+}
+
+struct MessageCase {
+  const char* Name;
+  std::vector<std::string> Args;
+  std::string Message;  // the whole first line on the error output, after "zorvanelle: "
+};
+
+TEST(BatchMessages, OutsideTextIsQuotedShortAndEscapedAndTheReasonStays) {
+  CliProgram program;
+  const fs::path data = program.DataSets();
+  PutDataSetWith(program, program.Current() / "long.txt",
+                 {{"Input_el_demand_Twh=", std::string(10u << 20, '9') + "x"}});
+  PutDataSetWith(program, program.Current() / "nul.txt",
+                 {{"Input_el_demand_Twh=",
+                   "2\0"
+                   "0 TWh"s}});
+  PutDataSetWith(program, program.Current() / "escape.txt", {{"Filnavn_elbehov=", "escape.txt"}});
+  WriteFileBytes(program.Distributions() / "escape.txt", "\x1B]0;owned\x07\x1B[2J\x1B[31mred\r\n1\r\n");
+  program.PutDataSet(program.Mode("spool") / "a.txt");
+
+  const MessageCase cases[] = {
+      {"a value of 10 MB",
+       {"-i", "long.txt", "-asciihoff", "r.txt"},
+       "'" + std::string(40, '9') +
+           "...' is not a valid floating point value: Input_el_demand_Twh= in long.txt"},
+      {"a value with a NUL",
+       {"-i", "nul.txt", "-asciihoff", "r.txt"},
+       "'2\\x000 TWh' is not a valid floating point value: Input_el_demand_Twh= in nul.txt"},
+      {"a distribution whose first line sets the terminal's title and colours",
+       {"-i", "escape.txt", "-asciihoff", "r.txt"},
+       "'\\x1B]0;owned\\x07\\x1B[2J\\x1B[31mred' is not a valid floating point value: line 1 of " +
+           (program.Distributions() / "escape.txt").string()},
+      {"a file name of the command line with escape sequences",
+       {"-i", "\x1B[2J\x1B[31mgone.txt", "-asciihoff", "r.txt"},
+       "File not found: " + (data / "\\x1B[2J\\x1B[31mgone.txt").string()},
+      {"a count of 100 KB",
+       {"-spoolhoff", std::string(100'000, '7') + "x", "a.txt"},
+       "'" + std::string(40, '7') + "...' is not a valid integer value"},
+  };
+  for (const MessageCase& c : cases) {
+    const auto run = program.Run(c.Args);
+    EXPECT_EQ(run.ExitStatus, 1) << c.Name;
+    EXPECT_EQ(run.Stderr.substr(0, run.Stderr.find('\n')), "zorvanelle: " + c.Message) << c.Name;
+    EXPECT_LT(run.Stderr.size(), 1000u) << c.Name;
+    EXPECT_FALSE(HoldsControlBytes(run.Stderr)) << c.Name;
+  }
+}
+
+// A run that cannot be finished names the quantity as the planner knows it: the keys of the cost row, the
+// interest rate that leaves no annuity, the row of the report that cannot hold a figure.
+TEST(BatchMessages, RunFailuresNameTheQuantityInThePlannersWords) {
+  struct RunCase {
+    const char* Name;
+    Values Changed;
+    std::string Message;
+  };
+  const RunCase cases[] = {
+      {"an overflow in the investment costs",
+       {{"input_Inv_Various1=", "1E308"}, {"input_FOM_Various1=", "1000"}},
+       "Floating point overflow in the investment costs of \"Additional investment 1\" (input_Inv_Various1, "
+       "input_Period_Various1, input_FOM_Various1)"},
+      {"an interest rate of -200 %",
+       {{"input_Interest=", "-200"}, {"input_Inv_Various1=", "100"}, {"input_Period_Various1=", "20"}},
+       "The interest rate (input_Interest = -200 %) gives no annual cost of \"Additional investment 1\" over "
+       "its lifetime (input_Period_Various1 = 20 years). Enter an interest rate above -100 %."},
+      {"an interest rate just above -100 %, whose annuity overflows",
+       {{"input_Interest=", "-99.99999"}, {"input_Inv_Various1=", "100"}, {"input_Period_Various1=", "100"}},
+       "Floating point overflow in the annuity factor of \"Additional investment 1\" (input_Period_Various1 "
+       "= "
+       "100 years, input_Interest = -99.99999 %)"},
+      {"a cost too large for the annual-costs page",
+       {{"input_fuel_price[1]=", "1E30"}},
+       "Results report, annual costs page, \"Fuel ex. Ngas exchange\": Range check error"},
+      {"an investment too large for the annual-costs page",
+       {{"input_Inv_Various1=", "1E19"}},
+       "Results report, annual costs page, overview of investment costs, \"\", Total Inv.: Range check "
+       "error"},
+  };
+  CliProgram program;
+  for (const RunCase& c : cases) {
+    PutDataSetWith(program, program.Current() / "plan.txt", c.Changed);
+    const auto run = program.Run({"-i", "plan.txt", "-asciihoff", "r.txt"});
+    EXPECT_EQ(run.ExitStatus, 1) << c.Name;
+    EXPECT_EQ(run.Stderr, "zorvanelle: " + c.Message + "\n") << c.Name;
+    EXPECT_FALSE(fs::exists(program.Current() / "r.txt")) << c.Name;
+  }
+}
+
+}  // namespace
+}  // namespace zv
