@@ -107,7 +107,8 @@ TEST_P(ValidateNumericEditTest, ASeparatorWithoutDigitIsNoNumber) {
       ValidateNumericEdit(*m, field, -500, 100);
       ADD_FAILURE() << typed << " passed";
     } catch (const ConversionError& error) {
-      EXPECT_EQ(std::string(error.what()), "'" + std::string(1, separator) + "' is not a valid floating point value");
+      EXPECT_EQ(std::string(error.what()),
+                "'" + std::string(1, separator) + "' is not a valid floating point value");
     }
     EXPECT_EQ(field.Text(), typed);  // the field keeps what was typed
   }
