@@ -30,6 +30,7 @@ constexpr std::string_view kBiogases = "Supply/Liquid and Gas Fuels/Biogases";
 constexpr std::string_view kElectrofuels = "Supply/Liquid and Gas Fuels/Electrofuels";
 constexpr std::string_view kCO2 = "Supply/CO2";
 constexpr std::string_view kBalElectricity = "Balancing and Storage/Electricity";
+constexpr std::string_view kBalThermal = "Balancing and Storage/Thermal";
 constexpr std::string_view kDemandHeating = "Demand/Heating";
 constexpr std::string_view kDemandElectricity = "Demand/Electricity";
 constexpr std::string_view kDemandCooling = "Demand/Cooling";
@@ -211,6 +212,9 @@ constexpr SummaryLabel kSummaryLabels[] = {
   {"HH_total_el",                     kDemandHeating,          true,  ""},
   {"HH_Total_solar",                  kDemandHeating,          true,  ""},
   {"sumbuildings",                    kDemandHeating,          true,  ""},
+  // The heat-pump storage limits' captions, shown with their fields while the switch reads "Active".
+  {"Label766",                        kBalThermal,             false, "Maximum capacity limit"},
+  {"Label768",                        kBalThermal,             false, "Minimum capacity limit"},
   {"Demand_elec_heating2",            kDemandElectricity,      true,  ""},
   {"Demand_el_hp",                    kDemandElectricity,      true,  ""},
   {"Demand_elec_cooling2",            kDemandElectricity,      true,  ""},

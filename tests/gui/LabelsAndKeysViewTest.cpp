@@ -231,22 +231,23 @@ TEST(AltKeys, RunTheCommandsTheirCaptionsMark) {
   const auto checked = [&window](const char* action) {
     return window.ribbon().ActionsOf(action).front()->isChecked();
   };
+  // Back in the main window, as the window system leads a person back after a menu or a dialog closed
+  // (the offscreen platform may leave no window active then).
+  const auto backToWindow = [&window] {
+    window.activateWindow();
+    return test::ProcessEventsUntil([&window] { return window.isActiveWindow(); });
+  };
 
   {
     Closer menu([&window]() -> QWidget* { return window.ribbon().ApplicationMenu(); });
     EXPECT_TRUE(press(Qt::Key_F, [&menu] { return menu.Closed > 0; })) << "Alt+F: the File menu";
   }
+  ASSERT_TRUE(backToWindow());
   {
     Closer settings(
         []() -> QWidget* { return dynamic_cast<gui::SettingsDialog*>(QApplication::activeModalWidget()); });
     EXPECT_TRUE(press(Qt::Key_T, [&settings] { return settings.Closed > 0; })) << "Alt+T: Settings";
   }
-  // Back in the main window, as the window system leads a person back after a dialog closed (the
-  // offscreen platform leaves no window active then).
-  const auto backToWindow = [&window] {
-    window.activateWindow();
-    return test::ProcessEventsUntil([&window] { return window.isActiveWindow(); });
-  };
   ASSERT_TRUE(backToWindow());
   auto& pages = m.form.Get<forms::PageControl>("pageCtrlMain");
   EXPECT_TRUE(press(Qt::Key_N, [&pages] {
