@@ -11,6 +11,9 @@ namespace zv {
 // quick-access toolbar's "More Commands...") or the small action list of the output page's check item.
 enum class ActionOwner { ActionManager1, ActionList1 };
 
+// The "&" of a caption marks the letter that runs the command with Alt: on the ribbon, among the
+// commands of the tab shown and the application menu's button; in the application menu, among its own
+// entries. No letter stands twice within one of these.
 struct CommandRow {
   std::string_view Caption;      // on the ribbon (or in "More Commands..."), with its "&" mnemonic
   std::string_view Tab;          // ribbon tab; empty when the action stands on no ribbon group
@@ -30,8 +33,8 @@ constexpr std::string_view kHelpTab = "Help";
 constexpr std::string_view kRibbonTabs[] = {kHomeTab, kToolsTab, kHelpTab};
 // The group of the tools tab that the external tools fill at start-up.
 constexpr std::string_view kToolsGroup = "Help Tools";
-// The title of the application menu's button and of its recent list.
-constexpr std::string_view kApplicationMenuCaption = "File";
+// The title of the application menu's button (Alt+F opens it) and of its recent list.
+constexpr std::string_view kApplicationMenuCaption = "&File";
 constexpr std::string_view kRecentListCaption = "Recent Documents";
 
 constexpr auto M1 = ActionOwner::ActionManager1;
@@ -40,26 +43,26 @@ constexpr auto M1 = ActionOwner::ActionManager1;
 constexpr CommandRow kCommandTable[] = {
   // Caption                Tab         Group      Application menu        Action                 Owner  Check  At start Shortcut
   {"Home",                  kHomeTab,   "General", "",                     "actHome",             M1,    false, false, ""},
-  {"N&ew",                  kHomeTab,   "General", "&New",                 "actFiileNew",         M1,    false, false, ""},
+  {"Ne&w",                  kHomeTab,   "General", "&New",                 "actFiileNew",         M1,    false, false, ""},
   {"&Open",                 kHomeTab,   "General", "&Open",                "FileOpen1",           M1,    false, false, "Ctrl+O"},
-  {"&Save",                 kHomeTab,   "General", "&Save",                "SaveFile",            M1,    false, false, ""},
-  {"S&ave As",              kHomeTab,   "General", "S&ave As",             "actFileSaveAs",       M1,    false, false, ""},
+  {"Sa&ve",                 kHomeTab,   "General", "&Save",                "SaveFile",            M1,    false, false, ""},
+  {"Sav&e As",              kHomeTab,   "General", "S&ave As",             "actFileSaveAs",       M1,    false, false, ""},
   {"Se&ttings",             kHomeTab,   "General", "",                     "actShowSettings",     M1,    false, false, ""},
   {"S&ettings",             "",         "",        "S&ettings",            "actFileSetting",      M1,    false, false, ""},
   {"&Notes",                kHomeTab,   "General", "",                     "actNotes",            M1,    false, false, ""},
-  {"&Web",                  kHomeTab,   "General", "",                     "actWeb",              M1,    false, false, ""},
-  {"Ru&n (Clipboard)",      kHomeTab,   "Run",     "",                     "actClipboard",        M1,    false, false, ""},
+  {"We&b",                  kHomeTab,   "General", "",                     "actWeb",              M1,    false, false, ""},
+  {"Run (&Clipboard)",      kHomeTab,   "Run",     "",                     "actClipboard",        M1,    false, false, ""},
   {"&Run (Screen)",         kHomeTab,   "Run",     "",                     "actRunCalc",          M1,    false, false, ""},
   {"&Run (Screen)",         "",         "",        "&Run (Screen)",        "actFilePreviewPrint", M1,    false, false, ""},
   {"R&un (Print)",          kHomeTab,   "Run",     "",                     "actRunPrint",         M1,    false, false, ""},
   {"R&un (Print)",          "",         "",        "R&un (Print)",         "acFilePrint",         M1,    false, false, ""},
-  {"Run (&Serial)",         kHomeTab,   "Run",     "",                     "actOutput",           M1,    false, false, ""},
-  {"&Treeview",             kHomeTab,   "View",    "",                     "actShowTreeview",     M1,    true,  true,  ""},
+  {"Run (Seria&l)",         kHomeTab,   "Run",     "",                     "actOutput",           M1,    false, false, ""},
+  {"Treev&iew",             kHomeTab,   "View",    "",                     "actShowTreeview",     M1,    true,  true,  ""},
   {"T&abs",                 kHomeTab,   "View",    "",                     "actShowMenuTabs",     M1,    true,  false, ""},
   {"&Show Hints*",          kHomeTab,   "View",    "",                     "actShowHint",         M1,    true,  false, ""},
   {"S&how Hourly Values",   kHomeTab,   "View",    "",                     "Action1",             ActionOwner::ActionList1, true, false, ""},
-  {"&Forum",                kHelpTab,   "Online",  "",                     "actOnlineForum",      M1,    false, false, ""},
-  {"&Training",             kHelpTab,   "Online",  "",                     "actOnlineTraining",   M1,    false, false, ""},
+  {"F&orum",                kHelpTab,   "Online",  "",                     "actOnlineForum",      M1,    false, false, ""},
+  {"T&raining",             kHelpTab,   "Online",  "",                     "actOnlineTraining",   M1,    false, false, ""},
   {"&Documentation",        kHelpTab,   "Manuals", "",                     "actDocumentation",    M1,    false, false, ""},
   {"&Torvex Guide",         kHelpTab,   "Manuals", "",                     "actTorvex",           M1,    false, false, ""},
   {"&Warnings",             kHelpTab,   "Manuals", "",                     "actHlpWarning",       M1,    false, false, ""},

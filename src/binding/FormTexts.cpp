@@ -61,6 +61,13 @@ std::string FormNumberText(double value, const NumberFormat& format) {
   return plain;
 }
 
+bool IsNegativeEntryBegun(std::string_view text) {
+  if (!text.starts_with('-')) return false;
+  text.remove_prefix(1);
+  if (text.starts_with('0')) text.remove_prefix(1);
+  return text.empty() || text == "." || text == ",";
+}
+
 std::int32_t FormTextToInt32(std::string_view text, const NumberFormat& format) {
   const double value = StrToFloat(text, format);
   const double rounded = std::nearbyint(value);

@@ -16,6 +16,12 @@ namespace zv {
 // separator and a leading minus leaves it intact.
 std::string FormNumberText(double value, const NumberFormat& format);
 
+// A negative number begun but holding no value yet: a lone minus, optionally followed by a zero, then
+// optionally by a decimal separator ("-", "-0", "-.", "-0."; "." or ","). The validator leaves it as it
+// stands while it is typed, a form read keeps the variable as it does for an empty field, and leaving the
+// field gives it the field's default, as an empty field gets.
+bool IsNegativeEntryBegun(std::string_view text);
+
 // A lifetime typed on the form: the number rounded to the nearest integer, halves to the even neighbour.
 // "'%s' is not a valid floating point value" for no number, "Invalid floating point operation" when the
 // rounded value lies beyond the 64-bit range and "Range check error" beyond the 32-bit range.

@@ -103,10 +103,10 @@ std::string ShownNumber(Model& m, const BindingRow& row) {
   return FormNumberText(row.Variable.AsDouble(m), m.fmt);
 }
 
-// The ordinary rule of a read: an empty text keeps the variable.
+// The ordinary rule of a read: an empty text, or a negative number only begun, keeps the variable.
 void ReadNumber(Model& m, const BindingRow& row) {
   const std::string& text = ControlText(m, row);
-  if (text.empty()) return;
+  if (text.empty() || IsNegativeEntryBegun(text)) return;
   if (row.Variable.Type == VarType::Int32) {
     row.Variable.AsInt32(m) = FormTextToInt32(text, m.fmt);
   } else {

@@ -212,8 +212,9 @@ constexpr SummaryLabel kSummaryLabels[] = {
   {"HH_total_el",                     kDemandHeating,          true,  ""},
   {"HH_Total_solar",                  kDemandHeating,          true,  ""},
   {"sumbuildings",                    kDemandHeating,          true,  ""},
-  {"Label766",                        kBalThermal,             false, ""},
-  {"Label768",                        kBalThermal,             false, ""},
+  // The heat-pump storage limits' captions, shown with their fields while the switch reads "Active".
+  {"Label766",                        kBalThermal,             false, "Maximum capacity limit"},
+  {"Label768",                        kBalThermal,             false, "Minimum capacity limit"},
   {"Demand_elec_heating2",            kDemandElectricity,      true,  ""},
   {"Demand_el_hp",                    kDemandElectricity,      true,  ""},
   {"Demand_elec_cooling2",            kDemandElectricity,      true,  ""},

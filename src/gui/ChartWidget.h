@@ -22,6 +22,8 @@ class ChartWidget : public QWidget {
   // it changed.
   bool SyncFromModel();
   const forms::Chart& ModelChart() const { return model_; }
+  // What the widget paints: the model's chart as the last sync found it.
+  const forms::Chart& ShownChart() const { return shown_; }
   // The model's chart as a picture of the widget's size (of its size hint while it is not shown).
   QImage Picture() const;
 

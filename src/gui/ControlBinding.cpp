@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -13,6 +14,9 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <QWheelEvent>
@@ -204,6 +208,45 @@ void PageComboBox::wheelEvent(QWheelEvent* event) {
     return;
   }
   QComboBox::wheelEvent(event);
+}
+
+int PageComboBox::TextWidth() const {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  const QRect field =
+      style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  int width = field.width() - 2;  // the style draws the text 1 px inside the field on each side
+  if (!option.currentIcon.isNull()) width -= option.iconSize.width() + 4;
+  return std::max(width, 0);
+}
+
+QString PageComboBox::shownText() const {
+  return fontMetrics().elidedText(currentText(), Qt::ElideRight, TextWidth());
+}
+
+void PageComboBox::paintEvent(QPaintEvent* event) {
+  if (isEditable()) {
+    QComboBox::paintEvent(event);  // the edit line shows the text
+    return;
+  }
+  // The box as QComboBox paints it, the text cut with "..." where it is too long.
+  QStylePainter painter(this);
+  painter.setPen(palette().color(QPalette::Text));
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  option.currentText = shownText();
+  painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+bool PageComboBox::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && !isEditable() && shownText() != currentText()) {
+    QString tip = currentText();
+    if (!toolTip().isEmpty()) tip += QStringLiteral("\n\n") + toolTip();
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this, QRect(), toolTipDuration());
+    return true;
+  }
+  return QComboBox::event(event);
 }
 
 BoundControls::BoundControls(EventRunner runUserEvent)

@@ -28,13 +28,22 @@ enum class SyncScope {
 };
 
 // A combo box that leaves a wheel turn to the page it sits on unless the user has clicked into it, so
-// scrolling a page never changes a choice by accident.
+// scrolling a page never changes a choice by accident. A choice longer than the box (a renewable type the
+// planner named) ends in "..." and its tooltip holds it whole, followed by the box's own tooltip (a hint).
 class PageComboBox : public QComboBox {
  public:
   explicit PageComboBox(QWidget* parent = nullptr);
 
+  // The text as painted in the box's width.
+  QString shownText() const;
+
  protected:
   void wheelEvent(QWheelEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  int TextWidth() const;  // px the box gives its text
 };
 
 class BoundControls {

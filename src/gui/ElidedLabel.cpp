@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <cmath>
 
 namespace zv::gui {
 
@@ -20,6 +21,7 @@ void ElidedLabel::setText(const QString& text) {
   if (text == text_) return;
   text_ = text;
   setToolTip(text_);
+  if (asksForWholeText_) updateGeometry();
   update();
 }
 
@@ -36,9 +38,25 @@ void ElidedLabel::setAlignment(Qt::Alignment alignment) {
   update();
 }
 
+void ElidedLabel::setElideMode(Qt::TextElideMode mode) {
+  elideMode_ = mode;
+  update();
+}
+
+void ElidedLabel::setAsksForWholeText(bool whole) {
+  asksForWholeText_ = whole;
+  setSizePolicy(whole ? QSizePolicy::Preferred : QSizePolicy::Ignored, sizePolicy().verticalPolicy());
+  updateGeometry();
+}
+
 QSize ElidedLabel::sizeHint() const {
   const QFontMetrics metrics(font());
-  return {metrics.averageCharWidth() * 8 + 2 * kMargin, metrics.height() + 2 * kMargin};
+  // The whole text's advance rounded up: a width rounded down would cut a text that just fits.
+  const int width = asksForWholeText_
+                        ? static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text_)))
+                        : metrics.averageCharWidth() * 8;
+  const QMargins frame = contentsMargins();
+  return {width + 2 * kMargin + frame.left() + frame.right(), metrics.height() + 2 * kMargin};
 }
 
 QSize ElidedLabel::minimumSizeHint() const {
@@ -47,7 +65,9 @@ QSize ElidedLabel::minimumSizeHint() const {
 
 QString ElidedLabel::shownText() const {
   const int width = contentsRect().width() - 2 * kMargin;
-  return QFontMetrics(font()).elidedText(text_, Qt::ElideRight, width < 0 ? 0 : width);
+  const QFontMetrics metrics(font());
+  if (metrics.horizontalAdvance(text_) <= width) return text_;
+  return metrics.elidedText(text_, elideMode_, width < 0 ? 0 : width);
 }
 
 void ElidedLabel::paintEvent(QPaintEvent* event) {

@@ -1,5 +1,6 @@
-// A one-line text that never widens its window: a text too long for the place it has is cut with "...";
-// the tooltip always holds the full text.
+// A one-line text that never widens its window: a text too long for the place it has is cut with "..."
+// (at its end, or in its middle where the end tells one text from another); the tooltip always holds the
+// full text.
 #pragma once
 
 #include <QFrame>
@@ -16,8 +17,13 @@ class ElidedLabel : public QFrame {
   void setBold(bool bold);
   bool bold() const { return font().bold(); }
   void setAlignment(Qt::Alignment alignment);
+  // Where a text too long is cut: Qt::ElideRight (the default) or Qt::ElideMiddle.
+  void setElideMode(Qt::TextElideMode mode);
+  // Asks the layout for the whole text's width (it still takes less where the line has no more room);
+  // by default it asks for a few characters and the layout decides the width.
+  void setAsksForWholeText(bool whole);
 
-  // Wide enough for a few characters, however long the text: the layout decides the width.
+  // Wide enough for a few characters, or for the whole text when asked: the layout decides the width.
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -30,6 +36,8 @@ class ElidedLabel : public QFrame {
  private:
   QString text_;
   Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+  Qt::TextElideMode elideMode_ = Qt::ElideRight;
+  bool asksForWholeText_ = false;
 };
 
 }  // namespace zv::gui

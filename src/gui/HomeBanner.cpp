@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "gui/PageWidgets.h"
+
 namespace zv::gui {
 
 namespace {
@@ -42,7 +44,16 @@ HomeBanner::HomeBanner(QWidget* sheet, QWidget* parent) : QWidget(parent) {
   layout->setSpacing(6);
   sheet->setParent(this);
   Enlarge(sheet->findChild<QWidget*>(QStringLiteral("HomeBanner")), kBannerScale);
-  Enlarge(sheet->findChild<QWidget*>(QStringLiteral("HomeDataSetName")), kDataSetScale);
+  if (auto* name = sheet->findChild<QLabel*>(QStringLiteral("HomeDataSetName"))) {
+    Enlarge(name, kDataSetScale);
+    // A name longer than the line is shortened in its middle: its start and its end, which tells one
+    // variant of a data set from another, stay in sight, and the tooltip holds it whole. It takes the rest
+    // of its line and never widens the page.
+    name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    name->setMinimumWidth(kFileNameMinWidth);
+    name->setSizePolicy(QSizePolicy::Expanding, name->sizePolicy().verticalPolicy());
+    (new ElidingPainter(this))->Watch(*name, Qt::ElideMiddle);
+  }
   layout->addWidget(sheet);
   sheet->show();  // a new parent hides it
   layout->addSpacing(12);

@@ -109,8 +109,23 @@ QLabel* MakeCaption(const QString& text, QWidget* parent, int maxWidth) {
   return label;
 }
 
-void ElidingPainter::Watch(QLabel& label) {
+namespace {
+
+constexpr const char* kElideModeProperty = "elideMode";
+
+}  // namespace
+
+void ElidingPainter::Watch(QLabel& label, Qt::TextElideMode mode) {
+  label.setProperty(kElideModeProperty, static_cast<int>(mode));
   label.installEventFilter(this);
+}
+
+QString ElidingPainter::ShownText(const QLabel& label) {
+  const QString& text = label.text();
+  const int width = label.contentsRect().width();
+  if (label.fontMetrics().horizontalAdvance(text) <= width) return text;
+  const auto mode = static_cast<Qt::TextElideMode>(label.property(kElideModeProperty).toInt());
+  return label.fontMetrics().elidedText(text, mode, width);
 }
 
 bool ElidingPainter::eventFilter(QObject* watched, QEvent* event) {
@@ -131,7 +146,7 @@ bool ElidingPainter::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   QPainter painter(label);
-  const QString shown = cut ? label->fontMetrics().elidedText(text, Qt::ElideRight, area.width()) : text;
+  const QString shown = ShownText(*label);
   label->style()->drawItemText(&painter, area, static_cast<int>(label->alignment()), label->palette(),
                                label->isEnabled(), shown, label->foregroundRole());
   return true;

@@ -54,13 +54,16 @@ void ShapeField(QWidget& widget, const forms::Control& control, FieldRole role, 
 // A caption written by the layout table: plain text, wrapped in `maxWidth` px when longer.
 QLabel* MakeCaption(const QString& text, QWidget* parent, int maxWidth = kCaptionWidth);
 
-// Paints the labels it watches on one line, cut with "..." where the label is narrower than its text,
-// and shows the full text as tooltip then, followed by the label's own tooltip (its hint) when it has
-// one; a label shown whole keeps its own tooltip. The label's own text (what the model says) stays.
+// Paints the labels it watches on one line, cut with "..." where the label is narrower than its text (at
+// its end, or in its middle for a name whose end tells it from others), and shows the full text as tooltip
+// then, followed by the label's own tooltip (its hint) when it has one; a label shown whole keeps its own
+// tooltip. The label's own text (what the model says) stays.
 class ElidingPainter : public QObject {
  public:
   explicit ElidingPainter(QObject* parent) : QObject(parent) {}
-  void Watch(QLabel& label);
+  void Watch(QLabel& label, Qt::TextElideMode mode = Qt::ElideRight);
+  // The text a watched label paints in its present width.
+  static QString ShownText(const QLabel& label);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

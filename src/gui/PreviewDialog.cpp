@@ -23,15 +23,16 @@ QFont FixedPitchFont(const QFont& base) {
   return font;
 }
 
-// The lines as one text, converted from the model's code page in one go.
+// The lines as one text, converted from the model's code page in one go; every line is kept, the empty
+// ones at the start included, as the clipboard and the results file keep them.
 QString JoinedText(const std::vector<std::string>& lines) {
   std::size_t size = 0;
   for (const std::string& line : lines) size += line.size() + 1;
   std::string joined;
   joined.reserve(size);
-  for (const std::string& line : lines) {
-    if (!joined.empty()) joined += '\n';
-    joined += line;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) joined += '\n';
+    joined += lines[i];
   }
   return FromModelText(joined);
 }

@@ -2,6 +2,7 @@
 #include "gui/Ribbon.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -22,6 +23,7 @@
 
 #include "app/Commands.h"
 #include "app/FileCommands.h"
+#include "gui/ElidedLabel.h"
 #include "gui/Guard.h"
 #include "gui/Text.h"
 
@@ -132,9 +134,29 @@ bool IsQuickAccessCandidate(const CommandRow& row) {
   return row.Owner == ActionOwner::ActionManager1;
 }
 
-QToolButton* MakeButton(QAction* action, bool small, QWidget* parent) {
-  auto* button = new QToolButton(parent);
+// A ribbon button that keeps its caption's "&": Alt and the letter after it click the button while its
+// tab is shown. A tool button takes its text from its action at every change of the action (enabled,
+// checked) and drops the "&" then; this one puts its caption back.
+class RibbonButton : public QToolButton {
+ public:
+  RibbonButton(QString caption, QWidget* parent) : QToolButton(parent), caption_(std::move(caption)) {}
+
+ protected:
+  void actionEvent(QActionEvent* event) override {
+    QToolButton::actionEvent(event);
+    if (!caption_.isEmpty() && text() != caption_) setText(caption_);
+  }
+
+ private:
+  QString caption_;
+};
+
+// A button of a ribbon group; `caption`, with its "&", answers Alt and its letter (a tool's button has
+// none).
+QToolButton* MakeButton(QAction* action, bool small, QWidget* parent, const QString& caption = {}) {
+  auto* button = new RibbonButton(caption, parent);
   button->setDefaultAction(action);
+  if (!caption.isEmpty()) button->setText(caption);
   button->setAutoRaise(true);
   button->setToolButtonStyle(small ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextUnderIcon);
   button->setIconSize(QSize(small ? kSmallIcon : kLargeIcon, small ? kSmallIcon : kLargeIcon));
@@ -224,6 +246,8 @@ Ribbon::Ribbon(TZorvaMainMenu& w, CommandRunner runCommand, QWidget* parent)
   quickAccess_->setObjectName(QStringLiteral("QuickAccessToolbar"));
   quickAccess_->setIconSize(QSize(kSmallIcon, kSmallIcon));
   quickAccess_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  // Every command the user put there stays in sight: the caption beside it gives way instead.
+  quickAccess_->setSizePolicy(QSizePolicy::Fixed, quickAccess_->sizePolicy().verticalPolicy());
   top->addWidget(quickAccess_);
   auto* customise = new QToolButton(this);
   customise->setObjectName(QStringLiteral("QuickAccessCustomise"));
@@ -236,9 +260,12 @@ Ribbon::Ribbon(TZorvaMainMenu& w, CommandRunner runCommand, QWidget* parent)
   customise->setMenu(customiseMenu);
   top->addWidget(customise);
   top->addStretch(1);
-  caption_ = new QLabel(this);
+  // A long data-set name is shortened in its middle, where it gives way before the toolbar does; its end,
+  // which tells one variant of a data set from another, stays in sight, and the tooltip holds it whole.
+  caption_ = new ElidedLabel(this);
   caption_->setObjectName(QStringLiteral("RibbonCaption"));
-  caption_->setTextFormat(Qt::PlainText);
+  caption_->setElideMode(Qt::ElideMiddle);
+  caption_->setAsksForWholeText(true);
   top->addWidget(caption_);
   top->addStretch(1);
   layout->addLayout(top);
@@ -354,8 +381,8 @@ QWidget* Ribbon::BuildGroup(std::string_view tab, std::string_view group) {
     int index = 0;
     for (const CommandRow& row : kCommandTable) {
       if (row.Tab != tab || row.Group != group) continue;
-      grid->addWidget(MakeButton(ActionsOf(row.Action).front(), true, buttons), index % kSmallButtonRows,
-                      index / kSmallButtonRows);
+      grid->addWidget(MakeButton(ActionsOf(row.Action).front(), true, buttons, Shown(row.Caption)),
+                      index % kSmallButtonRows, index / kSmallButtonRows);
       ++index;
     }
   } else {
@@ -364,7 +391,7 @@ QWidget* Ribbon::BuildGroup(std::string_view tab, std::string_view group) {
     line->setSpacing(1);
     for (const CommandRow& row : kCommandTable)
       if (row.Tab == tab && row.Group == group)
-        line->addWidget(MakeButton(ActionsOf(row.Action).front(), false, buttons));
+        line->addWidget(MakeButton(ActionsOf(row.Action).front(), false, buttons, Shown(row.Caption)));
     if (group == kToolsGroup) toolButtons_ = line;
   }
   column->addWidget(buttons, 1);

@@ -27,6 +27,8 @@ class QHBoxLayout;
 
 namespace zv::gui {
 
+class ElidedLabel;
+
 // "More Commands...": every action of the main action manager, each with a check box that puts it on
 // the quick-access toolbar.
 class MoreCommandsDialog : public QDialog {
@@ -86,7 +88,7 @@ class Ribbon : public QWidget {
   QMenu* applicationMenu_ = nullptr;
   QToolBar* quickAccess_ = nullptr;
   QToolButton* helpButton_ = nullptr;
-  QLabel* caption_ = nullptr;
+  ElidedLabel* caption_ = nullptr;
   QHBoxLayout* toolButtons_ = nullptr;
   std::string shownCaption_;
 };

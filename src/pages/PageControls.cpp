@@ -29,8 +29,6 @@ constexpr MainControlRow kInputPageControls[] = {
   {K::Label,       "BalLab2",         "Simulation",                     "2: vehicle-to-grid",                 true, -1},
   {K::Label,       "BalLab3",         "Simulation",                     "3: rock bed storage",                true, -1},
   {K::Label,       "BalLab4",         "Simulation",                     "Order of balancing",                 true, -1},
-  {K::Label,       "Label766",        "Balancing and Storage/Thermal",  "Maximum capacity limit",             true, -1},
-  {K::Label,       "Label768",        "Balancing and Storage/Thermal",  "Minimum capacity limit",             true, -1},
   // Cost item names no data set keeps (their text would be lost on saving): on the hidden leftover sheet.
   {K::Edit,        "Edit77",          "Delete",                         "",                                   false, -1},
   {K::Edit,        "Edit78",          "Delete",                         "",                                   false, -1},

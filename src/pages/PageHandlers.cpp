@@ -229,8 +229,9 @@ void RunExitHandler(Model& m, const WiredPages& w, ExitHandler handler) {
   const ExitGroup& group = w.Exits[static_cast<size_t>(handler)];
   w.Context->Trace(group.Row->Name);
   if (group.Row->ClearsStatus) StatusTxt(m.form, "");
+  // An empty field, or one left with a negative number only begun ("-"), gets its default.
   for (const auto& [edit, text] : group.Defaults)
-    if (edit->Text().empty()) edit->SetText(std::string(text));
+    if (edit->Text().empty() || IsNegativeEntryBegun(edit->Text())) edit->SetText(std::string(text));
   w.Context->RunUnlessLoading(m, group.Row->Steps);
 }
 

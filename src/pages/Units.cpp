@@ -6,6 +6,7 @@
 
 #include "binding/FormTransfer.h"
 #include "dataset/UnitFamily.h"
+#include "forms/Chart.h"
 
 namespace zv {
 
@@ -14,6 +15,8 @@ namespace {
 using Three = std::array<std::string_view, 3>;
 
 constexpr std::array<std::string_view, 3> kEnergyUnits = {"GWh/year", "TWh/year", "PWh/year"};
+// The cooling demand and supply charts of Demand > Cooling, drawn in the capacity unit.
+constexpr const char* kCoolingCharts[] = {"Chart4", "Chart5"};
 
 int EnergyUnitItem(std::string_view energyUnit) {
   for (size_t i = 0; i < kEnergyUnits.size(); ++i)
@@ -190,6 +193,10 @@ void UpdateUnitLabels(Model& m) {
   // The table names the serial-run output's label with the energy captions; it shows the unit of the
   // output chosen, which is the energy unit for most outputs.
   WriteSerialOutputUnit(m);
+  // The cooling charts' axis names the capacity unit like the captions: it follows a change at once
+  // rather than at the chart's next drawing.
+  for (const char* chart : kCoolingCharts)
+    m.form.Get<forms::Chart>(chart).LeftAxis.Title = m.input.CapacityUnit;
 }
 
 void UpdateCurrencyLabels(Model& m) {

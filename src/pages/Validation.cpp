@@ -100,8 +100,15 @@ void ValidateNumericEdit(Model& m, forms::Edit& edit, double Min, double Max) {
   if (text.empty()) return;
   const CleanedNumberText cleaned = CleanNumberText(text, Min < 0, m.fmt.DecimalSeparator);
 
+  // A negative number being typed ("-", then "-0", "-0." on the way to "-0.25") holds no value yet: it
+  // stays as typed, unchecked, until a digit gives it one or the field is left.
+  if (Min < 0 && IsNegativeEntryBegun(cleaned.Text)) {
+    if (cleaned.Text != text) edit.SetText(cleaned.Text);
+    return;
+  }
+
   double value = Min;
-  if (!cleaned.Text.empty() && cleaned.Text != "-") {
+  if (!cleaned.Text.empty()) {
     const bool hasDigit = std::any_of(cleaned.Text.begin(), cleaned.Text.end(), IsDigit);
     if (!hasDigit) throw ConversionError(cleaned.Text);
     value = CleanedValue(cleaned.Text, m.fmt);

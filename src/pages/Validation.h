@@ -80,13 +80,16 @@ struct CleanedNumberText {
 CleanedNumberText CleanNumberText(std::string_view text, bool allowMinus, char decimalSeparator);
 
 // Keeps the edit's text a well-formed number within Min..Max (the caller's limits; should Min lie above
-// Max, Max wins). An empty text is left alone. Otherwise the text is cleaned; the value is Min when nothing
-// or only "-" remains; a value out of range sets the status text "Must be between <Min> and <Max>" and is
-// clamped. The text becomes the cleaned text when it holds exactly one separator and its value lies in
-// range (a number being typed is not reformatted), else the clamped value in the form's number text; it is
-// written only when it differs, which runs the edit's change handler again. A cleaned text with a separator
-// or "-" but no digit raises "'<text>' is not a valid floating point value" and leaves the text as it is.
-// An out-of-range text is never left in the field, so no form read can carry it into the data set.
+// Max, Max wins). An empty text is left alone. Otherwise the text is cleaned. Where Min is negative, a
+// negative number only begun ("-", "-0", "-.", "-0.": IsNegativeEntryBegun) is left as cleaned, unchecked
+// and unreported, while the user goes on typing; leaving the field gives it the default (the exit
+// handlers). Otherwise the value is Min when nothing remains; a value out of range sets the status text
+// "Must be between <Min> and <Max>" and is clamped. The text becomes the cleaned text when it holds
+// exactly one separator and its value lies in range (a number being typed is not reformatted), else the
+// clamped value in the form's number text; it is written only when it differs, which runs the edit's
+// change handler again. A cleaned text with a separator but no digit raises "'<text>' is not a valid
+// floating point value" and leaves the text as it is. An out-of-range text is never left in the field, so
+// no form read can carry it into the data set.
 void ValidateNumericEdit(Model& m, forms::Edit& edit, double Min, double Max);
 
 }  // namespace zv

@@ -1,6 +1,8 @@
 // The ribbon's command table and the shell's commands run by action name.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
 #include <set>
 
 #include "AppTestSupport.h"
@@ -27,30 +29,30 @@ struct ExpectedCommand {
 // clang-format off
 const ExpectedCommand kExpected[] = {
   {"Home",                "Home/General",        "actHome",             false, ""},
-  {"N&ew",                "Home/General",        "actFiileNew",         false, ""},
+  {"Ne&w",                "Home/General",        "actFiileNew",         false, ""},
   {"&New",                "menu",                "actFiileNew",         false, ""},
   {"&Open",               "Home/General",        "FileOpen1",           false, "Ctrl+O"},
   {"&Open",               "menu",                "FileOpen1",           false, "Ctrl+O"},
-  {"&Save",               "Home/General",        "SaveFile",            false, ""},
+  {"Sa&ve",               "Home/General",        "SaveFile",            false, ""},
   {"&Save",               "menu",                "SaveFile",            false, ""},
-  {"S&ave As",            "Home/General",        "actFileSaveAs",       false, ""},
+  {"Sav&e As",            "Home/General",        "actFileSaveAs",       false, ""},
   {"S&ave As",            "menu",                "actFileSaveAs",       false, ""},
   {"Se&ttings",           "Home/General",        "actShowSettings",     false, ""},
   {"S&ettings",           "menu",                "actFileSetting",      false, ""},
   {"&Notes",              "Home/General",        "actNotes",            false, ""},
-  {"&Web",                "Home/General",        "actWeb",              false, ""},
-  {"Ru&n (Clipboard)",    "Home/Run",            "actClipboard",        false, ""},
+  {"We&b",                "Home/General",        "actWeb",              false, ""},
+  {"Run (&Clipboard)",    "Home/Run",            "actClipboard",        false, ""},
   {"&Run (Screen)",       "Home/Run",            "actRunCalc",          false, ""},
   {"&Run (Screen)",       "menu",                "actFilePreviewPrint", false, ""},
   {"R&un (Print)",        "Home/Run",            "actRunPrint",         false, ""},
   {"R&un (Print)",        "menu",                "acFilePrint",         false, ""},
-  {"Run (&Serial)",       "Home/Run",            "actOutput",           false, ""},
-  {"&Treeview",           "Home/View",           "actShowTreeview",     true,  ""},
+  {"Run (Seria&l)",       "Home/Run",            "actOutput",           false, ""},
+  {"Treev&iew",           "Home/View",           "actShowTreeview",     true,  ""},
   {"T&abs",               "Home/View",           "actShowMenuTabs",     true,  ""},
   {"&Show Hints*",        "Home/View",           "actShowHint",         true,  ""},
   {"S&how Hourly Values", "Home/View",           "Action1",             true,  ""},
-  {"&Forum",              "Help/Online",         "actOnlineForum",      false, ""},
-  {"&Training",           "Help/Online",         "actOnlineTraining",   false, ""},
+  {"F&orum",              "Help/Online",         "actOnlineForum",      false, ""},
+  {"T&raining",           "Help/Online",         "actOnlineTraining",   false, ""},
   {"&Documentation",      "Help/Manuals",        "actDocumentation",    false, ""},
   {"&Torvex Guide",       "Help/Manuals",        "actTorvex",           false, ""},
   {"&Warnings",           "Help/Manuals",        "actHlpWarning",       false, ""},
@@ -90,6 +92,38 @@ TEST(CommandTable, HoldsEveryCommandOfTheRibbonWithItsPlaceActionAndShortcut) {
   for (const CommandRow& row : kCommandTable) EXPECT_TRUE(actions.insert(row.Action).second) << row.Action;
   for (const CommandRow& row : kCommandTable)
     EXPECT_EQ(row.Owner == ActionOwner::ActionList1, row.Action == "Action1") << row.Action;
+}
+
+// The letter after a caption's "&" runs the command with Alt. Within one reach (the application menu's
+// button with the commands of one ribbon tab, or the application menu's own entries) no letter stands
+// twice, so that every such letter runs its command rather than leaving Alt to choose between several.
+TEST(CommandTable, NoLetterOfAltStandsTwiceWithinOneReach) {
+  const auto letterOf = [](std::string_view caption) {
+    const size_t at = caption.find('&');
+    return at == std::string_view::npos || at + 1 >= caption.size()
+               ? '\0'
+               : static_cast<char>(std::tolower(static_cast<unsigned char>(caption[at + 1])));
+  };
+  const auto expectOnce = [&](std::map<char, std::string_view>& taken, std::string_view caption) {
+    const char letter = letterOf(caption);
+    if (letter == '\0') return;
+    const auto [first, fresh] = taken.emplace(letter, caption);
+    EXPECT_TRUE(fresh) << caption << " and " << first->second;
+  };
+  EXPECT_EQ(letterOf(kApplicationMenuCaption), 'f');
+  int lettered = 0;
+  for (std::string_view tab : kRibbonTabs) {
+    std::map<char, std::string_view> taken;
+    expectOnce(taken, kApplicationMenuCaption);
+    for (const CommandRow& row : kCommandTable) {
+      if (row.Tab != tab) continue;
+      expectOnce(taken, row.Caption);
+      if (letterOf(row.Caption) != '\0') ++lettered;
+    }
+  }
+  EXPECT_EQ(lettered, 22);  // every command of the ribbon but "Home"
+  std::map<char, std::string_view> menu;
+  for (const CommandRow& row : kCommandTable) expectOnce(menu, row.MenuCaption);
 }
 
 class Commands : public ::testing::Test {

@@ -404,6 +404,85 @@ TEST(NumberFields, AMinusIsRefusedWhereNoNegativeNumberIsTaken) {
   EXPECT_EQ(form.edit("RES1_factor").Text(), "-0.5");
 }
 
+// A negative number typed minus first into the real field, as everyone types it: "-0.25" into a renewable
+// correction factor, "-20" into the compressed-air storage's gas tax. The minus alone holds no value, so
+// the digits after it make the number, which the data set holds once the field is left (Tab). A field left
+// with the minus alone gets its default, 0; a number below the minimum is pulled up with the range message.
+TEST(NumberFields, ANegativeNumberIsTypedMinusFirst) {
+  StartedWindow started;
+  gui::MainWindowView& window = started.window();
+  Steady(window);
+  window.activateWindow();
+  ASSERT_TRUE(test::ProcessEventsUntil([&window] { return window.isActiveWindow(); }));
+  Model& m = started.m();
+  struct Case {
+    const char* Sheet;
+    const char* Field;
+    double InputDataSet::*Stored;
+  };
+  const Case cases[] = {
+      {"tsSupplyVariableRes", "RES1_factor", &InputDataSet::input_RES1_factor},
+      {"tsSupplyVariableRes", "RES7_factor", &InputDataSet::input_RES7_factor},
+      {"tsCostFuel", "Tax_Ngas_CAES", &InputDataSet::input_Tax_CAES},
+  };
+  // Types `keys` over the field's whole text and leaves it by Tab, as a person does; after each key the
+  // field shows `shown` and the status text is empty, or after the last one `message`.
+  const auto typeAndLeave = [&](QLineEdit& field, const QString& keys, const std::vector<QString>& shown,
+                                const QString& message = {}) {
+    ClickInView(started, field);
+    ASSERT_TRUE(field.hasFocus());
+    field.selectAll();
+    StatusTxt(m.form, "");
+    for (qsizetype k = 0; k < keys.size(); ++k) {
+      SCOPED_TRACE("after " + keys.left(k + 1).toStdString());
+      QTest::keyClick(&field, keys[k].toLatin1());
+      EXPECT_EQ(field.text().toStdString(), shown[static_cast<size_t>(k)].toStdString());
+      EXPECT_EQ(window.StatusPanel(3).toolTip(), k + 1 == keys.size() ? message : QString());
+    }
+    QTest::keyClick(&field, Qt::Key_Tab);
+    EXPECT_FALSE(field.hasFocus());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Field);
+    Show(started, c.Sheet);
+    auto& field = Widget<QLineEdit>(started, c.Field);
+    const bool factor = std::string(c.Field) != "Tax_Ngas_CAES";
+    StatusTxt(m.form, "");
+    if (factor) {
+      typeAndLeave(field, QStringLiteral("-0.25"), {"-", "-0", "-0.", "-0.2", "-0.25"});
+      EXPECT_EQ(field.text(), QStringLiteral("-0.25"));
+      EXPECT_EQ(m.input.*c.Stored, -0.25);
+    } else {
+      typeAndLeave(field, QStringLiteral("-20"), {"-", "-2", "-20"});
+      EXPECT_EQ(field.text(), QStringLiteral("-20"));
+      EXPECT_EQ(m.input.*c.Stored, -20);
+    }
+    typeAndLeave(field, QStringLiteral("-"), {"-"});
+    EXPECT_EQ(field.text(), QStringLiteral("0"));
+    EXPECT_EQ(m.form.edit(c.Field).Text(), "0");
+    EXPECT_EQ(m.input.*c.Stored, 0);
+    if (factor) {
+      typeAndLeave(field, QStringLiteral("-9"), {"-", "-0.99999"},
+                   QStringLiteral("Must be between -0.99999 and 0.99999"));
+      EXPECT_EQ(m.input.*c.Stored, -0.99999);
+    } else {
+      typeAndLeave(field, QStringLiteral("-600"), {"-", "-6", "-60", "-500"},
+                   QStringLiteral("Must be between -500 and 99999"));
+      EXPECT_EQ(m.input.*c.Stored, -500);
+    }
+  }
+  // The window with a factor being typed, for review.
+  Show(started, "tsSupplyVariableRes");
+  auto& factor = Widget<QLineEdit>(started, "RES2_factor");
+  ClickInView(started, factor);
+  factor.selectAll();
+  QTest::keyClicks(&factor, QStringLiteral("-0."));
+  test::SaveScreenshot(window, "RES2 correction factor while -0. is typed");
+  QTest::keyClicks(&factor, QStringLiteral("1"));
+  QTest::keyClick(&factor, Qt::Key_Tab);
+  EXPECT_EQ(m.input.input_RES2_factor, -0.1);
+}
+
 // The planner's distribution names take the room of their line: a name is cut only where the group
 // ends, not beside an empty stretch of the page. Every distribution of every sheet, each given a long name.
 TEST(DistributionNames, TakeTheRoomOfTheirLineAndAreCutOnlyAtItsEnd) {

@@ -39,7 +39,8 @@ TEST(MainWindow, StartsWithTheStartupDataSetOnTheHomePage) {
   StartedWindow started;
   gui::MainWindowView& window = started.window();
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Zorvanelle 15.1: Startdata"));
-  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("RibbonCaption"))->text(), window.windowTitle());
+  EXPECT_EQ(window.findChild<gui::ElidedLabel*>(QStringLiteral("RibbonCaption"))->text(),
+            window.windowTitle());
   auto* home = window.PageArea()->findChild<QWidget*>(QStringLiteral("HomePage"));
   ASSERT_NE(home, nullptr);
   EXPECT_TRUE(home->isVisible());

@@ -36,6 +36,17 @@ TEST(PageControls, ButtonsAndGroupsCarryTheirCaptions) {
   }
 }
 
+// The input pages declare only controls the form does not hold: a second declaration would be passed over
+// for the first, whose caption and state the window then shows (the heat-pump storage limits once showed
+// the empty captions of an earlier declaration).
+TEST(PageControls, TheInputPagesDeclareNoControlTheFormHoldsAlready) {
+  const auto m = MakeModel(ProgramFolders{ZV_PROGRAM_DIR});
+  for (const MainControlRow& row : InputPageControlRows()) EXPECT_FALSE(m->form.Has(row.Name)) << row.Name;
+  WiredPages p;
+  EXPECT_EQ(p.model().form.label("Label766").Caption, "Maximum capacity limit");
+  EXPECT_EQ(p.model().form.label("Label768").Caption, "Minimum capacity limit");
+}
+
 // A control the design table, the binding or another table already placed keeps its page; the input
 // pages' tables must then name the same page, or the window would lay one control out on two pages.
 TEST(PageControls, EveryControlSitsOnThePageTheInputPagesName) {

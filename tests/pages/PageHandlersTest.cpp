@@ -383,6 +383,51 @@ TEST(ExitHandlers, AnEmptiedHeatLossStaysEmptyAndTheDataSetKeepsItsValue) {
   EXPECT_EQ(p.model().input.input_dh_ann_loss_gr1, before);
 }
 
+// A negative number is typed minus first: "-", "-0" and "-0." on the way hold no value, so they stay as
+// typed, no error or range message comes, and a form read keeps what the data set held; a digit gives the
+// value, checked at once; a field left with the minus alone gets its default. Every field that takes a
+// negative number, in both separator locales.
+TEST(ExitHandlers, ANegativeNumberBegunHoldsNoValueUntilADigitOrTheExit) {
+  for (const char separator : {'.', ','}) {
+    WiredPages p(separator);
+    Model& m = p.model();
+    std::map<std::string_view, double> negative;  // field, its minimum
+    for (const FieldLimit& l : FieldLimits())
+      if (l.Min < 0) negative.emplace(l.Field, l.Min);
+    ASSERT_EQ(negative.size(), 8u);  // the seven renewable correction factors and the CAES gas tax
+    const std::string sep(1, separator);
+    for (const auto& [field, min] : negative) {
+      SCOPED_TRACE(std::string(field) + " with " + sep);
+      forms::Edit& edit = p.edit(field);
+      edit.SetText("0" + sep + "5");
+      ReadInputDataFromForm(m);
+      p.SetStatus("kept");
+      for (const std::string& typed : {std::string("-"), std::string("-0"), "-0" + sep}) {
+        edit.SetText(typed);
+        EXPECT_EQ(edit.Text(), typed);
+        EXPECT_NO_THROW(ReadInputDataFromForm(m));
+        EXPECT_EQ(StoredValueOf(m, field), 0.5);
+      }
+      edit.SetText("-0" + sep + "25");
+      ReadInputDataFromForm(m);
+      EXPECT_EQ(StoredValueOf(m, field), -0.25);
+      EXPECT_EQ(p.Status(), "kept");
+      edit.SetText("-9999");
+      EXPECT_EQ(edit.Text(), FormNumberText(min, m.fmt));
+      EXPECT_EQ(p.Status(), "Must be between " + FormNumberText(min, m.fmt) + " and " +
+                                (min == -500 ? "99999" : "0" + sep + "99999"));
+      edit.SetText("-");
+      edit.Exit();
+      EXPECT_EQ(edit.Text(), "0");
+      ReadInputDataFromForm(m);
+      EXPECT_EQ(StoredValueOf(m, field), 0);
+      edit.SetText("-" + sep);
+      edit.Exit();
+      EXPECT_EQ(edit.Text(), "0");
+    }
+  }
+}
+
 TEST(ExitHandlers, ButtonsCarryTheExitHandlersOfTheirPages) {
   WiredPages p;
   p.model().form.button("Button_Coal").Exit();

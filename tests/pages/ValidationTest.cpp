@@ -48,9 +48,18 @@ const ValidationCase kCases[] = {
   {"-5",      0, 100,      "5",        "untouched"},         // a minus is dropped where no negative is allowed
   {"-5",      -500, 99999, "-5",       "untouched"},
   {"5-",      -500, 99999, "5",        "untouched"},
-  {"-",       -500, 99999, "-500",     "untouched"},
-  {"-",       -0.99999, 0.99999, "-0.99999", "untouched"},
-  {"-0",      -500, 99999, "0",        "untouched"},
+  {"-",       -500, 99999, "-",        "untouched"},         // a negative number begun: no value yet
+  {"-",       -0.99999, 0.99999, "-",  "untouched"},
+  {"-0",      -0.99999, 0.99999, "-0", "untouched"},
+  {"-.",      -0.99999, 0.99999, "-.", "untouched"},
+  {"-0.",     -0.99999, 0.99999, "-0.", "untouched"},
+  {"-a",      -500, 99999, "-",        "untouched"},
+  {"-0.25",   -0.99999, 0.99999, "-0.25", "untouched"},
+  {"-20",     -500, 99999, "-20",      "untouched"},
+  {"-600",    -500, 99999, "-500",     "Must be between -500 and 99999"},
+  {"-1.5",    -0.99999, 0.99999, "-0.99999", "Must be between -0.99999 and 0.99999"},
+  {"-",       0, 100,      "0",        "untouched"},         // no negative number taken: the minus goes
+  {"-00",     -500, 99999, "0",        "untouched"},
   {"007",     0, 100,      "7",        "untouched"},
   {"abc",     0, 100,      "0",        "untouched"},
   {"abc",     1, 10,       "1",        "untouched"},
@@ -87,21 +96,19 @@ TEST_P(ValidateNumericEditTest, CleansClampsAndReportsAsTyped) {
   }
 }
 
-TEST_P(ValidateNumericEditTest, ASeparatorOrMinusWithoutDigitIsNoNumber) {
+TEST_P(ValidateNumericEditTest, ASeparatorWithoutDigitIsNoNumber) {
   const char separator = GetParam();
   auto m = MakeModel(ProgramFolders{ZV_PROGRAM_DIR});
   m->fmt.DecimalSeparator = separator;
-  for (const char* typed : {",", ".", "-,", "a.b"}) {
+  for (const char* typed : {",", ".", "a.b"}) {
     forms::Edit field("field", "");
     field.SetText(typed);
-    const double min = std::string(typed) == "-," ? -500 : 0;
     try {
-      ValidateNumericEdit(*m, field, min, 100);
+      ValidateNumericEdit(*m, field, -500, 100);
       ADD_FAILURE() << typed << " passed";
     } catch (const ConversionError& error) {
-      const std::string cleaned =
-          std::string(typed) == "-," ? std::string("-") + separator : std::string(1, separator);
-      EXPECT_EQ(std::string(error.what()), "'" + cleaned + "' is not a valid floating point value");
+      EXPECT_EQ(std::string(error.what()),
+                "'" + std::string(1, separator) + "' is not a valid floating point value");
     }
     EXPECT_EQ(field.Text(), typed);  // the field keeps what was typed
   }
