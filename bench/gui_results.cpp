@@ -45,6 +45,9 @@ struct ChartsWindow {
       column->addWidget(chart);
       Charts.push_back(chart);
     }
+    // As the page builds them: the graphs share their plot's edges, and so do the cooling charts.
+    zv::gui::SharePlotEdges({Charts[0], Charts[1], Charts[2]});
+    zv::gui::SharePlotEdges({Charts[3], Charts[4]});
     window.SetPageArea(area);
     window.SyncFromModel();
     QApplication::processEvents();

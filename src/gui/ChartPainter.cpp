@@ -208,8 +208,9 @@ struct ChartLayout {
   std::vector<LegendItem> Legend;  // positions relative to Geometry.Legend's top left
 };
 
+// The layout with at least `room` beside the plot.
 ChartLayout Layout(const forms::Chart& chart, const QRect& area, const QFont& font,
-                   const QPaintDevice* device) {
+                   const QPaintDevice* device, const PlotRoom& room) {
   ChartLayout layout;
   const QFontMetrics metrics(font, device);
   const QFontMetrics titleMetrics(TitleFont(font), device);
@@ -234,24 +235,32 @@ ChartLayout Layout(const forms::Chart& chart, const QRect& area, const QFont& fo
   const int height = std::max(0, bottom - top);
   layout.Values = MakeValueScale(chart, height, metrics.height());
 
-  // At least the width of "-00000", so the plots of charts shown one above the other start at one x.
+  // At least the width of "-00000", so the plot keeps its place while labels of a few digits change; a
+  // label's width is its advance or its ink, whichever is wider.
   int labelWidth = metrics.horizontalAdvance(QStringLiteral("-00000"));
-  for (double value : layout.Values.Ticks)
-    labelWidth = std::max(labelWidth, metrics.horizontalAdvance(ValueText(value, layout.Values.Decimals)));
-  int left = inner.left();
-  if (!chart.LeftAxis.Title.empty()) {
-    layout.AxisTitle = QRect(left, top, metrics.height(), height);
-    left += metrics.height() + kGap;
+  for (double value : layout.Values.Ticks) {
+    const QString label = ValueText(value, layout.Values.Decimals);
+    labelWidth =
+        std::max({labelWidth, metrics.horizontalAdvance(label), metrics.boundingRect(label).width()});
   }
-  left += labelWidth + kGap + kTick + 1;  // the axis line left of the plot
+  int labelsLeft = inner.left();
+  if (!chart.LeftAxis.Title.empty()) {
+    layout.AxisTitle = QRect(labelsLeft, top, metrics.height(), height);
+    labelsLeft += metrics.height() + kGap;
+  }
+  // The axis line stands left of the plot; a shared room moves the plot right, the labels with it.
+  const int left = std::max(labelsLeft + labelWidth + kGap + kTick + 1, area.left() + room.Left);
 
   layout.Hours.Range = forms::StackedColumnRange(chart);
   layout.Hours.Ticks = HourTicks(layout.Hours.Range);
   int hourWidth = 0;
   for (double hour : layout.Hours.Ticks)
     hourWidth = std::max(hourWidth, metrics.horizontalAdvance(HourText(hour)));
-  const int right = inner.right() - hourWidth / 2;
+  const int right = std::min(inner.right() - hourWidth / 2, area.right() - room.Right);
   layout.Geometry.Plot = QRect(left, top, std::max(0, right - left + 1), height);
+  layout.Geometry.ValueLabelRoom =
+      QRect(QPoint(labelsLeft, top - metrics.height() / 2),
+            QPoint(left - 1 - kTick - kGap - 1, top + height + metrics.height() / 2));
 
   // Labels far enough apart: every n-th tick by the closest two ticks.
   const auto& ticks = layout.Hours.Ticks;
@@ -351,8 +360,11 @@ void PaintValueAxis(QPainter& painter, const ChartLayout& layout, const QFontMet
     painter.setPen(QColor::fromRgb(kChartAxisColour));
     painter.drawLine(axisX - kTick, row, axisX, row);
     painter.setPen(QColor::fromRgb(kChartTextColour));
-    const QRect label(axisX - kTick - kGap - 200, row - metrics.height() / 2, 200, metrics.height());
-    painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, ValueText(value, values.Decimals));
+    // The room is as wide as the widest label; a glyph's overhang is not cut either.
+    const QRect& room = layout.Geometry.ValueLabelRoom;
+    const QRect label(room.left(), row - metrics.height() / 2, room.width(), metrics.height());
+    painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
+                     ValueText(value, values.Decimals));
   }
 }
 
@@ -410,13 +422,24 @@ void PaintTitles(QPainter& painter, const forms::Chart& chart, const ChartLayout
 
 }  // namespace
 
-ChartGeometry LayoutChart(const forms::Chart& chart, const QRect& area, const QFont& font,
-                          const QPaintDevice* device) {
-  return Layout(chart, area, font, device).Geometry;
+PlotRoom PlotRoomOf(const forms::Chart& chart, const QRect& area, const QFont& font,
+                    const QPaintDevice* device) {
+  const QRect plot = Layout(chart, area, font, device, {}).Geometry.Plot;
+  return {plot.left() - area.left(), area.right() - plot.right()};
 }
 
-void PaintChart(QPainter& painter, const forms::Chart& chart, const QRect& area, const QFont& font) {
-  const ChartLayout layout = Layout(chart, area, font, painter.device());
+PlotRoom Widest(const PlotRoom& a, const PlotRoom& b) {
+  return {std::max(a.Left, b.Left), std::max(a.Right, b.Right)};
+}
+
+ChartGeometry LayoutChart(const forms::Chart& chart, const QRect& area, const QFont& font,
+                          const QPaintDevice* device, const PlotRoom& room) {
+  return Layout(chart, area, font, device, room).Geometry;
+}
+
+void PaintChart(QPainter& painter, const forms::Chart& chart, const QRect& area, const QFont& font,
+                const PlotRoom& room) {
+  const ChartLayout layout = Layout(chart, area, font, painter.device(), room);
   const QFontMetrics metrics(font, painter.device());
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);  // areas in their exact colours
@@ -438,11 +461,11 @@ void PaintChart(QPainter& painter, const forms::Chart& chart, const QRect& area,
   painter.restore();
 }
 
-QImage ChartImage(const forms::Chart& chart, QSize size, const QFont& font) {
+QImage ChartImage(const forms::Chart& chart, QSize size, const QFont& font, const PlotRoom& room) {
   if (size.isEmpty()) return {};
   QImage image(size, QImage::Format_RGB32);
   QPainter painter(&image);
-  PaintChart(painter, chart, image.rect(), font);
+  PaintChart(painter, chart, image.rect(), font, room);
   return image;
 }
 

@@ -26,18 +26,38 @@ inline constexpr QRgb kChartGridColour = 0xFFD5DBE3;
 struct ChartGeometry {
   QRect Plot;               // the areas, clipped to it; its width is the number of pixel columns
   QRect Legend;             // the legend below the bottom axis's labels; empty without an active series
+  QRect ValueLabelRoom;     // where the left axis's labels stand, right-aligned against their ticks
   QStringList ValueLabels;  // the left axis's labels, bottom to top
   QStringList HourLabels;   // the bottom axis's labels, left to right
 };
 
-// The layout of `chart` painted into `area` with `font` (measured for `device`).
-ChartGeometry LayoutChart(const forms::Chart& chart, const QRect& area, const QFont& font,
-                          const QPaintDevice* device);
+// The room a chart leaves beside its plot in the rectangle it is painted into, px: on the left the
+// margin, the left axis's title, the value labels and their ticks; on the right half the widest hour label
+// and the margin. Charts shown one above the other share the largest room of them all, so their plots
+// start and end at one x.
+struct PlotRoom {
+  int Left = 0;
+  int Right = 0;
+  friend bool operator==(const PlotRoom&, const PlotRoom&) = default;
+};
 
-// Paints `chart` into `area` of the painter's device, texts in `font`.
-void PaintChart(QPainter& painter, const forms::Chart& chart, const QRect& area, const QFont& font);
+// The room `chart` needs beside its plot in `area` with `font` (measured for `device`).
+PlotRoom PlotRoomOf(const forms::Chart& chart, const QRect& area, const QFont& font,
+                    const QPaintDevice* device);
+// The larger room on either side.
+PlotRoom Widest(const PlotRoom& a, const PlotRoom& b);
+
+// The layout of `chart` painted into `area` with `font` (measured for `device`), with at least `room`
+// beside its plot.
+ChartGeometry LayoutChart(const forms::Chart& chart, const QRect& area, const QFont& font,
+                          const QPaintDevice* device, const PlotRoom& room = {});
+
+// Paints `chart` into `area` of the painter's device, texts in `font`, with at least `room` beside its
+// plot.
+void PaintChart(QPainter& painter, const forms::Chart& chart, const QRect& area, const QFont& font,
+                const PlotRoom& room = {});
 
 // The chart painted into a picture of `size` pixels, as it goes to the clipboard.
-QImage ChartImage(const forms::Chart& chart, QSize size, const QFont& font);
+QImage ChartImage(const forms::Chart& chart, QSize size, const QFont& font, const PlotRoom& room = {});
 
 }  // namespace zv::gui

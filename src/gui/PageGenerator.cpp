@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "binding/BindingTable.h"
+#include "gui/ChartWidget.h"
 #include "gui/ControlBinding.h"
 #include "gui/MainWindowView.h"
 #include "gui/PageWidgets.h"
@@ -119,6 +120,8 @@ class GroupBuilder {
     }
     FlushHeader();
     CloseBlock();
+    // The charts of a group stand one above the other across its width: hours line up from one to the next.
+    if (charts_.size() > 1) SharePlotEdges(charts_);
     if (summary_ != nullptr) view_.AddLine(summaryFields_, {summary_});
     Arrange(*box);
     view_.AddLine(groupFields_, {box});
@@ -211,6 +214,7 @@ class GroupBuilder {
     forms::Control& control = ControlNamed(name);
     QWidget* widget = gen_.Bindings().Create(control, parent);
     ShapeField(*widget, control, role, gen_.IsTextEdit(name), view_.Eliding());
+    if (auto* chart = dynamic_cast<ChartWidget*>(widget)) charts_.push_back(chart);
     return widget;
   }
 
@@ -487,6 +491,7 @@ class GroupBuilder {
   QGridLayout* summaryGrid_ = nullptr;
   int summaryRow_ = 0;
   std::vector<const forms::Control*> summaryFields_;
+  std::vector<ChartWidget*> charts_;
 };
 
 SheetView* BuildGroups(const PageGenerator& generator, std::string sheet,

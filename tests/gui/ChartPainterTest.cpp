@@ -71,11 +71,15 @@ bool Visible(const forms::Chart& chart, const forms::ChartSeries& series) {
 void SaveCharts(const std::vector<const forms::Chart*>& charts, const std::string& name) {
   QImage sheet(kChartSize.width(), kChartSize.height() * static_cast<int>(charts.size()),
                QImage::Format_RGB32);
+  gui::PlotRoom room;  // the page's charts share their plot's edges
+  for (const forms::Chart* chart : charts)
+    room =
+        gui::Widest(room, gui::PlotRoomOf(*chart, QRect(QPoint(), kChartSize), QApplication::font(), &sheet));
   QPainter painter(&sheet);
   for (std::size_t i = 0; i < charts.size(); ++i)
     gui::PaintChart(painter, *charts[i],
                     QRect(QPoint(0, kChartSize.height() * static_cast<int>(i)), kChartSize),
-                    QApplication::font());
+                    QApplication::font(), room);
   painter.end();
   QDir().mkpath(QStringLiteral(ZV_TEST_OUTPUT_DIR));
   sheet.save(QStringLiteral(ZV_TEST_OUTPUT_DIR "/") + QString::fromStdString(name) + ".png");

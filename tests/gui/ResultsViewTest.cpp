@@ -232,7 +232,7 @@ struct ChartShown {
   gui::ChartGeometry Geometry;
 };
 ChartShown Shown(gui::ChartWidget& chart) {
-  return {chart.grab().toImage(), gui::LayoutChart(chart.ModelChart(), chart.rect(), chart.font(), &chart)};
+  return {chart.grab().toImage(), chart.Geometry()};
 }
 
 // A pixel of an area: not the chart's back colour, grid, axis or text.
@@ -379,6 +379,66 @@ TEST(ResultsView, GraphsOfANationalKwDataSetAndAViewThatCannotBeDrawn) {
   test::Click(button("ButtonGraficName"));  // Electricity again
   EXPECT_EQ(boxes.Texts.size(), 1u);
   EXPECT_GT(AreaPixels(ChartOn(sheet, "Chart2")), 1000);
+}
+
+// The three graphs of the page share one plot left edge and width in the window, and so do their
+// clipboard pictures (the axis line at one x), in every kind, for the start-up data set (labels of a few
+// digits) and a national kW data set (labels of nine and ten digits, "-400000000" on the balance chart
+// only); every value label fits the room left of its ticks.
+TEST(ResultsView, TheThreeGraphsShareTheirPlotEdgesAndEveryLabelFits) {
+  StartedWindow started;
+  const std::filesystem::path national =
+      test::VariantOfStartdata(started, "national.txt", test::kLargeKwDataSet);
+  std::size_t widest = 0;
+  for (const char* dataSet : {"start-up", "national-kW"}) {
+    if (std::string_view(dataSet) == "national-kW") {
+      ASSERT_TRUE(test::OpenThroughTheDialog(started, national));
+    }
+    QWidget& sheet = ShowSheet(started, "Output/Graphics", 1300);
+    test::Click(*sheet.findChild<QPushButton*>(QStringLiteral("Button20")));
+    for (const char* kind : {"Electricity", "District Heating", "GridGas"}) {
+      const std::string view = std::string(dataSet) + " " + kind;
+      std::optional<QRect> first;
+      int axisX = -1;
+      for (const char* name : {"Chart1", "Chart2", "Chart3"}) {
+        gui::ChartWidget& chart = ChartOn(sheet, name);
+        const gui::ChartGeometry shown = chart.Geometry();
+        const QRect plot(chart.mapTo(&sheet, shown.Plot.topLeft()), shown.Plot.size());
+        if (!first) first = plot;
+        EXPECT_EQ(plot.left(), first->left()) << view << " " << name;
+        EXPECT_EQ(plot.right(), first->right()) << view << " " << name;
+
+        const QFontMetrics metrics(chart.font(), &chart);
+        const QRect& room = shown.ValueLabelRoom;
+        EXPECT_GE(room.left(), 0) << view << " " << name;
+        EXPECT_LT(room.right(), shown.Plot.left()) << view << " " << name;
+        ASSERT_FALSE(shown.ValueLabels.isEmpty()) << view << " " << name;
+        for (const QString& label : shown.ValueLabels) {
+          widest = std::max(widest, static_cast<std::size_t>(label.size()));
+          EXPECT_LE(metrics.horizontalAdvance(label), room.width())
+              << view << " " << name << " " << label.toStdString();
+          EXPECT_LE(metrics.boundingRect(label).width(), room.width())
+              << view << " " << name << " " << label.toStdString();
+        }
+
+        // The picture on the clipboard has the widget's size and its axis line where the widget has it.
+        QGuiApplication::clipboard()->clear();
+        test::Click(*sheet.findChild<QPushButton*>(QStringLiteral("Copy") + QString::fromUtf8(name)));
+        const QImage picture = QGuiApplication::clipboard()->image();
+        ASSERT_EQ(picture.size(), chart.size()) << view << " " << name;
+        const int middle = shown.Plot.center().y();
+        EXPECT_EQ(picture.pixel(shown.Plot.left() - 1, middle) | 0xFF000000u, gui::kChartAxisColour)
+            << view << " " << name;
+        if (axisX < 0) axisX = chart.mapTo(&sheet, QPoint(shown.Plot.left() - 1, 0)).x();
+        EXPECT_EQ(chart.mapTo(&sheet, QPoint(shown.Plot.left() - 1, 0)).x(), axisX) << view << " " << name;
+      }
+      std::string file = "results-Graphics-plot-edges-" + view;
+      std::replace(file.begin(), file.end(), ' ', '-');
+      SaveWindow(started, file);
+      test::Click(*sheet.findChild<QPushButton*>(QStringLiteral("ButtonGraficName")));
+    }
+  }
+  EXPECT_GE(widest, 10u) << "the national data set's balance labels, \"-400000000\"";
 }
 
 // Household heat pumps whose units cover 60 % of the peak, the rest by electric top-up, typed on
