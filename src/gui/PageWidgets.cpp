@@ -44,10 +44,11 @@ void ShapeLabel(QLabel& label, FieldRole role, ElidingPainter& eliding) {
   if (role == FieldRole::FileName) {
     // A distribution's name takes the room its line leaves (its column stretches to the group's edge)
     // and is cut only where that room ends; it asks for its whole width but makes nothing wider than the
-    // page (its minimum is a few characters).
+    // page (its minimum is a few characters). It is cut in its middle: the shipped names of one page
+    // share their start ("Hour_US2001_transportation_") and differ only at their end.
     label.setMinimumWidth(kFileNameMinWidth);
     label.setSizePolicy(QSizePolicy::Expanding, label.sizePolicy().verticalPolicy());
-    eliding.Watch(label);
+    eliding.Watch(label, Qt::ElideMiddle);
     return;
   }
   const int width = LabelWidth(role);

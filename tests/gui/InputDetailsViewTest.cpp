@@ -26,6 +26,7 @@
 #include "binding/BindingTable.h"
 #include "binding/FormTransfer.h"
 #include "engine/core/MainWindowTexts.h"
+#include "gui/PageWidgets.h"
 #include "gui/SettingsDialog.h"
 #include "gui/Text.h"
 #include "pages/PageLayout.h"
@@ -485,7 +486,7 @@ TEST(NumberFields, ANegativeNumberIsTypedMinusFirst) {
 
 // The planner's distribution names take the room of their line: a name is cut only where the group
 // ends, not beside an empty stretch of the page. Every distribution of every sheet, each given a long name.
-TEST(DistributionNames, TakeTheRoomOfTheirLineAndAreCutOnlyAtItsEnd) {
+TEST(DistributionNames, TakeTheRoomOfTheirLineAndAreCutInTheirMiddleOnlyAtItsEnd) {
   StartedWindow started;
   gui::MainWindowView& window = started.window();
   Steady(window);
@@ -514,6 +515,11 @@ TEST(DistributionNames, TakeTheRoomOfTheirLineAndAreCutOnlyAtItsEnd) {
           continue;
         }
         ++cut;
+        // Cut in its middle: the end that tells one shipped name from another stays.
+        const QString shown = gui::ElidingPainter::ShownText(label);
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QString::fromStdString(name.substr(name.size() - 7))))
+            << shown.toStdString();
         // Cut: the label reaches the right edge of its group.
         QWidget* group = label.parentWidget();
         while (qobject_cast<QGroupBox*>(group) == nullptr) group = group->parentWidget();
