@@ -607,14 +607,19 @@ void DispatchChp(Model& m, const DhGroup& g) {
       exportLimitBinds = true;
     }
     if (existing + d < 0) d = -existing;
-    if (effTh == 0 || effEl == 0) {
+    // Plants without an efficiency make no heat and keep their electricity; the group's store still
+    // takes its hour (it books the heat the other units left and gives its content to the boilers).
+    const bool makesHeat = effTh != 0 && effEl != 0;
+    if (!makesHeat) {
       setHeat(h, 0);
-      if (exportLimitBinds && chpEl[h] > 0) e.hourarray_inmarket_price[h] = bid;
-      continue;
+      if (!hasStorage) {
+        if (exportLimitBinds && chpEl[h] > 0) e.hourarray_inmarket_price[h] = bid;
+        continue;
+      }
     }
-    const double heatNow = existing * effTh / effEl;
+    const double heatNow = makesHeat ? existing * effTh / effEl : 0;
     setHeat(h, heatNow);
-    double dq = d * effTh / effEl;
+    double dq = makesHeat ? d * effTh / effEl : 0;
     if (heatNow + dq < 0) dq = -heatNow;
     double b = boiler[h];
     if (!hasStorage) {
@@ -667,9 +672,11 @@ void DispatchChp(Model& m, const DhGroup& g) {
       }
     }
     setBoiler(h, b);
-    d = dq * effEl / effTh;
-    chpEl[h] = existing + d;
-    setHeat(h, effTh * chpEl[h] / effEl);
+    if (makesHeat) {
+      d = dq * effEl / effTh;
+      chpEl[h] = existing + d;
+      setHeat(h, effTh * chpEl[h] / effEl);
+    }
     book.Update(h, h);
     // Heat the store cannot hold (fixed supply or solar heat beyond the demand, the CHP3 minimum) is
     // surplus: the store keeps its size.
