@@ -38,9 +38,9 @@ void GiveChpToBoiler(Model& m, ChpToBoilerGroup g,
     double r = std::max(std::min(std::max(e.hourarray_KEOL[h], 0.0), chp - minimum(m, st, h)), 0.0);
     if (r > 0) {
       double heat = r / g.capEl * g.thermal;
-      if (heat > g.chpHeat[h]) {  // then the thermal capacity is not 0
+      if (heat > g.chpHeat[h]) {
         heat = std::max(g.chpHeat[h], 0.0);
-        r = heat / g.thermal * g.capEl;
+        r = g.thermal != 0 ? heat / g.thermal * g.capEl : 0;
       }
       g.chpEl[h] = chp - r;
       g.chpHeat[h] -= heat;
