@@ -2,6 +2,7 @@
 // after each lowering), the store's bounds, and the walks that used to replay without end.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "MarketStorageFixture.h"
@@ -13,7 +14,9 @@ namespace {
 
 // The walk as the dispatch rule first states it: an overflow lowers the threshold one step and the hours
 // since the anchor are taken up again (each visit adds its offer to the hour's present value; without
-// price elasticity, to what the driver left) from the content the anchor hour left after its loss.
+// price elasticity, to what the driver left) from the content the anchor hour left after its loss. An
+// hour overflows when its content before the loss exceeds the store; a spill fills the store and loses
+// the rest with the full store's loss.
 void LiteralCspWalk(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
@@ -52,32 +55,31 @@ void LiteralCspWalk(Model& m) {
     }
     e.hourarray_csp_el[h] = el;
     if (h == mark + 1) threshold = range.Highest - step;
-    e.hourarray_csp_storage[h] = content;
-    const double loss = in.Input_CSP_Storage_eff / 100 * content;
-    content -= loss;
-    e.hourarray_csp_loss[h] = loss;
-    if (content > capacity) {
+    double spilled = 0;
+    if (content > capacity) {  // the content before the hour's loss does not fit
       threshold -= step;
-      if (threshold < 0) {
-        e.hourarray_csp_loss[h] += content - capacity;
-        content = capacity;
-        e.hourarray_csp_storage[h] = capacity;
-        anchor = h;
-        anchorContent = content;
-        mark = -1;
-        ++h;
-      } else {
+      if (!(threshold < 0)) {
         mark = h;
         h = anchor + 1;
         content = anchorContent;
+        continue;
       }
-    } else {
-      if (h == mark) {
-        anchor = h;
-        anchorContent = content;
-      }
-      ++h;
+      spilled = content - capacity;
+      content = capacity;
     }
+    e.hourarray_csp_storage[h] = content;
+    const double loss = in.Input_CSP_Storage_eff / 100 * content;
+    content -= loss;
+    e.hourarray_csp_loss[h] = loss + spilled;
+    if (spilled > 0) {
+      anchor = h;
+      anchorContent = content;
+      mark = -1;
+    } else if (h == mark) {
+      anchor = h;
+      anchorContent = content;
+    }
+    ++h;
   }
 }
 
@@ -119,9 +121,8 @@ class MarketCsp : public ::testing::Test {
   static void ExpectWithinPlant(const Model& m) {
     const auto& in = m.input;
     const auto& e = m.engine;
-    // The content is recorded before the hour's loss; after it the store never holds more than it can.
-    const double keep = 1 - in.Input_CSP_Storage_eff / 100;
-    EXPECT_TRUE(test::WithinBounds(e.hourarray_csp_storage, 0, in.Input_CSP_Storage_cap * 1000 / keep));
+    // The content is recorded before the hour's loss, and never above the store's size.
+    EXPECT_TRUE(test::WithinBounds(e.hourarray_csp_storage, 0, in.Input_CSP_Storage_cap * 1000));
     EXPECT_TRUE(test::WithinBounds(e.hourarray_csp_el, 0, in.Input_CSP_Power_cap));
     EXPECT_TRUE(test::WithinBounds(e.hourarray_csp_loss, 0, 1e9));
   }
@@ -132,18 +133,34 @@ TEST_F(MarketCsp, WalkEqualsTheWalkThatTakesHoursUpAgain) {
     const char* name;
     double storeGWh;
     double perMW;
+    double turbineMW;  // MW of electricity
+    bool spills;
   };
   for (const Case& c :
-       {Case{"no price response, small store", 0.5, 0}, Case{"no price response, large store", 20, 0},
-        Case{"price response", 0.5, 1e-4}, Case{"store that must spill", 0.05, 0}}) {
+       {Case{"no price response, small store", 0.5, 0, 50, false},
+        Case{"no price response, large store", 20, 0, 50, false},
+        Case{"price response", 0.5, 1e-4, 50, false},
+        // The turbine takes less heat than the sun gives; a store of 52 MWh (not a size the day's
+        // offers fill exactly, where the two walks' thresholds could differ in the last bit).
+        Case{"store that must spill", 0.052, 0, 40, true}}) {
     SCOPED_TRACE(c.name);
     auto ours = Plant(c.storeGWh, c.perMW);
     auto literal = Plant(c.storeGWh, c.perMW);
+    ours->input.Input_CSP_Power_cap = c.turbineMW;
+    literal->input.Input_CSP_Power_cap = c.turbineMW;
     test::RunStep("DispatchCspStorage", [&] { DispatchCspStorage(*ours); });
     LiteralCspWalk(*literal);
     ExpectSameWalk(*ours, *literal);
     ExpectWithinPlant(*ours);
     EXPECT_EQ(ours->engine.CspStorageStart, 0);
+    // A spill loses more than the full store's loss of the hour.
+    const auto& e = ours->engine;
+    int spills = 0;
+    for (int h = 1; h <= kHoursPerYear; ++h)
+      if (e.hourarray_csp_loss[h] >
+          e.hourarray_csp_storage[h] * ours->input.Input_CSP_Storage_eff / 100 + 1e-9)
+        ++spills;
+    EXPECT_EQ(spills > 0, c.spills) << spills;
   }
 }
 

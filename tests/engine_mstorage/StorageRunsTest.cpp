@@ -255,5 +255,38 @@ TEST(StorageMarketRun, StoresBalanceHourByHourAndTheSummaryAddsUp) {
   }
 }
 
+// A CSP plant of 100 MW with a 10 GWh heat store losing 0.78 % an hour: its store series (the content
+// before the hour's loss) stays within the store in every hour of a market run, as in a technical run,
+// and its heat balances: solar heat = electricity / efficiency + the change of the content + the hour's
+// loss beyond that of the content it keeps (the spill).
+TEST(StorageMarketRun, CspStoreKeepsItsSizeAndItsHeatBalances) {
+  if (!MarketSimulationBuilt()) GTEST_SKIP() << "the market-economic simulation is not built yet";
+  for (const char* regulation : {"New", "No"}) {
+    SCOPED_TRACE(regulation);
+    auto m = MakeDefaultModel();
+    auto& in = m->input;
+    in.Input_Button_Price = regulation;
+    in.Input_CSP_Solar = 3;
+    in.Input_CSP_Storage_cap = 10;
+    in.Input_CSP_Power_cap = 100;
+    in.Input_CSP_Power_eff = 0.35;
+    in.Input_CSP_Storage_eff = 0.78;
+    RunSimulation(*m);
+    const auto& e = m->engine;
+    const double size = 10000;
+    const double lossShare = 0.0078;
+    EXPECT_TRUE(test::WithinBounds(e.hourarray_csp_storage, 0, size));
+    EXPECT_NEAR(MaxOfHours(e.hourarray_csp_storage), size, 1e-6);  // the store fills
+    double kept = e.CspStorageStart;                               // MWh after the hour before's loss
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      const double content = e.hourarray_csp_storage[h];
+      const double spill = e.hourarray_csp_loss[h] - lossShare * content;
+      ASSERT_GE(spill, -1e-6) << h;
+      ASSERT_NEAR(e.hourarray_csp_solar[h], e.hourarray_csp_el[h] / 0.35 + content - kept + spill, 1e-6) << h;
+      kept = content - lossShare * content;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zv

@@ -2,9 +2,13 @@
 // after it, and that no measure adds critical excess.
 #include <gtest/gtest.h>
 
+#include "dataset/ZorvaUtils.h"
+#include "engine/RunDriver.h"
 #include "engine/technical/CeepMeasures.h"
 #include "engine/technical/TechnicalSteps.h"
 #include "engine_technical/TechnicalFixture.h"
+#include "support/DefaultModel.h"
+#include "support/HourlyInvariants.h"
 
 namespace zv {
 namespace {
@@ -120,6 +124,52 @@ TEST(CeepRegulation, Measure2GivesChp2ToBoilersAboveItsStabilisationMinimum) {
     EXPECT_DOUBLE_EQ(e.hourarray_chp2_el[1], c.chp2) << c.c2 << " " << c.s;
     EXPECT_DOUBLE_EQ(e.hourarray_chp_el[1], c.chp2);
     EXPECT_DOUBLE_EQ(e.hourarray_chp2_heat[1] + e.hourarray_boiler2_heat[1], 210) << "heat is conserved";
+  }
+}
+
+// The measure moves the heat of the electricity it takes to the boilers and leaves the CHP heat of the
+// other hours as it is. Under the triple tariff an hour's CHP electricity is not its heat's: at the peak
+// (hour 1) the plants give up no more heat than they make, and an hour without excess (hour 2) keeps a
+// heat that its low electricity would not give.
+TEST(CeepRegulation, Measure2MovesTheHeatOfWhatItTakesAndKeepsTheRest) {
+  auto m = Chp2Hour(0.5, 0.5);  // no stabilisation minimum
+  auto& e = m->engine;
+  e.hourarray_chp2_el[1] = 100;  // heat of 200 at the plants' ratio, but 40 made in the hour
+  e.hourarray_chp_el[1] = 100;
+  e.hourarray_chp2_heat[1] = 40;
+  e.hourarray_KEOL[1] = 60;
+  e.hourarray_chp2_el[2] = 10;
+  e.hourarray_chp_el[2] = 10;
+  e.hourarray_chp2_heat[2] = 120;
+  e.hourarray_boiler2_heat[2] = 30;
+  ReplaceChp2ByBoilerOnCeep(*m);
+  EXPECT_DOUBLE_EQ(e.hourarray_chp2_heat[1], 0);
+  EXPECT_DOUBLE_EQ(e.hourarray_boiler2_heat[1], 90);
+  EXPECT_DOUBLE_EQ(e.hourarray_chp2_el[1], 80);  // 20 MW given up with the 40 MW of heat
+  EXPECT_DOUBLE_EQ(e.hourarray_chp2_heat[2], 120);
+  EXPECT_DOUBLE_EQ(e.hourarray_boiler2_heat[2], 30);
+  EXPECT_DOUBLE_EQ(e.hourarray_chp2_el[2], 10);
+}
+
+// Strategy 4 lays CHP2's electricity out over the week as a triple tariff; its heat follows the demand.
+// With the measure that gives CHP2 up to boilers on critical excess, no store and 5,000 MW of boilers,
+// group 2's heat is covered in every hour under every strategy.
+TEST(CeepRegulation, TripleTariffHeatStaysCoveredWhenChpGivesWayToBoilers) {
+  for (const double strategy : {1, 2, 3, 4}) {
+    SCOPED_TRACE(strategy);
+    auto m = MakeDefaultModel();
+    auto& in = m->input;
+    in.input_regulation = strategy;
+    in.input_keol_reg = "2";
+    in.input_storage_gr2_cap = 0;
+    in.input_storage_gr3_cap = 0;
+    in.input_cap_chp2_el = 1800;
+    in.input_dh_ann_gr2 = 12;
+    RunSimulation(*m);
+    const auto& e = m->engine;
+    EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
+    EXPECT_TRUE(test::HeatAndPowerUnitsNeverBelowZero(*m));
+    EXPECT_GT(AnnualSumTWh(e.hourarray_boiler2_heat), 0.01);  // the measure gave CHP2 heat to boilers
   }
 }
 

@@ -193,9 +193,10 @@ constexpr DhGroup kGroup3{&EngineSeries::hourarray_hp3_el,
 class StoreBook {
  public:
   // The search walks over `output` (the unit's heat) and the hour prices towards the dearer or cheaper
-  // hour; with `stopAfterFull` it ends at the hour whose hour before holds exactly `full`.
+  // hour; with `stopAfterFull` it ends at the hour whose hour before holds exactly `full`, with
+  // `stopAfterSpill` at the hour whose hour before spilled (hour 8784 comes before hour 1).
   StoreBook(Model& m, const DhGroup& g, const THourlySeries& output, MoveFrom direction, bool stopAfterFull,
-            double full)
+            double full, bool stopAfterSpill)
       : m_(m),
         g_(g),
         storage_((m.engine.*g.Storage).Raw()),
@@ -204,8 +205,10 @@ class StoreBook {
         direction_(direction),
         stopAfterFull_(stopAfterFull),
         full_(full),
+        stopAfterSpill_(stopAfterSpill),
         skipBooked_(ThreadChoice<StoreSearch>::Current() == StoreSearch::RecomputeChangedHours) {
     booked_.fill(false);
+    spilled_.fill(false);
     if (skipBooked_) FindAddedSeries();
   }
 
@@ -222,6 +225,7 @@ class StoreBook {
       UpdateGroup2Storage(m_, first, last);
     }
     std::fill(booked_.begin() + first - 1, booked_.begin() + last, true);
+    std::fill(spilled_.begin() + first - 1, spilled_.begin() + last, false);
     if (std::bit_cast<std::uint64_t>(storage_[i]) != before) booked_[Next(i)] = false;
     for (std::size_t b = BlockOf(first - 1); b <= BlockOf(i); ++b) blocks_[b].Known = false;
     blocks_[BlockOf(Next(i))].Known = false;
@@ -242,6 +246,11 @@ class StoreBook {
     blocks_[BlockOf(i)].Known = false;
     blocks_[BlockOf(Next(i))].Known = false;
   }
+  // The step has cut the content of hour h to the store's size: the heat beyond it is lost.
+  void Spilled(int h) {
+    ContentWritten(h);
+    spilled_[static_cast<std::size_t>(h - 1)] = true;
+  }
 
   // The backward search (FindHourToMoveProductionFrom) from hour `from` to hour `last`: the walk ends at
   // the hour whose content, as the balance gives it from the hour before, is below `amount` (or after a
@@ -249,6 +258,7 @@ class StoreBook {
   int Search(int from, int last, double amount, double priceNow) {
     const auto stopAt = [&](int k) {
       if (stopAfterFull_ && storage_[static_cast<std::size_t>(k - 2)] == full_) return true;
+      if (stopAfterSpill_ && SpilledBefore(static_cast<std::size_t>(k - 1))) return true;
       return Content(k) < amount;
     };
     if (!skipBooked_)
@@ -332,6 +342,8 @@ class StoreBook {
 
   // The hour whose balance starts from the content of hour index i (hour 1 follows hour 8784).
   static std::size_t Next(std::size_t i) { return i + 1 == kHoursPerYear ? 0 : i + 1; }
+  // Whether the hour before hour index i spilled.
+  bool SpilledBefore(std::size_t i) const { return spilled_[i == 0 ? kHoursPerYear - 1 : i - 1]; }
   static std::size_t BlockOf(std::size_t i) { return i / kBlock; }
 
   // The content of hour k as a search takes it: computed again, or as it stands where that would give
@@ -355,6 +367,7 @@ class StoreBook {
       for (std::size_t i = first; i < end; ++i) {
         walkable &= booked_[i];
         if (stopAfterFull_ && i > 0) walkable &= !(storage_[i - 1] == full_);
+        if (stopAfterSpill_) walkable &= !SpilledBefore(i);
         if (storage_[i] < least) least = storage_[i];
       }
       block.Walkable = walkable;
@@ -389,10 +402,12 @@ class StoreBook {
   MoveFrom direction_;
   bool stopAfterFull_;
   double full_;
+  bool stopAfterSpill_;
   bool skipBooked_;
   std::array<const double*, 9> added_{};  // the series the balance adds, 0-based by hour
   int addedCount_ = 0;
   std::array<bool, kHoursPerYear> booked_;
+  std::array<bool, kHoursPerYear> spilled_;  // cut to the store's size by the step
   std::array<Block, kBlocks> blocks_{};
 };
 
@@ -471,7 +486,7 @@ void DispatchHeatPump(Model& m, const DhGroup& g) {
   auto& boiler = e.*g.Boiler;
   auto& storage = e.*g.Storage;
   auto& price = e.hourarray_system_price;
-  StoreBook book(m, g, hpHeat, MoveFrom::DearerHour, false, 0);
+  StoreBook book(m, g, hpHeat, MoveFrom::DearerHour, false, 0, false);
   const auto setHeat = [&](int hour, double value) {
     hpHeat[hour] = value;
     book.SeriesWritten(hour);
@@ -557,7 +572,9 @@ void DispatchChp(Model& m, const DhGroup& g) {
   auto& boiler = e.*g.Boiler;
   auto& storage = e.*g.Storage;
   auto& price = e.hourarray_system_price;
-  StoreBook book(m, g, chpHeat, MoveFrom::CheaperHour, g.Group3, storageCap);
+  // Group 2's search ends after an hour whose surplus the store spilled: production taken from before
+  // it would only have cut that spill.
+  StoreBook book(m, g, chpHeat, MoveFrom::CheaperHour, g.Group3, storageCap, !g.Group3);
   const auto setHeat = [&](int hour, double value) {
     chpHeat[hour] = value;
     book.SeriesWritten(hour);
@@ -590,14 +607,19 @@ void DispatchChp(Model& m, const DhGroup& g) {
       exportLimitBinds = true;
     }
     if (existing + d < 0) d = -existing;
-    if (effTh == 0 || effEl == 0) {
+    // Plants without an efficiency make no heat and keep their electricity; the group's store still
+    // takes its hour (it books the heat the other units left and gives its content to the boilers).
+    const bool makesHeat = effTh != 0 && effEl != 0;
+    if (!makesHeat) {
       setHeat(h, 0);
-      if (exportLimitBinds && chpEl[h] > 0) e.hourarray_inmarket_price[h] = bid;
-      continue;
+      if (!hasStorage) {
+        if (exportLimitBinds && chpEl[h] > 0) e.hourarray_inmarket_price[h] = bid;
+        continue;
+      }
     }
-    const double heatNow = existing * effTh / effEl;
+    const double heatNow = makesHeat ? existing * effTh / effEl : 0;
     setHeat(h, heatNow);
-    double dq = d * effTh / effEl;
+    double dq = makesHeat ? d * effTh / effEl : 0;
     if (heatNow + dq < 0) dq = -heatNow;
     double b = boiler[h];
     if (!hasStorage) {
@@ -650,13 +672,17 @@ void DispatchChp(Model& m, const DhGroup& g) {
       }
     }
     setBoiler(h, b);
-    d = dq * effEl / effTh;
-    chpEl[h] = existing + d;
-    setHeat(h, effTh * chpEl[h] / effEl);
+    if (makesHeat) {
+      d = dq * effEl / effTh;
+      chpEl[h] = existing + d;
+      setHeat(h, effTh * chpEl[h] / effEl);
+    }
     book.Update(h, h);
-    if (g.Group3 && storage[h] > storageCap) {
+    // Heat the store cannot hold (fixed supply or solar heat beyond the demand, the CHP3 minimum) is
+    // surplus: the store keeps its size.
+    if (storage[h] > storageCap) {
       storage[h] = storageCap;
-      book.ContentWritten(h);
+      book.Spilled(h);
     }
     if (exportLimitBinds && chpEl[h] > 0) e.hourarray_inmarket_price[h] = bid;
   }

@@ -163,8 +163,11 @@ void CalcRemainingBoilerHeat(Model& m, int hour) {
       e.hourarray_dh_demand_gr2[hour] - e.hourarray_solar2_heat[hour] - e.hourarray_fixed_dh_supply_gr2[hour];
   if (b2 < 0) b2 = 0;
   e.hourarray_boiler2_heat[hour] = b2;
+  // Group 3's fixed supply is its base and the gas-to-liquid plants' module-1 heat, where each pass
+  // starts them; the heat a pass's switch to module 2 adds is taken out when the plants' step runs.
   double b3 = e.hourarray_dh_demand_gr3[hour] - e.hourarray_solar3_heat[hour] -
-              e.hourarray_fixed_dh_base_gr3[hour] - e.hourarray_chp3_min_heat[hour];
+              e.hourarray_fixed_dh_base_gr3[hour] - e.hourarray_rsc_heat_saved[hour] -
+              e.hourarray_chp3_min_heat[hour];
   if (b3 < 0) b3 = 0;
   e.hourarray_boiler3_heat[hour] = b3;
 }

@@ -49,8 +49,8 @@ class CspWalk {
       if (forward.overflowHour == 0) return;
       const int overflowHour = forward.overflowHour;
       if (Threshold(1) < 0) {
-        Spill(overflowHour, forward.content);
-        SpillingWalk(overflowHour + 1, capacity_, Threshold(1), true);
+        const double left = Spill(overflowHour, forward.content);
+        SpillingWalk(overflowHour + 1, left, Threshold(1), true);
         return;
       }
 
@@ -62,8 +62,8 @@ class CspWalk {
         mark = once.overflowHour;
         const std::int64_t last = LastLoweringAtOrAbove0();
         if (last < 2) {
-          Commit(anchor, mark, anchorContent, Threshold(1), true);
-          SpillingWalk(mark + 1, capacity_, Threshold(2), true);
+          const Stretch spilled = Commit(anchor, mark, anchorContent, Threshold(1), true);
+          SpillingWalk(mark + 1, spilled.content, Threshold(2), true);
           return;
         }
         // The first lowering in 2..last that passes the mark, by bisection.
@@ -80,8 +80,8 @@ class CspWalk {
           // Even the lowest threshold at or above 0 overflows: the surplus of that overflow is spilled.
           const Stretch lowest =
               Operate(anchor, mark, anchorContent, Threshold(last), Threshold(last), false);
-          Commit(anchor, lowest.overflowHour, anchorContent, Threshold(last), true);
-          SpillingWalk(lowest.overflowHour + 1, capacity_, Threshold(last + 1), true);
+          const Stretch spilled = Commit(anchor, lowest.overflowHour, anchorContent, Threshold(last), true);
+          SpillingWalk(lowest.overflowHour + 1, spilled.content, Threshold(last + 1), true);
           return;
         }
         lowerings = lo;
@@ -95,8 +95,10 @@ class CspWalk {
 
  private:
   struct Stretch {
-    int overflowHour;  // first hour whose content exceeds the store after its loss; 0 for none
-    double content;    // MWh after the last hour operated (after its loss)
+    int overflowHour;  // first hour whose content exceeds the store; 0 for none
+    // MWh after the last hour operated: after its loss, or for an overflow hour before it (what the
+    // store would have to hold)
+    double content;
   };
 
   double Threshold(std::int64_t lowerings) const { return top_ - static_cast<double>(lowerings) * step_; }
@@ -133,7 +135,9 @@ class CspWalk {
   }
 
   // Operates hours first+1 .. last from `content`: hour first+1 at `firstThreshold`, the others at
-  // `threshold`; stops after the first overflow. Writes the series when `write`.
+  // `threshold`; stops at the first overflow, an hour whose content (before its loss, as the store
+  // series holds it) exceeds the store. Writes the series when `write`; an overflow hour gets only its
+  // electricity, its content and loss being those of its spill or of the hours taken up again.
   Stretch Operate(int first, int last, double content, double firstThreshold, double threshold, bool write) {
     const double eff = in_.Input_CSP_Power_eff;
     const double lossShare = in_.Input_CSP_Storage_eff / 100;
@@ -146,29 +150,34 @@ class CspWalk {
           content = 0;
         }
       }
+      if (write) e_.hourarray_csp_el[h] = el;
+      if (content > capacity_) return {h, content};
       const double loss = lossShare * content;
       if (write) {
-        e_.hourarray_csp_el[h] = el;
         e_.hourarray_csp_storage[h] = content;
         e_.hourarray_csp_loss[h] = loss;
       }
       content = content - loss;
-      if (content > capacity_) return {h, content};
     }
     return {0, content};
   }
 
   // Writes the stretch first+1 .. last at one threshold; with `spillAtLast` the last hour overflows and
-  // spills its surplus.
+  // spills its surplus, and the content is what the store keeps after it.
   Stretch Commit(int first, int last, double content, double threshold, bool spillAtLast) {
-    const Stretch s = Operate(first, last, content, threshold, threshold, true);
-    if (spillAtLast) Spill(last, s.content);
+    Stretch s = Operate(first, last, content, threshold, threshold, true);
+    if (spillAtLast) s.content = Spill(last, s.content);
     return s;
   }
 
-  void Spill(int h, double content) {
-    e_.hourarray_csp_loss[h] = e_.hourarray_csp_loss[h] + content - capacity_;
+  // Hour h overflows with `content` before its loss: the store is full, the loss of the full store and
+  // the heat beyond it are the hour's loss. Returns the content after the loss.
+  double Spill(int h, double content) {
+    const double spilled = content - capacity_;
+    const double loss = in_.Input_CSP_Storage_eff / 100 * capacity_;
     e_.hourarray_csp_storage[h] = capacity_;
+    e_.hourarray_csp_loss[h] = loss + spilled;
+    return capacity_ - loss;
   }
 
   // After the first spill the threshold is never raised again: every overflow lowers it by a step (when it
@@ -178,8 +187,7 @@ class CspWalk {
       const Stretch s = Operate(h - 1, kHoursPerYear, content, threshold, threshold, true);
       if (s.overflowHour == 0) return;
       if (lowering) threshold -= step_;
-      Spill(s.overflowHour, s.content);
-      content = capacity_;
+      content = Spill(s.overflowHour, s.content);
       h = s.overflowHour + 1;
     }
   }

@@ -15,7 +15,10 @@ namespace {
 constexpr int kCeepCodeLength = 9;  // positions of input_keol_reg that name a measure
 
 // Measures 2 and 3 share their shape: CHP electricity given up to boilers in CEEP hours, down to a
-// stabilisation minimum; the heat follows the thermal capacity of the plants.
+// stabilisation minimum; the boilers take over the heat of that electricity at the plants' thermal
+// capacity. The CHP heat of every other hour stays as it is: under the triple tariff the group-2
+// electricity is laid out over the week while the heat follows the demand, so the electricity of an
+// hour is not the heat's. The plants give up no more heat than they make in the hour.
 struct ChpToBoilerGroup {
   THourlySeries& chpEl;
   THourlySeries& chpHeat;
@@ -32,10 +35,17 @@ void GiveChpToBoiler(Model& m, ChpToBoilerGroup g,
   const StabilisationInputs st(m);
   for (long h = 1; h <= kHoursPerYear; ++h) {
     const double chp = g.chpEl[h];
-    const double r = std::max(std::min(std::max(e.hourarray_KEOL[h], 0.0), chp - minimum(m, st, h)), 0.0);
-    g.chpEl[h] = chp - r;
-    g.chpHeat[h] = g.chpEl[h] / g.capEl * g.thermal;
-    g.boilerHeat[h] += r / g.capEl * g.thermal;
+    double r = std::max(std::min(std::max(e.hourarray_KEOL[h], 0.0), chp - minimum(m, st, h)), 0.0);
+    if (r > 0) {
+      double heat = r / g.capEl * g.thermal;
+      if (heat > g.chpHeat[h]) {
+        heat = std::max(g.chpHeat[h], 0.0);
+        r = g.thermal != 0 ? heat / g.thermal * g.capEl : 0;
+      }
+      g.chpEl[h] = chp - r;
+      g.chpHeat[h] -= heat;
+      g.boilerHeat[h] += heat;
+    }
     e.hourarray_chp_el[h] = e.hourarray_chp2_el[h] + e.hourarray_chp3_el[h];
   }
   CalcMonthlyStatisticsOf<3>({&g.chpHeat, &e.hourarray_chp_el, &g.boilerHeat},

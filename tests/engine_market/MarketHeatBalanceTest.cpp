@@ -1,0 +1,111 @@
+// Whole market runs whose district heat closes in every hour: gas-to-liquid heat in group 3 is made once,
+// a group's heat store keeps its size when fixed supply exceeds the demand for months, and a group whose
+// CHP has no efficiency still books its store.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dataset/ZorvaUtils.h"
+#include "engine/RunDriver.h"
+#include "support/DefaultModel.h"
+#include "support/HourlyInvariants.h"
+
+namespace zv {
+namespace {
+
+using test::kHourTolerance;
+
+// The start-up data set in the market with a price response and no group-3 store.
+std::unique_ptr<Model> MarketWithoutGroup3Store() {
+  auto m = MakeDefaultModel();
+  auto& in = m->input;
+  in.Input_Button_Price = "New";
+  in.input_depend_fac = 0.1;
+  in.input_storage_gr3_cap = 0;
+  return m;
+}
+
+// 5 TWh/year of waste into gas-to-liquid plants that make 1 TWh/year of electricity and 1.5 TWh/year of
+// heat for group 3 in both modules (nothing to switch), against the same electricity and heat given as
+// industrial CHP: the group's boilers make the same heat, and the heat closes in every hour.
+TEST(MarketHeatBalance, GasToLiquidHeatIsMadeOnceAsIndustrialHeatIs) {
+  auto gasToLiquid = MarketWithoutGroup3Store();
+  {
+    auto& in = gasToLiquid->input;
+    in.input_RSC_Waste = 5;
+    in.input_RSC_eff_elec_M1 = in.input_RSC_eff_elec_M2 = 0.2;
+    in.input_RSC_eff_th_M1 = in.input_RSC_eff_th_M2 = 0.3;
+    in.input_RSC_eff_fuel_M1 = in.input_RSC_eff_fuel_M2 = 0.6;
+    in.Filnavn_waste = "const.txt";
+  }
+  auto industrial = MarketWithoutGroup3Store();
+  {
+    auto& in = industrial->input;
+    in.input_cshp_el_gr1 = 1;
+    in.input_cshp_th_gr3 = 1.5;
+    in.Filnavn_cshp = "const.txt";
+  }
+  RunSimulation(*gasToLiquid);
+  RunSimulation(*industrial);
+  const auto& g = gasToLiquid->engine;
+  const auto& i = industrial->engine;
+  ASSERT_NEAR(AnnualSumTWh(g.hourarray_rsc_heat), 1.5, 1e-9);
+  EXPECT_TRUE(test::DistrictHeatIsCovered(*gasToLiquid));
+  EXPECT_TRUE(test::DistrictHeatIsCovered(*industrial));
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    ASSERT_NEAR(g.hourarray_fixed_dh_supply_gr3[h], i.hourarray_fixed_dh_supply_gr3[h], kHourTolerance) << h;
+    ASSERT_NEAR(g.hourarray_boiler3_heat[h], i.hourarray_boiler3_heat[h], kHourTolerance) << h;
+    ASSERT_NEAR(g.hourarray_balance3_heat[h], i.hourarray_balance3_heat[h], kHourTolerance) << h;
+  }
+}
+
+// 4 TWh/year of industrial heat in group 2, more than the summer demand: the store fills and the rest is
+// surplus, the negative heat balance of the hours it spills; without a store all of it is. Either way the
+// store stays within its size and no boiler makes heat beside the surplus.
+TEST(MarketHeatBalance, Group2StoreKeepsItsSizeAndTheRestIsSurplus) {
+  for (const double storeGWh : {10.0, 0.0}) {
+    SCOPED_TRACE(storeGWh);
+    auto m = MarketWithoutGroup3Store();
+    auto& in = m->input;
+    in.input_cshp_th_gr2 = 4;
+    in.Filnavn_cshp = "const.txt";
+    in.input_storage_gr2_cap = storeGWh;
+    RunSimulation(*m);
+    const auto& e = m->engine;
+    EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
+    EXPECT_TRUE(test::HeatAndWaterStoresWithinTheirSizes(*m));
+    int full = 0;
+    int surplus = 0;
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      if (std::fabs(e.hourarray_storage2_heat[h] - storeGWh * 1000) <= kHourTolerance) ++full;
+      if (e.hourarray_balance2_heat[h] < -1) ++surplus;
+    }
+    EXPECT_GT(full, 0);
+    EXPECT_GT(surplus, 0);
+  }
+}
+
+// A group's CHP without an electric or thermal efficiency makes no heat; the group's store, with heat
+// pumps and industrial heat beside it, still books every hour, so the heat closes.
+TEST(MarketHeatBalance, StoreOfAGroupWithoutChpEfficiencyStillBalances) {
+  for (const int group : {2, 3}) {
+    SCOPED_TRACE(group);
+    auto m = MarketWithoutGroup3Store();
+    auto& in = m->input;
+    in.input_cshp_th_gr2 = 4;
+    in.input_cshp_th_gr3 = 4;
+    in.Filnavn_cshp = "const.txt";
+    in.input_storage_gr2_cap = 10;
+    in.input_storage_gr3_cap = 10;
+    in.input_cap_hp2_el = 300;
+    in.input_cap_hp3_el = 300;
+    (group == 2 ? in.input_eff_chp2_el : in.input_eff_chp3_el) = 0;
+    RunSimulation(*m);
+    EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
+    EXPECT_TRUE(test::HeatAndWaterStoresWithinTheirSizes(*m));
+    EXPECT_EQ(MaxOfHours(group == 2 ? m->engine.hourarray_chp2_heat : m->engine.hourarray_chp3_heat), 0);
+  }
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,236 @@
+// What every hour of a whole run must hold, whatever the data set: the district heat of each group is
+// covered (no heat missing while the boilers have room) and no heat is made twice where boilers run,
+// every store keeps within 0 and its size, production and fixed supply never go below 0, pumped hydro
+// pumps or generates in an hour, and the steam of the waste plants is made as it is used and stored.
+// Each check names the first hour that breaks it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+#include "engine/core/Model.h"
+
+namespace zv::test {
+
+// MW (MWh for contents): far above the rounding of sums of a few thousand MW, far below any fault.
+inline constexpr double kHourTolerance = 1e-3;
+
+// The district heat of group 2 or 3 in hour h: `missing` > 0 is demand no unit covered, < 0 heat made
+// beyond demand and store (a surplus). The store's change is taken from the hour before; hour 1 starts
+// from the year before, which the series do not keep, so its change is not known.
+struct GroupHeat {
+  double missing;
+  double boiler;      // the group's boiler heat
+  double boilerRoom;  // MW the boilers could still make (infinite in the market, where they have no limit)
+  bool storeKnown;    // false in hour 1 of a group with a store
+};
+
+inline GroupHeat HeatOfGroup(const Model& m, int group, int h) {
+  const auto& e = m.engine;
+  const auto& in = m.input;
+  const bool market = in.Input_Button_Price == "New";
+  const bool two = group == 2;
+  const THourlySeries& balance = two ? e.hourarray_balance2_heat : e.hourarray_balance3_heat;
+  const THourlySeries& store = two ? e.hourarray_storage2_heat : e.hourarray_storage3_heat;
+  const THourlySeries& boiler = two ? e.hourarray_boiler2_heat : e.hourarray_boiler3_heat;
+  const THourlySeries& fixedBoiler = two ? e.hourarray_fixed_boiler2_heat : e.hourarray_fixed_boiler3_heat;
+  const double storeSize = (two ? in.input_storage_gr2_cap : in.input_storage_gr3_cap) * 1000;
+  GroupHeat g{};
+  g.boiler = boiler[h];
+  // The fixed-boiler share comes on top of the boilers' capacity.
+  g.boilerRoom =
+      market ? std::numeric_limits<double>::infinity()
+             : (two ? in.input_cap_boiler2_th : in.input_cap_boiler3_th) - (boiler[h] - fixedBoiler[h]);
+  g.storeKnown = h > 1 || storeSize <= 0;
+  const double given = h > 1 ? store[h - 1] - store[h] : 0;  // MWh the store gave in the hour
+  g.missing = balance[h] - given;
+  return g;
+}
+
+// Groups 2 and 3: no heat missing in an hour whose boilers have room, and where boilers make heat, none
+// made beyond demand and store (the boilers would make heat that is not needed).
+inline ::testing::AssertionResult DistrictHeatIsCovered(const Model& m) {
+  for (int group = 2; group <= 3; ++group) {
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      const GroupHeat g = HeatOfGroup(m, group, h);
+      if (std::isnan(g.missing) || std::isnan(g.boiler))
+        return ::testing::AssertionFailure() << "group " << group << ", hour " << h << ": no number";
+      if (!g.storeKnown) continue;
+      if (g.missing > kHourTolerance && g.boilerRoom > kHourTolerance)
+        return ::testing::AssertionFailure() << "group " << group << ", hour " << h << ": " << g.missing
+                                             << " MW missing while the boilers make " << g.boiler
+                                             << " MW and could make " << g.boilerRoom << " MW more";
+      if (g.boiler > kHourTolerance && g.missing < -kHourTolerance)
+        return ::testing::AssertionFailure() << "group " << group << ", hour " << h << ": boilers make "
+                                             << g.boiler << " MW beside a surplus of " << -g.missing << " MW";
+    }
+  }
+  // Group 1 has boilers without limit.
+  const auto& e = m.engine;
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    const double missing = e.hourarray_dh_demand_gr1[h] - e.hourarray_solar1_heat[h] -
+                           e.hourarray_cshp_heat_gr1[h] - e.hourarray_boiler1_heat[h];
+    if (!(missing <= kHourTolerance))
+      return ::testing::AssertionFailure() << "group 1, hour " << h << ": " << missing << " MW missing";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+struct StoreBound {
+  const char* name;
+  const THourlySeries EngineSeries::*content;
+  double size;  // MWh
+};
+
+inline ::testing::AssertionResult WithinBounds(const Model& m, const StoreBound& s) {
+  const THourlySeries& content = m.engine.*s.content;
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    const double c = content[h];
+    if (!(c >= -kHourTolerance && c <= s.size + kHourTolerance))
+      return ::testing::AssertionFailure()
+             << s.name << ", hour " << h << ": " << c << " MWh in a store of " << s.size << " MWh";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The heat stores of groups 2 and 3, the CSP heat store, the hydro reservoir (a reservoir of 0 runs the
+// river and keeps nothing), the rock-bed steam store and the waste plants' steam stores.
+inline ::testing::AssertionResult HeatAndWaterStoresWithinTheirSizes(const Model& m) {
+  const auto& in = m.input;
+  const StoreBound stores[] = {
+      {"group-2 heat store", &EngineSeries::hourarray_storage2_heat, in.input_storage_gr2_cap * 1000},
+      {"group-3 heat store", &EngineSeries::hourarray_storage3_heat, in.input_storage_gr3_cap * 1000},
+      {"CSP heat store", &EngineSeries::hourarray_csp_storage, in.Input_CSP_Storage_cap * 1000},
+      {"hydro reservoir", &EngineSeries::hourarray_hydro_storage, in.input_hydro_storage * 1000},
+      {"rock-bed store", &EngineSeries::hourarray_rock_storage, in.input_rock_store_cap * 1000},
+      {"group-2 steam store", &EngineSeries::hourarray_geoth_storage_gr2,
+       in.input_Waste2_cap_steamstorage * 1000},
+      {"group-3 steam store", &EngineSeries::hourarray_geoth_storage_gr3,
+       in.input_Waste3_cap_steamstorage * 1000},
+  };
+  for (const StoreBound& s : stores)
+    if (auto r = WithinBounds(m, s); !r) return r;
+  return ::testing::AssertionSuccess();
+}
+
+inline ::testing::AssertionResult ElectricityStoresWithinTheirSizes(const Model& m) {
+  const auto& in = m.input;
+  const StoreBound stores[] = {
+      {"electricity store 1", &EngineSeries::hourarray_pumped_storage, in.input_storage_pump_cap * 1000},
+      {"electricity store 2", &EngineSeries::hourarray_pumped2_storage, in.input_storage_pump_cap2 * 1000},
+  };
+  for (const StoreBound& s : stores)
+    if (auto r = WithinBounds(m, s); !r) return r;
+  return ::testing::AssertionSuccess();
+}
+
+struct NamedSeries {
+  const char* name;
+  const THourlySeries EngineSeries::*series;
+};
+
+inline ::testing::AssertionResult NoneBelowZero(const Model& m, std::initializer_list<NamedSeries> list) {
+  for (const NamedSeries& s : list) {
+    const THourlySeries& series = m.engine.*s.series;
+    for (int h = 1; h <= kHoursPerYear; ++h)
+      if (!(series[h] >= -kHourTolerance))
+        return ::testing::AssertionFailure() << s.name << ", hour " << h << ": " << series[h];
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The district-heating units, the plants and the renewable sources never produce or consume below 0.
+inline ::testing::AssertionResult HeatAndPowerUnitsNeverBelowZero(const Model& m) {
+  using S = EngineSeries;
+  return NoneBelowZero(m, {{"boiler 1 heat", &S::hourarray_boiler1_heat},
+                           {"boiler 2 heat", &S::hourarray_boiler2_heat},
+                           {"boiler 3 heat", &S::hourarray_boiler3_heat},
+                           {"CHP2 heat", &S::hourarray_chp2_heat},
+                           {"CHP3 heat", &S::hourarray_chp3_heat},
+                           {"CHP2 electricity", &S::hourarray_chp2_el},
+                           {"CHP3 electricity", &S::hourarray_chp3_el},
+                           {"heat pump 2 heat", &S::hourarray_hp2_heat},
+                           {"heat pump 3 heat", &S::hourarray_hp3_heat},
+                           {"heat pump 2 electricity", &S::hourarray_hp2_el},
+                           {"heat pump 3 electricity", &S::hourarray_hp3_el},
+                           {"electric boiler 2", &S::hourarray_eh2_heat},
+                           {"electric boiler 3", &S::hourarray_eh3_heat},
+                           {"electrolyser 2 heat", &S::hourarray_elt2_heat},
+                           {"electrolyser 3 heat", &S::hourarray_elt3_heat},
+                           {"power plants", &S::hourarray_pp_el},
+                           {"power plants 2", &S::hourarray_pp2_el},
+                           {"CSP electricity", &S::hourarray_csp_el},
+                           {"wind", &S::hourarray_RES1},
+                           {"solar", &S::hourarray_RES3},
+                           {"waste heat gr 2", &S::hourarray_waste_heat_gr2},
+                           {"waste heat gr 3", &S::hourarray_waste_heat_gr3},
+                           {"waste electricity gr 2", &S::hourarray_waste_el_gr2},
+                           {"waste electricity gr 3", &S::hourarray_waste_el_gr3},
+                           {"steam heat pump gr 2", &S::hourarray_geoth_heat_gr2},
+                           {"steam heat pump gr 3", &S::hourarray_geoth_heat_gr3},
+                           {"electricity store 1 pump", &S::hourarray_pump_el},
+                           {"electricity store 1 turbine", &S::hourarray_turbine_el},
+                           {"hydro pump", &S::hourarray_hydro_pump}});
+}
+
+// Fixed supply and the units whose output the other checks leave to the plants' own steps: gas-to-liquid
+// electricity and heat, industrial CHP electricity, hydro generation and the waste plants' steam.
+inline ::testing::AssertionResult FixedSupplyAndPlantsNeverBelowZero(const Model& m) {
+  using S = EngineSeries;
+  return NoneBelowZero(m, {{"fixed supply gr 1", &S::hourarray_cshp_heat_gr1},
+                           {"fixed supply gr 2", &S::hourarray_fixed_dh_supply_gr2},
+                           {"fixed supply gr 3", &S::hourarray_fixed_dh_supply_gr3},
+                           {"gas-to-liquid heat", &S::hourarray_rsc_heat},
+                           {"gas-to-liquid electricity", &S::hourarray_cshp_el_fixed},
+                           {"industrial CHP electricity", &S::hourarray_cshp_el},
+                           {"hydro generation", &S::hourarray_hydro_el},
+                           {"steam gr 2", &S::hourarray_geoth_steam_gr2},
+                           {"steam gr 3", &S::hourarray_geoth_steam_gr3}});
+}
+
+inline ::testing::AssertionResult PumpedHydroPumpsOrGenerates(const Model& m) {
+  const auto& e = m.engine;
+  for (int h = 1; h <= kHoursPerYear; ++h)
+    if (e.hourarray_hydro_el[h] > kHourTolerance && e.hourarray_hydro_pump[h] > kHourTolerance)
+      return ::testing::AssertionFailure() << "hour " << h << ": generates " << e.hourarray_hydro_el[h]
+                                           << " MW and pumps " << e.hourarray_hydro_pump[h] << " MW";
+  return ::testing::AssertionSuccess();
+}
+
+// The steam of a waste group's plants: made = used + what the store keeps, with the store's loss of the
+// hour. The steam used is read from the steam heat pump's heat, so the check needs the heat pump's COP on
+// fresh and stored steam to be the same.
+inline ::testing::AssertionResult SteamIsMadeAsItIsUsedAndStored(const Model& m) {
+  const auto& e = m.engine;
+  const auto& in = m.input;
+  struct Group {
+    int number;
+    const THourlySeries &made, &heat, &store;
+    double cop, storeCop, loss, start;
+  };
+  const Group groups[] = {
+      {2, e.hourarray_geoth_steam_gr2, e.hourarray_geoth_heat_gr2, e.hourarray_geoth_storage_gr2,
+       in.input_Waste2_cop_GeoHP_steam, in.input_Waste2_cop_GeoHP_steamstorage,
+       in.input_Waste2_loss_steamstorage, e.GeothStorageStartGr2},
+      {3, e.hourarray_geoth_steam_gr3, e.hourarray_geoth_heat_gr3, e.hourarray_geoth_storage_gr3,
+       in.input_Waste3_cop_GeoHP_steam, in.input_Waste3_cop_GeoHP_steamstorage,
+       in.input_Waste3_loss_steamstorage, e.GeothStorageStartGr3},
+  };
+  for (const Group& g : groups) {
+    if (g.cop != g.storeCop || g.cop <= 0) continue;
+    for (int h = 2; h <= kHoursPerYear; ++h) {
+      const double used = g.heat[h] / g.cop;
+      const double kept = g.store[h] / (1 - g.loss / 100) - g.store[h - 1];  // before the hour's loss
+      const double gap = g.made[h] - used - kept;
+      if (!(std::fabs(gap) <= kHourTolerance))
+        return ::testing::AssertionFailure() << "steam gr " << g.number << ", hour " << h << ": made "
+                                             << g.made[h] << ", used " << used << ", kept " << kept;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace zv::test
