@@ -1,9 +1,16 @@
-// Waste incineration with steam mode and steam storage, and the gas-to-liquid module switch.
+// Waste incineration with steam mode and steam storage, and the gas-to-liquid module switch; whole runs
+// in which the gas-to-liquid switch never makes output below 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "dataset/FloatingPoint.h"
+#include "engine/RunDriver.h"
 #include "engine/technical/TechnicalSteps.h"
 #include "engine_technical/TechnicalFixture.h"
+#include "support/DefaultModel.h"
 
 namespace zv {
 namespace {
@@ -298,6 +305,7 @@ TEST(GasToLiquid, SwitchesToModule2OnlyWhereItSavesFuel) {
     in.input_RSC_eff_th_M2 = 0.35;
     in.input_eff_pp_el = 0.4;
     in.input_eff_boiler3_th = 0.9;
+    e.WasteDistributionBuffer.Fill(1);  // the plants' input, flat over the year
     e.hourarray_pp_el.Fill(100);
     e.hourarray_boiler3_heat.Fill(3);
     e.hourarray_rsc_heat.Fill(c.sumRsc * avg * 0.3);
@@ -346,6 +354,7 @@ TEST(GasToLiquid, TheChp3SwitchStaysBetweenNothingAndWhatThePlantGivesAboveItsMi
     in.input_eff_chp3_el = 0.4;
     in.input_eff_chp3_th = 0.5;
     in.input_chpgr3_cap_minimum = 300;
+    e.WasteDistributionBuffer.Fill(1);
     e.hourarray_pp_el.Fill(100);
     e.hourarray_rsc_heat.Fill(avg * 0.3);
     e.hourarray_rsc_fuel.Fill(avg * 0.5);
@@ -358,6 +367,81 @@ TEST(GasToLiquid, TheChp3SwitchStaysBetweenNothingAndWhatThePlantGivesAboveItsMi
     EXPECT_NEAR(e.hourarray_pp_el[9], 100 - c.switched * 2, 1e-9);
     EXPECT_NEAR(e.hourarray_rsc_fuel[9], avg * 0.5 - c.switched / Hh * 0.05 * avg, 1e-9);
   }
+}
+
+struct Modules {
+  const char* name;
+  double fuel1, el1, heat1;  // module 1: output per unit of input
+  double fuel2, el2, heat2;  // module 2
+};
+
+// Whole runs of the start-up data set with 2 TWh/year of gas-to-liquid input following the district-
+// heating profile (its hours from a third to twice the average), technical and market: module 2 with
+// less electricity (0.36/0/0.2 against 0.21/0.1/0.1), with less heat (0.45/0.25/0.1 against 0.3/0.2/0.3),
+// with more of both (the start-up modules), and each pair in the other order; with the start-up CHP3
+// (1500 MW) and with 400 MW, so that the group-3 boilers run in winter. In every hour the plants'
+// electricity, heat and fuel, the condensing plants, the group-3 boilers, CHP3 and the group's fixed
+// supply are not below 0, and the switch moves one share of the hour's own input, between none and all
+// of it: the changes of electricity, heat and fuel are that share times the modules' differences. (The
+// switch used to take the average hour's input in every hour: the electricity went to -20 MW, the heat
+// and the group's fixed supply to -36 MW.)
+TEST(GasToLiquidRun, TheSwitchNeverTakesMoreThanTheHoursInput) {
+  const Modules pairs[] = {
+      {"module 2 without electricity", 0.21, 0.1, 0.1, 0.36, 0, 0.2},
+      {"module 2 with less heat", 0.3, 0.2, 0.3, 0.45, 0.25, 0.1},
+      {"start-up modules", 0.6, 0.1, 0.2, 0.2, 0.2, 0.5},
+  };
+  int switchingRuns = 0;
+  for (const char* regulation : {"No", "New"}) {
+    for (const Modules& pair : pairs) {
+      for (bool swapped : {false, true}) {
+        for (double chp3 : {1500.0, 400.0}) {
+          const Modules mo =
+              swapped ? Modules{pair.name, pair.fuel2, pair.el2, pair.heat2, pair.fuel1, pair.el1, pair.heat1}
+                      : pair;
+          SCOPED_TRACE(std::string(regulation) + ", " + mo.name + (swapped ? ", modules swapped" : "") +
+                       ", CHP3 " + std::to_string(chp3) + " MW");
+          auto m = MakeDefaultModel();
+          auto& in = m->input;
+          in.Input_Button_Price = regulation;
+          in.Filnavn_waste = "Hour_distr-heat.txt";
+          in.input_RSC_Biomass = 2;  // TWh/year
+          in.input_RSC_eff_fuel_M1 = mo.fuel1;
+          in.input_RSC_eff_elec_M1 = mo.el1;
+          in.input_RSC_eff_th_M1 = mo.heat1;
+          in.input_RSC_eff_fuel_M2 = mo.fuel2;
+          in.input_RSC_eff_elec_M2 = mo.el2;
+          in.input_RSC_eff_th_M2 = mo.heat2;
+          in.input_cap_chp3_el = chp3;
+          RunSimulation(*m);
+          const auto& e = m->engine;
+          const double dF = mo.fuel2 - mo.fuel1, dE = mo.el2 - mo.el1, dH = mo.heat2 - mo.heat1;
+          constexpr double kTolerance = 1e-9;
+          bool switched = false;
+          for (long h = 1; h <= kHoursPerYear; ++h) {
+            for (const auto* series :
+                 {&e.hourarray_cshp_el_fixed, &e.hourarray_cshp_el, &e.hourarray_rsc_heat,
+                  &e.hourarray_rsc_fuel, &e.hourarray_fixed_dh_supply_gr3, &e.hourarray_pp_el,
+                  &e.hourarray_boiler3_heat, &e.hourarray_chp3_heat})
+              ASSERT_GE((*series)[h], -kTolerance) << "hour " << h;
+            const double input = e.hourarray_rsc_fuel_saved[h] / mo.fuel1;  // the hour's input, MW
+            const double share = (e.hourarray_rsc_fuel[h] - e.hourarray_rsc_fuel_saved[h]) / (dF * input);
+            ASSERT_GE(share, -kTolerance) << "hour " << h;
+            ASSERT_LE(share, 1 + kTolerance) << "hour " << h;
+            ASSERT_NEAR(e.hourarray_cshp_el_fixed[h] - e.hourarray_cshp_el_fixed_saved[h], share * dE * input,
+                        kTolerance * input)
+                << "hour " << h;
+            ASSERT_NEAR(e.hourarray_rsc_heat[h] - e.hourarray_rsc_heat_saved[h], share * dH * input,
+                        kTolerance * input)
+                << "hour " << h;
+            switched = switched || share > 0.01;
+          }
+          if (switched) ++switchingRuns;
+        }
+      }
+    }
+  }
+  EXPECT_GE(switchingRuns, 6);  // of 24: the bounds are met by plants that switch
 }
 
 }  // namespace

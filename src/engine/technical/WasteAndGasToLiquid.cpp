@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/CoreSteps.h"
+#include "engine/core/GasToLiquidInput.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/technical/TechnicalSteps.h"
 
@@ -261,27 +262,47 @@ void RegulateWasteHeatStorage(Model& m) {
                            {e.hourarray_fixed_dh_supply, e.stat_fixed_dh_supply}});
 }
 
-// Part of the plants' constant fuel input moves to the second module where its extra electricity
-// replaces condensing plants and its extra heat replaces group-3 boilers, then where the extra heat
-// replaces CHP3 above its minimum; each only when the switch saves fuel.
+// Part of the plants' fuel input moves to the second module where its extra electricity replaces
+// condensing plants and its extra heat replaces group-3 boilers, then where the extra heat replaces CHP3
+// above its minimum; each only when the switch saves fuel. The plants' input follows the waste
+// distribution, so the switch of an hour is a share of that hour's input, never more: the module-1
+// outputs of the hour less what module 2 gives up never fall below 0. Where module 2 gives less
+// electricity or heat than module 1, the condensing plants or the group-3 boilers make up the
+// difference; CHP3 is replaced only by heat that module 2 adds.
 void RegulateGasToLiquidPlants(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
-  const double avg = m.derived.Sum_RSC * 1000000 / kHoursPerYear;  // MW fuel input
+  const double avg = m.derived.Sum_RSC * 1000000 / kHoursPerYear;  // MW fuel input, average hour
   const double dF = in.input_RSC_eff_fuel_M2 - in.input_RSC_eff_fuel_M1;
   const double dE = in.input_RSC_eff_elec_M2 - in.input_RSC_eff_elec_M1;
   const double dH = in.input_RSC_eff_th_M2 - in.input_RSC_eff_th_M1;
-  const double Eh = dE * avg;  // extra electricity of the hour with all input in module 2, MW
-  const double Hh = dH * avg;  // extra heat, MW
   const double effPp = in.input_eff_pp_el;
+  const GasToLiquidInput plants(m);
 
-  if (effPp != 0 && in.input_eff_boiler3_th != 0 && dF + dE / effPp + dH / in.input_eff_boiler3_th > 0) {
+  if (effPp != 0 && in.input_eff_boiler3_th != 0 && dF + dE / effPp + dH / in.input_eff_boiler3_th > 0 &&
+      dE != 0 && dH != 0) {  // without extra electricity or heat nothing is switched here
     for (long h = 1; h <= kHoursPerYear; ++h) {
-      double el = std::min(e.hourarray_pp_el[h], Eh);
-      double q = std::min(e.hourarray_boiler3_heat[h], Hh);
-      q = Eh != 0 ? std::min(Hh * el / Eh, q) : 0.0;
-      el = Hh != 0 ? std::min(Eh * q / Hh, el) : 0.0;
-      if (Hh != 0) e.hourarray_rsc_fuel[h] += q / Hh * dF * avg;
+      const double input = plants.HourShare(h) * avg;  // MW fuel input of the hour
+      if (!(input > 0)) continue;
+      const double Eh = dE * input;  // extra electricity of the hour with all its input in module 2, MW
+      const double Hh = dH * input;  // extra heat, MW
+      double el, q;
+      if (dE > 0 && dH > 0) {
+        el = std::min(e.hourarray_pp_el[h], Eh);
+        q = std::min(e.hourarray_boiler3_heat[h], Hh);
+        q = std::min(Hh * el / Eh, q);
+        el = std::min(Eh * q / Hh, el);
+      } else {
+        // The share of the hour's input switched: all of it, unless the extra output of module 2 is more
+        // than the unit it replaces makes.
+        double share = 1;
+        if (dE > 0) share = std::min(share, e.hourarray_pp_el[h] / Eh);
+        if (dH > 0) share = std::min(share, e.hourarray_boiler3_heat[h] / Hh);
+        share = std::max(share, 0.0);
+        el = share * Eh;
+        q = share * Hh;
+      }
+      e.hourarray_rsc_fuel[h] += q / Hh * dF * input;
       e.hourarray_cshp_el_fixed[h] += el;
       e.hourarray_pp_el[h] -= el;
       e.hourarray_rsc_heat[h] += q;
@@ -291,22 +312,24 @@ void RegulateGasToLiquidPlants(Model& m) {
 
   const double effEl3 = in.input_eff_chp3_el;
   const double effTh3 = in.input_eff_chp3_th;
-  if (effPp != 0 && effTh3 != 0 && dF + (dE - dH / effTh3 * effEl3) / effPp + dH / effTh3 > 0) {
+  if (effPp != 0 && effTh3 != 0 && dF + (dE - dH / effTh3 * effEl3) / effPp + dH / effTh3 > 0 && dH > 0) {
     const double minimumHeat = effEl3 != 0 ? effTh3 * in.input_chpgr3_cap_minimum / effEl3 : 0.0;
-    const double module1Heat = avg * in.input_RSC_eff_th_M1;
     for (long h = 1; h <= kHoursPerYear; ++h) {
+      const double input = plants.HourShare(h) * avg;
+      if (!(input > 0)) continue;
+      const double Eh = dE * input;
+      const double Hh = dH * input;
+      const double module1Heat = input * in.input_RSC_eff_th_M1;
       // The extra heat the switch can still deliver in this hour after the first loop, and no more than
       // CHP3 gives above its minimum: where CHP3 runs at or below it (or there is no CHP3), nothing is
       // switched, rather than CHP3 being driven up to make room for less module-2 heat.
       const double limit = std::max(Hh - (e.hourarray_rsc_heat[h] - module1Heat), 0.0);
       double q = std::max(std::min(e.hourarray_chp3_heat[h] - minimumHeat, limit), 0.0);
-      double el = Hh != 0 ? Eh * q / Hh : 0.0;
+      double el = Eh * q / Hh;
       el = std::min(e.hourarray_pp_el[h], el);
       q = Eh != 0 ? std::min(Hh * el / Eh, q) : 0.0;
-      if (Hh != 0) {
-        e.hourarray_rsc_fuel[h] += q / Hh * dF * avg;
-        e.hourarray_cshp_el_fixed[h] += q / Hh * Eh;
-      }
+      e.hourarray_rsc_fuel[h] += q / Hh * dF * input;
+      e.hourarray_cshp_el_fixed[h] += q / Hh * Eh;
       e.hourarray_pp_el[h] -= el;
       e.hourarray_rsc_heat[h] += q;
       e.hourarray_chp3_heat[h] -= q;
