@@ -1,5 +1,5 @@
 // Waste incineration with steam mode and steam storage, and the gas-to-liquid module switch; whole runs
-// in which the gas-to-liquid switch never makes output below 0.
+// in which the switch of either never makes output below 0 or steam that no hour made.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -442,6 +442,102 @@ TEST(GasToLiquidRun, TheSwitchNeverTakesMoreThanTheHoursInput) {
     }
   }
   EXPECT_GE(switchingRuns, 6);  // of 24: the bounds are met by plants that switch
+}
+
+struct SteamCase {
+  const char* name;
+  int group;
+  int regulation;
+  double wave;               // MW of RES1
+  double waste, a, b;        // TWh/year of waste; heat and electricity per unit of fuel in normal mode
+  double ag, bg, c;          // heat, electricity and steam per unit of fuel in steam mode
+  double p1, p2;             // the heat pump's COP on fresh and on stored steam
+  double store, loss;        // the steam store, GWh, and its loss, % per hour
+  double solar, solarStore;  // with the excess-heat switch: solar heat (TWh/year) and its store (GWh)
+};
+
+// Whole technical runs of the start-up data set with much wave power and waste in steam mode, so that
+// the plant also switches to steam mode to cut the electricity surplus: the case of 4000 MW of wave power,
+// 3 TWh/year of waste and a 50 MWh steam store in group 3, the same with strategy 3, with a heat pump of
+// two COPs, in group 2, and with the solar store taking the group's fixed supply beyond 60 % of the demand
+// (ExcessHeatToSolarStorage), once with a heat pump whose COP on fresh steam lies below the heat a unit of
+// steam costs (0.52 / 0.22) while its COP on stored steam lies above it. In every hour the steam made is
+// what the fuel switched to steam mode makes (its electricity and heat fall by what the modes differ, no
+// more); the steam made equals the heat pump's steam and the store's change (with one COP, its heat /
+// COP; with two, the hour's steam splits into fresh and stored steam, neither below 0); the store stays
+// within 0 and its size; and the group's fixed supply is not below 0. (The switch used to fill the
+// store's room while it burnt fuel for a fraction of that steam: in hour 6547 of the first case it made 21
+// MWh of steam, the heat pump used 69 and the full store stayed full; and with the solar store the
+// group-2 fixed supply went to -57 MW.)
+TEST(WasteHeatStorageRun, SteamMadeIsSteamUsedAndStored) {
+  const SteamCase cases[] = {
+      {"group 3", 3, 2, 4000, 3, 0.8, 0.2, 0.5, 0.05, 0.3, 4.5, 4.5, 0.05, 0, 0, 0},
+      {"group 3, strategy 3", 3, 3, 4000, 3, 0.8, 0.2, 0.5, 0.05, 0.3, 4.5, 4.5, 0.05, 0, 0, 0},
+      {"group 3, two COPs", 3, 2, 4000, 3, 0.8, 0.2, 0.5, 0.05, 0.3, 4, 3, 0.05, 0, 0, 0},
+      {"group 3, solar store", 3, 2, 4000, 3, 0.8, 0.2, 0.5, 0.05, 0.3, 4.5, 4.5, 0.05, 0, 2, 5},
+      {"group 2", 2, 2, 4000, 3, 0.8, 0.2, 0.5, 0.05, 0.3, 4.5, 4.5, 0.05, 0, 0, 0},
+      {"group 2, solar store, fresh steam below its heat", 2, 2, 4523, 2.22, 0.61, 0.251, 0.09, 0.072, 0.22,
+       1.34, 3.51, 1.218, 0.191, 2.35, 16.64},
+  };
+  for (const SteamCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = MakeDefaultModel();
+    auto& in = m->input;
+    const bool g3 = c.group == 3;
+    in.input_regulation = c.regulation;
+    in.input_RES1_capacity = c.wave;
+    (g3 ? in.input_Waste3_Waste : in.input_Waste2_Waste) = c.waste;
+    (g3 ? in.input_Waste3_Eff_th : in.input_Waste2_Eff_th) = c.a;
+    (g3 ? in.input_Waste3_Eff_el : in.input_Waste2_Eff_el) = c.b;
+    (g3 ? in.input_Waste3_eff_th_geo : in.input_Waste2_eff_th_geo) = c.ag;
+    (g3 ? in.input_Waste3_eff_el_geo : in.input_Waste2_eff_el_geo) = c.bg;
+    (g3 ? in.input_Waste3_eff_steam : in.input_Waste2_eff_steam) = c.c;
+    (g3 ? in.input_Waste3_cop_GeoHP_steam : in.input_Waste2_cop_GeoHP_steam) = c.p1;
+    (g3 ? in.input_Waste3_cop_GeoHP_steamstorage : in.input_Waste2_cop_GeoHP_steamstorage) = c.p2;
+    (g3 ? in.input_Waste3_cap_steamstorage : in.input_Waste2_cap_steamstorage) = c.store;
+    (g3 ? in.input_Waste3_loss_steamstorage : in.input_Waste2_loss_steamstorage) = c.loss;
+    if (c.solar != 0) {
+      in.ExcessHeatToSolarStorage = true;
+      (g3 ? in.input_solar_ann_gr3 : in.input_solar_ann_gr2) = c.solar;
+      (g3 ? in.input_solar_storage_gr3 : in.input_solar_storage_gr2) = c.solarStore;
+      (g3 ? in.input_solar_share_gr3 : in.input_solar_share_gr2) = 0.6;
+    }
+    RunSimulation(*m);
+    const auto& e = m->engine;
+    const auto& fuel = g3 ? e.hourarray_waste_fuel_gr3 : e.hourarray_waste_fuel_gr2;
+    const auto& heat = g3 ? e.hourarray_waste_heat_gr3 : e.hourarray_waste_heat_gr2;
+    const auto& el = g3 ? e.hourarray_waste_el_gr3 : e.hourarray_waste_el_gr2;
+    const auto& made = g3 ? e.hourarray_geoth_steam_gr3 : e.hourarray_geoth_steam_gr2;
+    const auto& pumped = g3 ? e.hourarray_geoth_heat_gr3 : e.hourarray_geoth_heat_gr2;
+    const auto& content = g3 ? e.hourarray_geoth_storage_gr3 : e.hourarray_geoth_storage_gr2;
+    const auto& fixed = g3 ? e.hourarray_fixed_dh_supply_gr3 : e.hourarray_fixed_dh_supply_gr2;
+    constexpr double kTolerance = 1e-6;  // MW or MWh
+    int switchHours = 0;
+    for (long h = 1; h <= kHoursPerYear; ++h) {
+      const double u = (fuel[h] * c.b - el[h]) / (c.b - c.bg);  // fuel in steam mode, MWh
+      ASSERT_GE(u, -kTolerance) << "hour " << h;
+      ASSERT_LE(u, fuel[h] + kTolerance) << "hour " << h;
+      ASSERT_NEAR(made[h], c.c * u, kTolerance) << "hour " << h;
+      ASSERT_NEAR(heat[h], fuel[h] * c.a - (c.a - c.ag) * u, kTolerance) << "hour " << h;
+      ASSERT_GE(pumped[h], -kTolerance) << "hour " << h;
+      ASSERT_GE(content[h], -kTolerance) << "hour " << h;
+      ASSERT_LE(content[h], c.store * 1000 + kTolerance) << "hour " << h;
+      ASSERT_GE(fixed[h], -kTolerance) << "hour " << h;
+      if (h == 1) continue;  // the content before hour 1 is the first pass's end, not kept
+      const double change = content[h] / (1 - c.loss / 100) - content[h - 1];  // before the hour's loss
+      const double used = made[h] - change;  // steam the heat pump took, fresh and stored, MWh
+      if (c.p1 == c.p2) {
+        ASSERT_NEAR(used, pumped[h] / c.p1, kTolerance) << "hour " << h;
+      } else {
+        const double stored = (pumped[h] - used * c.p1) / (c.p2 - c.p1);  // the part from the store
+        ASSERT_GE(stored, -kTolerance) << "hour " << h;
+        ASSERT_LE(stored, content[h - 1] + kTolerance) << "hour " << h;
+        ASSERT_GE(used - stored, -kTolerance) << "hour " << h;
+      }
+      if (made[h] > 0 && el[h] < fuel[h] * c.b - kTolerance) ++switchHours;
+    }
+    EXPECT_GT(switchHours, 0);
+  }
 }
 
 }  // namespace

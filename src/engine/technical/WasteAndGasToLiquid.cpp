@@ -100,6 +100,21 @@ double ElectricitySurplus(const EngineState& e, long h) {
            e.hourarray_waste_el_gr3[h]);
 }
 
+// The fuel the electricity-surplus switch may move to steam mode (MWh) so that its steam less what the
+// heat pump takes from it fills the store's `room`: c u - min(k u, hpRoom) / p1 = room, with c the steam
+// and k the heat lost per unit of fuel. Below the heat pump's capacity the store gains c - k / p1 per
+// unit; where that is not positive, or the heat pump reaches its capacity first, the heat pump takes
+// hpRoom / p1 and the store the rest.
+double SwitchForStoreRoom(double room, double c, double k, double p1, double hpRoom) {
+  if (k <= 0) return room / c;  // no heat lost: the heat pump takes no steam
+  const double gain = c - k / p1;
+  if (gain > 0) {
+    const double u = room / gain;
+    if (k * u <= hpRoom) return u;
+  }
+  return (room + hpRoom / p1) / c;
+}
+
 // One pass over the year for one group, from the content `P` before hour 1.
 void WastePass(Model& m, const WasteGroup& g, bool electricitySurplus) {
   auto& e = m.engine;
@@ -159,33 +174,44 @@ void WastePass(Model& m, const WasteGroup& g, bool electricitySurplus) {
     }
 
     // Steam mode to cut an electricity surplus (strategies 2 and 3); a heat pump without heat output
-    // (p1 = 0) cannot use the steam. The heat pump gives back the heat the switch costs from the switch's
-    // steam, and the store takes what it leaves (st). Where the heat pump would need more steam than the
-    // switch makes (p1 below the heat lost per unit of steam, (a - ag) / c), the switch makes no steam
-    // and does not run in the hour: it would take steam that no hour made.
+    // (p1 = 0) cannot use the steam. The switch moves fuel u to steam mode: the plant makes (b - bg) u
+    // less electricity, (a - ag) u less heat and c u steam. The heat pump gives back the heat the switch
+    // costs from the switch's steam, as far as its capacity allows, and the store takes the rest of the
+    // steam (st), within its room: steam made = the heat pump's steam + st. Where the heat pump would need
+    // more steam than the switch makes (p1 below the heat lost per unit of steam, (a - ag) / c), the
+    // switch makes no steam and does not run in the hour: it would take steam that no hour made. The heat
+    // the heat pump does not give back leaves the group's fixed supply, never more than the fixed supply
+    // holds (the solar store may have taken part of the plant's heat).
     if (electricitySurplus && g.b > g.bg && g.p1 != 0) {
       const double E = ElectricitySurplus(e, h);
       if (E > 0) {
+        const double hpRoom = g.hpCap - g.Gh[h];  // heat the heat pump can still make, MW
+        const double room = g.K - P - in + out;   // steam the store can still take, MWh
         double el = std::min(g.Wel[h] - wf * g.bg, E);
-        double st = el / (g.b - g.bg) * g.c;
+        double made = el / (g.b - g.bg) * g.c;
         double hq = el / (g.b - g.bg) * (g.a - g.ag);
-        double hp = std::min(hq, g.hpCap - g.Gh[h]);
-        st = st - hp / g.p1;
-        const double room = g.K - P - in + out;
-        if (st > room) {
-          st = room;
-          el = (g.b - g.bg) * st / g.p1;
-          hq = el / (g.b - g.bg) * (g.a - g.ag);
-          hp = std::min({hq, g.hpCap - g.Gh[h], st * g.p1});
+        double hp = std::max(std::min(hq, hpRoom), 0.0);
+        double st = made - hp / g.p1;
+        // The fuel switched, at most what the store's room and the fixed supply allow.
+        const double k = g.a - g.ag;  // heat lost per unit of fuel switched
+        double u = el / (g.b - g.bg);
+        if (st > room) u = std::min(u, SwitchForStoreRoom(room, g.c, k, g.p1, std::max(hpRoom, 0.0)));
+        if (k > 0 && hq - hp > g.F[h]) u = std::min(u, (std::max(g.F[h], 0.0) + std::max(hpRoom, 0.0)) / k);
+        if (u < el / (g.b - g.bg)) {
+          el = (g.b - g.bg) * u;
+          made = g.c * u;
+          hq = k * u;
+          hp = std::max(std::min(hq, hpRoom), 0.0);
+          st = std::min(made - hp / g.p1, room);
         }
         if (st >= 0) {
           g.Wel[h] -= el;
           g.W[h] -= hq;
-          g.Gs[h] += st;
+          g.Gs[h] += made;
           g.Gh[h] += hp;
-          in += st;  // the heat pump's steam is out of st already
-          // A heat pump at its capacity gives back less than the switch costs: the fixed supply holds the
-          // waste heat and the heat pump's heat, so it falls by the heat no unit makes any more.
+          in += st;
+          // The fixed supply holds the waste heat and the heat pump's heat: it changes by the heat the
+          // switch costs less the heat the heat pump gives back.
           if (hp != hq) {
             g.F[h] -= hq - hp;
             if (g.group == 3) e.hourarray_fixed_dh_base_gr3[h] -= hq - hp;
