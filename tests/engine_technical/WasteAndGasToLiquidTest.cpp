@@ -382,9 +382,11 @@ struct Modules {
 // (1500 MW) and with 400 MW, so that the group-3 boilers run in winter. In every hour the plants'
 // electricity, heat and fuel, the condensing plants, the group-3 boilers, CHP3 and the group's fixed
 // supply are not below 0, and the switch moves one share of the hour's own input, between none and all
-// of it: the changes of electricity, heat and fuel are that share times the modules' differences. (The
-// switch used to take the average hour's input in every hour: the electricity went to -20 MW, the heat
-// and the group's fixed supply to -36 MW.)
+// of it: the changes of electricity, heat and fuel are that share times the modules' differences; the
+// group's waste heat (report column 41) holds the plants' heat as switched, so that the industrial CHP
+// heat of column 40 (the fixed supply less the waste heat and the steam heat pump's heat; none here) stays
+// 0. (The switch used to take the average hour's input in every hour: the electricity went to -20 MW,
+// the heat and the group's fixed supply to -36 MW, and column 40 showed the heat the switch changed.)
 TEST(GasToLiquidRun, TheSwitchNeverTakesMoreThanTheHoursInput) {
   const Modules pairs[] = {
       {"module 2 without electricity", 0.21, 0.1, 0.1, 0.36, 0, 0.2},
@@ -424,6 +426,13 @@ TEST(GasToLiquidRun, TheSwitchNeverTakesMoreThanTheHoursInput) {
                   &e.hourarray_rsc_fuel, &e.hourarray_fixed_dh_supply_gr3, &e.hourarray_pp_el,
                   &e.hourarray_boiler3_heat, &e.hourarray_chp3_heat})
               ASSERT_GE((*series)[h], -kTolerance) << "hour " << h;
+            // Report column 40, the group's industrial CHP heat (none here): the fixed supply less the waste
+            // heat, which holds the plants' heat (column 41), and the steam heat pump's heat.
+            ASSERT_NEAR(e.hourarray_fixed_dh_supply_gr3[h] - e.hourarray_waste_heat_gr3[h] -
+                            e.hourarray_geoth_heat_gr3[h],
+                        0, kTolerance)
+                << "hour " << h;
+            ASSERT_NEAR(e.hourarray_waste_heat_gr3[h], e.hourarray_rsc_heat[h], kTolerance) << "hour " << h;
             const double input = e.hourarray_rsc_fuel_saved[h] / mo.fuel1;  // the hour's input, MW
             const double share = (e.hourarray_rsc_fuel[h] - e.hourarray_rsc_fuel_saved[h]) / (dF * input);
             ASSERT_GE(share, -kTolerance) << "hour " << h;

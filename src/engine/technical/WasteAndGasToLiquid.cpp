@@ -364,6 +364,7 @@ void RegulateGasToLiquidPlants(Model& m) {
     }
   }
 
+  CountSwitchedGasToLiquidHeat(m);
   for (long h = 1; h <= kHoursPerYear; ++h) {
     e.hourarray_cshp_el[h] = e.hourarray_cshp_el_var[h] + e.hourarray_cshp_el_fixed[h];
     e.hourarray_fixed_dh_supply_gr3[h] = e.hourarray_fixed_dh_base_gr3[h] + e.hourarray_rsc_heat[h];
