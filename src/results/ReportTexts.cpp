@@ -17,6 +17,9 @@ constexpr WarningLiteral kWarnings[] = {
     // supply the demand at any bid ran the electrolyser without its store, which the report must show
     // as the warning line of the window does.
     {&MarketStorageState::TransportH2StoreGaveUp, " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: Transport H2 storage not used \xA7\xA7\xA7\xA7\xA7 "},
+    // Nor this: a fixed year-end level of the hydro reservoir that the inflow cannot fill (or the turbine
+    // cannot draw down to) is not reached, which the report must say as the window does.
+    {&CoreState::WarnHydroYearEndLevel, " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: Hydro year-end level not reached \xA7\xA7\xA7\xA7\xA7 "},
 };
 
 constexpr std::array<std::string_view, 15> kStorageAnalysisRowLabels = {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "CoreFixture.h"
 #include "dataset/Errors.h"
 #include "engine/RunDriver.h"
+#include "support/DefaultModel.h"
 
 namespace zv {
 namespace {
@@ -110,6 +112,62 @@ TEST(SupplySeries, HydroWithFixedLevelsEndsNearItsTarget) {
   const double fixedError = std::fabs(f.e().hourarray_hydro_storage[kHoursPerYear] - target);
   EXPECT_LT(fixedError, freeError);
   EXPECT_LT(fixedError, 0.01 * target);
+}
+
+// Whole runs of the start-up data set with 100 MW of hydro power (efficiency 0.77), 0.5 TWh/year of
+// inflow and an 8000 GWh reservoir whose content is fixed at the year's beginning and end, technical and
+// market: a year-end level the inflow cannot bring (2 % to 99 %: the inflow reaches 8.25 %), one the
+// turbine cannot draw down to (99 % to 2 %: it releases at most 1.14 TWh/year), and one within reach (2 %
+// to 5 %). Generation is never below 0 nor above the turbine in any hour (it was -636 MW in every hour of
+// the first case: the reservoir filled by taking electricity without a pump); the level is reached as
+// far as the inflow or the turbine allow (the technical year ends where all the inflow is kept, or where
+// the turbine ran at its capacity all year); and the run warns exactly where the level is out of reach.
+TEST(SupplySeries, HydroYearEndLevelIsReachedAsFarAsTheWaterAllowsAndWarnsWhereNot) {
+  struct Case {
+    const char* what;
+    double begin, end;  // shares of the reservoir
+    bool reachable;
+  };
+  const double size = 8000 * 1000.0;                   // MWh
+  const double inflow = 0.5 * 1000000;                 // MWh/year
+  const double turbined = 100 / 0.77 * kHoursPerYear;  // MWh of water a year at the turbine's capacity
+  for (const char* regulation : {"No", "New"}) {
+    for (const Case& c : {Case{"beyond the inflow", 0.02, 0.99, false},
+                          Case{"below what the turbine can draw", 0.99, 0.02, false},
+                          Case{"within reach", 0.02, 0.05, true}}) {
+      SCOPED_TRACE(std::string(regulation) + ", " + c.what);
+      auto m = MakeDefaultModel();
+      auto& in = m->input;
+      in.Input_Button_Price = regulation;
+      in.input_hydro_cap = 100;  // MW
+      in.input_hydro_eff = 0.77;
+      in.input_hydro_watersupply = 0.5;  // TWh/year
+      in.input_hydro_storage = 8000;     // GWh
+      in.input_HydroPowerContentButton = 1;
+      m->form.button("HydroPowerContentButton").Caption = "On";
+      in.input_HydroPowerStorageYearBegin = c.begin;
+      in.input_HydroPowerStorageYearEnd = c.end;
+      RunSimulation(*m);
+      const auto& e = m->engine;
+      for (int h = 1; h <= kHoursPerYear; ++h) {
+        ASSERT_GE(e.hourarray_hydro_el[h], 0) << "hour " << h;
+        ASSERT_LE(e.hourarray_hydro_el[h], 100) << "hour " << h;
+      }
+      EXPECT_EQ(e.WarnHydroYearEndLevel, !c.reachable);
+      EXPECT_EQ(e.WarningText.find("(9) Hydro year-end level not reached") != std::string::npos,
+                !c.reachable);
+      if (std::string(regulation) == "No") {
+        const double ends = e.hourarray_hydro_storage[kHoursPerYear];
+        const double start = c.begin * size;
+        if (c.reachable)
+          EXPECT_NEAR(ends, c.end * size, 1e-6 * size);
+        else if (c.end > c.begin)
+          EXPECT_NEAR(ends, start + inflow, 1e-6 * size);  // all the inflow kept, nothing released
+        else
+          EXPECT_NEAR(ends, start + inflow - turbined, 1e-6 * size);  // the turbine at its capacity
+      }
+    }
+  }
 }
 
 TEST(SupplySeries, HydroWithoutReservoirRunsTheRiver) {

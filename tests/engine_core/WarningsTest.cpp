@@ -72,6 +72,8 @@ TEST(Warnings, TextOfTheEndOfAPass) {
       {"V2G", [](EngineState& e) { e.WarnV2GConnection = true; }, "WARNING!!: (5) V2G connection too small"},
       {"negative demand", [](EngineState& e) { e.WarnNegativeElDemand = true; },
        "WARNING!!: (6) Negative Eldemand"},
+      {"hydro year-end level", [](EngineState& e) { e.WarnHydroYearEndLevel = true; },
+       "WARNING!!: (9) Hydro year-end level not reached"},
       {"electrolysers are not in the text",
        [](EngineState& e) {
          e.WarnIndvChpElectrolyser = true;

@@ -1,9 +1,15 @@
 // Pumped hydro: regulated output never negative and never more than the water allows, the reservoir
-// within its size with every spill recorded, no pumped water spilled, and no added critical excess.
+// within its size with every spill recorded, no pumped water spilled, and no added critical excess; in
+// whole runs the plant pumps or generates in an hour, never both.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "engine/RunDriver.h"
 #include "engine/technical/TechnicalSteps.h"
 #include "engine_technical/TechnicalFixture.h"
+#include "support/DefaultModel.h"
 
 namespace zv {
 namespace {
@@ -120,6 +126,62 @@ TEST(HydroPumpStorage, WithoutReservoirOnlyTheNetOutputIsComputed) {
   RegulateHydroPumpStorage(*m);
   EXPECT_EQ(m->engine.hourarray_hydro_el, hydro);
   EXPECT_EQ(m->engine.hourarray_hydro_el_net, hydro);
+}
+
+// Whole technical runs of the start-up data set with 4000 MW of wave power and a pumped hydro plant of
+// 800 MW (efficiency 0.9) with 2 TWh/year of inflow and pumps of 0.8: on reservoirs of 5, 50 and 1000
+// GWh, with 2500 and 300 MW of pump, with the start-up grid-stabilisation share (0.3) and without one.
+// In every hour the plant pumps or generates, never both; output and pumping stay within their
+// capacities, the reservoir within 0 and its size, and its water balances hour by hour: the change of
+// the content is the inflow plus the pumped water less the water turbined and the spill. (The plan
+// used to keep output for stabilisation, or extra output where the power plants ran above their
+// minimum, while it pumped: 212 hours with both in the first case.)
+TEST(HydroPumpStorageRun, ThePlantPumpsOrGeneratesNeverBoth) {
+  int pumpingRuns = 0;
+  for (double reservoir : {5.0, 50.0, 1000.0}) {   // GWh
+    for (double pumpCapacity : {2500.0, 300.0}) {  // MW
+      for (double stabilisation : {0.3, 0.0}) {
+        SCOPED_TRACE("reservoir " + std::to_string(reservoir) + " GWh, pump " + std::to_string(pumpCapacity) +
+                     " MW, stabilisation share " + std::to_string(stabilisation));
+        auto m = MakeDefaultModel();
+        auto& in = m->input;
+        in.input_RES1_capacity = 4000;  // MW
+        in.input_hydro_cap = 800;       // MW
+        in.input_hydro_eff = 0.9;
+        in.input_hydro_watersupply = 2;  // TWh/year
+        in.input_hydro_storage = reservoir;
+        in.input_hydro_pump_cap = pumpCapacity;
+        in.input_hydro_pump_eff = 0.8;
+        in.input_stabilisation_share_min = stabilisation;
+        RunSimulation(*m);
+        const auto& e = m->engine;
+        const double size = reservoir * 1000;  // MWh
+        const double tolerance = 1e-9 * size;
+        double before = e.HydroStorageStart;
+        for (long h = 1; h <= kHoursPerYear; ++h) {
+          const double el = e.hourarray_hydro_el[h];
+          const double pump = e.hourarray_hydro_pump[h];
+          ASSERT_FALSE(el > 0 && pump > 0)
+              << "hour " << h << ": " << el << " MW generated, " << pump << " MW pumped";
+          ASSERT_GE(el, 0) << "hour " << h;
+          ASSERT_LE(el, in.input_hydro_cap) << "hour " << h;
+          ASSERT_GE(pump, 0) << "hour " << h;
+          ASSERT_LE(pump, pumpCapacity) << "hour " << h;
+          const double content = e.hourarray_hydro_storage[h];
+          ASSERT_GE(content, -tolerance) << "hour " << h;
+          ASSERT_LE(content, size + tolerance) << "hour " << h;
+          ASSERT_GE(e.hourarray_hydro_water_loss[h], 0) << "hour " << h;
+          const double balance = before + e.hourarray_hydro_water_supply[h] + pump * in.input_hydro_pump_eff -
+                                 el / in.input_hydro_eff - e.hourarray_hydro_water_loss[h];
+          ASSERT_NEAR(content, balance, 1e-9 * std::max(size, 1e6)) << "hour " << h;
+          ASSERT_DOUBLE_EQ(e.hourarray_hydro_el_net[h], el - pump) << "hour " << h;
+          before = content;
+        }
+        if (e.stat_hydro_pump[16] > 0) ++pumpingRuns;
+      }
+    }
+  }
+  EXPECT_GE(pumpingRuns, 6);  // of 12: the rule is met by plants that pump
 }
 
 }  // namespace

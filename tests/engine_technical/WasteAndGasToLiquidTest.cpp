@@ -1,9 +1,16 @@
-// Waste incineration with steam mode and steam storage, and the gas-to-liquid module switch.
+// Waste incineration with steam mode and steam storage, and the gas-to-liquid module switch; whole runs
+// in which the switch of either never makes output below 0 or steam that no hour made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "dataset/FloatingPoint.h"
+#include "engine/RunDriver.h"
 #include "engine/technical/TechnicalSteps.h"
 #include "engine_technical/TechnicalFixture.h"
+#include "support/DefaultModel.h"
 
 namespace zv {
 namespace {
@@ -298,6 +305,7 @@ TEST(GasToLiquid, SwitchesToModule2OnlyWhereItSavesFuel) {
     in.input_RSC_eff_th_M2 = 0.35;
     in.input_eff_pp_el = 0.4;
     in.input_eff_boiler3_th = 0.9;
+    e.WasteDistributionBuffer.Fill(1);  // the plants' input, flat over the year
     e.hourarray_pp_el.Fill(100);
     e.hourarray_boiler3_heat.Fill(3);
     e.hourarray_rsc_heat.Fill(c.sumRsc * avg * 0.3);
@@ -346,6 +354,7 @@ TEST(GasToLiquid, TheChp3SwitchStaysBetweenNothingAndWhatThePlantGivesAboveItsMi
     in.input_eff_chp3_el = 0.4;
     in.input_eff_chp3_th = 0.5;
     in.input_chpgr3_cap_minimum = 300;
+    e.WasteDistributionBuffer.Fill(1);
     e.hourarray_pp_el.Fill(100);
     e.hourarray_rsc_heat.Fill(avg * 0.3);
     e.hourarray_rsc_fuel.Fill(avg * 0.5);
@@ -357,6 +366,186 @@ TEST(GasToLiquid, TheChp3SwitchStaysBetweenNothingAndWhatThePlantGivesAboveItsMi
     EXPECT_NEAR(e.hourarray_rsc_heat[9], avg * 0.3 + c.switched, 1e-9);
     EXPECT_NEAR(e.hourarray_pp_el[9], 100 - c.switched * 2, 1e-9);
     EXPECT_NEAR(e.hourarray_rsc_fuel[9], avg * 0.5 - c.switched / Hh * 0.05 * avg, 1e-9);
+  }
+}
+
+struct Modules {
+  const char* name;
+  double fuel1, el1, heat1;  // module 1: output per unit of input
+  double fuel2, el2, heat2;  // module 2
+};
+
+// Whole runs of the start-up data set with 2 TWh/year of gas-to-liquid input following the district-
+// heating profile (its hours from a third to twice the average), technical and market: module 2 with
+// less electricity (0.36/0/0.2 against 0.21/0.1/0.1), with less heat (0.45/0.25/0.1 against 0.3/0.2/0.3),
+// with more of both (the start-up modules), and each pair in the other order; with the start-up CHP3
+// (1500 MW) and with 400 MW, so that the group-3 boilers run in winter. In every hour the plants'
+// electricity, heat and fuel, the condensing plants, the group-3 boilers, CHP3 and the group's fixed
+// supply are not below 0, and the switch moves one share of the hour's own input, between none and all
+// of it: the changes of electricity, heat and fuel are that share times the modules' differences; the
+// group's waste heat (report column 41) holds the plants' heat as switched, so that the industrial CHP
+// heat of column 40 (the fixed supply less the waste heat and the steam heat pump's heat; none here) stays
+// 0. (The switch used to take the average hour's input in every hour: the electricity went to -20 MW,
+// the heat and the group's fixed supply to -36 MW, and column 40 showed the heat the switch changed.)
+TEST(GasToLiquidRun, TheSwitchNeverTakesMoreThanTheHoursInput) {
+  const Modules pairs[] = {
+      {"module 2 without electricity", 0.21, 0.1, 0.1, 0.36, 0, 0.2},
+      {"module 2 with less heat", 0.3, 0.2, 0.3, 0.45, 0.25, 0.1},
+      {"start-up modules", 0.6, 0.1, 0.2, 0.2, 0.2, 0.5},
+  };
+  int switchingRuns = 0;
+  for (const char* regulation : {"No", "New"}) {
+    for (const Modules& pair : pairs) {
+      for (bool swapped : {false, true}) {
+        for (double chp3 : {1500.0, 400.0}) {
+          const Modules mo =
+              swapped ? Modules{pair.name, pair.fuel2, pair.el2, pair.heat2, pair.fuel1, pair.el1, pair.heat1}
+                      : pair;
+          SCOPED_TRACE(std::string(regulation) + ", " + mo.name + (swapped ? ", modules swapped" : "") +
+                       ", CHP3 " + std::to_string(chp3) + " MW");
+          auto m = MakeDefaultModel();
+          auto& in = m->input;
+          in.Input_Button_Price = regulation;
+          in.Filnavn_waste = "Hour_distr-heat.txt";
+          in.input_RSC_Biomass = 2;  // TWh/year
+          in.input_RSC_eff_fuel_M1 = mo.fuel1;
+          in.input_RSC_eff_elec_M1 = mo.el1;
+          in.input_RSC_eff_th_M1 = mo.heat1;
+          in.input_RSC_eff_fuel_M2 = mo.fuel2;
+          in.input_RSC_eff_elec_M2 = mo.el2;
+          in.input_RSC_eff_th_M2 = mo.heat2;
+          in.input_cap_chp3_el = chp3;
+          RunSimulation(*m);
+          const auto& e = m->engine;
+          const double dF = mo.fuel2 - mo.fuel1, dE = mo.el2 - mo.el1, dH = mo.heat2 - mo.heat1;
+          constexpr double kTolerance = 1e-9;
+          bool switched = false;
+          for (long h = 1; h <= kHoursPerYear; ++h) {
+            for (const auto* series :
+                 {&e.hourarray_cshp_el_fixed, &e.hourarray_cshp_el, &e.hourarray_rsc_heat,
+                  &e.hourarray_rsc_fuel, &e.hourarray_fixed_dh_supply_gr3, &e.hourarray_pp_el,
+                  &e.hourarray_boiler3_heat, &e.hourarray_chp3_heat})
+              ASSERT_GE((*series)[h], -kTolerance) << "hour " << h;
+            // Report column 40, the group's industrial CHP heat (none here): the fixed supply less the waste
+            // heat, which holds the plants' heat (column 41), and the steam heat pump's heat.
+            ASSERT_NEAR(e.hourarray_fixed_dh_supply_gr3[h] - e.hourarray_waste_heat_gr3[h] -
+                            e.hourarray_geoth_heat_gr3[h],
+                        0, kTolerance)
+                << "hour " << h;
+            ASSERT_NEAR(e.hourarray_waste_heat_gr3[h], e.hourarray_rsc_heat[h], kTolerance) << "hour " << h;
+            const double input = e.hourarray_rsc_fuel_saved[h] / mo.fuel1;  // the hour's input, MW
+            const double share = (e.hourarray_rsc_fuel[h] - e.hourarray_rsc_fuel_saved[h]) / (dF * input);
+            ASSERT_GE(share, -kTolerance) << "hour " << h;
+            ASSERT_LE(share, 1 + kTolerance) << "hour " << h;
+            ASSERT_NEAR(e.hourarray_cshp_el_fixed[h] - e.hourarray_cshp_el_fixed_saved[h], share * dE * input,
+                        kTolerance * input)
+                << "hour " << h;
+            ASSERT_NEAR(e.hourarray_rsc_heat[h] - e.hourarray_rsc_heat_saved[h], share * dH * input,
+                        kTolerance * input)
+                << "hour " << h;
+            switched = switched || share > 0.01;
+          }
+          if (switched) ++switchingRuns;
+        }
+      }
+    }
+  }
+  EXPECT_GE(switchingRuns, 6);  // of 24: the bounds are met by plants that switch
+}
+
+struct SteamCase {
+  const char* name;
+  int group;
+  int regulation;
+  double wave;               // MW of RES1
+  double waste, a, b;        // TWh/year of waste; heat and electricity per unit of fuel in normal mode
+  double ag, bg, c;          // heat, electricity and steam per unit of fuel in steam mode
+  double p1, p2;             // the heat pump's COP on fresh and on stored steam
+  double store, loss;        // the steam store, GWh, and its loss, % per hour
+  double solar, solarStore;  // with the excess-heat switch: solar heat (TWh/year) and its store (GWh)
+};
+
+// Whole technical runs of the start-up data set with much wave power and waste in steam mode, so that
+// the plant also switches to steam mode to cut the electricity surplus: the case of 4000 MW of wave power,
+// 3 TWh/year of waste and a 50 MWh steam store in group 3, the same with strategy 3, with a heat pump of
+// two COPs, in group 2, and with the solar store taking the group's fixed supply beyond 60 % of the demand
+// (ExcessHeatToSolarStorage), once with a heat pump whose COP on fresh steam lies below the heat a unit of
+// steam costs (0.52 / 0.22) while its COP on stored steam lies above it. In every hour the steam made is
+// what the fuel switched to steam mode makes (its electricity and heat fall by what the modes differ, no
+// more); the steam made equals the heat pump's steam and the store's change (with one COP, its heat /
+// COP; with two, the hour's steam splits into fresh and stored steam, neither below 0); the store stays
+// within 0 and its size; and the group's fixed supply is not below 0. (The switch used to fill the
+// store's room while it burnt fuel for a fraction of that steam: in hour 6547 of the first case it made 21
+// MWh of steam, the heat pump used 69 and the full store stayed full; and with the solar store the
+// group-2 fixed supply went to -57 MW.)
+TEST(WasteHeatStorageRun, SteamMadeIsSteamUsedAndStored) {
+  const SteamCase cases[] = {
+      {"group 3", 3, 2, 4000, 3, 0.8, 0.2, 0.5, 0.05, 0.3, 4.5, 4.5, 0.05, 0, 0, 0},
+      {"group 3, strategy 3", 3, 3, 4000, 3, 0.8, 0.2, 0.5, 0.05, 0.3, 4.5, 4.5, 0.05, 0, 0, 0},
+      {"group 3, two COPs", 3, 2, 4000, 3, 0.8, 0.2, 0.5, 0.05, 0.3, 4, 3, 0.05, 0, 0, 0},
+      {"group 3, solar store", 3, 2, 4000, 3, 0.8, 0.2, 0.5, 0.05, 0.3, 4.5, 4.5, 0.05, 0, 2, 5},
+      {"group 2", 2, 2, 4000, 3, 0.8, 0.2, 0.5, 0.05, 0.3, 4.5, 4.5, 0.05, 0, 0, 0},
+      {"group 2, solar store, fresh steam below its heat", 2, 2, 4523, 2.22, 0.61, 0.251, 0.09, 0.072, 0.22,
+       1.34, 3.51, 1.218, 0.191, 2.35, 16.64},
+  };
+  for (const SteamCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = MakeDefaultModel();
+    auto& in = m->input;
+    const bool g3 = c.group == 3;
+    in.input_regulation = c.regulation;
+    in.input_RES1_capacity = c.wave;
+    (g3 ? in.input_Waste3_Waste : in.input_Waste2_Waste) = c.waste;
+    (g3 ? in.input_Waste3_Eff_th : in.input_Waste2_Eff_th) = c.a;
+    (g3 ? in.input_Waste3_Eff_el : in.input_Waste2_Eff_el) = c.b;
+    (g3 ? in.input_Waste3_eff_th_geo : in.input_Waste2_eff_th_geo) = c.ag;
+    (g3 ? in.input_Waste3_eff_el_geo : in.input_Waste2_eff_el_geo) = c.bg;
+    (g3 ? in.input_Waste3_eff_steam : in.input_Waste2_eff_steam) = c.c;
+    (g3 ? in.input_Waste3_cop_GeoHP_steam : in.input_Waste2_cop_GeoHP_steam) = c.p1;
+    (g3 ? in.input_Waste3_cop_GeoHP_steamstorage : in.input_Waste2_cop_GeoHP_steamstorage) = c.p2;
+    (g3 ? in.input_Waste3_cap_steamstorage : in.input_Waste2_cap_steamstorage) = c.store;
+    (g3 ? in.input_Waste3_loss_steamstorage : in.input_Waste2_loss_steamstorage) = c.loss;
+    if (c.solar != 0) {
+      in.ExcessHeatToSolarStorage = true;
+      (g3 ? in.input_solar_ann_gr3 : in.input_solar_ann_gr2) = c.solar;
+      (g3 ? in.input_solar_storage_gr3 : in.input_solar_storage_gr2) = c.solarStore;
+      (g3 ? in.input_solar_share_gr3 : in.input_solar_share_gr2) = 0.6;
+    }
+    RunSimulation(*m);
+    const auto& e = m->engine;
+    const auto& fuel = g3 ? e.hourarray_waste_fuel_gr3 : e.hourarray_waste_fuel_gr2;
+    const auto& heat = g3 ? e.hourarray_waste_heat_gr3 : e.hourarray_waste_heat_gr2;
+    const auto& el = g3 ? e.hourarray_waste_el_gr3 : e.hourarray_waste_el_gr2;
+    const auto& made = g3 ? e.hourarray_geoth_steam_gr3 : e.hourarray_geoth_steam_gr2;
+    const auto& pumped = g3 ? e.hourarray_geoth_heat_gr3 : e.hourarray_geoth_heat_gr2;
+    const auto& content = g3 ? e.hourarray_geoth_storage_gr3 : e.hourarray_geoth_storage_gr2;
+    const auto& fixed = g3 ? e.hourarray_fixed_dh_supply_gr3 : e.hourarray_fixed_dh_supply_gr2;
+    constexpr double kTolerance = 1e-6;  // MW or MWh
+    int switchHours = 0;
+    for (long h = 1; h <= kHoursPerYear; ++h) {
+      const double u = (fuel[h] * c.b - el[h]) / (c.b - c.bg);  // fuel in steam mode, MWh
+      ASSERT_GE(u, -kTolerance) << "hour " << h;
+      ASSERT_LE(u, fuel[h] + kTolerance) << "hour " << h;
+      ASSERT_NEAR(made[h], c.c * u, kTolerance) << "hour " << h;
+      ASSERT_NEAR(heat[h], fuel[h] * c.a - (c.a - c.ag) * u, kTolerance) << "hour " << h;
+      ASSERT_GE(pumped[h], -kTolerance) << "hour " << h;
+      ASSERT_GE(content[h], -kTolerance) << "hour " << h;
+      ASSERT_LE(content[h], c.store * 1000 + kTolerance) << "hour " << h;
+      ASSERT_GE(fixed[h], -kTolerance) << "hour " << h;
+      if (h == 1) continue;  // the content before hour 1 is the first pass's end, not kept
+      const double change = content[h] / (1 - c.loss / 100) - content[h - 1];  // before the hour's loss
+      const double used = made[h] - change;  // steam the heat pump took, fresh and stored, MWh
+      if (c.p1 == c.p2) {
+        ASSERT_NEAR(used, pumped[h] / c.p1, kTolerance) << "hour " << h;
+      } else {
+        const double stored = (pumped[h] - used * c.p1) / (c.p2 - c.p1);  // the part from the store
+        ASSERT_GE(stored, -kTolerance) << "hour " << h;
+        ASSERT_LE(stored, content[h - 1] + kTolerance) << "hour " << h;
+        ASSERT_GE(used - stored, -kTolerance) << "hour " << h;
+      }
+      if (made[h] > 0 && el[h] < fuel[h] * c.b - kTolerance) ++switchHours;
+    }
+    EXPECT_GT(switchHours, 0);
   }
 }
 

@@ -1,6 +1,6 @@
-// The report blocks of the run modes on hand-filled tables and results: warning lines, the price-flow
-// and price-level tables, the serial results and special line, the storage analysis block, and the sort
-// of the price levels.
+// The report blocks of the run modes on hand-filled tables and results: warning lines (also of a whole
+// run), the price-flow and price-level tables, the serial results and special line, the storage analysis
+// block, and the sort of the price levels.
 #include <gtest/gtest.h>
 
 #include "ResultsFixture.h"
@@ -8,6 +8,7 @@
 #include "dataset/Errors.h"
 #include "results/ReportBlocks.h"
 #include "results/ReportTexts.h"
+#include "results/ResultsText.h"
 
 namespace zv {
 namespace {
@@ -27,9 +28,9 @@ TEST(WarningLines, TheLiteralsOfTheSetFlagsInTheirOrder) {
   EXPECT_EQ(lines, (std::vector<std::string>{"", "", ""}));
 
   const auto literals = ReportWarningLiterals();
-  ASSERT_EQ(literals.size(), 7u);
-  const std::size_t lengths[] = {62, 74, 63, 68, 83, 53, 53};
-  for (std::size_t i = 0; i < 7; ++i) {
+  ASSERT_EQ(literals.size(), 8u);
+  const std::size_t lengths[] = {62, 74, 63, 68, 83, 53, 53, 56};
+  for (std::size_t i = 0; i < 8; ++i) {
     EXPECT_EQ(literals[i].Text.size(), lengths[i]) << i;
     EXPECT_EQ(literals[i].Text.substr(0, 8), " \xA7\xA7\xA7\xA7\xA7\xA7 ") << i;
     EXPECT_EQ(literals[i].Text.substr(literals[i].Text.size() - 7), " \xA7\xA7\xA7\xA7\xA7 ") << i;
@@ -52,6 +53,44 @@ TEST(WarningLines, TheLiteralsOfTheSetFlagsInTheirOrder) {
   AppendWarningLines(*m, lines);
   EXPECT_EQ(lines[1],
             " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: Transport H2 storage not used \xA7\xA7\xA7\xA7\xA7 ");
+
+  // So is a hydro year-end level that was not reached.
+  m->engine.TransportH2StoreGaveUp = false;
+  m->engine.WarnHydroYearEndLevel = true;
+  lines.clear();
+  AppendWarningLines(*m, lines);
+  EXPECT_EQ(lines[1],
+            " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: Hydro year-end level not reached \xA7\xA7\xA7\xA7\xA7 ");
+}
+
+// The report of a whole run whose hydro year-end level the inflow cannot bring (an 8000 GWh reservoir
+// from 2 % to 99 % with 0.5 TWh/year of inflow) says so in its warning line, as the window's warning
+// line does; with a level within reach (5 %) neither says it.
+TEST(WarningLines, AReportSaysWhenTheHydroYearEndLevelIsOutOfReach) {
+  const std::string literal =
+      " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: Hydro year-end level not reached \xA7\xA7\xA7\xA7\xA7 ";
+  for (double end : {0.99, 0.05}) {
+    SCOPED_TRACE(end);
+    auto m = MakeDefaultModel();
+    auto& in = m->input;
+    in.input_hydro_cap = 100;  // MW
+    in.input_hydro_eff = 0.77;
+    in.input_hydro_watersupply = 0.5;  // TWh/year
+    in.input_hydro_storage = 8000;     // GWh
+    in.input_HydroPowerContentButton = 1;
+    in.input_HydroPowerStorageYearBegin = 0.02;
+    in.input_HydroPowerStorageYearEnd = end;
+    ShowInputDataOnForm(*m);
+    m->delim = '\t';
+    test::SetSections(m->run, true, false, false, false);
+    std::vector<std::string> lines;
+    FindLines(*m, lines);
+    ASSERT_GE(lines.size(), 3u);
+    const bool warned = end > 0.5;
+    EXPECT_EQ(lines[1].find(literal) != std::string::npos, warned) << lines[1];
+    EXPECT_EQ(m->engine.WarningText.find(" (9) Hydro year-end level not reached") != std::string::npos,
+              warned);
+  }
 }
 
 TEST(SortDoubleRange, SortsOnlyTheRangeAscending) {

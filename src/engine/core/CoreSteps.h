@@ -68,6 +68,9 @@ void RegulateCSPStorage(Model& m);
 void CalcHydroPower(Model& m);
 void CalcNuclearAndGeoPower(Model& m);
 void CalcFixedDHSupply(Model& m);
+// The group-3 waste heat holds the gas-to-liquid plants' heat: after their switch between modules it
+// takes up the heat the switch changed (its record follows).
+void CountSwitchedGasToLiquidHeat(Model& m);
 void CalcCSHPElectricity(Model& m);
 void CalcSolarThermalDH(Model& m);
 void SumRenewableProduction(Model& m);

@@ -52,7 +52,7 @@ void ShowCalculationWarnings(Model& m) {
   std::string text;
   if (e.WarnCriticalExcess || e.WarnPPImport || e.WarnGridStab || e.WarnBiogasShortage ||
       e.WarnSyngasShortage || e.WarnV2GConnection || e.WarnNegativeElDemand || e.WarnElectrofuelTarget ||
-      e.TransportH2StoreGaveUp) {
+      e.TransportH2StoreGaveUp || e.WarnHydroYearEndLevel) {
     text = "WARNING!!:";
     if (e.WarnCriticalExcess) text += " (1) Critical Excess; ";
     if (e.WarnGridStab) text += " (2) Grid Stab. problem; ";
@@ -66,6 +66,9 @@ void ShowCalculationWarnings(Model& m) {
     // Nor this: a market run whose transport hydrogen store could not supply the demand at any bid ran
     // the transport electrolyser without its store.
     if (e.TransportH2StoreGaveUp) text += " (8) Transport H2 storage not used";
+    // Nor this: the hydro reservoir's fixed year-end level lies beyond what the inflow can fill or the
+    // turbine can draw down, so the year ends elsewhere.
+    if (e.WarnHydroYearEndLevel) text += " (9) Hydro year-end level not reached";
     WarningTxt(m.form, text);
   }
   e.WarningText = text;

@@ -165,6 +165,21 @@ void CalcFixedDHSupply(Model& m) {
                            {e.hourarray_dh_extra_heat_gr3, e.stat_dh_extra_heat_gr3}});
 }
 
+void CountSwitchedGasToLiquidHeat(Model& m) {
+  auto& e = m.engine;
+  const auto heat = e.hourarray_rsc_heat.View();
+  const auto module1 = e.hourarray_rsc_heat_saved.View();
+  bool changed = false;
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    const auto i = static_cast<std::size_t>(h - 1);
+    if (heat[i] != module1[i]) {
+      e.hourarray_waste_heat_gr3[h] += heat[i] - module1[i];
+      changed = true;
+    }
+  }
+  if (changed) CalcMonthlyStatistics(e.hourarray_waste_heat_gr3, e.stat_waste_heat_gr3);
+}
+
 void CalcCSHPElectricity(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;

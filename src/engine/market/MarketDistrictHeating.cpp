@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "dataset/ZorvaUtils.h"
+#include "engine/core/GasToLiquidInput.h"
 #include "engine/market/MarketMoveProduction.h"
 #include "engine/market/MarketSteps.h"
 #include "engine/price/MarketPrice.h"
@@ -894,15 +895,19 @@ void DispatchRockbedStorage(Model& m) {
 void DispatchGasToLiquid(Model& m) {
   auto& e = m.engine;
   const auto& in = m.input;
-  // The plants run at their average fuel input and may move from module-1 to module-2 operation.
-  const double input = m.derived.Sum_RSC / kHoursPerYear * 1000000;  // MW of fuel input
-  const double dEl = (in.input_RSC_eff_elec_M2 - in.input_RSC_eff_elec_M1) * input;
-  const double dTh = (in.input_RSC_eff_th_M2 - in.input_RSC_eff_th_M1) * input;
-  const double dFuel = (in.input_RSC_eff_fuel_M2 - in.input_RSC_eff_fuel_M1) * input;
-  if (dEl != 0) {
+  // The plants may move from module-1 to module-2 operation. Their fuel input follows the waste
+  // distribution, so an hour switches at most its own input: the module-1 outputs of the hour less what
+  // module 2 gives up never fall below 0.
+  const double average = m.derived.Sum_RSC / kHoursPerYear * 1000000;  // MW of fuel input
+  const GasToLiquidInput plants(m);
+  if (in.input_RSC_eff_elec_M2 - in.input_RSC_eff_elec_M1 != 0 && average != 0) {
     MarkNeedTermLive<&EngineSeries::hourarray_cshp_el>(m);  // which holds the plants' electricity
     const double bid = e.RSCB3_price;
     for (int h = 1; h <= kHoursPerYear; ++h) {
+      const double input = plants.HourShare(h) * average;  // MW of fuel input in the hour
+      const double dEl = (in.input_RSC_eff_elec_M2 - in.input_RSC_eff_elec_M1) * input;
+      const double dTh = (in.input_RSC_eff_th_M2 - in.input_RSC_eff_th_M1) * input;
+      const double dFuel = (in.input_RSC_eff_fuel_M2 - in.input_RSC_eff_fuel_M1) * input;
       CalcHourPrice(m, h);
       e.hourarray_system_price[h] = e.MarketHourPrice;
       const double need = e.MarketImportNeed;
@@ -914,7 +919,7 @@ void DispatchGasToLiquid(Model& m) {
         exportLimitBinds = true;
       }
       if (x < 0) x = 0;
-      double heat = x * dTh / dEl;
+      double heat = dEl != 0 ? x * dTh / dEl : 0.0;  // an hour without input switches nothing
       if (heat > e.hourarray_boiler3_heat[h]) heat = e.hourarray_boiler3_heat[h];
       double fuel = 0;
       if (dTh != 0) {

@@ -153,6 +153,7 @@ void Statistics(const THourlySeries& series, TSeriesStatistics& record) {
 
 void ResultStatistics(Model& m) {
   auto& e = m.engine;
+  CountSwitchedGasToLiquidHeat(m);
   Statistics(e.hourarray_rsc_fuel, e.stat_rsc_fuel);
   Statistics(e.hourarray_cshp_el_fixed, e.stat_cshp_el_fixed);
   Statistics(e.hourarray_rsc_heat, e.stat_rsc_heat);

@@ -17,12 +17,27 @@ double ScaleFactor(double target, double sum) {
   return sum != 0 ? target / sum : 0.0;
 }
 
+// A content above the reservoir's size: pumping is cut first, the rest of the overflow is spilled. Returns
+// the spill (MWh); `pumping` (MW) and `pumpedWater` (MWh) keep what the reservoir took.
+double KeepWithinSize(double& content, double size, double effPump, double& pumping, double& pumpedWater) {
+  if (!(content > size)) return 0;
+  const double overflow = content - size;
+  const double cut = std::min(pumpedWater, overflow);
+  if (cut > 0) {
+    pumpedWater -= cut;
+    pumping = pumpedWater / effPump;  // cut > 0 only with pumped water, so effPump > 0
+  }
+  content = size;
+  return overflow - cut;
+}
+
 }  // namespace
 
 // The regulation plans, per hour, extra output (Up), output given up in critical and exportable excess
 // (Down, DownE) and pumping; scales them so the year's water balances; then runs the reservoir. Output
 // given up is never more than the hour's hydro output, so regulated output is never negative, and the
 // reservoir never takes more pumped water than it has room for: pumping is cut where it would spill.
+// The plant pumps or generates in an hour, never both.
 void RegulateHydroPumpStorage(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
@@ -35,6 +50,18 @@ void RegulateHydroPumpStorage(Model& m) {
     THourlySeries& regulated = work.Work5;  // New: the regulated hydro output, MW
     THourlySeries& pumped = work.Work6;     // pumping that found room in the reservoir, MW
     const StabilisationInputs st(m);
+    // The hydro output the grid's stabilisation needs in hour h (MW); the series it reads do not change
+    // during the step.
+    const auto stabilisationMinimum = [&](long h) {
+      if (st.AllStabilising()) return e.hourarray_hydro_el[h];  // hydro keeps its output
+      const double pp = e.hourarray_pp_el[h] + e.hourarray_pp2_el[h];
+      const double production = RenewableProduction(e, h) + e.hourarray_v2g_discharge[h] +
+                                e.hourarray_chp_el[h] + e.hourarray_cshp_el[h] + pp +
+                                e.hourarray_nuclear_geo_el[h];
+      const double stabilising = PartlyStabilising(e, st, h) + e.hourarray_chp3_el[h] + pp +
+                                 e.hourarray_nuclear_geo_el[h] + StabilisingRenewables(e, st, h);
+      return (st.s * production - stabilising) / (1 - st.s);
+    };
     double sumUp = 0, sumDown = 0, sumPump = 0, sumDownE = 0;
     for (long h = 1; h <= kHoursPerYear; ++h) {
       const double hy = e.hourarray_hydro_el[h];
@@ -42,15 +69,7 @@ void RegulateHydroPumpStorage(Model& m) {
       up[h] = std::max(std::min(std::max(pp - in.input_pp_cap_minimum, 0.0) + e.hourarray_import[h],
                                 in.input_hydro_cap - hy),
                        0.0);
-      double hmin = hy;  // all production stabilising: hydro keeps its output
-      if (!st.AllStabilising()) {
-        const double production = RenewableProduction(e, h) + e.hourarray_v2g_discharge[h] +
-                                  e.hourarray_chp_el[h] + e.hourarray_cshp_el[h] + pp +
-                                  e.hourarray_nuclear_geo_el[h];
-        const double stabilising = PartlyStabilising(e, st, h) + e.hourarray_chp3_el[h] + pp +
-                                   e.hourarray_nuclear_geo_el[h] + StabilisingRenewables(e, st, h);
-        hmin = (st.s * production - stabilising) / (1 - st.s);
-      }
+      const double hmin = stabilisationMinimum(h);
       const double k = e.hourarray_KEOL[h];
       down[h] = k > 0 ? std::max(std::min({k, hy, hy - hmin}), 0.0) : 0.0;
       pump[h] = std::max(std::min(k - down[h], in.input_hydro_pump_cap), 0.0);
@@ -97,24 +116,32 @@ void RegulateHydroPumpStorage(Model& m) {
     for (int pass = 1; pass <= kReservoirPasses; ++pass) {
       const double start = c;
       for (long h = 1; h <= kHoursPerYear; ++h) {
-        double pumpedWater = pump[h] * effPump;
+        const double before = c;
+        double pumping = pump[h];
+        double pumpedWater = pumping * effPump;
         c += e.hourarray_hydro_water_supply[h] + pumpedWater;
         double output = std::max(e.hourarray_hydro_el[h] + up[h] - down[h] - downE[h], 0.0);
         output = std::min({output, c * effTurbine, in.input_hydro_cap});
         output = std::max(output, 0.0);
         if (effTurbine != 0) c -= output / effTurbine;
-        double spill = 0;
-        pumped[h] = pump[h];
-        if (c > vmax) {
-          const double overflow = c - vmax;
-          const double cut = std::min(pumpedWater, overflow);
-          if (cut > 0) {
-            pumpedWater -= cut;
-            pumped[h] = pumpedWater / effPump;  // cut > 0 only with pumped water, so effPump > 0
-          }
-          spill = overflow - cut;
-          c = vmax;
+        double spill = KeepWithinSize(c, vmax, effPump, pumping, pumpedWater);
+        if (pumping > 0 && output > 0) {
+          // Pump or generate, never both. Output the grid's stabilisation needs is kept and the pump
+          // stops; other output (extra output planned where the power plants run above their minimum
+          // for stabilisation) runs against the pumping: the plant runs the difference, so the grid gets
+          // the same net output and the water a round trip through pump and turbine would lose stays in
+          // the reservoir. Pumping is cut again where it would spill.
+          const double held = std::min(output, std::max(stabilisationMinimum(h), 0.0));
+          const double net = output - pumping;
+          output = std::max(net, held);
+          pumping = held > 0 ? 0.0 : std::max(-net, 0.0);
+          pumpedWater = pumping * effPump;
+          c = before + e.hourarray_hydro_water_supply[h] + pumpedWater;
+          output = std::min(output, c * effTurbine);  // the water without this hour's pumping
+          c -= output / effTurbine;                   // output > 0 came from a turbine with an efficiency
+          spill = KeepWithinSize(c, vmax, effPump, pumping, pumpedWater);
         }
+        pumped[h] = pumping;
         regulated[h] = output;
         e.hourarray_hydro_storage[h] = c;
         e.hourarray_hydro_water_loss[h] = spill;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/CoreSteps.h"
+#include "engine/core/GasToLiquidInput.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/technical/TechnicalSteps.h"
 
@@ -99,6 +100,21 @@ double ElectricitySurplus(const EngineState& e, long h) {
            e.hourarray_waste_el_gr3[h]);
 }
 
+// The fuel the electricity-surplus switch may move to steam mode (MWh) so that its steam less what the
+// heat pump takes from it fills the store's `room`: c u - min(k u, hpRoom) / p1 = room, with c the steam
+// and k the heat lost per unit of fuel. Below the heat pump's capacity the store gains c - k / p1 per
+// unit; where that is not positive, or the heat pump reaches its capacity first, the heat pump takes
+// hpRoom / p1 and the store the rest.
+double SwitchForStoreRoom(double room, double c, double k, double p1, double hpRoom) {
+  if (k <= 0) return room / c;  // no heat lost: the heat pump takes no steam
+  const double gain = c - k / p1;
+  if (gain > 0) {
+    const double u = room / gain;
+    if (k * u <= hpRoom) return u;
+  }
+  return (room + hpRoom / p1) / c;
+}
+
 // One pass over the year for one group, from the content `P` before hour 1.
 void WastePass(Model& m, const WasteGroup& g, bool electricitySurplus) {
   auto& e = m.engine;
@@ -158,33 +174,44 @@ void WastePass(Model& m, const WasteGroup& g, bool electricitySurplus) {
     }
 
     // Steam mode to cut an electricity surplus (strategies 2 and 3); a heat pump without heat output
-    // (p1 = 0) cannot use the steam. The heat pump gives back the heat the switch costs from the switch's
-    // steam, and the store takes what it leaves (st). Where the heat pump would need more steam than the
-    // switch makes (p1 below the heat lost per unit of steam, (a - ag) / c), the switch makes no steam
-    // and does not run in the hour: it would take steam that no hour made.
+    // (p1 = 0) cannot use the steam. The switch moves fuel u to steam mode: the plant makes (b - bg) u
+    // less electricity, (a - ag) u less heat and c u steam. The heat pump gives back the heat the switch
+    // costs from the switch's steam, as far as its capacity allows, and the store takes the rest of the
+    // steam (st), within its room: steam made = the heat pump's steam + st. Where the heat pump would need
+    // more steam than the switch makes (p1 below the heat lost per unit of steam, (a - ag) / c), the
+    // switch makes no steam and does not run in the hour: it would take steam that no hour made. The heat
+    // the heat pump does not give back leaves the group's fixed supply, never more than the fixed supply
+    // holds (the solar store may have taken part of the plant's heat).
     if (electricitySurplus && g.b > g.bg && g.p1 != 0) {
       const double E = ElectricitySurplus(e, h);
       if (E > 0) {
+        const double hpRoom = g.hpCap - g.Gh[h];  // heat the heat pump can still make, MW
+        const double room = g.K - P - in + out;   // steam the store can still take, MWh
         double el = std::min(g.Wel[h] - wf * g.bg, E);
-        double st = el / (g.b - g.bg) * g.c;
+        double made = el / (g.b - g.bg) * g.c;
         double hq = el / (g.b - g.bg) * (g.a - g.ag);
-        double hp = std::min(hq, g.hpCap - g.Gh[h]);
-        st = st - hp / g.p1;
-        const double room = g.K - P - in + out;
-        if (st > room) {
-          st = room;
-          el = (g.b - g.bg) * st / g.p1;
-          hq = el / (g.b - g.bg) * (g.a - g.ag);
-          hp = std::min({hq, g.hpCap - g.Gh[h], st * g.p1});
+        double hp = std::max(std::min(hq, hpRoom), 0.0);
+        double st = made - hp / g.p1;
+        // The fuel switched, at most what the store's room and the fixed supply allow.
+        const double k = g.a - g.ag;  // heat lost per unit of fuel switched
+        double u = el / (g.b - g.bg);
+        if (st > room) u = std::min(u, SwitchForStoreRoom(room, g.c, k, g.p1, std::max(hpRoom, 0.0)));
+        if (k > 0 && hq - hp > g.F[h]) u = std::min(u, (std::max(g.F[h], 0.0) + std::max(hpRoom, 0.0)) / k);
+        if (u < el / (g.b - g.bg)) {
+          el = (g.b - g.bg) * u;
+          made = g.c * u;
+          hq = k * u;
+          hp = std::max(std::min(hq, hpRoom), 0.0);
+          st = std::min(made - hp / g.p1, room);
         }
         if (st >= 0) {
           g.Wel[h] -= el;
           g.W[h] -= hq;
-          g.Gs[h] += st;
+          g.Gs[h] += made;
           g.Gh[h] += hp;
-          in += st;  // the heat pump's steam is out of st already
-          // A heat pump at its capacity gives back less than the switch costs: the fixed supply holds the
-          // waste heat and the heat pump's heat, so it falls by the heat no unit makes any more.
+          in += st;
+          // The fixed supply holds the waste heat and the heat pump's heat: it changes by the heat the
+          // switch costs less the heat the heat pump gives back.
           if (hp != hq) {
             g.F[h] -= hq - hp;
             if (g.group == 3) e.hourarray_fixed_dh_base_gr3[h] -= hq - hp;
@@ -261,27 +288,47 @@ void RegulateWasteHeatStorage(Model& m) {
                            {e.hourarray_fixed_dh_supply, e.stat_fixed_dh_supply}});
 }
 
-// Part of the plants' constant fuel input moves to the second module where its extra electricity
-// replaces condensing plants and its extra heat replaces group-3 boilers, then where the extra heat
-// replaces CHP3 above its minimum; each only when the switch saves fuel.
+// Part of the plants' fuel input moves to the second module where its extra electricity replaces
+// condensing plants and its extra heat replaces group-3 boilers, then where the extra heat replaces CHP3
+// above its minimum; each only when the switch saves fuel. The plants' input follows the waste
+// distribution, so the switch of an hour is a share of that hour's input, never more: the module-1
+// outputs of the hour less what module 2 gives up never fall below 0. Where module 2 gives less
+// electricity or heat than module 1, the condensing plants or the group-3 boilers make up the
+// difference; CHP3 is replaced only by heat that module 2 adds.
 void RegulateGasToLiquidPlants(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
-  const double avg = m.derived.Sum_RSC * 1000000 / kHoursPerYear;  // MW fuel input
+  const double avg = m.derived.Sum_RSC * 1000000 / kHoursPerYear;  // MW fuel input, average hour
   const double dF = in.input_RSC_eff_fuel_M2 - in.input_RSC_eff_fuel_M1;
   const double dE = in.input_RSC_eff_elec_M2 - in.input_RSC_eff_elec_M1;
   const double dH = in.input_RSC_eff_th_M2 - in.input_RSC_eff_th_M1;
-  const double Eh = dE * avg;  // extra electricity of the hour with all input in module 2, MW
-  const double Hh = dH * avg;  // extra heat, MW
   const double effPp = in.input_eff_pp_el;
+  const GasToLiquidInput plants(m);
 
-  if (effPp != 0 && in.input_eff_boiler3_th != 0 && dF + dE / effPp + dH / in.input_eff_boiler3_th > 0) {
+  if (effPp != 0 && in.input_eff_boiler3_th != 0 && dF + dE / effPp + dH / in.input_eff_boiler3_th > 0 &&
+      dE != 0 && dH != 0) {  // without extra electricity or heat nothing is switched here
     for (long h = 1; h <= kHoursPerYear; ++h) {
-      double el = std::min(e.hourarray_pp_el[h], Eh);
-      double q = std::min(e.hourarray_boiler3_heat[h], Hh);
-      q = Eh != 0 ? std::min(Hh * el / Eh, q) : 0.0;
-      el = Hh != 0 ? std::min(Eh * q / Hh, el) : 0.0;
-      if (Hh != 0) e.hourarray_rsc_fuel[h] += q / Hh * dF * avg;
+      const double input = plants.HourShare(h) * avg;  // MW fuel input of the hour
+      if (!(input > 0)) continue;
+      const double Eh = dE * input;  // extra electricity of the hour with all its input in module 2, MW
+      const double Hh = dH * input;  // extra heat, MW
+      double el, q;
+      if (dE > 0 && dH > 0) {
+        el = std::min(e.hourarray_pp_el[h], Eh);
+        q = std::min(e.hourarray_boiler3_heat[h], Hh);
+        q = std::min(Hh * el / Eh, q);
+        el = std::min(Eh * q / Hh, el);
+      } else {
+        // The share of the hour's input switched: all of it, unless the extra output of module 2 is more
+        // than the unit it replaces makes.
+        double share = 1;
+        if (dE > 0) share = std::min(share, e.hourarray_pp_el[h] / Eh);
+        if (dH > 0) share = std::min(share, e.hourarray_boiler3_heat[h] / Hh);
+        share = std::max(share, 0.0);
+        el = share * Eh;
+        q = share * Hh;
+      }
+      e.hourarray_rsc_fuel[h] += q / Hh * dF * input;
       e.hourarray_cshp_el_fixed[h] += el;
       e.hourarray_pp_el[h] -= el;
       e.hourarray_rsc_heat[h] += q;
@@ -291,22 +338,24 @@ void RegulateGasToLiquidPlants(Model& m) {
 
   const double effEl3 = in.input_eff_chp3_el;
   const double effTh3 = in.input_eff_chp3_th;
-  if (effPp != 0 && effTh3 != 0 && dF + (dE - dH / effTh3 * effEl3) / effPp + dH / effTh3 > 0) {
+  if (effPp != 0 && effTh3 != 0 && dF + (dE - dH / effTh3 * effEl3) / effPp + dH / effTh3 > 0 && dH > 0) {
     const double minimumHeat = effEl3 != 0 ? effTh3 * in.input_chpgr3_cap_minimum / effEl3 : 0.0;
-    const double module1Heat = avg * in.input_RSC_eff_th_M1;
     for (long h = 1; h <= kHoursPerYear; ++h) {
+      const double input = plants.HourShare(h) * avg;
+      if (!(input > 0)) continue;
+      const double Eh = dE * input;
+      const double Hh = dH * input;
+      const double module1Heat = input * in.input_RSC_eff_th_M1;
       // The extra heat the switch can still deliver in this hour after the first loop, and no more than
       // CHP3 gives above its minimum: where CHP3 runs at or below it (or there is no CHP3), nothing is
       // switched, rather than CHP3 being driven up to make room for less module-2 heat.
       const double limit = std::max(Hh - (e.hourarray_rsc_heat[h] - module1Heat), 0.0);
       double q = std::max(std::min(e.hourarray_chp3_heat[h] - minimumHeat, limit), 0.0);
-      double el = Hh != 0 ? Eh * q / Hh : 0.0;
+      double el = Eh * q / Hh;
       el = std::min(e.hourarray_pp_el[h], el);
       q = Eh != 0 ? std::min(Hh * el / Eh, q) : 0.0;
-      if (Hh != 0) {
-        e.hourarray_rsc_fuel[h] += q / Hh * dF * avg;
-        e.hourarray_cshp_el_fixed[h] += q / Hh * Eh;
-      }
+      e.hourarray_rsc_fuel[h] += q / Hh * dF * input;
+      e.hourarray_cshp_el_fixed[h] += q / Hh * Eh;
       e.hourarray_pp_el[h] -= el;
       e.hourarray_rsc_heat[h] += q;
       e.hourarray_chp3_heat[h] -= q;
@@ -315,6 +364,7 @@ void RegulateGasToLiquidPlants(Model& m) {
     }
   }
 
+  CountSwitchedGasToLiquidHeat(m);
   for (long h = 1; h <= kHoursPerYear; ++h) {
     e.hourarray_cshp_el[h] = e.hourarray_cshp_el_var[h] + e.hourarray_cshp_el_fixed[h];
     e.hourarray_fixed_dh_supply_gr3[h] = e.hourarray_fixed_dh_base_gr3[h] + e.hourarray_rsc_heat[h];

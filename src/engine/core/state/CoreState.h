@@ -89,6 +89,9 @@ struct CoreState {
   bool WarnNegativeElDemand = false;
   // The electrofuel iteration ended its last pass without meeting its annual targets.
   bool WarnElectrofuelTarget = false;
+  // The hydro reservoir's fixed year-end level lies out of reach: the year's inflow cannot fill the
+  // reservoir up to it, or the turbine at its capacity cannot draw the reservoir down to it.
+  bool WarnHydroYearEndLevel = false;
   std::string WarningText;
   double NeededCapIndvChpElectrolyser = 0, NeededCapTransportElectrolyser = 0;  // MW
 
