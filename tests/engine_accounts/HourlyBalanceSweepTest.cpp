@@ -170,7 +170,7 @@ TEST(HourlyBalanceSweep, EveryRunCoversItsHeatAndKeepsItsStoresAndSigns) {
 
 // The fixed supply and the gas-to-liquid, industrial CHP and hydro plants never below 0, pumped hydro
 // pumping or generating in an hour, and the waste plants' steam made as it is used and stored.
-TEST(HourlyBalanceSweep, DISABLED_EveryRunKeepsItsSupplyAboveZeroPumpsOrGeneratesAndBalancesItsSteam) {
+TEST(HourlyBalanceSweep, EveryRunKeepsItsSupplyAboveZeroPumpsOrGeneratesAndBalancesItsSteam) {
   SweepRuns([](const Model& m, const std::string& name) {
     EXPECT_TRUE(test::FixedSupplyAndPlantsNeverBelowZero(m)) << name;
     EXPECT_TRUE(test::PumpedHydroPumpsOrGenerates(m)) << name;
