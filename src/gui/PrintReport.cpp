@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -124,7 +125,7 @@ void PaintReport(const ReportDocument& document, QPagedPaintDevice& device) {
   for (const ReportPage& page : document.Pages)
     pages.push_back(LayOutReportPage(page, grid, device.logicalDpiX(), width));
   const QImage logo(QString::fromLatin1(kLogoResource));
-  if (logo.isNull()) throw ZorvaError("The report's logo is missing from the program");
+  if (logo.isNull()) throw std::logic_error("The report's logo is missing from the program");
 
   auto* printer = dynamic_cast<QPrinter*>(&device);
   QPainter painter;
