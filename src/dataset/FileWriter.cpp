@@ -257,11 +257,12 @@ bool ReadSized(std::string& bytes, Read read) {
     if (size < 0) return false;
     bytes.resize(static_cast<std::size_t>(size));
     const ssize_t got = read(bytes.data(), bytes.size());
-    if (got >= 0) {
+    // A read into no room only measures: what grew from nothing since is read again.
+    if (got >= 0 && static_cast<std::size_t>(got) <= bytes.size()) {
       bytes.resize(static_cast<std::size_t>(got));
       return true;
     }
-    if (errno != ERANGE) return false;
+    if (got < 0 && errno != ERANGE) return false;
   }
   return false;
 }
