@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -30,13 +31,41 @@ namespace fs = std::filesystem;
 constexpr std::string_view kResultsFolder = "results";
 constexpr std::string_view kResultsExtension = ".txt";
 
-// Names from the command line are joined to their folder as text, so that an absolute name cannot
-// replace the folder (as path::operator/ would let it).
-fs::path Join(const fs::path& folder, std::string_view name) {
+// A file name from the command line: a full name ("/" first) is taken as given, wherever the switch
+// looks for or writes its file; a relative one is joined to the switch's folder as text (a name with
+// sub-folders stays under it), or taken against the current folder where the folder is empty.
+fs::path InFolder(const fs::path& folder, std::string_view name) {
+  if (folder.empty() || (!name.empty() && name.front() == '/')) return fs::path(name);
   std::string text = folder.string();
-  if (!text.empty() && text.back() != '/') text += '/';
+  if (text.back() != '/') text += '/';
   text += name;
   return fs::path(text);
+}
+
+// The results file of a list's data set: the name as given followed by ".txt" in the mode's results
+// folder; a full name gives its last part there ("/data/a.txt" gives "results/a.txt.txt").
+fs::path ResultsFileOf(const fs::path& resultsFolder, std::string_view name) {
+  const std::string file =
+      (!name.empty() && name.front() == '/' ? fs::path(name).filename().string() : std::string(name)) +
+      std::string(kResultsExtension);
+  return InFolder(resultsFolder, file);
+}
+
+// Two data sets of one list that would write the same results file (full names of the same file name in
+// different folders): the second would replace the first one's results. The list is refused before
+// anything runs. The same data set named twice writes the same results twice and is no conflict.
+template <class NameAt>
+void CheckResultsFilesDiffer(const fs::path& folder, const fs::path& resultsFolder, int count, NameAt nameAt) {
+  std::map<fs::path, fs::path> dataSetOfResults;
+  for (int k = 1; k <= count; ++k) {
+    const fs::path dataSet = InFolder(folder, nameAt(k)).lexically_normal();
+    const fs::path results = ResultsFileOf(resultsFolder, nameAt(k)).lexically_normal();
+    const auto [it, added] = dataSetOfResults.emplace(results, dataSet);
+    if (!added && it->second != dataSet)
+      throw ZorvaError("The data sets " + QuotedName(it->second.string()) + " and " +
+                       QuotedName(dataSet.string()) +
+                       " would write the same results file: " + QuotedName(results.string()));
+  }
 }
 
 // The count of a list mode: an integer as the platform converts it (an optional sign, then digits).
@@ -223,17 +252,20 @@ void RunListMode(TZorvaMainMenu& w, const ListMode& mode, CommandLine args) {
   const fs::path folder = w.ProgramFolder() / mode.Folder;
   const fs::path resultsFolder = folder / kResultsFolder;
   const bool work = !GetSwitchValue(args, "-ascii").empty();
+  const bool writesResults = work && mode.Work != ListWork::SaveInPlace;
+  const auto nameAt = [&](int k) -> const std::string& { return args[static_cast<std::size_t>(k) + 2]; };
   // The whole command line is checked before the first data set is touched.
-  for (int k = 1; k <= count; ++k) CheckDataSetFileName(Join(folder, args[static_cast<std::size_t>(k) + 2]));
-  if (work && mode.Work != ListWork::SaveInPlace && !fs::is_directory(resultsFolder))
+  for (int k = 1; k <= count; ++k) CheckDataSetFileName(InFolder(folder, nameAt(k)));
+  if (writesResults && !fs::is_directory(resultsFolder))
     throw ZorvaError("Results folder not found: " + QuotedName(resultsFolder.string()));
+  if (writesResults) CheckResultsFilesDiffer(folder, resultsFolder, count, nameAt);
 
   const bool reports = work && RunsReportNext(mode.Work);
   WriteBehind behind;
   for (int k = 1; k <= count; ++k) {
-    const std::string& name = args[static_cast<std::size_t>(k) + 2];
-    const fs::path dataSet = Join(folder, name);
-    const fs::path resultsFile = Join(resultsFolder, name + std::string(kResultsExtension));
+    const std::string& name = nameAt(k);
+    const fs::path dataSet = InFolder(folder, name);
+    const fs::path resultsFile = ResultsFileOf(resultsFolder, name);
     try {
       // Each data set loads over the state of a fresh program, as it would on its own.
       LoadBatchDataSet(w, dataSet, {.Refresh = !reports, .Missing = MissingDistribution::Raise});
@@ -258,7 +290,10 @@ void RunListMode(TZorvaMainMenu& w, const ListMode& mode, CommandLine args) {
 void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
   Model& m = w.m;
   const std::string& dataSet = args[2];
-  std::string prefix;
+  // Where the relative names of -m and -online are taken: the current folder (empty) when the data set
+  // was found under its name as given, the data folder when it was found there, and the "Zorvanelle
+  // Data" folder after a -test dump. Full names are always taken as given.
+  fs::path lookIn;
   // Without an output the data set stays open in the window, which reports a missing distribution and
   // goes on; a batch run to its end fails on it.
   const bool headless = IsHeadlessCommandLine(args);
@@ -274,14 +309,14 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
   if (absolute || (fs::exists(dataSet, ec) && !fs::is_directory(dataSet, ec))) {
     LoadBatchDataSet(w, dataSet, load);
   } else {
-    prefix = Join(w.DataSetFolder(), "").string();
-    const std::string path = prefix + dataSet;
+    lookIn = w.DataSetFolder();
+    const fs::path path = InFolder(lookIn, dataSet);
     LoadBatchDataSet(w, path, load);
-    w.Caption = path;
+    w.Caption = path.string();
   }
 
   if (const std::string mod = GetSwitchValue(args, "-m"); !mod.empty())
-    LoadBatchDataSet(w, prefix + mod, {.OverCurrentDataSet = true, .Missing = missing});
+    LoadBatchDataSet(w, InFolder(lookIn, mod), {.OverCurrentDataSet = true, .Missing = missing});
 
   if (const std::string file = GetSwitchValue(args, "-ascii"); !file.empty()) {
     SetHourlySection(w, true);
@@ -296,15 +331,15 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
   if (const std::string name = GetSwitchValue(args, "-test"); !name.empty()) {
     SetHourlySection(w, true);
     // The hourly dump goes to the file as one text: 2,196,000 separate lines would cost more than the run.
-    WriteTestDump(name, m, Join(m.folders.Data(), name));
-    prefix = Join(m.folders.Data(), "").string();
+    WriteTestDump(name, m, InFolder(m.folders.Data(), name));
+    lookIn = m.folders.Data();
     w.TerminateRequested = true;
   }
   if (const std::string file = GetSwitchValue(args, "-online"); !file.empty()) {
     SetHourlySection(w, true);
     std::vector<std::string> lines;
     FindLines(m, lines);  // the report itself is not kept: the file is built from the run's results
-    if (!lines.empty()) WriteOnlineFile(m.engine, prefix + file);
+    if (!lines.empty()) WriteOnlineFile(m.engine, InFolder(lookIn, file));
     w.TerminateRequested = true;
   }
 }

@@ -1,7 +1,10 @@
 // Writing a file whole or not at all: a new file renamed over the target, or, where no file can be made
-// next to it, the target written over in place with its room secured first and its old bytes put back on
-// any failure.
+// next to it (or the new file could not be given all the old one had), the target written over in place,
+// under its lock, with its room secured first and its old bytes put back on any failure.
+#include <acl/libacl.h>
 #include <fcntl.h>
+#include <sys/acl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -207,7 +210,89 @@ void SyncFolder(const WriterSystemCalls& calls, const WritePlace& place, const f
     RaiseCannotWrite(shown);
 }
 
-enum class Replaced { Yes, NoFileInFolder, OwnerNotKept };
+// ---- What a replaced file has besides its bytes ----
+
+bool NotSupported(int error) {
+  return error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// The replaced file, opened as a path only (it may be a file the user may write but not read), with its
+// status as it is now and its name under /proc/self/fd for the calls that read attributes by name: that
+// name leads to this very file, whatever happens to the folder meanwhile.
+struct ReplacedFile {
+  FileDescriptor File;
+  struct stat Status {};
+  std::string ProcName;
+};
+
+ReplacedFile OpenReplacedFile(const WritePlace& place, const fs::path& shown) {
+  ReplacedFile old;
+  old.File.Reset(::openat(place.Folder.Get(), place.Name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  // Gone, or something else under the name since it was looked at: nothing is written.
+  if (!old.File.Valid() || ::fstat(old.File.Get(), &old.Status) != 0 || !S_ISREG(old.Status.st_mode))
+    RaiseCannotWrite(shown);
+  old.ProcName = "/proc/self/fd/" + std::to_string(old.File.Get());
+  return old;
+}
+
+// The new file takes the replaced file's access ACL, so that it gives no more than the old one did: not
+// the group's bits for the ACL's mask (a named user's read access would become the whole group's), nor
+// the entries of a folder's default ACL that the new file took at its creation. False when the ACL
+// cannot be read or given; a file system without ACLs has only the permission bits, which the caller
+// gives.
+bool KeepAccessAcl(const WriterSystemCalls& calls, const ReplacedFile& old, int file) {
+  const acl_t acl = calls.AclGetFile(old.ProcName.c_str());
+  if (acl == nullptr) return NotSupported(errno);
+  const int error = calls.AclSetFd(file, acl) == 0 ? 0 : errno;
+  const bool plain = ::acl_equiv_mode(acl, nullptr) == 0;  // no more than the permission bits
+  ::acl_free(acl);
+  return error == 0 || (NotSupported(error) && plain);
+}
+
+// Reads a list or value whose size may change between the call that measures it and the one that reads
+// it: `read(buffer, size)` as the xattr calls (size 0 measures). Returns false on an error (errno set).
+template <class Read>
+bool ReadSized(std::string& bytes, Read read) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const ssize_t size = read(nullptr, 0);
+    if (size < 0) return false;
+    bytes.resize(static_cast<std::size_t>(size));
+    const ssize_t got = read(bytes.data(), bytes.size());
+    // A read into no room only measures: what grew from nothing since is read again.
+    if (got >= 0 && static_cast<std::size_t>(got) <= bytes.size()) {
+      bytes.resize(static_cast<std::size_t>(got));
+      return true;
+    }
+    if (got < 0 && errno != ERANGE) return false;
+  }
+  return false;
+}
+
+// The new file takes every extended attribute of the replaced one ("user." attributes, security labels,
+// and any other the user may read); the ACLs are the ACL calls' own. False when one cannot be read or
+// given.
+bool KeepExtendedAttributes(const WriterSystemCalls& calls, const ReplacedFile& old, int file) {
+  const char* from = old.ProcName.c_str();
+  std::string names;
+  if (!ReadSized(names, [&](char* buffer, std::size_t size) { return calls.ListXattr(from, buffer, size); }))
+    return NotSupported(errno);  // a file system without extended attributes: there are none to keep
+  for (std::size_t start = 0; start < names.size();) {
+    const std::string name(names.c_str() + start);
+    start += name.size() + 1;
+    if (name.empty() || name == "system.posix_acl_access" || name == "system.posix_acl_default") continue;
+    std::string value;
+    if (!ReadSized(value, [&](char* buffer, std::size_t size) {
+          return calls.GetXattr(from, name.c_str(), buffer, size);
+        })) {
+      if (errno == ENODATA) continue;  // removed since the list was read
+      return false;
+    }
+    if (calls.FSetXattr(file, name.c_str(), value.data(), value.size(), 0) != 0) return false;
+  }
+  return true;
+}
+
+enum class Replaced { Yes, NoFileInFolder, OwnerNotKept, AttributesNotKept };
 
 // Writes a new temporary file in the target's folder, syncs it, renames it over the target and syncs
 // the folder.
@@ -241,13 +326,19 @@ Replaced ReplaceThroughTemporary(const WritePlace& place, std::string_view bytes
   } remover{place.Folder.Get(), temporary};
 
   if (place.Exists) {
-    const struct stat& old = place.Status;
+    // The new file takes the old one's owner, group, ACL, extended attributes and permission bits, in
+    // this order: the ACL before the bits, since the bits of a file with an ACL set its mask, and the
+    // ACL leaves the new file at no moment readable by more than the old one. Where any of them cannot be
+    // given, the old file is written in place instead, which keeps all it has.
+    const ReplacedFile old = OpenReplacedFile(place, shown);
     struct stat made {};
     if (::fstat(file.Get(), &made) != 0) RaiseCannotWrite(shown);
-    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
-        calls.FChown(file.Get(), old.st_uid, old.st_gid) != 0)
+    if ((made.st_uid != old.Status.st_uid || made.st_gid != old.Status.st_gid) &&
+        calls.FChown(file.Get(), old.Status.st_uid, old.Status.st_gid) != 0)
       return Replaced::OwnerNotKept;
-    if (calls.FChmod(file.Get(), old.st_mode & 07777) != 0) RaiseCannotWrite(shown);
+    if (!KeepAccessAcl(calls, old, file.Get()) || !KeepExtendedAttributes(calls, old, file.Get()))
+      return Replaced::AttributesNotKept;
+    if (calls.FChmod(file.Get(), old.Status.st_mode & 07777) != 0) RaiseCannotWrite(shown);
   }
   if (!WriteAllAt(calls, file.Get(), bytes, 0) || calls.FSync(file.Get()) != 0 || !CloseWritten(calls, file))
     RaiseCannotWrite(shown);
@@ -268,8 +359,32 @@ struct CopyOnWriteSystem {
 constexpr CopyOnWriteSystem kCopyOnWrite[] = {
     {0x9123683EUL, "btrfs"}, {0x2FC12FC1UL, "ZFS"}, {0xCA451A4EUL, "bcachefs"}, {0x3434UL, "NILFS"}};
 
-// Writes over the file itself, keeping its owner, permissions, links and every name it has, so that it
-// ends with its old or its whole new content whatever fails:
+// How long a writer in place waits for another one's lock on the file, in milliseconds: far longer
+// than a write of any file the program makes takes.
+constexpr int kLockWaitMilliseconds = 60000;
+
+// Takes the file's exclusive lock (flock), waiting while another writer holds it, up to the bound above.
+// A file system that has no such locks is written without one.
+void LockForWriting(const WriterSystemCalls& calls, int file, const fs::path& shown) {
+  int waited = 0;
+  int pause = 1;
+  for (;;) {
+    if (calls.Flock(file, LOCK_EX | LOCK_NB) == 0) return;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return;
+    if (waited >= kLockWaitMilliseconds)
+      throw ZorvaError("File is being written by another program (it stayed locked for " +
+                       std::to_string(kLockWaitMilliseconds / 1000) + " s): " + QuotedName(shown.string()));
+    calls.PauseMilliseconds(pause);
+    waited += pause;
+    pause = std::min(pause * 2, 100);
+  }
+}
+
+// Writes over the file itself, keeping its owner, permissions, ACL, attributes, links and every name it
+// has, so that it ends with its old or its whole new content whatever fails (a kill or a power loss
+// part-way can leave part of each: only a write through a new file is whole against them):
+// 0. the file's lock is taken, so that other writers in place wait until this one is done;
 // 1. the bytes of the file that the new content will cover are read and kept;
 // 2. the room is secured: those bytes are written over themselves (which gives a gap in a sparse file,
 //    or a block shared with a copy, room of its own), the file is extended with the new content's end
@@ -287,6 +402,9 @@ void WriteInPlace(const WritePlace& place, std::string_view bytes, const fs::pat
       throw ZorvaError("Cannot write file in place, since it may not be read: " + QuotedName(shown.string()));
     RaiseCannotWrite(shown);
   }
+  // Writers in place take turns: the old bytes are read and the new ones written under the lock, so that
+  // two of them never blend their contents. The lock goes with the file's closing.
+  LockForWriting(calls, file.Get(), shown);
   struct stat opened {};
   if (::fstat(file.Get(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != place.Status.st_dev ||
       opened.st_ino != place.Status.st_ino)

@@ -50,11 +50,16 @@ std::vector<std::string> ReadTextLines(const std::filesystem::path& path,
 //   holds for an administrator too) raises "File is not writable: PATH" and stays as it was;
 // - the bytes go to a new temporary file of a unique name, created exclusively in the target's folder
 //   (never through a link), synced to the disk and renamed over the target, and the folder is synced; a
-//   replaced file keeps its permission bits, owner and group;
-// - where no file can be made in the folder (or the owner or group could not be kept) but the target may be
-//   written, the target is written over in place, which keeps all it has: only after its room on the disk
-//   is secured, and with its old bytes put back on any failure. A file that may not be read, or a
-//   copy-on-write file system, where no room can be secured, is refused with the target untouched;
+//   replaced file keeps its permission bits, owner, group, access ACL and extended attributes, and the new
+//   file gives nobody more than the old one did;
+// - where no file can be made in the folder (or the owner, group, ACL or an attribute could not be kept)
+//   but the target may be written, the target is written over in place, which keeps all it has: under its
+//   exclusive lock (flock), so that writers in place take turns (waiting up to 60 s for another's lock),
+//   only after its room on the disk is secured, and with its old bytes put back on any failure. A file
+//   that may not be read, or a copy-on-write file system, where no room can be secured, is refused with
+//   the target untouched. A kill or power loss part-way through a write in place can leave part of each
+//   content; one during a write through a new file leaves the old file and, at worst, the new file under
+//   its hidden temporary name;
 // - anything else that fails raises "Cannot write file: PATH".
 void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
 // Writes the lines, each ended by CR LF, as WriteFileBytes does.

@@ -3,6 +3,9 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
+#include <sys/xattr.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace zv {
@@ -21,6 +24,17 @@ const WriterSystemCalls kSystemCalls{
     .FChmod = ::fchmod,
     .RenameAt = ::renameat,
     .FStatFs = ::fstatfs,
+    .AclGetFile = [](const char* path) { return ::acl_get_file(path, ACL_TYPE_ACCESS); },
+    .AclSetFd = ::acl_set_fd,
+    .ListXattr = ::listxattr,
+    .GetXattr = ::getxattr,
+    .FSetXattr = ::fsetxattr,
+    .Flock = ::flock,
+    .PauseMilliseconds =
+        [](int milliseconds) {
+          const timespec pause{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+          ::nanosleep(&pause, nullptr);
+        },
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // make any one of them fail.
 #pragma once
 
+#include <sys/acl.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/types.h>
@@ -21,6 +22,16 @@ struct WriterSystemCalls {
   int (*FChmod)(int file, mode_t mode);
   int (*RenameAt)(int fromFolder, const char* from, int toFolder, const char* to);
   int (*FStatFs)(int file, struct statfs* status);
+  // The replaced file's access ACL and extended attributes, read through a path (the file's descriptor
+  // under /proc/self/fd: the file may be one the user may not open), and given to the new file.
+  acl_t (*AclGetFile)(const char* path);  // the access ACL
+  int (*AclSetFd)(int file, acl_t acl);   // the access ACL
+  ssize_t (*ListXattr)(const char* path, char* names, size_t size);
+  ssize_t (*GetXattr)(const char* path, const char* name, void* value, size_t size);
+  int (*FSetXattr)(int file, const char* name, const void* value, size_t size, int flags);
+  // The lock that lets writers in place take turns, and the pause between two tries for it.
+  int (*Flock)(int file, int operation);
+  void (*PauseMilliseconds)(int milliseconds);
 };
 
 // The system's own calls.

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 
 #include "dataset/Errors.h"
 
@@ -210,8 +211,8 @@ void CalcMonthlySums(const THourlySeries& series, TSeriesStatistics& record) {
 double SumOfHourRange(const THourlySeries& series, long first, long last) {
   if (last < first) return 0;
   if (first < 1 || last > kHoursPerYear)
-    throw RangeCheckError("Range check error: hours " + std::to_string(first) + ".." + std::to_string(last) +
-                          " outside 1..8784");
+    throw std::logic_error("Range check error: hours " + std::to_string(first) + ".." + std::to_string(last) +
+                           " outside 1..8784");
   auto v = series.Raw();
   double sum = 0;
   for (long h = first; h <= last; ++h) sum += v[static_cast<std::size_t>(h - 1)];

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -141,7 +142,7 @@ void PaintReport(const ReportDocument& document, QPagedPaintDevice& device) {
   const auto fonts = std::make_shared<ReportFonts>(device);
   const std::vector<std::vector<PlacedItem>> pages = LayOutWith(document, device, fonts).Pages;
   const QImage logo(QString::fromLatin1(kLogoResource));
-  if (logo.isNull()) throw ZorvaError("The report's logo is missing from the program");
+  if (logo.isNull()) throw std::logic_error("The report's logo is missing from the program");
 
   auto* printer = dynamic_cast<QPrinter*>(&device);
   QPainter painter;

@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "dataset/Errors.h"
 #include "dataset/NumberText.h"
 #include "forms/Chart.h"
 #include "pages/GraphFill.h"
@@ -146,8 +145,8 @@ void DrawSelectedGraphs(Model& m) {
     throw std::logic_error("The graphs are drawn before the graphs page's run");
   RunOptions& run = m.run;
   if (run.GraphHour < 1 || run.GraphHour > kHoursPerYear || run.GraphPeriodHours < 1)
-    throw RangeCheckError("The graph window starts at hour " + IntToStr(run.GraphHour) + " and lasts " +
-                          IntToStr(run.GraphPeriodHours) + " hours");
+    throw std::logic_error("The graph window starts at hour " + IntToStr(run.GraphHour) + " and lasts " +
+                           IntToStr(run.GraphPeriodHours) + " hours");
   const GraphView& view = SelectedGraphView(run);
   const int group = GraphDhGroupIndex(run.GraphDHGroup);
   SetGraphMonthName(run);

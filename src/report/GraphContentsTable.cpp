@@ -1,8 +1,8 @@
 // The graph contents as data: the terms of every plotted quantity, the series positions of the three
 // charts for each kind of graph, the explanation lines and the axis bound recipes.
+#include <stdexcept>
 #include <string>
 
-#include "dataset/Errors.h"
 #include "report/GraphContents.h"
 
 namespace zv {
@@ -346,7 +346,7 @@ std::span<const GraphTerm> QuantityTerms(GraphQuantity quantity, int dhGroup) {
   const int index = QuantityIndex(quantity);
   if (index >= kFirstDh && index < kFirstGas) {
     if (dhGroup < 0 || dhGroup > 2)
-      throw RangeCheckError("No district-heating group " + std::to_string(dhGroup));
+      throw std::logic_error("No district-heating group " + std::to_string(dhGroup));
     return kDhQuantities[index - kFirstDh].Groups[dhGroup];
   }
   return kQuantityTerms[index < kFirstDh ? index : index - kDistrictHeatingQuantities];

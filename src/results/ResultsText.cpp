@@ -1,8 +1,9 @@
 // FindLines: the form read, the runs of the current run mode and the dispatch to the report blocks.
 #include "results/ResultsText.h"
 
+#include <stdexcept>
+
 #include "binding/FormTransfer.h"
-#include "dataset/Errors.h"
 #include "dataset/FloatingPoint.h"
 #include "engine/RunDriver.h"
 #include "engine/core/StepWords.h"
@@ -44,8 +45,8 @@ ReportHourRange CheckedReportHourRange(const RunOptions& run, const NumberFormat
     hours.Last = RoundToInt32(last);
   }
   if (!inRange(first) || !inRange(last) || hours.First < 1 || hours.Last > kHoursPerYear)
-    throw RangeCheckError("The hours of the hourly values must be between 1 and 8784 (from " +
-                          FloatToStr(first, fmt) + " to " + FloatToStr(last, fmt) + ")");
+    throw std::logic_error("The hours of the hourly values must be between 1 and 8784 (from " +
+                           FloatToStr(first, fmt) + " to " + FloatToStr(last, fmt) + ")");
   return hours;
 }
 

@@ -1,6 +1,7 @@
 // The run modes of the results text: price-flow levels, five price levels and serial runs.
 #include "results/RunModes.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "dataset/Errors.h"
@@ -172,8 +173,8 @@ void RunSerialSteps(Model& m, RunModeTables& tables) {
   auto& in = m.input;
   const int count = m.run.SerialCount;
   if (count > kMaxSerialSteps)
-    throw RangeCheckError("The number of serial calculations must be between 1 and 11 (it is " +
-                          IntToStr(count) + ")");
+    throw std::logic_error("The number of serial calculations must be between 1 and 11 (it is " +
+                           IntToStr(count) + ")");
   auto& progress = m.form.button("Button_Inform_Serie_Calculation");
   double* capacity = SerialCapacityInput(in, m.run.SerialInput);
   for (int i = 1; i <= count; ++i) {

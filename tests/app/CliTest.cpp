@@ -207,6 +207,59 @@ TEST(CommandLine, TestDumpsGoIntoTheDataFolder) {
   EXPECT_EQ(ReadTextLines(data / "brennixdatatransport").size(), 158u);
 }
 
+// A full name ("/" first) is taken as given by every switch and in a list, wherever the relative names
+// of the switch are looked for or written (the tests above).
+TEST(CommandLine, FullNamesAreTakenAsGiven) {
+  CliProgram program;
+  const fs::path elsewhere = program.Path() / "elsewhere";
+  ASSERT_TRUE(elsewhere.is_absolute());
+  fs::create_directories(elsewhere / "other");
+  WriteTextLines(elsewhere / "mod.txt", {"Zorvanelle version", "698", "input_max_imp_exp=", "4321"});
+  const fs::path data = program.Path() / "Zorvanelle Data";
+  const Names dataBefore = FileNames(data);
+  const Names dataSetsBefore = FileNames(program.DataSets());
+
+  // The data set found in the data folder, which relative names of -m and -online would follow.
+  auto run = program.Run({"-i", "Startdata.txt", "-m", (elsewhere / "mod.txt").string(), "-asciihoff",
+                          (elsewhere / "r.txt").string(), "-online", (elsewhere / "o.txt").string()});
+  EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+  EXPECT_EQ(ReportedDataSet(elsewhere / "r.txt"), "mod.txt");  // the modification file was loaded
+  EXPECT_EQ(ReadTextLines(elsewhere / "o.txt").size(), 123120u);
+  // After a dump, which relative names would follow into "Zorvanelle Data".
+  run = program.Run({"-i", "Startdata.txt", "-test", (elsewhere / "annual").string(), "-online",
+                     (elsewhere / "o2.txt").string()});
+  EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+  EXPECT_EQ(ReadTextLines(elsewhere / "annual").size(), 158u);
+  EXPECT_EQ(FileNames(elsewhere), (Names{"annual", "mod.txt", "o.txt", "o2.txt", "r.txt"}));
+  EXPECT_EQ(FileNames(data), dataBefore);
+  EXPECT_EQ(FileNames(program.DataSets()), dataSetsBefore);
+  EXPECT_TRUE(FileNames(program.Current()).empty());
+  // A missing file is named as given.
+  run = program.Run({"-i", "Startdata.txt", "-m", (elsewhere / "missing.txt").string(), "-asciihoff", "r.txt"});
+  EXPECT_EQ(run.Stderr, "zorvanelle: File not found: " + (elsewhere / "missing.txt").string() + "\n");
+
+  // A list: a full name is the data set itself; its results go to the mode's results folder under its
+  // file name.
+  program.PutDataSet(elsewhere / "a.txt");
+  program.PutDataSet(program.Mode("spool") / "b.txt");
+  const fs::path results = program.Mode("spool") / "results";
+  run = program.Run({"-spoolhoff", "2", (elsewhere / "a.txt").string(), "b.txt", "-ascii", "x"});
+  EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+  EXPECT_EQ(FileNames(results), (Names{"a.txt.txt", "b.txt.txt"}));
+  EXPECT_EQ(ReportedDataSet(results / "a.txt.txt"), "a.txt");
+  // Two data sets of one file name in different folders would write one results file: the list is
+  // refused before anything runs.
+  for (const std::string& file : FileNames(results)) fs::remove(results / file);
+  program.PutDataSet(elsewhere / "other" / "a.txt");
+  run = program.Run({"-spoolhoff", "2", (elsewhere / "a.txt").string(), (elsewhere / "other" / "a.txt").string(),
+                     "-ascii", "x"});
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_EQ(run.Stderr, "zorvanelle: The data sets " + (elsewhere / "a.txt").string() + " and " +
+                            (elsewhere / "other" / "a.txt").string() +
+                            " would write the same results file: " + (results / "a.txt.txt").string() + "\n");
+  EXPECT_TRUE(FileNames(results).empty());
+}
+
 TEST(CommandLine, OpenSaveLeavesAProgramWrittenFileByteIdentical) {
   CliProgram program;
   program.PutDataSet(program.Mode("spool") / "s.txt");

@@ -131,6 +131,13 @@ const WriterSystemCalls kFailingCalls{
           return SystemWriterCalls().RenameAt(fromFolder, from, toFolder, to);
         },
     .FStatFs = SystemWriterCalls().FStatFs,
+    .AclGetFile = SystemWriterCalls().AclGetFile,
+    .AclSetFd = SystemWriterCalls().AclSetFd,
+    .ListXattr = SystemWriterCalls().ListXattr,
+    .GetXattr = SystemWriterCalls().GetXattr,
+    .FSetXattr = SystemWriterCalls().FSetXattr,
+    .Flock = SystemWriterCalls().Flock,
+    .PauseMilliseconds = SystemWriterCalls().PauseMilliseconds,
 };
 
 // How the target is written: replaced through a new file, or in place because its folder may not be

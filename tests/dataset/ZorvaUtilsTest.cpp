@@ -3,6 +3,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <stdexcept>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -114,8 +115,8 @@ TEST(SumOfHourRange, EmptyRangeAndBounds) {
   EXPECT_EQ(SumOfHourRange(*s, 0, -5), 0);  // empty, whatever its bounds
   EXPECT_EQ(SumOfHourRange(*s, 8784, 8784), 7);
   EXPECT_EQ(SumOfHourRange(*s, 1, 3), 6);
-  EXPECT_THROW(SumOfHourRange(*s, 0, 5), RangeCheckError);
-  EXPECT_THROW(SumOfHourRange(*s, 8780, 8785), RangeCheckError);
+  EXPECT_THROW(SumOfHourRange(*s, 0, 5), std::logic_error);
+  EXPECT_THROW(SumOfHourRange(*s, 8780, 8785), std::logic_error);
 }
 
 TEST(FormatFixedWidth, Cells) {

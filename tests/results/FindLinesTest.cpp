@@ -2,6 +2,8 @@
 // every header and value row, titles with their units, the hour column and the refused hour ranges.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "ResultsFixture.h"
 #include "dataset/Errors.h"
 #include "results/AnnualCostsPage.h"
@@ -203,7 +205,7 @@ TEST(FindLines, AnHourRangeOutsideTheYearIsRefusedBeforeTheRun) {
     try {
       FindLines(*m, lines);
       ADD_FAILURE() << first << ".." << last << " was accepted";
-    } catch (const RangeCheckError& error) {
+    } catch (const std::logic_error& error) {
       EXPECT_NE(std::string(error.what()).find("between 1 and 8784"), std::string::npos) << error.what();
     }
     EXPECT_TRUE(lines.empty());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <stdexcept>
 
 #include "ResultsFixture.h"
 #include "dataset/Errors.h"
@@ -184,7 +185,7 @@ TEST(SerialRuns, MoreThanElevenStepsAreRefusedBeforeTheFirstRun) {
   m->run.SerialCount = 12;
   m->engine.stat_KEOL[16] = 42;  // what an earlier run left
   std::vector<std::string> lines;
-  EXPECT_THROW(FindLines(*m, lines), RangeCheckError);
+  EXPECT_THROW(FindLines(*m, lines), std::logic_error);
   EXPECT_TRUE(lines.empty());
   EXPECT_EQ(m->engine.stat_KEOL[16], 42);
   EXPECT_FALSE(m->form.button("Button_Inform_Serie_Calculation").Visible);

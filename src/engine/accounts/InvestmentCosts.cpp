@@ -1,5 +1,6 @@
 // Investment and fixed operation costs: the size of every technology row, its annual investment as an
 // annuity at the data set's interest rate and its fixed O&M, with the two totals (millions per year).
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -236,7 +237,7 @@ double RowSize(const Model& m, int slot) {
           "cannot be "
           "computed.");
     default:
-      throw RangeCheckError("Investment row without a size: slot " + IntToStr(slot));
+      throw std::logic_error("Investment row without a size: slot " + IntToStr(slot));
   }
 }
 

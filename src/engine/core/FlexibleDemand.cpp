@@ -1,6 +1,7 @@
 // Transport demand and the day, week and four-week flexible electricity demands, placed step by step
 // into the hours of largest electricity surplus of each period.
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "dataset/Errors.h"
@@ -23,7 +24,7 @@ class PeriodTree {
     leaves_ = 1;
     while (leaves_ < hours) leaves_ *= 2;
     if (leaves_ > CoreScratch::kTreeLeaves)
-      throw ZorvaError("Flexible demand: period longer than the search tree");
+      throw std::logic_error("Flexible demand: period longer than the search tree");  // periods: 24 to 720 h
   }
   void Build(const double* surplus, const double* placed, double limit) {
     for (int j = 0; j < leaves_; ++j) {

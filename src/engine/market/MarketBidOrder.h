@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 #include "dataset/Errors.h"
@@ -136,7 +137,7 @@ std::size_t MarketBidTurns(std::array<double, N> prices, MarketSide side, std::a
   const double done = falling ? -99999 : 99999;
   std::size_t count = 0;
   for (std::size_t round = 0;; ++round) {
-    if (round > N) throw ZorvaError("Market simulation: the order of the bids does not come to an end");
+    if (round > N) throw std::logic_error("Market simulation: the order of the bids does not come to an end");
     double current = end;
     for (double price : prices)
       current = falling ? (price > current ? price : current) : (price < current ? price : current);
