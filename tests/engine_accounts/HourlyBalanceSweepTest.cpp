@@ -1,12 +1,14 @@
 // Generated data sets with district heating in all three groups and most of what heats it or takes its
-// heat (heat stores, CHP, boilers, heat pumps, electric boilers, gas-to-liquid plants with heat, waste
-// plants with steam mode, industrial CHP, solar heat), next to CSP, pumped hydro with a year-end level,
-// wind, solar and electricity stores, run in the technical regulation with each strategy and in the
-// market: every hour of every run keeps its heat balances, its stores' bounds and its signs.
+// heat (heat stores, CHP, boilers from none to ample, heat pumps, electric boilers, gas-to-liquid plants
+// with heat, waste plants with steam mode, industrial CHP, solar heat), next to CSP, pumped hydro with a
+// year-end level, wind, solar and electricity stores, run in the technical regulation with each strategy
+// and in the market: every hour of every run keeps its heat balances (heat missing only where the
+// group's boilers run at their capacity), its units' capacities, its stores' bounds and its signs.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/RunDriver.h"
@@ -31,6 +33,16 @@ constexpr Regulation kRegulations[] = {
 };
 
 constexpr int kDataSetsPerRegulation = 12;
+
+// Group boilers from none to ample (MW heat). Ample boilers leave no hour short of heat; smaller ones
+// leave the winter's peak hours short, where every later unit must cover the shortfall before it takes
+// boiler heat.
+double BoilerCapacity(Draw& draw) {
+  const double u = draw.Unit();
+  if (u < 0.25) return 20000;
+  if (u < 0.35) return 0;
+  return draw.Between(100, 3000);
+}
 
 void GenerateWholeSystem(Model& m, Draw& draw, const Regulation& regulation) {
   auto& in = m.input;
@@ -57,9 +69,8 @@ void GenerateWholeSystem(Model& m, Draw& draw, const Regulation& regulation) {
   if (draw.Chance(0.1)) in.input_eff_chp2_el = 0;
   if (draw.Chance(0.1)) in.input_eff_chp3_el = 0;
   in.input_chpgr3_cap_minimum = draw.Chance(0.4) ? draw.Between(0, 0.3 * in.input_cap_chp3_el) : 0;
-  // Boilers that can always make the rest: no hour may miss heat.
-  in.input_cap_boiler2_th = 20000;
-  in.input_cap_boiler3_th = 20000;
+  in.input_cap_boiler2_th = BoilerCapacity(draw);
+  in.input_cap_boiler3_th = BoilerCapacity(draw);
   in.input_cap_hp2_el = draw.Chance(0.7) ? draw.Between(0, 800) : 0;
   in.input_cap_hp3_el = draw.Chance(0.7) ? draw.Between(0, 800) : 0;
   in.input_eff_hp2_cop = draw.Chance(0.15) ? 1 : draw.Between(2.5, 4);
@@ -159,22 +170,41 @@ void SweepRuns(Check check) {
   }
 }
 
+// Whether heat is missing in some hour of group 2 or 3: the run's boilers are too small somewhere.
+bool SomeHeatIsMissing(const Model& m) {
+  for (int group = 2; group <= 3; ++group)
+    for (int h = 2; h <= kHoursPerYear; ++h)
+      if (test::HeatOfGroup(m, group, h).missing > test::kHourTolerance) return true;
+  return false;
+}
+
+// Heat missing only where the boilers run at their capacity, boilers within it (apart from runs whose
+// critical-excess measures give CHP heat to the boilers), stores within their sizes, no unit below 0.
+// Enough runs miss heat somewhere for the first check to bite.
 TEST(HourlyBalanceSweep, EveryRunCoversItsHeatAndKeepsItsStoresAndSigns) {
-  SweepRuns([](const Model& m, const std::string& name) {
+  int runsMissingHeat = 0;
+  SweepRuns([&](const Model& m, const std::string& name) {
     EXPECT_TRUE(test::DistrictHeatIsCovered(m)) << name;
+    if (std::string_view(m.input.input_keol_reg).find_first_of("23") == std::string_view::npos) {
+      EXPECT_TRUE(test::BoilersWithinTheirCapacity(m)) << name;
+    }
     EXPECT_TRUE(test::HeatAndWaterStoresWithinTheirSizes(m)) << name;
     EXPECT_TRUE(test::ElectricityStoresWithinTheirSizes(m)) << name;
     EXPECT_TRUE(test::HeatAndPowerUnitsNeverBelowZero(m)) << name;
+    if (SomeHeatIsMissing(m)) ++runsMissingHeat;
   });
+  EXPECT_GE(runsMissingHeat, 10);
 }
 
 // The fixed supply and the gas-to-liquid, industrial CHP and hydro plants never below 0, pumped hydro
-// pumping or generating in an hour, and the waste plants' steam made as it is used and stored.
+// pumping or generating in an hour, the waste plants' steam made as it is used and stored, and their
+// steam heat pumps within their capacity.
 TEST(HourlyBalanceSweep, EveryRunKeepsItsSupplyAboveZeroPumpsOrGeneratesAndBalancesItsSteam) {
   SweepRuns([](const Model& m, const std::string& name) {
     EXPECT_TRUE(test::FixedSupplyAndPlantsNeverBelowZero(m)) << name;
     EXPECT_TRUE(test::PumpedHydroPumpsOrGenerates(m)) << name;
     EXPECT_TRUE(test::SteamIsMadeAsItIsUsedAndStored(m)) << name;
+    EXPECT_TRUE(test::SteamHeatPumpsWithinTheirCapacity(m)) << name;
   });
 }
 

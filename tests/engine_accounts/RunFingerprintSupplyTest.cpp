@@ -83,9 +83,11 @@ const FingerprintCase kCases[] = {
     {"ConversionPlants", ConversionPlants, 0x1.be706f7b8db5cp+27, 0xfda97acf73e45b5eULL},
     // Re-pinned when the technical CSP regulation stopped losing heat where it takes hours up again.
     {"RenewablesAndStores", RenewablesAndStores, 0x1.22692ec000b89p+32, 0x6af3f59e707dc4edULL},
-    {"WasteGasToLiquidAndHydrogen", WasteGasToLiquidAndHydrogen, 0x1.c354ac6479c89p+27,
-     0xa168d352da96d279ULL},
-    {"AllOfThemReg2", AllOfThemReg2, 0x1.0cd8dea102b7ep+32, 0xa53b0cab1280da64ULL},  // the same CSP mend
+    // Re-pinned when the waste plants' steam heat pump kept within its capacity (in group 3 it ran above
+    // it in most hours); AllOfThemReg2 also with the CSP mend above.
+    {"WasteGasToLiquidAndHydrogen", WasteGasToLiquidAndHydrogen, 0x1.c8556ed1c05a1p+27,
+     0x44ffc9ec1bc6aa75ULL},
+    {"AllOfThemReg2", AllOfThemReg2, 0x1.0da7cb80b67e2p+32, 0x686e5361f6fd4739ULL},
 };
 
 ZV_PIN_RUNS(SupplyAndConversion, SupplyRunFingerprint, kCases);

@@ -1,6 +1,7 @@
 // Whole market runs whose district heat closes in every hour: gas-to-liquid heat in group 3 is made once,
-// a group's heat store keeps its size when fixed supply exceeds the demand for months, and a group whose
-// CHP has no efficiency still books its store.
+// a group's heat store keeps its size when fixed supply exceeds the demand for months, a group whose CHP
+// has no efficiency still books its store, and the heat the gas-to-liquid plants give up comes out of a
+// surplus before the boilers make it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -105,6 +106,37 @@ TEST(MarketHeatBalance, StoreOfAGroupWithoutChpEfficiencyStillBalances) {
     EXPECT_TRUE(test::HeatAndWaterStoresWithinTheirSizes(*m));
     EXPECT_EQ(MaxOfHours(group == 2 ? m->engine.hourarray_chp2_heat : m->engine.hourarray_chp3_heat), 0);
   }
+}
+
+// Gas-to-liquid plants of 1.2 TWh/year whose second module gives more electricity and less heat (fuel,
+// electricity, heat 0.43/0.06/0.28 and 0.16/0.28/0.20), in a group 3 of 4 TWh/year without a store, whose
+// CHP3 minimum makes more than the summer demand; the start-up price without response, so that the plants
+// switch where their bid is below the price: the heat a switch gives up comes out of the group's surplus,
+// and no boiler makes it beside the surplus (as the boilers did in the build before).
+TEST(MarketHeatBalance, HeatTheGasToLiquidPlantsGiveUpComesOutOfASurplusFirst) {
+  auto m = MakeDefaultModel();
+  auto& in = m->input;
+  in.Input_Button_Price = "New";
+  in.input_storage_gr3_cap = 0;
+  in.input_dh_ann_gr3 = 4;
+  in.input_RSC_Biomass = 1.2;
+  in.input_RSC_eff_fuel_M1 = 0.43;
+  in.input_RSC_eff_elec_M1 = 0.06;
+  in.input_RSC_eff_th_M1 = 0.28;
+  in.input_RSC_eff_fuel_M2 = 0.16;
+  in.input_RSC_eff_elec_M2 = 0.28;
+  in.input_RSC_eff_th_M2 = 0.2;
+  RunSimulation(*m);
+  EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
+  const auto& e = m->engine;
+  int switched = 0;
+  int surplus = 0;
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    if (e.hourarray_rsc_heat[h] < e.hourarray_rsc_heat_saved[h] - kHourTolerance) ++switched;
+    if (e.hourarray_balance3_heat[h] < -1) ++surplus;
+  }
+  EXPECT_GT(switched, 0);
+  EXPECT_GT(surplus, 0);
 }
 
 }  // namespace

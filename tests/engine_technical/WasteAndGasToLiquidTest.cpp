@@ -11,6 +11,7 @@
 #include "engine/technical/TechnicalSteps.h"
 #include "engine_technical/TechnicalFixture.h"
 #include "support/DefaultModel.h"
+#include "support/HourlyInvariants.h"
 
 namespace zv {
 namespace {
@@ -546,6 +547,68 @@ TEST(WasteHeatStorageRun, SteamMadeIsSteamUsedAndStored) {
       if (made[h] > 0 && el[h] < fuel[h] * c.b - kTolerance) ++switchHours;
     }
     EXPECT_GT(switchHours, 0);
+  }
+}
+
+// The steam heat pump makes the heat of all the steam it takes, stored and fresh, and never more than
+// its capacity, though fresh steam costs waste heat, so that the net heat it adds is less. Whole technical
+// runs: group 2 with 3 TWh/year of solar heat, whose noon surplus fills the steam store for the evening
+// (one COP, 3.5, on fresh and stored steam; the heat pump 199 MW); group 3 next to gas-to-liquid plants,
+// whose heat counts in the group's waste fuel, with COPs of 1.5 and 1.4 (the heat pump 77 MW). In every
+// hour the heat pump keeps within its capacity, the group's heat is covered, and (one COP) the steam made
+// is the steam used and stored. (The heat pump used to weigh its capacity against the net heat: it ran
+// above it in 155 hours, by up to 57 MW, in the first case, and in 7,188 hours, by up to 26 MW, in the
+// second.)
+TEST(WasteHeatStorageRun, TheSteamHeatPumpKeepsWithinItsCapacity) {
+  struct Case {
+    const char* name;
+    int group;
+    void (*setUp)(InputDataSet&);
+  };
+  const Case cases[] = {
+      {"group 2 with solar heat", 2,
+       [](InputDataSet& in) {
+         in.input_solar_ann_gr2 = 3;
+         in.input_Waste2_Waste = 2;
+         in.input_Waste2_Eff_el = 0.2;
+         in.input_Waste2_eff_th_geo = 0.55;
+         in.input_Waste2_eff_steam = 0.25;
+         in.input_Waste2_cop_GeoHP_steam = 3.5;
+         in.input_Waste2_cop_GeoHP_steamstorage = 3.5;
+         in.input_Waste2_cap_steamstorage = 0.03;
+       }},
+      {"group 3 beside gas-to-liquid plants", 3,
+       [](InputDataSet& in) {
+         in.input_Waste3_Waste = 1.5;
+         in.input_Waste3_Eff_el = 0.2;
+         in.input_Waste3_eff_th_geo = 0.6;
+         in.input_Waste3_eff_el_geo = 0.15;
+         in.input_Waste3_eff_steam = 0.3;
+         in.input_Waste3_cop_GeoHP_steam = 1.5;
+         in.input_Waste3_cop_GeoHP_steamstorage = 1.4;
+         in.input_Waste3_cap_steamstorage = 5;
+         in.input_Waste3_loss_steamstorage = 1;
+         in.input_RSC_Waste = 1;
+         in.input_RSC_Biomass = 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = MakeDefaultModel();
+    c.setUp(m->input);
+    RunSimulation(*m);
+    EXPECT_TRUE(test::SteamHeatPumpsWithinTheirCapacity(*m));
+    EXPECT_TRUE(test::SteamIsMadeAsItIsUsedAndStored(*m));
+    EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
+    // The heat pump reaches its capacity in some hours.
+    const auto& e = m->engine;
+    const THourlySeries& heat = c.group == 2 ? e.hourarray_geoth_heat_gr2 : e.hourarray_geoth_heat_gr3;
+    const double capacity = c.group == 2 ? m->derived.Waste2_cap_GeoHP : m->derived.Waste3_cap_GeoHP;
+    ASSERT_GT(capacity, 0);
+    int hoursAtCapacity = 0;
+    for (int h = 1; h <= kHoursPerYear; ++h)
+      if (heat[h] > capacity - test::kHourTolerance) ++hoursAtCapacity;
+    EXPECT_GT(hoursAtCapacity, 0);
   }
 }
 

@@ -1,8 +1,9 @@
 // What every hour of a whole run must hold, whatever the data set: the district heat of each group is
-// covered (no heat missing while the boilers have room) and no heat is made twice where boilers run,
-// every store keeps within 0 and its size, production and fixed supply never go below 0, pumped hydro
-// pumps or generates in an hour, and the steam of the waste plants is made as it is used and stored.
-// Each check names the first hour that breaks it.
+// covered (no heat missing while the boilers have room) and no heat is made twice where boilers run, the
+// boilers and the waste plants' steam heat pumps keep within their capacities, every store keeps within 0
+// and its size, production and fixed supply never go below 0, pumped hydro pumps or generates in an hour,
+// and the steam of the waste plants is made as it is used and stored. Each check names the first hour that
+// breaks it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -76,6 +77,23 @@ inline ::testing::AssertionResult DistrictHeatIsCovered(const Model& m) {
     if (!(missing <= kHourTolerance))
       return ::testing::AssertionFailure() << "group 1, hour " << h << ": " << missing << " MW missing";
   }
+  return ::testing::AssertionSuccess();
+}
+
+// Technical regulation: the boilers of groups 2 and 3 never make more than their capacity, the
+// fixed-boiler share aside (it comes on top). The market's boilers have no capacity. The critical-excess
+// measures that replace CHP by boilers (2 and 3) give them the heat of the CHP electricity they take
+// whatever their capacity: a run with those measures is outside this check.
+inline ::testing::AssertionResult BoilersWithinTheirCapacity(const Model& m) {
+  if (m.input.Input_Button_Price == "New") return ::testing::AssertionSuccess();
+  for (int group = 2; group <= 3; ++group)
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      const GroupHeat g = HeatOfGroup(m, group, h);
+      if (!(g.boilerRoom >= -kHourTolerance))
+        return ::testing::AssertionFailure()
+               << "group " << group << ", hour " << h << ": boilers make " << g.boiler << " MW, "
+               << -g.boilerRoom << " MW above their capacity";
+    }
   return ::testing::AssertionSuccess();
 }
 
@@ -230,6 +248,24 @@ inline ::testing::AssertionResult SteamIsMadeAsItIsUsedAndStored(const Model& m)
                                              << g.made[h] << ", used " << used << ", kept " << kept;
     }
   }
+  return ::testing::AssertionSuccess();
+}
+
+// The waste plants' steam heat pump of groups 2 and 3 never makes more heat than its capacity.
+inline ::testing::AssertionResult SteamHeatPumpsWithinTheirCapacity(const Model& m) {
+  const auto& e = m.engine;
+  struct HeatPump {
+    int group;
+    const THourlySeries& heat;
+    double capacity;  // MW heat
+  };
+  const HeatPump pumps[] = {{2, e.hourarray_geoth_heat_gr2, m.derived.Waste2_cap_GeoHP},
+                            {3, e.hourarray_geoth_heat_gr3, m.derived.Waste3_cap_GeoHP}};
+  for (const HeatPump& p : pumps)
+    for (int h = 1; h <= kHoursPerYear; ++h)
+      if (!(p.heat[h] <= p.capacity + kHourTolerance))
+        return ::testing::AssertionFailure() << "steam heat pump gr " << p.group << ", hour " << h << ": "
+                                             << p.heat[h] << " MW from a capacity of " << p.capacity << " MW";
   return ::testing::AssertionSuccess();
 }
 

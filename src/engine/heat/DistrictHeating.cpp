@@ -6,6 +6,7 @@
 #include "engine/core/CoreSteps.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/heat/HeatFuelSteps.h"
+#include "engine/heat/HeatMissing.h"
 
 namespace zv {
 
@@ -26,6 +27,7 @@ struct DhGroup {
   THourlySeries& hpHeat;
   THourlySeries& hpEl;
   THourlySeries& boilerHeat;
+  THourlySeries& heatMissing;  // MW no unit covers, technical regulation
   TSeriesStatistics& chpHeatStat;
   TSeriesStatistics& hpHeatStat;
   TSeriesStatistics& boilerHeatStat;
@@ -54,6 +56,7 @@ DhGroup Group2(Model& m) {
                  e.hourarray_hp2_heat,
                  e.hourarray_hp2_el,
                  e.hourarray_boiler2_heat,
+                 e.HeatMissingGr2,
                  e.stat_chp2_heat,
                  e.stat_hp2_heat,
                  e.stat_boiler2_heat,
@@ -82,6 +85,7 @@ DhGroup Group3(Model& m) {
                  e.hourarray_hp3_heat,
                  e.hourarray_hp3_el,
                  e.hourarray_boiler3_heat,
+                 e.HeatMissingGr3,
                  e.stat_chp3_heat,
                  e.stat_hp3_heat,
                  e.stat_boiler3_heat,
@@ -117,13 +121,17 @@ void CalcHpInitialProduction(DhGroup g) {
   CalcMonthlyStatistics(g.hpHeat, g.hpHeatStat);
 }
 
+// The boilers make the rest up to their capacity; what lies beyond it is the heat missing, which the
+// later steps cover first.
 void CalcBoilerGroup(DhGroup g) {
   auto chp = g.chpHeat.Raw();
   auto hp = g.hpHeat.Raw();
   auto boiler = g.boilerHeat.Raw();
+  SeriesWriter missing(g.heatMissing);
   for (int i = 0; i < kHoursPerYear; ++i) {
     const double rest = Clip(g.demand.Raw()[i] - g.solar.Raw()[i] - g.fixedSupply.Raw()[i] - chp[i] - hp[i]);
     boiler[i] = std::min(rest, g.capBoiler);
+    missing.Set(static_cast<std::size_t>(i), rest - boiler[i]);
   }
   CalcMonthlyStatistics(g.boilerHeat, g.boilerHeatStat);
 }
@@ -388,7 +396,8 @@ void DispatchHeatPumpsByPrice(Model& m) {
 // A group's heat pumps entered with COP 1 run as electric boilers (ElBoilerCapGr2/3, moved there by the
 // run driver). With price thresholds ("Yes") they take boiler heat in hours cheaper than the boiler's
 // marginal price slot. In the other technical modes every threshold is open, so they take boiler heat in
-// every hour: otherwise the capacity the driver moved would be lost to the system.
+// every hour: otherwise the capacity the driver moved would be lost to the system. Where heat is missing
+// they make it first, up to their capacity.
 void DispatchElectricBoilersByPrice(Model& m) {
   auto& e = m.engine;
   const bool priceThresholds = m.input.Input_Button_Price == "Yes";
@@ -400,10 +409,13 @@ void DispatchElectricBoilersByPrice(Model& m) {
     auto boiler = g.boilerHeat.Raw();
     auto hpHeat = g.hpHeat.Raw();
     auto hpEl = g.hpEl.Raw();
+    auto missing = g.heatMissing.View();
     for (int i = 0; i < kHoursPerYear; ++i) {
       const bool cheap = !priceThresholds || price[i] < g.elBoilerPrice;
-      const double x = cheap ? std::min(g.elBoilerCap, boiler[i]) : 0.0;
-      boiler[i] -= x;
+      double gap = missing[static_cast<std::size_t>(i)];
+      const double x = cheap ? std::min(g.elBoilerCap, BoilerHeatToTakeOver(boiler[i], gap)) : 0.0;
+      TakeOverBoilerHeat(x, boiler[i], gap);
+      if (gap != missing[static_cast<std::size_t>(i)]) g.heatMissing[i + 1] = gap;
       hpHeat[i] = x;
       hpEl[i] = x;
     }

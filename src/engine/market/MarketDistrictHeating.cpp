@@ -47,28 +47,51 @@ void UpdateGroup2Storage(Model& m, int first, int last) {
   }
 }
 
+// The group-3 store's content after the hour of index i as the hour's balance gives it from the content
+// `previous` before it, with no bound (MWh): what the group's units make less its demand.
+inline double Group3StoreBalance(const EngineSeries& e, double previous, std::size_t i) {
+  return previous - e.hourarray_dh_demand_gr3.View()[i] + e.hourarray_solar3_heat.View()[i] +
+         e.hourarray_fixed_dh_base_gr3.View()[i] + e.hourarray_rsc_heat.View()[i] +
+         e.hourarray_hp3_heat.View()[i] + e.hourarray_eh3_heat.View()[i] + e.hourarray_elt3_heat.View()[i] +
+         e.hourarray_chp3_heat.View()[i] + e.hourarray_boiler3_heat.View()[i] +
+         e.hourarray_chp3_min_heat.View()[i];
+}
+
+// The content before hour h: that of the hour before, the year wrapping round, and at hour 8784 within
+// the store.
+double Group3ContentBefore(const EngineSeries& e, double cap, int h) {
+  const double previous =
+      e.hourarray_storage3_heat.View()[static_cast<std::size_t>(h == 1 ? kHoursPerYear - 1 : h - 2)];
+  return h == kHoursPerYear && previous > cap ? cap : previous;
+}
+
 void UpdateGroup3Storage(Model& m, int first, int last) {
   CheckHours(first, last);
   auto& e = m.engine;
   const double cap = m.input.input_storage_gr3_cap * 1000;  // MWh
   const auto storage = e.hourarray_storage3_heat.Raw();
-  const auto demand = e.hourarray_dh_demand_gr3.View();
-  const auto solar = e.hourarray_solar3_heat.View();
-  const auto base = e.hourarray_fixed_dh_base_gr3.View();
-  const auto rsc = e.hourarray_rsc_heat.View();
-  const auto hp = e.hourarray_hp3_heat.View();
-  const auto eh = e.hourarray_eh3_heat.View();
-  const auto elt = e.hourarray_elt3_heat.View();
-  const auto chp = e.hourarray_chp3_heat.View();
-  const auto boiler = e.hourarray_boiler3_heat.View();
-  const auto minimum = e.hourarray_chp3_min_heat.View();
-  for (int h = first; h <= last; ++h) {
-    const auto i = static_cast<std::size_t>(h - 1);
-    double previous = storage[h == 1 ? kHoursPerYear - 1 : i - 1];
-    if (h == kHoursPerYear && previous > cap) previous = cap;
-    storage[i] = previous - demand[i] + solar[i] + base[i] + rsc[i] + hp[i] + eh[i] + elt[i] + chp[i] +
-                 boiler[i] + minimum[i];
-  }
+  for (int h = first; h <= last; ++h)
+    storage[static_cast<std::size_t>(h - 1)] =
+        Group3StoreBalance(e, Group3ContentBefore(e, cap, h), static_cast<std::size_t>(h - 1));
+}
+
+// Heat group 3 makes in hour h beyond its demand and what its store can still take (MW); a group without
+// a store keeps nothing. The CHP3 minimum makes its whole heat, though the store books only what the
+// group takes of it (SetChp3MinimumProduction): the rest is beyond the demand too.
+double Group3Spill(const Model& m, int h) {
+  const auto& e = m.engine;
+  const auto& in = m.input;
+  const double cap = in.input_storage_gr3_cap * 1000;  // MWh
+  const auto i = static_cast<std::size_t>(h - 1);
+  const double unbooked =
+      in.input_eff_chp3_el != 0
+          ? std::max(in.input_eff_chp3_th * e.hourarray_chp3_min_el[h] / in.input_eff_chp3_el -
+                         e.hourarray_chp3_min_heat[h],
+                     0.0)
+          : 0.0;
+  const double beyond = cap > 0 ? Group3StoreBalance(e, Group3ContentBefore(e, cap, h), i) - cap
+                                : Group3StoreBalance(e, 0.0, i);
+  return unbooked + std::max(beyond, 0.0);
 }
 
 // A series the balance of a group's store adds, and whether the market steps that keep a book of the
@@ -921,6 +944,9 @@ void DispatchGasToLiquid(Model& m) {
       if (x < 0) x = 0;
       double heat = dEl != 0 ? x * dTh / dEl : 0.0;  // an hour without input switches nothing
       if (heat > e.hourarray_boiler3_heat[h]) heat = e.hourarray_boiler3_heat[h];
+      // Heat module 2 gives up comes first out of what the group makes beyond its demand and its store's
+      // room; the boilers make the rest.
+      const double spill = heat < 0 ? Group3Spill(m, h) : 0.0;
       double fuel = 0;
       if (dTh != 0) {
         x = heat / dTh * dEl;
@@ -929,7 +955,10 @@ void DispatchGasToLiquid(Model& m) {
       e.hourarray_cshp_el_fixed[h] = e.hourarray_cshp_el_fixed_saved[h] + x;
       e.hourarray_rsc_heat[h] += heat;
       e.hourarray_rsc_fuel[h] += fuel;
-      e.hourarray_boiler3_heat[h] -= heat;
+      if (heat < 0)
+        e.hourarray_boiler3_heat[h] += std::max(-heat - spill, 0.0);
+      else
+        e.hourarray_boiler3_heat[h] -= heat;
       e.hourarray_cshp_el[h] = e.hourarray_cshp_el_var[h] + e.hourarray_cshp_el_fixed[h];
       e.hourarray_fixed_dh_supply_gr3[h] = e.hourarray_fixed_dh_base_gr3[h] + e.hourarray_rsc_heat[h];
       e.hourarray_fixed_dh_supply[h] = e.hourarray_cshp_heat_gr1[h] + e.hourarray_fixed_dh_supply_gr2[h] +

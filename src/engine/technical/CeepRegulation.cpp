@@ -1,10 +1,12 @@
 // Critical-excess regulation: the nine measures that remove critical excess electricity (CEEP) in the
 // order the user chose, and the marking of CEEP hours before them.
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/CoreSteps.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/StabilisationTerms.h"
+#include "engine/heat/HeatMissing.h"
 #include "engine/technical/CeepMeasures.h"
 #include "engine/technical/TechnicalSteps.h"
 
@@ -80,19 +82,22 @@ double Chp3Minimum(const Model& m, const StabilisationInputs& st, long h) {
   return std::max(mm, m.input.input_chpgr3_cap_minimum);
 }
 
-// Measures 4 and 5: electric boilers take over boiler heat in CEEP hours. An electric boiler that already
-// runs above the group's electric-boiler input (heat pumps with COP 1 count as electric boilers) keeps
-// its load: lowering it in a CEEP hour would add to the excess.
-void GiveBoilerToElectricHeat(Model& m, THourlySeries& eh, THourlySeries& boiler, double capacity,
-                              TSeriesStatistics& boilerStat, TSeriesStatistics& ehStat) {
+// Measures 4 and 5: electric boilers take over boiler heat in CEEP hours, and make heat missing beside
+// the boilers first. An electric boiler that already runs above the group's electric-boiler input (heat
+// pumps with COP 1 count as electric boilers) keeps its load: lowering it in a CEEP hour would add to the
+// excess.
+void GiveBoilerToElectricHeat(Model& m, THourlySeries& eh, THourlySeries& boiler, THourlySeries& heatMissing,
+                              double capacity, TSeriesStatistics& boilerStat, TSeriesStatistics& ehStat) {
   auto& e = m.engine;
   for (long h = 1; h <= kHoursPerYear; ++h) {
     const double k = e.hourarray_KEOL[h];
     if (k > 0) {
       const double e0 = eh[h];
-      const double raised = std::min(e0 + std::min(k, boiler[h]), capacity);
+      double missing = std::as_const(heatMissing)[h];
+      const double raised = std::min(e0 + std::min(k, BoilerHeatToTakeOver(boiler[h], missing)), capacity);
       eh[h] = std::max(raised, e0);
-      boiler[h] -= eh[h] - e0;
+      TakeOverBoilerHeat(eh[h] - e0, boiler[h], missing);
+      if (missing != std::as_const(heatMissing)[h]) heatMissing[h] = missing;
     }
     e.hourarray_eh_heat[h] = e.hourarray_eh2_heat[h] + e.hourarray_eh3_heat[h];
   }
@@ -206,15 +211,15 @@ void ReplaceChp3ByBoilerOnCeep(Model& m) {
 
 void ReplaceBoiler2ByElectricHeatOnCeep(Model& m) {
   auto& e = m.engine;
-  GiveBoilerToElectricHeat(m, e.hourarray_eh2_heat, e.hourarray_boiler2_heat, m.input.input_eh2,
-                           e.stat_boiler2_heat, e.stat_eh2_heat);
+  GiveBoilerToElectricHeat(m, e.hourarray_eh2_heat, e.hourarray_boiler2_heat, e.HeatMissingGr2,
+                           m.input.input_eh2, e.stat_boiler2_heat, e.stat_eh2_heat);
   CalcExchangeAndExcess(m);
 }
 
 void ReplaceBoiler3ByElectricHeatOnCeep(Model& m) {
   auto& e = m.engine;
-  GiveBoilerToElectricHeat(m, e.hourarray_eh3_heat, e.hourarray_boiler3_heat, m.input.input_eh3,
-                           e.stat_boiler3_heat, e.stat_eh3_heat);
+  GiveBoilerToElectricHeat(m, e.hourarray_eh3_heat, e.hourarray_boiler3_heat, e.HeatMissingGr3,
+                           m.input.input_eh3, e.stat_boiler3_heat, e.stat_eh3_heat);
   CalcExchangeAndExcess(m);
 }
 

@@ -1,10 +1,13 @@
 // Electrolysers of district-heating groups 2 and 3 in the technical simulation: they run on critical
-// excess, and their heat replaces boilers, CHP and heat pumps of the group in that order.
+// excess, and their heat covers heat missing in the group, then replaces boilers, CHP and heat pumps of
+// the group in that order.
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/CoreSteps.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/StabilisationTerms.h"
+#include "engine/heat/HeatMissing.h"
 #include "engine/technical/TechnicalSteps.h"
 
 namespace zv {
@@ -21,6 +24,7 @@ struct ElectrolyserGroup {
   THourlySeries& eltHeat;
   THourlySeries& eltFuel;
   THourlySeries& boiler;
+  THourlySeries& heatMissing;
   THourlySeries& chpHeat;
   THourlySeries& chpElSeries;
   THourlySeries& hpHeat;
@@ -71,10 +75,13 @@ void RegulateElectrolyser(Model& m, const ElectrolyserGroup& g) {
     }
     double heat = 0;
     g.eltEl[h] = 0;
-    // 1. Boilers.
-    if (g.boiler[h] > 0 && k > 0) {
-      const double A = std::min(g.boiler[h], eT * std::min(k, g.cap));
-      g.boiler[h] -= A;
+    // 1. Boilers, and first the heat missing beside them.
+    double missing = std::as_const(g.heatMissing)[h];
+    const double boilerHeat = BoilerHeatToTakeOver(g.boiler[h], missing);
+    if (boilerHeat > 0 && k > 0) {
+      const double A = std::min(boilerHeat, eT * std::min(k, g.cap));
+      TakeOverBoilerHeat(A, g.boiler[h], missing);
+      if (missing != std::as_const(g.heatMissing)[h]) g.heatMissing[h] = missing;
       heat = A;
       g.eltEl[h] = A / eT;
       k -= A / eT;
@@ -133,6 +140,7 @@ void RegulateElectrolyserGroup2(Model& m) {
                            e.hourarray_elt2_heat,
                            e.hourarray_elt2_fuel,
                            e.hourarray_boiler2_heat,
+                           e.HeatMissingGr2,
                            e.hourarray_chp2_heat,
                            e.hourarray_chp2_el,
                            e.hourarray_hp2_heat,
@@ -166,6 +174,7 @@ void RegulateElectrolyserGroup3(Model& m) {
                            e.hourarray_elt3_heat,
                            e.hourarray_elt3_fuel,
                            e.hourarray_boiler3_heat,
+                           e.HeatMissingGr3,
                            e.hourarray_chp3_heat,
                            e.hourarray_chp3_el,
                            e.hourarray_hp3_heat,

@@ -1,7 +1,8 @@
 // Thermal storages of district-heating groups 2 and 3 in the technical simulation: heat is stored when
-// electricity is in excess or cheap, or when fixed supply exceeds demand, and replaces boilers, CHP
-// that causes excess and heat pumps on condensing power or import later. Two strategies: a seasonal
-// hour-by-hour simulation and a weekly balance of potentials fitted into the storage.
+// electricity is in excess or cheap, or when fixed supply exceeds demand, and later covers heat missing
+// beside the boilers, replaces boilers, CHP that causes excess and heat pumps on condensing power or
+// import. Two strategies: a seasonal hour-by-hour simulation and a weekly balance of potentials fitted
+// into the storage.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -12,6 +13,7 @@
 #include "dataset/NumberText.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/StabilisationTerms.h"
+#include "engine/heat/HeatMissing.h"
 #include "engine/technical/TechnicalSteps.h"
 #include "engine/technical/ThermalStorage.h"
 
@@ -67,6 +69,7 @@ struct ThermalGroup {
   THourlySeries& chpEl;
   THourlySeries& chpHeat;
   THourlySeries& boil;
+  THourlySeries& heatMissing;  // MW no unit covers; the storage covers it before it replaces boilers
   THourlySeries& eh;
   THourlySeries& content;
   Potentials pot;
@@ -77,6 +80,8 @@ struct ThermalGroup {
   TSeriesStatistics& ehStat;
   // Whether CHP electricity comes with heat: fixed for the run, asked for three times an hour.
   bool chpGivesHeat = chpCap * thCap != 0;
+  // Whether heat is missing in some hour; a group whose boilers never fall short skips it in every hour.
+  bool someHeatMissing = !heatMissing.HoldsItsInitialZeros();
 };
 
 ThermalGroup Group3(Model& m) {
@@ -102,6 +107,7 @@ ThermalGroup Group3(Model& m) {
           e.hourarray_chp3_el,
           e.hourarray_chp3_heat,
           e.hourarray_boiler3_heat,
+          e.HeatMissingGr3,
           e.hourarray_eh3_heat,
           e.hourarray_storage3_heat,
           {e.hourarray_tsto_surplus, e.hourarray_tsto3_hp_ceep, e.hourarray_tsto3_hp_eeep,
@@ -139,6 +145,7 @@ ThermalGroup Group2(Model& m, THourlySeries& surplus) {
           e.hourarray_chp2_el,
           e.hourarray_chp2_heat,
           e.hourarray_boiler2_heat,
+          e.HeatMissingGr2,
           e.hourarray_eh2_heat,
           e.hourarray_storage2_heat,
           {surplus, e.hourarray_tsto2_hp_ceep, e.hourarray_tsto2_hp_eeep, e.hourarray_tsto2_chp_up,
@@ -195,6 +202,7 @@ void HourPotentials(Model& m, const StabilisationInputs& st, const ThermalGroup&
   double keol = e.hourarray_KEOL[h];
   double eeol = e.hourarray_EEOL[h];
   const double hpEl = g.hpEl[h], chpEl = g.chpEl[h], boil = g.boil[h], pp = e.hourarray_pp_el[h];
+  const double missing = g.someHeatMissing ? std::as_const(g.heatMissing)[h] : 0.0;
   const double cap = g.cap, hpCap = g.hpCap, cop = g.cop;
   const bool cheap = e.hourarray_exmarket_price[h] < g.T;
   const StabilisationLimits lim = Limits(m, st, g, h);
@@ -244,8 +252,8 @@ void HourPotentials(Model& m, const StabilisationInputs& st, const ThermalGroup&
   // 7. CHP down on exportable excess in cheap hours.
   const double e5 = std::max(0.0, std::min(cheap ? eeol : 0.0, chpEl - lim.chpFloor - e4));
   w.chpDownEeep.Set(i, discharge(chpHeatOf(e5)));
-  // 8. Boilers.
-  w.boilerDown.Set(i, discharge(boil));
+  // 8. Boilers, and the heat missing beside them, which the storage gives first (FinalUpdate).
+  w.boilerDown.Set(i, discharge(BoilerHeatToTakeOver(boil, missing)));
   // 9. Heat pumps on condensing power or import.
   const double e6 = std::max(0.0, std::min(pp - lim.ppMin + std::as_const(e.hourarray_import)[h], hpEl));
   w.hpDown.Set(i, discharge(e6 * cop));
@@ -263,8 +271,8 @@ inline double Net(const Potentials& p, long h) {
 }
 
 // Applies the potentials to the group's units. The surplus changes no unit: it only enters the content.
-// CHP heat never goes below 0. The group-2 weekly strategy keeps the CHP2 electricity of a plant without
-// heat efficiency.
+// The heat given in place of boilers covers the heat missing first. CHP heat never goes below 0. The
+// group-2 weekly strategy keeps the CHP2 electricity of a plant without heat efficiency.
 void FinalUpdate(Model& m, const ThermalGroup& g, bool keepElectricityWithoutHeatEfficiency = false) {
   auto& e = m.engine;
   const Potentials& p = g.pot;
@@ -274,7 +282,8 @@ void FinalUpdate(Model& m, const ThermalGroup& g, bool keepElectricityWithoutHea
   SeriesWriter hpHeatOut(g.hpHeat), hpElOut(g.hpEl), chpHeatOut(g.chpHeat), chpElOut(g.chpEl),
       boilOut(g.boil), ehOut(g.eh), ehHeat(e.hourarray_eh_heat);
   const auto hpHeatIn = g.hpHeat.View(), chpHeatIn = g.chpHeat.View(), boilIn = g.boil.View(),
-             ehIn = g.eh.View(), eh2 = e.hourarray_eh2_heat.View(), eh3 = e.hourarray_eh3_heat.View();
+             missingIn = g.heatMissing.View(), ehIn = g.eh.View(), eh2 = e.hourarray_eh2_heat.View(),
+             eh3 = e.hourarray_eh3_heat.View();
   const auto hpCeep = p.hpCeep.View(), hpEeep = p.hpEeep.View(), hpDown = p.hpDown.View(),
              chpUp = p.chpUp.View(), chpDownCeep = p.chpDownCeep.View(), chpDownEeep = p.chpDownEeep.View(),
              boilerDown = p.boilerDown.View(), eh = p.eh.View();
@@ -289,7 +298,14 @@ void FinalUpdate(Model& m, const ThermalGroup& g, bool keepElectricityWithoutHea
     } else if (!keepElectricityWithoutHeatEfficiency) {
       chpElOut.Set(i, 0);
     }
-    boilOut.Set(i, boilIn[i] - boilerDown[i]);
+    if (g.someHeatMissing) {
+      double boil = boilIn[i], missing = missingIn[i];
+      TakeOverBoilerHeat(boilerDown[i], boil, missing);
+      boilOut.Set(i, boil);
+      if (missing != missingIn[i]) g.heatMissing[static_cast<long>(i) + 1] = missing;
+    } else {
+      boilOut.Set(i, boilIn[i] - boilerDown[i]);
+    }
     ehOut.Set(i, ehIn[i] + eh[i]);
     ehHeat.Set(i, eh2[i] + eh3[i]);
   }

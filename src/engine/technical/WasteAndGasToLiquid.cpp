@@ -1,10 +1,12 @@
 // Waste incineration with a steam mode, its steam storage and geothermal heat pump (groups 2 and 3),
 // and the gas-to-liquid plants of group 3 switching to their second module where that saves fuel.
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/CoreSteps.h"
 #include "engine/core/GasToLiquidInput.h"
 #include "engine/core/SeriesStatistics.h"
+#include "engine/heat/HeatMissing.h"
 #include "engine/technical/TechnicalSteps.h"
 
 namespace zv {
@@ -100,6 +102,14 @@ double ElectricitySurplus(const EngineState& e, long h) {
            e.hourarray_waste_el_gr3[h]);
 }
 
+// Group 3's demand less what its units make in hour h (MW): above 0 heat is missing, below 0 the units
+// make more than the demand.
+double Group3HeatGap(const EngineState& e, long h) {
+  return e.hourarray_dh_demand_gr3[h] - e.hourarray_solar3_heat[h] - e.hourarray_fixed_dh_supply_gr3[h] -
+         e.hourarray_chp3_heat[h] - e.hourarray_hp3_heat[h] - e.hourarray_boiler3_heat[h] -
+         e.hourarray_eh3_heat[h] - e.hourarray_elt3_heat[h];
+}
+
 // The fuel the electricity-surplus switch may move to steam mode (MWh) so that its steam less what the
 // heat pump takes from it fills the store's `room`: c u - min(k u, hpRoom) / p1 = room, with c the steam
 // and k the heat lost per unit of fuel. Below the heat pump's capacity the store gains c - k / p1 per
@@ -161,6 +171,9 @@ void WastePass(Model& m, const WasteGroup& g, bool electricitySurplus) {
         const double gain = g.p1 - (g.a - g.ag) * wf / smax;  // net heat per unit of fresh steam
         s = gain > 0 ? std::min(q / gain, smax) : 0.0;
       }
+      // The heat pump makes the heat of all the steam it takes, more than the net heat that q counts
+      // where fresh steam costs waste heat: its heat stays within its capacity.
+      if (s * g.p1 + out * g.p2 > g.hpCap && g.p1 > 0) s = std::max((g.hpCap - out * g.p2) / g.p1, 0.0);
       g.Gs[h] = s;
       g.Gh[h] = s * g.p1 + out * g.p2;
       const double w = smax != 0 ? (g.a - (g.a - g.ag) * s / smax) * wf : wf * g.a;
@@ -289,9 +302,9 @@ void RegulateWasteHeatStorage(Model& m) {
 }
 
 // Part of the plants' fuel input moves to the second module where its extra electricity replaces
-// condensing plants and its extra heat replaces group-3 boilers, then where the extra heat replaces CHP3
-// above its minimum; each only when the switch saves fuel. The plants' input follows the waste
-// distribution, so the switch of an hour is a share of that hour's input, never more: the module-1
+// condensing plants and its extra heat covers heat missing in group 3 or replaces its boilers, then where the
+// extra heat replaces CHP3 above its minimum; each only when the switch saves fuel. The plants' input follows
+// the waste distribution, so the switch of an hour is a share of that hour's input, never more: the module-1
 // outputs of the hour less what module 2 gives up never fall below 0. Where module 2 gives less
 // electricity or heat than module 1, the condensing plants or the group-3 boilers make up the
 // difference; CHP3 is replaced only by heat that module 2 adds.
@@ -304,6 +317,7 @@ void RegulateGasToLiquidPlants(Model& m) {
   const double dH = in.input_RSC_eff_th_M2 - in.input_RSC_eff_th_M1;
   const double effPp = in.input_eff_pp_el;
   const GasToLiquidInput plants(m);
+  const double boilerCap = in.input_cap_boiler3_th;  // MW heat
 
   if (effPp != 0 && in.input_eff_boiler3_th != 0 && dF + dE / effPp + dH / in.input_eff_boiler3_th > 0 &&
       dE != 0 && dH != 0) {  // without extra electricity or heat nothing is switched here
@@ -312,10 +326,14 @@ void RegulateGasToLiquidPlants(Model& m) {
       if (!(input > 0)) continue;
       const double Eh = dE * input;  // extra electricity of the hour with all its input in module 2, MW
       const double Hh = dH * input;  // extra heat, MW
+      // Heat the extra heat may replace: the boilers' and, first, the heat missing beside them.
+      double missing = std::as_const(e.HeatMissingGr3)[h];
+      const double boilerHeat = BoilerHeatToTakeOver(e.hourarray_boiler3_heat[h], missing);
       double el, q;
+      double spare = 0;  // MW the group makes beyond its demand
       if (dE > 0 && dH > 0) {
         el = std::min(e.hourarray_pp_el[h], Eh);
-        q = std::min(e.hourarray_boiler3_heat[h], Hh);
+        q = std::min(boilerHeat, Hh);
         q = std::min(Hh * el / Eh, q);
         el = std::min(Eh * q / Hh, el);
       } else {
@@ -323,7 +341,14 @@ void RegulateGasToLiquidPlants(Model& m) {
         // than the unit it replaces makes.
         double share = 1;
         if (dE > 0) share = std::min(share, e.hourarray_pp_el[h] / Eh);
-        if (dH > 0) share = std::min(share, e.hourarray_boiler3_heat[h] / Hh);
+        if (dH > 0) share = std::min(share, boilerHeat / Hh);
+        if (dH < 0) {
+          // Heat module 2 gives up comes out of what the group makes beyond its demand, then from the
+          // boilers, within their capacity: the switch never leaves heat missing.
+          spare = std::max(-Group3HeatGap(e, h), 0.0);
+          const double room = std::max(boilerCap - e.hourarray_boiler3_heat[h], 0.0);
+          share = std::min(share, (spare + room) / -Hh);
+        }
         share = std::max(share, 0.0);
         el = share * Eh;
         q = share * Hh;
@@ -332,7 +357,12 @@ void RegulateGasToLiquidPlants(Model& m) {
       e.hourarray_cshp_el_fixed[h] += el;
       e.hourarray_pp_el[h] -= el;
       e.hourarray_rsc_heat[h] += q;
-      e.hourarray_boiler3_heat[h] -= q;
+      if (q < 0) {
+        e.hourarray_boiler3_heat[h] += std::max(-q - spare, 0.0);
+      } else {
+        TakeOverBoilerHeat(q, e.hourarray_boiler3_heat[h], missing);
+        if (missing != std::as_const(e.HeatMissingGr3)[h]) e.HeatMissingGr3[h] = missing;
+      }
     }
   }
 

@@ -81,6 +81,12 @@ struct HeatFuelState {
   double TransportH2StorageStart = 0;  // MWh
   double MicroChpH2StorageStart = 0;   // MWh
 
+  // District heat of groups 2 and 3 that no unit covers in the technical regulation, MW per hour: the
+  // boilers' step leaves here what lies beyond their capacity, and every later step whose heat would take
+  // over boiler heat gives it to this first (TakeOverBoilerHeat). The heat balance shows what remains.
+  THourlySeries HeatMissingGr2;
+  THourlySeries HeatMissingGr3;
+
   // Working series of the steps above (copies and shifted amounts), kept here so that no step
   // allocates during a run.
   THourlySeries HeatFuelWorkA;
