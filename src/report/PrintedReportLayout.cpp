@@ -115,13 +115,18 @@ bool IsFigure(std::string_view text) {
          text.find_first_not_of("0123456789.,") == std::string_view::npos;
 }
 
+// The smallest cell a text takes before it is cut (or broken): SmallestPercent of its font's cell `full`.
+int SmallestCell(const ReportText& t, int full) {
+  return std::max(1, full * t.Fit.SmallestPercent / 100);
+}
+
 // The "Output" line: one line in the largest font that ends before the limit, else broken once (see
 // TooWide::BreakOnce).
 void PlaceBrokenOnce(const ReportText& t, int x, int y, int limit, const ReportGrid& grid,
                      const ReportTextWidth& width, std::vector<PlacedText>& out) {
   const int normal = FontCellHeight(ReportFont::Normal, grid);
   const int full = FontCellHeight(t.Font, grid);
-  const int smallest = std::max(1, full * t.Fit.SmallestPercent / 100);
+  const int smallest = SmallestCell(t, full);
   // The top of a line in a smaller font: the text's own, or lower by the cells' difference so that the
   // letters stand on the line's baseline.
   const auto top = [&](int cell) { return t.Fit.KeepBaseline ? y + full - cell : y; };
@@ -411,7 +416,7 @@ class PageLayout {
       if (const int cell = LargestFitting(p, 1); cell > 0) return Sized(p, t.Text, cell);
       return std::nullopt;
     }
-    const int smallest = std::max(1, p.Full * t.Fit.SmallestPercent / 100);
+    const int smallest = SmallestCell(t, p.Full);
     if (const int cell = LargestFitting(p, smallest); cell > 0) return Sized(p, t.Text, cell);
     // A text with parts kept whole goes on to smaller fonts, so that its unit stays whole.
     const bool keeps = t.Fit.KeepHead > 0 || t.Fit.KeepTail > 0;
@@ -494,7 +499,7 @@ class PageLayout {
   // way to the figures beside it instead of being cut to nothing in front of them. It stays where it is when
   // a rule or its limit, not a word, ends its room.
   int PastWordsItCannotStandBefore(const ReportText& t, int x, int y, int cell) const {
-    const int smallest = std::max(1, cell * t.Fit.SmallestPercent / 100);
+    const int smallest = SmallestCell(t, cell);
     const int needed = width_(t.Text, smallest);
     for (;;) {
       const int end = CellEnd(t, x, y, cell);
