@@ -7,15 +7,6 @@
 
 namespace zv {
 
-namespace {
-
-// A data-set text that is not UTF-8 is taken as Windows-1252.
-std::string AsUtf8(std::string_view text) {
-  return IsValidUtf8(text) ? std::string(text) : Windows1252ToUtf8(text);
-}
-
-}  // namespace
-
 std::string_view ByCapacityUnit(std::string_view capacityUnit, const CapacityUnitTexts& texts) {
   if (capacityUnit == "kW") return texts.kW;
   if (capacityUnit == "MW") return texts.MW;
@@ -32,7 +23,7 @@ int ReportPageBuilder::Text(GridX x, GridY y, std::string_view text, TextAnchor 
   ReportText item;
   item.X = x;
   item.Y = y;
-  item.Text = AsUtf8(text);
+  item.Text = ToUtf8FromUnknown(text);  // a data-set text that is not UTF-8 is Windows-1252
   item.Font = font;
   item.Anchor = anchor;
   page_.Items.emplace_back(std::move(item));
@@ -42,7 +33,7 @@ int ReportPageBuilder::Text(GridX x, GridY y, std::string_view text, TextAnchor 
 int ReportPageBuilder::Keeping(GridX x, GridY y, std::string_view head, std::string_view middle,
                                std::string_view tail, TextAnchor anchor, ReportFont font) {
   // Each part on its own, so that the kept parts' lengths hold in the text as printed.
-  const std::string kept[] = {AsUtf8(head), AsUtf8(middle), AsUtf8(tail)};
+  const std::string kept[] = {ToUtf8FromUnknown(head), ToUtf8FromUnknown(middle), ToUtf8FromUnknown(tail)};
   const int item = Text(x, y, kept[0] + kept[1] + kept[2], anchor, font);
   if (item < 0) return item;
   LastText().Fit.KeepHead = static_cast<int>(kept[0].size());

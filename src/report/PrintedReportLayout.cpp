@@ -115,13 +115,18 @@ bool IsFigure(std::string_view text) {
          text.find_first_not_of("0123456789.,") == std::string_view::npos;
 }
 
+// The smallest cell a text takes before it is cut (or broken): SmallestPercent of its font's cell `full`.
+int SmallestCell(const ReportText& t, int full) {
+  return std::max(1, full * t.Fit.SmallestPercent / 100);
+}
+
 // The "Output" line: one line in the largest font that ends before the limit, else broken once (see
 // TooWide::BreakOnce).
 void PlaceBrokenOnce(const ReportText& t, int x, int y, int limit, const ReportGrid& grid,
                      const ReportTextWidth& width, std::vector<PlacedText>& out) {
   const int normal = FontCellHeight(ReportFont::Normal, grid);
   const int full = FontCellHeight(t.Font, grid);
-  const int smallest = std::max(1, full * t.Fit.SmallestPercent / 100);
+  const int smallest = SmallestCell(t, full);
   // The top of a line in a smaller font: the text's own, or lower by the cells' difference so that the
   // letters stand on the line's baseline.
   const auto top = [&](int cell) { return t.Fit.KeepBaseline ? y + full - cell : y; };
@@ -201,16 +206,30 @@ int ClearOfRowRules(const std::vector<StraightRule>& rules, int x, int y, int ce
   return y;
 }
 
+// Where the letters of a text that starts at x start: after its leading blanks.
+int LettersStart(std::string_view text, int x, int cell, const ReportTextWidth& width) {
+  return x + width(text.substr(0, text.size() - TrimBlanks(text, true).size()), cell);
+}
+
+// Where the letters of a text that starts at x run, from its first letter to the end of its last; nothing
+// for a text of blanks only.
+struct LetterSpan {
+  int From, To;
+};
+std::optional<LetterSpan> LettersOf(std::string_view text, int x, int cell, const ReportTextWidth& width) {
+  if (TrimBlanks(text, true).empty()) return std::nullopt;
+  return LetterSpan{LettersStart(text, x, cell, width), x + width(TrimBlanks(text, false), cell)};
+}
+
 // Where a left-aligned text starts so that its letters keep clear of the column rules across its row: a
 // heading placed on a rule, or one that ends on the next rule, reads as run into the next column
 // ("Ba- lance" and "Elec. demand"). It moves off the rule by less than a letter; a text that plainly
 // crosses a rule stays where it is.
 int ClearOfColumnRules(const std::vector<StraightRule>& rules, std::string_view text, int x, int y, int cell,
                        const ReportTextWidth& width) {
-  const std::string_view ink = TrimBlanks(TrimBlanks(text, true), false);
-  if (ink.empty()) return x;
-  const int inkStart = x + width(text.substr(0, text.size() - TrimBlanks(text, true).size()), cell);
-  const int inkEnd = x + width(TrimBlanks(text, false), cell);
+  const std::optional<LetterSpan> ink = LettersOf(text, x, cell, width);
+  if (!ink) return x;
+  const int inkStart = ink->From, inkEnd = ink->To;
   for (const StraightRule& r : rules) {
     if (r.To <= y || r.From >= y + cell) continue;
     if (std::abs(inkStart - r.At) < r.Clearance) return x + (r.At + r.Clearance - inkStart);
@@ -411,7 +430,7 @@ class PageLayout {
       if (const int cell = LargestFitting(p, 1); cell > 0) return Sized(p, t.Text, cell);
       return std::nullopt;
     }
-    const int smallest = std::max(1, p.Full * t.Fit.SmallestPercent / 100);
+    const int smallest = SmallestCell(t, p.Full);
     if (const int cell = LargestFitting(p, smallest); cell > 0) return Sized(p, t.Text, cell);
     // A text with parts kept whole goes on to smaller fonts, so that its unit stays whole.
     const bool keeps = t.Fit.KeepHead > 0 || t.Fit.KeepTail > 0;
@@ -425,11 +444,6 @@ class PageLayout {
 
   bool CrossesLine(const StraightRule& r, int y, int cell) const { return r.To > y && r.From < y + cell; }
 
-  // Where the letters of a text that starts at x start.
-  int LettersStart(std::string_view text, int x, int cell) const {
-    return x + width_(text.substr(0, text.size() - TrimBlanks(text, true).size()), cell);
-  }
-
   // Where the cell of a text that starts at x ends: before the next column rule, logo or earlier word on
   // its line, or at its limit.
   int CellEnd(const ReportText& t, int x, int y, int cell) const {
@@ -437,7 +451,7 @@ class PageLayout {
     for (const auto* stops : {&rules_.Columns, &rules_.Logos})
       for (const StraightRule& r : *stops)
         if (CrossesLine(r, y, cell) && r.At > x) end = std::min(end, r.At - r.Clearance);
-    const int letters = LettersStart(t.Text, x, cell);
+    const int letters = LettersStart(t.Text, x, cell, width_);
     ForWordsNear(y, cell, [&](const PlacedWord& w) {
       if (w.From >= letters && OnOneLine(y, y + cell, w.Top, w.Bottom)) end = std::min(end, w.From - gap_);
     });
@@ -478,7 +492,7 @@ class PageLayout {
   // move may land on a word already passed, so the pass is repeated until the start stays (it only moves
   // right, past one word at a time).
   int ClearOfWordsBefore(std::string_view text, int x, int y, int cell) const {
-    const int indent = LettersStart(text, x, cell) - x;
+    const int indent = LettersStart(text, x, cell, width_) - x;
     for (int before = x - 1; before != x;) {
       before = x;
       ForWordsNear(y, cell, [&](const PlacedWord& w) {
@@ -494,12 +508,12 @@ class PageLayout {
   // way to the figures beside it instead of being cut to nothing in front of them. It stays where it is when
   // a rule or its limit, not a word, ends its room.
   int PastWordsItCannotStandBefore(const ReportText& t, int x, int y, int cell) const {
-    const int smallest = std::max(1, cell * t.Fit.SmallestPercent / 100);
+    const int smallest = SmallestCell(t, cell);
     const int needed = width_(t.Text, smallest);
     for (;;) {
       const int end = CellEnd(t, x, y, cell);
       if (x + needed <= end) return x;
-      const int letters = LettersStart(t.Text, x, cell);
+      const int letters = LettersStart(t.Text, x, cell, width_);
       std::optional<PlacedWord> next;
       ForWordsNear(y, cell, [&](const PlacedWord& w) {
         if (w.From >= letters && OnOneLine(y, y + cell, w.Top, w.Bottom) && (!next || w.From < next->From))
@@ -514,13 +528,11 @@ class PageLayout {
   // it is not drawn then. The rules above leave every text room of its own; this keeps it so whatever the
   // page holds.
   bool DrawnOverAnother(const PlacedText& placed) const {
-    const std::string_view ink = TrimBlanks(TrimBlanks(placed.Text, true), false);
-    if (ink.empty()) return false;
-    const int from = LettersStart(placed.Text, placed.X, placed.CellHeight);
-    const int to = placed.X + width_(TrimBlanks(placed.Text, false), placed.CellHeight);
+    const std::optional<LetterSpan> ink = LettersOf(placed.Text, placed.X, placed.CellHeight, width_);
+    if (!ink) return false;
     bool over = false;
     ForWordsNear(placed.Y, placed.CellHeight, [&](const PlacedWord& w) {
-      if (w.From < to && from < w.To && w.Top < placed.Y + placed.CellHeight && placed.Y < w.Bottom)
+      if (w.From < ink->To && ink->From < w.To && w.Top < placed.Y + placed.CellHeight && placed.Y < w.Bottom)
         over = true;
     });
     return over;
