@@ -24,6 +24,7 @@
 #include <stdexcept>
 
 #include "gui/ChartWidget.h"
+#include "gui/ElidedLabel.h"
 #include "gui/Text.h"
 
 namespace zv::gui {
@@ -221,7 +222,7 @@ int PageComboBox::TextWidth() const {
 }
 
 QString PageComboBox::shownText() const {
-  return fontMetrics().elidedText(currentText(), Qt::ElideRight, TextWidth());
+  return ElideToWidth(fontMetrics(), currentText(), Qt::ElideRight, TextWidth());
 }
 
 void PageComboBox::paintEvent(QPaintEvent* event) {

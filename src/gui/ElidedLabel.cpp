@@ -13,6 +13,11 @@ constexpr int kMargin = 2;  // px between the text and the frame's edge
 
 }  // namespace
 
+QString ElideToWidth(const QFontMetrics& metrics, const QString& text, Qt::TextElideMode mode, int width) {
+  if (metrics.horizontalAdvance(text) <= width) return text;
+  return metrics.elidedText(text, mode, width < 0 ? 0 : width);
+}
+
 ElidedLabel::ElidedLabel(QWidget* parent) : QFrame(parent) {
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
@@ -64,10 +69,7 @@ QSize ElidedLabel::minimumSizeHint() const {
 }
 
 QString ElidedLabel::shownText() const {
-  const int width = contentsRect().width() - 2 * kMargin;
-  const QFontMetrics metrics(font());
-  if (metrics.horizontalAdvance(text_) <= width) return text_;
-  return metrics.elidedText(text_, elideMode_, width < 0 ? 0 : width);
+  return ElideToWidth(QFontMetrics(font()), text_, elideMode_, contentsRect().width() - 2 * kMargin);
 }
 
 void ElidedLabel::paintEvent(QPaintEvent* event) {

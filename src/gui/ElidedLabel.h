@@ -6,7 +6,13 @@
 #include <QFrame>
 #include <QString>
 
+class QFontMetrics;
+
 namespace zv::gui {
+
+// `text` as it shows in `width` px with `metrics`: whole where its advance fits, else cut with "..." by
+// `mode`. Every text of the window that is cut to its place is cut by this.
+QString ElideToWidth(const QFontMetrics& metrics, const QString& text, Qt::TextElideMode mode, int width);
 
 class ElidedLabel : public QFrame {
  public:
@@ -27,7 +33,7 @@ class ElidedLabel : public QFrame {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
-  // The text as painted in the current width ("..." at the end when it does not fit).
+  // The text as painted in the current width (cut by the elide mode where it does not fit).
   QString shownText() const;
 
  protected:

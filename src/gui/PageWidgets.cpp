@@ -12,6 +12,7 @@
 #include <QToolTip>
 
 #include "forms/Controls.h"
+#include "gui/ElidedLabel.h"
 
 namespace zv::gui {
 
@@ -122,11 +123,8 @@ void ElidingPainter::Watch(QLabel& label, Qt::TextElideMode mode) {
 }
 
 QString ElidingPainter::ShownText(const QLabel& label) {
-  const QString& text = label.text();
-  const int width = label.contentsRect().width();
-  if (label.fontMetrics().horizontalAdvance(text) <= width) return text;
   const auto mode = static_cast<Qt::TextElideMode>(label.property(kElideModeProperty).toInt());
-  return label.fontMetrics().elidedText(text, mode, width);
+  return ElideToWidth(label.fontMetrics(), label.text(), mode, label.contentsRect().width());
 }
 
 bool ElidingPainter::eventFilter(QObject* watched, QEvent* event) {
