@@ -131,23 +131,20 @@ bool ElidingPainter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::Paint && event->type() != QEvent::ToolTip) return false;
   auto* label = qobject_cast<QLabel*>(watched);
   if (label == nullptr) return false;
-  const QRect area = label->contentsRect();
-  const QString& text = label->text();
-  const bool cut = label->fontMetrics().horizontalAdvance(text) > area.width();
+  const QString shown = ShownText(*label);
   if (event->type() == QEvent::ToolTip) {
     // A label that shows its whole text has only its own tooltip (a hint), shown as any widget shows it.
-    if (!cut) return false;
+    if (shown == label->text()) return false;
     // A cut one shows its whole text, followed by its hint when it has one.
-    QString tip = text;
+    QString tip = label->text();
     if (!label->toolTip().isEmpty()) tip += QStringLiteral("\n\n") + label->toolTip();
     QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, label, QRect(),
                        label->toolTipDuration());
     return true;
   }
   QPainter painter(label);
-  const QString shown = ShownText(*label);
-  label->style()->drawItemText(&painter, area, static_cast<int>(label->alignment()), label->palette(),
-                               label->isEnabled(), shown, label->foregroundRole());
+  label->style()->drawItemText(&painter, label->contentsRect(), static_cast<int>(label->alignment()),
+                               label->palette(), label->isEnabled(), shown, label->foregroundRole());
   return true;
 }
 
