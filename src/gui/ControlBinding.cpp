@@ -16,7 +16,6 @@
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <QWheelEvent>
@@ -242,9 +241,7 @@ void PageComboBox::paintEvent(QPaintEvent* event) {
 
 bool PageComboBox::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip && !isEditable() && shownText() != currentText()) {
-    QString tip = currentText();
-    if (!toolTip().isEmpty()) tip += QStringLiteral("\n\n") + toolTip();
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this, QRect(), toolTipDuration());
+    ShowWholeTextTip(*this, static_cast<QHelpEvent*>(event)->globalPos(), currentText());
     return true;
   }
   return QComboBox::event(event);

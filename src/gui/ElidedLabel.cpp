@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QToolTip>
 #include <cmath>
 
 namespace zv::gui {
@@ -16,6 +17,12 @@ constexpr int kMargin = 2;  // px between the text and the frame's edge
 QString ElideToWidth(const QFontMetrics& metrics, const QString& text, Qt::TextElideMode mode, int width) {
   if (metrics.horizontalAdvance(text) <= width) return text;
   return metrics.elidedText(text, mode, width < 0 ? 0 : width);
+}
+
+void ShowWholeTextTip(QWidget& widget, const QPoint& globalPos, const QString& whole) {
+  QString tip = whole;
+  if (!widget.toolTip().isEmpty()) tip += QStringLiteral("\n\n") + widget.toolTip();
+  QToolTip::showText(globalPos, tip, &widget, QRect(), widget.toolTipDuration());
 }
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QFrame(parent) {

@@ -11,8 +11,11 @@ class QFontMetrics;
 namespace zv::gui {
 
 // `text` as it shows in `width` px with `metrics`: whole where its advance fits, else cut with "..." by
-// `mode`. Every text of the window that is cut to its place is cut by this.
+// `mode`. The eliding label, the pages' eliding painter and their combo box cut by it.
 QString ElideToWidth(const QFontMetrics& metrics, const QString& text, Qt::TextElideMode mode, int width);
+// The tooltip of a widget that shows `whole` cut: the whole text, followed by the widget's own tooltip (a
+// hint) when it has one.
+void ShowWholeTextTip(QWidget& widget, const QPoint& globalPos, const QString& whole);
 
 class ElidedLabel : public QFrame {
  public:

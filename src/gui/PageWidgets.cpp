@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
-#include <QToolTip>
 
 #include "forms/Controls.h"
 #include "gui/ElidedLabel.h"
@@ -136,10 +135,7 @@ bool ElidingPainter::eventFilter(QObject* watched, QEvent* event) {
     // A label that shows its whole text has only its own tooltip (a hint), shown as any widget shows it.
     if (shown == label->text()) return false;
     // A cut one shows its whole text, followed by its hint when it has one.
-    QString tip = label->text();
-    if (!label->toolTip().isEmpty()) tip += QStringLiteral("\n\n") + label->toolTip();
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, label, QRect(),
-                       label->toolTipDuration());
+    ShowWholeTextTip(*label, static_cast<QHelpEvent*>(event)->globalPos(), label->text());
     return true;
   }
   QPainter painter(label);
