@@ -16,7 +16,6 @@
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <QWheelEvent>
@@ -24,6 +23,7 @@
 #include <stdexcept>
 
 #include "gui/ChartWidget.h"
+#include "gui/ElidedLabel.h"
 #include "gui/Text.h"
 
 namespace zv::gui {
@@ -221,7 +221,7 @@ int PageComboBox::TextWidth() const {
 }
 
 QString PageComboBox::shownText() const {
-  return fontMetrics().elidedText(currentText(), Qt::ElideRight, TextWidth());
+  return ElideToWidth(fontMetrics(), currentText(), Qt::ElideRight, TextWidth());
 }
 
 void PageComboBox::paintEvent(QPaintEvent* event) {
@@ -241,9 +241,7 @@ void PageComboBox::paintEvent(QPaintEvent* event) {
 
 bool PageComboBox::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip && !isEditable() && shownText() != currentText()) {
-    QString tip = currentText();
-    if (!toolTip().isEmpty()) tip += QStringLiteral("\n\n") + toolTip();
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this, QRect(), toolTipDuration());
+    ShowWholeTextTip(*this, static_cast<QHelpEvent*>(event)->globalPos(), currentText());
     return true;
   }
   return QComboBox::event(event);

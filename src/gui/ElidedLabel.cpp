@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QToolTip>
 #include <cmath>
 
 namespace zv::gui {
@@ -12,6 +13,17 @@ namespace {
 constexpr int kMargin = 2;  // px between the text and the frame's edge
 
 }  // namespace
+
+QString ElideToWidth(const QFontMetrics& metrics, const QString& text, Qt::TextElideMode mode, int width) {
+  if (metrics.horizontalAdvance(text) <= width) return text;
+  return metrics.elidedText(text, mode, width < 0 ? 0 : width);
+}
+
+void ShowWholeTextTip(QWidget& widget, const QPoint& globalPos, const QString& whole) {
+  QString tip = whole;
+  if (!widget.toolTip().isEmpty()) tip += QStringLiteral("\n\n") + widget.toolTip();
+  QToolTip::showText(globalPos, tip, &widget, QRect(), widget.toolTipDuration());
+}
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QFrame(parent) {
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -64,10 +76,7 @@ QSize ElidedLabel::minimumSizeHint() const {
 }
 
 QString ElidedLabel::shownText() const {
-  const int width = contentsRect().width() - 2 * kMargin;
-  const QFontMetrics metrics(font());
-  if (metrics.horizontalAdvance(text_) <= width) return text_;
-  return metrics.elidedText(text_, elideMode_, width < 0 ? 0 : width);
+  return ElideToWidth(QFontMetrics(font()), text_, elideMode_, contentsRect().width() - 2 * kMargin);
 }
 
 void ElidedLabel::paintEvent(QPaintEvent* event) {

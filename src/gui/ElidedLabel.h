@@ -6,7 +6,16 @@
 #include <QFrame>
 #include <QString>
 
+class QFontMetrics;
+
 namespace zv::gui {
+
+// `text` as it shows in `width` px with `metrics`: whole where its advance fits, else cut with "..." by
+// `mode`. The eliding label, the pages' eliding painter and their combo box cut by it.
+QString ElideToWidth(const QFontMetrics& metrics, const QString& text, Qt::TextElideMode mode, int width);
+// The tooltip of a widget that shows `whole` cut: the whole text, followed by the widget's own tooltip (a
+// hint) when it has one.
+void ShowWholeTextTip(QWidget& widget, const QPoint& globalPos, const QString& whole);
 
 class ElidedLabel : public QFrame {
  public:
@@ -27,7 +36,7 @@ class ElidedLabel : public QFrame {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
-  // The text as painted in the current width ("..." at the end when it does not fit).
+  // The text as painted in the current width (cut by the elide mode where it does not fit).
   QString shownText() const;
 
  protected:

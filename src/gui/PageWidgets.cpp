@@ -9,9 +9,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
-#include <QToolTip>
 
 #include "forms/Controls.h"
+#include "gui/ElidedLabel.h"
 
 namespace zv::gui {
 
@@ -122,34 +122,25 @@ void ElidingPainter::Watch(QLabel& label, Qt::TextElideMode mode) {
 }
 
 QString ElidingPainter::ShownText(const QLabel& label) {
-  const QString& text = label.text();
-  const int width = label.contentsRect().width();
-  if (label.fontMetrics().horizontalAdvance(text) <= width) return text;
   const auto mode = static_cast<Qt::TextElideMode>(label.property(kElideModeProperty).toInt());
-  return label.fontMetrics().elidedText(text, mode, width);
+  return ElideToWidth(label.fontMetrics(), label.text(), mode, label.contentsRect().width());
 }
 
 bool ElidingPainter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::Paint && event->type() != QEvent::ToolTip) return false;
   auto* label = qobject_cast<QLabel*>(watched);
   if (label == nullptr) return false;
-  const QRect area = label->contentsRect();
-  const QString& text = label->text();
-  const bool cut = label->fontMetrics().horizontalAdvance(text) > area.width();
+  const QString shown = ShownText(*label);
   if (event->type() == QEvent::ToolTip) {
     // A label that shows its whole text has only its own tooltip (a hint), shown as any widget shows it.
-    if (!cut) return false;
+    if (shown == label->text()) return false;
     // A cut one shows its whole text, followed by its hint when it has one.
-    QString tip = text;
-    if (!label->toolTip().isEmpty()) tip += QStringLiteral("\n\n") + label->toolTip();
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, label, QRect(),
-                       label->toolTipDuration());
+    ShowWholeTextTip(*label, static_cast<QHelpEvent*>(event)->globalPos(), label->text());
     return true;
   }
   QPainter painter(label);
-  const QString shown = ShownText(*label);
-  label->style()->drawItemText(&painter, area, static_cast<int>(label->alignment()), label->palette(),
-                               label->isEnabled(), shown, label->foregroundRole());
+  label->style()->drawItemText(&painter, label->contentsRect(), static_cast<int>(label->alignment()),
+                               label->palette(), label->isEnabled(), shown, label->foregroundRole());
   return true;
 }
 
