@@ -32,14 +32,11 @@ constexpr std::string_view kResultsFolder = "results";
 constexpr std::string_view kResultsExtension = ".txt";
 
 // A file name from the command line: a full name ("/" first) is taken as given, wherever the switch
-// looks for or writes its file; a relative one is joined to the switch's folder as text (a name with
-// sub-folders stays under it), or taken against the current folder where the folder is empty.
+// looks for or writes its file; a relative one is joined to the switch's folder (a name with sub-folders
+// stays under it), or taken against the current folder where the folder is empty. This is what
+// path::operator/ does.
 fs::path InFolder(const fs::path& folder, std::string_view name) {
-  if (folder.empty() || (!name.empty() && name.front() == '/')) return fs::path(name);
-  std::string text = folder.string();
-  if (text.back() != '/') text += '/';
-  text += name;
-  return fs::path(text);
+  return folder / fs::path(name);
 }
 
 // The results file of a list's data set: the name as given followed by ".txt" in the mode's results
