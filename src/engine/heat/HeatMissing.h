@@ -4,15 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Model.h"
-
 namespace zv {
-
-// The heat missing of district-heating group 2 or 3 (MW per hour), as the boilers' step left it and the
-// later steps have covered it since.
-inline THourlySeries& HeatMissingOfGroup(EngineState& e, int group) {
-  return group == 2 ? e.HeatMissingGr2 : e.HeatMissingGr3;
-}
 
 // The boiler heat (MW) a unit may take over in an hour: the boilers' heat and, where heat is missing,
 // that heat as well.

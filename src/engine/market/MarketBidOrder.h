@@ -7,8 +7,6 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "dataset/Errors.h"
-
 #include "engine/core/Model.h"
 #include "engine/market/MarketSteps.h"
 

@@ -49,19 +49,8 @@ void RegulateHydroPumpStorage(Model& m) {
     THourlySeries& downE = work.Work4;
     THourlySeries& regulated = work.Work5;  // New: the regulated hydro output, MW
     THourlySeries& pumped = work.Work6;     // pumping that found room in the reservoir, MW
+    THourlySeries& held = work.Work7;       // output the grid's stabilisation holds, MW (at least 0)
     const StabilisationInputs st(m);
-    // The hydro output the grid's stabilisation needs in hour h (MW); the series it reads do not change
-    // during the step.
-    const auto stabilisationMinimum = [&](long h) {
-      if (st.AllStabilising()) return e.hourarray_hydro_el[h];  // hydro keeps its output
-      const double pp = e.hourarray_pp_el[h] + e.hourarray_pp2_el[h];
-      const double production = RenewableProduction(e, h) + e.hourarray_v2g_discharge[h] +
-                                e.hourarray_chp_el[h] + e.hourarray_cshp_el[h] + pp +
-                                e.hourarray_nuclear_geo_el[h];
-      const double stabilising = PartlyStabilising(e, st, h) + e.hourarray_chp3_el[h] + pp +
-                                 e.hourarray_nuclear_geo_el[h] + StabilisingRenewables(e, st, h);
-      return (st.s * production - stabilising) / (1 - st.s);
-    };
     double sumUp = 0, sumDown = 0, sumPump = 0, sumDownE = 0;
     for (long h = 1; h <= kHoursPerYear; ++h) {
       const double hy = e.hourarray_hydro_el[h];
@@ -69,7 +58,16 @@ void RegulateHydroPumpStorage(Model& m) {
       up[h] = std::max(std::min(std::max(pp - in.input_pp_cap_minimum, 0.0) + e.hourarray_import[h],
                                 in.input_hydro_cap - hy),
                        0.0);
-      const double hmin = stabilisationMinimum(h);
+      double hmin = hy;  // all production stabilising: hydro keeps its output
+      if (!st.AllStabilising()) {
+        const double production = RenewableProduction(e, h) + e.hourarray_v2g_discharge[h] +
+                                  e.hourarray_chp_el[h] + e.hourarray_cshp_el[h] + pp +
+                                  e.hourarray_nuclear_geo_el[h];
+        const double stabilising = PartlyStabilising(e, st, h) + e.hourarray_chp3_el[h] + pp +
+                                   e.hourarray_nuclear_geo_el[h] + StabilisingRenewables(e, st, h);
+        hmin = (st.s * production - stabilising) / (1 - st.s);
+      }
+      held[h] = std::max(hmin, 0.0);
       const double k = e.hourarray_KEOL[h];
       down[h] = k > 0 ? std::max(std::min({k, hy, hy - hmin}), 0.0) : 0.0;
       pump[h] = std::max(std::min(k - down[h], in.input_hydro_pump_cap), 0.0);
@@ -131,10 +129,10 @@ void RegulateHydroPumpStorage(Model& m) {
           // for stabilisation) runs against the pumping: the plant runs the difference, so the grid gets
           // the same net output and the water a round trip through pump and turbine would lose stays in
           // the reservoir. Pumping is cut again where it would spill.
-          const double held = std::min(output, std::max(stabilisationMinimum(h), 0.0));
+          const double kept = std::min(output, held[h]);
           const double net = output - pumping;
-          output = std::max(net, held);
-          pumping = held > 0 ? 0.0 : std::max(-net, 0.0);
+          output = std::max(net, kept);
+          pumping = kept > 0 ? 0.0 : std::max(-net, 0.0);
           pumpedWater = pumping * effPump;
           c = before + e.hourarray_hydro_water_supply[h] + pumpedWater;
           output = std::min(output, c * effTurbine);  // the water without this hour's pumping

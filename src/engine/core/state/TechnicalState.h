@@ -11,7 +11,7 @@ namespace zv {
 // Working series of the technical regulation steps, kept with the state so that a step allocates
 // nothing and keeps no large arrays on the stack. Their contents mean nothing between steps.
 struct TechnicalScratch {
-  THourlySeries Work1, Work2, Work3, Work4, Work5, Work6;
+  THourlySeries Work1, Work2, Work3, Work4, Work5, Work6, Work7;
 };
 
 struct TechnicalState {
