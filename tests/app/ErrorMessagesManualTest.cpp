@@ -512,6 +512,12 @@ TEST(ErrorMessagesManual, ListsEveryFormThatAFileOrAStepGivesAMessage) {
       read(older),
       MessageRaisedBy([&] { distributions.Read("short.txt", fmt); }),
       MessageRaisedBy([] { RunCheckedStep(StepWordsOf("CalcHydroPower"), [] { throw RangeCheckError(); }); }),
+      MessageRaisedBy([] {
+        RunCheckedStep(StepWordsOf("CalcHydroPower"), [] {
+          volatile double huge = 1e308;
+          huge = huge * 10;
+        });
+      }),
   };
   fs::remove_all(folder);
 
