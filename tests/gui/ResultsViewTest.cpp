@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
@@ -171,6 +172,26 @@ TEST(ResultsView, FailingRunIsShownAndReleasesTheBusyState) {
   Trigger(started, "actClipboard");
   ASSERT_EQ(answers.Texts.size(), 1u);
   EXPECT_TRUE(answers.Texts[0].ends_with("no such demand.txt")) << answers.Texts[0];
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+  ExpectReleased(started);
+}
+
+// A power plant efficiency of 0 typed on its page: the run the ribbon starts is refused with the message
+// that names the plant and its key, and the clipboard keeps what it held.
+TEST(ResultsView, ARunWithAPowerPlantOfEfficiency0ShowsItsRefusal) {
+  StartedWindow started;
+  QWidget& sheet = ShowSheet(started, "Supply/Heat and Electricity", 1400);
+  auto* efficiency = sheet.findChild<QLineEdit*>(QStringLiteral("eff_pp_el"));
+  ASSERT_NE(efficiency, nullptr);
+  efficiency->setFocus();
+  efficiency->selectAll();
+  QTest::keyClicks(efficiency, QStringLiteral("0"));
+  ASSERT_EQ(started.m().form.edit("eff_pp_el").Text(), "0");
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  MessageBoxAnswers answers;
+  Trigger(started, "actClipboard");
+  ASSERT_EQ(answers.Texts.size(), 1u);
+  EXPECT_EQ(answers.Texts[0], "Power plant PP1 makes electricity, but input_eff_pp_el= is 0");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
   ExpectReleased(started);
 }
