@@ -219,11 +219,10 @@ TEST(SupplySeries, TheHydroYearEndWarningSaysWhereTheYearEndedAndTheTarget) {
     in.input_HydroPowerStorageYearEnd = 0.6;
   };
   const Case cases[] = {
-      {"pumped full", "No", pumped,
-       "Hydro year-end level not reached (ends at 100.0 % of the reservoir, target 50.0 %)"},
+      {"pumped full", "No", pumped, "Hydro year-end level not reached (ends at 100.0 %, target 50.0 %)"},
       {"pumped to the level", "New", pumped, ""},
       {"missed within reach", "No", missed,
-       "Hydro year-end level not reached (ends at 100.0 % of the reservoir, target 60.0 %)"},
+       "Hydro year-end level not reached (ends at 100.0 %, target 60.0 %)"},
       {"reached", "New", missed, ""},
   };
   for (const Case& c : cases) {

@@ -31,7 +31,7 @@ TEST(WarningLines, TheLiteralsOfTheSetFlagsInTheirOrder) {
   ASSERT_EQ(literals.size(), 8u);
   m->engine.HydroYearEndReached = 1;
   m->engine.HydroYearEndTarget = 0.6;
-  const std::size_t lengths[] = {62, 74, 63, 68, 83, 53, 53, 106};
+  const std::size_t lengths[] = {62, 74, 63, 68, 83, 53, 53, 89};
   for (std::size_t i = 0; i < 8; ++i) {
     const std::string text = ReportWarningText(*m, literals[i]);
     EXPECT_EQ(text.size(), lengths[i]) << i;
@@ -63,8 +63,8 @@ TEST(WarningLines, TheLiteralsOfTheSetFlagsInTheirOrder) {
   lines.clear();
   AppendWarningLines(*m, lines);
   EXPECT_EQ(lines[1],
-            " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: Hydro year-end level not reached (ends at 100.0 % of the "
-            "reservoir, target 60.0 %) \xA7\xA7\xA7\xA7\xA7 ");
+            " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: Hydro year-end level not reached (ends at 100.0 %, target "
+            "60.0 %) \xA7\xA7\xA7\xA7\xA7 ");
 }
 
 // The report of a whole run whose hydro year-end level the inflow cannot bring (an 8000 GWh reservoir
@@ -90,8 +90,7 @@ TEST(WarningLines, AReportSaysWhenTheHydroYearEndLevelIsOutOfReach) {
     FindLines(*m, lines);
     ASSERT_GE(lines.size(), 3u);
     const bool warned = end > 0.5;
-    const std::string words =
-        "Hydro year-end level not reached (ends at 8.3 % of the reservoir, target 99.0 %)";
+    const std::string words = "Hydro year-end level not reached (ends at 8.3 %, target 99.0 %)";
     EXPECT_EQ(lines[1].find(" \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: " + words + " \xA7\xA7\xA7\xA7\xA7 ") !=
                   std::string::npos,
               warned)

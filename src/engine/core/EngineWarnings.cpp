@@ -54,7 +54,7 @@ void CheckHydroYearEndLevel(Model& m) {
 std::string HydroYearEndLevelWords(const Model& m) {
   const auto& e = m.engine;
   return "Hydro year-end level not reached (ends at " + FormatFixed(e.HydroYearEndReached * 100, 1, m.fmt) +
-         " % of the reservoir, target " + FormatFixed(e.HydroYearEndTarget * 100, 1, m.fmt) + " %)";
+         " %, target " + FormatFixed(e.HydroYearEndTarget * 100, 1, m.fmt) + " %)";
 }
 
 void ShowCalculationWarnings(Model& m) {
