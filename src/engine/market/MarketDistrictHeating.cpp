@@ -25,11 +25,10 @@ void CheckHours(int first, int last) {
 }
 
 // Thermal storage balance of group 2 for the hours first..last, each from the content of the hour before
-// (hour 8784 before hour 1; that content is capped at the capacity for hour 8784).
-void UpdateGroup2Storage(Model& m, int first, int last) {
+// (hour 8784 before hour 1; that content is capped at the store's size `cap`, MWh, for hour 8784).
+void UpdateGroup2Storage(Model& m, double cap, int first, int last) {
   CheckHours(first, last);
   auto& e = m.engine;
-  const double cap = m.input.input_storage_gr2_cap * 1000;  // MWh
   const auto storage = e.hourarray_storage2_heat.Raw();
   const auto demand = e.hourarray_dh_demand_gr2.View();
   const auto solar = e.hourarray_solar2_heat.View();
@@ -65,23 +64,21 @@ double Group3ContentBefore(const EngineSeries& e, double cap, int h) {
   return h == kHoursPerYear && previous > cap ? cap : previous;
 }
 
-void UpdateGroup3Storage(Model& m, int first, int last) {
+void UpdateGroup3Storage(Model& m, double cap, int first, int last) {
   CheckHours(first, last);
   auto& e = m.engine;
-  const double cap = m.input.input_storage_gr3_cap * 1000;  // MWh
   const auto storage = e.hourarray_storage3_heat.Raw();
   for (int h = first; h <= last; ++h)
     storage[static_cast<std::size_t>(h - 1)] =
         Group3StoreBalance(e, Group3ContentBefore(e, cap, h), static_cast<std::size_t>(h - 1));
 }
 
-// Heat group 3 makes in hour h beyond its demand and what its store can still take (MW); a group without
-// a store keeps nothing. The CHP3 minimum makes its whole heat, though the store books only what the
-// group takes of it (SetChp3MinimumProduction): the rest is beyond the demand too.
-double Group3Spill(const Model& m, int h) {
+// Heat group 3 makes in hour h beyond its demand and what its store of size `cap` (MWh) can still take
+// (MW); a group without a store keeps nothing. The CHP3 minimum makes its whole heat, though the store
+// books only what the group takes of it (SetChp3MinimumProduction): the rest is beyond the demand too.
+double Group3Spill(const Model& m, double cap, int h) {
   const auto& e = m.engine;
   const auto& in = m.input;
-  const double cap = in.input_storage_gr3_cap * 1000;  // MWh
   const auto i = static_cast<std::size_t>(h - 1);
   const double unbooked =
       in.input_eff_chp3_el != 0
@@ -112,6 +109,7 @@ struct DhGroup {
   THourlySeries EngineSeries::*ChpHeat;
   THourlySeries EngineSeries::*Boiler;
   THourlySeries EngineSeries::*Storage;
+  THourlySeries EngineSeries::*Demand;
   double InputDataSet::*CapHp;  // MW electric
   double InputDataSet::*Cop;
   double InputDataSet::*CapEh;       // MW
@@ -143,6 +141,7 @@ constexpr DhGroup kGroup2{&EngineSeries::hourarray_hp2_el,
                           &EngineSeries::hourarray_chp2_heat,
                           &EngineSeries::hourarray_boiler2_heat,
                           &EngineSeries::hourarray_storage2_heat,
+                          &EngineSeries::hourarray_dh_demand_gr2,
                           &InputDataSet::input_cap_hp2_el,
                           &InputDataSet::input_eff_hp2_cop,
                           &InputDataSet::input_eh2,
@@ -179,6 +178,7 @@ constexpr DhGroup kGroup3{&EngineSeries::hourarray_hp3_el,
                           &EngineSeries::hourarray_chp3_heat,
                           &EngineSeries::hourarray_boiler3_heat,
                           &EngineSeries::hourarray_storage3_heat,
+                          &EngineSeries::hourarray_dh_demand_gr3,
                           &InputDataSet::input_cap_hp3_el,
                           &InputDataSet::input_eff_hp3_cop,
                           &InputDataSet::input_eh3,
@@ -208,6 +208,17 @@ constexpr DhGroup kGroup3{&EngineSeries::hourarray_hp3_el,
                             {&EngineSeries::hourarray_chp3_min_heat, false}}},
                           9};
 
+// The size of the group's store as the market dispatch uses it (MWh). A group without district-heating
+// demand in any hour has no use for a store: nothing ever takes heat out of it, so heat a unit put into it
+// would be made for nobody, and a store it filled in the first pass (which starts it empty) would stay
+// full in the later ones and change only the path the passes take. The dispatch leaves such a store out,
+// as if the group had none.
+double StoreSize(const Model& m, const DhGroup& g) {
+  const double size = m.input.*g.StorageCap * 1000;
+  if (size != 0 && HasOnlyZeroHours(m.engine.*g.Demand)) return 0;
+  return size;
+}
+
 // A group's store while a step works on it, with the step's backward search over it. An hour is booked
 // while its stored content is exactly what the balance gives from the content before it and the hour's
 // series as they stand: the step computed it, and has since changed neither that content before it nor
@@ -219,10 +230,12 @@ class StoreBook {
   // The search walks over `output` (the unit's heat) and the hour prices towards the dearer or cheaper
   // hour; with `stopAfterFull` it ends at the hour whose hour before holds exactly `full`, with
   // `stopAfterSpill` at the hour whose hour before spilled (hour 8784 comes before hour 1).
-  StoreBook(Model& m, const DhGroup& g, const THourlySeries& output, MoveFrom direction, bool stopAfterFull,
-            double full, bool stopAfterSpill)
+  // `size` is the store's size as StoreSize gives it (MWh).
+  StoreBook(Model& m, const DhGroup& g, double size, const THourlySeries& output, MoveFrom direction,
+            bool stopAfterFull, double full, bool stopAfterSpill)
       : m_(m),
         g_(g),
+        size_(size),
         storage_((m.engine.*g.Storage).Raw()),
         output_(output.Raw()),
         price_(m.engine.hourarray_system_price.Raw()),
@@ -244,9 +257,9 @@ class StoreBook {
     if (skipBooked_) {
       BalanceWithoutZeroSeries(first, last);
     } else if (g_.Group3) {  // the group's balance called directly, so that it is inlined here
-      UpdateGroup3Storage(m_, first, last);
+      UpdateGroup3Storage(m_, size_, first, last);
     } else {
-      UpdateGroup2Storage(m_, first, last);
+      UpdateGroup2Storage(m_, size_, first, last);
     }
     std::fill(booked_.begin() + first - 1, booked_.begin() + last, true);
     std::fill(spilled_.begin() + first - 1, spilled_.begin() + last, false);
@@ -344,7 +357,7 @@ class StoreBook {
   // -0), so such an hour takes every series.
   void BalanceWithoutZeroSeries(int first, int last) {
     CheckHours(first, last);
-    const double cap = m_.input.*g_.StorageCap * 1000;  // MWh
+    const double cap = size_;
     const auto demand =
         (g_.Group3 ? m_.engine.hourarray_dh_demand_gr3 : m_.engine.hourarray_dh_demand_gr2).Raw();
     for (int h = first; h <= last; ++h) {
@@ -353,9 +366,9 @@ class StoreBook {
       if (h == kHoursPerYear && previous > cap) previous = cap;
       if (std::bit_cast<std::uint64_t>(previous) == std::bit_cast<std::uint64_t>(-0.0)) {
         if (g_.Group3)
-          UpdateGroup3Storage(m_, h, h);
+          UpdateGroup3Storage(m_, cap, h, h);
         else
-          UpdateGroup2Storage(m_, h, h);
+          UpdateGroup2Storage(m_, cap, h, h);
         continue;
       }
       double content = previous - demand[i];
@@ -420,6 +433,7 @@ class StoreBook {
 
   Model& m_;
   const DhGroup& g_;
+  double size_;  // MWh
   std::span<double, kHoursPerYear> storage_;
   std::span<const double, kHoursPerYear> output_;
   std::span<const double, kHoursPerYear> price_;
@@ -503,14 +517,14 @@ void DispatchHeatPump(Model& m, const DhGroup& g) {
   const double bid = e.*g.BidHp;
   const double cap = in.*g.CapHp;
   const double cop = in.*g.Cop;
-  const bool hasStorage = in.*g.StorageCap != 0;
-  const double storageCap = in.*g.StorageCap * 1000;  // MWh
+  const double storageCap = StoreSize(m, g);  // MWh
+  const bool hasStorage = storageCap != 0;
   auto& hpEl = e.*g.HpEl;
   auto& hpHeat = e.*g.HpHeat;
   auto& boiler = e.*g.Boiler;
   auto& storage = e.*g.Storage;
   auto& price = e.hourarray_system_price;
-  StoreBook book(m, g, hpHeat, MoveFrom::DearerHour, false, 0, false);
+  StoreBook book(m, g, storageCap, hpHeat, MoveFrom::DearerHour, false, 0, false);
   const auto setHeat = [&](int hour, double value) {
     hpHeat[hour] = value;
     book.SeriesWritten(hour);
@@ -589,8 +603,8 @@ void DispatchChp(Model& m, const DhGroup& g) {
   const double cap = in.*g.CapChp;
   const double effEl = in.*g.ChpEffEl;
   const double effTh = in.*g.ChpEffTh;
-  const bool hasStorage = in.*g.StorageCap != 0;
-  const double storageCap = in.*g.StorageCap * 1000;  // MWh
+  const double storageCap = StoreSize(m, g);  // MWh
+  const bool hasStorage = storageCap != 0;
   auto& chpEl = e.*g.ChpEl;
   auto& chpHeat = e.*g.ChpHeat;
   auto& boiler = e.*g.Boiler;
@@ -598,7 +612,7 @@ void DispatchChp(Model& m, const DhGroup& g) {
   auto& price = e.hourarray_system_price;
   // Group 2's search ends after an hour whose surplus the store spilled: production taken from before
   // it would only have cut that spill.
-  StoreBook book(m, g, chpHeat, MoveFrom::CheaperHour, g.Group3, storageCap, !g.Group3);
+  StoreBook book(m, g, storageCap, chpHeat, MoveFrom::CheaperHour, g.Group3, storageCap, !g.Group3);
   const auto setHeat = [&](int hour, double value) {
     chpHeat[hour] = value;
     book.SeriesWritten(hour);
@@ -822,10 +836,10 @@ StoreSearch& ThreadChoice<StoreSearch>::Current() {
 }
 
 void UpdateHeatStorageGr2(Model& m, int hour) {
-  UpdateGroup2Storage(m, hour, hour);
+  UpdateGroup2Storage(m, StoreSize(m, kGroup2), hour, hour);
 }
 void UpdateHeatStorageGr3(Model& m, int hour) {
-  UpdateGroup3Storage(m, hour, hour);
+  UpdateGroup3Storage(m, StoreSize(m, kGroup3), hour, hour);
 }
 
 void DispatchElectricBoilerGr2(Model& m, int hour) {
@@ -923,6 +937,7 @@ void DispatchGasToLiquid(Model& m) {
   // module 2 gives up never fall below 0.
   const double average = m.derived.Sum_RSC / kHoursPerYear * 1000000;  // MW of fuel input
   const GasToLiquidInput plants(m);
+  const double group3Store = StoreSize(m, kGroup3);  // MWh
   if (in.input_RSC_eff_elec_M2 - in.input_RSC_eff_elec_M1 != 0 && average != 0) {
     MarkNeedTermLive<&EngineSeries::hourarray_cshp_el>(m);  // which holds the plants' electricity
     const double bid = e.RSCB3_price;
@@ -946,7 +961,7 @@ void DispatchGasToLiquid(Model& m) {
       if (heat > e.hourarray_boiler3_heat[h]) heat = e.hourarray_boiler3_heat[h];
       // Heat module 2 gives up comes first out of what the group makes beyond its demand and its store's
       // room; the boilers make the rest.
-      const double spill = heat < 0 ? Group3Spill(m, h) : 0.0;
+      const double spill = heat < 0 ? Group3Spill(m, group3Store, h) : 0.0;
       double fuel = 0;
       if (dTh != 0) {
         x = heat / dTh * dEl;
