@@ -203,7 +203,9 @@ void WireOutputSettings(Model& m) {
   form.button("Button_antal").OnClick = [model](forms::Button&) { Button_antalClick(*model); };
   for (int step = 1; step <= kStepEdits; ++step)
     form.edit(StepEditName(step)).OnChange = [model](forms::Edit&) { UNITChange(*model); };
-  form.comboBox("ComboBoxSerialCalc").OnClick = [model](forms::ComboBox&) { ComboBoxSerialCalcClick(*model); };
+  form.comboBox("ComboBoxSerialCalc").OnClick = [model](forms::ComboBox&) {
+    ComboBoxSerialCalcClick(*model);
+  };
   form.button("Button_print_page").OnClick = [model](forms::Button&) { Button_print_pageClick(*model); };
 }
 
