@@ -114,14 +114,30 @@ TEST(SupplySeries, HydroWithFixedLevelsEndsNearItsTarget) {
   EXPECT_LT(fixedError, 0.01 * target);
 }
 
+// The warning that a hydro year ended far from its fixed level: given exactly where the year ends more
+// than 1 % of the reservoir from the target, its words with where the year ended and the target.
+void ExpectYearEndWarning(const Model& m) {
+  const auto& e = m.engine;
+  const auto& in = m.input;
+  const double size = in.input_hydro_storage * 1000;  // MWh
+  const double ends = e.hourarray_hydro_storage[kHoursPerYear];
+  const double target = in.input_HydroPowerStorageYearEnd * size;
+  const bool far = std::fabs(ends - target) > 0.01 * size;
+  EXPECT_EQ(e.WarnHydroYearEndLevel, far) << ends << " MWh against " << target;
+  EXPECT_NEAR(e.HydroYearEndReached, ends / size, 1e-12);
+  EXPECT_EQ(e.HydroYearEndTarget, in.input_HydroPowerStorageYearEnd);
+  EXPECT_EQ(e.WarningText.find(" (9) " + HydroYearEndLevelWords(m)) != std::string::npos, far);
+}
+
 // Whole runs of the start-up data set with 100 MW of hydro power (efficiency 0.77), 0.5 TWh/year of
 // inflow and an 8000 GWh reservoir whose content is fixed at the year's beginning and end, technical and
 // market: a year-end level the inflow cannot bring (2 % to 99 %: the inflow reaches 8.25 %), one the
 // turbine cannot draw down to (99 % to 2 %: it releases at most 1.14 TWh/year), and one within reach (2 %
 // to 5 %). Generation is never below 0 nor above the turbine in any hour (it was -636 MW in every hour of
-// the first case: the reservoir filled by taking electricity without a pump); the level is reached as
-// far as the inflow or the turbine allow (the technical year ends where all the inflow is kept, or where
-// the turbine ran at its capacity all year); and the run warns exactly where the level is out of reach.
+// the first case: the reservoir filled by taking electricity without a pump); the technical year reaches
+// the level as far as the inflow or the turbine allow (it ends where all the inflow is kept, or where the
+// turbine ran at its capacity all year); and the run warns where the year ends far from the level (the
+// market's bids end all three years below 1 %, the one within reach too).
 TEST(SupplySeries, HydroYearEndLevelIsReachedAsFarAsTheWaterAllowsAndWarnsWhereNot) {
   struct Case {
     const char* what;
@@ -153,10 +169,9 @@ TEST(SupplySeries, HydroYearEndLevelIsReachedAsFarAsTheWaterAllowsAndWarnsWhereN
         ASSERT_GE(e.hourarray_hydro_el[h], 0) << "hour " << h;
         ASSERT_LE(e.hourarray_hydro_el[h], 100) << "hour " << h;
       }
-      EXPECT_EQ(e.WarnHydroYearEndLevel, !c.reachable);
-      EXPECT_EQ(e.WarningText.find("(9) Hydro year-end level not reached") != std::string::npos,
-                !c.reachable);
+      ExpectYearEndWarning(*m);
       if (std::string(regulation) == "No") {
+        EXPECT_EQ(e.WarnHydroYearEndLevel, !c.reachable);
         const double ends = e.hourarray_hydro_storage[kHoursPerYear];
         const double start = c.begin * size;
         if (c.reachable)
@@ -166,6 +181,64 @@ TEST(SupplySeries, HydroYearEndLevelIsReachedAsFarAsTheWaterAllowsAndWarnsWhereN
         else
           EXPECT_NEAR(ends, start + inflow - turbined, 1e-6 * size);  // the turbine at its capacity
       }
+    }
+  }
+}
+
+// The warning follows where the year ends, however the plant ran. A pump (8000 MW of wind, 1000 MW of
+// pump) fills a 100 GWh reservoir that its 0.03 TWh/year of inflow could not bring from 10 % to 50 %: the
+// technical operation pumps it full and ends at 100 %, far from the level, where the warning said the
+// inflow could not fill the reservoir; the market's bids end at 50 %, where it warned all the same. And
+// a level within reach that the technical operation misses (100 GWh, 3 TWh/year of inflow, 50 % to 60 %:
+// the year ends full) warns, where it did not; the market reaches it.
+TEST(SupplySeries, TheHydroYearEndWarningSaysWhereTheYearEndedAndTheTarget) {
+  struct Case {
+    const char* what;
+    const char* regulation;
+    void (*setUp)(InputDataSet&);
+    std::string words;  // of the warning, or "" for none
+  };
+  const auto pumped = [](InputDataSet& in) {
+    in.input_RES1_capacity = 8000;  // MW
+    in.input_stabilisation_share_min = 0.1;
+    in.input_hydro_cap = 300;  // MW
+    in.input_hydro_eff = 0.85;
+    in.input_hydro_watersupply = 0.03;  // TWh/year
+    in.input_hydro_storage = 100;       // GWh
+    in.input_hydro_pump_cap = 1000;     // MW
+    in.input_hydro_pump_eff = 0.8;
+    in.input_HydroPowerStorageYearBegin = 0.1;
+    in.input_HydroPowerStorageYearEnd = 0.5;
+  };
+  const auto missed = [](InputDataSet& in) {
+    in.input_hydro_cap = 800;  // MW
+    in.input_hydro_eff = 0.9;
+    in.input_hydro_watersupply = 3;  // TWh/year
+    in.input_hydro_storage = 100;    // GWh
+    in.input_HydroPowerStorageYearBegin = 0.5;
+    in.input_HydroPowerStorageYearEnd = 0.6;
+  };
+  const Case cases[] = {
+      {"pumped full", "No", pumped, "Hydro year-end level not reached (ends at 100.0 %, target 50.0 %)"},
+      {"pumped to the level", "New", pumped, ""},
+      {"missed within reach", "No", missed,
+       "Hydro year-end level not reached (ends at 100.0 %, target 60.0 %)"},
+      {"reached", "New", missed, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto m = MakeDefaultModel();
+    auto& in = m->input;
+    in.Input_Button_Price = c.regulation;
+    c.setUp(in);
+    in.input_HydroPowerContentButton = 1;
+    m->form.button("HydroPowerContentButton").Caption = "On";
+    RunSimulation(*m);
+    ExpectYearEndWarning(*m);
+    const bool warned = !c.words.empty();
+    EXPECT_EQ(m->engine.WarnHydroYearEndLevel, warned);
+    if (warned) {
+      EXPECT_EQ(HydroYearEndLevelWords(*m), c.words);
     }
   }
 }
@@ -327,42 +400,89 @@ TEST(SupplySeries, FixedDistrictHeatingSupply) {
   EXPECT_EQ(e.hourarray_rsc_heat_saved, e.hourarray_rsc_heat);
 }
 
+// Solar heat beyond half the demand of groups 2 and 3 fills their solar stores (20 GWh, 0.1 % lost an
+// hour); group 2 has 5 TWh/year of waste heat and 1 TWh/year of industrial heat, group 3 1 TWh/year of
+// industrial heat and 2 TWh/year of gas-to-liquid heat, enough to pass the summer's demand. Without the
+// excess-heat switch the store takes solar heat only and the fixed supply stays as it is. With it, the
+// store takes the fixed supply only beyond the demand (a real surplus, never the gas-to-liquid heat) and
+// gives back no more than the hour lacks; the heat it takes comes off the industrial heat first, then the
+// waste heat, so no source and no column that subtracts the waste heat goes below 0; group 3's fixed
+// supply without the gas-to-liquid heat follows. (The switch used to cut the fixed supply to half the
+// demand and give back up to the demand less the solar heat beside the whole fixed supply.)
 TEST(SupplySeries, SolarThermalStoreAndShare) {
+  constexpr double kTolerance = 1e-6;  // MW or MWh
   for (bool excessToStore : {false, true}) {
+    SCOPED_TRACE(excessToStore ? "with the switch" : "without the switch");
     test::CoreFixture f;
     auto& in = f.in();
     in.input_solar_ann_gr2 = 2;
+    in.input_solar_ann_gr3 = 2;
     in.input_solar_storage_gr2 = 20;  // GWh
+    in.input_solar_storage_gr3 = 20;
     in.input_solar_share_gr2 = 0.5;
-    in.input_solar_loss_gr2 = 0.1;
-    in.input_Waste2_Waste = 3;
+    in.input_solar_share_gr3 = 0.5;
+    in.input_solar_loss_gr2 = 0.1;  // % an hour
+    in.input_solar_loss_gr3 = 0.1;
+    in.input_Waste2_Waste = 6.25;  // TWh/year of fuel, 5 of heat
+    in.input_cshp_th_gr2 = 1;
+    in.input_cshp_th_gr3 = 1;
+    in.input_RSC_Waste = 10;  // TWh/year of fuel, 2 of heat
     in.ExcessHeatToSolarStorage = excessToStore;
     RefreshDerivedValues(f.m());
     CalcDistrictHeatingDemand(f.m());
     CalcFixedDHSupply(f.m());
-    const THourlySeries fixedBefore = f.e().hourarray_fixed_dh_supply_gr2;
-    CalcSolarThermalDH(f.m());
     const auto& e = f.e();
-    for (int h = 1; h <= kHoursPerYear; ++h) {
-      const double room = e.hourarray_dh_demand_gr2[h] * 0.5;
-      ASSERT_GE(e.hourarray_sol2_storage[h], 0);
-      ASSERT_LE(e.hourarray_sol2_storage[h], 20000 + 1e-9);
-      if (excessToStore) {
-        // Cut to the room in surplus hours; in deficit hours the store tops up the solar part.
-        ASSERT_LE(e.hourarray_solar2_heat[h] + e.hourarray_fixed_dh_supply_gr2[h],
-                  room + fixedBefore[h] + 1e-9)
-            << h;
-      } else {
-        ASSERT_LE(e.hourarray_solar2_heat[h], room + 1e-9) << h;
-        ASSERT_EQ(e.hourarray_fixed_dh_supply_gr2[h], fixedBefore[h]) << h;
+    const THourlySeries fixedBefore[] = {e.hourarray_fixed_dh_supply_gr2, e.hourarray_fixed_dh_supply_gr3};
+    const THourlySeries wasteBefore[] = {e.hourarray_waste_heat_gr2, e.hourarray_waste_heat_gr3};
+    CalcSolarThermalDH(f.m());
+    for (int g = 0; g < 2; ++g) {
+      SCOPED_TRACE(g == 0 ? "group 2" : "group 3");
+      const THourlySeries& demand = g == 0 ? e.hourarray_dh_demand_gr2 : e.hourarray_dh_demand_gr3;
+      const THourlySeries& solar = g == 0 ? e.hourarray_solar2_heat : e.hourarray_solar3_heat;
+      const THourlySeries& store = g == 0 ? e.hourarray_sol2_storage : e.hourarray_sol3_storage;
+      const THourlySeries& fixed = g == 0 ? e.hourarray_fixed_dh_supply_gr2 : e.hourarray_fixed_dh_supply_gr3;
+      const THourlySeries& waste = g == 0 ? e.hourarray_waste_heat_gr2 : e.hourarray_waste_heat_gr3;
+      const THourlySeries& noWaste =
+          g == 0 ? e.hourarray_fixed_dh_nowaste_gr2 : e.hourarray_fixed_dh_nowaste_gr3;
+      int fixedStored = 0, fixedSurplusKept = 0, givenBack = 0;
+      for (int h = 1; h <= kHoursPerYear; ++h) {
+        const double D = demand[h], s = solar[h], F = fixed[h], F0 = fixedBefore[g][h];
+        ASSERT_GE(store[h], 0) << h;
+        ASSERT_LE(store[h], 20000 + 1e-9) << h;
+        ASSERT_LE(s, D * 0.5 + kTolerance) << h;
+        if (!excessToStore) {
+          ASSERT_EQ(F, F0) << h;
+          ASSERT_EQ(waste[h], wasteBefore[g][h]) << h;
+          continue;
+        }
+        ASSERT_GE(waste[h], -kTolerance) << h;
+        ASSERT_GE(F - waste[h], -kTolerance) << h;  // report column 26 or 40
+        // The heat taken off the fixed supply comes off the waste heat only beyond the other sources.
+        ASSERT_NEAR(wasteBefore[g][h] - waste[h], std::max(F0 - F - noWaste[h], 0.0), kTolerance) << h;
+        if (g == 1) {
+          ASSERT_GE(F, e.hourarray_rsc_heat[h] - kTolerance) << h;
+          ASSERT_NEAR(e.hourarray_fixed_dh_base_gr3[h] + e.hourarray_rsc_heat[h], F, kTolerance) << h;
+        }
+        if (F < F0 - kTolerance) {
+          ++fixedStored;
+          ASSERT_GE(s + F, D - kTolerance) << h;  // only a real surplus goes into the store
+        }
+        if (F > D - s + kTolerance) ++fixedSurplusKept;  // the store was full: the surplus stays
+        const double before = h > 1 ? store[h - 1] * (1 - 0.001) : 0;  // MWh after the last hour's loss
+        if (store[h] < before - kTolerance) {
+          ++givenBack;
+          ASSERT_LE(s + F, D + kTolerance) << h;  // no more than the hour lacks
+        }
       }
+      if (excessToStore) {
+        EXPECT_GT(fixedStored, 0);
+        EXPECT_GT(fixedSurplusKept, 0);
+        EXPECT_GT(givenBack, 0);
+      }
+    }
+    for (int h = 1; h <= kHoursPerYear; ++h)
       ASSERT_DOUBLE_EQ(e.hourarray_solar_heat[h],
                        e.hourarray_solar1_heat[h] + e.hourarray_solar2_heat[h] + e.hourarray_solar3_heat[h]);
-    }
-    EXPECT_GT(e.stat_solar2_heat[16], 0);
-    if (excessToStore) {
-      EXPECT_LT(AnnualSumTWh(e.hourarray_fixed_dh_supply_gr2), AnnualSumTWh(fixedBefore));
-    }
   }
 }
 
