@@ -1,7 +1,8 @@
 // Whole market runs whose district heat closes in every hour: gas-to-liquid heat in group 3 is made once,
 // a group's heat store keeps its size when fixed supply exceeds the demand for months, a group whose CHP
 // has no efficiency still books its store, and the heat the gas-to-liquid plants give up comes out of a
-// surplus before the boilers make it.
+// surplus before the boilers make it, and a CHP that lowers its output beside a full store lowers it
+// further rather than moving its production to an earlier hour.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -137,6 +138,28 @@ TEST(MarketHeatBalance, HeatTheGasToLiquidPlantsGiveUpComesOutOfASurplusFirst) {
   }
   EXPECT_GT(switched, 0);
   EXPECT_GT(surplus, 0);
+}
+
+// 10,000 MW of solar power, a group-2 CHP of thermal efficiency 0.4 and a 268 MW group-2 heat pump of COP 1
+// beside the start-up store of 10 GWh, CO2 at 3.5 a ton: in hours whose store is still beyond its size
+// after the heat pump has given way, the CHP lowers its output and yet overflows. It searched back for an
+// earlier hour to move that lowering to, which made the earlier hour produce more beside a full store: the
+// store ran above its size (up to 39 MWh; CHP2 heat 4.5335 TWh/year, now 4.5327, and the group's surplus
+// 2.1 GWh/year, now 1.2). A plant that lowers its output moves nothing; it lowers it until the store
+// holds the hour's heat.
+TEST(MarketHeatBalance, AChpThatLowersItsOutputBesideAFullStoreMovesNothingToAnEarlierHour) {
+  auto m = MakeDefaultModel();
+  auto& in = m->input;
+  in.Input_Button_Price = "New";
+  in.input_RES2_capacity = 10000;  // MW
+  in.input_eff_chp2_th = 0.4;
+  in.input_cap_hp2_el = 268;  // MW
+  in.input_eff_hp2_cop = 1;
+  in.input_CO2_price = 3.5;
+  RunSimulation(*m);
+  EXPECT_TRUE(test::HeatAndWaterStoresWithinTheirSizes(*m));
+  EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
+  EXPECT_TRUE(test::HeatAndPowerUnitsNeverBelowZero(*m));
 }
 
 }  // namespace

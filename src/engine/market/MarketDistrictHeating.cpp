@@ -664,13 +664,11 @@ void DispatchChp(Model& m, const DhGroup& g) {
         // Reducing: the boilers cover what the storage cannot give.
         if (-dq > storage[h]) b = -dq - storage[h];
         if (storage[h] + dq > storageCap) {
-          // Overflow: move CHP production here from a cheaper earlier hour.
+          // Overflow: move CHP production here from a cheaper earlier hour. A plant that lowers its
+          // output (dq <= 0) has no production to move: the earlier hour would make more beside a store
+          // that is full since, so it lowers its output until the store holds the hour's heat.
           int from = 0;
-          if (!g.Group3) {
-            from = book.Search(h, 1, dq, priceNow);
-          } else if (h > 1) {
-            from = book.Search(h, 2, dq, priceNow);
-          }
+          if (dq > 0 && (!g.Group3 || h > 1)) from = book.Search(h, g.Group3 ? 2 : 1, dq, priceNow);
           if (from != 0) {
             setHeat(from, chpHeat[from] - dq);
             chpEl[from] = chpHeat[from] * effEl / effTh;
