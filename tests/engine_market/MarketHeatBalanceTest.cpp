@@ -1,7 +1,8 @@
 // Whole market runs whose district heat closes in every hour: gas-to-liquid heat in group 3 is made once,
 // a group's heat store keeps its size when fixed supply exceeds the demand for months, a group whose CHP
 // has no efficiency still books its store, and the heat the gas-to-liquid plants give up comes out of a
-// surplus before the boilers make it, and a CHP that lowers its output beside a full store lowers it
+// surplus before the boilers make it (counting CHP3 as it runs in the pass, and booking the CHP3
+// minimum's heat the group then takes), and a CHP that lowers its output beside a full store lowers it
 // further rather than moving its production to an earlier hour.
 #include <gtest/gtest.h>
 
@@ -160,6 +161,30 @@ TEST(MarketHeatBalance, AChpThatLowersItsOutputBesideAFullStoreMovesNothingToAnE
   EXPECT_TRUE(test::HeatAndWaterStoresWithinTheirSizes(*m));
   EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
   EXPECT_TRUE(test::HeatAndPowerUnitsNeverBelowZero(*m));
+}
+
+// The start-up data set in the market with no group-3 store and gas-to-liquid plants on 1 TWh/year of
+// coal whose second module gives a little less heat (0.209 against 0.226), biomass at 4.8 a unit: the
+// plants switch before CHP3 has had its turn in the pass. The heat they give up was taken out of the
+// group's surplus as the heat series stood, which held the last pass's CHP3 heat beside the boilers' full
+// share, and out of the CHP3 minimum's heat beyond the demand without booking it: the boilers left it
+// missing, and the group's content, which a group without a store keeps at 0, ran below 0 in every hour
+// (to -37,087 MWh), and 0.011 TWh/year of heat was missing beside the market's boilers, which have no
+// limit. Now the surplus counts CHP3 as it runs in the pass, the minimum's heat the group then takes is
+// booked, and the content stays 0 (CHP3 heat 7.202 -> 7.213 TWh/year).
+TEST(MarketHeatBalance, HeatTheGasToLiquidPlantsGiveUpBesideTheChp3MinimumIsBooked) {
+  auto m = MakeDefaultModel();
+  auto& in = m->input;
+  in.Input_Button_Price = "New";
+  in.input_storage_gr3_cap = 0;
+  in.input_fuel_price[4] = 4.8;
+  in.input_HH_ngasboiler_Solar = 0.12;  // TWh/year
+  in.input_RSC_Coal = 1;                // TWh/year
+  in.input_RSC_eff_th_M1 = 0.226;
+  in.input_RSC_eff_th_M2 = 0.209;
+  RunSimulation(*m);
+  EXPECT_TRUE(test::HeatAndWaterStoresWithinTheirSizes(*m));
+  EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
 }
 
 }  // namespace
