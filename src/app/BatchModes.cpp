@@ -1,6 +1,9 @@
 // The command-line batch modes.
 #include "app/BatchModes.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <charconv>
 #include <condition_variable>
 #include <exception>
@@ -48,12 +51,23 @@ fs::path ResultsFileOf(const fs::path& resultsFolder, std::string_view name) {
   return InFolder(resultsFolder, file);
 }
 
-// Two data sets of one list that would write the same results file (full names of the same file name in
-// different folders): the second would replace the first one's results. The list is refused before
-// anything runs. The same data set named twice writes the same results twice and is no conflict.
+// The file a path names (its device and inode, links followed), when there is one: two names of one file
+// (relative or full, through links or hard links) give the same.
+using FileId = std::pair<dev_t, ino_t>;
+std::optional<FileId> FileIdOf(const fs::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileId{status.st_dev, status.st_ino};
+}
+
+// Checks a list's results files before anything runs. Two data sets that would write the same results
+// file (full names of the same file name in different folders): the second would replace the first one's
+// results; the same data set named twice writes the same results twice and is no conflict. A results file
+// that is a data set of the list (however named): its results would replace that data set.
 template <class NameAt>
-void CheckResultsFilesDiffer(const fs::path& folder, const fs::path& resultsFolder, int count, NameAt nameAt) {
+void CheckResultsFiles(const fs::path& folder, const fs::path& resultsFolder, int count, NameAt nameAt) {
   std::map<fs::path, fs::path> dataSetOfResults;
+  std::map<FileId, fs::path> dataSetFiles;
   for (int k = 1; k <= count; ++k) {
     const fs::path dataSet = InFolder(folder, nameAt(k)).lexically_normal();
     const fs::path results = ResultsFileOf(resultsFolder, nameAt(k)).lexically_normal();
@@ -62,7 +76,38 @@ void CheckResultsFilesDiffer(const fs::path& folder, const fs::path& resultsFold
       throw ZorvaError("The data sets " + QuotedName(it->second.string()) + " and " +
                        QuotedName(dataSet.string()) +
                        " would write the same results file: " + QuotedName(results.string()));
+    if (const auto id = FileIdOf(dataSet)) dataSetFiles.emplace(*id, dataSet);
   }
+  for (const auto& [results, dataSet] : dataSetOfResults) {
+    const auto id = FileIdOf(results);
+    const auto over = id ? dataSetFiles.find(*id) : dataSetFiles.end();
+    if (over != dataSetFiles.end())
+      throw ZorvaError("The results of the data set " + QuotedName(dataSet.string()) +
+                       " would be written over the data set " + QuotedName(over->second.string()) + ": " +
+                       QuotedName(results.string()));
+  }
+}
+
+// The results folder of a list mode: one that is not there, or is no folder, is not found; one that cannot
+// be looked at (a link loop, a folder on its way that may not be searched) is named with the reason.
+void CheckResultsFolder(const fs::path& folder) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(folder, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
+    throw ZorvaError("Results folder cannot be reached (" + ec.message() +
+                     "): " + QuotedName(folder.string()));
+  if (!fs::is_directory(status)) throw ZorvaError("Results folder not found: " + QuotedName(folder.string()));
+}
+
+// A name of "-i" that stands for something under its name as given: a file of any kind, or anything that
+// cannot be looked at (a link loop, a folder on the way that may not be searched), which the load then
+// reports under the name given. Only a name that is not there, or names a folder, is looked for in the
+// data folder.
+bool IsThereAsGiven(const fs::path& name) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(name, ec);
+  if (ec) return ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory;
+  return !fs::is_directory(status);
 }
 
 // The count of a list mode: an integer as the platform converts it (an optional sign, then digits).
@@ -74,6 +119,70 @@ int ListCount(const std::string& text) {
   if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
     throw ZorvaError("'" + QuotedText(text) + "' is not a valid integer value");
   return count;
+}
+
+// The switches of "-i" (itself included), none of which can be the value of another.
+constexpr std::string_view kSingleDataSetSwitches[] = {"-i",         "-m",    "-ascii",
+                                                       "-asciihoff", "-test", "-online"};
+constexpr std::string_view kListSwitches[] = {"-ascii"};
+
+ZorvaError UnknownWord(const std::string& word) {
+  return ZorvaError("Unknown word on the command line: '" + QuotedText(word) + "'");
+}
+
+std::string NamesGiven(std::size_t names) {
+  return IntToStr(static_cast<long long>(names)) + (names == 1 ? " name" : " names");
+}
+
+// A switch of the mode at `at` (its text a program text) must be followed by its value, which is no
+// switch of the mode: a switch whose value was forgotten takes the next switch for it otherwise.
+void CheckSwitchHasValue(CommandLine args, std::size_t at, std::span<const std::string_view> switches) {
+  if (at + 1 >= args.size())
+    throw ZorvaError("The switch " + args[at] + " has no value (it is the last word)");
+  if (std::find(switches.begin(), switches.end(), args[at + 1]) != switches.end())
+    throw ZorvaError("The switch " + args[at] + " has no value (the word after it is the switch " +
+                     args[at + 1] + ")");
+}
+
+// MODE COUNT NAME... [-ascii VALUE]: the names end at "-ascii" or at the end. A word beginning with "-"
+// among them is a switch misspelt unless it is a data set's name (".txt" last).
+void CheckListCommandLine(CommandLine args) {
+  const int count = ListCount(args[2]);
+  if (count < 0)
+    throw ZorvaError("The count " + QuotedText(args[2]) +
+                     " is negative: give the number of data sets that follow it");
+  std::size_t end = 3;
+  for (; end < args.size() && args[end] != kListSwitches[0]; ++end)
+    if (args[end].starts_with('-') && !args[end].ends_with(".txt")) throw UnknownWord(args[end]);
+  if (end < args.size()) {
+    CheckSwitchHasValue(args, end, kListSwitches);
+    if (end + 2 < args.size()) {
+      if (args[end + 2] == kListSwitches[0])
+        throw ZorvaError("The switch " + args[end + 2] + " is given twice");
+      throw UnknownWord(args[end + 2]);
+    }
+  }
+  const std::size_t names = end - 3;
+  const auto wanted = static_cast<std::size_t>(count);
+  if (wanted != names)
+    throw ZorvaError("The count " + QuotedText(args[2]) + " asks for " + (wanted > names ? "more" : "fewer") +
+                     " data sets than the " + NamesGiven(names) + " given after it");
+}
+
+// -i DATASET, then switches each with its value, each at most once.
+void CheckSingleDataSetCommandLine(CommandLine args) {
+  CheckSwitchHasValue(args, 1, kSingleDataSetSwitches);
+  std::vector<std::string_view> given;
+  for (std::size_t at = 3; at < args.size(); at += 2) {
+    const std::string& word = args[at];
+    const auto* known =
+        std::find(std::begin(kSingleDataSetSwitches) + 1, std::end(kSingleDataSetSwitches), word);
+    if (known == std::end(kSingleDataSetSwitches)) throw UnknownWord(word);
+    if (std::find(given.begin(), given.end(), word) != given.end())
+      throw ZorvaError("The switch " + word + " is given twice");
+    given.push_back(*known);
+    CheckSwitchHasValue(args, at, kSingleDataSetSwitches);
+  }
 }
 
 // A data-set file that LoadInputFile would pass over (a name without ".txt") is an error in a batch:
@@ -240,11 +349,8 @@ class WriteBehind {
 };
 
 void RunListMode(TZorvaMainMenu& w, const ListMode& mode, CommandLine args) {
+  // CheckCommandLine has made sure of the count: as many names follow it.
   const int count = ListCount(args[2]);
-  const std::size_t namesGiven = args.size() - 3;
-  if (count > 0 && static_cast<std::size_t>(count) > namesGiven)
-    throw ZorvaError("The count " + QuotedText(args[2]) + " asks for more data sets than the " +
-                     IntToStr(static_cast<long long>(namesGiven)) + " names given after it");
 
   const fs::path folder = w.ProgramFolder() / mode.Folder;
   const fs::path resultsFolder = folder / kResultsFolder;
@@ -253,9 +359,10 @@ void RunListMode(TZorvaMainMenu& w, const ListMode& mode, CommandLine args) {
   const auto nameAt = [&](int k) -> const std::string& { return args[static_cast<std::size_t>(k) + 2]; };
   // The whole command line is checked before the first data set is touched.
   for (int k = 1; k <= count; ++k) CheckDataSetFileName(InFolder(folder, nameAt(k)));
-  if (writesResults && !fs::is_directory(resultsFolder))
-    throw ZorvaError("Results folder not found: " + QuotedName(resultsFolder.string()));
-  if (writesResults) CheckResultsFilesDiffer(folder, resultsFolder, count, nameAt);
+  if (writesResults) {
+    CheckResultsFolder(resultsFolder);
+    CheckResultsFiles(folder, resultsFolder, count, nameAt);
+  }
 
   const bool reports = work && RunsReportNext(mode.Work);
   WriteBehind behind;
@@ -279,14 +386,44 @@ void RunListMode(TZorvaMainMenu& w, const ListMode& mode, CommandLine args) {
     }
   }
   behind.Finish();
+  // A script cannot tell a list that only loaded from one that ran: the program says so.
+  if (!work && count > 0)
+    w.m.form.ShowMessage(
+        "Without -ascii and a value the data sets were only loaded: nothing was run, saved or written (end "
+        "the command line with -ascii x)");
   w.TerminateRequested = true;
+}
+
+// An output of "-i": its switch and the file it writes.
+struct SingleOutput {
+  std::string_view Switch;
+  fs::path File;
+};
+
+// No output may be written over the data set or the modification file, however they are named: a results
+// file given the data set's name would replace it by its report. Compared by the files themselves (an
+// output that is not there yet is no input).
+void CheckOutputsSpareTheInputs(std::span<const SingleOutput> outputs, const fs::path& dataSet,
+                                const std::optional<fs::path>& modification) {
+  const auto dataSetId = FileIdOf(dataSet);
+  const auto modificationId = modification ? FileIdOf(*modification) : std::nullopt;
+  for (const SingleOutput& output : outputs) {
+    const auto id = FileIdOf(output.File);
+    if (!id) continue;
+    const char* over = id == dataSetId        ? "the data set"
+                       : id == modificationId ? "the modification file"
+                                              : nullptr;
+    if (over != nullptr)
+      throw ZorvaError("The output of " + std::string(output.Switch) + " would be written over " + over +
+                       ": " + QuotedName(output.File.string()));
+  }
 }
 
 // -i: one data set, an optional modification file and each output switch given, in a fixed order, each
 // with its own run.
 void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
   Model& m = w.m;
-  const std::string& dataSet = args[2];
+  const std::string& name = args[2];
   // Where the relative names of -m and -online are taken: the current folder (empty) when the data set
   // was found under its name as given, the data folder when it was found there, and the "Zorvanelle
   // Data" folder after a -test dump. Full names are always taken as given.
@@ -298,45 +435,45 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
   // A batch whose every output is a report run loads as a list does: the load leaves the summaries'
   // refresh and the engine state to the report runs.
   const LoadOptions load{.Refresh = !IsReportOnlySingleDataSet(args), .Missing = missing};
-  // Any file that is there, not a folder: a pipe or device of that name is refused by the load, not
-  // passed over for a data set of the same name in the data folder. An absolute name is never looked for
-  // in the data folder: whatever it names, the load reports it under the name given.
-  std::error_code ec;
-  const bool absolute = fs::path(dataSet).is_absolute();
-  if (absolute || (fs::exists(dataSet, ec) && !fs::is_directory(dataSet, ec))) {
-    LoadBatchDataSet(w, dataSet, load);
-  } else {
-    lookIn = w.DataSetFolder();
-    const fs::path path = InFolder(lookIn, dataSet);
-    LoadBatchDataSet(w, path, load);
-    w.Caption = path.string();
-  }
+  // A pipe or device of that name is refused by the load, not passed over for a data set of the same
+  // name in the data folder. An absolute name is never looked for in the data folder: whatever it names,
+  // the load reports it under the name given.
+  const bool asGiven = fs::path(name).is_absolute() || IsThereAsGiven(name);
+  if (!asGiven) lookIn = w.DataSetFolder();
+  const fs::path dataSet = InFolder(lookIn, name);
+  const std::string mod = GetSwitchValue(args, "-m");
+  const std::optional<fs::path> modification =
+      mod.empty() ? std::nullopt : std::optional<fs::path>(InFolder(lookIn, mod));
 
-  if (const std::string mod = GetSwitchValue(args, "-m"); !mod.empty())
-    LoadBatchDataSet(w, InFolder(lookIn, mod), {.OverCurrentDataSet = true, .Missing = missing});
+  // Each output given, in the order of the runs, with the file it writes.
+  std::vector<SingleOutput> outputs;
+  for (const std::string_view output : {"-ascii", "-asciihoff"})
+    if (const std::string file = GetSwitchValue(args, output); !file.empty())
+      outputs.push_back({output, file});
+  const std::string dump = GetSwitchValue(args, "-test");
+  if (!dump.empty()) outputs.push_back({"-test", InFolder(m.folders.Data(), dump)});
+  if (const std::string file = GetSwitchValue(args, "-online"); !file.empty())
+    outputs.push_back({"-online", InFolder(dump.empty() ? lookIn : m.folders.Data(), file)});
+  CheckOutputsSpareTheInputs(outputs, dataSet, modification);
 
-  if (const std::string file = GetSwitchValue(args, "-ascii"); !file.empty()) {
-    SetHourlySection(w, true);
-    RunResultsText(w, file);
-    w.TerminateRequested = true;
-  }
-  if (const std::string file = GetSwitchValue(args, "-asciihoff"); !file.empty()) {
-    SetHourlySection(w, false);
-    RunResultsText(w, file);
-    w.TerminateRequested = true;
-  }
-  if (const std::string name = GetSwitchValue(args, "-test"); !name.empty()) {
-    SetHourlySection(w, true);
-    // The hourly dump goes to the file as one text: 2,196,000 separate lines would cost more than the run.
-    WriteTestDump(name, m, InFolder(m.folders.Data(), name));
-    lookIn = m.folders.Data();
-    w.TerminateRequested = true;
-  }
-  if (const std::string file = GetSwitchValue(args, "-online"); !file.empty()) {
-    SetHourlySection(w, true);
-    std::vector<std::string> lines;
-    FindLines(m, lines);  // the report itself is not kept: the file is built from the run's results
-    if (!lines.empty()) WriteOnlineFile(m.engine, InFolder(lookIn, file));
+  LoadBatchDataSet(w, dataSet, load);
+  if (!asGiven) w.Caption = dataSet.string();
+  if (modification) LoadBatchDataSet(w, *modification, {.OverCurrentDataSet = true, .Missing = missing});
+
+  for (const SingleOutput& output : outputs) {
+    if (output.Switch == "-ascii" || output.Switch == "-asciihoff") {
+      SetHourlySection(w, output.Switch == "-ascii");
+      RunResultsText(w, output.File);
+    } else if (output.Switch == "-test") {
+      SetHourlySection(w, true);
+      // The hourly dump goes to the file as one text: 2,196,000 separate lines would cost more than the run.
+      WriteTestDump(dump, m, output.File);
+    } else {
+      SetHourlySection(w, true);
+      std::vector<std::string> lines;
+      FindLines(m, lines);  // the report itself is not kept: the file is built from the run's results
+      if (!lines.empty()) WriteOnlineFile(m.engine, output.File);
+    }
     w.TerminateRequested = true;
   }
 }
@@ -373,10 +510,18 @@ bool IsReportOnlySingleDataSet(CommandLine args) {
          GetSwitchValue(args, "-test").empty() && GetSwitchValue(args, "-online").empty();
 }
 
+void CheckCommandLine(CommandLine args) {
+  if (RecognisedListMode(args))
+    CheckListCommandLine(args);
+  else if (IsSingleDataSetMode(args))
+    CheckSingleDataSetCommandLine(args);
+}
+
 void ExamineCommandLine(TZorvaMainMenu& w, CommandLine args) {
   const auto listMode = RecognisedListMode(args);
   const bool single = IsSingleDataSetMode(args);
   if (!listMode && !single) return;
+  CheckCommandLine(args);
   w.m.delim = '\t';
   if (listMode)
     RunListMode(w, *listMode, args);

@@ -61,6 +61,17 @@ bool IsHeadlessCommandLine(CommandLine args);
 // engine state, so neither the start-up data set's display nor the load need the summaries' refresh.
 bool IsReportOnlySingleDataSet(CommandLine args);
 
+// Refuses a command line whose argument 1 names a batch mode (a list mode or "-i", with at least one
+// argument after it) but whose words that mode does not take, before anything is loaded:
+// - a list mode: the count (an integer, 0 or more: ZorvaError otherwise), exactly that many names, then
+//   nothing or "-ascii" and its value. The switch and its value are never names.
+// - "-i": the data set, then each of "-m", "-ascii", "-asciihoff", "-test" and "-online" at most once,
+//   each followed by its value.
+// Raises ZorvaError naming the word for a word the mode does not take, a switch that is the last word or
+// is followed by another switch of the mode in place of its value, a switch given twice, and a count that
+// is no integer, is negative or differs from the number of names. Any other command line passes.
+void CheckCommandLine(CommandLine args);
+
 // An error of a batch mode, with the data set that was being worked on when there was one.
 class BatchError : public ZorvaError {
  public:
@@ -69,11 +80,12 @@ class BatchError : public ZorvaError {
   std::string DataSet;
 };
 
-// The last step of the start-up sequence: runs the batch mode the command line names, if any. A mode
-// that ran sets TerminateRequested. Any failure (a file not found or not a data set, a count that is no
-// integer, fewer names than the count, a results folder missing or not writable, a missing
-// distribution, an error of a run) ends the handling there with an error: nothing more is run or
-// written.
+// The last step of the start-up sequence: runs the batch mode the command line names, if any, after
+// CheckCommandLine. A mode that ran sets TerminateRequested. Any failure (a mistake of the command line, a
+// file not found or not a data set, an output that would be written over the data set or the
+// modification file, a results folder missing or out of reach, a missing distribution, an error of a
+// run) ends the handling there with an error: nothing more is run or written. A list mode without a value
+// for "-ascii" loads its data sets only, and says so in a message.
 void ExamineCommandLine(TZorvaMainMenu& w, CommandLine args);
 
 // The hourly section on for hours 1 to 8784, or off, as the batch modes set it.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/Startup.h"
+#include "dataset/Errors.h"
 #include "dataset/MessageText.h"
 #include "forms/Messages.h"
 
@@ -36,12 +37,32 @@ bool IsSet(const char* variable) {
 std::filesystem::path ExecutableFile() {
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return std::filesystem::current_path() / "zorvanelle";
-  return exe;
+  if (!ec) return exe;
+  // Without /proc the program folder is the current folder; a current folder that was removed leaves
+  // the relative name, whose folders the program then reports as not found.
+  const std::filesystem::path current = std::filesystem::current_path(ec);
+  return ec ? std::filesystem::path("zorvanelle") : current / "zorvanelle";
 }
 
 bool HasDisplay() {
   return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
+}
+
+std::string WhyTheWindow(CommandLine args) {
+  if (IsSingleDataSetMode(args))
+    return "-i without an output switch (-ascii, -asciihoff, -test or -online) opens the data set in the "
+           "window";
+  return "no batch mode on the command line";
+}
+
+bool RefuseCommandLine(CommandLine args) {
+  try {
+    CheckCommandLine(args);
+    return false;
+  } catch (const ZorvaError& error) {
+    NoWindow(error.what());
+    return true;
+  }
 }
 
 int NoWindow(std::string_view reason) {
@@ -58,8 +79,7 @@ int StartWindowProgram(char** argv) {
 }
 
 int ProgramMain(CommandLine args) {
-  if (!IsHeadlessCommandLine(args))
-    return NoWindow("no batch mode on the command line, and this build has no window.");
+  if (!IsHeadlessCommandLine(args)) return NoWindow(WhyTheWindow(args) + ", and this build has no window.");
   try {
     Program program(ExecutableFile());
     forms::StderrMessageSink messages;  // a batch never waits for a user
@@ -70,8 +90,13 @@ int ProgramMain(CommandLine args) {
   } catch (const BatchError& error) {
     PrintError(error.what());
     PrintError("the batch stopped at the data set " + QuotedName(error.DataSet));
-  } catch (const std::exception& error) {
+  } catch (const ZorvaError& error) {
     PrintError(error.what());
+  } catch (const std::filesystem::filesystem_error& error) {
+    // The last net for a file-system call that raised: the path quoted as every message quotes one.
+    PrintError("File system error (" + error.code().message() + "): " + QuotedName(error.path1().string()));
+  } catch (const std::exception& error) {
+    PrintError(QuotedName(error.what()));
   }
   return 1;
 }

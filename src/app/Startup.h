@@ -69,6 +69,16 @@ bool HasDisplay();
 // Says on stderr why no window opens and how to run a batch; the exit status 1.
 int NoWindow(std::string_view reason);
 
+// What a command line without a batch run asks of the window, as the start of the message of NoWindow:
+// "no batch mode on the command line", or for "-i" without an output switch that it opens the data set
+// in the window.
+std::string WhyTheWindow(CommandLine args);
+
+// A command line that names a batch mode with words the mode does not take (CheckCommandLine): says what
+// is wrong and how to run a batch on stderr and returns true (the exit status is then 1), before
+// anything else is decided. False for any other command line.
+bool RefuseCommandLine(CommandLine args);
+
 // The window's program, next to the program: the program starts it in its own place for any command line
 // without a batch mode, so that a batch never loads the window toolkit's libraries. Its name keeps the
 // program's ini file ("zorvanelle.ini"), which is named after the executable without its extension.

@@ -1142,6 +1142,14 @@ const ReaderKey* FindReaderKeyAt(std::string_view line, int lineNumber) {
   return FindReaderKey(line);
 }
 
+bool StartsAReaderKey(std::string_view text) {
+  if (text.empty()) return false;
+  // The first key not before the text is the one it starts, if any key starts with it.
+  auto it = std::lower_bound(kReaderKeys.begin(), kReaderKeys.end(), text,
+                             [](const ReaderKey& k, std::string_view t) { return k.Key < t; });
+  return it != kReaderKeys.end() && std::string_view(it->Key).starts_with(text) && it->Key != text;
+}
+
 const DataSetKey* FindKeyOf(const DataSetMember& member) {
   for (const DataSetKey& k : kDataSetKeys)
     if (k.Member == member) return &k;

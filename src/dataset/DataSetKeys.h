@@ -18,8 +18,8 @@ enum class KeyLine : std::uint8_t { First, Again };
 using KeyText = TableText<48>;
 
 struct DataSetKey {
-  KeyText Key;           // the whole key line: leading blank (17 keys) and trailing "=" included
-  int Line;              // file line of the key; the value follows on Line + 1
+  KeyText Key;  // the whole key line: leading blank (17 keys) and trailing "=" included
+  int Line;     // file line of the key; the value follows on Line + 1
   DataSetMember Member;
   KeyLine Occurrence = KeyLine::First;
 };
@@ -42,6 +42,10 @@ const ReaderKey* FindReaderKey(std::string_view line);
 // The same, for the text of line `lineNumber` of a file: a file in the written layout has its keys on
 // their own lines, which are tried before the search.
 const ReaderKey* FindReaderKeyAt(std::string_view line, int lineNumber);
+
+// True for a text that is the start of a reader's key but not a whole key ("Input_el_dem"): what a key
+// line cut short leaves.
+bool StartsAReaderKey(std::string_view text);
 
 // The written key of a variable, or nullptr for a variable without key.
 const DataSetKey* FindKeyOf(const DataSetMember& member);

@@ -91,15 +91,32 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
 
   if (outcome.Version < kFirstKeyValueVersion) {
     outcome.OlderFormat = true;
-    ReadOlderFormatLines(ds, file.Lines, fmt, options.Scope);
+    outcome.KeysFound = ReadOlderFormatLines(ds, file.Lines, fmt, options.Scope);
     SetStorageUnitFromCapacityUnit(ds);
     return outcome;
   }
 
   const bool allKeys = options.Scope == KeyScope::AllKeys;
+  // The file's last line, when the image holds all of the file: a key there has no value line in the
+  // file (it was cut after the key), and the start of a key where a key should stand was cut in its key.
+  // A longer file's line 2100 is followed by lines that are not read, so its value is no cut.
+  const int lastLine = file.Lines.size() <= static_cast<std::size_t>(kInputLineCount)
+                           ? static_cast<int>(file.Lines.size())
+                           : 0;
   for (int line = 1; line <= kInputLineCount; ++line) {
     const ReaderKey* key = FindReaderKeyAt(image[line], line);
-    if (key == nullptr) continue;
+    if (key == nullptr) {
+      if (line == lastLine && StartsAReaderKey(image[line])) {
+        outcome.CutShortAt = image[line];
+        return outcome;
+      }
+      continue;
+    }
+    ++outcome.KeysFound;
+    if (line == lastLine) {
+      outcome.CutShortAt = image[line];
+      return outcome;
+    }
     if (!allKeys && !IsCostDataLine(key->Line)) continue;
     const std::string& value = image[line + 1];
     try {

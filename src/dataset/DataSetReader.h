@@ -44,6 +44,13 @@ struct ReadOutcome {
   bool OlderFormat = false;                 // read as labels (versions below 670)
   int CapacityUnitItem = -1;                // the capacity-unit choice after the read
   std::optional<std::string> MonetaryUnit;  // the value of "MonetaryUnit=", when the file holds it
+  // The key lines (older format: label lines) the file holds, whatever the scope of the read: a file
+  // with none holds no data set.
+  int KeysFound = 0;
+  // Set when a current-format file of at most 2100 lines ends where a key's value should follow: its last
+  // line is a key, or the start of one where a key should stand. The read stops there; the text is that
+  // last line.
+  std::optional<std::string> CutShortAt;
 };
 
 // Stores a value line into a double (ParseDecimal), an integer (rounded half to even, 32 bits, else
@@ -54,8 +61,9 @@ void StoreValueLine(InputDataSet& ds, const DataSetMember& member, const std::st
 // Parses a data-set file's text into the data set. Every variable whose key (or, in the older format,
 // label) the text holds takes the file's value; every other keeps its value. Sets InputFileVersion,
 // FuelPriceBasic (current format), FuelPriceLevel ("Basic") and StorageUnit. A value line is never taken
-// for a key, even when its text spells one. On an error the data set may hold part of the file: a load
-// parses into a copy.
+// for a key, even when its text spells one. On an error, and for a file cut short (CutShortAt, which
+// stops the read before the cut key's value), the data set may hold part of the file: a load parses into
+// a copy.
 ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, const NumberFormat& fmt,
                                const ReadOptions& options = {});
 

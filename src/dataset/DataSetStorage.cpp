@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "dataset/DataSetKeys.h"
 #include "dataset/DataSetWriter.h"
 #include "dataset/Errors.h"
 #include "dataset/TextFile.h"
@@ -27,6 +28,22 @@ class RestoreOnExit {
   T after_;
 };
 
+// A file that is no data set at all (an empty file, a distribution, a report, any other text) would load
+// as the data set it is read over, and a file cut short as part of one: both are refused, naming the file.
+void CheckHoldsDataSet(const ReadOutcome& outcome, const std::filesystem::path& file) {
+  if (outcome.CutShortAt) {
+    const std::string& last = *outcome.CutShortAt;
+    if (FindReaderKey(last) != nullptr)
+      throw ZorvaError("File cut short (it ends at the key " + last +
+                       ", before its value): " + QuotedName(file.string()));
+    throw ZorvaError("File cut short (its last line '" + QuotedText(last) +
+                     "' is the start of a key): " + QuotedName(file.string()));
+  }
+  if (outcome.KeysFound == 0)
+    throw ZorvaError("File holds no data set (none of its lines is a key of one): " +
+                     QuotedName(file.string()));
+}
+
 DataSetFileRead ReadFileOver(const InputDataSet& base, int capacityUnitItem,
                              const std::filesystem::path& file, const NumberFormat& fmt, KeyScope scope) {
   CheckDataSetFileName(file);
@@ -37,6 +54,7 @@ DataSetFileRead ReadFileOver(const InputDataSet& base, int capacityUnitItem,
   } catch (const ZorvaError&) {
     RethrowWithPlace(" in " + QuotedName(file.string()));
   }
+  CheckHoldsDataSet(read.Outcome, file);
   if (scope == KeyScope::AllKeys) read.Data.DataSetName = file.filename().string();
   read.Lines = std::move(text.Lines);
   return read;

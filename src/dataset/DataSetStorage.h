@@ -27,7 +27,8 @@ struct DataSetFileRead {
 // Reads a whole data-set file over `base` (the keys the file lacks keep the values of `base`), with the
 // capacity-unit choice `capacityUnitItem` as the form shows it before the read. Changes nothing of the
 // program: an error (a name without ".txt", a file that cannot be opened, a value that is no number or out
-// of range) leaves everything as it was.
+// of range, a file in which no key or label of a data set stands, a current-format file that ends between
+// a key and its value) leaves everything as it was.
 DataSetFileRead ReadDataSetFileOver(const InputDataSet& base, int capacityUnitItem,
                                     const std::filesystem::path& file, const NumberFormat& fmt);
 
@@ -38,8 +39,8 @@ ReadOutcome TakeDataSetFile(InputDataSet& ds, forms::Form& form, DataSetFileRead
 // Loads a data-set file (or a modification file) into the data set, all or nothing: the file is parsed
 // into a copy, which replaces the data set only when the whole file was read, and only then are the read's
 // side effects shown on the form (price level "Basic", capacity-unit choice, currency) and DataSetName set
-// to the file's name. An error (a name without ".txt", a file that cannot be opened, a value that is no
-// number or out of range) leaves the data set and the form exactly as they were. An older-format file's
+// to the file's name. An error (as for ReadDataSetFileOver) leaves the data set and the form exactly as
+// they were. An older-format file's
 // lines go into the text box Input, as the window shows them.
 ReadOutcome LoadDataSetFile(InputDataSet& ds, forms::Form& form, const std::filesystem::path& file,
                             const NumberFormat& fmt);

@@ -18,8 +18,8 @@ long FindLegacyValueLine(std::span<const std::string> lines, std::string_view la
   return -1;
 }
 
-void ReadOlderFormatLines(InputDataSet& ds, std::span<const std::string> lines, const NumberFormat& fmt,
-                          KeyScope scope) {
+int ReadOlderFormatLines(InputDataSet& ds, std::span<const std::string> lines, const NumberFormat& fmt,
+                         KeyScope scope) {
   // One pass over the file: the first line of each text that can be a label line, so every label is
   // found with one look-up however long the file is.
   std::unordered_map<std::string_view, size_t> firstLabelLine;
@@ -27,11 +27,13 @@ void ReadOlderFormatLines(InputDataSet& ds, std::span<const std::string> lines, 
     if (!lines[i].empty() && lines[i].back() == '=') firstLabelLine.try_emplace(lines[i], i);
 
   std::string labelLine;
+  int labelsFound = 0;
   for (const OlderFormatLabel& row : OlderFormatLabels()) {
     labelLine.assign(row.Label);
     labelLine += '=';
     auto found = firstLabelLine.find(labelLine);
     if (found == firstLabelLine.end()) continue;
+    ++labelsFound;
     if (scope == KeyScope::CostDataKeys) {
       const DataSetKey* key = FindKeyOf(row.Member);
       if (key == nullptr || !IsCostDataLine(key->Line)) continue;
@@ -43,6 +45,7 @@ void ReadOlderFormatLines(InputDataSet& ds, std::span<const std::string> lines, 
       RethrowWithPlace(": " + labelLine);
     }
   }
+  return labelsFound;
 }
 
 }  // namespace zv

@@ -8,15 +8,15 @@
 
 #include "dataset/DataSetFileFormat.h"
 #include "dataset/DataSetMember.h"
-#include "forms/TableText.h"
 #include "dataset/InputDataSet.h"
 #include "dataset/NumberText.h"
+#include "forms/TableText.h"
 
 namespace zv {
 
 struct OlderFormatLabel {
-  TableText<40> Label;     // without the "=" of its label line (two labels carry an "=" of their own)
-  DataSetMember Member;    // a double or a text
+  TableText<40> Label;   // without the "=" of its label line (two labels carry an "=" of their own)
+  DataSetMember Member;  // a double or a text
 };
 
 constexpr int kOlderFormatLabelCount = 320;
@@ -28,7 +28,8 @@ long FindLegacyValueLine(std::span<const std::string> lines, std::string_view la
 
 // Reads every label the file's lines hold into its variable (a text as it stands, a double through
 // ParseDecimal); a label the file lacks leaves its variable unchanged. The first occurrence of a label wins.
-void ReadOlderFormatLines(InputDataSet& ds, std::span<const std::string> lines, const NumberFormat& fmt,
-                          KeyScope scope);
+// Returns the number of labels the file holds, whatever the scope.
+int ReadOlderFormatLines(InputDataSet& ds, std::span<const std::string> lines, const NumberFormat& fmt,
+                         KeyScope scope);
 
 }  // namespace zv

@@ -4,11 +4,16 @@
 #include <QFont>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Startup.h"
+#include "dataset/MessageText.h"
 #include "gui/Guard.h"
 #include "gui/MainWindowView.h"
 
@@ -48,6 +53,39 @@ constexpr PaletteColour kPalette[] = {
 constexpr QRgb kDisabledText = 0x9aa3ad;
 constexpr double kFontPoints = 9.0;
 
+// While the application object starts: the start of the message a fatal message of the toolkit ends the
+// program with, and the handler the toolkit's other messages go to.
+std::string gWhyTheWindow;
+QtMessageHandler gToolkitMessages = nullptr;
+
+// The toolkit ends the program with a fatal message and an abort when none of its platforms can open a
+// window (a display it cannot use though the check before found one to answer, a platform plugin that is
+// missing): the program ends as without a display, with its message and status 1. Its own messages
+// before it, which say what it tried, are kept.
+void StartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type != QtFatalMsg) {
+    if (gToolkitMessages != nullptr) gToolkitMessages(type, context, text);
+    return;
+  }
+  NoWindow(gWhyTheWindow +
+           ", and the window toolkit cannot open the window on the display (QT_QPA_PLATFORM=" +
+           QuotedText(qEnvironmentVariable("QT_QPA_PLATFORM").toStdString()) + ").");
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+// The handler above while the application object is made.
+class StartupMessages {
+ public:
+  explicit StartupMessages(std::string whyTheWindow) {
+    gWhyTheWindow = std::move(whyTheWindow);
+    gToolkitMessages = qInstallMessageHandler(StartupMessage);
+  }
+  ~StartupMessages() { qInstallMessageHandler(gToolkitMessages); }
+  StartupMessages(const StartupMessages&) = delete;
+  StartupMessages& operator=(const StartupMessages&) = delete;
+};
+
 }  // namespace
 
 ZorvaApplication::ZorvaApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -75,10 +113,15 @@ void ApplyLook(QApplication& app) {
   app.setFont(font);
 }
 
-int WindowMain(int& argc, char** argv) {
+int WindowMain(int& argc, char** argv, const std::string& whyTheWindow) {
   // The command line as given, before the toolkit takes its own options out of it.
   const std::vector<std::string> args(argv, argv + argc);
-  ZorvaApplication app(argc, argv);
+  std::optional<ZorvaApplication> started;
+  {
+    const StartupMessages messages(whyTheWindow);
+    started.emplace(argc, argv);
+  }
+  ZorvaApplication& app = *started;
   ApplyLook(app);
   Program program(ExecutableFile());
   MainWindowView window(program.w(), args);

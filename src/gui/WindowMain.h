@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <string>
 
 namespace zv::gui {
 
@@ -18,7 +19,9 @@ void ApplyLook(QApplication& app);
 
 // The program with its window: creates the model and the window (its creation handler runs), shows it
 // (its first activation examines the command line, so "-i FILE" opens that data set) and runs the event
-// loop until the window closes. Call only when a display is there.
-int WindowMain(int& argc, char** argv);
+// loop until the window closes. Call only when a display is there (UnreachableDisplay); should the
+// toolkit still find no platform to open the window on, the program ends with status 1 and the message of
+// a missing display, which begins with `whyTheWindow` (WhyTheWindow).
+int WindowMain(int& argc, char** argv, const std::string& whyTheWindow);
 
 }  // namespace zv::gui

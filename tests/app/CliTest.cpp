@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
 
 #include "CliSupport.h"
 
@@ -34,10 +35,23 @@ TEST(CommandLine, WithoutABatchModeOrADisplayTheProgramSaysHowToRunABatch) {
   CliProgram program;
   program.PutDataSet(program.Mode("pflow") / "a.txt");
   for (const Names& args : {Names{}, Names{"Startdata.txt"}, Names{"-PFLOW", "1", "a.txt", "-ascii", "x"},
-                            Names{"-pflow"}, Names{"-i"}, Names{"-i", "Startdata.txt"}}) {
+                            Names{"-pflow"}, Names{"-i"}}) {
     const auto run = program.Run(args);
     EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
-    EXPECT_NE(run.Stderr.find("no batch mode"), std::string::npos) << run.Stderr;
+    EXPECT_TRUE(run.Stderr.starts_with("zorvanelle: no batch mode on the command line, and no display"))
+        << run.Stderr;
+    EXPECT_NE(run.Stderr.find("zorvanelle -i DATASET.txt"), std::string::npos) << run.Stderr;
+  }
+  // "-i" is a batch mode, but without an output it opens the data set in the window.
+  for (const Names& args :
+       {Names{"-i", "Startdata.txt"}, Names{"-i", "Startdata.txt", "-m", "Startdata.txt"}}) {
+    const auto run = program.Run(args);
+    EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
+    EXPECT_TRUE(
+        run.Stderr.starts_with("zorvanelle: -i without an output switch (-ascii, -asciihoff, -test or "
+                               "-online) opens the data set in "
+                               "the window, and no display to open the window on"))
+        << run.Stderr;
     EXPECT_NE(run.Stderr.find("zorvanelle -i DATASET.txt"), std::string::npos) << run.Stderr;
   }
   EXPECT_TRUE(FileNames(program.Mode("pflow") / "results").empty());
@@ -57,18 +71,35 @@ TEST(CommandLine, WithADisplayButNoWindowProgramTheProgramNamesWhatIsMissing) {
   EXPECT_NE(run.Stderr.find("/zorvanelle.window cannot be started"), std::string::npos) << run.Stderr;
 }
 
-TEST(CommandLine, ListModeWithoutAsciiOnlyLoads) {
+// Without "-ascii" and a value a list only loads its data sets, and says so: a script cannot tell it from a
+// run otherwise. A count of 0 loads nothing and says nothing; "-ascii" without its value is refused.
+TEST(CommandLine, ListModeWithoutAsciiOnlyLoadsAndSaysSo) {
   CliProgram program;
   program.PutDataSet(program.Mode("pflow") / "a.txt");
   program.PutDataSet(program.Mode("pflow") / "b.txt");
-  for (const Names& args :
-       {Names{"-pflow", "2", "a.txt", "b.txt"}, Names{"-pflow", "2", "a.txt", "b.txt", "-ascii"}}) {
+  program.PutDataSet(program.Mode("spool") / "s.txt");
+  const std::string before = ReadFileBytes(program.Mode("spool") / "s.txt");
+  const std::string loadedOnly =
+      "Without -ascii and a value the data sets were only loaded: nothing was run, saved or written (end the "
+      "command line with -ascii x)\n";
+  const std::tuple<Names, int, std::string> cases[] = {
+      {{"-pflow", "2", "a.txt", "b.txt"}, 0, loadedOnly},
+      {{"-pflow", "2", "a.txt", "b.txt", "-ascii", ""}, 0, loadedOnly},
+      {{"-opensave", "1", "s.txt"}, 0, loadedOnly},
+      {{"-pflow", "0"}, 0, ""},
+      {{"-pflow", "0", "-ascii", "x"}, 0, ""},
+      {{"-pflow", "2", "a.txt", "b.txt", "-ascii"},
+       1,
+       "zorvanelle: The switch -ascii has no value (it is the last word)\n"},
+  };
+  for (const auto& [args, status, message] : cases) {
     const auto run = program.Run(args);
-    EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
-    EXPECT_TRUE(run.Stderr.empty()) << run.Stderr;
+    EXPECT_EQ(run.ExitStatus, status) << args.back();
+    EXPECT_EQ(run.Stderr.substr(0, run.Stderr.find('\n') + 1), message) << args.back();
   }
   EXPECT_TRUE(FileNames(program.Mode("pflow") / "results").empty());
   EXPECT_EQ(FileNames(program.Mode("pflow")), (Names{"a.txt", "b.txt"}));
+  EXPECT_EQ(ReadFileBytes(program.Mode("spool") / "s.txt"), before);
 }
 
 TEST(CommandLine, PriceFlowModeWritesEachDataSetsResults) {
@@ -235,7 +266,8 @@ TEST(CommandLine, FullNamesAreTakenAsGiven) {
   EXPECT_EQ(FileNames(program.DataSets()), dataSetsBefore);
   EXPECT_TRUE(FileNames(program.Current()).empty());
   // A missing file is named as given.
-  run = program.Run({"-i", "Startdata.txt", "-m", (elsewhere / "missing.txt").string(), "-asciihoff", "r.txt"});
+  run =
+      program.Run({"-i", "Startdata.txt", "-m", (elsewhere / "missing.txt").string(), "-asciihoff", "r.txt"});
   EXPECT_EQ(run.Stderr, "zorvanelle: File not found: " + (elsewhere / "missing.txt").string() + "\n");
 
   // A list: a full name is the data set itself; its results go to the mode's results folder under its
@@ -251,8 +283,8 @@ TEST(CommandLine, FullNamesAreTakenAsGiven) {
   // refused before anything runs.
   for (const std::string& file : FileNames(results)) fs::remove(results / file);
   program.PutDataSet(elsewhere / "other" / "a.txt");
-  run = program.Run({"-spoolhoff", "2", (elsewhere / "a.txt").string(), (elsewhere / "other" / "a.txt").string(),
-                     "-ascii", "x"});
+  run = program.Run({"-spoolhoff", "2", (elsewhere / "a.txt").string(),
+                     (elsewhere / "other" / "a.txt").string(), "-ascii", "x"});
   EXPECT_EQ(run.ExitStatus, 1);
   EXPECT_EQ(run.Stderr, "zorvanelle: The data sets " + (elsewhere / "a.txt").string() + " and " +
                             (elsewhere / "other" / "a.txt").string() +
@@ -321,6 +353,48 @@ const FailureCase kFailures[] = {
     {"ListNameMissing", {"-spoolhoff", "1", "b.txt", "-ascii", "x"}, "File not found: "},
     {"CountNoInteger", {"-spoolhoff", "one", "a.txt", "-ascii", "x"}, "'one' is not a valid integer value"},
     {"FewerNamesThanCount", {"-spoolhoff", "3", "a.txt", "a.txt"}, "asks for more data sets"},
+    // The switch and its value are never names; the message counts the names.
+    {"CountAboveTheNames",
+     {"-spoolhoff", "3", "a.txt", "a.txt", "-ascii", "x"},
+     "The count 3 asks for more data sets than the 2 names given after it"},
+    {"CountFarAboveTheNames",
+     {"-spoolhoff", "9", "a.txt", "a.txt", "-ascii", "x"},
+     "The count 9 asks for more data sets than the 2 names given after it"},
+    {"CountBelowTheNames",
+     {"-spoolhoff", "1", "a.txt", "a.txt", "-ascii", "x"},
+     "The count 1 asks for fewer data sets than the 2 names given after it"},
+    {"CountOfOneName",
+     {"-spoolhoff", "2", "a.txt"},
+     "The count 2 asks for more data sets than the 1 name given"},
+    {"NegativeCount", {"-spoolhoff", "-1", "a.txt", "-ascii", "x"}, "The count -1 is negative"},
+    // Words no mode takes: each refused by name, before anything is loaded.
+    {"MisspeltListSwitch",
+     {"-spoolhoff", "1", "a.txt", "-asci", "x"},
+     "Unknown word on the command line: '-asci'"},
+    {"WordAfterTheListsValue",
+     {"-spoolhoff", "1", "a.txt", "-ascii", "x", "y"},
+     "Unknown word on the command line: 'y'"},
+    {"ListSwitchTwice",
+     {"-spoolhoff", "1", "a.txt", "-ascii", "x", "-ascii", "y"},
+     "The switch -ascii is given twice"},
+    {"MisspeltSwitch",
+     {"-i", "x.txt", "-asciihoff", "r.txt", "-onlin", "o.txt"},
+     "Unknown word on the command line: '-onlin'"},
+    {"ExtraWord",
+     {"-i", "x.txt", "-asciihoff", "r.txt", "extra"},
+     "Unknown word on the command line: 'extra'"},
+    {"SwitchWithoutValue",
+     {"-i", "x.txt", "-asciihoff"},
+     "The switch -asciihoff has no value (it is the last word)"},
+    {"ValueForgotten",
+     {"-i", "x.txt", "-m", "-asciihoff", "r.txt"},
+     "The switch -m has no value (the word after it is the switch -asciihoff)"},
+    {"NoDataSet",
+     {"-i", "-ascii", "r.txt"},
+     "The switch -i has no value (the word after it is the switch -ascii)"},
+    {"SwitchTwice",
+     {"-i", "x.txt", "-ascii", "r1.txt", "-ascii", "r2.txt"},
+     "The switch -ascii is given twice"},
     {"ResultsFolderMissing", {"-pflow3", "1", "a.txt", "-ascii", "x"}, "Results folder not found: "},
     {"ResultsFileNotWritable", {"-i", "x.txt", "-asciihoff", "no folder/r.txt"}, "Cannot write file: "},
     {"DistributionMissing", {"-pflow2", "1", "a.txt", "-ascii", "x"}, "File not found: "},
@@ -357,7 +431,8 @@ TEST(CommandLine, ReportTakesTheDecimalSeparatorOfTheUsersLocale) {
   CliProgram program;
   const fs::path locales = program.Path() / "locales";
   fs::create_directories(locales);
-  const std::string make = "localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+  const std::string make =
+      "localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
   if (std::system(make.c_str()) != 0 || !fs::exists(locales / "de_DE.UTF-8"))
     GTEST_SKIP() << "no locale with a decimal comma can be made here (localedef and the locales package)";
   program.PutDataSet(program.Current() / "x.txt");
@@ -373,7 +448,7 @@ TEST(CommandLine, ReportTakesTheDecimalSeparatorOfTheUsersLocale) {
   ASSERT_EQ(run.ExitStatus, 0) << run.Stderr;
 
   test::ExpectSameReportWithCommas(ReadFileBytes(program.Current() / "dot.txt"),
-                                  ReadFileBytes(program.Current() / "comma.txt"));
+                                   ReadFileBytes(program.Current() / "comma.txt"));
 }
 
 // A list writes a data set's results file while the next data set runs; a write that fails still ends the

@@ -64,6 +64,17 @@ class ExcelImport : public ::testing::Test {
     ASSERT_TRUE(ExecuteAction(w, "actImportFromExcel"));
   }
 
+  // InWindow, for steps whose import writes a column that holds no data set: the close's load refuses
+  // it as any such file; its message, or "" when the close loaded the file.
+  std::string InWindowRefused(const std::function<void()>& steps) {
+    try {
+      InWindow(steps);
+    } catch (const ZorvaError& error) {
+      return error.what();
+    }
+    return "";
+  }
+
   void ChooseWorkbook(const fs::path& book) {
     workbookAnswer = book;
     m.form.button("buSelectexcelFile").Click();
@@ -273,7 +284,8 @@ TEST_F(ExcelImport, ImportChecksWritesAndLoadsAsEachCaseSays) {
     fs::remove_all(Out());
     fs::create_directories(Out());
     fs::remove(IniFilePathOf(w.ProgramFile));  // no workbook listed at the opening
-    InWindow([&] {
+    const std::string fileBefore = w.FileName;
+    const std::string refused = InWindowRefused([&] {
       if (*c.Book != '\0') ChooseWorkbook(Book(c.Book));
       ChooseFolder(Out());
       Pick(c.Pick);
@@ -296,8 +308,10 @@ TEST_F(ExcelImport, ImportChecksWritesAndLoadsAsEachCaseSays) {
     }
     EXPECT_EQ(ReadTextLines(written[0]), c.Lines);
     EXPECT_EQ(closes, 1);
-    // The window's close loads what the import wrote.
-    EXPECT_EQ(w.FileName, written[0].string());
+    // The window's close loads what the import wrote: these columns hold no key of a data set, so the load
+    // refuses the file and the data set shown stays (a column that holds one loads: below).
+    EXPECT_EQ(refused, "File holds no data set (none of its lines is a key of one): " + written[0].string());
+    EXPECT_EQ(w.FileName, fileBefore);
   }
 }
 
@@ -446,7 +460,7 @@ TEST_F(ExcelImport, PickingANameMakesThePathInTheChosenOrTheKeptFolder) {
 
 TEST_F(ExcelImport, TheIniFileKeepsTheLastWorkbookAndOutputFolderForTheNextOpening) {
   // Nothing kept yet, or kept paths that are gone: the data folder, nothing listed.
-  InWindow([&] {
+  InWindowRefused([&] {
     EXPECT_EQ(m.form.label("laSaveDatasetFilePath").Caption, w.DataSetFolder().string());
     EXPECT_EQ(m.form.comboBox("cbDateSetsInExcelFile").Text, "(Select dataset)");
     ChooseWorkbook(Book("shared_strings.xlsx"));
@@ -481,7 +495,7 @@ TEST_F(ExcelImport, TheIniFileKeepsTheLastWorkbookAndOutputFolderForTheNextOpeni
 TEST_F(ExcelImport, AnExistingDataSetIsReplacedOnlyWhenTheUserAgrees) {
   WriteTextLines(Out() / "Beta.txt", {"kept"});
   const auto importBeta = [&] {
-    InWindow([&] {
+    return InWindowRefused([&] {
       ChooseWorkbook(Book("shared_strings.xlsx"));
       ChooseFolder(Out());
       Pick("Beta");
@@ -496,9 +510,10 @@ TEST_F(ExcelImport, AnExistingDataSetIsReplacedOnlyWhenTheUserAgrees) {
   EXPECT_NE(m.input.DataSetName, "Beta.txt");
 
   replace = true;
-  importBeta();
+  // Replaced; the column holds no data set, which the close's load then refuses.
+  EXPECT_EQ(importBeta(),
+            "File holds no data set (none of its lines is a key of one): " + (Out() / "Beta.txt").string());
   EXPECT_EQ(ReadTextLines(Out() / "Beta.txt"), std::vector<std::string>{"b-line"});
-  EXPECT_EQ(m.input.DataSetName, "Beta.txt");
 }
 
 TEST_F(ExcelImport, ClosingLoadsOnlyWhatThisImportWrote) {

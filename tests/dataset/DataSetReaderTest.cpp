@@ -187,17 +187,80 @@ TEST(DataSetReader, AValueLineIsNeverTakenForAKey) {
   EXPECT_EQ(loaded.NameRES2, "Photo Voltaic");
 }
 
-TEST(DataSetReader, AKeyOnTheLastLineHasAnEmptyValue) {
-  std::vector<std::string> lines(2100, "xxx");
+// Line 2101 of a longer file is not read: a key on line 2100 has the empty text as its value.
+TEST(DataSetReader, AKeyOnLine2100OfALongerFileHasAnEmptyValue) {
+  std::vector<std::string> lines(2101, "xxx");
   lines[0] = "Zorvanelle version";
   lines[1] = "698";
   lines[2099] = "NameRES1=";
+  lines[2100] = "the value line, after line 2100";
   InputDataSet ds;
   ds.NameRES1 = "Wind";
-  Read(ds, lines);
+  EXPECT_FALSE(Read(ds, lines).CutShortAt);
   EXPECT_EQ(ds.NameRES1, "");
   lines[2099] = "input_RES1_capacity=";
   EXPECT_THROW(Read(ds, lines), ConversionError);
+}
+
+// A file that ends where a key's value should follow was cut: after its key line, or inside it. The read
+// stops there and says where; the value of a key that spells the start of another is no cut.
+TEST(DataSetReader, AFileEndingAtAKeyOrInsideOneIsCutShort) {
+  const std::vector<std::string> head = {"Zorvanelle version", "698", "NameRES1=", "Wind"};
+  std::vector<std::string> full(2100, "xxx");
+  full[0] = "Zorvanelle version";
+  full[1] = "698";
+  full[2] = "NameRES1=";
+  full[3] = "Wind";
+  full[2099] = "input_RES1_capacity=";
+  struct Case {
+    std::vector<std::string> lines;
+    std::optional<std::string> cutAt;
+    int keys;
+  };
+  const auto with = [&](std::vector<std::string> tail) {
+    std::vector<std::string> lines = head;
+    lines.insert(lines.end(), tail.begin(), tail.end());
+    return lines;
+  };
+  const Case cases[] = {
+      {with({"input_RES1_capacity="}), "input_RES1_capacity=", 2},
+      {with({"NameRES2="}), "NameRES2=", 2},
+      {with({"input_RES1_capa"}), "input_RES1_capa", 1},
+      {with({" Input_GasiSteam"}), " Input_GasiSteam", 1},
+      {full, "input_RES1_capacity=", 2},
+      {with({"NameRES2=", "Input_el_dem"}), std::nullopt, 2},  // a value line, whatever it spells
+      {with({"notes of the planner"}), std::nullopt, 1},
+      {with({""}), std::nullopt, 1},
+      {with({"xxx"}), std::nullopt, 1},
+      {head, std::nullopt, 1},
+  };
+  for (const Case& c : cases) {
+    InputDataSet ds;
+    ds.input_RES1_capacity = 42;
+    ds.NameRES2 = "Photo Voltaic";
+    const ReadOutcome outcome = Read(ds, c.lines);
+    EXPECT_EQ(outcome.CutShortAt, c.cutAt) << c.lines.back();
+    EXPECT_EQ(outcome.KeysFound, c.keys) << c.lines.back();
+    EXPECT_EQ(ds.input_RES1_capacity, 42) << c.lines.back();
+    EXPECT_EQ(ds.NameRES1, "Wind") << c.lines.back();
+  }
+}
+
+// Keys and older labels are counted in any scope; a file with none holds no data set.
+TEST(DataSetReader, CountsTheKeysOrLabelsTheFileHolds) {
+  const std::pair<std::vector<std::string>, int> cases[] = {
+      {{}, 0},
+      {{"Zorvanelle version", "698"}, 0},
+      {{"Zorvanelle version", "698", "EnergyUnit", "TWh/year", "nothing="}, 0},
+      {{"Zorvanelle version", "698", "EnergyUnit=", "TWh/year", "Input_el_demand_Twh=", "20"}, 2},
+      {{"Electricity=", "35.2", "Wind onshore=", "1000", "Electricity=", "1"}, 2},
+      {{"/ Unit: MW", "0.5", "0.25"}, 0},
+  };
+  for (const auto& [lines, keys] : cases)
+    for (const KeyScope scope : {KeyScope::AllKeys, KeyScope::CostDataKeys}) {
+      InputDataSet ds;
+      EXPECT_EQ(Read(ds, lines, kPoint, scope).KeysFound, keys) << lines.size();
+    }
 }
 
 TEST(DataSetReader, LinesAfterLine2100AreIgnored) {

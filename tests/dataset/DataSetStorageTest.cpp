@@ -153,6 +153,78 @@ TEST(DataSetStorage, AFailedLoadChangesNothing) {
   }
 }
 
+// What holds no data set, or only the start of one, is refused by name as a data set, a modification
+// file and cost data alike, and changes nothing: the program would otherwise run (or save) the data set
+// it was read over under the file's name.
+TEST(DataSetStorage, AFileThatHoldsNoDataSetOrIsCutShortIsRefused) {
+  test::TempFolder folder;
+  const std::filesystem::path shipped = std::filesystem::path(ZV_PROGRAM_DIR) / "Zorvanelle Data";
+  const std::string startdata = ReadFileBytes(shipped / "Data" / "Startdata.txt");
+  std::string random(30000, '\0');
+  unsigned state = 12345;
+  for (char& c : random) c = static_cast<char>((state = state * 1103515245u + 12345u) >> 16);
+  const std::size_t afterDemandKey = startdata.find("Input_el_demand_Twh=\r\n") + 22;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string message;  // before ": PATH"
+  };
+  const std::string none = "File holds no data set (none of its lines is a key of one)";
+  const Case cases[] = {
+      {"empty.txt", "", none},
+      {"random.txt", random, none},
+      {"wind.txt", ReadFileBytes(shipped / "Distributions" / "Hour_wind_1.txt"), none},
+      {"header.txt", "Zorvanelle version\r\n698\r\n", none},
+      {"unlabelled.txt", "Electricity\r\n35\r\nelectricity=\r\n35\r\n", none},
+      {"cut100.txt", startdata.substr(0, 100),
+       "File cut short (its last line 'Input_el_dema' is the start of a key)"},
+      {"cutkey.txt", startdata.substr(0, afterDemandKey),
+       "File cut short (it ends at the key Input_el_demand_Twh=, before its value)"},
+      {"cutcr.txt", startdata.substr(0, afterDemandKey - 1),
+       "File cut short (it ends at the key Input_el_demand_Twh=, before its value)"},
+  };
+  for (const Case& c : cases) {
+    const std::filesystem::path file = folder.Path() / c.name;
+    WriteFileBytes(file, c.bytes);
+    auto m = MakeDefaultModel();
+    m->input.DataSetName = "mine.txt";
+    const std::vector<std::string> before = LinesOf(m->input);
+    const std::string expected = c.message + ": " + file.string();
+    for (const auto& load : {LoadDataSetFile, LoadCostDataFile}) {
+      try {
+        load(m->input, m->form, file, kPoint);
+        ADD_FAILURE() << c.name << " loaded";
+      } catch (const ZorvaError& e) {
+        EXPECT_EQ(e.what(), expected);
+      }
+      EXPECT_EQ(LinesOf(m->input), before) << c.name;
+      EXPECT_EQ(m->input.DataSetName, "mine.txt");
+    }
+  }
+}
+
+// Every data set, cost data file and fixture that ships or that the tests read still loads.
+TEST(DataSetStorage, EveryShippedAndTestDataSetLoads) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> files;
+  for (const char* folder : {"data/Zorvanelle Data/Data", "data/Zorvanelle Data/Cost", "data/pflow",
+                             "data/pflow2", "data/pflow3", "data/spool"})
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(ZV_SOURCE_DIR) / folder))
+      if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(ZV_SOURCE_DIR) / "tests")) {
+    const std::string parent = entry.path().parent_path().filename().string();
+    if (entry.is_regular_file() && entry.path().extension() == ".txt" &&
+        (parent == "data" || parent == "fixtures"))
+      files.push_back(entry.path());
+  }
+  ASSERT_GE(files.size(), 4u);
+  for (const fs::path& file : files) {
+    auto m = MakeDefaultModel();
+    EXPECT_NO_THROW(LoadDataSetFile(m->input, m->form, file, kPoint)) << file;
+    EXPECT_NO_THROW(LoadCostDataFile(m->input, m->form, file, kPoint)) << file;
+  }
+}
+
 TEST(DataSetStorage, FileNotFoundNamesTheFile) {
   auto m = MakeDefaultModel();
   const std::filesystem::path file = "/nonexistent/folder/data.txt";

@@ -178,16 +178,14 @@ bool SomeHeatIsMissing(const Model& m) {
   return false;
 }
 
-// Heat missing only where the boilers run at their capacity, boilers within it (apart from runs whose
-// critical-excess measures give CHP heat to the boilers), stores within their sizes, no unit below 0.
+// Heat missing only where the boilers run at their capacity, boilers within it, stores within their
+// sizes, no unit below 0.
 // Enough runs miss heat somewhere for the first check to bite.
 TEST(HourlyBalanceSweep, EveryRunCoversItsHeatAndKeepsItsStoresAndSigns) {
   int runsMissingHeat = 0;
   SweepRuns([&](const Model& m, const std::string& name) {
     EXPECT_TRUE(test::DistrictHeatIsCovered(m)) << name;
-    if (std::string_view(m.input.input_keol_reg).find_first_of("23") == std::string_view::npos) {
-      EXPECT_TRUE(test::BoilersWithinTheirCapacity(m)) << name;
-    }
+    EXPECT_TRUE(test::BoilersWithinTheirCapacity(m)) << name;
     EXPECT_TRUE(test::HeatAndWaterStoresWithinTheirSizes(m)) << name;
     EXPECT_TRUE(test::ElectricityStoresWithinTheirSizes(m)) << name;
     EXPECT_TRUE(test::HeatAndPowerUnitsNeverBelowZero(m)) << name;

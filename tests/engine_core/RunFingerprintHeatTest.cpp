@@ -89,8 +89,10 @@ const FingerprintCase kCases[] = {
     {"Households", Households, 0x1.b8b2cd59ee7afp+27, 0x490460612e691400ULL},
     {"Cooling", Cooling, 0x1.da58f6db56723p+27, 0x1b34f9f67ef2254cULL},
     {"SolarThermal", SolarThermal, 0x1.f293a0e7be7ep+27, 0x0fa36852d5975595ULL},
-    {"SolarThermalWithFixedSupplyToStore", SolarThermalWithFixedSupplyToStore, 0x1.cf4c90510cae2p+27,
-     0xc2c38f62b5b517a0ULL},
+    // Re-pinned when the excess-heat switch came to store only the fixed supply beyond the demand and to
+    // give back only what an hour lacks (group 3 had lacked heat beside idle boilers in 50 hours).
+    {"SolarThermalWithFixedSupplyToStore", SolarThermalWithFixedSupplyToStore, 0x1.ce5653dff4253p+27,
+     0x96d50e58bf322fd5ULL},
     {"HeatSideReg2", HeatSideReg2, 0x1.2a5340e61d2d2p+28, 0x4676aebe10597c26ULL},
     {"SomeHouseholdsReg2", SomeHouseholdsReg2, 0x1.c095bebe02b47p+27, 0x6a9babfdfa6213b9ULL},
     // Re-pinned (with MarketWithItsUnits and EverythingMarket) when the market filled column 87's

@@ -327,42 +327,89 @@ TEST(SupplySeries, FixedDistrictHeatingSupply) {
   EXPECT_EQ(e.hourarray_rsc_heat_saved, e.hourarray_rsc_heat);
 }
 
+// Solar heat beyond half the demand of groups 2 and 3 fills their solar stores (20 GWh, 0.1 % lost an
+// hour); group 2 has 5 TWh/year of waste heat and 1 TWh/year of industrial heat, group 3 1 TWh/year of
+// industrial heat and 2 TWh/year of gas-to-liquid heat, enough to pass the summer's demand. Without the
+// excess-heat switch the store takes solar heat only and the fixed supply stays as it is. With it, the
+// store takes the fixed supply only beyond the demand (a real surplus, never the gas-to-liquid heat) and
+// gives back no more than the hour lacks; the heat it takes comes off the industrial heat first, then the
+// waste heat, so no source and no column that subtracts the waste heat goes below 0; group 3's fixed
+// supply without the gas-to-liquid heat follows. (The switch used to cut the fixed supply to half the
+// demand and give back up to the demand less the solar heat beside the whole fixed supply.)
 TEST(SupplySeries, SolarThermalStoreAndShare) {
+  constexpr double kTolerance = 1e-6;  // MW or MWh
   for (bool excessToStore : {false, true}) {
+    SCOPED_TRACE(excessToStore ? "with the switch" : "without the switch");
     test::CoreFixture f;
     auto& in = f.in();
     in.input_solar_ann_gr2 = 2;
+    in.input_solar_ann_gr3 = 2;
     in.input_solar_storage_gr2 = 20;  // GWh
+    in.input_solar_storage_gr3 = 20;
     in.input_solar_share_gr2 = 0.5;
-    in.input_solar_loss_gr2 = 0.1;
-    in.input_Waste2_Waste = 3;
+    in.input_solar_share_gr3 = 0.5;
+    in.input_solar_loss_gr2 = 0.1;  // % an hour
+    in.input_solar_loss_gr3 = 0.1;
+    in.input_Waste2_Waste = 6.25;  // TWh/year of fuel, 5 of heat
+    in.input_cshp_th_gr2 = 1;
+    in.input_cshp_th_gr3 = 1;
+    in.input_RSC_Waste = 10;  // TWh/year of fuel, 2 of heat
     in.ExcessHeatToSolarStorage = excessToStore;
     RefreshDerivedValues(f.m());
     CalcDistrictHeatingDemand(f.m());
     CalcFixedDHSupply(f.m());
-    const THourlySeries fixedBefore = f.e().hourarray_fixed_dh_supply_gr2;
-    CalcSolarThermalDH(f.m());
     const auto& e = f.e();
-    for (int h = 1; h <= kHoursPerYear; ++h) {
-      const double room = e.hourarray_dh_demand_gr2[h] * 0.5;
-      ASSERT_GE(e.hourarray_sol2_storage[h], 0);
-      ASSERT_LE(e.hourarray_sol2_storage[h], 20000 + 1e-9);
-      if (excessToStore) {
-        // Cut to the room in surplus hours; in deficit hours the store tops up the solar part.
-        ASSERT_LE(e.hourarray_solar2_heat[h] + e.hourarray_fixed_dh_supply_gr2[h],
-                  room + fixedBefore[h] + 1e-9)
-            << h;
-      } else {
-        ASSERT_LE(e.hourarray_solar2_heat[h], room + 1e-9) << h;
-        ASSERT_EQ(e.hourarray_fixed_dh_supply_gr2[h], fixedBefore[h]) << h;
+    const THourlySeries fixedBefore[] = {e.hourarray_fixed_dh_supply_gr2, e.hourarray_fixed_dh_supply_gr3};
+    const THourlySeries wasteBefore[] = {e.hourarray_waste_heat_gr2, e.hourarray_waste_heat_gr3};
+    CalcSolarThermalDH(f.m());
+    for (int g = 0; g < 2; ++g) {
+      SCOPED_TRACE(g == 0 ? "group 2" : "group 3");
+      const THourlySeries& demand = g == 0 ? e.hourarray_dh_demand_gr2 : e.hourarray_dh_demand_gr3;
+      const THourlySeries& solar = g == 0 ? e.hourarray_solar2_heat : e.hourarray_solar3_heat;
+      const THourlySeries& store = g == 0 ? e.hourarray_sol2_storage : e.hourarray_sol3_storage;
+      const THourlySeries& fixed = g == 0 ? e.hourarray_fixed_dh_supply_gr2 : e.hourarray_fixed_dh_supply_gr3;
+      const THourlySeries& waste = g == 0 ? e.hourarray_waste_heat_gr2 : e.hourarray_waste_heat_gr3;
+      const THourlySeries& noWaste =
+          g == 0 ? e.hourarray_fixed_dh_nowaste_gr2 : e.hourarray_fixed_dh_nowaste_gr3;
+      int fixedStored = 0, fixedSurplusKept = 0, givenBack = 0;
+      for (int h = 1; h <= kHoursPerYear; ++h) {
+        const double D = demand[h], s = solar[h], F = fixed[h], F0 = fixedBefore[g][h];
+        ASSERT_GE(store[h], 0) << h;
+        ASSERT_LE(store[h], 20000 + 1e-9) << h;
+        ASSERT_LE(s, D * 0.5 + kTolerance) << h;
+        if (!excessToStore) {
+          ASSERT_EQ(F, F0) << h;
+          ASSERT_EQ(waste[h], wasteBefore[g][h]) << h;
+          continue;
+        }
+        ASSERT_GE(waste[h], -kTolerance) << h;
+        ASSERT_GE(F - waste[h], -kTolerance) << h;  // report column 26 or 40
+        // The heat taken off the fixed supply comes off the waste heat only beyond the other sources.
+        ASSERT_NEAR(wasteBefore[g][h] - waste[h], std::max(F0 - F - noWaste[h], 0.0), kTolerance) << h;
+        if (g == 1) {
+          ASSERT_GE(F, e.hourarray_rsc_heat[h] - kTolerance) << h;
+          ASSERT_NEAR(e.hourarray_fixed_dh_base_gr3[h] + e.hourarray_rsc_heat[h], F, kTolerance) << h;
+        }
+        if (F < F0 - kTolerance) {
+          ++fixedStored;
+          ASSERT_GE(s + F, D - kTolerance) << h;  // only a real surplus goes into the store
+        }
+        if (F > D - s + kTolerance) ++fixedSurplusKept;  // the store was full: the surplus stays
+        const double before = h > 1 ? store[h - 1] * (1 - 0.001) : 0;  // MWh after the last hour's loss
+        if (store[h] < before - kTolerance) {
+          ++givenBack;
+          ASSERT_LE(s + F, D + kTolerance) << h;  // no more than the hour lacks
+        }
       }
+      if (excessToStore) {
+        EXPECT_GT(fixedStored, 0);
+        EXPECT_GT(fixedSurplusKept, 0);
+        EXPECT_GT(givenBack, 0);
+      }
+    }
+    for (int h = 1; h <= kHoursPerYear; ++h)
       ASSERT_DOUBLE_EQ(e.hourarray_solar_heat[h],
                        e.hourarray_solar1_heat[h] + e.hourarray_solar2_heat[h] + e.hourarray_solar3_heat[h]);
-    }
-    EXPECT_GT(e.stat_solar2_heat[16], 0);
-    if (excessToStore) {
-      EXPECT_LT(AnnualSumTWh(e.hourarray_fixed_dh_supply_gr2), AnnualSumTWh(fixedBefore));
-    }
   }
 }
 

@@ -1,16 +1,19 @@
 // Whole market runs whose district heat closes in every hour: gas-to-liquid heat in group 3 is made once,
 // a group's heat store keeps its size when fixed supply exceeds the demand for months, a group whose CHP
-// has no efficiency still books its store, and the heat the gas-to-liquid plants give up comes out of a
+// has no efficiency still books its store, the heat the gas-to-liquid plants give up comes out of a
 // surplus before the boilers make it (counting CHP3 as it runs in the pass, and booking the CHP3
-// minimum's heat the group then takes), and a CHP that lowers its output beside a full store lowers it
-// further rather than moving its production to an earlier hour.
+// minimum's heat the group then takes), a store in a group without demand changes nothing, and a CHP
+// that lowers its output beside a full store lowers it further rather than moving its production to an
+// earlier hour.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "dataset/ZorvaUtils.h"
 #include "engine/RunDriver.h"
 #include "support/DefaultModel.h"
+#include "support/EngineSeriesDifference.h"
 #include "support/HourlyInvariants.h"
 
 namespace zv {
@@ -185,6 +188,48 @@ TEST(MarketHeatBalance, HeatTheGasToLiquidPlantsGiveUpBesideTheChp3MinimumIsBook
   RunSimulation(*m);
   EXPECT_TRUE(test::HeatAndWaterStoresWithinTheirSizes(*m));
   EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
+}
+
+// A group without district-heating demand has no use for a heat store: a store of any size there gives
+// the run of the same data set without one, every hourly series and record bit for bit. The start-up data
+// set with 1,000 MW pump and turbine and a 20 GWh electricity store, the group's demand 0, its CHP kept; in
+// some cases also a heat pump and industrial heat in the group, with nowhere to go.
+TEST(MarketHeatBalance, AStoreInAGroupWithoutDemandChangesNothing) {
+  struct Case {
+    int group;
+    const char* regulation;  // Input_Button_Price
+    double elasticity;
+    bool heatPumpAndIndustrialHeat;
+  };
+  for (const Case& c : {Case{2, "New", 0.05, false}, Case{3, "New", 0.05, false}, Case{2, "New", 0, true},
+                        Case{3, "New", 0.05, true}, Case{2, "No", 0, true}, Case{3, "No", 0, false}}) {
+    const auto run = [&](double storeGWh) {
+      auto m = MakeDefaultModel();
+      auto& in = m->input;
+      in.Input_Button_Price = c.regulation;
+      in.input_depend_fac = c.elasticity;
+      in.input_cap_pump_el = in.input_cap_turbine_el = 1000;
+      in.input_storage_pump_cap = 20;
+      const bool two = c.group == 2;
+      (two ? in.input_dh_ann_gr2 : in.input_dh_ann_gr3) = 0;
+      (two ? in.input_storage_gr2_cap : in.input_storage_gr3_cap) = storeGWh;
+      if (c.heatPumpAndIndustrialHeat) {
+        (two ? in.input_cap_hp2_el : in.input_cap_hp3_el) = 100;
+        (two ? in.input_cshp_th_gr2 : in.input_cshp_th_gr3) = 1;
+        in.Filnavn_cshp = "const.txt";
+      }
+      RunSimulation(*m);
+      return m;
+    };
+    const auto none = run(0);
+    for (const double storeGWh : {0.001, 0.5, 5.0, 10000.0}) {
+      SCOPED_TRACE("group " + std::to_string(c.group) + ", " + c.regulation + ", elasticity " +
+                   std::to_string(c.elasticity) + (c.heatPumpAndIndustrialHeat ? ", heat pump" : "") +
+                   ", store " + std::to_string(storeGWh) + " GWh");
+      const auto withStore = run(storeGWh);
+      EXPECT_EQ(test::FirstDifference(none->engine, withStore->engine), "");
+    }
+  }
 }
 
 }  // namespace

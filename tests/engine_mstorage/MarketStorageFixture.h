@@ -60,6 +60,14 @@ inline ::testing::AssertionResult WithinBounds(const THourlySeries& series, doub
   return ::testing::AssertionSuccess();
 }
 
+// The hours in which a storage both pumps and generates.
+inline int HoursPumpingAndGenerating(const THourlySeries& pump, const THourlySeries& turbine) {
+  int hours = 0;
+  for (int h = 1; h <= kHoursPerYear; ++h)
+    if (pump[h] * turbine[h] != 0) ++hours;
+  return hours;
+}
+
 // The largest difference between two series.
 inline double LargestDifference(const THourlySeries& a, const THourlySeries& b) {
   double largest = 0;

@@ -2,6 +2,8 @@
 // the shortage rule, the switched-off storage and the averaging period.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "MarketStorageFixture.h"
 #include "dataset/Errors.h"
 #include "engine/storage/MarketStorageSteps.h"
@@ -147,6 +149,58 @@ TEST_F(MarketElectricityStorage, ShortageCutsTheTurbineOrIsCoveredByPumping) {
   EXPECT_EQ(At(m->engine.hourarray_pump_el, 50, 19), 60);
   EXPECT_NEAR(At(m->engine.hourarray_turbine_el, 50, 19), 60 - (200.0 / 3 - 48) * 0.9, 1e-9);
   EXPECT_TRUE(test::WithinBounds(m->engine.hourarray_pump_el, 0, 60));
+}
+
+// Night -40, morning -21, afternoon and evening -10: a day's average of -20.25, at which the round trip's
+// loss outweighs the costs and the band turns over (margin (0.28 x -20.25 + 2.94) / 1.72 = -1.59): the
+// turbine offers from -21.84, the pump bids below -18.66, so both ask for operation at -21.
+double NegativeDay(int hour) {
+  if (hour <= 6) return -40;
+  if (hour <= 12) return -21;
+  return -10;
+}
+
+// Pump and turbine run in one hour only where the electricity storage page allows it (Button28 "Yes");
+// otherwise the storage runs the difference of its two bids, in every hour and for either shortage rule.
+TEST_F(MarketElectricityStorage, PumpAndTurbineRunTogetherOnlyWhereTheSwitchAllowsIt) {
+  auto& e = m->engine;
+  for (int h = 1; h <= kHoursPerYear; ++h) e.hourarray_exmarket_price[h] = NegativeDay((h - 1) % 24 + 1);
+  const int morning = 99 * 24 + 9;  // day 100, at -21
+  for (const char* allowed : {"Yes", "No"}) {
+    for (int shortageRule : {0, 1}) {
+      SCOPED_TRACE(std::string(allowed) + ", shortage rule " + std::to_string(shortageRule));
+      m->form.button("Button28").Caption = allowed;
+      m->input.CaesStrategyNo = shortageRule;
+      Storage1();
+      Storage2();
+      const bool both = std::string(allowed) == "Yes";
+      struct Storage {
+        const THourlySeries& pump;
+        const THourlySeries& turbine;
+        const THourlySeries& content;
+      };
+      for (const Storage& s :
+           {Storage{e.hourarray_pump_el, e.hourarray_turbine_el, e.hourarray_pumped_storage},
+            Storage{e.hourarray_pump2_el, e.hourarray_turbine2_el, e.hourarray_pumped2_storage}}) {
+        const auto& pump = s.pump;
+        const auto& turbine = s.turbine;
+        EXPECT_TRUE(test::WithinBounds(s.content, 0, 1000));
+        EXPECT_TRUE(test::WithinBounds(pump, 0, 60));
+        EXPECT_TRUE(test::WithinBounds(turbine, 0, 60));
+        const int hoursWithBoth = test::HoursPumpingAndGenerating(pump, turbine);
+        if (both) {
+          EXPECT_GT(hoursWithBoth, 300);
+          EXPECT_GT(pump[morning], 0);
+          EXPECT_GT(turbine[morning], 0);
+        } else {
+          EXPECT_EQ(hoursWithBoth, 0);
+          // Equal bids of 60 MW each leave nothing to run.
+          EXPECT_EQ(pump[morning], 0);
+          EXPECT_EQ(turbine[morning], 0);
+        }
+      }
+    }
+  }
 }
 
 TEST_F(MarketElectricityStorage, SwitchedOffStorageReportsNothingFromAnEarlierRun) {

@@ -107,6 +107,61 @@ TEST(StorageMarketRun, TheToolsShortageChoiceReachesTheNextRun) {
   EXPECT_GT(pumped[1], pumped[0] * 1.05);
 }
 
+// The start-up data set in a market run with 1,000 MW pump and turbine and a 20 GWh store in storage 1
+// (and in storage 2): at the year's lowest prices the band turns over and asks for both. Every hour of the
+// year pumps or generates, never both, unless the electricity storage page allows it (Button28 "Yes"); the
+// stores stay within their sizes.
+TEST(StorageMarketRun, PumpAndTurbineRunTogetherInNoHourUnlessAllowed) {
+  if (!MarketSimulationBuilt()) GTEST_SKIP() << "the market-economic simulation is not built yet";
+  struct Case {
+    const char* allowed;  // caption of Button28
+    double elasticity;
+    int shortageRule;  // CaesStrategyNo
+    bool secondStorage;
+  };
+  for (const Case& c : {Case{"No", 0, 0, false}, Case{"No", 0.05, 0, false}, Case{"No", 0, 1, true},
+                        Case{"No", 0.05, 1, true}, Case{"Yes", 0, 0, false}}) {
+    SCOPED_TRACE(std::string(c.allowed) + ", elasticity " + std::to_string(c.elasticity) +
+                 ", shortage rule " + std::to_string(c.shortageRule));
+    auto m = MakeDefaultModel();
+    auto& in = m->input;
+    in.Input_Button_Price = "New";
+    in.input_depend_fac = c.elasticity;
+    in.input_cap_pump_el = in.input_cap_turbine_el = 1000;
+    in.input_storage_pump_cap = 20;
+    if (c.secondStorage) {
+      in.input_cap_pump_el2 = in.input_cap_turbine_el2 = 1000;
+      in.input_storage_pump_cap2 = 20;
+      in.input_eff_pump_el2 = 0.8;
+      in.input_eff_turbine_el2 = 0.9;
+    }
+    in.CaesStrategyNo = c.shortageRule;
+    m->form.button("Button28").Caption = c.allowed;
+    RunSimulation(*m);
+    const auto& e = m->engine;
+    struct Storage {
+      const THourlySeries& pump;
+      const THourlySeries& turbine;
+      const THourlySeries& content;
+      double sizeMWh;
+    };
+    for (const Storage& s : {Storage{e.hourarray_pump_el, e.hourarray_turbine_el, e.hourarray_pumped_storage,
+                                     in.input_storage_pump_cap * 1000},
+                             Storage{e.hourarray_pump2_el, e.hourarray_turbine2_el,
+                                     e.hourarray_pumped2_storage, in.input_storage_pump_cap2 * 1000}}) {
+      EXPECT_TRUE(test::WithinBounds(s.content, 0, s.sizeMWh));
+      if (std::string(c.allowed) == "No") {
+        EXPECT_EQ(test::HoursPumpingAndGenerating(s.pump, s.turbine), 0);
+      }
+    }
+    // Allowed, the storage still does both where its bids ask for it.
+    if (std::string(c.allowed) == "Yes") {
+      EXPECT_GT(test::HoursPumpingAndGenerating(e.hourarray_pump_el, e.hourarray_turbine_el), 0);
+    }
+    EXPECT_GT(AnnualSumTWh(e.hourarray_turbine_el), 0.1);
+  }
+}
+
 // A market data set with every kind of store: electricity storages 1 and 2, CSP with a heat store, hydro
 // with reservoir and pumping, transport hydrogen with a store and vehicle batteries.
 void EveryStore(Model& m) {

@@ -93,12 +93,13 @@ TEST(CeepRegulation, Measure1And6RemoveTheExcessAndCloseTheBalance) {
   }
 }
 
-// CHP2 of 100 MW electricity and 200 MW heat at full load; 80 MW running, 50 MW of boilers, 30 MW of
-// critical excess and 200 MW of wind.
+// CHP2 of 100 MW electricity and 200 MW heat at full load; 80 MW running, 50 MW of boilers (of 1000
+// MW), 30 MW of critical excess and 200 MW of wind.
 std::unique_ptr<Model> Chp2Hour(double c2, double s) {
   auto m = MakeTechnicalModel();
   auto& e = m->engine;
   m->input.input_cap_chp2_el = 100;
+  m->input.input_cap_boiler2_th = 1000;
   m->derived.ThermalCapChp2 = 200;
   m->input.input_stabilisation_share_min = s;
   e.StabilisationShareChp2 = c2;
@@ -178,6 +179,7 @@ TEST(CeepRegulation, Measure3NeverGoesBelowTheChp3Minimum) {
   auto& e = m->engine;
   m->input.input_cap_chp3_el = 200;
   m->input.input_chpgr3_cap_minimum = 60;
+  m->input.input_cap_boiler3_th = 1000;
   m->derived.ThermalCapChp3 = 300;
   for (long h = 1; h <= 3; ++h) {
     e.hourarray_chp3_el[h] = 100;
@@ -196,6 +198,79 @@ TEST(CeepRegulation, Measure3NeverGoesBelowTheChp3Minimum) {
   for (long h = 1; h <= 4; ++h) {
     EXPECT_DOUBLE_EQ(e.hourarray_chp3_heat[h] + e.hourarray_boiler3_heat[h], h < 4 ? 150 : 60) << h;
   }
+}
+
+// Measures 2 and 3 give up CHP heat only as far as the group's boilers have room beside the heat they
+// make (the fixed-boiler share comes on top of their capacity): CHP of 100 MW electricity and 200 MW heat
+// at full load running at 80 MW, 60 MW of critical excess (120 MW of heat to give up), boilers making 50
+// MW. The market's boilers have no capacity.
+TEST(CeepRegulation, Measures2And3GiveUpHeatOnlyAsFarAsTheBoilersHaveRoom) {
+  struct Case {
+    const char* name;
+    double boilerCap, fixedBoiler;  // MW heat
+    const char* price;
+    double heatGivenUp;  // MW
+  };
+  const Case cases[] = {
+      {"ample boilers", 1000, 0, "No", 120},
+      {"70 MW of room", 120, 0, "No", 70},
+      {"fixed-boiler share on top", 120, 30, "No", 100},
+      {"boilers at their capacity", 50, 0, "No", 0},
+      {"boilers without capacity", 0, 0, "No", 0},
+      {"market", 0, 0, "New", 120},
+  };
+  for (const int group : {2, 3}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "group " << group << ", " << c.name);
+      auto m = MakeTechnicalModel();
+      auto& in = m->input;
+      auto& e = m->engine;
+      const bool two = group == 2;
+      in.Input_Button_Price = c.price;
+      (two ? in.input_cap_chp2_el : in.input_cap_chp3_el) = 100;
+      (two ? m->derived.ThermalCapChp2 : m->derived.ThermalCapChp3) = 200;
+      (two ? in.input_cap_boiler2_th : in.input_cap_boiler3_th) = c.boilerCap;
+      auto& chpEl = two ? e.hourarray_chp2_el : e.hourarray_chp3_el;
+      auto& chpHeat = two ? e.hourarray_chp2_heat : e.hourarray_chp3_heat;
+      auto& boiler = two ? e.hourarray_boiler2_heat : e.hourarray_boiler3_heat;
+      chpEl[1] = 80;
+      e.hourarray_chp_el[1] = 80;
+      chpHeat[1] = 160;
+      boiler[1] = 50;
+      (two ? e.hourarray_fixed_boiler2_heat : e.hourarray_fixed_boiler3_heat)[1] = c.fixedBoiler;
+      e.hourarray_KEOL[1] = 60;
+      RunCeepMeasure(*m, group);
+      EXPECT_DOUBLE_EQ(chpHeat[1], 160 - c.heatGivenUp);
+      EXPECT_DOUBLE_EQ(boiler[1], 50 + c.heatGivenUp);
+      EXPECT_DOUBLE_EQ(chpEl[1], 80 - c.heatGivenUp / 2);  // the electricity of the heat given up
+    }
+  }
+}
+
+// The whole year of strategy 4 with measures 2 and 3, 6000 MW of wind, CHP2 of 1800 MW on 12 TWh/year
+// of group-2 demand, boilers of 300 MW in groups 2 and 3 and no heat stores: the boilers keep within
+// their capacity in every hour and the heat stays covered, while the measures still remove critical
+// excess. (The measures used to give the boilers the CHP heat whatever their size: boiler 2 above its
+// 300 MW in 2,989 hours (up to 2,121 MW), boiler 3 in 1,499 hours; they removed 3.79 of the 6.55
+// TWh/year of critical excess, now 0.99.)
+TEST(CeepRegulation, Measures2And3KeepTheBoilersWithinTheirCapacityOverTheYear) {
+  auto m = MakeDefaultModel();
+  auto& in = m->input;
+  in.input_regulation = 4;
+  in.input_keol_reg = "23";
+  in.input_RES1_capacity = 6000;
+  in.input_cap_chp2_el = 1800;
+  in.input_dh_ann_gr2 = 12;
+  in.input_cap_boiler2_th = 300;
+  in.input_cap_boiler3_th = 300;
+  in.input_storage_gr2_cap = 0;
+  in.input_storage_gr3_cap = 0;
+  RunSimulation(*m);
+  const auto& e = m->engine;
+  EXPECT_TRUE(test::BoilersWithinTheirCapacity(*m));
+  EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
+  EXPECT_TRUE(test::HeatAndPowerUnitsNeverBelowZero(*m));
+  EXPECT_GT(AnnualSumTWh(e.hourarray_KEOL_unregulated) - AnnualSumTWh(e.hourarray_KEOL), 0.5);
 }
 
 TEST(CeepRegulation, Measure4And5ReplaceBoilersByElectricHeat) {
@@ -364,6 +439,8 @@ TEST(CeepRegulation, NoMeasureAddsCriticalExcess) {
     in.input_cap_chp2_el = 300;
     in.input_cap_chp3_el = 300;
     in.input_chpgr3_cap_minimum = 50;
+    in.input_cap_boiler2_th = 1000;
+    in.input_cap_boiler3_th = 1000;
     m->derived.ThermalCapChp2 = 450;
     m->derived.ThermalCapChp3 = 450;
     in.input_eh2 = 200;

@@ -469,16 +469,17 @@ struct SteamCase {
 // Whole technical runs of the start-up data set with much wave power and waste in steam mode, so that
 // the plant also switches to steam mode to cut the electricity surplus: the case of 4000 MW of wave power,
 // 3 TWh/year of waste and a 50 MWh steam store in group 3, the same with strategy 3, with a heat pump of
-// two COPs, in group 2, and with the solar store taking the group's fixed supply beyond 60 % of the demand
-// (ExcessHeatToSolarStorage), once with a heat pump whose COP on fresh steam lies below the heat a unit of
-// steam costs (0.52 / 0.22) while its COP on stored steam lies above it. In every hour the steam made is
-// what the fuel switched to steam mode makes (its electricity and heat fall by what the modes differ, no
-// more); the steam made equals the heat pump's steam and the store's change (with one COP, its heat /
-// COP; with two, the hour's steam splits into fresh and stored steam, neither below 0); the store stays
-// within 0 and its size; and the group's fixed supply is not below 0. (The switch used to fill the
-// store's room while it burnt fuel for a fraction of that steam: in hour 6547 of the first case it made 21
-// MWh of steam, the heat pump used 69 and the full store stayed full; and with the solar store the
-// group-2 fixed supply went to -57 MW.)
+// two COPs, in group 2, and with the solar store taking solar heat beyond 60 % of the demand and the
+// group's fixed supply beyond the demand (ExcessHeatToSolarStorage), once with a heat pump whose COP on
+// fresh steam lies below the heat a unit of steam costs (0.52 / 0.22) while its COP on stored steam lies
+// above it. In every hour the steam made is what the fuel switched to steam mode makes (its electricity
+// and heat fall by what the modes differ, no more; the plant's heat the solar store takes is not the
+// group's waste heat); the steam made equals the heat pump's steam and the store's change (with one COP,
+// its heat / COP; with two, the hour's steam splits into fresh and stored steam, neither below 0); the
+// store stays within 0 and its size; and the group's fixed supply is not below 0. (The switch used to
+// fill the store's room while it burnt fuel for a fraction of that steam: in hour 6547 of the first case
+// it made 21 MWh of steam, the heat pump used 69 and the full store stayed full; and with the solar store
+// the group-2 fixed supply went to -57 MW.)
 TEST(WasteHeatStorageRun, SteamMadeIsSteamUsedAndStored) {
   const SteamCase cases[] = {
       {"group 3", 3, 2, 4000, 3, 0.8, 0.2, 0.5, 0.05, 0.3, 4.5, 4.5, 0.05, 0, 0, 0},
@@ -521,6 +522,7 @@ TEST(WasteHeatStorageRun, SteamMadeIsSteamUsedAndStored) {
     const auto& pumped = g3 ? e.hourarray_geoth_heat_gr3 : e.hourarray_geoth_heat_gr2;
     const auto& content = g3 ? e.hourarray_geoth_storage_gr3 : e.hourarray_geoth_storage_gr2;
     const auto& fixed = g3 ? e.hourarray_fixed_dh_supply_gr3 : e.hourarray_fixed_dh_supply_gr2;
+    const auto& solarStore = g3 ? e.hourarray_sol3_storage : e.hourarray_sol2_storage;
     constexpr double kTolerance = 1e-6;  // MW or MWh
     int switchHours = 0;
     for (long h = 1; h <= kHoursPerYear; ++h) {
@@ -528,7 +530,15 @@ TEST(WasteHeatStorageRun, SteamMadeIsSteamUsedAndStored) {
       ASSERT_GE(u, -kTolerance) << "hour " << h;
       ASSERT_LE(u, fuel[h] + kTolerance) << "hour " << h;
       ASSERT_NEAR(made[h], c.c * u, kTolerance) << "hour " << h;
-      ASSERT_NEAR(heat[h], fuel[h] * c.a - (c.a - c.ag) * u, kTolerance) << "hour " << h;
+      // The group's waste heat is what the plant makes, less what the solar store takes of it in an hour
+      // the store fills (the store's loss is 0 here).
+      const double plantHeat = fuel[h] * c.a - (c.a - c.ag) * u;  // MW
+      if (c.solar != 0 && (h == 1 || solarStore[h] > solarStore[h - 1] + kTolerance)) {
+        ASSERT_LE(heat[h], plantHeat + kTolerance) << "hour " << h;
+        ASSERT_GE(heat[h], -kTolerance) << "hour " << h;
+      } else {
+        ASSERT_NEAR(heat[h], plantHeat, kTolerance) << "hour " << h;
+      }
       ASSERT_GE(pumped[h], -kTolerance) << "hour " << h;
       ASSERT_GE(content[h], -kTolerance) << "hour " << h;
       ASSERT_LE(content[h], c.store * 1000 + kTolerance) << "hour " << h;

@@ -95,8 +95,14 @@ TEST(ImportFromExcelWindow, ListsPicksImportsAndLoadsThroughThePanel) {
     dialog.findChild<QPushButton*>(QStringLiteral("buImportandSave"))->click();
     EXPECT_FALSE(dialog.isVisible());
   });
-  EXPECT_TRUE(unexpected.Texts.empty());
-  EXPECT_EQ(started.m().input.DataSetName, "Beta.txt");
+  // The close loads what the import wrote. This column holds no key of a data set, so the load refuses it
+  // in a message box and the data set shown stays (a column that holds a data set loads: the import's
+  // tests of the shell).
+  const fs::path beta = started.w().DataSetFolder() / "Beta.txt";
+  EXPECT_EQ(unexpected.Texts,
+            std::vector<std::string>{"File holds no data set (none of its lines is a key of one): " +
+                                     beta.string()});
+  EXPECT_EQ(started.m().input.DataSetName, "Startdata");
   EXPECT_EQ(started.w().ExcelImport.Dialogs.ChooseWorkbook, nullptr);  // the window's dialogs went with it
 }
 

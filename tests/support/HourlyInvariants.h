@@ -81,9 +81,7 @@ inline ::testing::AssertionResult DistrictHeatIsCovered(const Model& m) {
 }
 
 // Technical regulation: the boilers of groups 2 and 3 never make more than their capacity, the
-// fixed-boiler share aside (it comes on top). The market's boilers have no capacity. The critical-excess
-// measures that replace CHP by boilers (2 and 3) give them the heat of the CHP electricity they take
-// whatever their capacity: a run with those measures is outside this check.
+// fixed-boiler share aside (it comes on top). The market's boilers have no capacity.
 inline ::testing::AssertionResult BoilersWithinTheirCapacity(const Model& m) {
   if (m.input.Input_Button_Price == "New") return ::testing::AssertionSuccess();
   for (int group = 2; group <= 3; ++group)

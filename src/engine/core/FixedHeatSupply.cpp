@@ -3,6 +3,7 @@
 // thermal heat with its storage in each group.
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/core/AnnualAmount.h"
 #include "engine/core/CoreSteps.h"
@@ -209,6 +210,13 @@ struct SolarGroup {
   TSeriesStatistics& solarStat;
   TSeriesStatistics& storageStat;
   double storeGWh, share, lossPercent;
+  // The parts of the fixed supply the excess-heat switch books its heat against: the group's waste heat,
+  // the fixed supply without it, and in group 3 the fixed supply without the gas-to-liquid heat (the only
+  // part the store may take there; nullptr in groups 1 and 2).
+  THourlySeries& wasteHeat;
+  TSeriesStatistics& wasteStat;
+  const THourlySeries& noWaste;
+  THourlySeries* base;
 };
 
 // Without solar heat and with the fixed supply kept out of the stores, a group whose room (demand x
@@ -227,6 +235,28 @@ bool SolarThermalIsZero(const Model& m, const SolarGroup (&groups)[3]) {
     if (!roomNeverNegative) return false;
   }
   return true;
+}
+
+// The excess-heat switch changed the group's fixed supply from `F0`: group 3's fixed supply without the
+// gas-to-liquid heat changes with it, and heat the store took is taken from the fixed supply's other
+// sources first, then from the waste heat, so that no source's heat (and no column that subtracts the
+// waste heat from the fixed supply) falls below 0. Heat the store gives back counts to the other
+// sources.
+void BookSwitchedFixedHeat(SolarGroup& g, std::span<const double> F0) {
+  auto fixed = g.fixedSupply.Raw();
+  const auto noWaste = g.noWaste.View();
+  bool wasteChanged = false;
+  for (int i = 0; i < kHoursPerYear; ++i) {
+    const double change = fixed[i] - F0[i];  // MW
+    if (change == 0) continue;
+    if (g.base) (*g.base)[i + 1] += change;
+    const double fromWaste = std::min(-change - noWaste[i], g.wasteHeat.View()[i]);
+    if (fromWaste > 0) {
+      g.wasteHeat[i + 1] -= fromWaste;
+      wasteChanged = true;
+    }
+  }
+  if (wasteChanged) CalcMonthlyStatistics(g.wasteHeat, g.wasteStat);
 }
 
 // Each group's store over the year, run twice when the first year does not end where it started.
@@ -255,26 +285,38 @@ void RunSolarStores(Model& m, SolarGroup (&groups)[3]) {
       for (int i = 0; i < kHoursPerYear; ++i) {
         const double room = demand[i] * g.share;
         double s = P0[i];
-        double f = excessToStore ? F0[i] : 0;
-        if (s + f > room) {
-          content += std::min(s + f - room, storeMax - content);
+        if (!excessToStore) {
           if (s > room) {
+            content += std::min(s - room, storeMax - content);
             s = room;
-            f = 0;
           } else {
-            f = room - s;
-          }
-        } else {
-          const double y = std::min(room - s, content);
-          content -= y;
-          if (excessToStore) {
-            s += y * solarShare;
-            f += y * (1 - solarShare);
-          } else {
+            const double y = std::min(room - s, content);
+            content -= y;
             s += y;
           }
+        } else {
+          // Solar heat beyond its share of the demand goes into the store first, then the fixed supply
+          // beyond what the demand leaves it (a real surplus, which would otherwise be lost); what the store
+          // has no room for stays in the fixed supply as the group's surplus. An hour short of heat gets
+          // back no more than it lacks beside the fixed supply, and no more than the solar share leaves.
+          double f = F0[i];
+          if (s > room) {
+            content += std::min(s - room, storeMax - content);
+            s = room;
+          }
+          const double movable = g.base ? std::min((*g.base)[i + 1], f) : f;  // MW
+          const double fixedSurplus = std::min(std::max(f - std::max(demand[i] - s, 0.0), 0.0), movable);
+          if (fixedSurplus > 0) {
+            const double stored = std::min(fixedSurplus, storeMax - content);
+            content += stored;
+            f -= stored;
+          }
+          const double y = std::max(std::min({room - s, demand[i] - s - f, content}), 0.0);
+          content -= y;
+          s += y * solarShare;
+          f += y * (1 - solarShare);
+          fixed[i] = f;
         }
-        if (excessToStore) fixed[i] = f;
         solar[i] = s;
         storage[i] = content;
         content -= content * g.lossPercent / 100;
@@ -282,6 +324,7 @@ void RunSolarStores(Model& m, SolarGroup (&groups)[3]) {
       if (EndsWhereItStarted(content, startOfPass)) break;
     }
     e.Solarstorage_result_gr1 += (content - startOfPass) / 1000000;
+    if (excessToStore) BookSwitchedFixedHeat(g, F0);
   }
 }
 
@@ -299,13 +342,16 @@ void CalcSolarThermalDH(Model& m) {
   SolarGroup groups[] = {
       {e.hourarray_cshp_heat_gr1, e.hourarray_solar1_heat, e.hourarray_dh_demand_gr1,
        e.hourarray_sol1_storage, e.stat_solar1_heat, e.stat_sol1_storage, in.input_solar_storage_gr1,
-       in.input_solar_share_gr1, in.input_solar_loss_gr1},
+       in.input_solar_share_gr1, in.input_solar_loss_gr1, e.hourarray_waste_heat_gr1, e.stat_waste_heat_gr1,
+       e.hourarray_fixed_dh_nowaste_gr1, nullptr},
       {e.hourarray_fixed_dh_supply_gr2, e.hourarray_solar2_heat, e.hourarray_dh_demand_gr2,
        e.hourarray_sol2_storage, e.stat_solar2_heat, e.stat_sol2_storage, in.input_solar_storage_gr2,
-       in.input_solar_share_gr2, in.input_solar_loss_gr2},
+       in.input_solar_share_gr2, in.input_solar_loss_gr2, e.hourarray_waste_heat_gr2, e.stat_waste_heat_gr2,
+       e.hourarray_fixed_dh_nowaste_gr2, nullptr},
       {e.hourarray_fixed_dh_supply_gr3, e.hourarray_solar3_heat, e.hourarray_dh_demand_gr3,
        e.hourarray_sol3_storage, e.stat_solar3_heat, e.stat_sol3_storage, in.input_solar_storage_gr3,
-       in.input_solar_share_gr3, in.input_solar_loss_gr3},
+       in.input_solar_share_gr3, in.input_solar_loss_gr3, e.hourarray_waste_heat_gr3, e.stat_waste_heat_gr3,
+       e.hourarray_fixed_dh_nowaste_gr3, &e.hourarray_fixed_dh_base_gr3},
   };
   e.Solarstorage_result_gr1 = 0;
   if (SolarThermalIsZero(m, groups)) {

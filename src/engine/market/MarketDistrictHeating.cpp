@@ -25,11 +25,10 @@ void CheckHours(int first, int last) {
 }
 
 // Thermal storage balance of group 2 for the hours first..last, each from the content of the hour before
-// (hour 8784 before hour 1; that content is capped at the capacity for hour 8784).
-void UpdateGroup2Storage(Model& m, int first, int last) {
+// (hour 8784 before hour 1; that content is capped at the store's size `cap`, MWh, for hour 8784).
+void UpdateGroup2Storage(Model& m, double cap, int first, int last) {
   CheckHours(first, last);
   auto& e = m.engine;
-  const double cap = m.input.input_storage_gr2_cap * 1000;  // MWh
   const auto storage = e.hourarray_storage2_heat.Raw();
   const auto demand = e.hourarray_dh_demand_gr2.View();
   const auto solar = e.hourarray_solar2_heat.View();
@@ -65,32 +64,30 @@ double Group3ContentBefore(const EngineSeries& e, double cap, int h) {
   return h == kHoursPerYear && previous > cap ? cap : previous;
 }
 
-void UpdateGroup3Storage(Model& m, int first, int last) {
+void UpdateGroup3Storage(Model& m, double cap, int first, int last) {
   CheckHours(first, last);
   auto& e = m.engine;
-  const double cap = m.input.input_storage_gr3_cap * 1000;  // MWh
   const auto storage = e.hourarray_storage3_heat.Raw();
   for (int h = first; h <= last; ++h)
     storage[static_cast<std::size_t>(h - 1)] =
         Group3StoreBalance(e, Group3ContentBefore(e, cap, h), static_cast<std::size_t>(h - 1));
 }
 
-// Heat group 3 makes in hour h beyond its demand and what its store can still take (MW); a group without
-// a store keeps nothing. The CHP3 minimum makes its whole heat, though the store books only what the
-// group takes of it (SetChp3MinimumProduction): the rest (`unbooked`) is beyond the demand too. CHP3
-// counts with the heat of the electricity it makes in this pass (0 before its turn: every pass starts it
-// from 0), not the heat series, which holds an earlier pass's heat until CHP3's own step: the boilers,
-// which make the rest of the group's heat, would otherwise leave heat missing that the last pass's CHP3
-// made.
+// Heat group 3 makes in hour h beyond its demand and what its store of size `cap` (MWh) can still take
+// (MW); a group without a store keeps nothing. The CHP3 minimum makes its whole heat, though the store
+// books only what the group takes of it (SetChp3MinimumProduction): the rest (`unbooked`) is beyond the
+// demand too. CHP3 counts with the heat of the electricity it makes in this pass (0 before its turn:
+// every pass starts it from 0), not the heat series, which holds an earlier pass's heat until CHP3's own
+// step: the boilers, which make the rest of the group's heat, would otherwise leave heat missing that the
+// last pass's CHP3 made.
 struct Group3Surplus {
   double unbooked;  // MW of the CHP3 minimum's heat the group does not take
   double beyond;    // MW the group's units make beyond its demand and its store's room
 };
 
-Group3Surplus Group3SurplusOfHour(const Model& m, int h) {
+Group3Surplus Group3SurplusOfHour(const Model& m, double cap, int h) {
   const auto& e = m.engine;
   const auto& in = m.input;
-  const double cap = in.input_storage_gr3_cap * 1000;  // MWh
   const auto i = static_cast<std::size_t>(h - 1);
   const bool makesHeat = in.input_eff_chp3_el != 0;
   const double unbooked =
@@ -126,6 +123,7 @@ struct DhGroup {
   THourlySeries EngineSeries::*ChpHeat;
   THourlySeries EngineSeries::*Boiler;
   THourlySeries EngineSeries::*Storage;
+  THourlySeries EngineSeries::*Demand;
   double InputDataSet::*CapHp;  // MW electric
   double InputDataSet::*Cop;
   double InputDataSet::*CapEh;       // MW
@@ -157,6 +155,7 @@ constexpr DhGroup kGroup2{&EngineSeries::hourarray_hp2_el,
                           &EngineSeries::hourarray_chp2_heat,
                           &EngineSeries::hourarray_boiler2_heat,
                           &EngineSeries::hourarray_storage2_heat,
+                          &EngineSeries::hourarray_dh_demand_gr2,
                           &InputDataSet::input_cap_hp2_el,
                           &InputDataSet::input_eff_hp2_cop,
                           &InputDataSet::input_eh2,
@@ -193,6 +192,7 @@ constexpr DhGroup kGroup3{&EngineSeries::hourarray_hp3_el,
                           &EngineSeries::hourarray_chp3_heat,
                           &EngineSeries::hourarray_boiler3_heat,
                           &EngineSeries::hourarray_storage3_heat,
+                          &EngineSeries::hourarray_dh_demand_gr3,
                           &InputDataSet::input_cap_hp3_el,
                           &InputDataSet::input_eff_hp3_cop,
                           &InputDataSet::input_eh3,
@@ -222,6 +222,17 @@ constexpr DhGroup kGroup3{&EngineSeries::hourarray_hp3_el,
                             {&EngineSeries::hourarray_chp3_min_heat, false}}},
                           9};
 
+// The size of the group's store as the market dispatch uses it (MWh). A group without district-heating
+// demand in any hour has no use for a store: nothing ever takes heat out of it, so heat a unit put into it
+// would be made for nobody, and a store it filled in the first pass (which starts it empty) would stay
+// full in the later ones and change only the path the passes take. The dispatch leaves such a store out,
+// as if the group had none.
+double StoreSize(const Model& m, const DhGroup& g) {
+  const double size = m.input.*g.StorageCap * 1000;
+  if (size != 0 && HasOnlyZeroHours(m.engine.*g.Demand)) return 0;
+  return size;
+}
+
 // A group's store while a step works on it, with the step's backward search over it. An hour is booked
 // while its stored content is exactly what the balance gives from the content before it and the hour's
 // series as they stand: the step computed it, and has since changed neither that content before it nor
@@ -233,10 +244,12 @@ class StoreBook {
   // The search walks over `output` (the unit's heat) and the hour prices towards the dearer or cheaper
   // hour; with `stopAfterFull` it ends at the hour whose hour before holds exactly `full`, with
   // `stopAfterSpill` at the hour whose hour before spilled (hour 8784 comes before hour 1).
-  StoreBook(Model& m, const DhGroup& g, const THourlySeries& output, MoveFrom direction, bool stopAfterFull,
-            double full, bool stopAfterSpill)
+  // `size` is the store's size as StoreSize gives it (MWh).
+  StoreBook(Model& m, const DhGroup& g, double size, const THourlySeries& output, MoveFrom direction,
+            bool stopAfterFull, double full, bool stopAfterSpill)
       : m_(m),
         g_(g),
+        size_(size),
         storage_((m.engine.*g.Storage).Raw()),
         output_(output.Raw()),
         price_(m.engine.hourarray_system_price.Raw()),
@@ -258,9 +271,9 @@ class StoreBook {
     if (skipBooked_) {
       BalanceWithoutZeroSeries(first, last);
     } else if (g_.Group3) {  // the group's balance called directly, so that it is inlined here
-      UpdateGroup3Storage(m_, first, last);
+      UpdateGroup3Storage(m_, size_, first, last);
     } else {
-      UpdateGroup2Storage(m_, first, last);
+      UpdateGroup2Storage(m_, size_, first, last);
     }
     std::fill(booked_.begin() + first - 1, booked_.begin() + last, true);
     std::fill(spilled_.begin() + first - 1, spilled_.begin() + last, false);
@@ -358,7 +371,7 @@ class StoreBook {
   // -0), so such an hour takes every series.
   void BalanceWithoutZeroSeries(int first, int last) {
     CheckHours(first, last);
-    const double cap = m_.input.*g_.StorageCap * 1000;  // MWh
+    const double cap = size_;
     const auto demand =
         (g_.Group3 ? m_.engine.hourarray_dh_demand_gr3 : m_.engine.hourarray_dh_demand_gr2).Raw();
     for (int h = first; h <= last; ++h) {
@@ -367,9 +380,9 @@ class StoreBook {
       if (h == kHoursPerYear && previous > cap) previous = cap;
       if (std::bit_cast<std::uint64_t>(previous) == std::bit_cast<std::uint64_t>(-0.0)) {
         if (g_.Group3)
-          UpdateGroup3Storage(m_, h, h);
+          UpdateGroup3Storage(m_, cap, h, h);
         else
-          UpdateGroup2Storage(m_, h, h);
+          UpdateGroup2Storage(m_, cap, h, h);
         continue;
       }
       double content = previous - demand[i];
@@ -434,6 +447,7 @@ class StoreBook {
 
   Model& m_;
   const DhGroup& g_;
+  double size_;  // MWh
   std::span<double, kHoursPerYear> storage_;
   std::span<const double, kHoursPerYear> output_;
   std::span<const double, kHoursPerYear> price_;
@@ -517,14 +531,14 @@ void DispatchHeatPump(Model& m, const DhGroup& g) {
   const double bid = e.*g.BidHp;
   const double cap = in.*g.CapHp;
   const double cop = in.*g.Cop;
-  const bool hasStorage = in.*g.StorageCap != 0;
-  const double storageCap = in.*g.StorageCap * 1000;  // MWh
+  const double storageCap = StoreSize(m, g);  // MWh
+  const bool hasStorage = storageCap != 0;
   auto& hpEl = e.*g.HpEl;
   auto& hpHeat = e.*g.HpHeat;
   auto& boiler = e.*g.Boiler;
   auto& storage = e.*g.Storage;
   auto& price = e.hourarray_system_price;
-  StoreBook book(m, g, hpHeat, MoveFrom::DearerHour, false, 0, false);
+  StoreBook book(m, g, storageCap, hpHeat, MoveFrom::DearerHour, false, 0, false);
   const auto setHeat = [&](int hour, double value) {
     hpHeat[hour] = value;
     book.SeriesWritten(hour);
@@ -603,8 +617,8 @@ void DispatchChp(Model& m, const DhGroup& g) {
   const double cap = in.*g.CapChp;
   const double effEl = in.*g.ChpEffEl;
   const double effTh = in.*g.ChpEffTh;
-  const bool hasStorage = in.*g.StorageCap != 0;
-  const double storageCap = in.*g.StorageCap * 1000;  // MWh
+  const double storageCap = StoreSize(m, g);  // MWh
+  const bool hasStorage = storageCap != 0;
   auto& chpEl = e.*g.ChpEl;
   auto& chpHeat = e.*g.ChpHeat;
   auto& boiler = e.*g.Boiler;
@@ -612,7 +626,7 @@ void DispatchChp(Model& m, const DhGroup& g) {
   auto& price = e.hourarray_system_price;
   // Group 2's search ends after an hour whose surplus the store spilled: production taken from before
   // it would only have cut that spill.
-  StoreBook book(m, g, chpHeat, MoveFrom::CheaperHour, g.Group3, storageCap, !g.Group3);
+  StoreBook book(m, g, storageCap, chpHeat, MoveFrom::CheaperHour, g.Group3, storageCap, !g.Group3);
   const auto setHeat = [&](int hour, double value) {
     chpHeat[hour] = value;
     book.SeriesWritten(hour);
@@ -834,10 +848,10 @@ StoreSearch& ThreadChoice<StoreSearch>::Current() {
 }
 
 void UpdateHeatStorageGr2(Model& m, int hour) {
-  UpdateGroup2Storage(m, hour, hour);
+  UpdateGroup2Storage(m, StoreSize(m, kGroup2), hour, hour);
 }
 void UpdateHeatStorageGr3(Model& m, int hour) {
-  UpdateGroup3Storage(m, hour, hour);
+  UpdateGroup3Storage(m, StoreSize(m, kGroup3), hour, hour);
 }
 
 void DispatchElectricBoilerGr2(Model& m, int hour) {
@@ -935,6 +949,7 @@ void DispatchGasToLiquid(Model& m) {
   // module 2 gives up never fall below 0.
   const double average = m.derived.Sum_RSC / kHoursPerYear * 1000000;  // MW of fuel input
   const GasToLiquidInput plants(m);
+  const double group3Store = StoreSize(m, kGroup3);  // MWh
   if (in.input_RSC_eff_elec_M2 - in.input_RSC_eff_elec_M1 != 0 && average != 0) {
     MarkNeedTermLive<&EngineSeries::hourarray_cshp_el>(m);  // which holds the plants' electricity
     const double bid = e.RSCB3_price;
@@ -959,7 +974,7 @@ void DispatchGasToLiquid(Model& m) {
       // Heat module 2 gives up comes first out of what the group makes beyond its demand and its store's
       // room; the boilers make the rest. The CHP3 minimum's heat the group now takes is booked with the
       // minimum, so that the store's balance holds it.
-      const Group3Surplus surplus = heat < 0 ? Group3SurplusOfHour(m, h) : Group3Surplus{0, 0};
+      const Group3Surplus surplus = heat < 0 ? Group3SurplusOfHour(m, group3Store, h) : Group3Surplus{0, 0};
       if (heat < 0 && surplus.unbooked > 0) e.hourarray_chp3_min_heat[h] += std::min(-heat, surplus.unbooked);
       const double spill = surplus.unbooked + surplus.beyond;
       double fuel = 0;

@@ -10,6 +10,7 @@
 #include "engine/core/CoreSteps.h"
 #include "engine/storage/MarketStorageSteps.h"
 #include "engine/storage/StorageMarketPrice.h"
+#include "engine/storage/StorageOperation.h"
 
 namespace zv {
 
@@ -28,23 +29,6 @@ constexpr int kYearsPerStage = 199;
 // Searches with a lowered start content at most; then the start content is lowered by the whole lowest
 // content of the last search (the reservoir then just runs empty) and one more search stands.
 constexpr int kStartContentSearches = 20;
-
-// The plant either generates or pumps in an hour, never both. Where the turbine's offer and the pump's
-// bid both ask for operation (their thresholds overlap, or the turbine keeps part of its technical
-// operation in a cheap hour), the plant runs only the difference: the grid sees the same net output
-// (generation minus pumping, MW) as the two bids set it, and the water a round trip through pump and
-// turbine would have lost stays in the reservoir. Pumping less never overfills the reservoir, and
-// generating less never empties it.
-void NetTurbineAndPump(double& generation, double& pumping) {
-  if (!(generation > 0 && pumping > 0)) return;
-  if (generation >= pumping) {
-    generation -= pumping;
-    pumping = 0;
-  } else {
-    pumping -= generation;
-    generation = 0;
-  }
-}
 
 std::string RoundedText(double value) {
   return IntToStr(RoundToInt64(value));
@@ -239,6 +223,10 @@ class HydroSearch {
         const double reservoirRoom = (capacity_ - content - e_.hourarray_hydro_water_supply[h]) / pumpEff;
         if (pump > reservoirRoom) pump = reservoirRoom;
         if (pump < 0) pump = 0;
+        // The plant generates or pumps, never both: where the turbine's offer and the pump's bid both
+        // ask for operation (their thresholds overlap, or the turbine keeps part of its technical
+        // operation in a cheap hour), it runs the difference. Pumping less never overfills the
+        // reservoir, and generating less never empties it.
         NetTurbineAndPump(el, pump);
         e_.hourarray_hydro_pump[h] = pump;
       }

@@ -101,7 +101,13 @@ StoreContentResult DispatchElectricityStorage(Model& m, ElectricityStorage& s) {
 
   const double roundTrip = s.etaPump * s.etaTurbine;
   const ShortagePriceLimit limitPrice = StorageShortagePriceLimit(s.costMargin, roundTrip);
-  const bool pumpCoversShortage = in.CaesStrategyNo > 0;
+  // Pump and turbine may run in one hour only where the electricity storage page allows it ("Yes"). The
+  // band asks for both where its margin turns negative, at average prices well below 0; otherwise the
+  // storage runs the difference of its two bids.
+  const bool simultaneous = m.form.button("Button28").Caption == "Yes";
+  // The storage tool's choice to cover a shortage of the store by pumping in the hour the turbine runs is
+  // simultaneous operation too: without it, the turbine gives up the shortage.
+  const bool pumpCoversShortage = in.CaesStrategyNo > 0 && simultaneous;
   const double capacity = s.storeGWh * 1000;
   const StorageBids bids(m);
 
@@ -127,6 +133,7 @@ StoreContentResult DispatchElectricityStorage(Model& m, ElectricityStorage& s) {
       if (turbine > s.turbineCapacity) turbine = s.turbineCapacity;
       if (pump < 0) pump = 0;
       if (pump > s.pumpCapacity) pump = s.pumpCapacity;
+      if (!simultaneous) NetTurbineAndPump(turbine, pump);
 
       level = level + pump * s.etaPump - turbine / s.etaTurbine;
       if (level > capacity) {

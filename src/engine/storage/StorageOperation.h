@@ -49,6 +49,21 @@ struct ShortagePriceLimit {
 };
 ShortagePriceLimit StorageShortagePriceLimit(double costMargin, double roundTrip);
 
+// A store that may not pump and generate in one hour: where both its turbine (MW out) and its pump (MW
+// in) would run, it runs only the difference, generation minus pumping where positive, else pumping minus
+// generation. The grid sees the same net output as the two bids set it; the store keeps the energy a
+// round trip through pump and turbine would have lost.
+inline void NetTurbineAndPump(double& generation, double& pumping) {
+  if (!(generation > 0 && pumping > 0)) return;
+  if (generation >= pumping) {
+    generation -= pumping;
+    pumping = 0;
+  } else {
+    pumping -= generation;
+    generation = 0;
+  }
+}
+
 // An hour whose pump (MW in) and turbine (MW out) would take the store below empty: `shortage` is the
 // missing content (MWh, above 0). With `pumpCovers` the pump runs up to what refills the store, but never
 // above its capacity `pumpLimit` (MW); the turbine gives up whatever the pump does not cover. Without,

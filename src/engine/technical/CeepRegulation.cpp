@@ -1,6 +1,7 @@
 // Critical-excess regulation: the nine measures that remove critical excess electricity (CEEP) in the
 // order the user chose, and the marking of CEEP hours before them.
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/core/CoreSteps.h"
@@ -20,16 +21,26 @@ constexpr int kCeepCodeLength = 9;  // positions of input_keol_reg that name a m
 // stabilisation minimum; the boilers take over the heat of that electricity at the plants' thermal
 // capacity. The CHP heat of every other hour stays as it is: under the triple tariff the group-2
 // electricity is laid out over the week while the heat follows the demand, so the electricity of an
-// hour is not the heat's. The plants give up no more heat than they make in the hour.
+// hour is not the heat's. The plants give up no more heat than they make in the hour, and no more than
+// the boilers have room for beside what they make already (the fixed-boiler share comes on top of
+// their capacity); the market's boilers have no capacity.
 struct ChpToBoilerGroup {
   THourlySeries& chpEl;
   THourlySeries& chpHeat;
   THourlySeries& boilerHeat;
+  const THourlySeries& fixedBoilerHeat;
   TSeriesStatistics& chpHeatStat;
   TSeriesStatistics& boilerHeatStat;
-  double capEl;    // MW electricity
-  double thermal;  // MW heat at full load
+  double capEl;      // MW electricity
+  double thermal;    // MW heat at full load
+  double boilerCap;  // MW heat
 };
+
+// The group boilers' capacity a measure may fill (MW heat): none in the market, where the boilers make
+// whatever heat the group lacks.
+double BoilerCapacityOfMeasure(const Model& m, double capacity) {
+  return m.input.Input_Button_Price == "New" ? std::numeric_limits<double>::infinity() : capacity;
+}
 
 void GiveChpToBoiler(Model& m, ChpToBoilerGroup g,
                      double minimum(const Model&, const StabilisationInputs&, long)) {
@@ -40,8 +51,10 @@ void GiveChpToBoiler(Model& m, ChpToBoilerGroup g,
     double r = std::max(std::min(std::max(e.hourarray_KEOL[h], 0.0), chp - minimum(m, st, h)), 0.0);
     if (r > 0) {
       double heat = r / g.capEl * g.thermal;
-      if (heat > g.chpHeat[h]) {
-        heat = std::max(g.chpHeat[h], 0.0);
+      const double boilerRoom = std::max(g.boilerCap - (g.boilerHeat[h] - g.fixedBoilerHeat[h]), 0.0);
+      const double most = std::min(std::max(g.chpHeat[h], 0.0), boilerRoom);  // MW heat
+      if (heat > most) {
+        heat = most;
         r = g.thermal != 0 ? heat / g.thermal * g.capEl : 0;
       }
       g.chpEl[h] = chp - r;
@@ -190,8 +203,9 @@ void ReplaceChp2ByBoilerOnCeep(Model& m) {
   const double cap = m.input.input_cap_chp2_el;
   if (cap != 0) {
     GiveChpToBoiler(m,
-                    {e.hourarray_chp2_el, e.hourarray_chp2_heat, e.hourarray_boiler2_heat, e.stat_chp2_heat,
-                     e.stat_boiler2_heat, cap, m.derived.ThermalCapChp2},
+                    {e.hourarray_chp2_el, e.hourarray_chp2_heat, e.hourarray_boiler2_heat,
+                     e.hourarray_fixed_boiler2_heat, e.stat_chp2_heat, e.stat_boiler2_heat, cap,
+                     m.derived.ThermalCapChp2, BoilerCapacityOfMeasure(m, m.input.input_cap_boiler2_th)},
                     Chp2Minimum);
   }
   CalcExchangeAndExcess(m);
@@ -202,8 +216,9 @@ void ReplaceChp3ByBoilerOnCeep(Model& m) {
   const double cap = m.input.input_cap_chp3_el;
   if (cap != 0) {
     GiveChpToBoiler(m,
-                    {e.hourarray_chp3_el, e.hourarray_chp3_heat, e.hourarray_boiler3_heat, e.stat_chp3_heat,
-                     e.stat_boiler3_heat, cap, m.derived.ThermalCapChp3},
+                    {e.hourarray_chp3_el, e.hourarray_chp3_heat, e.hourarray_boiler3_heat,
+                     e.hourarray_fixed_boiler3_heat, e.stat_chp3_heat, e.stat_boiler3_heat, cap,
+                     m.derived.ThermalCapChp3, BoilerCapacityOfMeasure(m, m.input.input_cap_boiler3_th)},
                     Chp3Minimum);
   }
   CalcExchangeAndExcess(m);

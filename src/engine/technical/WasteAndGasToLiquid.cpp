@@ -211,6 +211,8 @@ void WastePass(Model& m, const WasteGroup& g, bool electricitySurplus) {
         double u = el / (g.b - g.bg);
         if (st > room) u = std::min(u, SwitchForStoreRoom(room, g.c, k, g.p1, std::max(hpRoom, 0.0)));
         if (k > 0 && hq - hp > g.F[h]) u = std::min(u, (std::max(g.F[h], 0.0) + std::max(hpRoom, 0.0)) / k);
+        // Nor more heat than the group still gets from the plant: the solar store may have taken the rest.
+        if (k > 0 && hq > g.W[h]) u = std::min(u, std::max(g.W[h], 0.0) / k);
         if (u < el / (g.b - g.bg)) {
           el = (g.b - g.bg) * u;
           made = g.c * u;

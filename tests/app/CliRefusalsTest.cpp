@@ -1,0 +1,204 @@
+// What the command line refuses before it writes anything, run as a separate process in a temporary
+// program folder: files that hold no data set, outputs that would be written over the data set or the
+// modification file, folders that cannot be reached, words no mode takes, and displays that do not answer.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "CliSupport.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::CliProgram;
+using Names = std::vector<std::string>;
+
+// A byte a terminal could take for a command: ESC, and the right-to-left override U+202E.
+bool HoldsEscapes(const std::string& text) {
+  return text.find('\x1B') != std::string::npos || text.find("\xE2\x80\xAE") != std::string::npos;
+}
+
+std::string FirstLine(const std::string& text) {
+  return text.substr(0, text.find('\n'));
+}
+
+// Files that hold no data set, or only its start, run as no data set: the data set, a modification file
+// (also one without the header, read by its older labels) and every data set of a list are refused by
+// name, and nothing is written.
+TEST(CommandLineRefusals, AFileThatHoldsNoDataSetIsRefused) {
+  CliProgram program;
+  const fs::path current = program.Current();
+  WriteFileBytes(current / "empty.txt", "");
+  std::string random(30000, '\0');
+  unsigned state = 2024;
+  for (char& c : random) c = static_cast<char>((state = state * 1103515245u + 12345u) >> 16);
+  WriteFileBytes(current / "random.txt", random);
+  fs::copy_file(program.Distributions() / "Hour_wind_1.txt", current / "wind.txt");
+  WriteFileBytes(current / "cut.txt", ReadFileBytes(program.DataSets() / "Startdata.txt").substr(0, 100));
+  WriteFileBytes(current / "older.txt", "Electricity\r\n35\r\nWind=\r\n1000\r\n");
+  program.PutDataSet(current / "x.txt");
+  program.PutDataSet(program.Mode("spool") / "a.txt");
+  fs::copy_file(current / "empty.txt", program.Mode("spool") / "empty.txt");
+  const std::string none = "File holds no data set (none of its lines is a key of one): ";
+  const std::pair<Names, std::string> cases[] = {
+      {{"-i", "empty.txt", "-asciihoff", "r.txt"}, none + "empty.txt"},
+      {{"-i", "random.txt", "-asciihoff", "r.txt"}, none + "random.txt"},
+      {{"-i", "wind.txt", "-asciihoff", "r.txt"}, none + "wind.txt"},
+      {{"-i", "cut.txt", "-asciihoff", "r.txt"},
+       "File cut short (its last line 'Input_el_dema' is the start of a key): cut.txt"},
+      {{"-i", "x.txt", "-m", "older.txt", "-asciihoff", "r.txt"}, none + "older.txt"},
+      {{"-spoolhoff", "2", "a.txt", "empty.txt", "-ascii", "x"},
+       none + (program.Mode("spool") / "empty.txt").string()},
+  };
+  for (const auto& [args, message] : cases) {
+    const auto run = program.Run(args);
+    EXPECT_EQ(run.ExitStatus, 1) << message;
+    EXPECT_EQ(FirstLine(run.Stderr), "zorvanelle: " + message);
+    EXPECT_FALSE(HoldsEscapes(run.Stderr)) << message;
+    EXPECT_FALSE(fs::exists(current / "r.txt")) << message;
+  }
+  // The list stopped at its second data set, after the first one's results.
+  EXPECT_EQ(test::FileNames(program.Mode("spool") / "results"), Names{"a.txt.txt"});
+}
+
+// No output is written over the data set or the modification file, whatever the name that leads to it:
+// as given, a full name, "./", a link, a hard link, a dump into the data folder. Nothing is written.
+TEST(CommandLineRefusals, AnOutputOverTheDataSetOrTheModificationFileIsRefused) {
+  CliProgram program;
+  const fs::path current = program.Current();
+  program.PutDataSet(current / "self.txt");
+  WriteTextLines(current / "mod.txt", {"Zorvanelle version", "698", "input_max_imp_exp=", "4321"});
+  fs::create_symlink("self.txt", current / "link.txt");
+  fs::create_hard_link(current / "self.txt", current / "hard.txt");
+  const std::string self = ReadFileBytes(current / "self.txt");
+  const std::string mod = ReadFileBytes(current / "mod.txt");
+  const std::string startdata = ReadFileBytes(program.DataSets() / "Startdata.txt");
+  const std::string over = "The output of ";
+  const std::pair<Names, std::string> cases[] = {
+      {{"-i", "self.txt", "-asciihoff", "self.txt"},
+       over + "-asciihoff would be written over the data set: self.txt"},
+      {{"-i", "self.txt", "-ascii", (current / "self.txt").string()},
+       over + "-ascii would be written over the data set: " + (current / "self.txt").string()},
+      {{"-i", "self.txt", "-asciihoff", "./self.txt"},
+       over + "-asciihoff would be written over the data set: ./self.txt"},
+      {{"-i", "self.txt", "-asciihoff", "r.txt", "-ascii", "link.txt"},
+       over + "-ascii would be written over the data set: link.txt"},
+      {{"-i", "link.txt", "-ascii", "hard.txt"},
+       over + "-ascii would be written over the data set: hard.txt"},
+      {{"-i", "self.txt", "-m", "mod.txt", "-online", "mod.txt"},
+       over + "-online would be written over the modification file: mod.txt"},
+      {{"-i", "Startdata.txt", "-test", "Data/Startdata.txt"},
+       over + "-test would be written over the data set: " +
+           (program.Path() / "Zorvanelle Data/Data/Startdata.txt").string()},
+  };
+  for (const auto& [args, message] : cases) {
+    const auto run = program.Run(args);
+    EXPECT_EQ(run.ExitStatus, 1) << message;
+    EXPECT_EQ(run.Stderr, "zorvanelle: " + message + "\n");
+    EXPECT_EQ(ReadFileBytes(current / "self.txt"), self) << message;
+    EXPECT_EQ(ReadFileBytes(current / "mod.txt"), mod) << message;
+    EXPECT_EQ(ReadFileBytes(program.DataSets() / "Startdata.txt"), startdata) << message;
+    EXPECT_EQ(test::FileNames(current), (Names{"hard.txt", "link.txt", "mod.txt", "self.txt"})) << message;
+  }
+
+  // A list's results file that is one of its data sets.
+  const fs::path spool = program.Mode("spool");
+  program.PutDataSet(spool / "a.txt");
+  program.PutDataSet(spool / "results" / "a.txt.txt");
+  const auto run = program.Run({"-spoolhoff", "2", "a.txt", "results/a.txt.txt", "-ascii", "x"});
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_EQ(run.Stderr, "zorvanelle: The results of the data set " + (spool / "a.txt").string() +
+                            " would be written over the data set " +
+                            (spool / "results" / "a.txt.txt").string() + ": " +
+                            (spool / "results" / "a.txt.txt").string() + "\n");
+  EXPECT_EQ(ReadFileBytes(spool / "results" / "a.txt.txt"), startdata);
+}
+
+// A results folder that is a link loop, and a data set that is one, are named with the reason, the path
+// quoted and escaped as every message quotes one (here a program folder whose name holds ESC and U+202E).
+TEST(CommandLineRefusals, FoldersOutOfReachAreNamedSafely) {
+  CliProgram program;
+  const fs::path odd = program.Path() / "\x1B[31m\xE2\x80\xAEodd";
+  fs::create_directories(odd / "spool");
+  fs::create_directories(odd / "current");
+  fs::create_directory_symlink(program.Path() / "Zorvanelle Data", odd / "Zorvanelle Data");
+  fs::create_hard_link(program.Path() / "zorvanelle", odd / "zorvanelle");
+  fs::create_symlink("results", odd / "spool" / "results");  // a loop
+  program.PutDataSet(odd / "spool" / "a.txt");
+  fs::create_symlink("loop.txt", odd / "current" / "loop.txt");
+  const std::string shown = program.Path().string() + "/\\x1B[31m\\u202Eodd";
+
+  auto run =
+      test::RunProgram(odd / "zorvanelle", {"-spoolhoff", "1", "a.txt", "-ascii", "x"}, odd / "current");
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_FALSE(HoldsEscapes(run.Stderr));
+  EXPECT_EQ(run.Stderr, "zorvanelle: Results folder cannot be reached (Too many levels of symbolic links): " +
+                            shown + "/spool/results\n");
+  run = test::RunProgram(odd / "zorvanelle", {"-i", "loop.txt", "-asciihoff", "r.txt"}, odd / "current");
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_EQ(run.Stderr,
+            "zorvanelle: File not found: loop.txt\n");  // by the name given, not in the data folder
+  EXPECT_FALSE(fs::exists(odd / "current" / "r.txt"));
+}
+
+// A word no mode takes is told with the usage, before anything is loaded.
+TEST(CommandLineRefusals, AWordNoModeTakesIsToldWithTheUsage) {
+  CliProgram program;
+  const auto run = program.Run({"-i", "missing.txt", "-asciihoff", "r.txt", "-onlin", "o.txt"});
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_TRUE(
+      run.Stderr.starts_with("zorvanelle: Unknown word on the command line: '-onlin'\nBatch modes:\n"))
+      << run.Stderr;
+  EXPECT_NE(run.Stderr.find("zorvanelle -i DATASET.txt"), std::string::npos);
+}
+
+// A display that is named but does not answer (a stale remote session, a compositor that has ended) gets
+// the message of a missing display and status 1, as the toolkit would abort on it; so does a platform the
+// toolkit cannot start.
+TEST(CommandLineRefusals, ADisplayThatDoesNotAnswerIsToldAsAMissingOne) {
+  const fs::path window = fs::path(ZV_PROGRAM_DIR) / "zorvanelle.window";
+  if (!fs::exists(window)) GTEST_SKIP() << "a build without the window";
+  CliProgram program;
+  fs::create_hard_link(window, program.Path() / "zorvanelle.window");
+  const std::string socket = (program.Path() / "wayland-zv").string();
+  ASSERT_FALSE(fs::exists("/tmp/.X11-unix/X231"));
+  const std::string noBatch = "zorvanelle: no batch mode on the command line, and ";
+  const std::string noOutput =
+      "zorvanelle: -i without an output switch (-ascii, -asciihoff, -test or -online) opens the data set in "
+      "the "
+      "window, and ";
+  const std::string noX = "X11 DISPLAY=:231 (no X server answers there, or it refuses the connection)";
+  const std::tuple<Names, test::Environment, std::string> cases[] = {
+      {{}, {{"DISPLAY", ":231"}}, noBatch + "no display can be reached to open the window on: " + noX + "."},
+      {{"-i", "Startdata.txt"},
+       {{"DISPLAY", ":231"}},
+       noOutput + "no display can be reached to open the window on: " + noX + "."},
+      {{},
+       {{"WAYLAND_DISPLAY", "wayland-zv"}, {"XDG_RUNTIME_DIR", program.Path().string()}},
+       noBatch +
+           "no display can be reached to open the window on: Wayland WAYLAND_DISPLAY=wayland-zv (socket " +
+           socket + ": No such file or directory); X11 (DISPLAY is not set)."},
+      {{},
+       {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":231"}},
+       noBatch + "no display can be reached to open the window on: " + noX + "."},
+      {{},
+       {{"QT_QPA_PLATFORM", "zv-no-such-platform"}},
+       noBatch +
+           "the window toolkit cannot open the window on the display (QT_QPA_PLATFORM=zv-no-such-platform)."},
+  };
+  for (const auto& [args, environment, message] : cases) {
+    const auto run = program.Run(args, environment);
+    EXPECT_EQ(run.ExitStatus, 1) << message;
+    EXPECT_NE(run.Stderr.find(message + "\nBatch modes:\n"), std::string::npos) << run.Stderr;
+    EXPECT_EQ(run.Stderr.find("Reinstalling"), std::string::npos) << run.Stderr;
+  }
+  EXPECT_FALSE(fs::exists(program.Path() / "zorvanelle.ini"));
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,130 @@
+// Whole runs with the solar stores' excess-heat switch, technical and market: the store takes only the
+// fixed supply beyond the demand and gives back only what an hour lacks, so every hour keeps its heat
+// balance (heat missing only where the boilers run at their capacity, no boiler heat beside a surplus),
+// and no production, fixed supply or report column goes below 0.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "dataset/ZorvaUtils.h"
+#include "engine/RunDriver.h"
+#include "support/DefaultModel.h"
+#include "support/HourlyInvariants.h"
+
+namespace zv {
+namespace {
+
+// Group 3 with 2.5 TWh/year of solar heat, a 15 GWh solar store and 0.25 TWh/year of industrial heat at a
+// constant rate, no heat store and no CHP3 minimum.
+void IndustrialHeatInGroup3(InputDataSet& in) {
+  in.ExcessHeatToSolarStorage = true;
+  in.input_solar_ann_gr3 = 2.5;
+  in.input_solar_storage_gr3 = 15;
+  in.input_cshp_th_gr3 = 0.25;
+  in.Filnavn_cshp = "const.txt";
+  in.input_storage_gr3_cap = 0;
+  in.input_chpgr3_cap_minimum = 0;
+}
+
+// Group 2 with 2.5 TWh/year of solar heat, a 15 GWh solar store and 3 TWh/year of waste at a constant
+// rate (2.4 TWh/year of heat), no industrial CHP.
+void WasteHeatInGroup2(InputDataSet& in) {
+  in.ExcessHeatToSolarStorage = true;
+  in.input_solar_ann_gr2 = 2.5;
+  in.input_solar_storage_gr2 = 15;
+  in.input_Waste2_Waste = 3;
+  in.input_Waste2_Eff_th = 0.8;
+  in.Filnavn_waste = "const.txt";
+}
+
+// Group 3 with 5 TWh/year of industrial heat, 2 TWh/year of waste (0.7 heat per unit) and 4 TWh/year of
+// waste in the gas-to-liquid plants, 2 TWh/year of solar heat in groups 2 and 3 with a 5 GWh solar store in
+// group 3; no heat store in group 2.
+void WasteAndGasToLiquidInGroup3(InputDataSet& in) {
+  in.ExcessHeatToSolarStorage = true;
+  in.input_cshp_th_gr3 = 5;
+  in.input_solar_ann_gr2 = 2;
+  in.input_solar_ann_gr3 = 2;
+  in.input_solar_storage_gr3 = 5;
+  in.input_storage_gr2_cap = 0;
+  in.input_Waste3_Waste = 2;
+  in.input_Waste3_Eff_th = 0.7;
+  in.input_RSC_Waste = 4;
+}
+
+// Report columns 26 and 40, the industrial heat of groups 2 and 3: the fixed supply less the waste heat
+// and the steam heat pump's heat.
+::testing::AssertionResult IndustrialHeatColumnsNeverBelowZero(const Model& m) {
+  const auto& e = m.engine;
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    const double gr2 =
+        e.hourarray_fixed_dh_supply_gr2[h] - e.hourarray_waste_heat_gr2[h] - e.hourarray_geoth_heat_gr2[h];
+    const double gr3 =
+        e.hourarray_fixed_dh_supply_gr3[h] - e.hourarray_waste_heat_gr3[h] - e.hourarray_geoth_heat_gr3[h];
+    if (!(gr2 >= -test::kHourTolerance && gr3 >= -test::kHourTolerance))
+      return ::testing::AssertionFailure()
+             << "hour " << h << ": " << gr2 << " MW in group 2, " << gr3 << " MW in group 3";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+struct SwitchCase {
+  const char* name;
+  std::function<void(InputDataSet&)> setUp;  // changes the start-up data set
+  const char* price;                         // Input_Button_Price
+  int group;                                 // whose fixed supply fills the solar store
+};
+
+// The start-up data set with a few values changed, each as the build before gave it:
+// - industrial heat in group 3, technical: heat missing in 1,220 hours (up to 122 MW) while boiler 3
+//   made none of its 5,000 MW (the store gave the fixed supply's share of its heat, which the group's
+//   later steps did not see), and the industrial heat made a surplus in the hours the store took it;
+// - the same in the market: boiler 3 made heat beside a surplus in 1,625 hours (670 MW beside 10 MW in
+//   hour 1118);
+// - waste heat in group 2, technical and market: "CSHP 2 Heat" below 0 in 1,857 hours, down to -273 MW;
+// - waste and gas-to-liquid plants in group 3, market: CHP3 heat below 0 in 387 hours, down to -516 MW,
+//   CHP electricity down to -413 MW.
+TEST(SolarStoreExcessHeatRun, EveryHourKeepsItsHeatBalance) {
+  const SwitchCase cases[] = {
+      {"industrial heat in group 3, technical", IndustrialHeatInGroup3, "No", 3},
+      {"industrial heat in group 3, market", IndustrialHeatInGroup3, "New", 3},
+      {"waste heat in group 2, technical", WasteHeatInGroup2, "No", 2},
+      {"waste heat in group 2, market", WasteHeatInGroup2, "New", 2},
+      {"waste and gas-to-liquid plants in group 3, market", WasteAndGasToLiquidInGroup3, "New", 3},
+  };
+  for (const SwitchCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = MakeDefaultModel();
+    c.setUp(m->input);
+    m->input.Input_Button_Price = c.price;
+    RunSimulation(*m);
+    EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
+    EXPECT_TRUE(test::BoilersWithinTheirCapacity(*m));
+    EXPECT_TRUE(test::HeatAndPowerUnitsNeverBelowZero(*m));
+    EXPECT_TRUE(test::FixedSupplyAndPlantsNeverBelowZero(*m));
+    EXPECT_TRUE(test::HeatAndWaterStoresWithinTheirSizes(*m));
+    EXPECT_TRUE(IndustrialHeatColumnsNeverBelowZero(*m));
+
+    // The case shows what it is for: in some hours the store takes fixed supply that the same run
+    // without the switch makes beyond the demand, and gives some of it back later.
+    auto without = MakeDefaultModel();
+    c.setUp(without->input);
+    without->input.Input_Button_Price = c.price;
+    without->input.ExcessHeatToSolarStorage = false;
+    RunSimulation(*without);
+    const auto& fixed =
+        c.group == 2 ? m->engine.hourarray_fixed_dh_supply_gr2 : m->engine.hourarray_fixed_dh_supply_gr3;
+    const auto& fixedWithout = c.group == 2 ? without->engine.hourarray_fixed_dh_supply_gr2
+                                            : without->engine.hourarray_fixed_dh_supply_gr3;
+    int taken = 0, given = 0;
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      if (fixed[h] < fixedWithout[h] - test::kHourTolerance) ++taken;
+      if (fixed[h] > fixedWithout[h] + test::kHourTolerance) ++given;
+    }
+    EXPECT_GT(taken, 0);
+    EXPECT_GT(given, 0);
+  }
+}
+
+}  // namespace
+}  // namespace zv
