@@ -2,7 +2,6 @@
 // after it, and that no measure adds critical excess.
 #include <gtest/gtest.h>
 
-
 #include "dataset/ZorvaUtils.h"
 #include "engine/RunDriver.h"
 #include "engine/technical/CeepMeasures.h"
@@ -549,7 +548,7 @@ TEST(CeepRegulation, Measures2And3LeaveNoBoilerHeatBesideASurplusOverTheYear) {
       in.Input_Button_Price = price;
       in.input_keol_reg = group == 2 ? "2" : "3";
       (group == 2 ? in.input_solar_ann_gr2 : in.input_solar_ann_gr3) = 2.2;  // TWh/year
-      (group == 2 ? in.input_cshp_th_gr2 : in.input_cshp_th_gr3) = 4.6;     // TWh/year
+      (group == 2 ? in.input_cshp_th_gr2 : in.input_cshp_th_gr3) = 4.6;      // TWh/year
       in.input_stabilisation_share_min = 1;
       in.input_CO2_price = 6.6;
       RunSimulation(*m);

@@ -95,10 +95,9 @@ Group3Surplus Group3SurplusOfHour(const Model& m, double cap, int h) {
                                e.hourarray_chp3_min_heat[h],
                            0.0)
                 : 0.0;
-  const double chpThisPass =
-      makesHeat && in.input_eff_chp3_th != 0
-          ? in.input_eff_chp3_th * e.hourarray_chp3_el[h] / in.input_eff_chp3_el
-          : 0.0;  // MW heat
+  const double chpThisPass = makesHeat && in.input_eff_chp3_th != 0
+                                 ? in.input_eff_chp3_th * e.hourarray_chp3_el[h] / in.input_eff_chp3_el
+                                 : 0.0;  // MW heat
   const double stale = e.hourarray_chp3_heat[h] - chpThisPass;
   const double beyond = cap > 0 ? Group3StoreBalance(e, Group3ContentBefore(e, cap, h), i) - cap - stale
                                 : Group3StoreBalance(e, 0.0, i) - stale;

@@ -221,12 +221,19 @@ void ReplaceChp2ByBoilerOnCeep(Model& m) {
   const double cap = m.input.input_cap_chp2_el;
   if (cap != 0) {
     GiveChpToBoiler(m,
-                    {e.hourarray_chp2_el, e.hourarray_chp2_heat, e.hourarray_boiler2_heat,
-                     e.hourarray_fixed_boiler2_heat, e.hourarray_dh_demand_gr2,
+                    {e.hourarray_chp2_el,
+                     e.hourarray_chp2_heat,
+                     e.hourarray_boiler2_heat,
+                     e.hourarray_fixed_boiler2_heat,
+                     e.hourarray_dh_demand_gr2,
                      {&e.hourarray_solar2_heat, &e.hourarray_fixed_dh_supply_gr2, &e.hourarray_hp2_heat,
                       &e.hourarray_eh2_heat, &e.hourarray_elt2_heat},
-                     e.hourarray_storage2_heat, e.stat_chp2_heat, e.stat_boiler2_heat, cap,
-                     m.derived.ThermalCapChp2, BoilerCapacityOfMeasure(m, m.input.input_cap_boiler2_th)},
+                     e.hourarray_storage2_heat,
+                     e.stat_chp2_heat,
+                     e.stat_boiler2_heat,
+                     cap,
+                     m.derived.ThermalCapChp2,
+                     BoilerCapacityOfMeasure(m, m.input.input_cap_boiler2_th)},
                     Chp2Minimum);
   }
   CalcExchangeAndExcess(m);
@@ -237,12 +244,19 @@ void ReplaceChp3ByBoilerOnCeep(Model& m) {
   const double cap = m.input.input_cap_chp3_el;
   if (cap != 0) {
     GiveChpToBoiler(m,
-                    {e.hourarray_chp3_el, e.hourarray_chp3_heat, e.hourarray_boiler3_heat,
-                     e.hourarray_fixed_boiler3_heat, e.hourarray_dh_demand_gr3,
+                    {e.hourarray_chp3_el,
+                     e.hourarray_chp3_heat,
+                     e.hourarray_boiler3_heat,
+                     e.hourarray_fixed_boiler3_heat,
+                     e.hourarray_dh_demand_gr3,
                      {&e.hourarray_solar3_heat, &e.hourarray_fixed_dh_supply_gr3, &e.hourarray_hp3_heat,
                       &e.hourarray_eh3_heat, &e.hourarray_elt3_heat},
-                     e.hourarray_storage3_heat, e.stat_chp3_heat, e.stat_boiler3_heat, cap,
-                     m.derived.ThermalCapChp3, BoilerCapacityOfMeasure(m, m.input.input_cap_boiler3_th)},
+                     e.hourarray_storage3_heat,
+                     e.stat_chp3_heat,
+                     e.stat_boiler3_heat,
+                     cap,
+                     m.derived.ThermalCapChp3,
+                     BoilerCapacityOfMeasure(m, m.input.input_cap_boiler3_th)},
                     Chp3Minimum);
   }
   CalcExchangeAndExcess(m);

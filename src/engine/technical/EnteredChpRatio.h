@@ -19,7 +19,7 @@ struct EnteredChpRatio {
 
 inline EnteredChpRatio EnteredChpRatioOf(const Model& m, int group) {
   const auto& in = m.input;
-  const double capEl = group == 2 ? in.input_cap_chp2_el : in.input_cap_chp3_el;  // MW electricity
+  const double capEl = group == 2 ? in.input_cap_chp2_el : in.input_cap_chp3_el;            // MW electricity
   const double thermal = group == 2 ? m.derived.ThermalCapChp2 : m.derived.ThermalCapChp3;  // MW heat
   EnteredChpRatio r;
   r.entered = in.Input_chp_thermal_cap_button != "Auto" && capEl != 0 && thermal != 0;
