@@ -18,6 +18,7 @@
 #include "app/OnlineFile.h"
 #include "dataset/DataSetStorage.h"
 #include "dataset/DistributionFiles.h"
+#include "dataset/FloatingPoint.h"
 #include "dataset/MessageText.h"
 #include "dataset/NumberText.h"
 #include "dataset/TextFile.h"
@@ -212,7 +213,11 @@ void FixedExchangeWork(TZorvaMainMenu& w, const fs::path& resultsFile) {
   in.Filnavn_AddExport = in.DataSetName;
   // A missing distribution ends the batch before anything is saved.
   LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_AddExport, m.engine.LoadedDistribution);
-  in.input_AddExport_TWh = AnnualSumTWh(m.engine.LoadedDistribution);
+  // Hourly values far too large (1E308 MW) sum beyond the range of numbers: named by the input and file.
+  const std::string words =
+      "the annual fixed import/export (input_AddExport_TWh), the sum of the distribution file " +
+      QuotedName((m.distributions.Folder() / in.Filnavn_AddExport).string());
+  RunCheckedStep(words, [&] { in.input_AddExport_TWh = AnnualSumTWh(m.engine.LoadedDistribution); });
   m.form.edit("AddExport_TWh").SetText(FloatToStr(in.input_AddExport_TWh, m.fmt));
   m.form.radioButton("radio_tech_optimisation").SetChecked(true);
   m.form.edit("max_imp_exp").SetText("0");

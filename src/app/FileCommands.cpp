@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <exception>
 #include <map>
 #include <string>
 
@@ -72,11 +73,17 @@ ReadOutcome LoadDataSetOrModification(TZorvaMainMenu& w, const std::filesystem::
   return outcome;
 }
 
-}  // namespace
+// A load that reached the data set: whether a file was loaded, and the error the refresh of the pages
+// raised, if any. Such an error does not undo the load: the data set, FileName, DataSetName, the status
+// text and the captions are the file's before it is raised.
+struct LoadOutcome {
+  bool Loaded = false;
+  std::exception_ptr RefreshError;
+};
 
-bool LoadInputFile(TZorvaMainMenu& w, const std::filesystem::path& path, const LoadOptions& options) {
+LoadOutcome LoadAndShow(TZorvaMainMenu& w, const std::filesystem::path& path, const LoadOptions& options) {
   Model& m = w.m;
-  bool loaded = false;
+  LoadOutcome result;
   if (path.extension() == ".txt") {
     const Clock::time_point start = Clock::now();
     StatusTxt(m.form, "Loading InputData");
@@ -91,14 +98,26 @@ bool LoadInputFile(TZorvaMainMenu& w, const std::filesystem::path& path, const L
       if (outcome.OlderFormat) SetStatusPanel0(w, w.FileName);
       ShowInputDataOnForm(m);
       UpdateUnitAndCurrencyCaptions(m);
-      if (options.Refresh) RefreshDerivedDisplaysAfterLoad(m, options.Missing);
+      try {
+        if (options.Refresh) RefreshDerivedDisplaysAfterLoad(m, options.Missing);
+      } catch (...) {
+        result.RefreshError = std::current_exception();
+      }
     }
-    loaded = true;
+    result.Loaded = true;
     w.LoadSaveTime = SecondsSince(start);
     StatusTxt(m.form, "Loading Time  =  " + FormatElapsedTime(w.LoadSaveTime));
   }
   if (!CostDataLoading(w)) SetCaptions(w, 2, m.input.DataSetName);
-  return loaded;
+  return result;
+}
+
+}  // namespace
+
+bool LoadInputFile(TZorvaMainMenu& w, const std::filesystem::path& path, const LoadOptions& options) {
+  const LoadOutcome outcome = LoadAndShow(w, path, options);
+  if (outcome.RefreshError) std::rethrow_exception(outcome.RefreshError);
+  return outcome.Loaded;
 }
 
 void SaveFileExecute(TZorvaMainMenu& w) {
@@ -137,18 +156,22 @@ void actFileSaveAsExecute(TZorvaMainMenu& w, const std::optional<std::string>& c
 
 void actFileNewExecute(TZorvaMainMenu& w) {
   // The template and the new name lie in the program's data-set folder, wherever the program was
-  // started from.
-  LoadInputFile(w, w.DataSetFolder() / kNewDataSetTemplate);
+  // started from. Once the template is loaded the data set is the new one, also when the refresh of the
+  // pages fails: a Save must never write it over the template.
+  const LoadOutcome outcome = LoadAndShow(w, w.DataSetFolder() / kNewDataSetTemplate, {});
   w.FileName = (w.DataSetFolder() / kNewDataSetName).string();
   w.m.input.DataSetName = kNewDataSetName;
   SetCaptions(w, 1, w.m.input.DataSetName);
+  if (outcome.RefreshError) std::rethrow_exception(outcome.RefreshError);
 }
 
 void FileOpen1Accept(TZorvaMainMenu& w, const std::filesystem::path& chosenPath) {
   const std::filesystem::path full = std::filesystem::absolute(chosenPath);
   const std::string entry = RecentEntryOf(w, full);
-  LoadInputFile(w, full);
+  // A data set that loaded is a recent file, also when the refresh of its pages failed.
+  const LoadOutcome outcome = LoadAndShow(w, full, {});
   AddRecentFile(w, entry);
+  if (outcome.RefreshError) std::rethrow_exception(outcome.RefreshError);
 }
 
 void Ribbon1RecentItemClick(TZorvaMainMenu& w, const std::string& entry, int /*index*/) {

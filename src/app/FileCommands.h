@@ -35,8 +35,9 @@ struct LoadOptions {
   // whose next step is a report run, which reads the form, starts from a fresh engine state and computes
   // every figure it prints from the data set itself.
   bool Refresh = true;
-  // What the refresh does with a distribution file it cannot open: the window reports it in a message and
-  // the load goes on; a batch, which has no user to read it, fails.
+  // What the refresh does with a distribution file it cannot use (missing, short, a value that is no
+  // number): the window reports it in a message and the load goes on; a batch, which has no user to read
+  // it, fails.
   MissingDistribution Missing = MissingDistribution::Report;
 };
 
@@ -44,7 +45,8 @@ struct LoadOptions {
 // text "Loading Time  =  ..." and the captions. A path whose extension is not exactly ".txt" loads
 // nothing and returns false. A file that cannot be read (or holds a value that is no number) raises the
 // error with the data set, the form and FileName as they were; FileName changes only when the file was
-// loaded.
+// loaded. Once the file is taken the load completes: an error of the pages' refresh that follows is
+// raised only after FileName, DataSetName, the status text and the captions name the loaded data set.
 bool LoadInputFile(TZorvaMainMenu& w, const std::filesystem::path& path, const LoadOptions& options = {});
 
 // The batch save and Save: reads the form into the data set and writes it over FileName. Without a

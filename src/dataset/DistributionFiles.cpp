@@ -88,6 +88,26 @@ bool SettledBefore(long long changedNs, std::chrono::system_clock::time_point re
 const DistributionFiles::Content& DistributionFiles::Read(std::string_view fileName,
                                                           const NumberFormat& format) {
   const std::string shownPath = JoinStoredName(folder_, fileName).string();
+  // Each error keeps its kind and gains the mark (the most derived kinds first); a name leaving the
+  // folder is an error of the file too.
+  try {
+    return ReadUnmarked(fileName, format, shownPath);
+  } catch (const NotRegularFileError& error) {
+    throw DistributionFileErrorOf<NotRegularFileError>(error, shownPath);
+  } catch (const FileNotFoundError& error) {
+    throw DistributionFileErrorOf<FileNotFoundError>(error, shownPath);
+  } catch (const ConversionError& error) {
+    throw DistributionFileErrorOf<ConversionError>(error, shownPath);
+  } catch (const RangeCheckError& error) {
+    throw DistributionFileErrorOf<RangeCheckError>(error, shownPath);
+  } catch (const ZorvaError& error) {
+    throw DistributionFileErrorOf<ZorvaError>(error, shownPath);
+  }
+}
+
+const DistributionFiles::Content& DistributionFiles::ReadUnmarked(std::string_view fileName,
+                                                                  const NumberFormat& format,
+                                                                  const std::string& shownPath) {
   std::optional<std::filesystem::path> path = FindInFolder(folder_, fileName);
   if (!path) {
     // The search takes regular files only: a pipe or device under the name is refused as what it is.

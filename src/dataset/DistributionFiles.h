@@ -2,6 +2,7 @@
 // Distributions folder next to the program.
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -9,10 +10,41 @@
 #include <string_view>
 #include <vector>
 
+#include "dataset/Errors.h"
 #include "dataset/NumberText.h"
 #include "dataset/ZorvaUtils.h"
 
 namespace zv {
+
+// The mark every error of the reader carries beside its own kind (FileNotFoundError, NotRegularFileError,
+// ConversionError, RangeCheckError or ZorvaError): the file named by `Path` cannot be used, because it
+// cannot be opened, is too large, or holds fewer than 8,784 values or a value that is no number. Whoever
+// catches the kind catches it as ever; the input pages' summaries catch the mark, so that every fault of
+// a distribution file is handled as a missing one is, and told apart from a fault of their own steps.
+class DistributionFileError {
+ public:
+  virtual ~DistributionFileError() = default;
+  const std::string& Path() const noexcept { return path_; }
+  // The error itself, with its message.
+  virtual const std::exception& Error() const noexcept = 0;
+
+ protected:
+  explicit DistributionFileError(std::string path) : path_(std::move(path)) {}
+  DistributionFileError(const DistributionFileError&) = default;
+  DistributionFileError& operator=(const DistributionFileError&) = default;
+
+ private:
+  std::string path_;
+};
+
+// An error of the kind `Kind` marked as a distribution file's.
+template <class Kind>
+class DistributionFileErrorOf final : public Kind, public DistributionFileError {
+ public:
+  DistributionFileErrorOf(const Kind& error, std::string path)
+      : Kind(error), DistributionFileError(std::move(path)) {}
+  const std::exception& Error() const noexcept override { return *this; }
+};
 
 // The Distributions folder and the files already read from it. A file is parsed once and kept while its
 // stamp on disk is the same (device, inode, size, modification and status-change times), so repeated
@@ -36,10 +68,12 @@ class DistributionFiles {
   // (NotRegularFileError for a pipe, device or socket), ZorvaError for a file larger than
   // kDistributionFileLimit, ConversionError for a value line that is no number (also an empty line:
   // "'TEXT' is not a valid floating point value: line N of PATH"), and RangeCheckError when the file ends
-  // before 8,784 values. A name leaving the folder is refused.
+  // before 8,784 values, each marked as a DistributionFileError. A name leaving the folder is refused.
   const Content& Read(std::string_view fileName, const NumberFormat& format);
 
  private:
+  const Content& ReadUnmarked(std::string_view fileName, const NumberFormat& format,
+                              const std::string& shownPath);
   struct Stamp {
     unsigned long long Device = 0, Inode = 0;
     long long Size = 0;

@@ -18,6 +18,7 @@
 
 #include "dataset/Errors.h"
 #include "dataset/FileDescriptor.h"
+#include "dataset/LockWait.h"
 #include "dataset/TextFile.h"
 #include "dataset/WriterSystemCalls.h"
 
@@ -359,25 +360,41 @@ struct CopyOnWriteSystem {
 constexpr CopyOnWriteSystem kCopyOnWrite[] = {
     {0x9123683EUL, "btrfs"}, {0x2FC12FC1UL, "ZFS"}, {0xCA451A4EUL, "bcachefs"}, {0x3434UL, "NILFS"}};
 
-// How long a writer in place waits for another one's lock on the file, in milliseconds: far longer
-// than a write of any file the program makes takes.
-constexpr int kLockWaitMilliseconds = 60000;
-
-// Takes the file's exclusive lock (flock), waiting while another writer holds it, up to the bound above.
-// A file system that has no such locks is written without one.
+// Takes the file's exclusive lock (flock), waiting while another writer holds it, up to
+// kLockWaitMilliseconds of pauses. The thread's observer (the window's) is told of every pause and may
+// give up, which leaves the file untouched. A file system that has no such locks is written without one.
 void LockForWriting(const WriterSystemCalls& calls, int file, const fs::path& shown) {
+  LockWaitObserver* const observer = ObservedLockWaits::Current();
+  bool observed = false;
+  const auto ended = [&](bool locked) {
+    if (observed) observer->WaitEnded(locked);
+  };
+  // The pauses grow to 100 ms; a window that shows the wait handles its events between two pauses, so
+  // there they grow to 20 ms only, and the window answers as fast as a person looks.
+  const int longestPause = observer != nullptr ? 20 : 100;
   int waited = 0;
   int pause = 1;
   for (;;) {
-    if (calls.Flock(file, LOCK_EX | LOCK_NB) == 0) return;
+    if (calls.Flock(file, LOCK_EX | LOCK_NB) == 0) return ended(true);
     if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK) return;
-    if (waited >= kLockWaitMilliseconds)
+    if (errno != EWOULDBLOCK) return ended(true);
+    if (waited >= kLockWaitMilliseconds) {
+      ended(false);
       throw ZorvaError("File is being written by another program (it stayed locked for " +
                        std::to_string(kLockWaitMilliseconds / 1000) + " s): " + QuotedName(shown.string()));
+    }
     calls.PauseMilliseconds(pause);
     waited += pause;
-    pause = std::min(pause * 2, 100);
+    pause = std::min(pause * 2, longestPause);
+    if (observer != nullptr) {
+      observed = true;
+      if (!observer->KeepWaiting(shown, waited, kLockWaitMilliseconds)) {
+        ended(false);
+        throw ZorvaError(
+            "Writing cancelled while another program kept the file locked (the file is left as it was): " +
+            QuotedName(shown.string()));
+      }
+    }
   }
 }
 
@@ -452,6 +469,12 @@ void WriteInPlace(const WritePlace& place, std::string_view bytes, const fs::pat
 }
 
 }  // namespace
+
+template <>
+LockWaitObserver*& ThreadChoice<LockWaitObserver*>::Current() {
+  thread_local LockWaitObserver* observer = nullptr;
+  return observer;
+}
 
 void WriteFileBytes(const fs::path& path, std::string_view bytes) {
   const WritePlace place = FindWritePlace(path);

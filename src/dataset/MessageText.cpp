@@ -1,6 +1,9 @@
 // Text from outside the program as messages quote it: a short piece, escaped.
 #include "dataset/MessageText.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "dataset/CodePage.h"
 
 namespace zv {
@@ -9,19 +12,30 @@ namespace {
 
 constexpr std::string_view kCut = "...";
 
-// Characters that are no printable text: the controls, and those that turn the direction of the text
-// around them, break its line or stand there unseen.
+struct CodePointRange {
+  char32_t First, Last;
+};
+
+// The characters that are no visible text: controls, format characters (direction marks and overrides,
+// zero-width characters, the soft hyphen, tag characters), line and paragraph separators and the
+// default-ignorable code points (variation selectors, Hangul fillers). Made from the Unicode Character
+// Database by tools/make_escaped_characters.py.
+constexpr CodePointRange kEscapedCharacters[] = {
+#include "dataset/EscapedCharacters.inc"
+};
+
 bool IsEscaped(char32_t c) {
-  if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F)) return true;
-  return c == 0x061C || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
-         (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF ||
-         (c >= 0xFFF9 && c <= 0xFFFB);
+  const auto* after =
+      std::upper_bound(std::begin(kEscapedCharacters), std::end(kEscapedCharacters), c,
+                       [](char32_t code, const CodePointRange& range) { return code < range.First; });
+  return after != std::begin(kEscapedCharacters) && c <= (after - 1)->Last;
 }
 
+// "\x1B" for a code point up to U+00FF, "\u202E" up to U+FFFF, "\U000E0041" beyond.
 void AppendEscape(std::string& out, char32_t c) {
   constexpr char kDigits[] = "0123456789ABCDEF";
-  const int digits = c <= 0xFF ? 2 : 4;
-  out += c <= 0xFF ? "\\x" : "\\u";
+  const int digits = c <= 0xFF ? 2 : c <= 0xFFFF ? 4 : 8;
+  out += digits == 2 ? "\\x" : digits == 4 ? "\\u" : "\\U";
   for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kDigits[(c >> shift) & 0xF];
 }
 

@@ -17,12 +17,15 @@ inline constexpr std::size_t kQuotedTextCharacters = 40;
 inline constexpr std::size_t kQuotedNameCharacters = 500;
 
 // Text from outside as a message quotes it: its first `limit` characters, and "..." after them when it is
-// longer. A character that is no printable text is written as an escape: a control character (NUL, ESC,
-// the line ends, tab and DEL included) and a character of U+0080..U+009F as "\x" and two hexadecimal digits
-// ("\x00", "\x1B"), a character that turns or breaks the line of the text around it (the direction marks
-// and overrides, U+2028, U+2029, the zero-width characters, U+FEFF) as "\u" and four ("\u202E"). A text
-// that is valid UTF-8 is read as UTF-8, any other as Windows-1252, the code page of the data sets. The
-// result is valid UTF-8 and holds no control character.
+// longer. A character that is no visible text is written as an escape: a control character (NUL, ESC,
+// the line ends, tab and DEL included) and a character of U+0080..U+00FF that is none (the C1 controls,
+// the soft hyphen) as "\x" and two hexadecimal digits ("\x00", "\x1B", "\xAD"), any other of the first
+// 65,536 as "\u" and four ("\u202E"), one beyond them as "\U" and eight ("\U000E0041"). The characters
+// escaped are the controls, the format characters (direction marks and overrides, zero-width characters,
+// tag characters, U+FEFF), the line and paragraph separators and the default-ignorable code points
+// (variation selectors, Hangul fillers), as the Unicode Character Database lists them. A text that is
+// valid UTF-8 is read as UTF-8, any other as Windows-1252, the code page of the data sets. The result is
+// valid UTF-8 and holds no control character.
 std::string QuotedText(std::string_view text, std::size_t limit = kQuotedTextCharacters);
 
 // A name or a path as a message quotes it: escaped as QuotedText does; a longer one than

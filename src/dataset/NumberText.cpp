@@ -290,6 +290,12 @@ std::string IntToStr(std::int64_t value) {
   return std::to_string(value);
 }
 
+std::string WholeFigureText(double value, const NumberFormat& format) {
+  if (!std::isfinite(value)) throw FloatingPointError("Invalid floating point operation");
+  if (std::fabs(value) < 9223372036854775808.0) return IntToStr(RoundToInt64(value));
+  return FloatToStr(value, format);
+}
+
 std::string FormatFloatPattern(double value, int decimals, const NumberFormat& format) {
   if (!std::isfinite(value)) throw FloatingPointError("Invalid floating point operation");
   if (!(std::fabs(value) < 9223372036854775808.0)) throw RangeCheckError();

@@ -45,6 +45,11 @@ std::int64_t RoundToInt64(double value);
 // Integer as plain decimal digits with a leading "-" when negative.
 std::string IntToStr(std::int64_t value);
 
+// A figure of a message or a status text as a whole number: rounded with halves to even and written as
+// plain digits (IntToStr) within the 64-bit integer range, beyond it by FloatToStr ("1.5E20"), so that any
+// finite figure can be told. A value that is not finite raises FloatingPointError.
+std::string WholeFigureText(double value, const NumberFormat& format);
+
 // The number patterns "0", "0.0", "0.00" and "0.000" (`decimals` 0..3): that many decimals, no grouping.
 // The last digit shown is rounded half away from zero on the value's decimal form of 18 significant
 // digits (2.5 gives "3", 0.125 gives "0.13", 1.005 gives "1.00", its decimal form lying below the half),

@@ -18,6 +18,7 @@
 #include "gui/HelpView.h"
 #include "gui/HintsView.h"
 #include "gui/ImportFromExcel.h"
+#include "gui/LockWaitView.h"
 #include "gui/PageArea.h"
 #include "gui/ResultsView.h"
 #include "gui/Ribbon.h"
@@ -57,6 +58,7 @@ MainWindowView::MainWindowView(TZorvaMainMenu& w, std::vector<std::string> args,
       bindings_([this](const std::function<void()>& work) { RunUserEvent(work); }) {
   setObjectName(QStringLiteral("ZorvaMainMenu"));
   w_.m.form.Messages = &messages_;
+  lockWait_ = std::make_unique<LockWaitView>(*this);
   InstallDialogs(w_, this);
   InstallImportFromExcel(*this);
   BuildFrame();

@@ -23,6 +23,7 @@ class QVBoxLayout;
 namespace zv::gui {
 
 class ElidedLabel;
+class LockWaitView;
 class Ribbon;
 
 // The tree panel's width while shown, px.
@@ -92,6 +93,8 @@ class MainWindowView : public QMainWindow {
   TZorvaMainMenu& w_;
   std::vector<std::string> args_;
   MessageBoxSink messages_;
+  // A write that waits for another program's lock shows it, and may be given up.
+  std::unique_ptr<LockWaitView> lockWait_;
   BoundControls bindings_;
   std::vector<std::function<void()>> syncSteps_;
   Ribbon* ribbon_ = nullptr;

@@ -20,7 +20,7 @@ constexpr std::string_view kLaidOutElsewhere[] = {"Import From Excel"};
 
 // clang-format off
 constexpr HiddenControl kHiddenControls[] = {
-  {"buCostClpBrd", "hidden in the form and never shown: the cost overview reaches the clipboard from the ribbon"},
+  {"buCostClpBrd", "hidden and never shown; no ribbon command either: the window has no cost overview"},
   {"Button29",     "hidden in the form with its caption; the storage regulation reads its \"Yes\""},
   {"Inv665",       "hidden total of the methanation plants, kept for the results text"},
   {"Ann665",       "hidden total of the methanation plants, kept for the results text"},

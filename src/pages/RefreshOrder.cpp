@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "binding/FormTransfer.h"
-#include "dataset/Errors.h"
+#include "dataset/DistributionFiles.h"
 #include "dataset/FloatingPoint.h"
 #include "pages/RefreshOrder.h"
 #include "pages/RefreshSummaries.h"
@@ -57,34 +57,36 @@ static_assert(std::size(kStartupOrder) == 14 && std::size(kLoadOrder) == 14);
 
 // The form is copied into the data set once: no summary writes a control that the copy reads, so every
 // summary sees what a form read of its own would give.
-// A distribution file that cannot be opened is reported in a message, once per file, and the load goes
-// on with the other refreshers: the data set itself is loaded, and a run reports the file again. Any
-// other error (and in a batch the missing file too) is raised once all refreshers have run.
-void RunAll(Model& m, std::span<const RefresherRow> order, MissingDistribution missingFiles) {
+// A distribution file that cannot be used (missing, short, a value that is no number, ...) is reported in
+// a message, once per file, and the load goes on with the other refreshers: the data set itself is
+// loaded, and a run reports the file again. Any other error (and in a batch the file's error too) is
+// raised once all refreshers have run.
+void RunAll(Model& m, std::span<const RefresherRow> order, MissingDistribution unusableFiles) {
   ReadInputDataFromForm(m);
   std::exception_ptr first;
   std::vector<std::string> reported;
-  m.summaries.MissingFiles.clear();
-  auto report = [&](const FileNotFoundError& missing) {
-    if (missingFiles == MissingDistribution::Raise) {
-      if (!first) first = std::make_exception_ptr(missing);
-    } else if (std::find(reported.begin(), reported.end(), missing.Path) == reported.end()) {
-      reported.push_back(missing.Path);
-      m.form.ShowMessage(missing.what());
+  m.summaries.UnusableFiles.clear();
+  auto report = [&](const std::string& path, const std::string& message, std::exception_ptr error) {
+    if (unusableFiles == MissingDistribution::Raise) {
+      if (!first) first = std::move(error);
+    } else if (std::find(reported.begin(), reported.end(), path) == reported.end()) {
+      reported.push_back(path);
+      m.form.ShowMessage(message);
     }
   };
   for (const RefresherRow& row : order) {
     try {
       RunCheckedStep(row.Words, [&] { row.Summary(m); });
-    } catch (const FileNotFoundError& missing) {
-      report(missing);
+    } catch (const DistributionFileError& unusable) {
+      report(unusable.Path(), unusable.Error().what(), std::current_exception());
     } catch (...) {
       if (!first) first = std::current_exception();
     }
-    // A summary goes on past a step whose file is missing; every such file is reported.
-    std::vector<FileNotFoundError> missing;
-    missing.swap(m.summaries.MissingFiles);
-    for (const FileNotFoundError& file : missing) report(file);
+    // A summary goes on past a step whose file cannot be used; every such file is reported.
+    std::vector<SummaryFigures::UnusableFile> unusable;
+    unusable.swap(m.summaries.UnusableFiles);
+    for (SummaryFigures::UnusableFile& file : unusable)
+      report(file.Path, file.Message, std::move(file.Error));
   }
   if (first) std::rethrow_exception(first);
 }

@@ -45,8 +45,9 @@ void DrawCoolingChart(Model& m);
 // All fourteen refreshers after start-up and after every load (also of the template of a new data set),
 // each after the refreshers whose figures it reads, so that every page shows the current data set.
 // A refresher that fails does not keep the later ones from running. A distribution file that cannot be
-// opened is reported in a message, once per file; the first other error is raised once all have run.
-// A batch has no user to read a message: there a missing distribution is raised like any other error.
+// used (missing, short, a value that is no number, too large) is reported in a message, once per file;
+// the first other error is raised once all have run. A batch has no user to read a message: there such
+// a file's error is raised like any other.
 enum class MissingDistribution { Report, Raise };
 void RefreshAllAtStartup(Model& m);
 void RefreshAllAfterLoad(Model& m, MissingDistribution missing = MissingDistribution::Report);

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "binding/FormTransfer.h"
-#include "dataset/Errors.h"
+#include "dataset/DistributionFiles.h"
 #include "dataset/FloatingPoint.h"
 
 namespace zv {
@@ -19,12 +19,12 @@ void ShowText(Model& m, std::string_view name, std::string text) {
 }
 
 void RunRefresher(Model& m, std::string_view words, FormRead read, void (*summary)(Model&)) {
-  m.summaries.MissingFiles.clear();
+  m.summaries.UnusableFiles.clear();
   RunCheckedStep(words, [&] {
     if (read == FormRead::Always || !m.FormLoading) ReadInputDataFromForm(m);
     summary(m);
   });
-  RaiseMissingFile(m);
+  RaiseUnusableFile(m);
 }
 
 void RunSummaryStep(Model& m, std::string_view words, void (*step)(Model&)) {
@@ -35,10 +35,10 @@ bool RunFileStep(Model& m, std::string_view words, void (*step)(Model&)) {
   auto& stale = m.summaries.StaleSteps;
   try {
     RunSummaryStep(m, words, step);
-  } catch (const FileNotFoundError& missing) {
+  } catch (const DistributionFileError& unusable) {
     // Nothing the step computed before it stopped is shown.
     ClearFloatingPointFlags();
-    m.summaries.MissingFiles.push_back(missing);
+    m.summaries.UnusableFiles.push_back({unusable.Path(), unusable.Error().what(), std::current_exception()});
     if (FiguresCurrent(m, step)) stale.push_back(step);
     return false;
   }
@@ -58,10 +58,10 @@ void ShowFigureIf(Model& m, bool current, std::string_view name, int decimals, d
     ShowText(m, name, "");
 }
 
-void RaiseMissingFile(Model& m) {
-  std::vector<FileNotFoundError> missing;
-  missing.swap(m.summaries.MissingFiles);
-  if (!missing.empty()) throw missing.front();
+void RaiseUnusableFile(Model& m) {
+  std::vector<SummaryFigures::UnusableFile> unusable;
+  unusable.swap(m.summaries.UnusableFiles);
+  if (!unusable.empty()) std::rethrow_exception(unusable.front().Error);
 }
 
 }  // namespace zv

@@ -27,18 +27,19 @@ void RunRefresher(Model& m, std::string_view words, FormRead read, void (*summar
 // Runs one engine step for a summary, checking the floating-point flags after it; `words` as above.
 void RunSummaryStep(Model& m, std::string_view words, void (*step)(Model&));
 
-// Runs a summary's step that reads distribution files. When a file it needs is missing, the step's
-// figures are still those of the data set shown before: the step returns false, the summary goes on
-// with the figures that do not depend on it and clears the captions that do (ShowFigureIf), and the
-// refresher reports the file once the summary is done (RaiseMissingFile). Until the step runs again in
-// full, FiguresCurrent tells the other summaries that read its figures.
+// Runs a summary's step that reads distribution files. When a file it needs cannot be used (missing,
+// short, a value that is no number, too large: any DistributionFileError), the step's figures are still
+// those of the data set shown before: the step returns false, the summary goes on with the figures that
+// do not depend on it and clears the captions that do (ShowFigureIf), and the refresher reports the file
+// once the summary is done (RaiseUnusableFile). Until the step runs again in full, FiguresCurrent tells
+// the other summaries that read its figures.
 bool RunFileStep(Model& m, std::string_view words, void (*step)(Model&));
 bool FiguresCurrent(const Model& m, void (*step)(Model&));
 
 // ShowFigure when the figure is current, otherwise an empty caption.
 void ShowFigureIf(Model& m, bool current, std::string_view name, int decimals, double value);
 
-// After a summary: raises "File not found: " for the first file its steps could not read.
-void RaiseMissingFile(Model& m);
+// After a summary: raises again the error of the first distribution file its steps could not use.
+void RaiseUnusableFile(Model& m);
 
 }  // namespace zv

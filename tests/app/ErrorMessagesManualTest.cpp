@@ -16,7 +16,13 @@
 // text has no fixed part passes on a message made elsewhere, and that message is read where it is made.
 // Texts that the code keeps in tables (the manuals' messages) and makes in functions (the overwrite
 // question) are asked of the code itself.
+// An error raised again with its place added (RethrowWithPlace, RethrowAtPlace, a ConversionError made of
+// another and a place) has a form of its own ("'TEXT' is not a valid floating point value: KEY= in
+// PATH"): the place's fixed parts are looked for like a message's, and each form that a file or a step
+// gives is made by the code itself and must match one form of the manual whole, a name in capitals (TEXT,
+// KEY, PATH, N, PART) standing for any text.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -31,6 +37,14 @@
 
 #include "app/Commands.h"
 #include "app/Help.h"
+#include "dataset/DataSetFileFormat.h"
+#include "dataset/DataSetStorage.h"
+#include "dataset/DistributionFiles.h"
+#include "dataset/Errors.h"
+#include "dataset/FloatingPoint.h"
+#include "dataset/OlderFormat.h"
+#include "dataset/TextFile.h"
+#include "engine/core/StepWords.h"
 
 namespace zv {
 namespace {
@@ -39,6 +53,8 @@ namespace fs = std::filesystem;
 
 // Where a message is shown or raised: the calls whose first argument is a message to the user.
 const std::set<std::string> kMessageCalls = {"ShowMessage", "PrintError", "NoWindow"};
+// The calls whose first argument is the place added to an error's message.
+const std::set<std::string> kPlaceCalls = {"RethrowWithPlace", "RethrowAtPlace"};
 
 struct Token {
   enum Kind { Literal, Name, Punctuation } Kind;
@@ -243,6 +259,23 @@ Message Looked(Message message) {
   return message;
 }
 
+// The token after the top-level "," that ends the argument starting at `from`, or t.size() when the
+// argument is the call's last.
+std::size_t NextArgument(const std::vector<Token>& t, std::size_t from) {
+  int depth = 0;
+  for (std::size_t i = from; i < t.size(); ++i) {
+    if (t[i].Kind != Token::Punctuation) continue;
+    const std::string& text = t[i].Text;
+    if (text == "(" || text == "[" || text == "{") ++depth;
+    if (text == ")" || text == "]" || text == "}") {
+      if (depth == 0) return t.size();
+      --depth;
+    }
+    if (depth == 0 && text == ",") return i + 1;
+  }
+  return t.size();
+}
+
 // The message of a call's first argument, from the tokens after its "(".
 Message MessageOf(const std::vector<Token>& t, std::size_t from,
                   const std::map<std::string, std::string>& constants, std::string where) {
@@ -294,14 +327,21 @@ Message MessageOf(const std::vector<Token>& t, std::size_t from,
 std::vector<Message> CollectMessages() {
   const std::vector<Source> sources = ReadSources();
   const std::map<std::string, std::string> constants = ConstantTexts(sources);
-  std::set<std::string> calls = ErrorKinds(sources);
+  const std::set<std::string> kinds = ErrorKinds(sources);
+  std::set<std::string> calls = kinds;
   calls.insert(kMessageCalls.begin(), kMessageCalls.end());
+  calls.insert(kPlaceCalls.begin(), kPlaceCalls.end());
   std::vector<Message> messages;
   for (const Source& source : sources) {
     const std::vector<Token>& t = source.Tokens;
     for (std::size_t i = 0; i + 1 < t.size(); ++i) {
       if (t[i].Kind != Token::Name || t[i + 1].Text != "(" || !calls.contains(LastPart(t[i].Text))) continue;
       Message message = MessageOf(t, i + 2, constants, source.File);
+      // An error made of another error and a place: the place is its second argument.
+      if (message.Parts.empty() && kinds.contains(LastPart(t[i].Text))) {
+        const std::size_t second = NextArgument(t, i + 2);
+        if (second < t.size()) message = MessageOf(t, second, constants, source.File);
+      }
       if (!message.Parts.empty()) messages.push_back(std::move(message));
     }
   }
@@ -361,6 +401,133 @@ TEST(ErrorMessagesManual, HoldsEveryMessageTheProgramCanShow) {
       << " message(s) (fixed parts shown, \"...\" where the program puts a name, path "
          "or number):"
       << list;
+}
+
+// A form of the manual: its text, cut into fixed texts and names in capitals (TEXT, KEY, PATH, N), each
+// of which stands for any text of at least one character.
+struct Form {
+  std::string Text;
+  std::vector<std::pair<bool, std::string>> Pieces;  // (a name, the text)
+
+  explicit Form(std::string text) : Text(std::move(text)) {
+    const auto isUpper = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+    const auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::size_t i = 0;
+    while (i < Text.size()) {
+      std::size_t end = i;
+      if ((i == 0 || !isWord(Text[i - 1])) && Text[i] >= 'A' && Text[i] <= 'Z') {
+        while (end < Text.size() && (isUpper(Text[end]) || (Text[end] == '-' && end + 1 < Text.size() &&
+                                                            Text[end + 1] >= 'A' && Text[end + 1] <= 'Z')))
+          ++end;
+        if (end < Text.size() && isWord(Text[end])) end = i;  // "Range": a word, not a name
+      }
+      if (end > i) {
+        Pieces.emplace_back(true, Text.substr(i, end - i));
+        i = end;
+        continue;
+      }
+      if (Pieces.empty() || Pieces.back().first) Pieces.emplace_back(false, "");
+      Pieces.back().second += Text[i++];
+    }
+  }
+
+  bool Matches(std::string_view message, std::size_t piece = 0) const {
+    if (piece == Pieces.size()) return message.empty();
+    const auto& [name, text] = Pieces[piece];
+    if (!name) return message.starts_with(text) && Matches(message.substr(text.size()), piece + 1);
+    for (std::size_t length = 1; length <= message.size(); ++length)
+      if (Matches(message.substr(length), piece + 1)) return true;
+    return false;
+  }
+};
+
+// The forms of the manual's tables: the first cell of each row, each of the forms it lists (separated by
+// "; ").
+std::vector<Form> ManualForms() {
+  std::vector<Form> forms;
+  for (const std::string& line : ManualLines()) {
+    if (line.size() < 2 || line.front() != '|' || line.starts_with("|---") || line.starts_with("| Message"))
+      continue;
+    const std::string cell = line.substr(2, line.find(" |", 1) - 2);
+    for (std::size_t from = 0; from < cell.size();) {
+      std::size_t end = cell.find("; ", from);
+      if (end == std::string::npos) end = cell.size();
+      forms.emplace_back(cell.substr(from, end - from));
+      from = end + 2;
+    }
+  }
+  return forms;
+}
+
+bool ManualListsFormOf(const std::vector<Form>& forms, const std::string& message) {
+  return std::any_of(forms.begin(), forms.end(), [&](const Form& form) { return form.Matches(message); });
+}
+
+// The message of what `fn` raises.
+template <class Fn>
+std::string MessageRaisedBy(Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return "(nothing raised)";
+}
+
+TEST(ErrorMessagesManual, ListsEveryFormThatAFileOrAStepGivesAMessage) {
+  const fs::path folder = fs::temp_directory_path() / ("zv-manual-forms-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const NumberFormat fmt;
+  // The shipped start data set with one value line replaced.
+  const auto dataSetWith = [&](std::size_t line, const std::string& value) {
+    std::vector<std::string> lines =
+        ReadTextLines(fs::path(ZV_PROGRAM_DIR) / "Zorvanelle Data" / "Data" / "Startdata.txt");
+    lines.at(line) = value;
+    const fs::path file = folder / ("plan" + std::to_string(line) + ".txt");
+    WriteTextLines(file, lines);
+    return file;
+  };
+  const auto lineBelow = [](const std::string& key) {
+    const std::vector<std::string> lines =
+        ReadTextLines(fs::path(ZV_PROGRAM_DIR) / "Zorvanelle Data" / "Data" / "Startdata.txt");
+    return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), key) - lines.begin()) + 1;
+  };
+  const auto read = [&](const fs::path& file) {
+    return MessageRaisedBy([&] { ReadDataSetFileOver(InputDataSet{}, 0, file, fmt); });
+  };
+  // A data set of the older format: its value lines follow labels.
+  const fs::path older = folder / "older.txt";
+  const auto number =
+      std::find_if(OlderFormatLabels().begin(), OlderFormatLabels().end(),
+                   [](const OlderFormatLabel& row) { return row.Member.Kind == ValueKind::Double; });
+  WriteTextLines(older, {"an older data set", std::string(number->Label) + "=", "abc"});
+  const fs::path distribution = folder / "short.txt";
+  WriteTextLines(distribution, {"/ Unit: MW", "1", "x"});
+  DistributionFiles distributions(folder);
+
+  const std::vector<std::string> messages = {
+      read(dataSetWith(lineBelow("input_RES1_capacity="), "abc")),
+      read(dataSetWith(lineBelow("input_Period_Wind="), "1e10")),
+      read(dataSetWith(1, "x698")),
+      read(older),
+      MessageRaisedBy([&] { distributions.Read("short.txt", fmt); }),
+      MessageRaisedBy([] { RunCheckedStep(StepWordsOf("CalcHydroPower"), [] { throw RangeCheckError(); }); }),
+      MessageRaisedBy([] {
+        RunCheckedStep(StepWordsOf("CalcHydroPower"), [] {
+          volatile double huge = 1e308;
+          huge = huge * 10;
+        });
+      }),
+  };
+  fs::remove_all(folder);
+
+  const std::vector<Form> forms = ManualForms();
+  for (const std::string& message : messages)
+    EXPECT_TRUE(ManualListsFormOf(forms, message)) << "docs/error-messages.md lists no form of: " << message;
+  // A name in capitals stands for some text, never for none, and the rest must match whole.
+  EXPECT_TRUE(ManualListsFormOf(forms, "File not found: /tmp/a b.txt"));
+  EXPECT_FALSE(ManualListsFormOf(forms, "Not a regular file: "));
+  EXPECT_FALSE(ManualListsFormOf(forms, "(nothing raised)"));
 }
 
 }  // namespace

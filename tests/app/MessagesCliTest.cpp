@@ -113,6 +113,14 @@ TEST(BatchMessages, RunFailuresNameTheQuantityInThePlannersWords) {
        {{"input_Inv_Various1=", "1E19"}},
        "Results report, annual costs page, overview of investment costs, \"\", Total Inv.: Range check "
        "error"},
+      // At 0 % the annuity factor of a negative lifetime is 1: once the whole investment in one year.
+      {"a negative lifetime at an interest rate of 0 %",
+       {{"input_Interest=", "0"}, {"input_Inv_Various1=", "100"}, {"input_Period_Various1=", "-3"}},
+       "The lifetime of \"Additional investment 1\" (input_Period_Various1 = -3 years) gives no annual cost "
+       "at the interest rate of the data set. Enter a lifetime of 0 or more years."},
+      {"an electricity demand far too large",
+       {{"Input_el_demand_Twh=", "1E30"}},
+       "Results report, annual costs page, \"Electricity exchange\": Range check error"},
   };
   CliProgram program;
   for (const RunCase& c : cases) {
@@ -122,6 +130,52 @@ TEST(BatchMessages, RunFailuresNameTheQuantityInThePlannersWords) {
     EXPECT_EQ(run.Stderr, "zorvanelle: " + c.Message + "\n") << c.Name;
     EXPECT_FALSE(fs::exists(program.Current() / "r.txt")) << c.Name;
   }
+}
+
+// A hydrogen or electrofuel demand far too large needs an electrolyser beyond the 64-bit integers: its
+// warning tells the capacity ("1.2E19 MW"), and the run ends at the first figure of the report that
+// cannot be written, named by its row, never with a bare "Range check error".
+TEST(BatchMessages, ADemandOfHydrogenFarTooLargeIsNamedByTheReportRowItOverflows) {
+  CliProgram program;
+  for (const char* key :
+       {"input_fuel_Transport[6]=", "input_fuel_CSHP[6]=", "input_HH_H2CHP_heat=",
+        "Input_SynHydroSynGridGas=", "Input_CO2HydroSynGridGas=", "Input_SynMethanSynGridGas=",
+        "Input_LiqHydroLiqFuel=", "Input_CO2HydroLiqFuel=", "Input_NH3Output="}) {
+    PutDataSetWith(program, program.Current() / "plan.txt", {{key, "1E19"}});
+    const auto run = program.Run({"-i", "plan.txt", "-asciihoff", "r.txt"});
+    EXPECT_EQ(run.ExitStatus, 1) << key;
+    EXPECT_EQ(run.Stderr,
+              "zorvanelle: Results report, annual costs page, \"Electricity exchange\": Range check "
+              "error\n")
+        << key;
+    EXPECT_FALSE(fs::exists(program.Current() / "r.txt")) << key;
+  }
+}
+
+// -pflow2 sums the distribution of the data set's name into the annual fixed import/export: hourly values
+// whose sum lies beyond the range of numbers are named by that input and the file, and the data set is
+// not saved.
+TEST(BatchMessages, AFixedExchangeDistributionBeyondTheRangeOfNumbersIsNamed) {
+  CliProgram program;
+  const fs::path dataSet = program.Mode("pflow2") / "inf.txt";
+  program.PutDataSet(dataSet);
+  const std::string before = ReadFileBytes(dataSet);
+  std::string values;
+  for (int h = 0; h < 8784; ++h) values += "1e308\n";
+  WriteFileBytes(program.Distributions() / "inf.txt", values);
+  const auto run = program.Run({"-pflow2", "1", "inf.txt", "-ascii", "x"});
+  EXPECT_EQ(run.ExitStatus, 1);
+  std::string expected =
+      "zorvanelle: Floating point overflow in the annual fixed import/export (input_AddExport_TWh), the sum "
+      "of "
+      "the distribution file ";
+  expected += (program.Distributions() / "inf.txt").string();
+  expected += "\nzorvanelle: the batch stopped at the data set ";
+  expected += dataSet.string();
+  expected += '\n';
+  EXPECT_EQ(run.Stderr, expected);
+  EXPECT_EQ(ReadFileBytes(dataSet), before);
+  EXPECT_TRUE(test::FileNames(program.Mode("pflow2") / "results").empty());
 }
 
 }  // namespace

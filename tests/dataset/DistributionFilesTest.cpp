@@ -13,6 +13,7 @@
 
 #include "dataset/DistributionFiles.h"
 #include "dataset/Errors.h"
+#include "dataset/ProgramFolders.h"
 #include "dataset/TextFile.h"
 #include "support/TempFolder.h"
 
@@ -116,6 +117,18 @@ TEST_F(DistributionFilesTest, FailuresLeaveTheDestinationUnchanged) {
     }
   }
   for (double v : s->Raw()) ASSERT_EQ(v, -1);
+  // Every failure, whatever its kind, is marked as the file's, with its path and its own message.
+  for (const char* name : {"short.txt", "emptyline.txt", "bad.txt", "missing.txt", "pipe.txt", "zero.txt",
+                           "huge.txt", "../out.txt"}) {
+    try {
+      LoadDistributionFile(files, format, name, *s);
+      ADD_FAILURE() << name;
+    } catch (const DistributionFileError& e) {
+      EXPECT_EQ(e.Path(), JoinStoredName(folder.Path(), name).string()) << name;
+      EXPECT_NE(std::string(e.Error().what()), "") << name;
+      EXPECT_NE(dynamic_cast<const ZorvaError*>(&e.Error()), nullptr) << name;
+    }
+  }
 }
 
 // A line that is no number is named by the file and its line number as an editor counts it (comment

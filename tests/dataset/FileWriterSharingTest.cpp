@@ -17,12 +17,14 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "dataset/Errors.h"
 #include "dataset/FileDescriptor.h"
+#include "dataset/LockWait.h"
 #include "dataset/TextFile.h"
 #include "dataset/WriterSystemCalls.h"
 #include "support/FileChecks.h"
@@ -239,6 +241,80 @@ TEST_F(InPlaceFile, ALockKeptByAnotherProgramEndsTheWaitWithAMessage) {
   const ReplacedWriterCalls withoutLocks(&calls);
   WriteFileBytes(target, "newer");
   EXPECT_EQ(ReadFileBytes(target), "newer");
+}
+
+// An observer of the wait (the window's) is told of every pause with the time waited, and told once
+// when the wait ends; giving up leaves the file as it was and says so. A lock that is free is taken
+// without a word to it.
+TEST_F(InPlaceFile, AnObserverOfTheWaitIsToldOfItAndMayGiveUp) {
+  struct Observer : LockWaitObserver {
+    std::vector<int> Waited;
+    std::vector<bool> Ended;
+    int GiveUpAt = -1;  // the call that gives up (never: -1)
+    std::function<void()> OnCall;
+    bool KeepWaiting(const fs::path& file, int waitedMs, int limitMs) override {
+      EXPECT_EQ(file.filename(), "results.txt");
+      EXPECT_EQ(limitMs, kLockWaitMilliseconds);
+      Waited.push_back(waitedMs);
+      if (OnCall) OnCall();
+      return static_cast<int>(Waited.size()) != GiveUpAt;
+    }
+    void WaitEnded(bool locked) override { Ended.push_back(locked); }
+  };
+  WriterSystemCalls calls = SystemWriterCalls();
+  calls.PauseMilliseconds = [](int) {};
+  const ReplacedWriterCalls quick(&calls);
+  FileDescriptor other(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
+  ASSERT_EQ(::flock(other.Get(), LOCK_EX), 0);
+
+  Observer givingUp;
+  givingUp.GiveUpAt = 5;
+  {
+    const ObservedLockWaits observed(&givingUp);
+    EXPECT_EQ(MessageOf([&] { WriteFileBytes(target, "new"); }),
+              "Writing cancelled while another program kept the file locked (the file is left as it was): " +
+                  target.string());
+  }
+  EXPECT_EQ(ReadFileBytes(target), "start");
+  EXPECT_EQ(givingUp.Waited, (std::vector<int>{1, 3, 7, 15, 31}));
+  EXPECT_EQ(givingUp.Ended, std::vector<bool>{false});
+
+  // The lock goes while the observer waits: the write goes through.
+  Observer waiting;
+  waiting.OnCall = [&] {
+    if (waiting.Waited.size() == 3) other.Reset();
+  };
+  {
+    const ObservedLockWaits observed(&waiting);
+    WriteFileBytes(target, "new");
+  }
+  EXPECT_EQ(ReadFileBytes(target), "new");
+  EXPECT_EQ(waiting.Waited.size(), 3u);
+  EXPECT_EQ(waiting.Ended, std::vector<bool>{true});
+
+  // Nobody holds the lock: nothing to tell.
+  Observer idle;
+  {
+    const ObservedLockWaits observed(&idle);
+    WriteFileBytes(target, "newer");
+  }
+  EXPECT_TRUE(idle.Waited.empty());
+  EXPECT_TRUE(idle.Ended.empty());
+
+  // The bound: the observer hears of the whole wait, then of its end without the lock.
+  other.Reset(::open(target.c_str(), O_RDONLY | O_CLOEXEC));
+  ASSERT_EQ(::flock(other.Get(), LOCK_EX), 0);
+  Observer patient;
+  {
+    const ObservedLockWaits observed(&patient);
+    EXPECT_EQ(MessageOf([&] { WriteFileBytes(target, "newest"); }),
+              "File is being written by another program (it stayed locked for 60 s): " + target.string());
+  }
+  EXPECT_EQ(ReadFileBytes(target), "newer");
+  ASSERT_FALSE(patient.Waited.empty());
+  EXPECT_GE(patient.Waited.back(), kLockWaitMilliseconds);  // ms
+  EXPECT_LT(patient.Waited.back(), kLockWaitMilliseconds + 100);
+  EXPECT_EQ(patient.Ended, std::vector<bool>{false});
 }
 
 }  // namespace

@@ -195,6 +195,19 @@ TEST(RoundToInt, HalvesToEvenAndRangeChecked) {
   EXPECT_THROW(RoundToInt64(std::numeric_limits<double>::quiet_NaN()), FloatingPointError);
 }
 
+// A whole figure of a warning: the integer within the 64-bit range, beyond it the general form, so that a
+// capacity of 1E19 MW is told rather than ending the run.
+TEST(WholeFigureText, TellsAnyFiniteFigure) {
+  EXPECT_EQ(WholeFigureText(2.5, kPoint), "2");
+  EXPECT_EQ(WholeFigureText(-1234.5, kPoint), "-1234");
+  EXPECT_EQ(WholeFigureText(9223372036854774784.0, kPoint), "9223372036854774784");
+  EXPECT_EQ(WholeFigureText(9223372036854775808.0, kPoint), "9.22337203685478E18");
+  EXPECT_EQ(WholeFigureText(-1.25e19, kComma), "-1,25E19");
+  EXPECT_EQ(WholeFigureText(1e308, kPoint), "1E308");
+  EXPECT_THROW(WholeFigureText(std::numeric_limits<double>::infinity(), kPoint), FloatingPointError);
+  EXPECT_THROW(WholeFigureText(std::numeric_limits<double>::quiet_NaN(), kPoint), FloatingPointError);
+}
+
 // The printed report's three number forms. The patterns round halves away from zero on the decimal form
 // of 18 significant digits, the integer and hundredths forms halves to even.
 TEST(ReportNumberForms, PatternsIntegerAndHundredths) {

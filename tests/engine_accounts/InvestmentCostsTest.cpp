@@ -72,26 +72,32 @@ TEST_P(AnnualInvestment, IsTheInvestmentOverTheAnnuityFactor) {
 INSTANTIATE_TEST_SUITE_P(Cases, AnnualInvestment,
                          testing::Values(AnnuityCase{0, 5, 200},  // all in one year
                                          AnnuityCase{20, 0, 10},  // spread evenly without interest
-                                         AnnuityCase{20, 5, 200 * 0.05 / (1 - std::pow(1.05, -20))},
-                                         AnnuityCase{-3, 0, 200}));  // no interest: a factor of 1
+                                         AnnuityCase{20, 5, 200 * 0.05 / (1 - std::pow(1.05, -20))}));
 
-TEST(InvestmentCosts, NegativeLifetimeAtAnInterestRateIsReportedAndLosesNothing) {
-  auto m = ModelWithoutInvestments();
-  auto& in = m->input;
-  in.input_Interest = 3;
-  in.input_cap_chp2_el = 100;
-  in.input_Inv_CHP2 = 2;
-  in.input_Period_CHP2 = 20;
-  RunStep(*m, ComputeInvestmentCosts);
-  const double before = m->engine.CostAnnualInvestment;
-  in.input_Period_CHP2 = -5;
-  const std::string message = ErrorOf(*m);
-  EXPECT_NE(message.find("input_Period_CHP2"), std::string::npos) << message;
-  EXPECT_EQ(m->engine.CostAnnualInvestment, before);
-  // A row with nothing invested costs nothing, whatever its lifetime.
-  in.input_Inv_CHP2 = 0;
-  RunStep(*m, ComputeInvestmentCosts);
-  EXPECT_EQ(m->engine.AnnualInvestment[2], 0);
+// A negative lifetime is refused at every interest rate, also at 0 %, where the annuity factor of 1 would
+// have put the whole investment into one year.
+TEST(InvestmentCosts, NegativeLifetimeIsReportedAtEveryInterestRateAndLosesNothing) {
+  for (const double interest : {3.0, 0.0, -50.0}) {
+    SCOPED_TRACE(interest);
+    auto m = ModelWithoutInvestments();
+    auto& in = m->input;
+    in.input_Interest = interest;
+    in.input_cap_chp2_el = 100;
+    in.input_Inv_CHP2 = 2;
+    in.input_Period_CHP2 = 20;
+    RunStep(*m, ComputeInvestmentCosts);
+    const double before = m->engine.CostAnnualInvestment;
+    in.input_Period_CHP2 = -5;
+    EXPECT_EQ(ErrorOf(*m),
+              "The lifetime of \"Small CHP units\" (input_Period_CHP2 = -5 years) gives no annual cost at "
+              "the interest "
+              "rate of the data set. Enter a lifetime of 0 or more years.");
+    EXPECT_EQ(m->engine.CostAnnualInvestment, before);
+    // A row with nothing invested costs nothing, whatever its lifetime.
+    in.input_Inv_CHP2 = 0;
+    RunStep(*m, ComputeInvestmentCosts);
+    EXPECT_EQ(m->engine.AnnualInvestment[2], 0);
+  }
 }
 
 TEST(InvestmentCosts, RenewablePoolsMatchTheTypeNameExactly) {

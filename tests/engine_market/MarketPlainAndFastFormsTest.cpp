@@ -156,9 +156,8 @@ TEST(PlainAndFastForms, IdleTurbineSearchGivesTheSameBitsOrTheSameError) {
       // One hour whose price, and so its slope, is tiny: its offers before the limits are some 1e204 MW,
       // and the search tries every year.
       {"an hour of a tiny slope", [](int h) { return h == 5 ? 1e-200 : 20 + (h - 1) % 24; }, 0.1, 0, ""},
-      // Prices above 2^500: the search tries every year, and the bid found has no integer text.
-      {"prices beyond the modest", [](int h) { return 1e160 * (1 + (h % 24) / 24.0); }, 0.1, 0,
-       "Range check error"},
+      // Prices above 2^500: the search tries every year, and the bid found is told as "1.2E160".
+      {"prices beyond the modest", [](int h) { return 1e160 * (1 + (h % 24) / 24.0); }, 0.1, 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -259,9 +259,10 @@ std::string RowWords(const InvestmentCostRow& row) {
 }
 
 // Annual investment of a total investment over the row's lifetime at the interest rate (millions per
-// year). A lifetime that leaves no annuity (a negative one at a non-zero rate) is refused unless
-// nothing is invested; so is an interest rate that leaves none (-200 % over an even number of years,
-// where the discount comes back to 1), which is named as the cause rather than the lifetime.
+// year). A negative lifetime is refused unless nothing is invested, at every rate (at 0 % too, where
+// the annuity factor would be 1); so is an interest rate that leaves no annuity (-200 % over an even
+// number of years, where the discount comes back to 1), which is named as the cause rather than the
+// lifetime.
 double AnnualInvestment(const InputDataSet& in, const NumberFormat& fmt, const InvestmentCostRow& row,
                         double investment) {
   const std::int32_t lifetime = in.*row.Lifetime;
@@ -277,12 +278,13 @@ double AnnualInvestment(const InputDataSet& in, const NumberFormat& fmt, const I
     RethrowWithPlace(std::string(" of \"") + row.Technology + "\" (" + lifetimeText() +
                      ", input_Interest = " + FloatToStr(in.input_Interest, fmt) + " %)");
   }
-  if (factor != 0) return investment / factor;
-  if (investment == 0) return 0;
+  if (investment == 0) return factor != 0 ? investment / factor : 0;
+  // At 0 % the factor of a negative lifetime is 1, which would put the whole investment into one year.
   if (lifetime < 0)
     throw ZorvaError(std::string("The lifetime of \"") + row.Technology + "\" (" + lifetimeText() +
                      ") gives no annual cost at the interest rate of the data set. " +
                      "Enter a lifetime of 0 or more years.");
+  if (factor != 0) return investment / factor;
   throw ZorvaError("The interest rate (input_Interest = " + FloatToStr(in.input_Interest, fmt) +
                    " %) gives no annual cost of \"" + row.Technology + "\" over its lifetime (" +
                    lifetimeText() + "). Enter an interest rate above -100 %.");

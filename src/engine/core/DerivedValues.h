@@ -2,10 +2,9 @@
 // current data set before every run, so a run never depends on what was shown or run before.
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
-
-#include "dataset/Errors.h"
 
 namespace zv {
 
@@ -48,11 +47,17 @@ struct SummaryFigures {
   double sum_dh_demand = 0;         // district-heating demand after network losses, all groups
   double sum_eldemand = 0;          // total electricity demand
   double Solar_result_gr1 = 0, Solar_result_gr2 = 0, Solar_result_gr3 = 0;  // solar thermal per DH group
-  // The distribution files that the steps of the running refresher could not read, with the reason;
-  // the refresher reports them once its captions are written.
-  std::vector<FileNotFoundError> MissingFiles;
-  // The summaries' engine steps whose last run stopped at a missing distribution file: their figures are
-  // still another data set's, so no summary shows them until the step runs again in full.
+  // A distribution file that a step of the running refresher could not use (missing, short, a value that
+  // is no number, ...): its path, the error's message and the error itself, to be raised again.
+  struct UnusableFile {
+    std::string Path;
+    std::string Message;
+    std::exception_ptr Error;
+  };
+  // The refresher reports them once its captions are written.
+  std::vector<UnusableFile> UnusableFiles;
+  // The summaries' engine steps whose last run stopped at a distribution file it could not use: their
+  // figures are still another data set's, so no summary shows them until the step runs again in full.
   std::vector<void (*)(Model&)> StaleSteps;
 };
 

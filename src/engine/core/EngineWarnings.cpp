@@ -78,17 +78,18 @@ void ShowElectrolyserWarnings(Model& m) {
   auto& e = m.engine;
   WarningTxt(m.form, "");
   std::string message;
+  // The capacity in whole MW; one beyond the 64-bit integers (a hydrogen demand far too large) as "1.2E19".
+  const auto megawatts = [&m](double capacity) { return WholeFigureText(capacity, m.fmt) + " MW"; };
   if (e.WarnTransportElectrolyser && e.WarnIndvChpElectrolyser) {
     message = "Electrolysers is too small. Must be app.: " +
-              IntToStr(RoundToInt64(e.NeededCapIndvChpElectrolyser + e.NeededCapTransportElectrolyser)) +
-              " MW";
+              megawatts(e.NeededCapIndvChpElectrolyser + e.NeededCapTransportElectrolyser);
   } else {
     if (e.WarnIndvChpElectrolyser)
-      message = "Indv. CHP Electrolyser is too small. Must be app.: " +
-                IntToStr(RoundToInt64(e.NeededCapIndvChpElectrolyser)) + " MW";
+      message =
+          "Indv. CHP Electrolyser is too small. Must be app.: " + megawatts(e.NeededCapIndvChpElectrolyser);
     if (e.WarnTransportElectrolyser)
-      message = "Transport Electrolyser is too small. Must be app.: " +
-                IntToStr(RoundToInt64(e.NeededCapTransportElectrolyser)) + " MW";
+      message =
+          "Transport Electrolyser is too small. Must be app.: " + megawatts(e.NeededCapTransportElectrolyser);
   }
   if (e.WarnBiogasShortage)
     message += "Biogas production too small !!!";

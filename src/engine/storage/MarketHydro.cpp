@@ -30,10 +30,6 @@ constexpr int kYearsPerStage = 199;
 // content of the last search (the reservoir then just runs empty) and one more search stands.
 constexpr int kStartContentSearches = 20;
 
-std::string RoundedText(double value) {
-  return IntToStr(RoundToInt64(value));
-}
-
 struct SimulatedYear {
   double endContent;  // MWh, reservoir at the end of hour 8784
   double lowest;      // MWh, lowest content before spill (from the reservoir size down)
@@ -60,7 +56,7 @@ class HydroSearch {
     texts[2] = technicalLoss == 0
                    ? "Technically possible to use all water to produce electricity"
                    : "NOT Technically possible to use all water to produce electricity. Loss equal to: " +
-                         RoundedText(technicalLoss);
+                         WholeFigureText(technicalLoss, m_.fmt);
 
     capacity_ = in_.input_hydro_storage * 1000;
     pumping_ = in_.input_hydro_pump_cap != 0 && in_.input_hydro_pump_eff != 0;
@@ -85,14 +81,15 @@ class HydroSearch {
     }
     e_.HydroStorageStart = startContent;
 
-    texts[3] = "Optimal Hydro Power bidding price identified to " + RoundedText(threshold);
-    texts[4] = "Optimal Pump Hydro bidding price identified to " + RoundedText(pumping_ ? last.pumpBid : 0);
+    texts[3] = "Optimal Hydro Power bidding price identified to " + WholeFigureText(threshold, m_.fmt);
+    texts[4] = "Optimal Pump Hydro bidding price identified to " +
+               WholeFigureText(pumping_ ? last.pumpBid : 0, m_.fmt);
     CalcMonthlyStatistics(e_.hourarray_hydro_water_loss, e_.stat_hydro_water_loss);
     const double marketLoss = e_.stat_hydro_water_loss[16];
     texts[5] = marketLoss == 0
                    ? "Possible to use all water to sell electricity on market"
                    : "NOT possible to use all water to sell electricity on market. Loss equal to : " +
-                         RoundedText(marketLoss);
+                         WholeFigureText(marketLoss, m_.fmt);
   }
 
  private:
