@@ -11,6 +11,8 @@ void CalcExchangePricesAndPayments(Model& m);
 void CalcMarketExchangePayments(Model& m);
 void CalcHeatBalanceGr2(Model& m);
 void CalcHeatBalanceGr3(Model& m);
+// Refuses a run in which a unit whose fuel is its output / efficiency makes something at efficiency 0.
+void CheckFuelledUnitEfficiencies(Model& m);
 void CalcFuelBalance(Model& m);
 // Spreads a unit's fuel total (element 9 of out) over coal, oil, natural gas and biomass (elements 1-4)
 // by the unit's fuel mix and the Fixed/Variable switches of the data set.
