@@ -178,21 +178,6 @@ INSTANTIATE_TEST_SUITE_P(HourlyBalanceSweep, SweepOfSwitches,
                            return name + "_part" + std::to_string(info.param % kSwitchPartsPerRegulation + 1);
                          });
 
-// Held back until a run refuses a running unit of efficiency 0, naming the unit and its key: the power
-// plants and the group boilers still make energy from no fuel there. Their runs at 0 are left out; their
-// runs at 1 stay.
-constexpr std::string_view kZeroEfficiencyAwaitingItsRefusal[] = {"input_eff_pp_el", "input_eff_pp2_el",
-                                                                  "input_eff_dhp_th", "input_eff_boiler2_th",
-                                                                  "input_eff_boiler3_th"};
-
-bool HeldBack(std::uint64_t seed) {
-  const std::uint64_t k = seed - kEndSeeds;
-  if (k % 4 >= 2) return false;  // an efficiency of 1
-  for (std::string_view key : kZeroEfficiencyAwaitingItsRefusal)
-    if (kEfficiencyEnds[k / 4].key == key) return true;
-  return false;
-}
-
 // One efficiency at 0 and at 1, technical and market.
 class SweepOfEfficiencyEnds : public ::testing::TestWithParam<int> {};
 
@@ -201,7 +186,7 @@ TEST_P(SweepOfEfficiencyEnds, EveryHourKeepsItsBalancesBoundsAndSigns) {
   const std::uint64_t only = OnlySeed();
   if (only != 0 && (only < first || only >= first + 4)) GTEST_SKIP();
   for (std::uint64_t seed = first; seed < first + 4; ++seed)
-    if ((only == 0 || only == seed) && !HeldBack(seed)) RunAndCheck(seed);
+    if (only == 0 || only == seed) RunAndCheck(seed);
 }
 
 INSTANTIATE_TEST_SUITE_P(HourlyBalanceSweep, SweepOfEfficiencyEnds,
