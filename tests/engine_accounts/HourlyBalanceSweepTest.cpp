@@ -144,6 +144,7 @@ bool RunAndCheck(std::uint64_t seed) {
   EXPECT_TRUE(test::SteamIsMadeAsItIsUsedAndStored(*m));
   EXPECT_TRUE(test::SteamHeatPumpsWithinTheirCapacity(*m));
   EXPECT_TRUE(test::UnitsThatMakeEnergyUseSome(*m));
+  EXPECT_TRUE(test::HydroTurbineUsesItsWater(*m));
   return SomeHeatIsMissing(*m);
 }
 
