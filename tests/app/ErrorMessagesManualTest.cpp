@@ -511,6 +511,9 @@ TEST(ErrorMessagesManual, ListsEveryFormThatAFileOrAStepGivesAMessage) {
       read(dataSetWith(1, "x698")),
       read(older),
       MessageRaisedBy([&] { distributions.Read("short.txt", fmt); }),
+      // A file that cannot be read or written, with its cause.
+      MessageRaisedBy([&] { ReadFileBytes(folder); }),
+      MessageRaisedBy([&] { WriteFileBytes(folder / "no folder" / "results.txt", "results"); }),
       MessageRaisedBy([] { RunCheckedStep(StepWordsOf("CalcHydroPower"), [] { throw RangeCheckError(); }); }),
       MessageRaisedBy([] {
         RunCheckedStep(StepWordsOf("CalcHydroPower"), [] {
@@ -526,6 +529,7 @@ TEST(ErrorMessagesManual, ListsEveryFormThatAFileOrAStepGivesAMessage) {
     EXPECT_TRUE(ManualListsFormOf(forms, message)) << "docs/error-messages.md lists no form of: " << message;
   // A name in capitals stands for some text, never for none, and the rest must match whole.
   EXPECT_TRUE(ManualListsFormOf(forms, "File not found: /tmp/a b.txt"));
+  EXPECT_TRUE(ManualListsFormOf(forms, "Cannot write file (the disk is full): /tmp/a b.txt"));
   EXPECT_FALSE(ManualListsFormOf(forms, "Not a regular file: "));
   EXPECT_FALSE(ManualListsFormOf(forms, "(nothing raised)"));
 }

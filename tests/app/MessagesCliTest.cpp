@@ -45,7 +45,6 @@ struct MessageCase {
 
 TEST(BatchMessages, OutsideTextIsQuotedShortAndEscapedAndTheReasonStays) {
   CliProgram program;
-  const fs::path data = program.DataSets();
   PutDataSetWith(program, program.Current() / "long.txt",
                  {{"Input_el_demand_Twh=", std::string(10u << 20, '9') + "x"}});
   PutDataSetWith(program, program.Current() / "nul.txt",
@@ -70,7 +69,7 @@ TEST(BatchMessages, OutsideTextIsQuotedShortAndEscapedAndTheReasonStays) {
            (program.Distributions() / "escape.txt").string()},
       {"a file name of the command line with escape sequences",
        {"-i", "\x1B[2J\x1B[31mgone.txt", "-asciihoff", "r.txt"},
-       "File not found: " + (data / "\\x1B[2J\\x1B[31mgone.txt").string()},
+       "File not found: \\x1B[2J\\x1B[31mgone.txt (nor in Zorvanelle Data/Data)"},
       {"a count of 100 KB",
        {"-spoolhoff", std::string(100'000, '7') + "x", "a.txt"},
        "'" + std::string(40, '7') + "...' is not a valid integer value"},
