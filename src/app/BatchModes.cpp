@@ -464,6 +464,10 @@ void CheckOutputsSpareTheInputs(std::span<const SingleOutput> outputs, const fs:
 void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
   Model& m = w.m;
   const std::string& name = args[2];
+  const std::string mod = GetSwitchValue(args, "-m");
+  // A name that is no data set's is told as given, wherever it would be looked for.
+  CheckDataSetFileName(name);
+  if (!mod.empty()) CheckDataSetFileName(mod);
   // Where the relative names of -m and -online are taken: the current folder (empty) when the data set
   // was found under its name as given, the data folder when it was found there, and the "Zorvanelle
   // Data" folder after a -test dump. Full names are always taken as given.
@@ -482,7 +486,6 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
   const bool asGiven = there == AsGiven::There;
   if (!asGiven) lookIn = w.DataSetFolder();
   const fs::path dataSet = InFolder(lookIn, name);
-  const std::string mod = GetSwitchValue(args, "-m");
   const std::optional<fs::path> modification =
       mod.empty() ? std::nullopt : std::optional<fs::path>(InFolder(lookIn, mod));
 

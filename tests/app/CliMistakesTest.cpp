@@ -177,6 +177,9 @@ TEST(CommandLineMistakes, EachEndsWithStatusOneAndAShortSafeMessageNamingItsCaus
        {"-i", "bad value.txt", "-asciihoff", "r.txt"},
        "'abc' is not a valid floating point value: Input_el_demand_Twh= in bad value.txt"},
       {"an empty name", {"-i", "", "-asciihoff", "r.txt"}, "The switch -i has no value (it is empty)"},
+      {"a name without .txt",
+       {"-i", "base.TXT", "-asciihoff", "r.txt"},
+       "Not a data-set file (the name must end in .txt): base.TXT"},
       // Its distribution files.
       {"a short distribution file",
        {"-i", "short distribution.txt", "-asciihoff", "r.txt"},
