@@ -103,8 +103,10 @@ std::string ShownNumber(Model& m, const BindingRow& row) {
   return FormNumberText(row.Variable.AsDouble(m), m.fmt);
 }
 
-// The ordinary rule of a read: an empty text, or a negative number only begun, keeps the variable.
+// The ordinary rule of a read: an empty text, a negative number only begun, or a number being typed that
+// holds no value yet (its field says so) keeps the variable.
 void ReadNumber(Model& m, const BindingRow& row) {
+  if (row.Kind == BoundKind::Edit && Bound<forms::Edit>(m, row).HoldsNoValue) return;
   const std::string& text = ControlText(m, row);
   if (text.empty() || IsNegativeEntryBegun(text)) return;
   if (row.Variable.Type == VarType::Int32) {

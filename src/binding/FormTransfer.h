@@ -13,10 +13,11 @@ namespace zv {
 void ShowInputDataOnForm(Model& m);
 
 // Copies every bound control back into its variable, then the working fuel prices into the stored set
-// that the fuel-price chooser names. A numeric text that is not a number ends the read with
-// "'%s' is not a valid floating point value" (a lifetime out of range with "Range check error"): the
-// variables read before it keep their new values, the later ones their old values, and no price set is
-// copied.
+// that the fuel-price chooser names. An empty field, and one whose number is still being typed and holds
+// no value yet (forms::Edit::HoldsNoValue), keeps its variable. A numeric text that is not a number ends
+// the read with "'%s' is not a valid floating point value" (a lifetime out of range with "Range check
+// error"): the variables read before it keep their new values, the later ones their old values, and no
+// price set is copied.
 void ReadInputDataFromForm(Model& m);
 
 // Shows the controls whose text the monetary unit makes, and only those: the captions around the currency

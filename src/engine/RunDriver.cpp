@@ -421,6 +421,7 @@ void FinishPass(Model& m, Clock::time_point start);
 void RunPostSteps(Model& m, Clock::time_point start) {
   auto& e = m.engine;
   ZV_STEP(CheckMicroChpBackupBoilers);  // the branch, technical or market, has set the backup heat
+  ZV_STEP(CheckFuelledUnitEfficiencies);
   ZV_STEP(CalcGridStabilisationShare);
   ZV_STEP(CalcHeatBalanceGr2);
   ZV_STEP(CalcHeatBalanceGr3);

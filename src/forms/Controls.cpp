@@ -6,6 +6,7 @@ namespace zv::forms {
 void Edit::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
+  HoldsNoValue = false;
   if (OnChange) OnChange(*this);
 }
 

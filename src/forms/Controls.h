@@ -67,6 +67,11 @@ class Edit : public Control {
   // there, so it never turns into the field's minimum on the way to the number typed after it.
   bool AcceptsMinus = true;
 
+  // The text is a number being typed that holds no value yet (begun, as "0." on the way to 0.85 where
+  // the minimum is 0.01, or beyond the field's limits until the field is left): a form read keeps the
+  // variable. The field's validation sets it; every new text clears it before OnChange fires.
+  bool HoldsNoValue = false;
+
   std::function<void(Edit&)> OnChange;
   std::function<void(Edit&)> OnExit;
 

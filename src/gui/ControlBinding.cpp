@@ -1,6 +1,7 @@
 // Control widgets bound to the model both ways, and the sync pass.
 #include "gui/ControlBinding.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QFrame>
@@ -298,6 +299,9 @@ void BoundControls::Connect(Entry& entry) {
         e->TextStale = lossy;  // shows what the model could not take: the sync puts the model's text back
         runUserEvent_([e, &bytes] { As<forms::Edit>(*e->Control).SetText(bytes); });
       });
+      // Enter ends the typing of a number as leaving the field does; the focus stays.
+      QObject::connect(line, &QLineEdit::returnPressed, context,
+                       [this, e] { runUserEvent_([e] { As<forms::Edit>(*e->Control).Exit(); }); });
       line->installEventFilter(context);
       break;
     }
@@ -369,6 +373,24 @@ void BoundControls::WidgetEvent(QObject* widget, const QEvent& event) {
     auto& label = As<forms::Label>(control);
     if (label.OnClick) runUserEvent_([&label] { label.Click(); });
   }
+}
+
+void BoundControls::LeaveFields(forms::Form& form) {
+  const QWidget* focus = QApplication::focusWidget();
+  std::vector<forms::Edit*> left;
+  for (const auto& entry : entries_) {
+    if (entry->Widget.isNull() || entry->Control->Kind() != ControlKind::Edit) continue;
+    auto* edit = &As<forms::Edit>(*entry->Control);
+    if ((entry->Widget == focus || edit->HoldsNoValue) &&
+        std::find(left.begin(), left.end(), edit) == left.end())
+      left.push_back(edit);
+  }
+  if (left.empty()) return;
+  // What the leaving says: the status text is cleared first, as leaving a field clears it.
+  std::string& status = form.Get<forms::StatusBar>("StatusBar1").Panels.at(3);
+  status.clear();
+  for (forms::Edit* edit : left) runUserEvent_([edit] { edit->Exit(); });
+  if (!status.empty()) form.ShowMessage(status);
 }
 
 void BoundControls::Sync(SyncScope scope) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "forms/Controls.h"
+#include "forms/Form.h"
 
 class QObject;
 class QWidget;
@@ -74,6 +75,12 @@ class BoundControls {
   // distance from the end of the text. Widgets that were destroyed leave the registry.
   void Sync(SyncScope scope = SyncScope::Shown);
 
+  // Leaves the field that has the focus, as a click elsewhere would, and every other field whose number is
+  // still being typed (forms::Edit::HoldsNoValue): a command (Run, Save) then reads what the fields show.
+  // Each exit runs as a user's event. A message the leaving gives in the status text of `form` (a number
+  // held to its limits, naming its field) is shown in a box too, as the command's own status would hide it.
+  void LeaveFields(forms::Form& form);
+
   // The number of registered widgets, and the widget of a control (the last one made for it, or null).
   std::size_t Count() const { return entries_.size(); }
   QWidget* WidgetOf(const forms::Control& control) const;
@@ -89,7 +96,8 @@ class BoundControls {
 
   void Connect(Entry& entry);
   void SyncEntry(Entry& entry);
-  // Leaving a field (focus out by tab, back-tab or mouse) and clicks on labels that answer them.
+  // Leaving a field (focus out by tab, back-tab or mouse; Enter leaves it too) and clicks on labels that
+  // answer them.
   void WidgetEvent(QObject* widget, const QEvent& event);
 
   EventRunner runUserEvent_;

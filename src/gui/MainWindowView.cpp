@@ -200,6 +200,8 @@ void MainWindowView::RunUserEvent(const std::function<void()>& work) {
 }
 
 void MainWindowView::RunCommand(const std::function<void()>& work) {
+  // A command reads what the fields show: the field being typed is left first.
+  bindings_.LeaveFields(w_.m.form);
   gui::RunCommand(this, work);
   SyncFromModel();
 }

@@ -58,6 +58,9 @@ struct PageArea::Stack {
 PageArea::PageArea(MainWindowView& window)
     : window_(window), generator_(window.Bindings(), window.w().m.form) {
   setObjectName(QStringLiteral("PageArea"));
+  // A click on the page beside the fields (a caption, a unit, the empty page) takes the focus, so the
+  // field being typed is left as a click on another field leaves it.
+  setFocusPolicy(Qt::ClickFocus);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   Slot* main = AddStack(kMainPageControl, this).Box;

@@ -68,6 +68,17 @@ class ReportFonts {
     return static_cast<int>(std::lround(advance));
   }
 
+  // Where the ink of the text's letters runs from the top of its cell down, in whole device pixels taken
+  // outwards.
+  TextInk Ink(std::string_view text, int cell) {
+    const Face& face = ForCell(cell);
+    const QRectF ink =
+        face.Metrics.tightBoundingRect(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    if (ink.isEmpty()) return TextInk{0, 0};
+    return TextInk{static_cast<int>(std::floor(face.Metrics.ascent() + ink.top())),
+                   static_cast<int>(std::ceil(face.Metrics.ascent() + ink.bottom()))};
+  }
+
  private:
   // The family asked for by name; fontconfig gives Liberation Sans where Arial is not installed, with the
   // same advance widths. Point sizes are converted with the device's own resolution.
@@ -119,9 +130,11 @@ DeviceLayout LayOutWith(const ReportDocument& document, const QPaintDevice& devi
   DeviceLayout layout;
   layout.Grid = MakeReportGrid(device.width(), device.height());
   layout.Width = [fonts](std::string_view text, int cell) { return fonts->Width(text, cell); };
+  layout.Ink = [fonts](std::string_view text, int cell) { return fonts->Ink(text, cell); };
   layout.Pages.reserve(document.Pages.size());
   for (const ReportPage& page : document.Pages)
-    layout.Pages.push_back(LayOutReportPage(page, layout.Grid, device.logicalDpiX(), layout.Width));
+    layout.Pages.push_back(
+        LayOutReportPage(page, layout.Grid, device.logicalDpiX(), layout.Width, layout.Ink));
   return layout;
 }
 

@@ -26,12 +26,13 @@ constexpr int kReportPdfDotsPerInch = 1200;
 QPageLayout ReportPdfPageLayout();
 
 // The document laid out on a device as PaintReport draws it: the grid of the device's paint rectangle, the
-// placed items of each page, and the width of a text in the report's font on the device (a text is drawn
-// on white of that width and its cell's height).
+// placed items of each page, the width of a text in the report's font on the device (a text is drawn on
+// white of that width and its cell's height) and where its ink runs up and down in its cell.
 struct DeviceLayout {
   ReportGrid Grid;
   std::vector<std::vector<PlacedItem>> Pages;
   ReportTextWidth Width;
+  ReportTextInk Ink;
 };
 DeviceLayout LayOutReport(const ReportDocument& document, const QPaintDevice& device);
 

@@ -88,8 +88,8 @@ constexpr LayoutLine kBalThermal[] = {
   RowT("Thermal storage optimisation period", "ThermalStorageDays",                "days"),
   Group("Individual heat pump storage"),
   Switch("Heat pump storage regulation",    "Button36"),
-  RowL("Label766",                          "HH_HP_StorageMaxCapLimit"),
-  RowL("Label768",                          "HH_HP_StorageMinCapLimit"),
+  RowLT("Label766",                         "HH_HP_StorageMaxCapLimit",             "share of peak"),
+  RowLT("Label768",                         "HH_HP_StorageMinCapLimit",             "share of peak"),
 };
 
 constexpr LayoutLine kBalLiquidGasFuel[] = {

@@ -24,6 +24,10 @@ constexpr LayoutLine RowT(V caption, V controls, V unitText) {
 constexpr LayoutLine RowL(V captionLabel, V controls, V unit = {}, V picker = {}, V file = {}) {
   return {K::Row, {}, captionLabel, controls, unit, {}, picker, file, {}};
 }
+// A row captioned by a label control, whose unit does not follow the unit settings.
+constexpr LayoutLine RowLT(V captionLabel, V controls, V unitText) {
+  return {K::Row, {}, captionLabel, controls, {}, unitText, {}, {}, {}};
+}
 // A distribution file: its picker button and the label with the file's name.
 constexpr LayoutLine Pick(V caption, V picker, V file) {
   return {K::Row, caption, {}, {}, {}, {}, picker, file, {}};

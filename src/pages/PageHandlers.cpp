@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <exception>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -30,38 +30,71 @@ namespace {
 
 constexpr std::string_view kV2GCapacityField = "V2G_Cap_Charge";
 
-// The binding rows that show a number in an edit, by the edit's name: a field whose text is its
-// variable's shown text holds what the data set holds.
-using ShownRowIndex = std::map<std::string_view, const BindingRow*, std::less<>>;
+// The binding rows of the number fields, by the edit's name.
+using NumberRowIndex = std::map<std::string_view, const BindingRow*, std::less<>>;
+
+bool IsNumberEncoding(Encoding enc) {
+  return enc == Encoding::Number || enc == Encoding::NumberRead || enc == Encoding::WasteMagnitude ||
+         enc == Encoding::DependFactor || enc == Encoding::RegulationCode;
+}
 
 // Built once: the binding tables are constant, so the index of their rows is too.
-const ShownRowIndex& IndexShownRows() {
-  static const ShownRowIndex index = [] {
-    ShownRowIndex rows;
-    for (std::span<const BindingRow> table : AllBindingTables()) {
-      for (const BindingRow& row : table) {
-        if (row.Kind != BoundKind::Edit) continue;
-        if (row.Enc != Encoding::Number && row.Enc != Encoding::WasteMagnitude &&
-            row.Enc != Encoding::DependFactor)
-          continue;
-        rows.emplace(row.Control, &row);
-      }
-    }
+const NumberRowIndex& IndexNumberRows() {
+  static const NumberRowIndex index = [] {
+    NumberRowIndex rows;
+    for (std::span<const BindingRow> table : AllBindingTables())
+      for (const BindingRow& row : table)
+        if (row.Kind == BoundKind::Edit && IsNumberEncoding(row.Enc)) rows.emplace(row.Control, &row);
     return rows;
   }();
   return index;
 }
 
-const BindingRow* ShownRowOf(const ShownRowIndex& index, std::string_view field) {
+const BindingRow* NumberRowOf(std::string_view field) {
+  const NumberRowIndex& index = IndexNumberRows();
   const auto it = index.find(field);
   return it == index.end() ? nullptr : it->second;
 }
 
-// The text a show writes for the row's variable as it stands now.
-std::string ShownText(Model& m, const BindingRow& row) {
+// The text a show writes for the row's variable as it stands now (a field only read is written as a show
+// would write a number).
+std::string StoredText(Model& m, const BindingRow& row) {
   if (row.Enc == Encoding::DependFactor) return FormatFixed(row.Variable.AsDouble(m), 7, m.fmt);
   if (row.Variable.Type == VarType::Int32) return IntToStr(row.Variable.AsInt32(m));
+  if (row.Variable.Type == VarType::Text) return row.Variable.AsText(m);
   return FormNumberText(row.Variable.AsDouble(m), m.fmt);
+}
+
+// The rows whose text a show writes: a field whose text is its variable's shown text holds what the data
+// set holds. A field only read (the storage panel's prices, the hour range) has none.
+const BindingRow* ShownRowOf(std::string_view field) {
+  const BindingRow* row = NumberRowOf(field);
+  if (row == nullptr || row->Enc == Encoding::NumberRead || row->Enc == Encoding::RegulationCode)
+    return nullptr;
+  return row;
+}
+
+// The limits of a number field that no handler limits (the ammonia and air-separation costs, the fixed
+// import/export, the storage panel's period and price): any number a double holds, or a whole number a
+// lifetime holds.
+std::pair<double, double> ImpliedLimits(const BindingRow& row) {
+  if (row.Variable.Type == VarType::Int32)
+    return {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+  return {std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
+}
+
+// A text that holds a number: a digit, and not a negative number only begun ("-0").
+bool HoldsNumber(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+         !IsNegativeEntryBegun(text);
+}
+
+// The text a computed minimum is worked out from: its source field's, or, while the source holds a
+// number still being typed, what the data set holds for it (a first hour typed "9000" is no first hour yet).
+std::string SourceText(Model& m, const forms::Edit& source) {
+  if (!source.HoldsNoValue) return source.Text();
+  const BindingRow* row = NumberRowOf(source.Name());
+  return row != nullptr ? StoredText(m, *row) : std::string();
 }
 
 struct ResolvedField {
@@ -74,20 +107,27 @@ struct ResolvedField {
 };
 
 bool ShowsStoredValue(Model& m, const ResolvedField& field) {
-  return field.Shown != nullptr && field.Edit->Text() == ShownText(m, *field.Shown);
+  return field.Shown != nullptr && field.Edit->Text() == StoredText(m, *field.Shown);
 }
 
-// One handler's validations: each field in turn; a conversion failure is kept and the remaining fields
-// are still validated, so that no field of the group keeps a text out of its limits.
+// One handler's validations: each field in turn. The field the user types into (the sender of the change)
+// is judged as typed, first, so that a later form read of the handler sees whether it holds a value; every
+// other field as it stands. A field that shows what the data set holds is left alone, so that a show never
+// changes a value; a computed minimum moves with its source field, so such a field is checked on every
+// change.
 class ValidationPass {
  public:
-  explicit ValidationPass(Model& m) : m_(m) {}
+  ValidationPass(Model& m, const forms::Control* sender) : m_(m), sender_(sender) {}
 
-  void Validate(const ResolvedField& field) {
-    if (!m_.FormLoading && NeedsCheck(field)) Check(field);
-  }
   void Validate(std::span<const ResolvedField> fields) {
-    for (const ResolvedField& field : fields) Validate(field);
+    ValidateSender(fields);
+    for (const ResolvedField& field : fields)
+      if (field.Edit != sender_ && NeedsCheck(field)) Check(field);
+  }
+  // The sender first, where it belongs to the fields.
+  void ValidateSender(std::span<const ResolvedField> fields) {
+    for (const ResolvedField& field : fields)
+      if (field.Edit == sender_ && NeedsCheck(field)) Check(field);
   }
   // The fields to check, decided before a form read makes every field show what the data set holds.
   std::vector<bool> FieldsToCheck(std::span<const ResolvedField> fields) const {
@@ -98,31 +138,23 @@ class ValidationPass {
   }
   void Validate(std::span<const ResolvedField> fields, const std::vector<bool>& check) {
     for (size_t i = 0; i < fields.size(); ++i)
-      if (!m_.FormLoading && check[i]) Check(fields[i]);
-  }
-  bool Failed() const { return first_ != nullptr; }
-  void RethrowFailure() const {
-    if (first_) std::rethrow_exception(first_);
+      if (fields[i].Edit != sender_ && check[i]) Check(fields[i]);
   }
 
  private:
-  // A field that shows what the data set holds is left alone, so that a show never changes a value; a
-  // computed minimum moves with its source field, so such a field is checked on every change.
   bool NeedsCheck(const ResolvedField& field) const {
-    return field.Computed != nullptr || !ShowsStoredValue(m_, field);
+    return !m_.FormLoading && (field.Computed != nullptr || !ShowsStoredValue(m_, field));
   }
   void Check(const ResolvedField& field) {
     double min = field.Min;
-    if (field.Computed != nullptr) min = ComputedMinimumOf(*field.Computed, field.Source->Text(), m_.fmt);
-    try {
-      ValidateNumericEdit(m_, *field.Edit, min, field.Max);
-    } catch (const ConversionError&) {
-      if (!first_) first_ = std::current_exception();
-    }
+    if (field.Computed != nullptr)
+      min = ComputedMinimumOf(*field.Computed, SourceText(m_, *field.Source), m_.fmt);
+    ValidateNumericEdit(m_, *field.Edit, min, field.Max,
+                        field.Edit == sender_ ? NumberEntry::Typing : NumberEntry::Left);
   }
 
   Model& m_;
-  std::exception_ptr first_;
+  const forms::Control* sender_;
 };
 
 struct ExitGroup {
@@ -140,25 +172,55 @@ struct WiredPages {
   double V2GCapacityMax = 0;
 };
 
-std::vector<ResolvedField> ResolveGroup(const forms::Form& form, ChangeHandler handler,
-                                        const ShownRowIndex& shown) {
+std::vector<ResolvedField> ResolveGroup(const forms::Form& form, ChangeHandler handler) {
   std::vector<ResolvedField> fields;
   for (const FieldLimit& limit : FieldLimitsOf(handler))
     fields.push_back(
-        {&form.edit(limit.Field), limit.Min, limit.Max, ShownRowOf(shown, limit.Field), nullptr, nullptr});
+        {&form.edit(limit.Field), limit.Min, limit.Max, ShownRowOf(limit.Field), nullptr, nullptr});
   for (const ComputedLimit& limit : ComputedLimits()) {
     if (limit.Handler != handler) continue;
-    fields.push_back({&form.edit(limit.Field), 0, limit.Max, ShownRowOf(shown, limit.Field), &limit,
-                      &form.edit(limit.Source)});
+    fields.push_back(
+        {&form.edit(limit.Field), 0, limit.Max, ShownRowOf(limit.Field), &limit, &form.edit(limit.Source)});
+  }
+  // The number fields the handler serves without limits are cleaned as every other number field is.
+  for (const ChangeBoundControl& bound : ChangeBoundControls()) {
+    if (bound.Handler != handler) continue;
+    const BindingRow* row = NumberRowOf(bound.Control);
+    if (row == nullptr) continue;
+    const auto [min, max] = ImpliedLimits(*row);
+    fields.push_back({&form.edit(bound.Control), min, max, ShownRowOf(bound.Control), nullptr, nullptr});
   }
   return fields;
+}
+
+// Every limit of one field, by every handler that checks it (the implied ones where none does).
+std::vector<ResolvedField> ResolveField(const forms::Form& form, forms::Edit& edit) {
+  std::vector<ResolvedField> limits;
+  const BindingRow* shown = ShownRowOf(edit.Name());
+  for (const FieldLimit& limit : FieldLimits())
+    if (limit.Field.View() == edit.Name())
+      limits.push_back({&edit, limit.Min, limit.Max, shown, nullptr, nullptr});
+  for (const ComputedLimit& limit : ComputedLimits())
+    if (limit.Field == edit.Name())
+      limits.push_back({&edit, 0, limit.Max, shown, &limit, &form.edit(limit.Source)});
+  if (limits.empty())
+    if (const BindingRow* row = NumberRowOf(edit.Name())) {
+      const auto [min, max] = ImpliedLimits(*row);
+      limits.push_back({&edit, min, max, shown, nullptr, nullptr});
+    }
+  return limits;
+}
+
+// The average V2G demand, MW.
+double AverageV2GDemand(const Model& m) {
+  return m.input.input_transport_TWh_V2G * 1000000 / 8784;
 }
 
 // The transport group keeps the V2G charging capacity one unit above the average V2G demand (MW), but
 // never above the field's maximum: a raise beyond it would be pulled back by the field's validation and
 // asked for again without end.
 void RaiseV2GCapacity(Model& m, const WiredPages& w) {
-  const double average = m.input.input_transport_TWh_V2G * 1000000 / 8784;
+  const double average = AverageV2GDemand(m);
   double& capacity = m.input.input_V2G_Cap_Charge;
   if (!(average > capacity) || capacity >= w.V2GCapacityMax) return;
   capacity = average >= w.V2GCapacityMax ? w.V2GCapacityMax
@@ -177,32 +239,35 @@ void FUELChange(Model& m, const WiredPages& w, forms::Control& sender) {
   if (auto* pages = dynamic_cast<forms::PageControl*>(&sender)) {
     if (context.Hooks().SelectTreeNodeForPage) context.Hooks().SelectTreeNodeForPage(m, *pages);
   }
-  // The cost pages go on to their refreshers whatever the validation met; a text that is no number then
-  // meets the refreshers' form read.
-  ValidationPass pass(m);
-  pass.Validate(w.Groups[static_cast<size_t>(ChangeHandler::FUELChange)]);
+  ValidationPass(m, &sender).Validate(w.Groups[static_cast<size_t>(ChangeHandler::FUELChange)]);
   FinishChange(m, w, ChangeHandler::FUELChange);
 }
 
-void TransportChange(Model& m, const WiredPages& w) {
+void TransportChange(Model& m, const WiredPages& w, forms::Control& sender) {
   const std::vector<ResolvedField>& fields =
       w.Groups[static_cast<size_t>(ChangeHandler::Transport_TWh_V2GChange)];
   const std::span<const ResolvedField> first(fields.data(), w.V2GFirstStepCount);
   const std::span<const ResolvedField> rest(fields.data() + w.V2GFirstStepCount,
                                             fields.size() - w.V2GFirstStepCount);
-  ValidationPass pass(m);
+  ValidationPass pass(m, &sender);
+  // The field being typed is judged before the form read, wherever it stands in the group: a number
+  // still being typed holds no value, so the read keeps the data set's.
+  pass.ValidateSender(rest);
   pass.Validate(first);
-  if (pass.Failed()) {
-    pass.Validate(rest);
-    pass.RethrowFailure();
-  }
+  // A charging capacity typed below the average V2G demand is such a number too ("5" on the way to 80):
+  // it is raised when the field is left, not under the keys.
+  forms::Edit& capacity = *w.V2GCapacity;
+  double typed = 0;
+  const bool typingCapacity = &sender == &capacity && !m.FormLoading;
+  if (typingCapacity && !capacity.HoldsNoValue && TryStrToFloat(capacity.Text(), m.fmt, typed) &&
+      AverageV2GDemand(m) > typed && typed < w.V2GCapacityMax)
+    capacity.HoldsNoValue = true;
   // The form read makes every field show what the data set holds, a value just typed beyond its limits
   // included: which of the remaining fields need their check is decided before it.
   const std::vector<bool> check = pass.FieldsToCheck(rest);
   w.Context->RunUnlessLoading(m, std::array{PageStep::ReadInputDataFromForm});
-  RaiseV2GCapacity(m, w);
+  if (!(typingCapacity && capacity.HoldsNoValue)) RaiseV2GCapacity(m, w);
   pass.Validate(rest, check);
-  pass.RethrowFailure();
   FinishChange(m, w, ChangeHandler::Transport_TWh_V2GChange);
 }
 
@@ -213,25 +278,60 @@ void RunChangeHandler(Model& m, const WiredPages& w, ChangeHandler handler, form
       FUELChange(m, w, sender);
       return;
     case ChangeHandler::Transport_TWh_V2GChange:
-      TransportChange(m, w);
+      TransportChange(m, w, sender);
       return;
-    default: {
-      ValidationPass pass(m);
-      pass.Validate(w.Groups[static_cast<size_t>(handler)]);
-      pass.RethrowFailure();
+    default:
+      ValidationPass(m, &sender).Validate(w.Groups[static_cast<size_t>(handler)]);
       FinishChange(m, w, handler);
       return;
-    }
   }
 }
 
-void RunExitHandler(Model& m, const WiredPages& w, ExitHandler handler) {
+// Leaving a number field: a text without a number gets its default, or what the data set holds where
+// the field has none; a number is held to every limit of the field, clamped to the nearest with the
+// range message; a lifetime shows the whole number it is stored as.
+void LeaveField(Model& m, forms::Edit& edit, const std::string_view* defaultText) {
+  const BindingRow* row = NumberRowOf(edit.Name());
+  if (!HoldsNumber(edit.Text())) {
+    if (defaultText != nullptr) {
+      edit.SetText(std::string(*defaultText));
+    } else if (row != nullptr) {
+      edit.SetText(StoredText(m, *row));
+    }
+  }
+  if (!HoldsNumber(edit.Text())) return;
+  for (const ResolvedField& limit : ResolveField(m.form, edit)) {
+    double min = limit.Min;
+    if (limit.Computed != nullptr)
+      min = ComputedMinimumOf(*limit.Computed, SourceText(m, *limit.Source), m.fmt);
+    ValidateNumericEdit(m, edit, min, limit.Max, NumberEntry::Left);
+  }
+  double value = 0;
+  if (row != nullptr && row->Variable.Type == VarType::Int32 && TryStrToFloat(edit.Text(), m.fmt, value)) {
+    const std::string whole = FormNumberText(std::nearbyint(value), m.fmt);
+    if (whole != edit.Text()) edit.SetText(whole);
+  }
+}
+
+void RunExitHandler(Model& m, const WiredPages& w, ExitHandler handler, forms::Edit* left) {
   const ExitGroup& group = w.Exits[static_cast<size_t>(handler)];
   w.Context->Trace(group.Row->Name);
   if (group.Row->ClearsStatus) StatusTxt(m.form, "");
-  // An empty field, or one left with a negative number only begun ("-"), gets its default.
+  if (left != nullptr) {
+    const auto own = std::find_if(group.Defaults.begin(), group.Defaults.end(),
+                                  [&](const auto& entry) { return entry.first == left; });
+    LeaveField(m, *left, own != group.Defaults.end() ? &own->second : nullptr);
+    // The charging capacity left below the average V2G demand is raised now.
+    double typed = 0;
+    if (left == w.V2GCapacity && TryStrToFloat(left->Text(), m.fmt, typed)) {
+      m.input.input_V2G_Cap_Charge = typed;
+      RaiseV2GCapacity(m, w);
+    }
+  }
+  // An empty field, or one left with a number only begun ("-", "."), gets its default; one whose
+  // default lies below its minimum (the heat pump's COP of "0") is then held to its limits.
   for (const auto& [edit, text] : group.Defaults)
-    if (edit->Text().empty() || IsNegativeEntryBegun(edit->Text())) edit->SetText(std::string(text));
+    if (!HoldsNumber(edit->Text())) LeaveField(m, *edit, &text);
   w.Context->RunUnlessLoading(m, group.Row->Steps);
 }
 
@@ -300,9 +400,13 @@ void WireExitHandlers(Model& m, const std::shared_ptr<const WiredPages>& wired,
         throw std::logic_error("Two exit handlers serve " + std::string(name));
       forms::Control* control = m.form.Find(name);
       if (auto* edit = dynamic_cast<forms::Edit*>(control)) {
-        edit->OnExit = [model, wired, handler](forms::Edit&) { RunExitHandler(*model, *wired, handler); };
+        edit->OnExit = [model, wired, handler](forms::Edit& sender) {
+          RunExitHandler(*model, *wired, handler, &sender);
+        };
       } else if (auto* button = dynamic_cast<forms::Button*>(control)) {
-        button->OnExit = [model, wired, handler](forms::Button&) { RunExitHandler(*model, *wired, handler); };
+        button->OnExit = [model, wired, handler](forms::Button&) {
+          RunExitHandler(*model, *wired, handler, nullptr);
+        };
       } else {
         throw forms::MissingControl("No edit or button named " + std::string(name));
       }
@@ -315,9 +419,8 @@ std::shared_ptr<const WiredPages> ResolvePages(
     const std::vector<std::pair<std::string_view, ChangeHandler>>& served) {
   auto wired = std::make_shared<WiredPages>();
   wired->Context = std::move(context);
-  const ShownRowIndex& shown = IndexShownRows();
   for (size_t h = 0; h < kChangeHandlerCount; ++h)
-    wired->Groups[h] = ResolveGroup(m.form, static_cast<ChangeHandler>(h), shown);
+    wired->Groups[h] = ResolveGroup(m.form, static_cast<ChangeHandler>(h));
   for (const ChangeHandlerRow& row : ChangeHandlerRows())
     wired->Rows[static_cast<size_t>(row.Handler)] = &row;
 
@@ -373,11 +476,12 @@ void WireCostShow(Model& m, const std::shared_ptr<const PageContext>& context) {
 
 }  // namespace
 
-void ValidatePageGroup(Model& m, ChangeHandler handler) {
-  ValidationPass pass(m);
-  const std::vector<ResolvedField> fields = ResolveGroup(m.form, handler, IndexShownRows());
-  pass.Validate(fields);
-  pass.RethrowFailure();
+void ValidatePageGroup(Model& m, ChangeHandler handler, const forms::Control* sender) {
+  ValidationPass(m, sender).Validate(ResolveGroup(m.form, handler));
+}
+
+void LeaveNumberField(Model& m, forms::Edit& edit, std::string_view defaultText) {
+  LeaveField(m, edit, defaultText.empty() ? nullptr : &defaultText);
 }
 
 // A field whose limits, in every handler that validates it, take no negative number refuses a typed minus.

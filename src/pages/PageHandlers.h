@@ -17,17 +17,26 @@ namespace zv {
 // data commands, the unit and currency choices and the Cost tab's show event (CostShow, before the page
 // switch's change handler). The handlers keep the hooks; a model is wired once.
 //
-// A change handler validates every numeric field of its group (a field that shows exactly its data-set
-// value as the form shows it is left alone: validation acts on what the user typed, never on what a show
-// wrote; nothing is validated while the form is being filled), then runs its refreshers unless the form is
-// being filled, and marks the graphs stale. A conversion failure in one field does not stop the other
-// fields' validation; the first failure then ends the handler (FUELChange ignores it and goes on).
-// An exit handler clears the status text (but three), writes the default text into each empty field of
-// its group (running the field's change handler) and runs its steps, mostly the form read.
+// A change handler validates every number field of its group: the field typed into as typed (a number
+// still being typed holds no value and is not clamped), every other as it stands (a field that shows
+// exactly its data-set value as the form shows it is left alone: validation acts on what the user typed,
+// never on what a show wrote; nothing is validated while the form is being filled), then runs its
+// refreshers unless the form is being filled, and marks the graphs stale. The number fields a handler
+// serves without limits are cleaned as the others.
+// An exit handler clears the status text (but three), leaves the field (LeaveNumberField) and gives each
+// field of its group that holds no number its default (running the field's change handler), then runs
+// its steps, mostly the form read.
 void WirePageHandlers(Model& m, PageHooks hooks = {});
 
 // Validates the fields one handler validates, with its limits and its computed limits, as its change
-// handler does but without its other steps (the output page's handlers use it for their fields).
-void ValidatePageGroup(Model& m, ChangeHandler handler);
+// handler does but without its other steps (the output page's handlers use it for their fields); `sender`
+// is the field being typed, if any.
+void ValidatePageGroup(Model& m, ChangeHandler handler, const forms::Control* sender = nullptr);
+
+// Leaving a number field (Tab, a click elsewhere, Enter, a command): a text that holds no number (empty,
+// a lone minus or separator) gets `defaultText`, or, where that is empty, what the data set holds; a
+// number is held to every limit of the field, clamped to the nearest with the range message naming the
+// field; a lifetime shows the whole number it is stored as.
+void LeaveNumberField(Model& m, forms::Edit& edit, std::string_view defaultText = {});
 
 }  // namespace zv

@@ -139,6 +139,45 @@ std::vector<UnplacedControl> UnplacedControls(const forms::Form& form, std::stri
   return unplaced;
 }
 
+namespace {
+
+// The text of a line's caption: written in the table, or the caption of the label the table names.
+std::string LineCaption(const forms::Form& form, const LayoutLine& line) {
+  if (!line.CaptionLabel.empty())
+    if (const auto* label = dynamic_cast<const forms::Label*>(form.Find(line.CaptionLabel)))
+      return label->Caption;
+  return std::string(line.Caption);
+}
+
+}  // namespace
+
+std::string FieldCaption(const forms::Form& form, std::string_view field) {
+  const forms::Control* control = form.Find(field);
+  if (control == nullptr) return ReadableName(field);
+  const LayoutLine* grid = nullptr;
+  for (const LayoutLine& line : LayoutOf(control->Page())) {
+    if (line.Kind == LayoutKind::Group) grid = nullptr;
+    if (line.Kind == LayoutKind::Grid) grid = &line;
+    const std::vector<std::string_view> cells = CellsOf(line);
+    const auto cell = std::find(cells.begin(), cells.end(), field);
+    if (cell == cells.end() || line.Kind == LayoutKind::Grid) continue;
+    std::string caption = LineCaption(form, line);
+    if (line.Kind != LayoutKind::GridRow || grid == nullptr)
+      return caption.empty() ? ReadableName(field) : caption;
+    // The column's caption: the label heading it where the grid names one, else its text.
+    const size_t column = static_cast<size_t>(cell - cells.begin());
+    const std::vector<std::string_view> columns = ColumnsOf(*grid);
+    const std::vector<std::string_view> headings = CellsOf(*grid);
+    std::string heading = column < columns.size() ? std::string(columns[column]) : std::string();
+    if (column < headings.size() && headings[column] != "-")
+      if (const auto* label = dynamic_cast<const forms::Label*>(form.Find(headings[column])))
+        heading = label->Caption;
+    if (caption.empty()) return heading.empty() ? ReadableName(field) : heading;
+    return heading.empty() ? caption : caption + ", " + heading;
+  }
+  return ReadableName(field);
+}
+
 std::string ReadableName(std::string_view name) {
   std::string readable;
   for (size_t i = 0; i < name.size(); ++i) {

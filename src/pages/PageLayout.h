@@ -94,6 +94,11 @@ struct UnplacedControl {
 // None for a sheet laid out elsewhere.
 std::vector<UnplacedControl> UnplacedControls(const forms::Form& form, std::string_view sheet);
 
+// The name a planner reads for a field in messages: the caption of its row, followed in a grid by its
+// column's caption ("Boiler thermal efficiency, Group 2"; "One day, Maximum effect"); the readable form of
+// its control name where no line of its sheet's table places it.
+std::string FieldCaption(const forms::Form& form, std::string_view field);
+
 // A caption made from a control's name: underscores become blanks and a word is split where a small
 // letter meets a capital ("HH_Ngasboiler_SolarShare" reads "HH Ngasboiler Solar Share").
 std::string ReadableName(std::string_view name);

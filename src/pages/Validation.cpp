@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "binding/FormTexts.h"
-#include "dataset/Errors.h"
 #include "engine/core/MainWindowTexts.h"
+#include "pages/PageLayout.h"
 
 namespace zv {
 
@@ -95,36 +95,106 @@ CleanedNumberText CleanNumberText(std::string_view text, bool allowMinus, char d
   return out;
 }
 
-void ValidateNumericEdit(Model& m, forms::Edit& edit, double Min, double Max) {
-  const std::string& text = edit.Text();
-  if (text.empty()) return;
-  const CleanedNumberText cleaned = CleanNumberText(text, Min < 0, m.fmt.DecimalSeparator);
+namespace {
 
-  // A negative number being typed ("-", then "-0", "-0." on the way to "-0.25") holds no value yet: it
-  // stays as typed, unchecked, until a digit gives it one or the field is left.
-  if (Min < 0 && IsNegativeEntryBegun(cleaned.Text)) {
-    if (cleaned.Text != text) edit.SetText(cleaned.Text);
+// The extensions of a typed number without separator, I followed by k more digits and any decimals, lie
+// in [I * 10^k, (I + 1) * 10^k); with I = 0 (or no digit yet) they are every number from 0 up. Whether
+// one of them, with the text's sign, lies within Min..Max.
+bool WholeExtensionReaches(double integer, bool negative, double Min, double Max) {
+  if (integer == 0) return negative ? Min <= 0 : Max >= 0;
+  for (double scale = 1; std::isfinite(integer * scale); scale *= 10) {
+    const double low = integer * scale;
+    const double high = (integer + 1) * scale;
+    if (negative) {
+      if (-low < Min) return false;  // every longer text lies further below
+      if (-high < Max) return true;  // (-high, -low] meets [Min, Max]
+    } else {
+      if (low > Max) return false;
+      if (high > Min) return true;  // [low, high) meets [Min, Max]
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CanStillReach(std::string_view cleaned, double Min, double Max, char decimalSeparator) {
+  if (Min > Max) return false;
+  const bool negative = cleaned.starts_with('-');
+  if (negative) cleaned.remove_prefix(1);
+  const size_t separator = cleaned.find(decimalSeparator);
+  const std::string_view integerDigits = cleaned.substr(0, separator);
+  double integer = 0;
+  for (char c : integerDigits) integer = integer * 10 + (c - '0');
+  if (separator == std::string_view::npos) return WholeExtensionReaches(integer, negative, Min, Max);
+  // With its separator typed, the text's value v only gains decimals: [v, v + 10^-decimals).
+  double value = integer;
+  double step = 1;
+  for (char c : cleaned.substr(separator + 1)) {
+    step /= 10;
+    value += (c - '0') * step;
+  }
+  // The limits are decimal numbers held as doubles: a text whose decimals end at a limit ("0.009" below
+  // 0.01) must not reach it by the rounding of value + step.
+  const double slack = 1e-12;
+  if (negative)
+    return -value >= Min - std::fabs(Min) * slack && -(value + step) < Max - std::fabs(Max) * slack;
+  return value <= Max + std::fabs(Max) * slack && value + step > Min + std::fabs(Min) * slack;
+}
+
+std::string RangeMessage(const forms::Form& form, std::string_view field, double Min, double Max,
+                         const NumberFormat& fmt) {
+  return "Must be between " + FormNumberText(Min, fmt) + " and " + FormNumberText(Max, fmt) + " (" +
+         FieldCaption(form, field) + ")";
+}
+
+void ValidateNumericEdit(Model& m, forms::Edit& edit, double Min, double Max, NumberEntry entry) {
+  const std::string text = edit.Text();
+  if (text.empty()) return;
+  const char separator = m.fmt.DecimalSeparator;
+  const CleanedNumberText cleaned = CleanNumberText(text, Min < 0, separator);
+  const bool hasDigit = std::any_of(cleaned.Text.begin(), cleaned.Text.end(), IsDigit);
+  const auto holdNoValue = [&edit](const std::string& shown) {
+    if (shown != edit.Text()) edit.SetText(shown);
+    edit.HoldsNoValue = true;
+  };
+
+  // A number begun without a value yet ("-", ".", "-.", "-0", "-0." on the way to "-0.25" or ".5") stays
+  // as typed until a digit gives it one or the field is left.
+  if ((!cleaned.Text.empty() && !hasDigit) || (Min < 0 && IsNegativeEntryBegun(cleaned.Text))) {
+    if (entry == NumberEntry::Typing && !CanStillReach(cleaned.Text, Min, Max, separator))
+      StatusTxt(m.form, RangeMessage(m.form, edit.Name(), Min, Max, m.fmt));
+    holdNoValue(cleaned.Text);
     return;
   }
 
-  double value = Min;
-  if (!cleaned.Text.empty()) {
-    const bool hasDigit = std::any_of(cleaned.Text.begin(), cleaned.Text.end(), IsDigit);
-    if (!hasDigit) throw ConversionError(cleaned.Text);
-    value = CleanedValue(cleaned.Text, m.fmt);
+  // Keys that are no part of a number go ("a", a minus the field does not take): nothing is left to hold
+  // a value, and nothing takes its place while the field is typed.
+  if (cleaned.Text.empty() && entry == NumberEntry::Typing) {
+    edit.SetText(std::string());
+    return;
   }
-
+  const double value = cleaned.Text.empty() ? Min : CleanedValue(cleaned.Text, m.fmt);
   const bool outOfRange = value < Min || value > Max;
+  if (outOfRange && entry == NumberEntry::Typing) {
+    // A number still being typed: "0." on the way to 0.85 is below 0.01 but no value yet. The range is
+    // told once no more keys can bring it within the limits; leaving the field clamps it.
+    if (!CanStillReach(cleaned.Text, Min, Max, separator))
+      StatusTxt(m.form, RangeMessage(m.form, edit.Name(), Min, Max, m.fmt));
+    holdNoValue(cleaned.Text);
+    return;
+  }
+  double kept = value;
   if (outOfRange) {
-    StatusTxt(m.form, "Must be between " + FormNumberText(Min, m.fmt) + " and " + FormNumberText(Max, m.fmt));
-    if (value < Min) value = Min;
-    if (value > Max) value = Max;
+    StatusTxt(m.form, RangeMessage(m.form, edit.Name(), Min, Max, m.fmt));
+    if (kept < Min) kept = Min;
+    if (kept > Max) kept = Max;
   }
 
-  // A number being typed keeps its digits; a value that had to be clamped shows the clamped value at once,
-  // so that the text never carries it into the data set.
-  std::string newText = cleaned.Separators == 1 && !outOfRange ? cleaned.Text : FormNumberText(value, m.fmt);
+  // A number being typed keeps its digits; a value that had to be clamped shows the clamped value.
+  std::string newText = cleaned.Separators == 1 && !outOfRange ? cleaned.Text : FormNumberText(kept, m.fmt);
   if (newText != text) edit.SetText(std::move(newText));
+  edit.HoldsNoValue = false;  // a value now, also where the text stayed as it was
 }
 
 }  // namespace zv

@@ -79,17 +79,34 @@ struct CleanedNumberText {
 };
 CleanedNumberText CleanNumberText(std::string_view text, bool allowMinus, char decimalSeparator);
 
+// Whether typing more after a cleaned text (digits, and a separator where it has none) can still give a
+// number within Min..Max: "0", "0." and "0.0" can reach 0.01..1, "0.00" cannot; "5" and "50" can reach
+// 100..8784, "9000" cannot; "-" can reach -500..99999.
+bool CanStillReach(std::string_view cleaned, double Min, double Max, char decimalSeparator);
+
+// The range message of a field, naming it: "Must be between <Min> and <Max> (<its caption>)".
+std::string RangeMessage(const forms::Form& form, std::string_view field, double Min, double Max,
+                         const NumberFormat& fmt);
+
+// How a field's text is judged: as the user types it (each change of the field itself), or as it stands
+// (the field is left, a command is about to read it, another field of its group changed).
+enum class NumberEntry : std::uint8_t { Typing, Left };
+
 // Keeps the edit's text a well-formed number within Min..Max (the caller's limits; should Min lie above
-// Max, Max wins). An empty text is left alone. Otherwise the text is cleaned. Where Min is negative, a
-// negative number only begun ("-", "-0", "-.", "-0.": IsNegativeEntryBegun) is left as cleaned, unchecked
-// and unreported, while the user goes on typing; leaving the field gives it the default (the exit
-// handlers). Otherwise the value is Min when nothing remains; a value out of range sets the status text
-// "Must be between <Min> and <Max>" and is clamped. The text becomes the cleaned text when it holds
-// exactly one separator and its value lies in range (a number being typed is not reformatted), else the
-// clamped value in the form's number text; it is written only when it differs, which runs the edit's
-// change handler again. A cleaned text with a separator but no digit raises "'<text>' is not a valid
-// floating point value" and leaves the text as it is. An out-of-range text is never left in the field, so
-// no form read can carry it into the data set.
-void ValidateNumericEdit(Model& m, forms::Edit& edit, double Min, double Max);
+// Max, Max wins). An empty text is left alone. Otherwise the text is cleaned. A number begun without a
+// value yet (a lone minus or separator, "-0", "-0.") is left as cleaned and holds no value
+// (forms::Edit::HoldsNoValue), unchecked. A text of which nothing remains ("abc") becomes empty while
+// typed; as it stands its value is Min.
+// A value within the limits is kept as typed: the text becomes the cleaned text when it holds exactly one
+// separator (a number being typed is not reformatted), else the value in the form's number text.
+// A value beyond the limits:
+//   - Typing: is a number still being typed. It stays as cleaned and holds no value, so no form read
+//     carries it into the data set; where no more typing can bring it within the limits (CanStillReach),
+//     the status text gives the range message, else nothing is said ("0." on the way to 0.85 in a field
+//     of 0.01..1, "50" on the way to 500 in a field of 100..8784).
+//   - Left: sets the range message and is clamped to the nearest limit, shown in the form's number text.
+// A text is written only when it differs, which runs the edit's change handler again.
+void ValidateNumericEdit(Model& m, forms::Edit& edit, double Min, double Max,
+                         NumberEntry entry = NumberEntry::Left);
 
 }  // namespace zv

@@ -105,16 +105,17 @@ void Button_SwapElectricityHeatClick(Model& m) {
   button.Caption = electricity ? kSwapToHeat : kSwapToElectricity;
 }
 
-void SetupChange(Model& m) {
-  ValidatePageGroup(m, ChangeHandler::SetupChange);
+void SetupChange(Model& m, const forms::Edit* sender) {
+  ValidatePageGroup(m, ChangeHandler::SetupChange, sender);
 }
 
 // An empty last hour becomes "1", as the first does; the validation then lifts it to the first hour.
-void SetupExit(Model& m) {
+void SetupExit(Model& m, forms::Edit* left) {
   StatusTxt(m.form, "");
+  if (left != nullptr) LeaveNumberField(m, *left, "1");
   for (std::string_view name : {"EditStartHour", "EditEndHour"}) {
     forms::Edit& edit = m.form.edit(name);
-    if (edit.Text().empty()) edit.SetText("1");
+    if (edit.Text().empty() || edit.HoldsNoValue) LeaveNumberField(m, edit, "1");
   }
   ReadInputDataFromForm(m);
 }
@@ -159,8 +160,13 @@ void Button_antalClick(Model& m) {
   m.form.button("Button_antal").Caption = IntToStr(count);
 }
 
-void UNITChange(Model& m) {
-  ValidatePageGroup(m, ChangeHandler::UNITChange);
+void UNITChange(Model& m, const forms::Edit* sender) {
+  ValidatePageGroup(m, ChangeHandler::UNITChange, sender);
+}
+
+void UNITExit(Model& m, forms::Edit& left) {
+  LeaveNumberField(m, left);
+  ReadInputDataFromForm(m);
 }
 
 void ComboBoxSerialCalcClick(Model& m) {
@@ -194,15 +200,18 @@ void WireOutputSettings(Model& m) {
   };
   for (std::string_view name : {"EditStartHour", "EditEndHour"}) {
     forms::Edit& edit = form.edit(name);
-    edit.OnChange = [model](forms::Edit&) { SetupChange(*model); };
-    edit.OnExit = [model](forms::Edit&) { SetupExit(*model); };
+    edit.OnChange = [model](forms::Edit& sender) { SetupChange(*model, &sender); };
+    edit.OnExit = [model](forms::Edit& sender) { SetupExit(*model, &sender); };
   }
   for (std::string_view name : {"Button_Tidsserie", "Button_Inform_Serie_Calculation"})
     form.button(name).OnClick = [model](forms::Button&) { Button_TidsserieClick(*model); };
   form.button("Button_serie_input").OnClick = [model](forms::Button&) { Button_serie_inputClick(*model); };
   form.button("Button_antal").OnClick = [model](forms::Button&) { Button_antalClick(*model); };
-  for (int step = 1; step <= kStepEdits; ++step)
-    form.edit(StepEditName(step)).OnChange = [model](forms::Edit&) { UNITChange(*model); };
+  for (int step = 1; step <= kStepEdits; ++step) {
+    forms::Edit& edit = form.edit(StepEditName(step));
+    edit.OnChange = [model](forms::Edit& sender) { UNITChange(*model, &sender); };
+    edit.OnExit = [model](forms::Edit& sender) { UNITExit(*model, sender); };
+  }
   form.comboBox("ComboBoxSerialCalc").OnClick = [model](forms::ComboBox&) { ComboBoxSerialCalcClick(*model); };
   form.button("Button_print_page").OnClick = [model](forms::Button&) { Button_print_pageClick(*model); };
 }

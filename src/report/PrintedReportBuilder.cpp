@@ -18,6 +18,12 @@ std::string_view StorageUnitOf(std::string_view capacityUnit) {
   return ByCapacityUnit(capacityUnit, {"MWh", "GWh", "TWh"});
 }
 
+StoredAmount StorageAsPrinted(double amount, std::string_view capacityUnit) {
+  const std::string_view unit = StorageUnitOf(capacityUnit);
+  if (unit.empty() || !(amount > kLargestUnscaled)) return {1, unit};
+  return {1000, ByCapacityUnit(capacityUnit, {"GWh", "TWh", "PWh"})};
+}
+
 int ReportPageBuilder::Text(GridX x, GridY y, std::string_view text, TextAnchor anchor, ReportFont font) {
   if (text.empty()) return -1;
   ReportText item;

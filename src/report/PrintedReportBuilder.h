@@ -32,6 +32,19 @@ std::string_view ByCapacityUnit(std::string_view capacityUnit, const CapacityUni
 // The storage unit of a capacity unit: "MWh", "GWh", "TWh"; empty for any other unit.
 std::string_view StorageUnitOf(std::string_view capacityUnit);
 
+// The largest figure that a column or an amount which may be shown in thousands prints as it stands.
+constexpr double kLargestUnscaled = 99999;
+
+// A stored amount as the report prints it: divided by Divisor, with Unit beside it.
+struct StoredAmount {
+  double Divisor = 1;
+  std::string_view Unit;
+};
+// An amount of the storage unit: beyond kLargestUnscaled in thousands and the next larger unit ("MWh"
+// gives "GWh", "GWh" "TWh", "TWh" "PWh"), as the monthly tables' large columns show thousands; else as it
+// stands. With a capacity unit other than "kW", "MW" and "GW" nothing is scaled and no unit is shown.
+StoredAmount StorageAsPrinted(double amount, std::string_view capacityUnit);
+
 class ReportPageBuilder {
  public:
   ReportPageBuilder(ReportPage& page, int pageNumber, const NumberFormat& fmt)

@@ -22,8 +22,6 @@ constexpr LargerUnit kLargerUnits[] = {
     {"GW", "TW"},
 };
 
-constexpr double kLargestUnscaled = 99999;
-
 }  // namespace
 
 std::string_view StatisticsRowLabel(long element) {
@@ -78,7 +76,10 @@ void AddStatisticsColumn(ReportPageBuilder& b, const MonthlyTableRows& rows, con
     b.TextBefore(column.Line2X, column.Line2Y, column.Line2, *column.Line2Limit);
   else
     b.Text(column.Line2X, column.Line2Y, column.Line2);
-  b.TextBefore(column.UnitX, Row(rows.Base - 1), column.UnitLine, column.UnitLimit);
+  // The unit lines of a table read in one size beside each other: one squeezed by a rule or the frame
+  // takes the others down with it.
+  if (b.TextBefore(column.UnitX, Row(rows.Base - 1), column.UnitLine, column.UnitLimit) >= 0)
+    b.LastText().Fit.OneSizeAlongTheRow = true;
   const std::string_view name = column.Line2.empty() ? column.Line1 : column.Line2;
   for (long i = 1; i <= 15; ++i)
     b.RightNumber(column.Edge, StatisticsRow(rows, i), values[i] / scale.Divisor, NumberForm::Integer, name,

@@ -76,6 +76,7 @@ void DumpItem(const ReportText& t, std::string& out) {
     if (!t.Fit.KeepBaseline) out += " top";
     if (t.Fit.KeepHead != 0 || t.Fit.KeepTail != 0)
       Append(out, {" keep ", std::to_string(t.Fit.KeepHead), "+", std::to_string(t.Fit.KeepTail)});
+    if (t.Fit.OneSizeAlongTheRow) out += " row-size";
   }
   Append(out, {" \"", t.Text, "\""});
 }

@@ -92,6 +92,9 @@ struct TextFit {
   // The bytes at the text's start and at its end that a cut never takes: a title's own words, a unit such
   // as "/MWh pr. MW" after a currency.
   int KeepHead = 0, KeepTail = 0;
+  // The texts of one row of a page that carry this share one font: the largest in which each of them fits
+  // its cell, so that the unit lines of a table read in one size beside each other.
+  bool OneSizeAlongTheRow = false;
   bool operator==(const TextFit&) const = default;
 };
 
@@ -170,7 +173,8 @@ int FontCellHeight(ReportFont font, const ReportGrid& grid);
 //   "1.1  logo  cW-8 r3 - cW-3 r10"
 // A text whose fit is not the usual one adds "fit", its limit ("<c86"), " wrap r44.5" for a text that
 // breaks once, " middle" for one cut in its middle, " min 50%" for another smallest font, " top" for a
-// smaller font that keeps its top, and " keep 14+11" for the bytes kept whole at its start and end:
+// smaller font that keeps its top, " keep 14+11" for the bytes kept whole at its start and end, and
+// " row-size" for a text that shares one font with the others of its row that carry it:
 //   "1.37 text  c3 r42.5 left title fit<cW-3 wrap r44.5 min 50% top \"Output          \""
 std::string DumpPrintedReport(const ReportDocument& document);
 

@@ -239,9 +239,7 @@ constexpr Label kStorageLabels[] = {
   {30.5, 35, "Fixed Boiler:   gr.2:                             gr.3:"},
   {30.5, 45, "Per cent"}, {30.5, 54, "Per cent"},
 };
-constexpr Value kStorageValues[] = {
-  {28.5, 44.5, In<&D::input_storage_gr2_cap>, NumberForm::Pattern0,   "input_storage_gr2_cap"},
-  {28.5, 53.5, In<&D::input_storage_gr3_cap>, NumberForm::Pattern0,   "input_storage_gr3_cap"},
+constexpr Value kFixedBoilerValues[] = {
   {30.5, 44.5, In<&D::input_FixedBoiler2>,    NumberForm::Pattern0_0, "input_FixedBoiler2"},
   {30.5, 53.5, In<&D::input_FixedBoiler3>,    NumberForm::Pattern0_0, "input_FixedBoiler3"},
 };
@@ -400,9 +398,17 @@ void AddDemandAndPlantInputs(ReportPageBuilder& b, const Model& m) {
 
   b.Block("heat storage and fixed boiler");
   AddLabels(b, kStorageLabels);
-  AddValues(b, m, kStorageValues);
-  b.Text(Col(45), Row(28.5), StorageUnitOf(in.CapacityUnit));
-  b.Text(Col(54), Row(28.5), StorageUnitOf(in.CapacityUnit));
+  // The place between "gr.2:" and the unit holds five digits in a readable font: a national store
+  // (2,500,000 MWh) printed in half the font, so a store beyond 99999 shows thousands in the next unit.
+  const StoredAmount stores[] = {StorageAsPrinted(in.input_storage_gr2_cap, in.CapacityUnit),
+                                 StorageAsPrinted(in.input_storage_gr3_cap, in.CapacityUnit)};
+  b.RightNumber(Col(44.5), Row(28.5), in.input_storage_gr2_cap / stores[0].Divisor, NumberForm::Pattern0,
+                "input_storage_gr2_cap");
+  b.RightNumber(Col(53.5), Row(28.5), in.input_storage_gr3_cap / stores[1].Divisor, NumberForm::Pattern0,
+                "input_storage_gr3_cap");
+  AddValues(b, m, kFixedBoilerValues);
+  b.Text(Col(45), Row(28.5), stores[0].Unit);
+  b.Text(Col(54), Row(28.5), stores[1].Unit);
 
   b.Block("electricity from industrial CHP and waste");
   b.Text(Col(35), Row(33.5), "Electricity prod. from     CSHP    Waste  (" + in.EnergyUnit + ")");

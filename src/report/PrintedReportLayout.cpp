@@ -21,6 +21,12 @@ int PenWidth(ReportPen pen, int dotsPerInch) {
                   static_cast<int>(std::lround(static_cast<double>(width) * dotsPerInch / kPenDotsPerInch)));
 }
 
+// The least white beside a rule in device pixels, with half a pixel to spare for the rounding of text
+// widths to whole pixels, rounded up (26 px at 1200 dpi).
+int WhitePixels(int dotsPerInch) {
+  return static_cast<int>(std::ceil(kWhiteBesideARulePt * dotsPerInch / 72.0 + 0.5));
+}
+
 std::string_view TrimBlanks(std::string_view text, bool front) {
   while (!text.empty() && (front ? text.front() : text.back()) == ' ')
     front ? text.remove_prefix(1) : text.remove_suffix(1);
@@ -70,6 +76,10 @@ CutParts SplitForCut(std::string_view text, const TextFit& fit) {
   const std::size_t indent = middle.size() - TrimBlanks(middle, true).size();
   return {text.substr(0, head + indent), middle.substr(indent), text.substr(text.size() - tail)};
 }
+
+// The letters, figures and signs of the report's own texts (printable ASCII).
+constexpr std::string_view kLettersOfTheReport =
+    " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
 
 constexpr std::string_view kCutMark = ".";
 constexpr std::string_view kMiddleMark = "\u2026";  // "…"
@@ -155,7 +165,8 @@ void PlaceBrokenOnce(const ReportText& t, int x, int y, int limit, const ReportG
 }
 
 // A column rule (vertical) or a row rule (horizontal) in device pixels: where it stands (At), from where
-// to where it runs, half its pen's width, and how far a text keeps off it.
+// to where it runs, half its pen's width, and how far a text's letters keep off its middle (half its pen
+// and the least white).
 struct StraightRule {
   int At, From, To, HalfPen, Clearance;
 };
@@ -171,9 +182,10 @@ PageRules StraightRules(const ReportPage& page, const ReportGrid& grid, int dots
     if (r == nullptr) continue;
     const int x1 = ToDeviceX(r->X1, grid), x2 = ToDeviceX(r->X2, grid);
     const int y1 = ToDeviceY(r->Y1, grid), y2 = ToDeviceY(r->Y2, grid);
-    // Half the rule's own pen and a light pen's width of white between the rule and the letters.
+    // Half the rule's own pen and the least white between the rule and the letters: with only a light
+    // pen's width of white (0.6 pt) figures beside the heavy frame read as touching it.
     const int halfPen = PenWidth(r->Pen, dotsPerInch) / 2;
-    const int clearance = halfPen + PenWidth(ReportPen::Light, dotsPerInch);
+    const int clearance = halfPen + WhitePixels(dotsPerInch);
     if (x1 == x2) rules.Columns.push_back({x1, std::min(y1, y2), std::max(y1, y2), halfPen, clearance});
     if (y1 == y2) rules.Rows.push_back({y1, std::min(x1, x2), std::max(x1, x2), halfPen, clearance});
   }
@@ -184,26 +196,6 @@ PageRules StraightRules(const ReportPage& page, const ReportGrid& grid, int dots
                              PenWidth(ReportPen::Light, dotsPerInch)});
     }
   return rules;
-}
-
-// Where a text starts downwards so that no row rule runs through its cell: each text stands on white that
-// covers its cell, and would cut the rule. A text that hangs from a rule (the rule across the upper half
-// of its cell) moves just below it where the page leaves room, one that stands on a rule moves just above
-// it: page 1's date at row 119 lies on the frame's bottom line where the row unit divides the page height
-// with a small remainder (A4), page 2's last line at row 117 where the font is held to the column unit
-// (Letter).
-int ClearOfRowRules(const std::vector<StraightRule>& rules, int x, int y, int cell, int textWidth,
-                    int pageHeight) {
-  for (const StraightRule& r : rules) {
-    if (r.To <= x || r.From >= x + textWidth) continue;                   // not across the text
-    if (r.At + r.HalfPen <= y || r.At - r.HalfPen >= y + cell) continue;  // above or below it
-    if (r.At < y + cell / 2) {
-      if (r.At + r.Clearance + cell <= pageHeight) y = r.At + r.Clearance;
-    } else if (r.At - r.Clearance - cell >= 0) {
-      y = r.At - r.Clearance - cell;
-    }
-  }
-  return y;
 }
 
 // Where the letters of a text that starts at x start: after its leading blanks.
@@ -219,6 +211,34 @@ struct LetterSpan {
 std::optional<LetterSpan> LettersOf(std::string_view text, int x, int cell, const ReportTextWidth& width) {
   if (TrimBlanks(text, true).empty()) return std::nullopt;
   return LetterSpan{LettersStart(text, x, cell, width), x + width(TrimBlanks(text, false), cell)};
+}
+
+// Where a text starts downwards so that the ink of its letters (`ink`, from the top of its cell, `letters`
+// sideways) keeps the least white to every row rule: each text stands on white that covers its letters and
+// would cut the rule, and a descender on a rule reads as touching it. A text that hangs from a rule (the
+// rule above the middle of its ink) moves just below it where the page leaves room, one that stands on a
+// rule moves just above it: page 1's date at row 119 lies on the frame's bottom line where the row unit
+// divides the page height with a small remainder (A4), page 2's last line at row 117 where the font is held
+// to the column unit (Letter), and the headings at row 49.5 of page 1 ("Consumption") end their descenders
+// just above the rule at row 51.5.
+// The ink is asked for only where a rule comes near the text's cell.
+template <class InkOfTheText>
+int ClearOfRowRules(const std::vector<StraightRule>& rules, LetterSpan letters, int y, int cell,
+                    const InkOfTheText& inkOfTheText, int pageHeight) {
+  std::optional<TextInk> known;
+  for (const StraightRule& r : rules) {
+    if (r.To + r.Clearance <= letters.From || r.From - r.Clearance >= letters.To) continue;  // beside it
+    if (r.At + r.Clearance <= y || r.At - r.Clearance >= y + cell) continue;  // clear of its whole cell
+    if (!known) known = inkOfTheText();
+    const TextInk ink = *known;
+    if (r.At + r.Clearance <= y + ink.Top || r.At - r.Clearance >= y + ink.Bottom) continue;  // clear of it
+    if (2 * r.At < 2 * y + ink.Top + ink.Bottom) {
+      if (r.At + r.Clearance - ink.Top + cell <= pageHeight) y = r.At + r.Clearance - ink.Top;
+    } else if (r.At - r.Clearance - ink.Bottom >= 0) {
+      y = r.At - r.Clearance - ink.Bottom;
+    }
+  }
+  return y;
 }
 
 // Where a left-aligned text starts so that its letters keep clear of the column rules across its row: a
@@ -279,16 +299,35 @@ void AddWords(const PlacedText& placed, int lineWidth, bool toItsEnd, const Repo
 // logo and the texts placed before it leave it on its line, and none is drawn over another.
 class PageLayout {
  public:
-  PageLayout(const ReportPage& page, const ReportGrid& grid, int dotsPerInch, const ReportTextWidth& width)
+  PageLayout(const ReportPage& page, const ReportGrid& grid, int dotsPerInch, const ReportTextWidth& width,
+             const ReportTextInk& ink)
       : page_(page),
         grid_(grid),
         width_(width),
+        ink_(ink),
         dotsPerInch_(dotsPerInch),
         rules_(StraightRules(page, grid, dotsPerInch)),
         gap_(width(" ", FontCellHeight(ReportFont::Normal, grid))),
-        starts_(page.Items.size(), 0) {}
+        starts_(page.Items.size(), 0),
+        cells_(page.Items.size(), 0),
+        caps_(page.Items.size(), 0) {}
 
+  // The page laid out; again, with the font of each row's texts that share one size held to the smallest
+  // that any of them took, until no row's texts differ (a smaller text only leaves more room to those
+  // after it, so a few passes settle it).
   std::vector<PlacedItem> Run() {
+    constexpr int kMostPasses = 4;
+    for (int pass = 1;; ++pass) {
+      std::vector<PlacedItem> out = RunOnce();
+      if (pass == kMostPasses || !HoldRowsToOneSize()) return out;
+    }
+  }
+
+ private:
+  std::vector<PlacedItem> RunOnce() {
+    words_.clear();
+    std::fill(starts_.begin(), starts_.end(), 0);
+    std::fill(cells_.begin(), cells_.end(), 0);
     std::vector<PlacedItem> out;
     out.reserve(page_.Items.size() + 1);
     for (std::size_t i = 0; i < page_.Items.size();) {
@@ -310,13 +349,34 @@ class PageLayout {
     return out;
   }
 
- private:
+  // Holds the texts of each row that share one size (OneSizeAlongTheRow) to the smallest cell that any of
+  // them took; true when a text must be laid out smaller than it was.
+  bool HoldRowsToOneSize() {
+    std::map<std::pair<int, bool>, std::vector<std::size_t>> rows;  // by the texts' grid row
+    for (std::size_t i = 0; i < page_.Items.size(); ++i)
+      if (const auto* t = std::get_if<ReportText>(&page_.Items[i]);
+          t && t->Fit.OneSizeAlongTheRow && cells_[i] > 0)
+        rows[{t->Y.HalfUnits, t->Y.FromBottom}].push_back(i);
+    bool smaller = false;
+    for (const auto& [row, items] : rows) {
+      int least = std::numeric_limits<int>::max();
+      for (const std::size_t i : items) least = std::min(least, cells_[i]);
+      for (const std::size_t i : items) {
+        if (cells_[i] > least) smaller = true;
+        caps_[i] = caps_[i] > 0 ? std::min(caps_[i], least) : least;
+      }
+    }
+    return smaller;
+  }
+
   // A text at its place before it is fitted: where it starts (a right-aligned text: where it ends), its
-  // top, its font's cell, and the room its cell leaves it.
+  // top, its font's cell, the largest cell it may take (its row's), and the room its cell leaves it.
   struct Placing {
     const ReportText* Text;
     int X, Y, Full, Room;
     int Natural;  // its width in its own font
+    int Needed;   // the width it needs in its own font (see NeededWidth)
+    int Largest;  // its own cell, or less where its row shares one size
   };
   // A placed line and its width (-1: not measured).
   struct MeasuredText {
@@ -368,23 +428,56 @@ class PageLayout {
       fitted->Text.X = right ? p.X - fitted->Width : p.X;
       if (DrawnOverAnother(fitted->Text)) continue;  // never over another text: it gives way
       starts_[first + k] = fitted->Text.X;
+      cells_[first + k] = fitted->Text.CellHeight;
       AddWords(fitted->Text, fitted->Width, right, width_, words_);
       lines.push_back(std::move(fitted->Text));
     }
     return lines;
   }
 
+  // The width a text needs in its cell: a left-aligned text's trailing blanks carry no ink and may reach
+  // past the end of its cell (" MW " before the frame).
+  int NeededWidth(const ReportText& t, std::string_view text, int cell) const {
+    return width_(t.Anchor == TextAnchor::Right ? text : TrimBlanks(text, false), cell);
+  }
+
+  // Where a text's ink may run up and down in its cell, as far as a row rule is concerned: as far as any
+  // letter, figure or sign of the report's own texts reaches, so that the texts of one line keep one
+  // baseline when they move off a rule (a line whose descenders stood on the frame moved by its words
+  // otherwise), and further where the text's own letters reach further (an accent in a data set's name).
+  // The whole cell where the device does not tell.
+  TextInk InkOf(std::string_view text, int cell) const {
+    if (!ink_) return TextInk{0, cell};
+    auto line = lineInk_.find(cell);
+    if (line == lineInk_.end()) line = lineInk_.emplace(cell, ink_(kLettersOfTheReport, cell)).first;
+    const TextInk own = ink_(text, cell);
+    return TextInk{std::min(line->second.Top, own.Top), std::max(line->second.Bottom, own.Bottom)};
+  }
+
+  // Where a text that starts at x in a cell at y keeps the least white to the row rules (see
+  // ClearOfRowRules).
+  int ClearOfRows(std::string_view text, int x, int y, int cell) const {
+    const std::optional<LetterSpan> letters = LettersOf(text, x, cell, width_);
+    if (!letters) return y;
+    return ClearOfRowRules(
+        rules_.Rows, *letters, y, cell, [&] { return InkOf(text, cell); }, grid_.Height);
+  }
+
   Placing Place(const ReportText& t, std::size_t index) const {
     const int full = FontCellHeight(t.Font, grid_);
     const int natural = width_(t.Text, full);
+    const bool trailingBlank = !t.Text.empty() && t.Text.back() == ' ';
+    const int needed =
+        t.Anchor == TextAnchor::Right || !trailingBlank ? natural : NeededWidth(t, t.Text, full);
+    const int largest = caps_[index] > 0 ? std::min(full, caps_[index]) : full;
     // A text never runs below the printable page, where a printer cuts it off: page 1's date at row 119
     // would on paper whose height leaves a small remainder of H div 120 (Letter). It then ends at the
     // bottom edge, still below the border.
     int y = std::min(ToDeviceY(t.Y, grid_), grid_.Height - full);
     if (t.Anchor == TextAnchor::Right) {
       const int edge = ClearOfWhatLiesAtItsEnd(ToDeviceX(t.X, grid_), y, full);
-      y = ClearOfRowRules(rules_.Rows, edge - natural, y, full, natural, grid_.Height);
-      return Placing{&t, edge, y, full, edge - CellStart(t, edge, y, full), natural};
+      y = ClearOfRows(t.Text, edge - natural, y, full);
+      return Placing{&t, edge, y, full, edge - CellStart(t, edge, y, full), natural, needed, largest};
     }
     int x = 0;
     if (t.Anchor == TextAnchor::Left) {
@@ -396,15 +489,15 @@ class PageLayout {
                                                                 : ToDeviceX(t.X, grid_);
       x = PastWordsItCannotStandBefore(t, ClearOfWordsBefore(t.Text, x, y, full), y, full);
     }
-    y = ClearOfRowRules(rules_.Rows, x, y, full, natural, grid_.Height);
-    return Placing{&t, x, y, full, CellEnd(t, x, y, full) - x, natural};
+    y = ClearOfRows(t.Text, x, y, full);
+    return Placing{&t, x, y, full, CellEnd(t, x, y, full) - x, natural, needed, largest};
   }
 
-  // The largest cell from the text's own down to `smallest` in which it is no wider than its room, or 0.
+  // The largest cell from the largest it may take down to `smallest` in which it is no wider than its room,
+  // or 0.
   int LargestFitting(const Placing& p, int smallest) const {
-    if (p.Natural <= p.Room) return p.Full;
-    for (int cell = p.Full - 1; cell >= smallest; --cell)
-      if (width_(p.Text->Text, cell) <= p.Room) return cell;
+    for (int cell = p.Largest; cell >= smallest; --cell)
+      if ((cell == p.Full ? p.Needed : NeededWidth(*p.Text, p.Text->Text, cell)) <= p.Room) return cell;
     return 0;
   }
 
@@ -421,7 +514,7 @@ class PageLayout {
   // column's cell (`shared`) where it fits it. Nothing when it finds no room. X is left to the caller.
   std::optional<MeasuredText> Fitted(const Placing& p, int shared) const {
     const ReportText& t = *p.Text;
-    if (shared > 0 && shared <= p.Full) {
+    if (shared > 0 && shared <= p.Largest) {
       MeasuredText sized = Sized(p, t.Text, shared);
       if (sized.Width <= p.Room) return sized;
     }
@@ -434,9 +527,12 @@ class PageLayout {
     if (const int cell = LargestFitting(p, smallest); cell > 0) return Sized(p, t.Text, cell);
     // A text with parts kept whole goes on to smaller fonts, so that its unit stays whole.
     const bool keeps = t.Fit.KeepHead > 0 || t.Fit.KeepTail > 0;
+    const ReportTextWidth needed = [&](std::string_view text, int cell) {
+      return NeededWidth(t, text, cell);
+    };
     for (int cell = smallest; cell >= (keeps ? 1 : smallest); --cell) {
-      if (cell < smallest && width_(t.Text, cell) <= p.Room) return Sized(p, t.Text, cell);
-      if (std::optional<std::string> cut = CutToFit(t.Text, t.Fit, cell, p.Room, width_))
+      if (cell < smallest && needed(t.Text, cell) <= p.Room) return Sized(p, t.Text, cell);
+      if (std::optional<std::string> cut = CutToFit(t.Text, t.Fit, cell, p.Room, needed))
         return Sized(p, std::move(*cut), cell);
     }
     return std::nullopt;
@@ -509,7 +605,7 @@ class PageLayout {
   // a rule or its limit, not a word, ends its room.
   int PastWordsItCannotStandBefore(const ReportText& t, int x, int y, int cell) const {
     const int smallest = SmallestCell(t, cell);
-    const int needed = width_(t.Text, smallest);
+    const int needed = NeededWidth(t, t.Text, smallest);
     for (;;) {
       const int end = CellEnd(t, x, y, cell);
       if (x + needed <= end) return x;
@@ -550,18 +646,22 @@ class PageLayout {
   const ReportPage& page_;
   const ReportGrid& grid_;
   const ReportTextWidth& width_;
+  const ReportTextInk& ink_;
   int dotsPerInch_;
   PageRules rules_;
   int gap_;                  // a blank of the normal font between texts on one line
   std::vector<int> starts_;  // where each item's text starts, for the texts that start where it does
+  std::vector<int> cells_;   // the cell each item's text took (0: not drawn)
+  std::vector<int> caps_;    // the largest cell each item's text may take (0: its own)
   std::map<int, std::vector<PlacedWord>> words_;  // of the texts placed so far, by their tops
+  mutable std::map<int, TextInk> lineInk_;        // the ink of the report's letters, by cell
 };
 
 }  // namespace
 
 std::vector<PlacedItem> LayOutReportPage(const ReportPage& page, const ReportGrid& grid, int dotsPerInch,
-                                         const ReportTextWidth& width) {
-  return PageLayout(page, grid, dotsPerInch, width).Run();
+                                         const ReportTextWidth& width, const ReportTextInk& ink) {
+  return PageLayout(page, grid, dotsPerInch, width, ink).Run();
 }
 
 }  // namespace zv

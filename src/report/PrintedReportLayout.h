@@ -17,6 +17,19 @@ namespace zv {
 // pixels high (the painter measures it).
 using ReportTextWidth = std::function<int(std::string_view text, int cellHeight)>;
 
+// Where the ink of a text's letters runs up and down in a character cell `cellHeight` pixels high: from Top
+// to Bottom pixels below the cell's top (capitals and figures reach less high than the cell, letters
+// without descenders end above its bottom).
+struct TextInk {
+  int Top = 0, Bottom = 0;
+  bool operator==(const TextInk&) const = default;
+};
+using ReportTextInk = std::function<TextInk(std::string_view text, int cellHeight)>;
+
+// The least white between a text's letters and a rule or the page frame, pt: figures at 0.6 pt beside the
+// 1.2 pt frame read as touching it.
+constexpr double kWhiteBesideARulePt = 1.5;
+
 // A line of text with its top-left corner, in a font whose character cell is CellHeight pixels high.
 struct PlacedText {
   int X = 0, Y = 0;
@@ -42,11 +55,13 @@ using PlacedItem = std::variant<PlacedText, PlacedRule, PlacedLogo>;
 // `dotsPerInch` (pens are 10 and 5 pixels at 600 dpi, at least 1 pixel). Every text keeps inside its cell
 // (see TextFit): the room that the column rules, the frame, the logo and the texts placed before it leave
 // it on its line; the figures of a column (right-aligned texts drawn one after another at one edge) share
-// one font. The "Output" line may give two lines. A text whose cell would reach below the page is raised
-// to end at its bottom edge; a left-aligned text that starts or ends on a column rule moves just clear of
-// it, and a text whose cell a row rule would cross moves just below or above it (its white would cut the
-// rule).
+// one font, and so do the texts of a row marked OneSizeAlongTheRow. The "Output" line may give two lines.
+// A text whose cell would reach below the page is raised to end at its bottom edge. Every text keeps
+// kWhiteBesideARulePt of white between its letters and each rule: sideways its advance counts (a
+// left-aligned text that starts or ends within that of a column rule moves off it, a right-aligned one ends
+// before it, a cell ends there), up and down its ink (`ink`; without it the whole cell) moves it just below
+// or above a row rule.
 std::vector<PlacedItem> LayOutReportPage(const ReportPage& page, const ReportGrid& grid, int dotsPerInch,
-                                         const ReportTextWidth& width);
+                                         const ReportTextWidth& width, const ReportTextInk& ink = {});
 
 }  // namespace zv

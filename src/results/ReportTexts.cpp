@@ -1,6 +1,8 @@
 // The warning literals and row labels of the report.
 #include "results/ReportTexts.h"
 
+#include "engine/core/CoreSteps.h"
+
 namespace zv {
 
 namespace {
@@ -17,9 +19,9 @@ constexpr WarningLiteral kWarnings[] = {
     // supply the demand at any bid ran the electrolyser without its store, which the report must show
     // as the warning line of the window does.
     {&MarketStorageState::TransportH2StoreGaveUp, " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: Transport H2 storage not used \xA7\xA7\xA7\xA7\xA7 "},
-    // Nor this: a fixed year-end level of the hydro reservoir that the inflow cannot fill (or the turbine
-    // cannot draw down to) is not reached, which the report must say as the window does.
-    {&CoreState::WarnHydroYearEndLevel, " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: Hydro year-end level not reached \xA7\xA7\xA7\xA7\xA7 "},
+    // Nor this: a hydro year that ended far from its fixed year-end level, which the report must say as
+    // the window does, with the level reached and the target.
+    {&CoreState::WarnHydroYearEndLevel, "", HydroYearEndLevelWords},
 };
 
 constexpr std::array<std::string_view, 15> kStorageAnalysisRowLabels = {
@@ -44,6 +46,11 @@ static_assert(AllOfLength(kStorageAnalysisRowLabels, 9));
 static_assert(AllOfLength(kMonthlySectionRowLabels, 14));
 
 }  // namespace
+
+std::string ReportWarningText(const Model& m, const WarningLiteral& warning) {
+  if (warning.Words == nullptr) return std::string(warning.Text);
+  return " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: " + warning.Words(m) + " \xA7\xA7\xA7\xA7\xA7 ";
+}
 
 std::span<const WarningLiteral> ReportWarningLiterals() {
   return kWarnings;

@@ -4,16 +4,24 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/core/EngineState.h"
+#include "engine/core/Model.h"
 
 namespace zv {
 
 struct WarningLiteral {
   bool EngineState::*Flag;
   std::string_view Text;  // in the system's 8-bit code page: "\xA7" is the section sign
+  // The warning's words where they carry figures of the run: the text is then these words between the
+  // section signs of the others.
+  std::string (*Words)(const Model&) = nullptr;
 };
+
+// The text of a warning the report prints.
+std::string ReportWarningText(const Model& m, const WarningLiteral& warning);
 
 // The warnings the report prints, in their order.
 std::span<const WarningLiteral> ReportWarningLiterals();

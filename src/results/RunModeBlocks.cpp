@@ -120,7 +120,7 @@ void AppendSerialResults(const Model& m, const RunModeTables& tables, std::vecto
 void AppendWarningLines(const Model& m, std::vector<std::string>& lines) {
   std::string warnings;
   for (const WarningLiteral& warning : ReportWarningLiterals())
-    if (m.engine.*warning.Flag) warnings += warning.Text;
+    if (m.engine.*warning.Flag) warnings += ReportWarningText(m, warning);
   lines.emplace_back();
   lines.push_back(std::move(warnings));
   lines.emplace_back();

@@ -177,5 +177,30 @@ TEST(BatchMessages, AFixedExchangeDistributionBeyondTheRangeOfNumbersIsNamed) {
   EXPECT_TRUE(test::FileNames(program.Mode("pflow2") / "results").empty());
 }
 
+// A run refused because a unit would make energy from no fuel ends with exit status 1 and the message
+// that names the unit and its key, and writes nothing: a results file of an earlier run stays as it was.
+TEST(BatchMessages, ARunWithAUnitOfEfficiency0IsRefusedAndWritesNothing) {
+  struct RefusalCase {
+    Values Changed;
+    std::string Message;
+  };
+  const RefusalCase cases[] = {
+      {{{"input_eff_pp_el=", "0"}}, "Power plant PP1 makes electricity, but input_eff_pp_el= is 0"},
+      {{{"input_eff_boiler2_th=", "0"}},
+       "District heating group 2 boiler makes heat, but input_eff_boiler2_th= is 0"},
+  };
+  CliProgram program;
+  for (const RefusalCase& c : cases) {
+    PutDataSetWith(program, program.Current() / "plan.txt", c.Changed);
+    for (const char* mode : {"-asciihoff", "-ascii"}) {
+      WriteFileBytes(program.Current() / "r.txt", "an earlier run\r\n");
+      const auto run = program.Run({"-i", "plan.txt", mode, "r.txt"});
+      EXPECT_EQ(run.ExitStatus, 1) << c.Message;
+      EXPECT_EQ(run.Stderr, "zorvanelle: " + c.Message + "\n");
+      EXPECT_EQ(ReadFileBytes(program.Current() / "r.txt"), "an earlier run\r\n") << c.Message;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zv

@@ -114,14 +114,30 @@ TEST(SupplySeries, HydroWithFixedLevelsEndsNearItsTarget) {
   EXPECT_LT(fixedError, 0.01 * target);
 }
 
+// The warning that a hydro year ended far from its fixed level: given exactly where the year ends more
+// than 1 % of the reservoir from the target, its words with where the year ended and the target.
+void ExpectYearEndWarning(const Model& m) {
+  const auto& e = m.engine;
+  const auto& in = m.input;
+  const double size = in.input_hydro_storage * 1000;  // MWh
+  const double ends = e.hourarray_hydro_storage[kHoursPerYear];
+  const double target = in.input_HydroPowerStorageYearEnd * size;
+  const bool far = std::fabs(ends - target) > 0.01 * size;
+  EXPECT_EQ(e.WarnHydroYearEndLevel, far) << ends << " MWh against " << target;
+  EXPECT_NEAR(e.HydroYearEndReached, ends / size, 1e-12);
+  EXPECT_EQ(e.HydroYearEndTarget, in.input_HydroPowerStorageYearEnd);
+  EXPECT_EQ(e.WarningText.find(" (9) " + HydroYearEndLevelWords(m)) != std::string::npos, far);
+}
+
 // Whole runs of the start-up data set with 100 MW of hydro power (efficiency 0.77), 0.5 TWh/year of
 // inflow and an 8000 GWh reservoir whose content is fixed at the year's beginning and end, technical and
 // market: a year-end level the inflow cannot bring (2 % to 99 %: the inflow reaches 8.25 %), one the
 // turbine cannot draw down to (99 % to 2 %: it releases at most 1.14 TWh/year), and one within reach (2 %
 // to 5 %). Generation is never below 0 nor above the turbine in any hour (it was -636 MW in every hour of
-// the first case: the reservoir filled by taking electricity without a pump); the level is reached as
-// far as the inflow or the turbine allow (the technical year ends where all the inflow is kept, or where
-// the turbine ran at its capacity all year); and the run warns exactly where the level is out of reach.
+// the first case: the reservoir filled by taking electricity without a pump); the technical year reaches
+// the level as far as the inflow or the turbine allow (it ends where all the inflow is kept, or where the
+// turbine ran at its capacity all year); and the run warns where the year ends far from the level (the
+// market's bids end all three years below 1 %, the one within reach too).
 TEST(SupplySeries, HydroYearEndLevelIsReachedAsFarAsTheWaterAllowsAndWarnsWhereNot) {
   struct Case {
     const char* what;
@@ -153,10 +169,9 @@ TEST(SupplySeries, HydroYearEndLevelIsReachedAsFarAsTheWaterAllowsAndWarnsWhereN
         ASSERT_GE(e.hourarray_hydro_el[h], 0) << "hour " << h;
         ASSERT_LE(e.hourarray_hydro_el[h], 100) << "hour " << h;
       }
-      EXPECT_EQ(e.WarnHydroYearEndLevel, !c.reachable);
-      EXPECT_EQ(e.WarningText.find("(9) Hydro year-end level not reached") != std::string::npos,
-                !c.reachable);
+      ExpectYearEndWarning(*m);
       if (std::string(regulation) == "No") {
+        EXPECT_EQ(e.WarnHydroYearEndLevel, !c.reachable);
         const double ends = e.hourarray_hydro_storage[kHoursPerYear];
         const double start = c.begin * size;
         if (c.reachable)
@@ -166,6 +181,64 @@ TEST(SupplySeries, HydroYearEndLevelIsReachedAsFarAsTheWaterAllowsAndWarnsWhereN
         else
           EXPECT_NEAR(ends, start + inflow - turbined, 1e-6 * size);  // the turbine at its capacity
       }
+    }
+  }
+}
+
+// The warning follows where the year ends, however the plant ran. A pump (8000 MW of wind, 1000 MW of
+// pump) fills a 100 GWh reservoir that its 0.03 TWh/year of inflow could not bring from 10 % to 50 %: the
+// technical operation pumps it full and ends at 100 %, far from the level, where the warning said the
+// inflow could not fill the reservoir; the market's bids end at 50 %, where it warned all the same. And
+// a level within reach that the technical operation misses (100 GWh, 3 TWh/year of inflow, 50 % to 60 %:
+// the year ends full) warns, where it did not; the market reaches it.
+TEST(SupplySeries, TheHydroYearEndWarningSaysWhereTheYearEndedAndTheTarget) {
+  struct Case {
+    const char* what;
+    const char* regulation;
+    void (*setUp)(InputDataSet&);
+    std::string words;  // of the warning, or "" for none
+  };
+  const auto pumped = [](InputDataSet& in) {
+    in.input_RES1_capacity = 8000;  // MW
+    in.input_stabilisation_share_min = 0.1;
+    in.input_hydro_cap = 300;  // MW
+    in.input_hydro_eff = 0.85;
+    in.input_hydro_watersupply = 0.03;  // TWh/year
+    in.input_hydro_storage = 100;       // GWh
+    in.input_hydro_pump_cap = 1000;     // MW
+    in.input_hydro_pump_eff = 0.8;
+    in.input_HydroPowerStorageYearBegin = 0.1;
+    in.input_HydroPowerStorageYearEnd = 0.5;
+  };
+  const auto missed = [](InputDataSet& in) {
+    in.input_hydro_cap = 800;  // MW
+    in.input_hydro_eff = 0.9;
+    in.input_hydro_watersupply = 3;  // TWh/year
+    in.input_hydro_storage = 100;    // GWh
+    in.input_HydroPowerStorageYearBegin = 0.5;
+    in.input_HydroPowerStorageYearEnd = 0.6;
+  };
+  const Case cases[] = {
+      {"pumped full", "No", pumped, "Hydro year-end level not reached (ends at 100.0 %, target 50.0 %)"},
+      {"pumped to the level", "New", pumped, ""},
+      {"missed within reach", "No", missed,
+       "Hydro year-end level not reached (ends at 100.0 %, target 60.0 %)"},
+      {"reached", "New", missed, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto m = MakeDefaultModel();
+    auto& in = m->input;
+    in.Input_Button_Price = c.regulation;
+    c.setUp(in);
+    in.input_HydroPowerContentButton = 1;
+    m->form.button("HydroPowerContentButton").Caption = "On";
+    RunSimulation(*m);
+    ExpectYearEndWarning(*m);
+    const bool warned = !c.words.empty();
+    EXPECT_EQ(m->engine.WarnHydroYearEndLevel, warned);
+    if (warned) {
+      EXPECT_EQ(HydroYearEndLevelWords(*m), c.words);
     }
   }
 }
@@ -329,11 +402,13 @@ TEST(SupplySeries, FixedDistrictHeatingSupply) {
 
 // Solar heat beyond half the demand of groups 2 and 3 fills their solar stores (20 GWh, 0.1 % lost an
 // hour); group 2 has 5 TWh/year of waste heat and 1 TWh/year of industrial heat, group 3 1 TWh/year of
-// industrial heat and 2 TWh/year of gas-to-liquid heat, enough to pass the summer's demand. Without the
-// excess-heat switch the store takes solar heat only and the fixed supply stays as it is. With it, the
-// store takes the fixed supply only beyond the demand (a real surplus, never the gas-to-liquid heat) and
-// gives back no more than the hour lacks; the heat it takes comes off the industrial heat first, then the
-// waste heat, so no source and no column that subtracts the waste heat goes below 0; group 3's fixed
+// industrial heat and 2 TWh/year of gas-to-liquid heat, enough to pass the summer's demand. Either way
+// the store gives back no more than the hour lacks beside the solar heat and the whole fixed supply.
+// Without the excess-heat switch the store takes solar heat only and the fixed supply stays as it is
+// (the store used to give back up to half the demand beside the whole fixed supply, into a surplus where
+// the fixed supply covered the rest). With it, the store takes the fixed supply only beyond the demand (a
+// real surplus, never the gas-to-liquid heat); the heat it takes comes off the industrial heat first, then
+// the waste heat, so no source and no column that subtracts the waste heat goes below 0; group 3's fixed
 // supply without the gas-to-liquid heat follows. (The switch used to cut the fixed supply to half the
 // demand and give back up to the demand less the solar heat beside the whole fixed supply.)
 TEST(SupplySeries, SolarThermalStoreAndShare) {
@@ -377,6 +452,11 @@ TEST(SupplySeries, SolarThermalStoreAndShare) {
         ASSERT_GE(store[h], 0) << h;
         ASSERT_LE(store[h], 20000 + 1e-9) << h;
         ASSERT_LE(s, D * 0.5 + kTolerance) << h;
+        const double before = h > 1 ? store[h - 1] * (1 - 0.001) : 0;  // MWh after the last hour's loss
+        if (store[h] < before - kTolerance) {
+          ++givenBack;
+          ASSERT_LE(s + F, D + kTolerance) << h;  // no more than the hour lacks
+        }
         if (!excessToStore) {
           ASSERT_EQ(F, F0) << h;
           ASSERT_EQ(waste[h], wasteBefore[g][h]) << h;
@@ -395,16 +475,11 @@ TEST(SupplySeries, SolarThermalStoreAndShare) {
           ASSERT_GE(s + F, D - kTolerance) << h;  // only a real surplus goes into the store
         }
         if (F > D - s + kTolerance) ++fixedSurplusKept;  // the store was full: the surplus stays
-        const double before = h > 1 ? store[h - 1] * (1 - 0.001) : 0;  // MWh after the last hour's loss
-        if (store[h] < before - kTolerance) {
-          ++givenBack;
-          ASSERT_LE(s + F, D + kTolerance) << h;  // no more than the hour lacks
-        }
       }
+      EXPECT_GT(givenBack, 0);
       if (excessToStore) {
         EXPECT_GT(fixedStored, 0);
         EXPECT_GT(fixedSurplusKept, 0);
-        EXPECT_GT(givenBack, 0);
       }
     }
     for (int h = 1; h <= kHoursPerYear; ++h)

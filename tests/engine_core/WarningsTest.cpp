@@ -72,8 +72,6 @@ TEST(Warnings, TextOfTheEndOfAPass) {
       {"V2G", [](EngineState& e) { e.WarnV2GConnection = true; }, "WARNING!!: (5) V2G connection too small"},
       {"negative demand", [](EngineState& e) { e.WarnNegativeElDemand = true; },
        "WARNING!!: (6) Negative Eldemand"},
-      {"hydro year-end level", [](EngineState& e) { e.WarnHydroYearEndLevel = true; },
-       "WARNING!!: (9) Hydro year-end level not reached"},
       {"electrolysers are not in the text",
        [](EngineState& e) {
          e.WarnIndvChpElectrolyser = true;
@@ -103,6 +101,43 @@ TEST(Warnings, TextOfTheEndOfAPass) {
     EXPECT_EQ(m->engine.WarningText, c.text) << c.what;
     EXPECT_EQ(WarningLine(*m), c.text) << c.what;
     EXPECT_EQ(m->form.Get<forms::StatusBar>("StatusBar1").Panels.at(1), "") << c.what;
+  }
+}
+
+// With the reservoir's content fixed at the year's end, the year may end up to 1 % of the reservoir beside
+// its target without a warning; beyond that, above or below, the warning says where the year ended and
+// the target. No fixed levels, or no reservoir, no warning.
+TEST(Warnings, HydroYearEndFurtherThanOnePercentOfTheReservoirFromItsTarget) {
+  struct Case {
+    const char* what;
+    const char* levels;  // caption of the switch of fixed levels
+    double size;         // GWh
+    double ends;         // MWh in the last hour
+    std::string text;
+  };
+  const Case cases[] = {
+      {"on target", "On", 100, 60000, ""},
+      {"0.99 % above", "On", 100, 60990, ""},
+      {"0.99 % below", "On", 100, 59010, ""},
+      {"1.01 % above", "On", 100, 61010,
+       "WARNING!!: (9) Hydro year-end level not reached (ends at 61.0 %, target 60.0 %)"},
+      {"full", "On", 100, 100000,
+       "WARNING!!: (9) Hydro year-end level not reached (ends at 100.0 %, target 60.0 %)"},
+      {"empty", "On", 100, 0,
+       "WARNING!!: (9) Hydro year-end level not reached (ends at 0.0 %, target 60.0 %)"},
+      {"levels not fixed", "Off", 100, 0, ""},
+      {"no reservoir", "On", 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    auto m = QuietModel();
+    m->form.button("HydroPowerContentButton").Caption = c.levels;
+    m->input.input_hydro_storage = c.size;
+    m->input.input_HydroPowerStorageYearEnd = 0.6;
+    m->engine.hourarray_hydro_storage[kHoursPerYear] = c.ends;
+    ShowCalculationWarnings(*m);
+    EXPECT_EQ(m->engine.WarnHydroYearEndLevel, !c.text.empty()) << c.what;
+    EXPECT_EQ(m->engine.WarningText, c.text) << c.what;
+    EXPECT_EQ(WarningLine(*m), c.text) << c.what;
   }
 }
 

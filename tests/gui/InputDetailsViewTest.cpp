@@ -371,7 +371,9 @@ TEST(NumberFields, AMinusIsRefusedWhereNoNegativeNumberIsTaken) {
       {"tsSupplyCentralPower", "Nuclear_factor", "5", ""},   // 0 to 10
       {"tsCostFuel", "Price_Coal", "5", ""},                 // a cost field (0 to 99999)
       {"tsDemandElectricity", "flexible_day_max", "5", ""},  // a minimum computed from another field
-      {"tsBalElectricity", "stabilisation_share_min", "0.99999", "Must be between 0 and 0.99999"},
+      // beyond the maximum: said at once, held to it when left
+      {"tsBalElectricity", "stabilisation_share_min", "5",
+       "Must be between 0 and 0.99999 (Minimum stabilisation share)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Field);
@@ -463,12 +465,18 @@ TEST(NumberFields, ANegativeNumberIsTypedMinusFirst) {
     EXPECT_EQ(m.form.edit(c.Field).Text(), "0");
     EXPECT_EQ(m.input.*c.Stored, 0);
     if (factor) {
-      typeAndLeave(field, QStringLiteral("-9"), {"-", "-0.99999"},
-                   QStringLiteral("Must be between -0.99999 and 0.99999"));
+      // Below the minimum whatever follows: said at once, held to it when left.
+      const QString range = QStringLiteral("Must be between -0.99999 and 0.99999 (") +
+                            QString::fromStdString(FieldCaption(m.form, c.Field)) + QLatin1Char(')');
+      typeAndLeave(field, QStringLiteral("-9"), {"-", "-9"}, range);
+      EXPECT_EQ(field.text(), QStringLiteral("-0.99999"));
       EXPECT_EQ(m.input.*c.Stored, -0.99999);
+      EXPECT_EQ(window.StatusPanel(3).toolTip(), range);
     } else {
-      typeAndLeave(field, QStringLiteral("-600"), {"-", "-6", "-60", "-500"},
-                   QStringLiteral("Must be between -500 and 99999"));
+      const QString range = QStringLiteral("Must be between -500 and 99999 (") +
+                            QString::fromStdString(FieldCaption(m.form, c.Field)) + QLatin1Char(')');
+      typeAndLeave(field, QStringLiteral("-600"), {"-", "-6", "-60", "-600"}, range);
+      EXPECT_EQ(field.text(), QStringLiteral("-500"));
       EXPECT_EQ(m.input.*c.Stored, -500);
     }
   }
@@ -556,10 +564,13 @@ TEST(FieldsWithoutKeystrokes, ReachTheDataSetWithTheValidationOfTyping) {
     const char* Message;
   };
   const Case cases[] = {
-      {"tsDemandElectricity", "El_demand_TWh", "123456", "99999", "Must be between 0 and 99999"},
+      // beyond the maximum: said at once, held to it when the field is left
+      {"tsDemandElectricity", "El_demand_TWh", "123456", "123456",
+       "Must be between 0 and 99999 (Annual electricity demand)"},
       {"tsDemandElectricity", "El_demand_TWh", "-5", "5", ""},
       {"tsDemandElectricity", "El_demand_TWh", "12a.5", "12.5", ""},
-      {"tsBalElectricity", "stabilisation_share_min", "2", "0.99999", "Must be between 0 and 0.99999"},
+      {"tsBalElectricity", "stabilisation_share_min", "2", "2",
+       "Must be between 0 and 0.99999 (Minimum stabilisation share)"},
       {"tabsNotes", "notes_model_area", "Nordic region", "Nordic region", ""},
   };
   for (const Case& c : cases) {
@@ -609,7 +620,9 @@ TEST(FieldsWithoutKeystrokes, ReachTheDataSetWithTheValidationOfTyping) {
         ASSERT_NE(accessible->editableTextInterface(), nullptr);
         accessible->editableTextInterface()->replaceText(0, static_cast<int>(line->text().size()), value);
       }
-      // What the validation made of it (a field of 1 and more shows its minimum, with the range message).
+      EXPECT_EQ(form.edit(row->Control).Text(), line->text().toStdString()) << row->Control;
+      // Left, as the focus moving on leaves it: a field of 1 and more then shows its minimum.
+      window.RunUserEvent([&] { form.edit(row->Control).Exit(); });
       EXPECT_EQ(form.edit(row->Control).Text(), line->text().toStdString()) << row->Control;
       set.emplace_back(row, line->text().toStdString());
       if (++onSheet == 2) break;

@@ -254,12 +254,16 @@ TEST(PagesView, TypingReachesTheValidationAndTheSummaryOfThePage) {
   EXPECT_EQ(started.m().form.edit("El_demand_TWh").Text(), "35");
   EXPECT_EQ(total.text().trimmed(), QStringLiteral("35.00"));
 
-  // Beyond the field's limits: the validator clamps it and says why.
+  // Beyond the field's limits: the validation says why at once, and holds the number to the limit when
+  // the field is left.
   field.selectAll();
   test::Type(field, QStringLiteral("123456"));
-  EXPECT_EQ(field.text(), QStringLiteral("99999"));
+  EXPECT_EQ(field.text(), QStringLiteral("123456"));
   EXPECT_NE(window.StatusPanel(3).toolTip().indexOf(QStringLiteral("Must be between 0 and 99999")), -1)
       << window.StatusPanel(3).toolTip().toStdString();
+  started.m().form.edit("El_demand_TWh").Exit();
+  window.SyncFromModel();
+  EXPECT_EQ(field.text(), QStringLiteral("99999"));
   EXPECT_EQ(total.text().trimmed(), QStringLiteral("99999.00"));
 }
 

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "GuiTestSupport.h"
+#include "PrintedPdfSupport.h"
 #include "binding/FormTransfer.h"
 #include "dataset/TextFile.h"
 #include "gui/PrintReport.h"
@@ -40,139 +41,7 @@ namespace zv {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kOutput = ZV_TEST_OUTPUT_DIR;
-
-bool PopplerInstalled() {
-  return std::system("command -v pdfinfo pdftotext pdffonts pdftoppm pdfimages >/dev/null 2>&1") == 0;
-}
-
-#define SKIP_WITHOUT_POPPLER()                                                                     \
-  do {                                                                                             \
-    if (!PopplerInstalled())                                                                       \
-      GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext, pdffonts, pdftoppm, pdfimages) are not " \
-                      "installed; tools/install-build-deps.sh installs them";                      \
-  } while (false)
-
-// The standard output of a shell command (the paths given to it hold no quote).
-std::string Output(const std::string& command) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  pclose(pipe);
-  return out;
-}
-
-std::string Quoted(const fs::path& path) {
-  return "'" + path.string() + "'";
-}
-
-ReportDocument StartupDocument(bool extraPage = true) {
-  test::StartedReportProgram program;
-  program.m().run.PrintExtraPage = extraPage;
-  return RunAndBuildPrintedReport(program.m(), test::FixedStamp());
-}
-
-QPageLayout Landscape(QPageSize::PageSizeId paper) {
-  return QPageLayout(QPageSize(paper), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5),
-                     QPageLayout::Millimeter);
-}
-
-// A word of `pdftotext -bbox`, in points from the page's top-left corner.
-struct Word {
-  double XMin, YMin, XMax, YMax;
-  std::string Text;
-};
-struct PdfPage {
-  double Width = 0, Height = 0;  // pt
-  std::vector<Word> Words;
-};
-
-// The number in `line` after `name="`, or 0.
-double Attribute(const std::string& line, const std::string& name) {
-  const std::size_t at = line.find(name + "=\"");
-  return at == std::string::npos ? 0 : std::stod(line.substr(at + name.size() + 2));
-}
-
-std::vector<PdfPage> WordBoxes(const fs::path& pdf) {
-  std::vector<PdfPage> pages;
-  std::istringstream lines(Output("pdftotext -bbox " + Quoted(pdf) + " -"));
-  for (std::string line; std::getline(lines, line);) {
-    if (line.find("<page ") != std::string::npos) {
-      pages.push_back({Attribute(line, "width"), Attribute(line, "height"), {}});
-    } else if (line.find("<word ") != std::string::npos && !pages.empty()) {
-      const std::size_t open = line.find('>') + 1;
-      const std::string text = line.substr(open, line.find("</word>") - open);
-      pages.back().Words.push_back({Attribute(line, "xMin"), Attribute(line, "yMin"), Attribute(line, "xMax"),
-                                    Attribute(line, "yMax"), text});
-    }
-  }
-  return pages;
-}
-
-// The lines of a tool's output, split into words.
-std::vector<std::vector<std::string>> WordsPerLine(const std::string& output) {
-  std::vector<std::vector<std::string>> lines;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream words(line);
-    lines.emplace_back();
-    for (std::string word; words >> word;) lines.back().push_back(word);
-  }
-  return lines;
-}
-
-// What `pdfinfo` says after "`key`:", blanks trimmed.
-std::string InfoField(const fs::path& pdf, const std::string& key) {
-  std::istringstream in(Output("pdfinfo " + Quoted(pdf)));
-  for (std::string line; std::getline(in, line);)
-    if (line.starts_with(key + ":")) {
-      const std::size_t start = line.find_first_not_of(' ', key.size() + 1);
-      return start == std::string::npos ? "" : line.substr(start);
-    }
-  return "";
-}
-
-// A page rendered in grey, one byte a pixel (0 black, 255 white).
-struct GreyPage {
-  int Width = 0, Height = 0;
-  std::string Pixels;
-  int At(int x, int y) const {
-    return static_cast<unsigned char>(
-        Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(x)]);
-  }
-};
-
-// Every page of the PDF, or pages `first` to `last`, rendered in grey at `dpi`.
-std::vector<GreyPage> RenderGrey(const fs::path& pdf, int dpi, const fs::path& scratch, int first = 0,
-                                 int last = 0) {
-  std::vector<GreyPage> pages;
-  const fs::path prefix = scratch / "grey";
-  std::string range;
-  if (first > 0) range = " -f " + std::to_string(first) + " -l " + std::to_string(last);
-  std::system(("pdftoppm -r " + std::to_string(dpi) + range + " -gray " + Quoted(pdf) + " " + Quoted(prefix))
-                  .c_str());
-  // pdftoppm numbers the files by page, with as many digits as the last page number has.
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(scratch))
-    if (entry.path().extension() == ".pgm") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  for (const fs::path& pgm : files) {
-    const std::string bytes = ReadFileBytes(pgm);
-    std::istringstream header(bytes);
-    std::string magic;
-    int maximum = 0;
-    GreyPage page;
-    header >> magic >> page.Width >> page.Height >> maximum;
-    page.Pixels = bytes.substr(bytes.size() -
-                               static_cast<std::size_t>(page.Width) * static_cast<std::size_t>(page.Height));
-    pages.push_back(std::move(page));
-    fs::remove(pgm);
-  }
-  return pages;
-}
+using namespace test;  // the PDF read back
 
 // The share of dark pixels on each page, from a small grey rendering.
 std::vector<double> InkShares(const fs::path& pdf, const fs::path& scratch) {
@@ -246,65 +115,6 @@ TEST(PrintReport, WithoutTheExtraPageThePdfHasOnePage) {
   fs::create_directories(kOutput);
   gui::WriteReportPdf(doc, QString::fromStdString(pdf.string()));
   EXPECT_EQ(InfoField(pdf, "Pages"), "1");
-}
-
-// A PDF of the report on one paper, read back with `pdftotext -bbox`, and where the grid lies on it.
-struct WrittenReport {
-  std::vector<PdfPage> Pages;
-  ReportGrid Grid;
-  double Pt = 0;             // points per device pixel
-  double Left = 0, Top = 0;  // the printable page's corner, pt
-  double Bottom = 0;         // the printable page's bottom edge, pt
-  double X(GridX x) const { return Left + ToDeviceX(x, Grid) * Pt; }
-  double Y(GridY y) const { return Top + ToDeviceY(y, Grid) * Pt; }
-};
-
-// The PDF as written with `layout` at `dpi`, read back.
-WrittenReport ReadWritten(const fs::path& pdf, const QPageLayout& layout, int dpi) {
-  const QRect paint = layout.paintRectPixels(dpi);
-  WrittenReport r;
-  r.Pages = WordBoxes(pdf);
-  r.Grid = MakeReportGrid(paint.width(), paint.height());
-  r.Pt = 72.0 / dpi;
-  r.Left = paint.left() * r.Pt;
-  r.Top = paint.top() * r.Pt;
-  r.Bottom = r.Top + paint.height() * r.Pt;
-  return r;
-}
-
-WrittenReport WriteAndRead(const ReportDocument& doc, const fs::path& pdf, const QPageLayout& layout) {
-  fs::create_directories(pdf.parent_path());
-  gui::WriteReportPdf(doc, QString::fromStdString(pdf.string()), layout, gui::kReportPdfDotsPerInch);
-  return ReadWritten(pdf, layout, gui::kReportPdfDotsPerInch);
-}
-
-WrittenReport WriteAndRead(const ReportDocument& doc, const fs::path& pdf, QPageSize::PageSizeId paper) {
-  return WriteAndRead(doc, pdf, Landscape(paper));
-}
-
-// What `pdftotext` writes for the characters that mark up its output.
-std::string Unescaped(std::string text) {
-  const std::pair<const char*, const char*> entities[] = {
-      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
-  for (const auto& [entity, character] : entities)
-    for (std::size_t at; (at = text.find(entity)) != std::string::npos;)
-      text.replace(at, std::string_view(entity).size(), character);
-  return text;
-}
-
-// The words of a text, split at its blanks.
-std::vector<std::string> SplitWords(const std::string& text) {
-  std::vector<std::string> words;
-  std::istringstream in(text);
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
-
-// A figure: digits with a sign and a decimal separator.
-bool IsFigure(std::string_view word) {
-  if (!word.empty() && word.front() == '-') word.remove_prefix(1);
-  return !word.empty() && std::isdigit(static_cast<unsigned char>(word.front())) &&
-         word.find_first_not_of("0123456789.,") == std::string_view::npos;
 }
 
 // A word of the PDF is a word of one of the page's texts, or a cut one: the beginning of a word (never a
@@ -383,86 +193,6 @@ void ExpectEveryWordInsideItsCell(const WrittenReport& r, const ReportPage& draw
     }
 }
 
-// The document laid out on a PDF page of `layout` at `dpi`, as the painter draws it, and checked: no
-// text's white (from its first letter to its last, its cell high, drawn just before its letters) lies
-// over a letter of a text drawn before it, so that no text hides or cuts into another; no word's cell
-// crosses a rule (as wide as its pen); every text is drawn (whole, smaller or cut), and every figure of the
-// document and every text of `whole` drawn whole. Each page is named by `names`.
-void ExpectNoTextDrawnOverAnother(const ReportDocument& doc, const QPageLayout& layout, int dpi,
-                                  const std::vector<std::string>& names,
-                                  const std::set<std::string>& whole = {}) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  QPdfWriter writer(&buffer);
-  writer.setResolution(dpi);
-  writer.setPageLayout(layout);
-  const gui::DeviceLayout laid = gui::LayOutReport(doc, writer);
-  ASSERT_EQ(laid.Pages.size(), doc.Pages.size());
-  struct Box {
-    int Left, Top, Right, Bottom;
-    const std::string* Text;
-    bool Meets(const Box& b) const {
-      return Left < b.Right && b.Left < Right && Top < b.Bottom && b.Top < Bottom;
-    }
-  };
-  for (std::size_t p = 0; p < laid.Pages.size(); ++p) {
-    SCOPED_TRACE(names[p]);
-    std::vector<Box> rules;
-    for (const PlacedItem& item : laid.Pages[p])
-      if (const auto* r = std::get_if<PlacedRule>(&item)) {
-        const int half = r->PenWidth / 2;
-        rules.push_back({std::min(r->X1, r->X2) - half, std::min(r->Y1, r->Y2) - half,
-                         std::max(r->X1, r->X2) + half, std::max(r->Y1, r->Y2) + half, nullptr});
-      }
-    std::multimap<int, Box> letters;  // the words of the texts drawn so far, by their tops
-    const int tallest = FontCellHeight(ReportFont::Title, laid.Grid);
-    std::multiset<std::string> drawn;
-    for (const PlacedItem& item : laid.Pages[p]) {
-      const auto* t = std::get_if<PlacedText>(&item);
-      if (t == nullptr) continue;
-      drawn.insert(t->Text);
-      const std::string_view text = t->Text;
-      const std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
-      if (first == std::string_view::npos) continue;
-      const Box white{t->X + laid.Width(text.substr(0, first), t->CellHeight), t->Y,
-                      t->X + laid.Width(text.substr(0, last + 1), t->CellHeight), t->Y + t->CellHeight,
-                      &t->Text};
-      for (auto b = letters.lower_bound(white.Top - tallest); b != letters.end() && b->first < white.Bottom;
-           ++b)
-        if (white.Meets(b->second))
-          ADD_FAILURE() << '"' << t->Text << "\" is drawn over \"" << *b->second.Text << "\" ("
-                        << b->second.Right - white.Left << " x "
-                        << std::min(b->second.Bottom, white.Bottom) - std::max(b->second.Top, white.Top)
-                        << " px)";
-      for (std::size_t from = first; from != std::string_view::npos;) {
-        const std::size_t to = std::min(text.find(' ', from), text.size());
-        const Box word{t->X + laid.Width(text.substr(0, from), t->CellHeight), t->Y,
-                       t->X + laid.Width(text.substr(0, to), t->CellHeight), t->Y + t->CellHeight, &t->Text};
-        for (const Box& rule : rules)
-          if (word.Meets(rule))
-            ADD_FAILURE() << '"' << text.substr(from, to - from) << "\" crosses the rule from (" << rule.Left
-                          << ", " << rule.Top << ") to (" << rule.Right << ", " << rule.Bottom << ") px";
-        letters.emplace(word.Top, word);
-        from = text.find_first_not_of(' ', to);
-      }
-    }
-    std::size_t texts = 0;
-    for (const ReportItem& item : doc.Pages[p].Items)
-      if (const auto* t = std::get_if<ReportText>(&item)) {
-        ++texts;
-        if (IsFigure(t->Text) || whole.contains(t->Text)) {
-          EXPECT_TRUE(drawn.contains(t->Text)) << '"' << t->Text << "\" is not drawn whole";
-        }
-      }
-    EXPECT_GE(drawn.size(), texts) << "texts left out";  // every text drawn, whole, smaller or cut
-  }
-}
-
-// A pixel of a page rendered at `dpi`, from a point on the PDF page.
-int PixelOf(double pt, int dpi) {
-  return static_cast<int>(std::lround(pt * dpi / 72.0));
-}
-
 // The frame drawn whole on a page rendered at `dpi`: each of its four lines dark from end to end (each text
 // stands on white, and none may cut a line of it).
 void ExpectFrameUnbroken(const WrittenReport& r, const GreyPage& page, int dpi) {
@@ -515,11 +245,6 @@ void ExpectRenewableHeadingsInTheirColumns(const WrittenReport& r, const PdfPage
 // A data set's file name of 92 characters: its end tells it from its variants.
 constexpr const char* kLongDataSetName =
     "Regional energy system 2030, district heating groups 2 and 3, variant B, final_version_3.txt";
-
-constexpr struct {
-  const char* Name;
-  QPageSize::PageSizeId Id;
-} kPapers[] = {{"A4", QPageSize::A4}, {"Letter", QPageSize::Letter}};
 
 // With the font's real widths, as a PDF reader sees them: every right-aligned number ends at its column
 // edge, the texts that start where another starts do so, no two words overlap, and no word lies outside
@@ -744,10 +469,11 @@ void ExpectStabilisationHeadingWhole(const PdfPage& page) {
 }
 
 // On A4 and Letter, with the margins a print dialog gives ("Print to File (PDF)": 10 pt) and with every
-// margin from 0 to 28 pt, no text is drawn over another (nor its white), every figure is drawn whole, every
+// margin from 0 to 28 pt, no text is drawn over another (nor its white), every word's letters keep 1.5 pt
+// of white to every rule and the frame, every figure is drawn whole and in at least 55 % of the font, every
 // word keeps inside its cell, and a heading with no room before the figures beside it stands after them:
 // the start-up data set, the wide demand sum of the stabilisation heading, and a large kW data set with a
-// long currency and file name.
+// long currency and file name (a national one: PrintReport.ANationalDataSetPrintsLegiblyOnEveryPaper).
 TEST(PrintReport, NoTextIsDrawnOverAnotherAtThePrintersMarginsOrAnyOther) {
   SKIP_WITHOUT_POPPLER();
   Pages pages;

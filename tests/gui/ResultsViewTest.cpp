@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
@@ -24,6 +25,7 @@
 #include "dataset/ZorvaUtils.h"
 #include "gui/ChartPainter.h"
 #include "gui/ChartWidget.h"
+#include "gui/ElidedLabel.h"
 #include "gui/PreviewDialog.h"
 #include "gui/ResultsView.h"
 #include "gui/Ribbon.h"
@@ -172,6 +174,52 @@ TEST(ResultsView, FailingRunIsShownAndReleasesTheBusyState) {
   ASSERT_EQ(answers.Texts.size(), 1u);
   EXPECT_TRUE(answers.Texts[0].ends_with("no such demand.txt")) << answers.Texts[0];
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+  ExpectReleased(started);
+}
+
+// A power plant efficiency of 0 typed on its page: the run the ribbon starts is refused with the message
+// that names the plant and its key, and the clipboard keeps what it held.
+TEST(ResultsView, ARunWithAPowerPlantOfEfficiency0ShowsItsRefusal) {
+  StartedWindow started;
+  QWidget& sheet = ShowSheet(started, "Supply/Heat and Electricity", 1400);
+  auto* efficiency = sheet.findChild<QLineEdit*>(QStringLiteral("eff_pp_el"));
+  ASSERT_NE(efficiency, nullptr);
+  efficiency->setFocus();
+  efficiency->selectAll();
+  QTest::keyClicks(efficiency, QStringLiteral("0"));
+  ASSERT_EQ(started.m().form.edit("eff_pp_el").Text(), "0");
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  MessageBoxAnswers answers;
+  Trigger(started, "actClipboard");
+  ASSERT_EQ(answers.Texts.size(), 1u);
+  EXPECT_EQ(answers.Texts[0], "Power plant PP1 makes electricity, but input_eff_pp_el= is 0");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+  ExpectReleased(started);
+}
+
+// A data set whose technical hydro operation pumps its reservoir full where its year-end level is 50 %:
+// after a run the window's warning line says where the year ended and the target.
+TEST(ResultsView, TheHydroYearEndWarningShowsTheLevelReachedAndTheTarget) {
+  StartedWindow started;
+  const auto plan = test::VariantOfStartdata(started, "pumped hydro.txt",
+                                             {{"input_RES1_capacity", "8000"},
+                                              {"input_stabilisation_share_min", "0.1"},
+                                              {"input_hydro_cap", "300"},
+                                              {"input_hydro_eff", "0.85"},
+                                              {"input_hydro_watersupply", "0.03"},
+                                              {"input_hydro_storage", "100"},
+                                              {"input_hydro_pump_cap", "1000"},
+                                              {"input_hydro_pump_eff", "0.8"},
+                                              {"input_HydroPowerContentButton", "1"},
+                                              {"input_HydroPowerStorageYearBegin", "0.1"},
+                                              {"input_HydroPowerStorageYearEnd", "0.5"}});
+  ASSERT_TRUE(test::OpenThroughTheDialog(started, plan));
+  Trigger(started, "actClipboard");
+  const QString line = started.window().WarningLine().toolTip();
+  EXPECT_TRUE(
+      line.endsWith(QStringLiteral(" (9) Hydro year-end level not reached (ends at 100.0 %, target 50.0 %)")))
+      << line.toStdString();
+  SaveWindow(started, "results-hydro-year-end-warning");
   ExpectReleased(started);
 }
 

@@ -26,11 +26,14 @@ TEST(ChangeHandlers, ACleanKeystrokeRunsItsHandlerOnceAndACorrectedOneTwice) {
   EXPECT_EQ(p.Trace, (Trace{"FUELChange", "RefreshCostPages", "RefreshHydrogenSummary",
                             "RefreshTransportFuelSummary", "ResetResultGraph"}));
   p.Trace.clear();
-  p.edit("FOM_Wind").SetText("12a3");  // cleaned to 123, pulled down to 100
-  EXPECT_EQ(p.edit("FOM_Wind").Text(), "100");
+  p.edit("FOM_Wind").SetText("12a3");  // cleaned to 123, beyond 100: held as typed until left
+  EXPECT_EQ(p.edit("FOM_Wind").Text(), "123");
   EXPECT_EQ(p.Count("FUELChange"), 2);
   EXPECT_EQ(p.Count("ResetResultGraph"), 2);
-  EXPECT_EQ(p.Status(), "Must be between 0 and 100");
+  EXPECT_EQ(p.Status(), "Must be between 0 and 100 (Wind, Fixed OM (% of investment))");
+  p.edit("FOM_Wind").Exit();
+  EXPECT_EQ(p.edit("FOM_Wind").Text(), "100");
+  EXPECT_EQ(p.model().input.input_FOM_Wind, 100);
 }
 
 TEST(ChangeHandlers, EveryGroupRunsItsRefreshersThenResetsTheGraphs) {
@@ -188,33 +191,32 @@ TEST(ChangeHandlers, TheWholeDataSetRoundTripsThroughShowAndReadWithTheHandlersW
   test::ExpectSameSnapshot(before, test::TakeSnapshot(p.model()));
 }
 
-// A conversion failure in one field does not keep the other fields of the group from being validated:
-// no out-of-range text is left behind for a form read. The first failure then ends the handler.
-TEST(ChangeHandlers, AFieldThatIsNoNumberStopsTheHandlerAfterTheWholeGroupWasValidated) {
-  WiredPages p;
-  EXPECT_THROW(p.edit("households_coal").SetText(","), ConversionError);
-  EXPECT_THROW(p.edit("HH_coalboiler_eff").SetText("1.5"), ConversionError);
-  EXPECT_EQ(p.edit("HH_coalboiler_eff").Text(), "1");
-  EXPECT_EQ(p.edit("households_coal").Text(), ",");
-  p.Trace.clear();
-  EXPECT_THROW(p.edit("HH_oilboiler_eff").SetText("0.5"), ConversionError);
-  EXPECT_EQ(p.Trace, Trace{"IndividualChange"});  // no refresher, no graph reset
-}
-
-// On the cost pages the failure is ignored; the cost pages' own form read then meets the same text, and
-// the refreshers after it and the graph reset do not run.
-TEST(ChangeHandlers, ALoneCommaOnTheCostPagesSurfacesInTheCostPagesFormRead) {
+// A lone separator is a number begun, in every group: it holds no value, raises no error and lets the
+// handler run to its end; the form reads that follow (the cost pages' own) keep the data set's value. A
+// field of the group left out of its limits meanwhile (by a way other than typing) is still held to them.
+TEST(ChangeHandlers, ALoneSeparatorHoldsNoValueAndTheHandlerRunsToItsEnd) {
   WiredPages p('.', [](PageHooks& hooks) {
     hooks.Refreshers[static_cast<size_t>(PageStep::RefreshCostPages)] = [](Model& m) {
       ReadInputDataFromForm(m);
     };
   });
-  EXPECT_THROW(p.edit("Inv_Wind").SetText(","), ConversionError);
-  EXPECT_EQ(p.Trace, (Trace{"FUELChange", "RefreshCostPages"}));
-  EXPECT_EQ(p.edit("Inv_Wind").Text(), ",");
-  p.Trace.clear();
-  EXPECT_THROW(p.edit("FOM_Wind").SetText("150"), ConversionError);
-  EXPECT_EQ(p.edit("FOM_Wind").Text(), "100");  // still validated after the failing field
+  const double coal = p.model().input.input_fuel_Households[1];
+  const double wind = p.model().input.input_Inv_Wind;
+  for (const char* field : {"households_coal", "Inv_Wind"}) {
+    SCOPED_TRACE(field);
+    p.Trace.clear();
+    EXPECT_NO_THROW(p.edit(field).SetText(","));
+    EXPECT_EQ(p.edit(field).Text(), ".");
+    EXPECT_TRUE(p.edit(field).HoldsNoValue);
+    EXPECT_EQ(p.Trace.back(), "ResetResultGraph");
+  }
+  EXPECT_EQ(p.model().input.input_fuel_Households[1], coal);
+  EXPECT_EQ(p.model().input.input_Inv_Wind, wind);
+  p.edit("HH_coalboiler_eff").SetText("1.5");
+  EXPECT_EQ(p.edit("HH_coalboiler_eff").Text(), "1.5");
+  p.edit("HH_oilboiler_eff").SetText("0.5");  // another field's change holds the first to its limits
+  EXPECT_EQ(p.edit("HH_coalboiler_eff").Text(), "1");
+  EXPECT_EQ(p.edit("HH_oilboiler_eff").Text(), "0.5");
 }
 
 TEST(ChangeHandlers, TheFlexibleDemandMaximumsStayAboveTheAverageHour) {
@@ -223,7 +225,7 @@ TEST(ChangeHandlers, TheFlexibleDemandMaximumsStayAboveTheAverageHour) {
   ShowInputDataOnForm(p.model());
   p.edit("Flexible_day_Twh").SetText("8.784");
   EXPECT_EQ(p.edit("flexible_day_max").Text(), "1");
-  EXPECT_EQ(p.Status(), "Must be between 1 and 99999");
+  EXPECT_EQ(p.Status(), "Must be between 1 and 99999 (One day, Maximum effect)");
   p.edit("Flexible_day_Twh").SetText("");
   p.edit("flexible_day_max").SetText("0");
   EXPECT_EQ(p.edit("flexible_day_max").Text(), "0");
@@ -322,7 +324,7 @@ TEST(TransportChange, FieldsAfterTheFormReadAreHeldToTheirLimits) {
   p.edit("V2G_Eff_Inv").Exit();
   EXPECT_EQ(p.edit("V2G_Eff_Inv").Text(), "0.1");
   EXPECT_EQ(p.model().input.input_V2G_Eff_Inv, 0.1);
-  EXPECT_EQ(p.Status(), "Must be between 0.1 and 1");
+  EXPECT_EQ(p.Status(), "Must be between 0.1 and 1 (Efficiency battery to grid)");
 }
 
 TEST(ExitHandlers, LeavingAFieldWritesDefaultsAndReadsTheForm) {
@@ -349,15 +351,19 @@ TEST(ExitHandlers, ADefaultBelowTheMinimumIsPulledUpAfterTheStatusWasCleared) {
   p.edit("HH_HP_COP").Exit();
   EXPECT_EQ(p.edit("HH_HP_COP").Text(), "1");
   EXPECT_EQ(p.edit("Heatdemand_PerHouse").Text(), "1");
-  EXPECT_EQ(p.Status(), "Must be between 1 and 10");
+  EXPECT_EQ(p.Status(), "Must be between 1 and 10 (Heat pump (COP), Thermal efficiency)");
   EXPECT_EQ(p.model().input.input_HH_HP_COP, 1);
 }
 
 TEST(ExitHandlers, AHeatDemandPerHouseOfZeroNeverReachesTheDataSet) {
   WiredPages p(',');
+  const double before = p.model().input.input_Heatdemand_PerHouse;
   p.edit("Heatdemand_PerHouse").SetText("0,");
-  EXPECT_EQ(p.edit("Heatdemand_PerHouse").Text(), "1");
+  EXPECT_EQ(p.edit("Heatdemand_PerHouse").Text(), "0,");  // on the way to "0,5": no value yet
+  ReadInputDataFromForm(p.model());
+  EXPECT_EQ(p.model().input.input_Heatdemand_PerHouse, before);
   p.edit("Heatdemand_PerHouse").Exit();
+  EXPECT_EQ(p.edit("Heatdemand_PerHouse").Text(), "1");
   EXPECT_EQ(p.model().input.input_Heatdemand_PerHouse, 1);
 }
 
@@ -373,14 +379,30 @@ TEST(ExitHandlers, TheWastePageOnlyWritesItsDefaults) {
   EXPECT_EQ(p.Count("RefreshWasteSummary"), 1);
 }
 
-TEST(ExitHandlers, AnEmptiedHeatLossStaysEmptyAndTheDataSetKeepsItsValue) {
+// A field its exit handler gives no default, left without a number (emptied, a lone minus or separator),
+// shows again what the data set holds: the heat losses, and the ammonia and air-separation costs, which
+// take any number (their lifetime 20 stays 20).
+TEST(ExitHandlers, AFieldWithoutDefaultLeftWithoutNumberShowsWhatTheDataSetHolds) {
   WiredPages p;
-  const double before = p.model().input.input_dh_ann_loss_gr1;
-  p.edit("dh_ann_loss_gr1").SetText("");
-  p.edit("dh_ann_loss_gr1").Exit();
-  EXPECT_EQ(p.Trace.back(), "ReadInputDataFromForm");
-  EXPECT_EQ(p.edit("dh_ann_loss_gr1").Text(), "");
-  EXPECT_EQ(p.model().input.input_dh_ann_loss_gr1, before);
+  Model& m = p.model();
+  m.input.Input_Period_NH3 = 20;
+  ShowInputDataOnForm(m);
+  const double loss = m.input.input_dh_ann_loss_gr1;
+  for (const char* typed : {"", ".", "-"}) {
+    SCOPED_TRACE(std::string("left with \"") + typed + "\"");
+    if (typed != std::string("-")) {  // the losses take no negative number: their minus is dropped
+      p.edit("dh_ann_loss_gr1").SetText(typed);
+      p.Trace.clear();
+      p.edit("dh_ann_loss_gr1").Exit();
+      EXPECT_EQ(p.Trace.back(), "ReadInputDataFromForm");
+      EXPECT_EQ(p.edit("dh_ann_loss_gr1").Text(), FormNumberText(loss, m.fmt));
+      EXPECT_EQ(m.input.input_dh_ann_loss_gr1, loss);
+    }
+    p.edit("Period_NH3").SetText(typed);
+    p.edit("Period_NH3").Exit();
+    EXPECT_EQ(p.edit("Period_NH3").Text(), "20");
+    EXPECT_EQ(m.input.Input_Period_NH3, 20);
+  }
 }
 
 // A negative number is typed minus first: "-", "-0" and "-0." on the way hold no value, so they stay as
@@ -412,10 +434,14 @@ TEST(ExitHandlers, ANegativeNumberBegunHoldsNoValueUntilADigitOrTheExit) {
       ReadInputDataFromForm(m);
       EXPECT_EQ(StoredValueOf(m, field), -0.25);
       EXPECT_EQ(p.Status(), "kept");
-      edit.SetText("-9999");
+      edit.SetText("-9999");  // below the minimum whatever follows: told at once, clamped when left
+      EXPECT_EQ(edit.Text(), "-9999");
+      const std::string range = "Must be between " + FormNumberText(min, m.fmt) + " and " +
+                                (min == -500 ? "99999" : "0" + sep + "99999");
+      EXPECT_TRUE(p.Status().starts_with(range)) << p.Status();
+      edit.Exit();
       EXPECT_EQ(edit.Text(), FormNumberText(min, m.fmt));
-      EXPECT_EQ(p.Status(), "Must be between " + FormNumberText(min, m.fmt) + " and " +
-                                (min == -500 ? "99999" : "0" + sep + "99999"));
+      EXPECT_TRUE(p.Status().starts_with(range)) << p.Status();
       edit.SetText("-");
       edit.Exit();
       EXPECT_EQ(edit.Text(), "0");

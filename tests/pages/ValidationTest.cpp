@@ -3,10 +3,10 @@
 
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 
 #include "binding/MainForm.h"
-#include "dataset/Errors.h"
 #include "pages/PageHandlers.h"
 #include "pages/Validation.h"
 
@@ -23,6 +23,7 @@ struct ValidationCase {
   double Min, Max;
   const char* Expected;  // the field's text afterwards
   const char* Status;    // the status text afterwards ("untouched" when it stays as it was)
+  bool NoValue = false;  // the text holds no value yet: a form read keeps the data set's
 };
 
 std::string InLocale(std::string text, char separator) {
@@ -37,23 +38,26 @@ std::string InLocale(std::string text, char separator) {
   return text;
 }
 
+// A field as it stands when it is left (or a command reads it, or another field of its group changed).
 // clang-format off
-const ValidationCase kCases[] = {
+const ValidationCase kLeftCases[] = {
   {"12a3",    0, 100,      "100",      "Must be between 0 and 100"},
   {"1.5",     0, 99999,    "1.5",      "untouched"},
   {"1.2.3",   0, 99999,    "1.23",     "untouched"},         // two separators: the value in its general form
   {"0.5",     0, 1,        "0.5",      "untouched"},
-  {"1.5",     0, 1,        "1",        "Must be between 0 and 1"},  // clamped at once, never left out of range
+  {"1.5",     0, 1,        "1",        "Must be between 0 and 1"},  // clamped to the nearest limit
   {"12.",     0, 100,      "12.",      "untouched"},         // a number being typed keeps its separator
   {"-5",      0, 100,      "5",        "untouched"},         // a minus is dropped where no negative is allowed
   {"-5",      -500, 99999, "-5",       "untouched"},
   {"5-",      -500, 99999, "5",        "untouched"},
-  {"-",       -500, 99999, "-",        "untouched"},         // a negative number begun: no value yet
-  {"-",       -0.99999, 0.99999, "-",  "untouched"},
-  {"-0",      -0.99999, 0.99999, "-0", "untouched"},
-  {"-.",      -0.99999, 0.99999, "-.", "untouched"},
-  {"-0.",     -0.99999, 0.99999, "-0.", "untouched"},
-  {"-a",      -500, 99999, "-",        "untouched"},
+  {"-",       -500, 99999, "-",        "untouched", true},   // a number begun: no value yet
+  {"-",       -0.99999, 0.99999, "-",  "untouched", true},
+  {"-0",      -0.99999, 0.99999, "-0", "untouched", true},
+  {"-.",      -0.99999, 0.99999, "-.", "untouched", true},
+  {"-0.",     -0.99999, 0.99999, "-0.", "untouched", true},
+  {".",       0, 1,        ".",        "untouched", true},
+  {"a.b",     0, 1,        ".",        "untouched", true},
+  {"-a",      -500, 99999, "-",        "untouched", true},
   {"-0.25",   -0.99999, 0.99999, "-0.25", "untouched"},
   {"-20",     -500, 99999, "-20",      "untouched"},
   {"-600",    -500, 99999, "-500",     "Must be between -500 and 99999"},
@@ -72,46 +76,114 @@ const ValidationCase kCases[] = {
   {"7",       10, 5,       "5",        "Must be between 10 and 5"},  // inverted limits: the maximum wins
   {"0.0000015", 0, 1,      "0.0000015", "untouched"},
 };
+
+// A field as the user types it, one text per key. A number that more keys can still bring within the
+// limits holds no value and says nothing; one that no key can is told at once; neither is clamped.
+const ValidationCase kTypingCases[] = {
+  {"0",       0.01, 1,     "0",        "untouched", true},   // on the way to 0.85
+  {"0.",      0.01, 1,     "0.",       "untouched", true},
+  {"0.0",     0.01, 1,     "0.0",      "untouched", true},   // 0.01 to 0.09 are still ahead
+  {"0.00",    0.01, 1,     "0.00",     "Must be between 0.01 and 1", true},  // below 0.01 whatever follows
+  {"0.8",     0.01, 1,     "0.8",      "untouched"},
+  {"0.85",    0.01, 1,     "0.85",     "untouched"},
+  {"5",       100, 8784,   "5",        "untouched", true},   // on the way to 500
+  {"50",      100, 8784,   "50",       "untouched", true},
+  {"500",     100, 8784,   "500",      "untouched"},
+  {"9000",    100, 8784,   "9000",     "Must be between 100 and 8784", true},
+  {"0",       1, 10,       "0",        "untouched", true},   // "01" is still ahead
+  {"0.",      1, 10,       "0.",       "Must be between 1 and 10", true},
+  {".",       1, 10,       ".",        "Must be between 1 and 10", true},
+  {".",       0, 1,        ".",        "untouched", true},   // on the way to .5
+  {"1.5",     0, 1,        "1.5",      "Must be between 0 and 1", true},
+  {"12a3",    0, 100,      "123",      "Must be between 0 and 100", true},
+  {"1.2.3",   0, 99999,    "1.23",     "untouched"},
+  {"-",       -500, 99999, "-",        "untouched", true},
+  {"-6",      -500, 99999, "-6",       "untouched"},
+  {"-600",    -500, 99999, "-600",     "Must be between -500 and 99999", true},
+  {"-9",      -0.99999, 0.99999, "-9", "Must be between -0.99999 and 0.99999", true},
+  {"-0.",     -0.99999, 0.99999, "-0.", "untouched", true},
+  {"007",     0, 100,      "7",        "untouched"},
+  {"",        1, 10,       "",         "untouched"},
+  {"abc",     1, 10,       "",         "untouched"},         // keys of no number go; nothing takes their place
+  {"-",       0, 100,      "",         "untouched"},
+};
 // clang-format on
 
 class ValidateNumericEditTest : public ::testing::TestWithParam<char> {};
 
-TEST_P(ValidateNumericEditTest, CleansClampsAndReportsAsTyped) {
-  const char separator = GetParam();
+void ExpectCases(std::span<const ValidationCase> cases, NumberEntry entry, char separator) {
   auto m = MakeModel(ProgramFolders{ZV_PROGRAM_DIR});
   m->fmt.DecimalSeparator = separator;
-  for (const ValidationCase& c : kCases) {
-    SCOPED_TRACE(std::string("typed \"") + c.Typed + "\"");
+  for (const ValidationCase& c : cases) {
+    SCOPED_TRACE(std::string("typed \"") + c.Typed + "\" in " + std::to_string(c.Min) + ".." +
+                 std::to_string(c.Max));
     forms::Edit field("field", "");
     field.SetText(InLocale(c.Typed, separator));
     int changes = 0;
     field.OnChange = [&](forms::Edit&) { ++changes; };
     StatusOf(*m) = "untouched";
-    ValidateNumericEdit(*m, field, c.Min, c.Max);
+    ValidateNumericEdit(*m, field, c.Min, c.Max, entry);
     const std::string expected = InLocale(c.Expected, separator);
     EXPECT_EQ(field.Text(), expected);
-    EXPECT_EQ(StatusOf(*m), InLocale(c.Status, separator));
+    // The range message names the field: the test's field, which no sheet places, by its name.
+    const std::string status =
+        c.Status == std::string("untouched") ? c.Status : c.Status + std::string(" (field)");
+    EXPECT_EQ(StatusOf(*m), InLocale(status, separator));
+    EXPECT_EQ(field.HoldsNoValue, c.NoValue);
     // The text is written only when it changes, and each write runs the change handler once.
     EXPECT_EQ(changes, expected == InLocale(c.Typed, separator) ? 0 : 1);
   }
 }
 
-TEST_P(ValidateNumericEditTest, ASeparatorWithoutDigitIsNoNumber) {
-  const char separator = GetParam();
-  auto m = MakeModel(ProgramFolders{ZV_PROGRAM_DIR});
-  m->fmt.DecimalSeparator = separator;
-  for (const char* typed : {",", ".", "a.b"}) {
-    forms::Edit field("field", "");
-    field.SetText(typed);
-    try {
-      ValidateNumericEdit(*m, field, -500, 100);
-      ADD_FAILURE() << typed << " passed";
-    } catch (const ConversionError& error) {
-      EXPECT_EQ(std::string(error.what()),
-                "'" + std::string(1, separator) + "' is not a valid floating point value");
-    }
-    EXPECT_EQ(field.Text(), typed);  // the field keeps what was typed
-  }
+TEST_P(ValidateNumericEditTest, AFieldLeftIsCleanedAndClampedToTheNearestLimit) {
+  ExpectCases(kLeftCases, NumberEntry::Left, GetParam());
+}
+
+TEST_P(ValidateNumericEditTest, ANumberBeingTypedIsNeverClampedAndHoldsNoValueOutsideTheLimits) {
+  ExpectCases(kTypingCases, NumberEntry::Typing, GetParam());
+}
+
+// Whether more keys can bring a text within the limits, at the edges of the limits.
+TEST(CanStillReach, AnyExtensionOfTheTextWithinTheLimits) {
+  struct Case {
+    const char* Cleaned;
+    double Min, Max;
+    bool Reaches;
+  };
+  const Case cases[] = {
+      {"0", 0.01, 1, true},
+      {"0.00", 0.01, 1, false},
+      {"0.01", 0.01, 1, true},
+      {"0.009", 0.01, 1, false},
+      {"1", 0.01, 1, true},
+      {"1.", 0.01, 1, true},
+      {"1.0", 0.01, 1, true},
+      {"1.01", 0.01, 1, false},
+      {"2", 0.01, 1, false},
+      {"8", 100, 8784, true},
+      {"87", 100, 8784, true},
+      {"879", 100, 8784, true},
+      {"9", 100, 8784, true},
+      {"9000", 100, 8784, false},
+      {"8785", 100, 8784, false},
+      {"87840", 100, 8784, false},
+      {"0.", 100, 8784, false},
+      {"99.", 100, 8784, false},
+      {"", 1, 10, true},
+      {".", 1, 10, false},
+      {"0", 1, 10, true},
+      {"-", -500, 99999, true},
+      {"-5", -500, 99999, true},
+      {"-50", -500, 99999, true},
+      {"-600", -500, 99999, false},
+      {"-0", -0.99999, 0.99999, true},
+      {"-1", -0.99999, 0.99999, false},
+      {"-0.9", -0.99999, 0.99999, true},
+      {"5", 10, 5, false},  // no number lies within inverted limits
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CanStillReach(c.Cleaned, c.Min, c.Max, '.'), c.Reaches)
+        << c.Cleaned << " in " << c.Min << ".." << c.Max;
 }
 
 TEST_P(ValidateNumericEditTest, DigitsBeyondTheRangeOfADoubleClampToTheLimits) {

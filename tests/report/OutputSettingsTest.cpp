@@ -130,8 +130,12 @@ TEST(OutputSettings, TheLastHourNeverLiesBelowTheFirst) {
   EXPECT_EQ(last.Text(), "50");
   for (const char* typed : {"1", "10", "100"}) first.SetText(typed);
   EXPECT_EQ(last.Text(), "100");  // clamped as soon as the first hour reached 100
-  EXPECT_EQ(StatusText(m), "Must be between 100 and 8784");
-  first.SetText("9000");
+  EXPECT_EQ(StatusText(m), "Must be between 100 and 8784 (To hour)");
+  first.SetText("9000");  // typed: no hour yet, held to the limits when left
+  EXPECT_EQ(first.Text(), "9000");
+  EXPECT_EQ(last.Text(), "100");
+  EXPECT_EQ(StatusText(m), "Must be between 1 and 8784 (From hour)");
+  first.Exit();
   EXPECT_EQ(first.Text(), "8784");
   EXPECT_EQ(last.Text(), "8784");
 
@@ -151,7 +155,7 @@ TEST(OutputSettings, TheLastHourNeverLiesBelowTheFirst) {
   last.SetText("");
   last.Exit();
   EXPECT_EQ(last.Text(), "100");
-  EXPECT_EQ(StatusText(m), "Must be between 100 and 8784");
+  EXPECT_EQ(StatusText(m), "Must be between 100 and 8784 (To hour)");
   EXPECT_EQ(m.run.ReportEndHour, 100);
 }
 
@@ -195,9 +199,12 @@ TEST(OutputSettings, SerialSettingsCycle) {
   }
 
   forms::Edit& step3 = m.form.edit("TS_input_3");
-  step3.SetText("123456789");
+  step3.SetText("123456789");  // told at once, held to the limit when left
+  EXPECT_EQ(step3.Text(), "123456789");
+  EXPECT_EQ(StatusText(m), "Must be between 0 and 9999999 (Input value, 3)");
+  step3.Exit();
   EXPECT_EQ(step3.Text(), "9999999");
-  EXPECT_EQ(StatusText(m), "Must be between 0 and 9999999");
+  EXPECT_EQ(m.input.TS_input[3], 9999999);
 }
 
 TEST(OutputSettings, TheSerialOutputShowsItsUnitAndBothUnitLabelsFollowAUnitChange) {

@@ -28,6 +28,7 @@ class StartedReportProgram {
     program_.Start();
   }
   Model& m() { return program_.m(); }
+  TZorvaMainMenu& w() { return program_.w(); }
 
  private:
   StartedProgram program_;

@@ -2,6 +2,7 @@
 // as wide as the character cell is high.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 
 #include "report/PrintedReportLayout.h"
@@ -46,8 +47,9 @@ TEST(ReportLayout, RightAlignedAndStartingWhereAnotherStarts) {
   EXPECT_EQ(std::get<PlacedText>(placed[2]), (PlacedText{edge - 5 * 33 / 2, 580, 33, "Grid"}));
 }
 
-// A left-aligned heading keeps clear of a column rule across its row (half the light pen and a light pen,
-// 2 + 5 px at 600 dpi): one placed on the rule moves right of it, one whose letters end on it moves left.
+// A left-aligned heading keeps clear of a column rule across its row (half the light pen and the least
+// white, 2 + 13 px at 600 dpi): one placed on the rule moves right of it, one whose letters end on it moves
+// left.
 // A text that plainly crosses the rule, or lies outside its rows, stays where it is.
 TEST(ReportLayout, HeadingsKeepClearOfColumnRules) {
   const struct {
@@ -56,9 +58,9 @@ TEST(ReportLayout, HeadingsKeepClearOfColumnRules) {
     const char* Text;
     int PlacedX;
   } cases[] = {
-      {Col(10), Row(10), "demand", 330 + 7},           // starts on the rule at 330
-      {Col(8), Row(10), "Pump", 264 - 7},              // 4 x 16.5 px end on the rule
-      {Col(8.5), Row(10), "Ba- ", 280 - (329 - 323)},  // its letters end 1 px before the rule
+      {Col(10), Row(10), "demand", 330 + 15},          // starts on the rule at 330
+      {Col(8), Row(10), "Pump", 264 - 15},             // 4 x 16.5 px end on the rule
+      {Col(8.5), Row(10), "Ba- ", 280 - (329 - 315)},  // its letters end 1 px before the rule
       {Col(8), Row(10), "District Heating", 264},      // crosses it
       {Col(10), Row(20), "demand", 330},               // below the rule's rows
   };
@@ -165,7 +167,7 @@ TEST(ReportLayout, AColumnHeadingsNameShrinksThenIsCut) {
 
 // A text that does not fit its cell takes a smaller font down to 3/4 of its own (24 px cells here), on its
 // line's baseline, and is then cut with a "." (12 px a byte). The cell of a text at column 10 (330 px) ends
-// before a column rule across its line (half its pen and a light pen: 660 - 2 - 5 px), the logo (a light
+// before a column rule across its line (half its pen and the least white: 660 - 2 - 13 px), the logo (a light
 // pen before it), the first word of a text drawn before it on its line (a blank, 16 px, before it), or its
 // limit (column 19.5, 643 px); a text two rows further down is on another line. A text whose letters would
 // end on the rule moves just clear of it, as the headings do.
@@ -177,8 +179,8 @@ TEST(ReportLayout, ATextShrinksToThreeQuartersThenIsCutToStayInItsCell) {
     PlacedText placed;
   };
   const Case cases[] = {
-      {Stop::Rule, "Kroner/MWh pr. kW", {330, 200, 33, "Kroner/MWh pr. kW"}},        // 280 px in 323
-      {Stop::Rule, "US-Dollar/MWh pr. kW", {323, 200, 33, "US-Dollar/MWh pr. kW"}},  // 330 px, ending on it
+      {Stop::Rule, "Kroner/MWh pr. kW", {330, 200, 33, "Kroner/MWh pr. kW"}},        // 280 px in 315
+      {Stop::Rule, "US-Dollar/MWh pr. kW", {315, 200, 33, "US-Dollar/MWh pr. kW"}},  // 330 px, ending on it
       {Stop::Logo, "US-Dollar/MWh pr. kW", {330, 201, 32, "US-Dollar/MWh pr. kW"}},  // 320 px in 325
       {Stop::EarlierText, "US-Dollar/MWh pr. kW", {330, 202, 31, "US-Dollar/MWh pr. kW"}},  // 310 in 314
       {Stop::Limit, "US-Dollar/MWh pr. kW", {330, 202, 31, "US-Dollar/MWh pr. kW"}},        // 310 in 313
@@ -214,9 +216,9 @@ TEST(ReportLayout, ATextShrinksToThreeQuartersThenIsCutToStayInItsCell) {
 }
 
 // Where a text with a unit must be cut, the cut shortens what lies before the unit, never the unit: in a
-// cell from column 10 to a rule at column 20 (323 px: 26 bytes in 3/4 of the font, 12 px each) a currency
+// cell from column 10 to a rule at column 20 (315 px: 26 bytes in 3/4 of the font, 12 px each) a currency
 // is cut with a "." before "/MWh pr. MW" (blanks before the cut dropped); a unit that would not fit with one
-// letter of the currency takes a smaller font still (20 px cells). A file name is shortened in its middle,
+// letter of the currency takes a smaller font still (19 px cells). A file name is shortened in its middle,
 // its end kept, with "…" (3 bytes with this stand-in), after the title's words it keeps.
 TEST(ReportLayout, ACutShortensTheCurrencyNeverTheUnitAndANameInItsMiddle) {
   struct Case {
@@ -236,7 +238,7 @@ TEST(ReportLayout, ACutShortensTheCurrencyNeverTheUnitAndANameInItsMiddle) {
        0,
        30,
        TooWide::Cut,
-       {330, 213, 20, "S./MWh per MW of net import rise"}},
+       {330, 214, 19, "Sc./MWh per MW of net import rise"}},
       {"Input Regional_energy_system_final_version_3.txt",
        6,
        0,
@@ -297,6 +299,29 @@ TEST(ReportLayout, TheFiguresOfAColumnShareOneFont) {
   EXPECT_EQ(cells, (std::vector<int>{33, 30, 30, 33, 30, 33}));
 }
 
+// The unit lines of a table's row share one font, the largest in which each fits: "  MW " at column 16
+// (528 px) must end before its limit at column 17.5 (577 px), 49 px on, so it takes 24 px (3/4 of the font:
+// "  MW" 48 px; counting its trailing blank, 60 px, it would not fit even so and would be cut); the
+// other unit lines of its row follow it, while a unit line of another row and a text of its row that shares
+// nothing keep their own font.
+TEST(ReportLayout, TheUnitLinesOfARowShareOneSize) {
+  ReportPage page;
+  const auto unitLine = [&](double column, double row, double limit, bool shared) {
+    ReportText t = TextItem(Col(column), Row(row), "  MW ");
+    t.Fit.Limit = Col(limit);
+    t.Fit.OneSizeAlongTheRow = shared;
+    page.Items.emplace_back(t);
+  };
+  unitLine(10, 17, 13, true);
+  unitLine(13, 17, 16, true);
+  unitLine(16, 17, 17.5, true);
+  unitLine(20, 17, 23, false);
+  unitLine(10, 67, 13, true);
+  std::vector<int> cells;
+  for (const PlacedItem& item : LayOut(page)) cells.push_back(std::get<PlacedText>(item).CellHeight);
+  EXPECT_EQ(cells, (std::vector<int>{24, 24, 24, 33, 33}));
+}
+
 // A text that starts where another starts keeps a blank clear of the words drawn before it on its line:
 // the stabilisation heading beside the shares (ending at column 29, 957 px) when the sum it starts at is
 // wide.
@@ -346,8 +371,8 @@ TEST(ReportLayout, AHeadingWithNoRoomBeforeTheFiguresStandsAfterThem) {
 // No text is drawn over another or on a rule: a label whose cell a word drawn before it leaves no room
 // ("Heat" at 330 px before "Boiler", cut to fit before the rule, at 346 px) is not drawn; a figure whose edge
 // lies inside a word drawn before it ends a blank before that word; a figure whose edge lies on a column
-// rule (column 98 on the frame where the page width divides by 100) ends just before it (half the heavy pen
-// and a light pen, 10 px at 600 dpi).
+// rule (column 98 on the frame where the page width divides by 100) ends before it (half the heavy pen and
+// the least white, 5 + 13 px at 600 dpi).
 TEST(ReportLayout, NoTextIsDrawnOverAnother) {
   {
     ReportPage page;
@@ -356,7 +381,7 @@ TEST(ReportLayout, NoTextIsDrawnOverAnother) {
     page.Items.emplace_back(TextItem(Col(10), Row(10), "Heat"));      // its cell ends at 330 px
     const auto placed = LayOut(page);
     ASSERT_EQ(placed.size(), 2u);
-    EXPECT_EQ(std::get<PlacedText>(placed[1]).Text, "Bo.");
+    EXPECT_EQ(std::get<PlacedText>(placed[1]).Text, "B.");
   }
   {
     ReportPage page;
@@ -370,7 +395,7 @@ TEST(ReportLayout, NoTextIsDrawnOverAnother) {
     ReportPage page;
     page.Items.emplace_back(ReportRule{Col(20), Row(5), Col(20), Row(15), ReportPen::Heavy});
     page.Items.emplace_back(TextItem(Col(20), Row(10), "12", TextAnchor::Right));
-    EXPECT_EQ(std::get<PlacedText>(LayOut(page).back()), (PlacedText{660 - 10 - 33, 200, 33, "12"}));
+    EXPECT_EQ(std::get<PlacedText>(LayOut(page).back()), (PlacedText{660 - 18 - 33, 200, 33, "12"}));
   }
 }
 
@@ -389,29 +414,41 @@ TEST(ReportLayout, AFigureBesideAZeroDashKeepsABlankClearOfTheDashsEdge) {
   EXPECT_EQ(figure.CellHeight, 24);  // 8 x 12 px in 99 px; the dash's own 66 px would have left it 27 px
 }
 
-// Each text stands on white that covers its cell, so a text whose cell a row rule crosses moves clear of
-// it (half the heavy pen and a light pen, 5 + 5 px at 600 dpi): below a rule across the upper half of its
-// cell where the page leaves room (page 1's date on the frame's bottom line), above one across the lower
-// half (page 2's last line on Letter). A rule clear of the cell, or beside the text, moves nothing.
-TEST(ReportLayout, ATextMovesClearOfARowRuleAcrossItsCell) {
+// Each text stands on white that covers its letters, and keeps the least white between its ink and a row
+// rule (half the heavy pen and 13 px at 600 dpi, 18 px): it moves below a rule above the middle of its ink
+// where the page leaves room (page 1's date on the frame's bottom line), above one below it (page 2's last
+// line on Letter, a descender above the rule under the headings). Without the device's ink the whole cell
+// counts; with it, a capital's ink (7 to 26 px of a 33 px cell) keeps the white and no more. A rule clear of
+// it by that, or beside the text, moves nothing.
+TEST(ReportLayout, ATextKeepsTheLeastWhiteToARowRule) {
+  const TextInk capitals{7, 26};
   const struct {
     GridY RuleY;
     GridX RuleFrom;
     GridY TextY;
+    std::optional<TextInk> Ink;
     int PlacedY;
   } cases[] = {
-      {Row(100.5), Col(2), Row(100), 2010 + 10},       // the rule 10 px below the text's top
-      {Row(100), Col(2), Row(100), 2000 + 10},         // on its top
-      {Row(101.5), Col(2), Row(100), 2030 - 10 - 33},  // 30 px below its top, in a 33 px cell
-      {Row(102), Col(2), Row(100), 2000},              // its pen 2 px below the cell
-      {Row(100.5), Col(30), Row(100), 2000},           // beside the text, which ends before column 30
-      {Row(118.5), Col(2), Row(119), 2400 - 33},       // no room below: it ends at the page's end
+      {Row(100.5), Col(2), Row(100), {}, 2010 + 18},           // the rule 10 px below the text's top
+      {Row(100), Col(2), Row(100), {}, 2000 + 18},             // on its top
+      {Row(100), Col(2), Row(100), capitals, 2000 + 18 - 7},   // on its top, the ink 7 px below it
+      {Row(101.5), Col(2), Row(100), {}, 2030 - 18 - 33},      // 30 px below its top, in a 33 px cell
+      {Row(102), Col(2), Row(100), {}, 2040 - 18 - 33},        // its pen 2 px below the cell
+      {Row(102), Col(2), Row(100), capitals, 2040 - 18 - 26},  // 14 px below the ink
+      {Row(103), Col(2), Row(100), {}, 2000},                  // 22 px of white below the cell
+      {Row(99), Col(2), Row(100), capitals, 2000},             // 20 px of white above the ink
+      {Row(100.5), Col(30), Row(100), {}, 2000},               // beside the text, which ends at 544 px
+      {Row(118.5), Col(2), Row(119), {}, 2400 - 33},           // no room below: it ends at the page's end
   };
   for (const auto& c : cases) {
     ReportPage page;
     page.Items.emplace_back(ReportRule{c.RuleFrom, c.RuleY, Col(50), c.RuleY, ReportPen::Heavy});
     page.Items.emplace_back(TextItem(Col(10), c.TextY, "05-March-2026"));
-    EXPECT_EQ(std::get<PlacedText>(LayOut(page)[1]).Y, c.PlacedY) << ToDeviceY(c.RuleY, kGrid);
+    ReportTextInk ink;
+    if (c.Ink) ink = [&](std::string_view, int) { return *c.Ink; };
+    EXPECT_EQ(std::get<PlacedText>(LayOutReportPage(page, kGrid, 600, HalfCellPerCharacter, ink)[1]).Y,
+              c.PlacedY)
+        << ToDeviceY(c.RuleY, kGrid) << (c.Ink ? " with ink" : "");
   }
 }
 

@@ -103,6 +103,36 @@ TEST(PrintedReportRules, UnitTextsForEachCapacityUnit) {
   }
 }
 
+// A heat store beyond 99999 of the storage unit prints thousands in the next larger unit, each store for
+// itself (its place between "gr.2:" and the unit holds five digits in a readable font; a national store of
+// 2,500,000 MWh printed in half the font); an unknown capacity unit scales nothing and shows no unit.
+TEST(PrintedReportRules, ALargeHeatStorePrintsThousandsInTheNextUnit) {
+  struct Case {
+    const char* unit;
+    double store2, store3;
+    const char *figure2, *unit2, *figure3, *unit3;
+  };
+  const Case cases[] = {
+      {"kW", 99999, 2500000, "99999", "MWh", "2500", "GWh"},
+      {"kW", 100000, 123456789, "100", "GWh", "123457", "GWh"},
+      {"MW", 2500.4, 100000, "2500", "GWh", "100", "TWh"},
+      {"GW", 250000, 0, "250", "PWh", "0", "TWh"},
+      {"Mw", 2500000, 2500000, "2500000", "(none)", "2500000", "(none)"},
+  };
+  for (const Case& c : cases) {
+    auto m = MakeDefaultModel();
+    m->input.CapacityUnit = c.unit;
+    m->input.input_storage_gr2_cap = c.store2;
+    m->input.input_storage_gr3_cap = c.store3;
+    const ReportDocument doc = Build(*m);
+    SCOPED_TRACE(std::string(c.unit) + " " + std::to_string(c.store2));
+    EXPECT_EQ(At(doc, 1, Col(44.5), Row(28.5)), c.figure2);
+    EXPECT_EQ(At(doc, 1, Col(45), Row(28.5)), c.unit2);
+    EXPECT_EQ(At(doc, 1, Col(53.5), Row(28.5)), c.figure3);
+    EXPECT_EQ(At(doc, 1, Col(54), Row(28.5)), c.unit3);
+  }
+}
+
 TEST(PrintedReportRules, MoneyUnitOfTheAnnualCostsFollowsTheEnergyUnit) {
   struct Case {
     const char* energy;

@@ -112,9 +112,9 @@ TEST(RunCommands, Chp3CapacityCheck) {
   };
   const Case cases[] = {
       {"2000", "3000", 3000, false, "2000", ""},
-      {"3500", "3000", 3000, true, "3000", "Must be between 0 and 3000"},
+      {"3500", "3000", 3000, true, "3000", "Must be between 0 and 3000 (CHP electric capacity, Group 3)"},
       // The field is clamped to the PP1 value the comparison used, not to a stale stored one.
-      {"3500", "3000", 2500, true, "3000", "Must be between 0 and 3000"},
+      {"3500", "3000", 2500, true, "3000", "Must be between 0 and 3000 (CHP electric capacity, Group 3)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Chp3) + " / " + c.Pp1 + " stored " + std::to_string(c.StoredPp1));

@@ -29,11 +29,14 @@ TEST(WarningLines, TheLiteralsOfTheSetFlagsInTheirOrder) {
 
   const auto literals = ReportWarningLiterals();
   ASSERT_EQ(literals.size(), 8u);
-  const std::size_t lengths[] = {62, 74, 63, 68, 83, 53, 53, 56};
+  m->engine.HydroYearEndReached = 1;
+  m->engine.HydroYearEndTarget = 0.6;
+  const std::size_t lengths[] = {62, 74, 63, 68, 83, 53, 53, 89};
   for (std::size_t i = 0; i < 8; ++i) {
-    EXPECT_EQ(literals[i].Text.size(), lengths[i]) << i;
-    EXPECT_EQ(literals[i].Text.substr(0, 8), " \xA7\xA7\xA7\xA7\xA7\xA7 ") << i;
-    EXPECT_EQ(literals[i].Text.substr(literals[i].Text.size() - 7), " \xA7\xA7\xA7\xA7\xA7 ") << i;
+    const std::string text = ReportWarningText(*m, literals[i]);
+    EXPECT_EQ(text.size(), lengths[i]) << i;
+    EXPECT_EQ(text.substr(0, 8), " \xA7\xA7\xA7\xA7\xA7\xA7 ") << i;
+    EXPECT_EQ(text.substr(text.size() - 7), " \xA7\xA7\xA7\xA7\xA7 ") << i;
   }
 
   m->engine.WarnCriticalExcess = true;
@@ -54,21 +57,21 @@ TEST(WarningLines, TheLiteralsOfTheSetFlagsInTheirOrder) {
   EXPECT_EQ(lines[1],
             " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: Transport H2 storage not used \xA7\xA7\xA7\xA7\xA7 ");
 
-  // So is a hydro year-end level that was not reached.
+  // So is a hydro year-end level that was not reached, with where the year ended and the target.
   m->engine.TransportH2StoreGaveUp = false;
   m->engine.WarnHydroYearEndLevel = true;
   lines.clear();
   AppendWarningLines(*m, lines);
   EXPECT_EQ(lines[1],
-            " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: Hydro year-end level not reached \xA7\xA7\xA7\xA7\xA7 ");
+            " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: Hydro year-end level not reached (ends at 100.0 %, target "
+            "60.0 %) \xA7\xA7\xA7\xA7\xA7 ");
 }
 
 // The report of a whole run whose hydro year-end level the inflow cannot bring (an 8000 GWh reservoir
-// from 2 % to 99 % with 0.5 TWh/year of inflow) says so in its warning line, as the window's warning
-// line does; with a level within reach (5 %) neither says it.
+// from 2 % to 99 % with 0.5 TWh/year of inflow: the year ends at 8.25 %) says so in its warning line with
+// the level reached and the target, as the window's warning line does; with a level within reach (5 %)
+// neither says it.
 TEST(WarningLines, AReportSaysWhenTheHydroYearEndLevelIsOutOfReach) {
-  const std::string literal =
-      " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: Hydro year-end level not reached \xA7\xA7\xA7\xA7\xA7 ";
   for (double end : {0.99, 0.05}) {
     SCOPED_TRACE(end);
     auto m = MakeDefaultModel();
@@ -87,9 +90,12 @@ TEST(WarningLines, AReportSaysWhenTheHydroYearEndLevelIsOutOfReach) {
     FindLines(*m, lines);
     ASSERT_GE(lines.size(), 3u);
     const bool warned = end > 0.5;
-    EXPECT_EQ(lines[1].find(literal) != std::string::npos, warned) << lines[1];
-    EXPECT_EQ(m->engine.WarningText.find(" (9) Hydro year-end level not reached") != std::string::npos,
-              warned);
+    const std::string words = "Hydro year-end level not reached (ends at 8.3 %, target 99.0 %)";
+    EXPECT_EQ(lines[1].find(" \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: " + words + " \xA7\xA7\xA7\xA7\xA7 ") !=
+                  std::string::npos,
+              warned)
+        << lines[1];
+    EXPECT_EQ(m->engine.WarningText.find(" (9) " + words) != std::string::npos, warned);
   }
 }
 

@@ -3,12 +3,17 @@
 // statistics record.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Model.h"
 
 namespace zv {
 
 void ResetResultSeries(Model& m);
 void ShowCalculationWarnings(Model& m);
+// The hydro year-end warning's words with the level the year reached and its target, as the window's
+// warning line and the report give them.
+std::string HydroYearEndLevelWords(const Model& m);
 void ShowElectrolyserWarnings(Model& m);
 void SignalGasShortage(Model& m);
 void CalcElectricityDemand(Model& m);

@@ -1,7 +1,9 @@
 // The per-pass reset of result series and the warnings of a run: end-of-pass warnings, electrolyser and
 // gas-shortage messages.
+#include <cmath>
 #include <string>
 
+#include "dataset/NumberText.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/MainWindowTexts.h"
 #include "engine/core/ReportedSeries.h"
@@ -24,10 +26,42 @@ void ResetResultSeries(Model& m) {
   }
 }
 
+namespace {
+
+// The share of the reservoir (0.01 = 1 %) by which a year with fixed levels may end beside its target
+// without a warning. The runs that reach their level end within 0.08 % of it, the ones that cannot (or
+// whose operation does not) miss it by 4.5 % and more; 1 % lies between, with room on both sides.
+constexpr double kHydroYearEndTolerance = 0.01;
+
+// Where the reservoir's content at the year's end is fixed, the reported year must end near it, however
+// the plant ran (the technical operation, its pump, the market's bids).
+void CheckHydroYearEndLevel(Model& m) {
+  auto& e = m.engine;
+  const auto& in = m.input;
+  e.WarnHydroYearEndLevel = false;
+  e.HydroYearEndReached = 0;
+  e.HydroYearEndTarget = 0;
+  const double size = in.input_hydro_storage * 1000;  // MWh
+  if (m.form.button("HydroPowerContentButton").Caption != "On" || !(size > 0)) return;
+  e.HydroYearEndReached = e.hourarray_hydro_storage[kHoursPerYear] / size;
+  e.HydroYearEndTarget = in.input_HydroPowerStorageYearEnd;
+  e.WarnHydroYearEndLevel =
+      !(std::fabs(e.HydroYearEndReached - e.HydroYearEndTarget) <= kHydroYearEndTolerance);
+}
+
+}  // namespace
+
+std::string HydroYearEndLevelWords(const Model& m) {
+  const auto& e = m.engine;
+  return "Hydro year-end level not reached (ends at " + FormatFixed(e.HydroYearEndReached * 100, 1, m.fmt) +
+         " %, target " + FormatFixed(e.HydroYearEndTarget * 100, 1, m.fmt) + " %)";
+}
+
 void ShowCalculationWarnings(Model& m) {
   auto& e = m.engine;
   RestrictionTxt(m.form, "");
   WarningTxt(m.form, "");
+  CheckHydroYearEndLevel(m);
 
   e.WarnCriticalExcess = false;
   e.WarnPPImport = false;
@@ -66,9 +100,8 @@ void ShowCalculationWarnings(Model& m) {
     // Nor this: a market run whose transport hydrogen store could not supply the demand at any bid ran
     // the transport electrolyser without its store.
     if (e.TransportH2StoreGaveUp) text += " (8) Transport H2 storage not used";
-    // Nor this: the hydro reservoir's fixed year-end level lies beyond what the inflow can fill or the
-    // turbine can draw down, so the year ends elsewhere.
-    if (e.WarnHydroYearEndLevel) text += " (9) Hydro year-end level not reached";
+    // Nor this: the hydro reservoir's year ended far from its fixed year-end level.
+    if (e.WarnHydroYearEndLevel) text += " (9) " + HydroYearEndLevelWords(m);
     WarningTxt(m.form, text);
   }
   e.WarningText = text;

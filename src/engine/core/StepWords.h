@@ -95,6 +95,7 @@ inline constexpr std::array kStepWords = std::to_array<StepWordsRow>({
   {"CalcMarketExchangePayments",           "the exchange payments of the market regulation"},
   {"CalcMarketPayments",                   "the added export and bottleneck payments"},
   {"CheckMicroChpBackupBoilers",           "the backup boilers of the households' micro CHP"},
+  {"CheckFuelledUnitEfficiencies",         "the efficiencies of the units that burn fuel"},
   {"CalcGridStabilisationShare",           "the grid stabilisation share"},
   {"CalcHeatBalanceGr2",                   "the heat balance of district heating group 2"},
   {"CalcHeatBalanceGr3",                   "the heat balance of district heating group 3"},

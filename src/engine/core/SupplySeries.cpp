@@ -148,21 +148,6 @@ void CalcNuclearAndGeoPower(Model& m) {
 
 namespace {
 
-// Whether no operation of the turbine can end the year at `target` (MWh) from `start`: releasing nothing,
-// the inflow (spilled above the reservoir's size) leaves it below the target, or releasing the turbine's
-// capacity in every hour leaves it above. The reservoir's size in millionths is the rounding allowed.
-bool YearEndLevelOutOfReach(const EngineState& e, double start, double storeMax, double efficiency,
-                            double turbineCap, double target) {
-  const double drawPerHour = efficiency > 0 ? std::max(turbineCap, 0.0) / efficiency : 0.0;  // MWh
-  double highest = start, lowest = start;
-  for (double inflow : e.hourarray_hydro_water_supply.View()) {
-    highest = std::min(highest + inflow, storeMax);
-    lowest = std::min(std::max(lowest + inflow - drawPerHour, 0.0), storeMax);
-  }
-  const double rounding = 1e-6 * storeMax;
-  return target > highest + rounding || target < lowest - rounding;
-}
-
 // One year of the reservoir from content `content` (MWh of water energy before the turbine efficiency);
 // returns the content at the end of the year.
 double SimulateHydroYear(EngineState& e, double content, double storeMax, double efficiency,
@@ -232,8 +217,8 @@ void CalcHydroPower(Model& m) {
 
   // Fixed levels at the beginning and end of the year: correct the base release five times. Where the
   // inflow cannot bring the reservoir up to the year-end level (the plant then releases nothing) or the
-  // turbine cannot draw it down to it, the year ends elsewhere and the run warns.
-  e.WarnHydroYearEndLevel = false;
+  // turbine cannot draw it down to it, the year ends elsewhere; the end of the run warns where the year
+  // ends far from the level.
   if (m.form.button("HydroPowerContentButton").Caption == "On") {
     const double endTarget = in.input_hydro_storage * in.input_HydroPowerStorageYearEnd * 1000;
     baseRelease = in.input_hydro_watersupply / kHoursPerYear * 1000000 -
@@ -244,8 +229,6 @@ void CalcHydroPower(Model& m) {
       SimulateHydroYear(e, e.HydroStorageStart, storeMax, efficiency, turbineCap, baseRelease);
       baseRelease += (e.hourarray_hydro_storage.View()[kHoursPerYear - 1] - endTarget) / kHoursPerYear;
     }
-    e.WarnHydroYearEndLevel =
-        YearEndLevelOutOfReach(e, e.HydroStorageStart, storeMax, efficiency, turbineCap, endTarget);
   }
 
   SeriesWriter net(e.hourarray_hydro_el_net);

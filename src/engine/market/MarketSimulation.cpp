@@ -86,6 +86,9 @@ void RunElectricityStorages(Model& m) {
 
 void RunPass(Model& m, int pass) {
   auto& e = m.engine;
+  // The CHP3 minimum's heat the group takes, as before any pass: the gas-to-liquid plants' step of a
+  // pass books what more of it the group takes where the plants give up heat.
+  e.hourarray_chp3_min_heat = e.Chp3MinimumHeatBeforePasses;
   e.hourarray_inmarket_price_prev = e.hourarray_inmarket_price;
   if (pass > 2) e.MarketFinalPass = true;
   e.hourarray_inmarket_price.Fill(kNotPricedYet);
@@ -406,13 +409,15 @@ void RunMarket(Model& m) {
   e.hourarray_hh_h2_storage.Fill(0);
 
   // The CHP3 minimum becomes a fixed production taken out of the CHP3 capacity; it is booked only as far
-  // as there are CHP3 plants to make it.
+  // as there are CHP3 plants to make it. An electric efficiency of 0 means no CHP in the group: no plant
+  // to make a minimum, which would otherwise be electricity from no fuel.
   e.Chp3CapacityBeforeMinimum = in.input_cap_chp3_el;
   e.Chp3MinimumInput = in.input_chpgr3_cap_minimum;
   e.Chp3MinimumTaken = true;
-  const double plants = std::max(in.input_cap_chp3_el, 0.0);  // MW
+  const double plants = in.input_eff_chp3_el != 0 ? std::max(in.input_cap_chp3_el, 0.0) : 0.0;  // MW
   if (in.input_chpgr3_cap_minimum > plants) in.input_chpgr3_cap_minimum = plants;
   SetChp3MinimumProduction(m);
+  e.Chp3MinimumHeatBeforePasses = e.hourarray_chp3_min_heat;
   in.input_chpgr3_cap_minimum = e.Chp3MinimumInput;
   MarkNeedTermLive<&EngineSeries::hourarray_chp3_min_el>(m);
   e.MarketFinalPass = false;

@@ -89,9 +89,10 @@ struct CoreState {
   bool WarnNegativeElDemand = false;
   // The electrofuel iteration ended its last pass without meeting its annual targets.
   bool WarnElectrofuelTarget = false;
-  // The hydro reservoir's fixed year-end level lies out of reach: the year's inflow cannot fill the
-  // reservoir up to it, or the turbine at its capacity cannot draw the reservoir down to it.
+  // The hydro reservoir's content at the year's end is fixed, and the year ended far from it: the level
+  // reached and the target, as shares of the reservoir (0.5 = half full).
   bool WarnHydroYearEndLevel = false;
+  double HydroYearEndReached = 0, HydroYearEndTarget = 0;
   std::string WarningText;
   double NeededCapIndvChpElectrolyser = 0, NeededCapTransportElectrolyser = 0;  // MW
 

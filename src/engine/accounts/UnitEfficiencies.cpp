@@ -1,0 +1,76 @@
+// Refuses a run in which a fuel-burning unit of efficiency 0 makes something: its fuel would be 0.
+#include <string>
+
+#include "dataset/Errors.h"
+#include "engine/accounts/AccountsSteps.h"
+
+namespace zv {
+
+namespace {
+
+// A unit whose fuel the balances take as output / efficiency, and as 0 where the efficiency is 0: the
+// district-heating boilers, the condensing power plants, the steam of the biomass conversion plants and
+// the electrofuel lines. `runs` says whether the run has it make anything.
+struct FuelledUnit {
+  const char* unit;   // as the message names it
+  const char* makes;  // what it makes
+  const char* key;    // the data-set key of its efficiency
+  double InputDataSet::*efficiency;
+  bool (*runs)(const Model&);
+};
+
+// Any hour above 0, as the backup boilers of the micro-CHP houses are judged.
+bool AnyHour(const THourlySeries& series) {
+  return MaxOfHours(series) > 0;
+}
+
+// clang-format off
+constexpr FuelledUnit kFuelledUnits[] = {
+    {"District heating group 1 boiler", "heat", "input_eff_dhp_th", &InputDataSet::input_eff_dhp_th,
+     [](const Model& m) { return AnyHour(m.engine.hourarray_boiler1_heat); }},
+    {"District heating group 2 boiler", "heat", "input_eff_boiler2_th", &InputDataSet::input_eff_boiler2_th,
+     [](const Model& m) { return AnyHour(m.engine.hourarray_boiler2_heat); }},
+    {"District heating group 3 boiler", "heat", "input_eff_boiler3_th", &InputDataSet::input_eff_boiler3_th,
+     [](const Model& m) { return AnyHour(m.engine.hourarray_boiler3_heat); }},
+    {"Power plant PP1", "electricity", "input_eff_pp_el", &InputDataSet::input_eff_pp_el,
+     [](const Model& m) { return AnyHour(m.engine.hourarray_pp_el); }},
+    {"Power plant PP2", "electricity", "input_eff_pp2_el", &InputDataSet::input_eff_pp2_el,
+     [](const Model& m) { return AnyHour(m.engine.hourarray_pp2_el); }},
+    // The conversion plants burn part of their biomass for their own steam.
+    {"Gasification plant", "steam", "Input_GasiSteamEff", &InputDataSet::Input_GasiSteamEff,
+     [](const Model& m) { return m.input.Input_GasiBiomassInput != 0 && m.input.Input_GasiSteamShare != 0; }},
+    {"Bio petrol plant", "steam", "Input_BioPetrolSteamEff", &InputDataSet::Input_BioPetrolSteamEff,
+     [](const Model& m) { return m.input.Input_BioPetrolInput != 0 && m.input.Input_BioPetrolSteamShare != 0; }},
+    {"Bio jet fuel plant", "steam", "Input_BioJPSteamEff", &InputDataSet::Input_BioJPSteamEff,
+     [](const Model& m) { return m.input.Input_BioJPInput != 0 && m.input.Input_BioJPSteamShare != 0; }},
+    {"Bio diesel plant", "bio diesel", "Input_BioDieselShare", &InputDataSet::Input_BioDieselShare,
+     [](const Model& m) { return m.input.Input_BioDieselInput != 0; }},
+    {"Hydrogenation of syngas", "grid gas", "Input_SynHydro_eff", &InputDataSet::Input_SynHydro_eff,
+     [](const Model& m) { return m.input.Input_SynHydroSynGridGas != 0; }},
+    {"Hydrogenation of syngas", "liquid fuel", "Input_LiqHydro_eff", &InputDataSet::Input_LiqHydro_eff,
+     [](const Model& m) { return m.input.Input_LiqHydroLiqFuel != 0; }},
+    {"Methanation of biogas", "grid gas", "Input_SynMethan_eff", &InputDataSet::Input_SynMethan_eff,
+     [](const Model& m) { return m.input.Input_SynMethanSynGridGas != 0; }},
+    {"Methanation of biogas", "liquid fuel", "Input_LiqMethan_eff", &InputDataSet::Input_LiqMethan_eff,
+     [](const Model& m) { return m.input.Input_LiqMethanLiqFuel != 0; }},
+    {"Liquid fuel synthesis", "jet fuel", "Input_SynJP_eff", &InputDataSet::Input_SynJP_eff,
+     [](const Model& m) { return m.input.Input_SynJP != 0; }},
+    {"Liquid fuel synthesis", "diesel", "Input_SynDiesel_eff", &InputDataSet::Input_SynDiesel_eff,
+     [](const Model& m) { return m.input.Input_SynDiesel != 0; }},
+    {"Liquid fuel synthesis", "petrol", "Input_SynPetrol_eff", &InputDataSet::Input_SynPetrol_eff,
+     [](const Model& m) { return m.input.Input_SynPetrol != 0; }},
+};
+// clang-format on
+
+}  // namespace
+
+// A unit of efficiency 0 would make its output from no fuel, which no balance can show, so such a run is
+// refused; units of efficiency 0 that make nothing stop nothing. (A CHP plant of electric efficiency 0 is
+// no plant at all: the dispatch gives it nothing to make.)
+void CheckFuelledUnitEfficiencies(Model& m) {
+  for (const FuelledUnit& u : kFuelledUnits)
+    if (m.input.*u.efficiency == 0 && u.runs(m))
+      throw ZorvaError(std::string(u.unit) + " makes " + u.makes + ", but " + u.key + "= is 0");
+}
+
+}  // namespace zv

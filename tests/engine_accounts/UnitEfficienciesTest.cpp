@@ -1,0 +1,240 @@
+// No unit makes energy from no fuel: a run in which a fuel-burning unit of efficiency 0 makes something
+// is refused, naming the unit and its key; a CHP plant of electric efficiency 0 is no plant and makes
+// nothing, its minimum included.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dataset/Errors.h"
+#include "engine/RunDriver.h"
+#include "support/DefaultModel.h"
+
+namespace zv {
+namespace {
+
+// The message of the run's refusal, or "" when it ran to its end.
+std::string RefusalOf(Model& m) {
+  try {
+    RunSimulation(m);
+  } catch (const ZorvaError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+std::unique_ptr<Model> StartupModel(const char* regulation) {
+  auto m = MakeDefaultModel();
+  m->input.Input_Button_Price = regulation;
+  return m;
+}
+
+// The start-up data set's power plant 1 (3.66 TWh) and boiler 2 (1.16 TWh) with efficiency 0: before,
+// they made their output from no fuel (fuel 47.81 -> 39.68 TWh, CO2 9.185 -> 7.533 Mt, and no word).
+TEST(UnitEfficiencies, TheStartupDataSetsPowerPlantOrBoilerOfEfficiency0RefusesTheRun) {
+  {
+    auto m = StartupModel("No");
+    m->input.input_eff_pp_el = 0;
+    EXPECT_EQ(RefusalOf(*m), "Power plant PP1 makes electricity, but input_eff_pp_el= is 0");
+  }
+  {
+    auto m = StartupModel("No");
+    m->input.input_eff_boiler2_th = 0;
+    EXPECT_EQ(RefusalOf(*m), "District heating group 2 boiler makes heat, but input_eff_boiler2_th= is 0");
+  }
+}
+
+// "0 = no CHP in the group": a CHP3 of electric efficiency 0 makes neither heat nor electricity in any
+// hour, its 300 MW minimum included (the market made 2.64 TWh/year of it with no fuel), under every
+// technical strategy and in the market; the CHP2 of electric efficiency 0 likewise. The runs go on.
+TEST(UnitEfficiencies, ACombinedHeatAndPowerPlantOfElectricEfficiency0MakesNothing) {
+  struct Case {
+    const char* regulation;
+    int strategy;
+  };
+  for (const Case& c :
+       {Case{"No", 1}, Case{"No", 2}, Case{"No", 3}, Case{"No", 4}, Case{"Yes", 1}, Case{"New", 1}}) {
+    for (int group : {2, 3}) {
+      SCOPED_TRACE(std::string(c.regulation) + ", strategy " + std::to_string(c.strategy) + ", CHP" +
+                   std::to_string(group));
+      auto m = StartupModel(c.regulation);
+      m->input.input_regulation = c.strategy;
+      (group == 2 ? m->input.input_eff_chp2_el : m->input.input_eff_chp3_el) = 0;
+      ASSERT_EQ(RefusalOf(*m), "");
+      const auto& e = m->engine;
+      const THourlySeries& heat = group == 2 ? e.hourarray_chp2_heat : e.hourarray_chp3_heat;
+      const THourlySeries& el = group == 2 ? e.hourarray_chp2_el : e.hourarray_chp3_el;
+      EXPECT_EQ(MaxOfHours(heat), 0);
+      EXPECT_EQ(MinOfHours(heat), 0);
+      EXPECT_EQ(MaxOfHours(el), 0);
+      EXPECT_EQ(MinOfHours(el), 0);
+      EXPECT_EQ((group == 2 ? e.output_fuel_chp2 : e.output_fuel_chp3)[9], 0);
+      // The other group's CHP still runs, its electricity and fuel counted.
+      const THourlySeries& otherEl = group == 2 ? e.hourarray_chp3_el : e.hourarray_chp2_el;
+      EXPECT_GT(AnnualSumTWh(otherEl), 0);
+      EXPECT_GT((group == 2 ? e.output_fuel_chp3 : e.output_fuel_chp2)[9], 0);
+      for (int h = 1; h <= kHoursPerYear; ++h) ASSERT_EQ(e.hourarray_chp_el[h], otherEl[h]) << "hour " << h;
+    }
+  }
+}
+
+// Every unit whose fuel is its output divided by its efficiency, with efficiency 0: made to run, the run
+// is refused with its name and key; made not to run, the run goes on. The district-heating boilers and
+// the power plants in technical and market runs, the conversion plants' steam and the electrofuel lines
+// (set by the data set alone) in a technical one.
+struct UnitCase {
+  const char* unit;
+  const char* regulation;
+  void (*zeroEfficiency)(InputDataSet&);
+  void (*runs)(InputDataSet&);     // the unit makes something
+  void (*runsNot)(InputDataSet&);  // the unit makes nothing
+  const char* message;
+};
+
+// clang-format off
+const UnitCase kUnits[] = {
+    {"boiler 1", "No",
+     [](InputDataSet& in) { in.input_eff_dhp_th = 0; },
+     [](InputDataSet& in) { in.input_dh_ann_gr1 = 1; },
+     [](InputDataSet&) {},
+     "District heating group 1 boiler makes heat, but input_eff_dhp_th= is 0"},
+    {"boiler 1", "New",
+     [](InputDataSet& in) { in.input_eff_dhp_th = 0; },
+     [](InputDataSet& in) { in.input_dh_ann_gr1 = 1; },
+     [](InputDataSet&) {},
+     "District heating group 1 boiler makes heat, but input_eff_dhp_th= is 0"},
+    {"boiler 2", "No",
+     [](InputDataSet& in) { in.input_eff_boiler2_th = 0; },
+     [](InputDataSet&) {},
+     [](InputDataSet& in) { in.input_dh_ann_gr2 = 0; },
+     "District heating group 2 boiler makes heat, but input_eff_boiler2_th= is 0"},
+    {"boiler 2", "New",
+     [](InputDataSet& in) { in.input_eff_boiler2_th = 0; },
+     [](InputDataSet&) {},
+     [](InputDataSet& in) { in.input_dh_ann_gr2 = 0; },
+     "District heating group 2 boiler makes heat, but input_eff_boiler2_th= is 0"},
+    {"boiler 3", "No",
+     [](InputDataSet& in) { in.input_eff_boiler3_th = 0; },
+     [](InputDataSet& in) { in.input_cap_chp3_el = 500; },
+     [](InputDataSet& in) { in.input_dh_ann_gr3 = 0; },
+     "District heating group 3 boiler makes heat, but input_eff_boiler3_th= is 0"},
+    {"boiler 3", "New",
+     [](InputDataSet& in) { in.input_eff_boiler3_th = 0; },
+     [](InputDataSet& in) { in.input_cap_chp3_el = 500; },
+     [](InputDataSet& in) { in.input_dh_ann_gr3 = 0; },
+     "District heating group 3 boiler makes heat, but input_eff_boiler3_th= is 0"},
+    {"power plant 1", "No",
+     [](InputDataSet& in) { in.input_eff_pp_el = 0; },
+     [](InputDataSet&) {},
+     [](InputDataSet& in) { in.input_cap_pp_el = 0; },  // power plant 2 takes its production
+     "Power plant PP1 makes electricity, but input_eff_pp_el= is 0"},
+    {"power plant 1", "New",
+     [](InputDataSet& in) { in.input_eff_pp_el = 0; },
+     [](InputDataSet&) {},
+     [](InputDataSet& in) {
+       in.input_cap_pp_el = 0;
+       in.input_cap_pp2_el = 4000;
+     },
+     "Power plant PP1 makes electricity, but input_eff_pp_el= is 0"},
+    {"power plant 2", "No",
+     [](InputDataSet& in) { in.input_eff_pp2_el = 0; },
+     [](InputDataSet& in) {
+       in.input_cap_pp_el = 1000;  // the production above it goes to power plant 2
+       in.input_cap_pp2_el = 3000;
+     },
+     [](InputDataSet& in) { in.input_cap_pp2_el = 3000; },
+     "Power plant PP2 makes electricity, but input_eff_pp2_el= is 0"},
+    {"power plant 2", "New",
+     [](InputDataSet& in) { in.input_eff_pp2_el = 0; },
+     [](InputDataSet& in) {
+       in.input_cap_pp_el = 1000;
+       in.input_cap_pp2_el = 3000;
+     },
+     [](InputDataSet& in) { in.input_cap_pp2_el = 3000; },
+     "Power plant PP2 makes electricity, but input_eff_pp2_el= is 0"},
+    {"gasification steam", "No",
+     [](InputDataSet& in) { in.Input_GasiSteamEff = 0; },
+     [](InputDataSet& in) { in.Input_GasiBiomassInput = 2; },
+     [](InputDataSet& in) {
+       in.Input_GasiBiomassInput = 2;
+       in.Input_GasiSteamShare = 0;
+     },
+     "Gasification plant makes steam, but Input_GasiSteamEff= is 0"},
+    {"bio petrol steam", "No",
+     [](InputDataSet& in) { in.Input_BioPetrolSteamEff = 0; },
+     [](InputDataSet& in) { in.Input_BioPetrolInput = 1; },
+     [](InputDataSet& in) {
+       in.Input_BioPetrolInput = 1;
+       in.Input_BioPetrolSteamShare = 0;
+     },
+     "Bio petrol plant makes steam, but Input_BioPetrolSteamEff= is 0"},
+    {"bio jet fuel steam", "No",
+     [](InputDataSet& in) { in.Input_BioJPSteamEff = 0; },
+     [](InputDataSet& in) { in.Input_BioJPInput = 1; },
+     [](InputDataSet& in) {
+       in.Input_BioJPInput = 1;
+       in.Input_BioJPSteamShare = 0;
+     },
+     "Bio jet fuel plant makes steam, but Input_BioJPSteamEff= is 0"},
+    {"bio diesel", "No",
+     [](InputDataSet& in) { in.Input_BioDieselShare = 0; },
+     [](InputDataSet& in) { in.Input_BioDieselInput = 1; },
+     [](InputDataSet&) {},
+     "Bio diesel plant makes bio diesel, but Input_BioDieselShare= is 0"},
+    {"syngas hydrogenation, grid gas", "No",
+     [](InputDataSet& in) { in.Input_SynHydro_eff = 0; },
+     [](InputDataSet& in) { in.Input_SynHydroSynGridGas = 1; },
+     [](InputDataSet& in) { in.Input_LiqHydroLiqFuel = 1; },  // the other line runs
+     "Hydrogenation of syngas makes grid gas, but Input_SynHydro_eff= is 0"},
+    {"syngas hydrogenation, liquid fuel", "No",
+     [](InputDataSet& in) { in.Input_LiqHydro_eff = 0; },
+     [](InputDataSet& in) { in.Input_LiqHydroLiqFuel = 1; },
+     [](InputDataSet& in) { in.Input_SynHydroSynGridGas = 1; },
+     "Hydrogenation of syngas makes liquid fuel, but Input_LiqHydro_eff= is 0"},
+    {"biogas methanation, grid gas", "No",
+     [](InputDataSet& in) { in.Input_SynMethan_eff = 0; },
+     [](InputDataSet& in) { in.Input_SynMethanSynGridGas = 1; },
+     [](InputDataSet&) {},
+     "Methanation of biogas makes grid gas, but Input_SynMethan_eff= is 0"},
+    {"biogas methanation, liquid fuel", "No",  // the start-up data set's efficiency is 0
+     [](InputDataSet&) {},
+     [](InputDataSet& in) { in.Input_LiqMethanLiqFuel = 1; },
+     [](InputDataSet& in) {
+       in.Input_SynMethanSynGridGas = 1;
+       in.Input_LiqMethan_eff = 0;
+     },
+     "Methanation of biogas makes liquid fuel, but Input_LiqMethan_eff= is 0"},
+    {"synthetic jet fuel", "No",
+     [](InputDataSet& in) { in.Input_SynJP_eff = 0; },
+     [](InputDataSet& in) { in.Input_SynJP = 1; },
+     [](InputDataSet& in) { in.Input_SynDiesel = 1; },
+     "Liquid fuel synthesis makes jet fuel, but Input_SynJP_eff= is 0"},
+    {"synthetic diesel", "No",
+     [](InputDataSet& in) { in.Input_SynDiesel_eff = 0; },
+     [](InputDataSet& in) { in.Input_SynDiesel = 1; },
+     [](InputDataSet& in) { in.Input_SynPetrol = 1; },
+     "Liquid fuel synthesis makes diesel, but Input_SynDiesel_eff= is 0"},
+    {"synthetic petrol", "No",
+     [](InputDataSet& in) { in.Input_SynPetrol_eff = 0; },
+     [](InputDataSet& in) { in.Input_SynPetrol = 1; },
+     [](InputDataSet& in) { in.Input_SynJP = 1; },
+     "Liquid fuel synthesis makes petrol, but Input_SynPetrol_eff= is 0"},
+};
+// clang-format on
+
+TEST(UnitEfficiencies, EveryUnitOfEfficiency0RefusesTheRunWhereItRunsAndOnlyThere) {
+  for (const UnitCase& c : kUnits) {
+    SCOPED_TRACE(std::string(c.unit) + ", " + c.regulation);
+    auto running = StartupModel(c.regulation);
+    c.zeroEfficiency(running->input);
+    c.runs(running->input);
+    EXPECT_EQ(RefusalOf(*running), c.message);
+
+    auto idle = StartupModel(c.regulation);
+    c.zeroEfficiency(idle->input);
+    c.runsNot(idle->input);
+    EXPECT_EQ(RefusalOf(*idle), "");
+  }
+}
+
+}  // namespace
+}  // namespace zv

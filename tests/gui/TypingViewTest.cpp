@@ -1,0 +1,520 @@
+// Numbers typed as a planner types them, one key at a time, into the real fields of the real window, then
+// left by Tab, Enter, a click beside the field or a command: a decimal where the minimum lies above 0, the
+// decimal comma in every number field, a lone minus where a field has no limits, and the units of the
+// heat-pump storage limits. What the widget shows and what the data set holds are read after each step.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "GuiTestSupport.h"
+#include "PagesViewSupport.h"
+#include "binding/BindingTable.h"
+#include "binding/FormTexts.h"
+#include "engine/core/MainWindowTexts.h"
+#include "gui/Ribbon.h"
+#include "pages/PageLayout.h"
+#include "pages/PageTree.h"
+#include "pages/Validation.h"
+
+namespace zv {
+namespace {
+
+using test::StartedWindow;
+
+template <class T>
+T& Widget(StartedWindow& started, std::string_view name) {
+  T* widget =
+      started.window().findChild<T*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  if (widget == nullptr) throw std::logic_error("No widget " + std::string(name));
+  return *widget;
+}
+
+// The switches that show fields hidden at start-up: a click on Button shows Fields, unless Shown already
+// shows (a switch turns them over). The storage tool's strategy goes round its eight steps, each showing
+// some of its fields: it is clicked until the field shows.
+struct Revealer {
+  std::string_view Button;
+  std::string_view Shown;
+  std::vector<std::string_view> Fields;
+};
+const std::vector<Revealer> kRevealers = {
+    {"Help",
+     "Km_Diesel",
+     {"Km_Diesel", "km_Petrol", "Km_Ngas", "Km_LPG", "Km_H2", "Km_EV", "Km_V2G", "KM_NH3"}},
+    {"chp_thermal_cap_button", "cap_chp2_thermal", {"cap_chp2_thermal", "cap_chp3_thermal"}},
+    {"HydroPowerContentButton",
+     "HydroPowerStorageYearBegin",
+     {"HydroPowerStorageYearBegin", "HydroPowerStorageYearEnd"}},
+    {"CAES",
+     "Ngas_price",
+     {"CAES_hour_time", "ElecStorProfitMargin", "Max_price", "CAES_hour_period", "Ngas_price"}},
+    {"Strategy", "", {"Max_price", "CAES_hour_period"}},
+    {"Button36", "HH_HP_StorageMaxCapLimit", {"HH_HP_StorageMaxCapLimit", "HH_HP_StorageMinCapLimit"}},
+    {"Buttonhour", "EditStartHour", {"EditStartHour", "EditEndHour"}},
+};
+
+// A person at the window: shows a field's sheet (and the switch that shows the field), clicks into the
+// field, types keys one at a time and leaves the field.
+class Planner {
+ public:
+  explicit Planner(StartedWindow& started) : started_(started), m_(started.m()) {}
+
+  QLineEdit& Field(std::string_view name) {
+    const forms::Control& control = *m_.form.Find(name);
+    test::Show(started_, SheetOfPath(m_.form, control.Page())->Name());
+    for (const Revealer& r : kRevealers) {
+      if (std::find(r.Fields.begin(), r.Fields.end(), name) == r.Fields.end()) continue;
+      if (r.Shown.empty()) {
+        for (int step = 0; step < 8 && !control.Visible; ++step) Click(r.Button);
+      } else if (!m_.form.Find(r.Shown)->Visible) {
+        Click(r.Button);
+      }
+    }
+    auto& field = Widget<QLineEdit>(started_, name);
+    EXPECT_TRUE(field.isVisible()) << name;
+    return field;
+  }
+  void Click(std::string_view widget) {
+    auto& button = Widget<QWidget>(started_, widget);
+    started_.window().PageScrollArea()->ensureWidgetVisible(&button);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QApplication::processEvents();
+  }
+  // Clicks into the field, as a person does, and selects its text so the keys replace it.
+  void Enter(QLineEdit& field) {
+    gui::MainWindowView& window = started_.window();
+    if (!window.isActiveWindow()) {  // a dialog just closed: the window is the user's again
+      window.activateWindow();
+      ASSERT_TRUE(test::ProcessEventsUntil([&window] { return window.isActiveWindow(); }));
+    }
+    window.PageScrollArea()->ensureWidgetVisible(&field);
+    QTest::mouseClick(&field, Qt::LeftButton);
+    ASSERT_TRUE(field.hasFocus()) << field.objectName().toStdString();
+    field.selectAll();
+  }
+  // Types `keys` one at a time; after each the field shows `shown` of that key when given, else the keys
+  // typed so far.
+  void Type(QLineEdit& field, const QString& keys, const std::vector<QString>& shown = {}) {
+    for (qsizetype k = 0; k < keys.size(); ++k) {
+      QTest::keyClick(&field, keys[k].toLatin1());
+      const QString expected = shown.empty() ? keys.left(k + 1) : shown[static_cast<size_t>(k)];
+      EXPECT_EQ(field.text(), expected) << "after " << keys.left(k + 1).toStdString();
+    }
+  }
+  void Tab(QLineEdit& field) {
+    QTest::keyClick(&field, Qt::Key_Tab);
+    EXPECT_FALSE(field.hasFocus());
+  }
+  std::string Status() const { return started_.window().StatusPanel(3).toolTip().toStdString(); }
+  void ClearStatus() {
+    StatusTxt(m_.form, "");
+    started_.window().SyncFromModel();
+  }
+
+ private:
+  StartedWindow& started_;
+  Model& m_;
+};
+
+// The binding row of a number field.
+const BindingRow& RowOf(std::string_view field) {
+  for (std::span<const BindingRow> table : AllBindingTables())
+    for (const BindingRow& row : table)
+      if (row.Control == field && row.Kind == BoundKind::Edit) return row;
+  throw std::logic_error("No binding row shows " + std::string(field));
+}
+
+// The number the data set (or the run settings) holds for a field.
+double Stored(Model& m, std::string_view field) {
+  const BindingRow& row = RowOf(field);
+  if (row.Variable.Type == VarType::Int32) return row.Variable.AsInt32(m);
+  if (row.Variable.Type == VarType::Text) return StrToFloat(row.Variable.AsText(m), m.fmt);
+  return row.Variable.AsDouble(m);
+}
+
+std::string Text(double value, const Model& m) {
+  return FormNumberText(value, m.fmt);
+}
+
+// The value line after a key line of a saved data set.
+std::string SavedValue(const std::filesystem::path& file, const std::string& key) {
+  std::ifstream in(file, std::ios::binary);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line != key + "=") continue;
+    std::getline(in, line);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+  }
+  return "(no key " + key + ")";
+}
+
+// A field with its minimum above 0, the minimum as it stands when the field is typed.
+struct MinimumCase {
+  std::string_view Field;
+  double Min, Max;
+  std::string_view Source;  // a computed minimum's field, set first
+};
+
+// Every field whose minimum lies above 0, typed key by key and left by Tab: a number within its limits
+// whose first keys lie below the minimum ("0.85" where the minimum is 0.01, "500" where it is 100) shows
+// every key as typed, says nothing and is stored as typed; a number below the minimum shows as typed
+// until Tab, which clamps it to the minimum with the range message naming the field. The computed
+// minimums count too: the flexible demand's maximum effects (11 at 100 TWh/year) and the last hour of the
+// hourly report (the first hour, 100).
+TEST(TypingNumbers, EveryFieldWithAMinimumAboveZeroTakesTheNumberTypedKeyByKey) {
+  StartedWindow started;
+  gui::MainWindowView& window = started.window();
+  test::Steady(window);
+  test::MessageBoxAnswers boxes;
+  Model& m = started.m();
+  Planner planner(started);
+
+  std::vector<MinimumCase> cases;
+  for (const FieldLimit& l : FieldLimits())
+    if (l.Min > 0) cases.push_back({l.Field.View(), l.Min, l.Max, {}});
+  for (const ComputedLimit& l : ComputedLimits()) cases.push_back({l.Field, 0, l.Max, l.Source});
+  ASSERT_EQ(cases.size(), 12u);
+
+  for (MinimumCase c : cases) {
+    SCOPED_TRACE(std::string(c.Field));
+    if (!c.Source.empty()) {
+      // The source typed first: 100 TWh/year gives a maximum effect of at least 11, hour 100 a last hour
+      // of at least 100.
+      QLineEdit& source = planner.Field(c.Source);
+      planner.Enter(source);
+      planner.Type(source, QStringLiteral("100"));
+      planner.Tab(source);
+      ASSERT_EQ(Stored(m, c.Source), 100);
+      c.Min = ComputedMinimumOf(*std::find_if(ComputedLimits().begin(), ComputedLimits().end(),
+                                              [&](const ComputedLimit& l) { return l.Field == c.Field; }),
+                                "100", m.fmt);
+    }
+    const double within = c.Min < 1 ? 0.85 : c.Min * 5;
+    const double below = c.Min / 2;
+    QLineEdit& field = planner.Field(c.Field);
+
+    planner.Enter(field);
+    planner.ClearStatus();
+    planner.Type(field, QString::fromStdString(Text(within, m)));
+    EXPECT_EQ(planner.Status(), "");
+    planner.Tab(field);
+    EXPECT_EQ(field.text().toStdString(), Text(within, m));
+    EXPECT_EQ(Stored(m, c.Field), within);
+    EXPECT_EQ(planner.Status(), "");
+
+    planner.Enter(field);
+    planner.Type(field, QString::fromStdString(Text(below, m)));  // never clamped while typed
+    planner.Tab(field);
+    EXPECT_EQ(field.text().toStdString(), Text(c.Min, m));
+    EXPECT_EQ(Stored(m, c.Field), c.Min);
+    EXPECT_EQ(planner.Status(), "Must be between " + Text(c.Min, m) + " and " + Text(c.Max, m) + " (" +
+                                    FieldCaption(m.form, c.Field) + ")");
+  }
+  EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
+}
+
+// The issue's own cases, with what the status says on the way: the boiler's efficiency of group 2 (0.85,
+// which used to be stored as 0.0185), the flexible demand's maximum effect at 100 TWh/year (500, stored
+// as 1100), the last hour above a first hour of 100 (500, stored as 8784), and the heat pump's COP of 0.5,
+// which is told once "0." can no longer reach 1 and is stored as 1 (it used to become 1.5).
+TEST(TypingNumbers, TheCasesAPlannerMetAreStoredAsTyped) {
+  StartedWindow started;
+  test::Steady(started.window());
+  test::MessageBoxAnswers boxes;
+  Model& m = started.m();
+  Planner planner(started);
+
+  QLineEdit& boiler = planner.Field("eff_boiler2_th");
+  planner.Enter(boiler);
+  planner.Type(boiler, QStringLiteral("0.85"));
+  planner.Tab(boiler);
+  EXPECT_EQ(m.input.input_eff_boiler2_th, 0.85);
+
+  QLineEdit& annual = planner.Field("Flexible_day_Twh");
+  planner.Enter(annual);
+  planner.Type(annual, QStringLiteral("100"));
+  planner.Tab(annual);
+  QLineEdit& effect = planner.Field("flexible_day_max");
+  planner.Enter(effect);
+  planner.Type(effect, QStringLiteral("500"));
+  planner.Tab(effect);
+  EXPECT_EQ(m.input.input_flexible_day_max, 500);
+
+  QLineEdit& first = planner.Field("EditStartHour");
+  planner.Enter(first);
+  planner.Type(first, QStringLiteral("100"));
+  planner.Tab(first);
+  QLineEdit& last = planner.Field("EditEndHour");
+  planner.Enter(last);
+  planner.Type(last, QStringLiteral("500"));
+  planner.Tab(last);
+  EXPECT_EQ(m.run.ReportStartHour, 100);
+  EXPECT_EQ(m.run.ReportEndHour, 500);
+
+  QLineEdit& cop = planner.Field("HH_HP_COP");
+  planner.Enter(cop);
+  planner.ClearStatus();
+  planner.Type(cop, QStringLiteral("0"));
+  EXPECT_EQ(planner.Status(), "");  // "01" is still ahead
+  planner.Type(cop, QStringLiteral("."), {QStringLiteral("0.")});
+  const std::string range = "Must be between 1 and 10 (" + FieldCaption(m.form, "HH_HP_COP") + ")";
+  EXPECT_EQ(planner.Status(), range);
+  planner.Type(cop, QStringLiteral("5"), {QStringLiteral("0.5")});
+  EXPECT_EQ(m.input.input_HH_HP_COP, 3);  // nothing stored while typed
+  planner.Tab(cop);
+  EXPECT_EQ(cop.text(), QStringLiteral("1"));
+  EXPECT_EQ(m.input.input_HH_HP_COP, 1);
+  EXPECT_EQ(planner.Status(), range);
+  EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
+}
+
+// The typed number is left however the planner leaves the field: by Enter (the focus stays), by a click
+// beside the field on its page, and by a command of the ribbon run straight from the field (Save, Run):
+// the command takes what the field shows, a number held to its limits first, and the range message comes
+// in a box as the command's own status would hide it.
+TEST(TypingNumbers, EnterAClickBesideTheFieldAndACommandLeaveIt) {
+  StartedWindow started;
+  test::Steady(started.window());
+  test::MessageBoxAnswers boxes;
+  Model& m = started.m();
+  Planner planner(started);
+
+  QLineEdit& fom = planner.Field("FOM_Wind");
+  planner.Enter(fom);
+  planner.Type(fom, QStringLiteral("150"));
+  QTest::keyClick(&fom, Qt::Key_Return);
+  EXPECT_TRUE(fom.hasFocus());
+  EXPECT_EQ(fom.text(), QStringLiteral("100"));
+  EXPECT_EQ(m.input.input_FOM_Wind, 100);
+
+  planner.Enter(fom);
+  planner.Type(fom, QStringLiteral("2,5"),
+               {QStringLiteral("2"), QStringLiteral("2."), QStringLiteral("2.5")});
+  QTest::mouseClick(fom.parentWidget(), Qt::LeftButton, {}, QPoint(2, 2));  // the page beside the field
+  QApplication::processEvents();
+  EXPECT_FALSE(fom.hasFocus());
+  EXPECT_EQ(m.input.input_FOM_Wind, 2.5);
+
+  // Save straight from a field whose number lies below its minimum: saved as the minimum, and told.
+  const std::filesystem::path file = started.folder().DataSets() / "typed.txt";
+  std::filesystem::copy_file(started.folder().DataSets() / "Startdata.txt", file);
+  ASSERT_TRUE(test::OpenThroughTheDialog(started, file));
+  QLineEdit& cop = planner.Field("HH_HP_COP");
+  planner.Enter(cop);
+  planner.Type(cop, QStringLiteral("0.5"));
+  started.window().ribbon().ActionsOf("SaveFile").front()->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(cop.text(), QStringLiteral("1"));
+  EXPECT_EQ(m.input.input_HH_HP_COP, 1);
+  EXPECT_EQ(SavedValue(file, "input_HH_HP_COP"), "1");
+  ASSERT_EQ(boxes.Texts.size(), 1u);
+  EXPECT_EQ(boxes.Texts[0], "Must be between 1 and 10 (" + FieldCaption(m.form, "HH_HP_COP") + ")");
+
+  // Run straight from a field holding a number being typed with the decimal comma: the run takes it.
+  QLineEdit& share = planner.Field("V2G_ConnectionShare");
+  planner.Enter(share);
+  planner.Type(share, QStringLiteral("0,3"),
+               {QStringLiteral("0"), QStringLiteral("0."), QStringLiteral("0.3")});
+  started.window().ribbon().ActionsOf("actClipboard").front()->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(m.input.input_V2G_ConnectionShare, 0.3);
+  EXPECT_EQ(boxes.Texts.size(), 1u) << boxes.Texts.back();
+}
+
+bool IsNumberRow(const BindingRow& row) {
+  return row.Kind == BoundKind::Edit &&
+         (row.Enc == Encoding::Number || row.Enc == Encoding::NumberRead ||
+          row.Enc == Encoding::WasteMagnitude || row.Enc == Encoding::DependFactor ||
+          row.Enc == Encoding::RegulationCode);
+}
+
+// The tightest limits of a field over every handler that checks it, a computed minimum as its source
+// stands; none (the whole range of a double) for a field without limits.
+std::pair<double, double> LimitsOf(const Model& m, std::string_view field) {
+  double min = std::numeric_limits<double>::lowest();
+  double max = std::numeric_limits<double>::max();
+  for (const FieldLimit& l : FieldLimits()) {
+    if (l.Field.View() != field) continue;
+    min = std::max(min, l.Min);
+    max = std::min(max, l.Max);
+  }
+  for (const ComputedLimit& l : ComputedLimits()) {
+    if (l.Field != field) continue;
+    min = std::max(min, ComputedMinimumOf(l, m.form.edit(l.Source).Text(), m.fmt));
+    max = std::min(max, l.Max);
+  }
+  return {min, max};
+}
+
+// Every number field of every page takes the decimal comma as the user guide says: "0,5" typed key by key
+// shows "0", "0." and "0.5" (the form's separator) and never raises a box; left by Tab, the data set holds
+// 0.5, or the minimum where that lies above 0.5 (with the range message naming the field), or 0 in a
+// lifetime (whole years, halves to even). Save and Run then go through without a box.
+TEST(TypingNumbers, EveryNumberFieldTakesTheDecimalCommaAndNoneRaisesABox) {
+  StartedWindow started;
+  test::Steady(started.window());
+  test::MessageBoxAnswers boxes;
+  Model& m = started.m();
+  Planner planner(started);
+  int fields = 0;
+  for (std::span<const BindingRow> table : AllBindingTables()) {
+    for (const BindingRow& row : table) {
+      if (!IsNumberRow(row) || SheetOfPath(m.form, m.form.Find(row.Control)->Page()) == nullptr) continue;
+      // The storage tool's price limit shows only at its strategies 2 and 3, which its strategy button,
+      // going round from 4, never reaches: no one types into it.
+      if (row.Control == "Max_price") continue;
+      SCOPED_TRACE(std::string(row.Control));
+      QLineEdit& field = planner.Field(row.Control);
+      planner.Enter(field);
+      planner.ClearStatus();
+      planner.Type(field, QStringLiteral("0,5"),
+                   {QStringLiteral("0"), QStringLiteral("0."), QStringLiteral("0.5")});
+      const auto [min, max] = LimitsOf(m, row.Control);
+      planner.Tab(field);
+      ++fields;
+      double expected = row.Variable.Type == VarType::Int32 ? 0 : 0.5;
+      if (row.Control == "V2G_Cap_Charge") {
+        // The charging capacity left below the average V2G demand is raised one unit above it.
+        const double average = m.input.input_transport_TWh_V2G * 1000000 / 8784;
+        if (average > expected) expected = std::nearbyint(average) + 1;
+      } else if (min > 0.5) {
+        expected = min;
+        EXPECT_EQ(planner.Status(), "Must be between " + Text(min, m) + " and " + Text(max, m) + " (" +
+                                        FieldCaption(m.form, row.Control) + ")");
+      } else {
+        EXPECT_EQ(planner.Status(), "");
+      }
+      EXPECT_EQ(field.text().toStdString(), Text(expected, m));
+      if (row.Enc != Encoding::RegulationCode) {
+        EXPECT_EQ(Stored(m, row.Control), expected);
+      }
+      ASSERT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
+    }
+  }
+  EXPECT_GT(fields, 850);
+
+  const std::filesystem::path file = started.folder().DataSets() / "commas.txt";
+  std::filesystem::copy_file(started.folder().DataSets() / "Startdata.txt", file);
+  ASSERT_TRUE(test::OpenThroughTheDialog(started, file));
+  QLineEdit& share = planner.Field("V2G_ConnectionShare");
+  planner.Enter(share);
+  planner.Type(share, QStringLiteral("0,5"),
+               {QStringLiteral("0"), QStringLiteral("0."), QStringLiteral("0.5")});
+  planner.Tab(share);
+  started.window().ribbon().ActionsOf("SaveFile").front()->trigger();
+  started.window().ribbon().ActionsOf("actClipboard").front()->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(SavedValue(file, "input_V2G_ConnectionShare"), "0.5");
+  EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
+}
+
+// The fields that refused the comma, and those that take any number: "1.2.3" is cleaned as every other
+// field cleans it (the second separator goes), and a number beyond the field's maximum is held to it when
+// the field is left.
+TEST(TypingNumbers, ASecondSeparatorIsDroppedInTheFieldsThatRefusedTheComma) {
+  StartedWindow started;
+  test::Steady(started.window());
+  test::MessageBoxAnswers boxes;
+  Model& m = started.m();
+  Planner planner(started);
+  for (std::string_view name :
+       {"V2G_ConnectionShare", "V2G_Cap_Charge", "V2G_Eff_Charge", "V2G_Battery", "V2G_Cap_Inv",
+        "V2G_Eff_Inv", "AddExport_TWh", "NH3_input", "KM_NH3", "Km_LPG", "Inv_NH3", "FOM_NH3", "Inv_N2_air",
+        "FOM_n2_air", "CAES_hour_period"}) {
+    SCOPED_TRACE(std::string(name));
+    QLineEdit& field = planner.Field(name);
+    planner.Enter(field);
+    planner.Type(field, QStringLiteral("1.2.3"),
+                 {QStringLiteral("1"), QStringLiteral("1."), QStringLiteral("1.2"), QStringLiteral("1.2"),
+                  QStringLiteral("1.23")});
+    planner.Tab(field);
+    double expected = std::min(1.23, LimitsOf(m, name).second);
+    const double average = m.input.input_transport_TWh_V2G * 1000000 / 8784;  // MW
+    if (name == "V2G_Cap_Charge" && average > expected) expected = std::nearbyint(average) + 1;
+    EXPECT_EQ(field.text().toStdString(), Text(expected, m));
+    EXPECT_EQ(Stored(m, name), expected);
+  }
+  EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
+}
+
+// A lone minus left in a field: one whose exit gives a default takes it (the fixed import/export, 0);
+// one without (the ammonia production's lifetime and investment) shows again what the data set holds (20
+// years, 1500), which it kept. Either way the page shows what the data set holds, and nothing is said.
+TEST(TypingNumbers, ALoneMinusLeftInAFieldShowsWhatTheDataSetHolds) {
+  StartedWindow started;
+  test::Steady(started.window());
+  test::MessageBoxAnswers boxes;
+  Model& m = started.m();
+  Planner planner(started);
+  for (const auto& [name, shown] : std::vector<std::pair<std::string_view, double>>{
+           {"Period_NH3", 20}, {"Inv_NH3", 1500}, {"AddExport_TWh", 0}}) {
+    SCOPED_TRACE(std::string(name));
+    QLineEdit& field = planner.Field(name);
+    planner.Enter(field);
+    if (name != "AddExport_TWh") {  // the planner's own figures first
+      planner.Type(field, QString::fromStdString(Text(shown, m)));
+      planner.Tab(field);
+      ASSERT_EQ(Stored(m, name), shown);
+      planner.Enter(field);
+    }
+    planner.ClearStatus();
+    planner.Type(field, QStringLiteral("-"));
+    planner.Tab(field);
+    EXPECT_EQ(field.text().toStdString(), Text(shown, m));
+    EXPECT_EQ(Stored(m, name), shown);
+    EXPECT_EQ(planner.Status(), "");
+  }
+  // A lifetime typed with decimals shows the whole years it is stored as.
+  QLineEdit& lifetime = planner.Field("Period_NH3");
+  planner.Enter(lifetime);
+  planner.Type(lifetime, QStringLiteral("25,5"),
+               {QStringLiteral("2"), QStringLiteral("25"), QStringLiteral("25."), QStringLiteral("25.5")});
+  planner.Tab(lifetime);
+  EXPECT_EQ(lifetime.text(), QStringLiteral("26"));  // halves to even
+  EXPECT_EQ(m.input.Input_Period_NH3, 26);
+  EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
+}
+
+// The heat-pump storage's capacity limits, shown by their switch, have their unit beside them: a share
+// of the peak demand, as the capacity limits of individual heating are.
+TEST(TypingNumbers, TheHeatPumpStorageLimitsShowTheirUnit) {
+  StartedWindow started;
+  test::Steady(started.window());
+  Planner planner(started);
+  for (std::string_view name : {"HH_HP_StorageMaxCapLimit", "HH_HP_StorageMinCapLimit"}) {
+    SCOPED_TRACE(std::string(name));
+    QLineEdit& field = planner.Field(name);
+    QWidget* group = field.parentWidget();
+    ASSERT_NE(group, nullptr);
+    const QRect of(field.mapTo(group, QPoint(0, 0)), field.size());
+    QLabel* unit = nullptr;
+    for (QLabel* label : group->findChildren<QLabel*>()) {
+      const QRect at(label->mapTo(group, QPoint(0, 0)), label->size());
+      if (label->isVisible() && at.left() > of.right() && at.center().y() >= of.top() &&
+          at.center().y() <= of.bottom() &&
+          (unit == nullptr || at.left() < unit->mapTo(group, QPoint(0, 0)).x()))
+        unit = label;
+    }
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->text(), QStringLiteral("share of peak"));
+  }
+  test::SaveScreenshot(started.window(), "Heat-pump storage limits with their unit");
+}
+
+}  // namespace
+}  // namespace zv
