@@ -383,9 +383,10 @@ TEST(ErrorMessagesManual, HoldsEveryMessageTheProgramCanShow) {
   const std::vector<Message> messages = CollectMessages();
   // The collection itself reads each way a message is made: a constant shown, literals raised with a
   // path between them, an error kind of its own, a table of the code.
-  for (const char* known : {"Output directory doses not exist", "Cannot write file: ",
-                            "the archive holds no workbook part", "File errorcodes.pdf not found",
-                            "Conversion aborted, please check consistency of dataset in excel-sheet"})
+  for (const char* known :
+       {"Output directory doses not exist", "Cannot write file (its margins do not fit on the paper): ",
+        "the archive holds no workbook part", "File errorcodes.pdf not found",
+        "Conversion aborted, please check consistency of dataset in excel-sheet"})
     EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
                             [known](const Message& m) { return m.Parts.front() == known; }))
         << "the collection misses " << known;
