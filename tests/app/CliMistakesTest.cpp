@@ -14,48 +14,16 @@
 #include <vector>
 
 #include "CliSupport.h"
+#include "support/MountedFileSystem.h"
 
 namespace zv {
 namespace {
 
 namespace fs = std::filesystem;
 using test::CliProgram;
+using test::HoldsControlBytes;
 using test::Rights;
 using Names = std::vector<std::string>;
-
-// A small tmpfs mounted on a folder for the life of a test (a disk that fills at once, or a read-only
-// one). Only an administrator may mount, and only where the machine allows it: Mounted() tells.
-class SmallDisk {
- public:
-  SmallDisk(const fs::path& folder, const std::string& options) : folder_(folder) {
-    if (::geteuid() != 0) return;
-    mounted_ =
-        std::system(
-            ("mount -t tmpfs -o " + options + " tmpfs '" + folder.string() + "' >/dev/null 2>&1").c_str()) ==
-        0;
-  }
-  ~SmallDisk() {
-    if (mounted_ && std::system(("umount '" + folder_.string() + "' >/dev/null 2>&1").c_str()) != 0)
-      std::system(("umount -l '" + folder_.string() + "' >/dev/null 2>&1").c_str());
-  }
-  SmallDisk(const SmallDisk&) = delete;
-  SmallDisk& operator=(const SmallDisk&) = delete;
-  bool Mounted() const { return mounted_; }
-
- private:
-  fs::path folder_;
-  bool mounted_ = false;
-};
-
-// The shipped start data set with the value line below `key` replaced, written to `file`.
-void PutDataSetWith(const CliProgram& program, const fs::path& file, const std::string& key,
-                    const std::string& value) {
-  std::vector<std::string> lines = ReadTextLines(program.DataSets() / "Startdata.txt");
-  const auto at = std::find(lines.begin(), lines.end(), key);
-  ASSERT_NE(at, lines.end()) << key;
-  *(at + 1) = value;
-  WriteTextLines(file, lines);
-}
 
 // The lines of the message, without the usage that follows a mistake in the words.
 std::vector<std::string> MessageLines(const std::string& stderrText) {
@@ -69,13 +37,6 @@ std::vector<std::string> MessageLines(const std::string& stderrText) {
     from = end + 1;
   }
   return lines;
-}
-
-bool HoldsControlBytes(const std::string& text) {
-  return std::any_of(text.begin(), text.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return (byte < 0x20 && byte != '\n') || byte == 0x7F;
-  });
 }
 
 // Every file and folder of the program folder, with the size, inode and time of each file: a file written
@@ -124,20 +85,21 @@ TEST(CommandLineMistakes, EachEndsWithStatusOneAndAShortSafeMessageNamingItsCaus
   ::chmod((current / "read-only.txt").c_str(), 0444);
   fs::create_directory(current / "ro");
   ::chmod((current / "ro").c_str(), 0555);
-  PutDataSetWith(program, current / "bad value.txt", "Input_el_demand_Twh=", "abc");
+  program.PutDataSetWith(current / "bad value.txt", {{"Input_el_demand_Twh=", "abc"}});
   for (const char* kind : {"short", "malformed", "missing"})
-    PutDataSetWith(program, current / (std::string(kind) + " distribution.txt"),
-                   "Filnavn_elbehov=", std::string(kind) + ".txt");
+    program.PutDataSetWith(current / (std::string(kind) + " distribution.txt"),
+                           {{"Filnavn_elbehov=", std::string(kind) + ".txt"}});
   WriteFileBytes(distributions / "short.txt", "1\r\n2\r\n");
   WriteFileBytes(distributions / "malformed.txt", "/ Unit: MW\r\nfifty\r\n");
   const bool bound = test::PermissionsBindPrograms(current / "secret.txt");
   const auto permissionsBind = [bound] { return bound; };
   const std::string longName = std::string(300, 'n') + ".txt";  // beyond the 255 bytes of a name
   const std::string dataFolder = " (nor in Zorvanelle Data/Data)";
-  std::optional<SmallDisk> disk;
+  // A small tmpfs: a disk that fills at once, or a read-only one.
+  std::optional<test::MountedFileSystem> disk;
   const auto mount = [&](const char* options) {
     return [&disk, &program, options] {
-      disk.emplace(program.Path() / "disk", options);
+      disk.emplace("-t tmpfs -o " + std::string(options) + " tmpfs", program.Path() / "disk");
       return disk->Mounted();
     };
   };

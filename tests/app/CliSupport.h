@@ -122,10 +122,29 @@ class CliProgram {
   void PutDataSet(const std::filesystem::path& target) const {
     std::filesystem::copy_file(DataSets() / "Startdata.txt", target);
   }
+  // The shipped default data set with the value lines below some keys replaced, written to `target`.
+  void PutDataSetWith(const std::filesystem::path& target,
+                      const std::vector<std::pair<std::string, std::string>>& values) const {
+    std::vector<std::string> lines = ReadTextLines(DataSets() / "Startdata.txt");
+    for (const auto& [key, value] : values) {
+      const auto at = std::find(lines.begin(), lines.end(), key);
+      if (at == lines.end()) throw std::runtime_error("the default data set has no key " + key);
+      *(at + 1) = value;
+    }
+    WriteTextLines(target, lines);
+  }
 
  private:
   ProgramFolder folder_{true};
 };
+
+// A byte a terminal could take for a command: every control byte but the line ends of the messages.
+inline bool HoldsControlBytes(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && byte != '\n') || byte == 0x7F;
+  });
+}
 
 // Files directly inside a folder, by name.
 inline std::vector<std::string> FileNames(const std::filesystem::path& folder) {
