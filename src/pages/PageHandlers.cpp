@@ -412,6 +412,14 @@ void WireExitHandlers(Model& m, const std::shared_ptr<const WiredPages>& wired,
       }
     }
   }
+  // The number fields that no exit handler serves (the fuel losses, the five CSP fields) are left as every
+  // other number field is: a number typed beyond its limits holds no value while typed, so without this
+  // it would stay on the page while the data set kept another value.
+  for (const auto& [name, group] : served) {
+    auto* edit = dynamic_cast<forms::Edit*>(m.form.Find(name));
+    if (edit == nullptr || boundTo.contains(name) || NumberRowOf(name) == nullptr) continue;
+    edit->OnExit = [model](forms::Edit& sender) { LeaveField(*model, sender, nullptr); };
+  }
 }
 
 std::shared_ptr<const WiredPages> ResolvePages(

@@ -423,6 +423,40 @@ TEST(TypingNumbers, EveryNumberFieldTakesTheDecimalCommaAndNoneRaisesABox) {
   EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
 }
 
+// Whatever is typed into a number field, once the field is left by Tab the page shows what the data set
+// holds: a lone separator gives the default or the data set's value back, a number beyond every maximum
+// is held to the field's. This holds also for the fields that no exit handler of their page serves (the
+// fuel losses of Demand > Industry and Fuel, the five CSP fields): "1.5" typed into "Coal" losses (0-1)
+// stayed on the page while the data set kept 1, the first key, and Save wrote 1.
+TEST(TypingNumbers, EveryNumberFieldLeftShowsWhatTheDataSetHolds) {
+  StartedWindow started;
+  test::Steady(started.window());
+  test::MessageBoxAnswers boxes;
+  Model& m = started.m();
+  Planner planner(started);
+  int fields = 0;
+  for (std::span<const BindingRow> table : AllBindingTables()) {
+    for (const BindingRow& row : table) {
+      if (!IsNumberRow(row) || SheetOfPath(m.form, m.form.Find(row.Control)->Page()) == nullptr) continue;
+      if (row.Control == "Max_price") continue;  // shown at no strategy its button reaches (see above)
+      QLineEdit& field = planner.Field(row.Control);
+      for (const QString& keys : {QStringLiteral("."), QStringLiteral("99999999999")}) {
+        SCOPED_TRACE(std::string(row.Control) + " typed " + keys.toStdString());
+        planner.Enter(field);
+        planner.Type(field, keys);
+        planner.Tab(field);
+        double shown = 0;
+        ASSERT_TRUE(TryStrToFloat(field.text().toStdString(), m.fmt, shown)) << field.text().toStdString();
+        EXPECT_EQ(shown, Stored(m, row.Control));
+        EXPECT_FALSE(m.form.edit(row.Control).HoldsNoValue);
+      }
+      ++fields;
+    }
+  }
+  EXPECT_GT(fields, 850);
+  EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
+}
+
 // The fields that refused the comma, and those that take any number: "1.2.3" is cleaned as every other
 // field cleans it (the second separator goes), and a number beyond the field's maximum is held to it when
 // the field is left.
