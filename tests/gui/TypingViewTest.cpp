@@ -33,14 +33,7 @@ namespace zv {
 namespace {
 
 using test::StartedWindow;
-
-template <class T>
-T& Widget(StartedWindow& started, std::string_view name) {
-  T* widget =
-      started.window().findChild<T*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-  if (widget == nullptr) throw std::logic_error("No widget " + std::string(name));
-  return *widget;
-}
+using test::Widget;
 
 // The switches that show fields hidden at start-up: a click on Button shows Fields, unless Shown already
 // shows (a switch turns them over). The storage tool's strategy goes round its eight steps, each showing
