@@ -276,6 +276,51 @@ TEST(TypingNumbers, TheCasesAPlannerMetAreStoredAsTyped) {
   EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
 }
 
+// A field that gives another its limit (the first hour the last hour's minimum, the V2G demand the
+// charging capacity's raise) gives it when it is left, from the number it is left with: a key typed and
+// taken back with Backspace leaves no trace. "5000" typed as the first hour and mended to "500" held the
+// last hour at 5000; "87" TWh/year of V2G demand mended to "8" left the capacity at 9905 MW.
+TEST(TypingNumbers, AKeyTakenBackGivesNoOtherFieldItsLimit) {
+  StartedWindow started;
+  test::Steady(started.window());
+  test::MessageBoxAnswers boxes;
+  Model& m = started.m();
+  Planner planner(started);
+
+  QLineEdit& last = planner.Field("EditEndHour");
+  planner.Enter(last);
+  planner.Type(last, QStringLiteral("200"));
+  planner.Tab(last);
+  QLineEdit& first = planner.Field("EditStartHour");
+  planner.Enter(first);
+  planner.Type(first, QStringLiteral("5000"));
+  EXPECT_EQ(last.text(), QStringLiteral("200"));
+  QTest::keyClick(&first, Qt::Key_Backspace);
+  planner.Tab(first);
+  EXPECT_EQ(first.text(), QStringLiteral("500"));
+  EXPECT_EQ(last.text(), QStringLiteral("500"));
+  EXPECT_EQ(m.run.ReportStartHour, 500);
+  EXPECT_EQ(m.run.ReportEndHour, 500);
+  EXPECT_EQ(planner.Status(), "Must be between 500 and 8784 (" + FieldCaption(m.form, "EditEndHour") + ")");
+
+  QLineEdit& capacity = planner.Field("V2G_Cap_Charge");
+  planner.Enter(capacity);
+  planner.Type(capacity, QStringLiteral("0"));
+  planner.Tab(capacity);
+  ASSERT_EQ(m.input.input_V2G_Cap_Charge, 0);
+  QLineEdit& demand = planner.Field("Transport_TWh_V2G");
+  planner.Enter(demand);
+  planner.Type(demand, QStringLiteral("87"));
+  EXPECT_EQ(capacity.text(), QStringLiteral("0"));
+  QTest::keyClick(&demand, Qt::Key_Backspace);
+  planner.Tab(demand);
+  const double raised = std::nearbyint(8 * 1000000.0 / 8784) + 1;  // MW, one above the average
+  EXPECT_EQ(m.input.input_transport_TWh_V2G, 8);
+  EXPECT_EQ(m.input.input_V2G_Cap_Charge, raised);
+  EXPECT_EQ(capacity.text().toStdString(), Text(raised, m));
+  EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
+}
+
 // The typed number is left however the planner leaves the field: by Enter (the focus stays), by a click
 // beside the field on its page, and by a command of the ribbon run straight from the field (Save, Run):
 // the command takes what the field shows, a number held to its limits first, and the range message comes
