@@ -500,8 +500,8 @@ void WireCostShow(Model& m, const std::shared_ptr<const PageContext>& context) {
 
 }  // namespace
 
-void ValidatePageGroup(Model& m, ChangeHandler handler, const forms::Control* sender) {
-  ValidationPass(m, sender).Validate(ResolveGroup(m.form, handler));
+void ValidatePageGroup(Model& m, ChangeHandler handler, const forms::Control& sender) {
+  ValidationPass(m, &sender).Validate(ResolveGroup(m.form, handler));
 }
 
 void LeaveNumberField(Model& m, forms::Edit& edit, std::string_view defaultText) {

@@ -31,8 +31,8 @@ void WirePageHandlers(Model& m, PageHooks hooks = {});
 
 // Validates the fields one handler validates, with its limits and its computed limits, as its change
 // handler does but without its other steps (the output page's handlers use it for their fields); `sender`
-// is the field being typed, if any.
-void ValidatePageGroup(Model& m, ChangeHandler handler, const forms::Control* sender = nullptr);
+// is the field being typed.
+void ValidatePageGroup(Model& m, ChangeHandler handler, const forms::Control& sender);
 
 // Leaving a number field (Tab, a click elsewhere, Enter, a command): a text that holds no number (empty,
 // a lone minus or separator) gets `defaultText`, or, where that is empty, what the data set holds; a
