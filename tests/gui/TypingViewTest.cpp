@@ -562,6 +562,39 @@ TEST(TypingNumbers, ALoneMinusLeftInAFieldShowsWhatTheDataSetHolds) {
   EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
 }
 
+// The range message is read where it shows: the status bar gives it the room its whole text needs, so the
+// field it names at its end is seen ("Must be between 0.01 and 1 (Boil..." cut to 200 px named none); in
+// a window too narrow for it the message is cut with "..." and the window keeps its width.
+TEST(TypingNumbers, TheRangeMessageShowsTheFieldItNames) {
+  StartedWindow started;
+  test::Steady(started.window());
+  test::MessageBoxAnswers boxes;
+  Model& m = started.m();
+  Planner planner(started);
+  gui::MainWindowView& window = started.window();
+  const QLabel& status = window.StatusPanel(3);
+
+  QLineEdit& boiler = planner.Field("eff_boiler2_th");
+  planner.Enter(boiler);
+  planner.Type(boiler, QStringLiteral("0,00"), {QStringLiteral("0"), QStringLiteral("0."), QStringLiteral("0.0"),
+                                                 QStringLiteral("0.00")});
+  QApplication::processEvents();
+  const std::string range = "Must be between 0.01 and 1 (" + FieldCaption(m.form, "eff_boiler2_th") + ")";
+  EXPECT_EQ(planner.Status(), range);
+  EXPECT_EQ(status.text().toStdString(), range);
+  EXPECT_LE(status.mapTo(&window, QPoint(status.width(), 0)).x(), window.width());
+  test::SaveScreenshot(window, "Range message naming its field");
+
+  window.resize(400, window.height());
+  QApplication::processEvents();
+  EXPECT_EQ(window.width(), 400);
+  EXPECT_TRUE(status.text().endsWith(QChar(0x2026))) << status.text().toStdString() << " " << status.width();
+  EXPECT_GE(status.width(), 200);
+  EXPECT_LE(status.mapTo(&window, QPoint(status.width(), 0)).x(), window.width());
+  EXPECT_EQ(planner.Status(), range);
+  EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
+}
+
 // The heat-pump storage's capacity limits, shown by their switch, have their unit beside them: a share
 // of the peak demand, as the capacity limits of individual heating are.
 TEST(TypingNumbers, TheHeatPumpStorageLimitsShowTheirUnit) {
