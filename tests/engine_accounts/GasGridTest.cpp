@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "dataset/Errors.h"
+#include "engine/RunDriver.h"
 #include "engine/accounts/AccountsSteps.h"
 #include "engine_accounts/AccountsFixture.h"
+#include "support/DefaultModel.h"
 
 namespace zv {
 namespace {
@@ -227,6 +230,37 @@ TEST(GasGrid, TinyPeakImportWithALargePlantStillEnds) {
   RunStep(*m, CalcGasGridBalance);
   EXPECT_GE(AnnualSumTWh(e.hourarray_gasgrid_syngas), 1);
   EXPECT_LT(AnnualSumTWh(e.hourarray_gasgrid_syngas), 1 + 1e-6);
+}
+
+// Whole runs of the start-up data set with the CHP plants' fuel half natural gas: the gas grid's CHP gas
+// over the year is the natural gas of the fuel balance's CHP fuel, for plants of thermal efficiency 0
+// (electricity only, whose fuel is counted from their electricity) as for plants that make heat. Before,
+// the gas grid took a CHP plant's gas from its heat by its thermal efficiency: the market's CHP3 minimum
+// of thermal efficiency 0 (2.64 TWh/year of electricity, 6.59 TWh/year of fuel, 3.29 of it gas in the
+// fuel balance) burnt no gas in the gas grid. The technical regulation gives such plants nothing to make.
+TEST(GasGrid, AWholeRunsChpGasIsTheNaturalGasOfTheFuelBalancesChpFuel) {
+  for (const char* price : {"No", "New"}) {
+    for (double effTh : {0.0, 0.5}) {
+      SCOPED_TRACE(testing::Message() << price << ", thermal efficiency " << effTh);
+      auto m = MakeDefaultModel();
+      auto& in = m->input;
+      in.Input_Button_Price = price;
+      in.input_eff_chp2_th = effTh;
+      in.input_eff_chp3_th = effTh;
+      for (TFuelVector* mix : {&in.input_fuel_chp2, &in.input_fuel_chp3}) {
+        (*mix)[1] = 1;  // coal
+        (*mix)[3] = 1;  // natural gas
+      }
+      RunSimulation(*m);
+      const auto& e = m->engine;
+      const double gas = e.output_fuel_chp2[3] + e.output_fuel_chp3[3];  // TWh/year
+      EXPECT_NEAR(AnnualSumTWh(e.hourarray_gasgrid_chp), gas, 1e-9 * gas);
+      EXPECT_NEAR(gas, (e.output_fuel_chp2[9] + e.output_fuel_chp3[9]) / 2, 1e-9 * gas);
+      if (std::string(price) == "New" || effTh != 0) {
+        EXPECT_GT(gas, 1);  // the plants run
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,173 +1,101 @@
-// Generated data sets with district heating in all three groups and most of what heats it or takes its
-// heat (heat stores, CHP, boilers from none to ample, heat pumps, electric boilers, gas-to-liquid plants
-// with heat, waste plants with steam mode, industrial CHP, solar heat), next to CSP, pumped hydro with a
-// year-end level, wind, solar and electricity stores, run in the technical regulation with each strategy
-// and in the market: every hour of every run keeps its heat balances (heat missing only where the
-// group's boilers run at their capacity), its units' capacities, its stores' bounds and its signs.
+// Generated whole systems (district heating in three groups with stores, CHP, boilers from none to ample,
+// heat pumps, electric boilers, electrolysers, gas-to-liquid, waste with steam mode, industrial CHP, solar
+// heat; households, transport and vehicle-to-grid; CSP, hydro, nuclear, wind and solar; electricity
+// stores, the rock bed, desalination, fuel conversion and electrofuels), with every switch and choice a
+// run reads drawn from its values and every efficiency set to 0 and to 1, run in the technical regulation
+// with each strategy, with price thresholds and in the market: every hour of every run keeps its heat
+// balances, its units' capacities, its stores' bounds and its signs, and every unit that makes energy
+// uses some. A run the engine refuses is a failure, but for an efficiency of 0 refused with a clear
+// message (IsClearRefusal).
+//
+// A failure names its seed, which is the whole case. To rerun one seed alone:
+//   ZV_SWEEP_SEED=137 build/release/bin/test_engine_accounts --gtest_filter='HourlyBalanceSweep*'
+// (every instance but the one that holds the seed skips).
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/RunDriver.h"
-#include "engine_market/GeneratedMarketDataSets.h"
 #include "support/DefaultModel.h"
 #include "support/HourlyInvariants.h"
+#include "support/WholeSystemDataSets.h"
 
 namespace zv {
 namespace {
 
 using test::Draw;
+using test::DrawnSwitches;
+using test::EfficiencyEnd;
+using test::kEfficiencyEnds;
+using test::kSweepRegulations;
+using test::SweepRegulation;
 
-struct Regulation {
-  const char* name;
-  const char* price;  // Input_Button_Price
-  int strategy;       // input_regulation
+// Seeds 1..kSwitchSeeds draw whole systems, kSwitchSeedsPerRegulation of each regulation in turn.
+// Seeds from kEndSeeds on set one efficiency to an end: four seeds per efficiency (0 and 1, each in a
+// technical and in a market run).
+constexpr int kSwitchSeedsPerRegulation = 40;
+constexpr int kSwitchPartsPerRegulation = 4;
+constexpr int kSwitchSeedsPerPart = kSwitchSeedsPerRegulation / kSwitchPartsPerRegulation;
+constexpr std::uint64_t kSwitchSeeds = std::size(kSweepRegulations) * kSwitchSeedsPerRegulation;
+constexpr std::uint64_t kEndSeeds = 100001;
+
+struct SweepCase {
+  std::uint64_t seed = 0;
+  const SweepRegulation* regulation = nullptr;
+  const EfficiencyEnd* end = nullptr;  // with `endValue`, or none
+  double endValue = 0;
+  DrawnSwitches drawn;
 };
 
-constexpr Regulation kRegulations[] = {
-    {"strategy 1", "No", 1}, {"strategy 2", "No", 2},        {"strategy 3", "No", 3},
-    {"strategy 4", "No", 4}, {"price thresholds", "Yes", 2}, {"market", "New", 1},
-};
-
-constexpr int kDataSetsPerRegulation = 12;
-
-// Group boilers from none to ample (MW heat). Ample boilers leave no hour short of heat; smaller ones
-// leave the winter's peak hours short, where every later unit must cover the shortfall before it takes
-// boiler heat.
-double BoilerCapacity(Draw& draw) {
-  const double u = draw.Unit();
-  if (u < 0.25) return 20000;
-  if (u < 0.35) return 0;
-  return draw.Between(100, 3000);
+// The case of a seed, its data set put into `m`.
+SweepCase MakeCase(std::uint64_t seed, Model& m) {
+  SweepCase c;
+  c.seed = seed;
+  Draw draw(seed);
+  if (seed < kEndSeeds) {
+    c.regulation = &kSweepRegulations[(seed - 1) / kSwitchSeedsPerRegulation];
+  } else {
+    const std::uint64_t k = seed - kEndSeeds;
+    c.end = &kEfficiencyEnds[k / 4];
+    c.endValue = k % 4 < 2 ? 0 : 1;
+    // A technical regulation of the five, or the market.
+    const bool market = k % 2 == 1;
+    c.regulation = market ? &kSweepRegulations[5] : &kSweepRegulations[k / 4 % 5];
+  }
+  // The first system of each part of a regulation is short of boilers.
+  const bool shortOfBoilers = seed < kEndSeeds && (seed - 1) % kSwitchSeedsPerPart == 0;
+  test::GenerateWholeSystem(m, draw, *c.regulation, c.drawn, shortOfBoilers);
+  if (c.end != nullptr) {
+    c.end->unitRuns(m.input);
+    test::SetKeyedVariable(m.input, c.end->key, c.endValue == 0 ? "0" : "1");
+  }
+  return c;
 }
 
-void GenerateWholeSystem(Model& m, Draw& draw, const Regulation& regulation) {
-  auto& in = m.input;
-  in.Input_Button_Price = regulation.price;
-  in.input_regulation = regulation.strategy;
-  in.input_depend_fac = draw.Chance(0.6) ? draw.Between(0.001, 0.05) : 0;
-  if (draw.Chance(0.3)) in.input_keol_reg = draw.Chance(0.5) ? "2" : "123";
-
-  // District heating in all three groups.
-  in.input_dh_ann_gr1 = draw.Between(0.5, 3);
-  in.input_dh_ann_gr2 = draw.Between(3, 15);
-  in.input_dh_ann_gr3 = draw.Between(3, 15);
-  in.input_storage_gr2_cap = draw.Store();
-  in.input_storage_gr3_cap = draw.Store();
-  in.Input_ThermalStorageRegulationGr2 = draw.Chance(0.5) ? "Seasonal" : "Weekly";
-  in.Input_ThermalStorageRegulationGr3 = draw.Chance(0.5) ? "Seasonal" : "Weekly";
-  in.input_cap_chp2_el = draw.Chance(0.85) ? draw.Between(100, 2000) : 0;
-  in.input_cap_chp3_el = draw.Chance(0.85) ? draw.Between(100, 2500) : 0;
-  in.input_eff_chp2_el = draw.Between(0.25, 0.45);
-  in.input_eff_chp2_th = draw.Between(0.4, 0.55);
-  in.input_eff_chp3_el = draw.Between(0.25, 0.45);
-  in.input_eff_chp3_th = draw.Between(0.4, 0.55);
-  // Now and then a group's CHP without efficiency: no plants, but the group's store still runs.
-  if (draw.Chance(0.1)) in.input_eff_chp2_el = 0;
-  if (draw.Chance(0.1)) in.input_eff_chp3_el = 0;
-  in.input_chpgr3_cap_minimum = draw.Chance(0.4) ? draw.Between(0, 0.3 * in.input_cap_chp3_el) : 0;
-  in.input_cap_boiler2_th = BoilerCapacity(draw);
-  in.input_cap_boiler3_th = BoilerCapacity(draw);
-  in.input_cap_hp2_el = draw.Chance(0.7) ? draw.Between(0, 800) : 0;
-  in.input_cap_hp3_el = draw.Chance(0.7) ? draw.Between(0, 800) : 0;
-  in.input_eff_hp2_cop = draw.Chance(0.15) ? 1 : draw.Between(2.5, 4);
-  in.input_eff_hp3_cop = draw.Between(2.5, 4);
-  in.input_eh2 = draw.Chance(0.5) ? draw.Between(0, 400) : 0;
-  in.input_eh3 = draw.Chance(0.5) ? draw.Between(0, 400) : 0;
-  in.Input_IncludeEB2 = draw.Chance(0.5) ? "Yes" : "No";
-  in.Input_IncludeEB3 = draw.Chance(0.5) ? "Yes" : "No";
-  in.input_cap_elt2_el = draw.Chance(0.2) ? draw.Between(0, 200) : 0;
-  in.input_cap_elt3_el = draw.Chance(0.2) ? draw.Between(0, 200) : 0;
-  in.input_solar_ann_gr1 = draw.Chance(0.3) ? draw.Between(0, 0.5) : 0;
-  in.input_solar_ann_gr2 = draw.Chance(0.4) ? draw.Between(0, 3) : 0;
-  in.input_solar_ann_gr3 = draw.Chance(0.4) ? draw.Between(0, 3) : 0;
-
-  // Industrial CHP in every group.
-  in.input_cshp_th_gr1 = draw.Chance(0.3) ? draw.Between(0, 1) : 0;
-  in.input_cshp_th_gr2 = draw.Chance(0.4) ? draw.Between(0, 5) : 0;
-  in.input_cshp_th_gr3 = draw.Chance(0.4) ? draw.Between(0, 5) : 0;
-  in.input_cshp_el_gr2 = draw.Chance(0.4) ? draw.Between(0, 2) : 0;
-  in.Filnavn_cshp = draw.Chance(0.5) ? "const.txt" : "Hour_cshpel.txt";
-
-  // Gas-to-liquid plants giving heat to group 3, on a flat or a varying fuel input; module 2 may make
-  // less electricity or heat than module 1.
-  if (draw.Chance(0.5)) {
-    (draw.Chance(0.5) ? in.input_RSC_Waste : in.input_RSC_Biomass) = draw.Between(1, 5);
-    in.Filnavn_waste = draw.Chance(0.5) ? "const.txt" : "Hour_distr-heat.txt";
-    in.input_RSC_eff_fuel_M1 = draw.Between(0.2, 0.6);
-    in.input_RSC_eff_elec_M1 = draw.Between(0.05, 0.25);
-    in.input_RSC_eff_th_M1 = draw.Between(0.1, 0.3);
-    in.input_RSC_eff_fuel_M2 = draw.Between(0.1, 0.5);
-    in.input_RSC_eff_elec_M2 = draw.Between(0, 0.3);
-    in.input_RSC_eff_th_M2 = draw.Between(0.05, 0.5);
-  }
-
-  // Waste plants in groups 2 and 3, with steam mode and a steam store. The steam heat pump has one COP
-  // for fresh and stored steam, so the steam it uses can be read from its heat.
-  for (int group = 2; group <= 3; ++group) {
-    if (!draw.Chance(0.5)) continue;
-    const bool two = group == 2;
-    const double cop = draw.Between(3, 5);
-    (two ? in.input_Waste2_Waste : in.input_Waste3_Waste) = draw.Between(1, 4);
-    (two ? in.input_Waste2_Eff_el : in.input_Waste3_Eff_el) = draw.Between(0.15, 0.25);
-    (two ? in.input_Waste2_eff_th_geo : in.input_Waste3_eff_th_geo) = draw.Between(0.4, 0.6);
-    (two ? in.input_Waste2_eff_el_geo : in.input_Waste3_eff_el_geo) = draw.Between(0, 0.1);
-    (two ? in.input_Waste2_eff_steam : in.input_Waste3_eff_steam) =
-        draw.Chance(0.7) ? draw.Between(0.2, 0.3) : 0;
-    (two ? in.input_Waste2_cop_GeoHP_steam : in.input_Waste3_cop_GeoHP_steam) = cop;
-    (two ? in.input_Waste2_cop_GeoHP_steamstorage : in.input_Waste3_cop_GeoHP_steamstorage) = cop;
-    (two ? in.input_Waste2_cap_steamstorage : in.input_Waste3_cap_steamstorage) = draw.Between(0, 0.1);
-    (two ? in.input_Waste2_loss_steamstorage : in.input_Waste3_loss_steamstorage) = draw.Between(0, 1);
-  }
-
-  // Electricity: wind, solar, CSP, hydro with a pump and a year-end level, electricity stores.
-  in.input_RES1_capacity = draw.Between(1000, 6000);
-  in.input_RES3_capacity = draw.Chance(0.5) ? draw.Between(0, 3000) : 0;
-  if (draw.Chance(0.4)) {
-    in.Input_CSP_Solar = draw.Between(0.5, 3);
-    in.Input_CSP_Storage_cap = draw.Between(0.5, 10);
-    in.Input_CSP_Power_cap = draw.Between(50, 200);
-    in.Input_CSP_Power_eff = draw.Between(0.3, 0.4);
-    in.Input_CSP_Storage_eff = draw.Between(0.1, 1);
-  }
-  if (draw.Chance(0.5)) {
-    in.input_hydro_cap = draw.Between(200, 1000);
-    in.input_hydro_eff = draw.Between(0.8, 0.9);
-    in.input_hydro_watersupply = draw.Between(0.5, 4);
-    in.input_hydro_storage = draw.Chance(0.5) ? draw.Between(2, 50) : draw.Between(200, 8000);
-    if (draw.Chance(0.6)) {
-      in.input_hydro_pump_cap = draw.Between(100, 1500);
-      in.input_hydro_pump_eff = draw.Between(0.7, 0.9);
-    }
-    if (draw.Chance(0.4)) {  // a year-end level the inflow may not reach
-      m.form.button("HydroPowerContentButton").Caption = "On";
-      in.input_HydroPowerStorageYearBegin = draw.Between(0.02, 0.8);
-      in.input_HydroPowerStorageYearEnd = draw.Between(0.2, 0.99);
-    }
-  }
-  if (draw.Chance(0.3)) {
-    in.input_cap_pump_el = draw.Between(100, 1000);
-    in.input_cap_turbine_el = draw.Between(100, 1000);
-    in.input_storage_pump_cap = draw.Between(1, 20);
-  }
+std::string Describe(const SweepCase& c) {
+  std::ostringstream text;
+  text << "seed " << c.seed << " (" << c.regulation->name;
+  if (c.end != nullptr) text << ", " << c.end->key << " = " << c.endValue;
+  text << "; drawn:";
+  for (const auto& [name, value] : c.drawn) text << " " << name << "=" << value;
+  text << ")";
+  return text.str();
 }
 
-// Runs every generated data set once and gives each run to `check`, which names what the run broke.
-template <typename Check>
-void SweepRuns(Check check) {
-  std::uint64_t seed = 1;
-  for (const Regulation& regulation : kRegulations) {
-    for (int i = 0; i < kDataSetsPerRegulation; ++i, ++seed) {
-      Draw draw(seed);
-      auto m = MakeDefaultModel();
-      GenerateWholeSystem(*m, draw, regulation);
-      RunSimulation(*m);
-      check(*m, std::string(regulation.name) + ", data set " + std::to_string(seed));
-    }
-  }
+// The seed the environment asks for alone, or 0.
+std::uint64_t OnlySeed() {
+  const char* text = std::getenv("ZV_SWEEP_SEED");
+  return text != nullptr ? std::strtoull(text, nullptr, 10) : 0;
 }
 
 // Whether heat is missing in some hour of group 2 or 3: the run's boilers are too small somewhere.
@@ -178,32 +106,238 @@ bool SomeHeatIsMissing(const Model& m) {
   return false;
 }
 
-// Heat missing only where the boilers run at their capacity, boilers within it, stores within their
-// sizes, no unit below 0.
-// Enough runs miss heat somewhere for the first check to bite.
-TEST(HourlyBalanceSweep, EveryRunCoversItsHeatAndKeepsItsStoresAndSigns) {
-  int runsMissingHeat = 0;
-  SweepRuns([&](const Model& m, const std::string& name) {
-    EXPECT_TRUE(test::DistrictHeatIsCovered(m)) << name;
-    EXPECT_TRUE(test::BoilersWithinTheirCapacity(m)) << name;
-    EXPECT_TRUE(test::HeatAndWaterStoresWithinTheirSizes(m)) << name;
-    EXPECT_TRUE(test::ElectricityStoresWithinTheirSizes(m)) << name;
-    EXPECT_TRUE(test::HeatAndPowerUnitsNeverBelowZero(m)) << name;
-    if (SomeHeatIsMissing(m)) ++runsMissingHeat;
-  });
-  EXPECT_GE(runsMissingHeat, 10);
+// A clear refusal of an efficiency of 0: the message names the key (with or without its "input_"), or
+// stands as it is in the list of error messages.
+bool IsClearRefusal(std::string_view message, std::string_view key) {
+  const std::string_view bare = key.substr(key.find('_') + 1);
+  if (message.find(key) != std::string_view::npos || message.find(bare) != std::string_view::npos)
+    return true;
+  static const std::string documented = [] {
+    std::ifstream file(ZV_SOURCE_DIR "/docs/error-messages.md");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }();
+  return documented.find("| " + std::string(message) + " |") != std::string::npos;
 }
 
-// The fixed supply and the gas-to-liquid, industrial CHP and hydro plants never below 0, pumped hydro
-// pumping or generating in an hour, the waste plants' steam made as it is used and stored, and their
-// steam heat pumps within their capacity.
-TEST(HourlyBalanceSweep, EveryRunKeepsItsSupplyAboveZeroPumpsOrGeneratesAndBalancesItsSteam) {
-  SweepRuns([](const Model& m, const std::string& name) {
-    EXPECT_TRUE(test::FixedSupplyAndPlantsNeverBelowZero(m)) << name;
-    EXPECT_TRUE(test::PumpedHydroPumpsOrGenerates(m)) << name;
-    EXPECT_TRUE(test::SteamIsMadeAsItIsUsedAndStored(m)) << name;
-    EXPECT_TRUE(test::SteamHeatPumpsWithinTheirCapacity(m)) << name;
-  });
+// Runs the seed's case and checks every hour; true where heat is missing somewhere.
+bool RunAndCheck(std::uint64_t seed) {
+  auto m = MakeDefaultModel();
+  const SweepCase c = MakeCase(seed, *m);
+  SCOPED_TRACE(Describe(c));
+  try {
+    RunSimulation(*m);
+  } catch (const std::exception& error) {
+    EXPECT_TRUE(c.end != nullptr && c.endValue == 0 && IsClearRefusal(error.what(), c.end->key))
+        << "refused: " << error.what();
+    return false;
+  }
+  EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
+  EXPECT_TRUE(test::BoilersWithinTheirCapacity(*m));
+  EXPECT_TRUE(test::HeatAndWaterStoresWithinTheirSizes(*m));
+  EXPECT_TRUE(test::ElectricityStoresWithinTheirSizes(*m));
+  EXPECT_TRUE(test::HeatAndPowerUnitsNeverBelowZero(*m));
+  EXPECT_TRUE(test::FixedSupplyAndPlantsNeverBelowZero(*m));
+  EXPECT_TRUE(test::PumpedHydroPumpsOrGenerates(*m));
+  EXPECT_TRUE(test::ElectricityStoresPumpOrGenerate(*m));
+  EXPECT_TRUE(test::SteamIsMadeAsItIsUsedAndStored(*m));
+  EXPECT_TRUE(test::SteamHeatPumpsWithinTheirCapacity(*m));
+  EXPECT_TRUE(test::UnitsThatMakeEnergyUseSome(*m));
+  return SomeHeatIsMissing(*m);
+}
+
+// One part of one regulation's whole systems. Each part of the technical regulation has runs that miss
+// heat somewhere (its first system is short of boilers), so that the check of heat missing beside idle
+// boilers bites.
+class SweepOfSwitches : public ::testing::TestWithParam<int> {};
+
+TEST_P(SweepOfSwitches, EveryHourKeepsItsBalancesBoundsAndSigns) {
+  const int regulation = GetParam() / kSwitchPartsPerRegulation;
+  const int part = GetParam() % kSwitchPartsPerRegulation;
+  constexpr int kPerPart = kSwitchSeedsPerPart;
+  const std::uint64_t first =
+      1 + static_cast<std::uint64_t>(regulation * kSwitchSeedsPerRegulation + part * kPerPart);
+  const std::uint64_t only = OnlySeed();
+  if (only != 0 && (only < first || only >= first + kPerPart)) GTEST_SKIP();
+  int missingHeat = 0;
+  for (std::uint64_t seed = first; seed < first + kPerPart; ++seed)
+    if (only == 0 || only == seed) missingHeat += RunAndCheck(seed) ? 1 : 0;
+  if (only == 0 && std::string_view(kSweepRegulations[regulation].price) != "New") {
+    EXPECT_GE(missingHeat, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(HourlyBalanceSweep, SweepOfSwitches,
+                         ::testing::Range(0, static_cast<int>(std::size(kSweepRegulations)) *
+                                                 kSwitchPartsPerRegulation),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           std::string name = kSweepRegulations[info.param / kSwitchPartsPerRegulation].name;
+                           for (char& ch : name)
+                             if (ch == ' ') ch = '_';
+                           return name + "_part" + std::to_string(info.param % kSwitchPartsPerRegulation + 1);
+                         });
+
+// One efficiency at 0 and at 1, technical and market.
+class SweepOfEfficiencyEnds : public ::testing::TestWithParam<int> {};
+
+TEST_P(SweepOfEfficiencyEnds, EveryHourKeepsItsBalancesBoundsAndSigns) {
+  const std::uint64_t first = kEndSeeds + static_cast<std::uint64_t>(GetParam()) * 4;
+  const std::uint64_t only = OnlySeed();
+  if (only != 0 && (only < first || only >= first + 4)) GTEST_SKIP();
+  for (std::uint64_t seed = first; seed < first + 4; ++seed)
+    if (only == 0 || only == seed) RunAndCheck(seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(HourlyBalanceSweep, SweepOfEfficiencyEnds,
+                         ::testing::Range(0, static_cast<int>(std::size(kEfficiencyEnds))),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(kEfficiencyEnds[info.param].key);
+                         });
+
+// --- Every switch the engine reads is drawn ---
+
+// The text of every engine source a run compiles from. The storage tool (files "Caes*") is a command of
+// its own that no run calls.
+std::map<std::string, std::string> EngineSources() {
+  std::map<std::string, std::string> sources;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(ZV_SOURCE_DIR "/src/engine")) {
+    if (!entry.is_regular_file()) continue;
+    const std::string name = entry.path().filename().string();
+    const std::string ext = entry.path().extension().string();
+    if ((ext != ".cpp" && ext != ".h" && ext != ".inc") || name.starts_with("Caes")) continue;
+    std::ifstream file(entry.path());
+    std::stringstream text;
+    text << file.rdbuf();
+    sources[std::filesystem::relative(entry.path(), ZV_SOURCE_DIR).string()] = text.str();
+  }
+  return sources;
+}
+
+struct EngineRead {
+  std::string name;   // variable or control; empty where the comparison names none
+  std::string value;  // the text or number it is compared with
+  std::string where;  // file
+};
+
+bool IsKeyOrSetting(const std::string& name) {
+  return FindReaderKey(name + "=") != nullptr || name == "ElectrofuelRegulation" || name == "CaesStrategyNo";
+}
+
+// What the engine compares a switch with: a variable or a caption compared with a text, a keyed
+// variable compared with a whole number from 1 on (the choices), and the captions it reads.
+std::vector<EngineRead> EngineSwitchReads() {
+  static const std::regex captionText(R"rx(button\("(\w+)"\)\.Caption\s*[!=]=\s*"([^"]*)")rx");
+  static const std::regex captionRead(R"rx(button\("(\w+)"\)\.Caption(?!\s*=[^=]))rx");
+  static const std::regex memberText(R"rx(\b(\w+)\s*[!=]=\s*"([^"]*)")rx");
+  static const std::regex anyText(R"rx([!=]=\s*"([^"]*)")rx");
+  static const std::regex memberNumber(R"rx(\.(\w+)\s*(?:==|!=|<=|>=|<|>)\s*([1-9])(?![\d.]))rx");
+  std::vector<EngineRead> reads;
+  for (const auto& [path, text] : EngineSources()) {
+    auto each = [&](const std::regex& pattern, auto add) {
+      for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) add(*it);
+    };
+    each(captionText, [&](const std::smatch& m) { reads.push_back({m[1], m[2], path}); });
+    each(captionRead, [&](const std::smatch& m) { reads.push_back({m[1], "", path}); });
+    each(memberText, [&](const std::smatch& m) {
+      if (m[1] != "Caption") reads.push_back({m[1], m[2], path});
+    });
+    each(anyText, [&](const std::smatch& m) { reads.push_back({"", m[1], path}); });
+    each(memberNumber, [&](const std::smatch& m) {
+      if (IsKeyOrSetting(m[1])) reads.push_back({m[1], m[2], path});
+    });
+  }
+  return reads;
+}
+
+bool IsValueOf(const test::SweepSwitch& s, const std::string& value) {
+  for (std::string_view v : s.values)
+    if (v == value) return true;
+  return false;
+}
+
+// Every switch the engine compares is a row of the table, and every text or number it compares one with
+// is among the row's values; a comparison whose switch the scan cannot name compares with some row's value.
+TEST(HourlyBalanceSweep, EverySwitchTheEngineReadsIsDrawnWithEveryValueItComparesWith) {
+  const auto reads = EngineSwitchReads();
+  ASSERT_GT(reads.size(), 30u);
+  for (const EngineRead& r : reads) {
+    if (r.name.empty()) {
+      bool known = false;
+      for (const test::SweepSwitch& s : test::SweepSwitches()) known = known || IsValueOf(s, r.value);
+      EXPECT_TRUE(known) << r.where << ": compares with \"" << r.value << "\", which no drawn switch takes";
+      continue;
+    }
+    const test::SweepSwitch* s = test::FindSweepSwitch(r.name);
+    EXPECT_NE(s, nullptr) << r.where << ": reads " << r.name << ", which the sweep never draws";
+    if (s != nullptr && !r.value.empty()) {
+      EXPECT_TRUE(IsValueOf(*s, r.value))
+          << r.where << ": compares " << r.name << " with \"" << r.value << "\", which the sweep never draws";
+    }
+  }
+}
+
+// Every switch text and Boolean of the key table is drawn (as a row or the key a drawn caption is bound
+// to), or is one that no run reads.
+TEST(HourlyBalanceSweep, EverySwitchTextOfTheDataSetIsDrawnOrReadByNoRun) {
+  std::set<std::string, std::less<>> drawn;
+  for (const test::SweepSwitch& s : test::SweepSwitches()) {
+    drawn.insert(std::string(s.name));
+    if (!s.boundKey.empty()) drawn.insert(std::string(s.boundKey));
+  }
+  const auto sources = EngineSources();
+  for (const DataSetKey& key : DataSetKeys()) {
+    const DataSetMember& member = key.Member;
+    std::string name(key.Key.View());
+    name = name.substr(name.front() == ' ' ? 1 : 0);
+    name.pop_back();  // "="
+    const bool switchText = member.Kind == ValueKind::Text && !name.starts_with("Filnavn_") &&
+                            !name.starts_with("filnavn_") && !name.ends_with("Text") &&
+                            !name.ends_with("Unit") && !name.starts_with("NameRES");
+    if (!switchText && member.Kind != ValueKind::Boolean && member.Kind != ValueKind::Integer) continue;
+    if (member.Kind == ValueKind::Integer && name.find("eriod") != std::string::npos) continue;  // lifetimes
+    if (drawn.contains(name)) continue;
+    bool noRunReads = false;
+    for (std::string_view unread : test::kSwitchTextsNoRunReads) noRunReads = noRunReads || unread == name;
+    EXPECT_TRUE(noRunReads) << name << " is a switch the sweep never draws";
+    const std::regex word("\\b" + name + "\\b");
+    for (const auto& [path, text] : sources)
+      EXPECT_FALSE(std::regex_search(text, word))
+          << path << " reads " << name << ", which the sweep never draws";
+  }
+}
+
+// Over the sweep's seeds every value of every switch is drawn, every measure stands in some
+// critical-excess code, and every efficiency end is set in a technical and in a market run.
+TEST(HourlyBalanceSweep, EveryValueOfEverySwitchAndEveryEfficiencyEndIsDrawn) {
+  std::map<std::string, std::set<std::string>, std::less<>> seen;
+  std::set<std::string> ends;
+  auto collect = [&](std::uint64_t seed) {
+    auto m = MakeDefaultModel();
+    const SweepCase c = MakeCase(seed, *m);
+    for (const auto& [name, value] : c.drawn) {
+      if (name == "input_keol_reg")
+        for (char digit : value) seen[name].insert(std::string(1, digit));
+      else
+        seen[name].insert(value);
+    }
+    if (c.end != nullptr)
+      ends.insert(std::string(c.end->key) + (c.endValue == 0 ? " = 0" : " = 1") +
+                  (std::string_view(c.regulation->price) == "New" ? " market" : " technical"));
+  };
+  for (std::uint64_t seed = 1; seed <= kSwitchSeeds; ++seed) collect(seed);
+  for (std::uint64_t k = 0; k < std::size(kEfficiencyEnds) * 4; ++k) collect(kEndSeeds + k);
+  for (const test::SweepSwitch& s : test::SweepSwitches())
+    for (std::string_view value : s.values)
+      EXPECT_TRUE(seen[std::string(s.name)].contains(std::string(value)))
+          << s.name << " is never drawn as \"" << value << "\"";
+  for (const EfficiencyEnd& end : kEfficiencyEnds) {
+    const std::string key(end.key);
+    EXPECT_TRUE(ends.contains(key + " = 0 technical")) << key;
+    EXPECT_TRUE(ends.contains(key + " = 0 market")) << key;
+    EXPECT_TRUE(ends.contains(key + " = 1 technical")) << key;
+    EXPECT_TRUE(ends.contains(key + " = 1 market")) << key;
+  }
 }
 
 }  // namespace

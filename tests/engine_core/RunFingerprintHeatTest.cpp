@@ -93,7 +93,10 @@ const FingerprintCase kCases[] = {
     // give back only what an hour lacks (group 3 had lacked heat beside idle boilers in 50 hours).
     {"SolarThermalWithFixedSupplyToStore", SolarThermalWithFixedSupplyToStore, 0x1.ce5653dff4253p+27,
      0x96d50e58bf322fd5ULL},
-    {"HeatSideReg2", HeatSideReg2, 0x1.2a5340e61d2d2p+28, 0x4676aebe10597c26ULL},
+    // Re-pinned when the solar store came to give back, without the excess-heat switch too, only what an
+    // hour lacks beside the fixed supply: group 3's store had given heat in 183 hours that its 13.4 MW of
+    // electrofuel and electrolyser heat already covered beside the solar heat (2.4 GWh/year into a surplus).
+    {"HeatSideReg2", HeatSideReg2, 0x1.2a505196fc937p+28, 0x23f15c45de218d2cULL},
     {"SomeHouseholdsReg2", SomeHouseholdsReg2, 0x1.c095bebe02b47p+27, 0x6a9babfdfa6213b9ULL},
     // Re-pinned (with MarketWithItsUnits and EverythingMarket) when the market filled column 87's
     // series and record (hh_el_result_x) with the heat pumps' top-up.

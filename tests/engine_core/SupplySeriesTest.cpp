@@ -402,11 +402,13 @@ TEST(SupplySeries, FixedDistrictHeatingSupply) {
 
 // Solar heat beyond half the demand of groups 2 and 3 fills their solar stores (20 GWh, 0.1 % lost an
 // hour); group 2 has 5 TWh/year of waste heat and 1 TWh/year of industrial heat, group 3 1 TWh/year of
-// industrial heat and 2 TWh/year of gas-to-liquid heat, enough to pass the summer's demand. Without the
-// excess-heat switch the store takes solar heat only and the fixed supply stays as it is. With it, the
-// store takes the fixed supply only beyond the demand (a real surplus, never the gas-to-liquid heat) and
-// gives back no more than the hour lacks; the heat it takes comes off the industrial heat first, then the
-// waste heat, so no source and no column that subtracts the waste heat goes below 0; group 3's fixed
+// industrial heat and 2 TWh/year of gas-to-liquid heat, enough to pass the summer's demand. Either way
+// the store gives back no more than the hour lacks beside the solar heat and the whole fixed supply.
+// Without the excess-heat switch the store takes solar heat only and the fixed supply stays as it is
+// (the store used to give back up to half the demand beside the whole fixed supply, into a surplus where
+// the fixed supply covered the rest). With it, the store takes the fixed supply only beyond the demand (a
+// real surplus, never the gas-to-liquid heat); the heat it takes comes off the industrial heat first, then
+// the waste heat, so no source and no column that subtracts the waste heat goes below 0; group 3's fixed
 // supply without the gas-to-liquid heat follows. (The switch used to cut the fixed supply to half the
 // demand and give back up to the demand less the solar heat beside the whole fixed supply.)
 TEST(SupplySeries, SolarThermalStoreAndShare) {
@@ -450,6 +452,11 @@ TEST(SupplySeries, SolarThermalStoreAndShare) {
         ASSERT_GE(store[h], 0) << h;
         ASSERT_LE(store[h], 20000 + 1e-9) << h;
         ASSERT_LE(s, D * 0.5 + kTolerance) << h;
+        const double before = h > 1 ? store[h - 1] * (1 - 0.001) : 0;  // MWh after the last hour's loss
+        if (store[h] < before - kTolerance) {
+          ++givenBack;
+          ASSERT_LE(s + F, D + kTolerance) << h;  // no more than the hour lacks
+        }
         if (!excessToStore) {
           ASSERT_EQ(F, F0) << h;
           ASSERT_EQ(waste[h], wasteBefore[g][h]) << h;
@@ -468,16 +475,11 @@ TEST(SupplySeries, SolarThermalStoreAndShare) {
           ASSERT_GE(s + F, D - kTolerance) << h;  // only a real surplus goes into the store
         }
         if (F > D - s + kTolerance) ++fixedSurplusKept;  // the store was full: the surplus stays
-        const double before = h > 1 ? store[h - 1] * (1 - 0.001) : 0;  // MWh after the last hour's loss
-        if (store[h] < before - kTolerance) {
-          ++givenBack;
-          ASSERT_LE(s + F, D + kTolerance) << h;  // no more than the hour lacks
-        }
       }
+      EXPECT_GT(givenBack, 0);
       if (excessToStore) {
         EXPECT_GT(fixedStored, 0);
         EXPECT_GT(fixedSurplusKept, 0);
-        EXPECT_GT(givenBack, 0);
       }
     }
     for (int h = 1; h <= kHoursPerYear; ++h)

@@ -1,7 +1,10 @@
 // Whole market runs whose district heat closes in every hour: gas-to-liquid heat in group 3 is made once,
 // a group's heat store keeps its size when fixed supply exceeds the demand for months, a group whose CHP
 // has no efficiency still books its store, the heat the gas-to-liquid plants give up comes out of a
-// surplus before the boilers make it, and a store in a group without demand changes nothing.
+// surplus before the boilers make it (counting CHP3 as it runs in the pass, and booking the CHP3
+// minimum's heat the group then takes), a store in a group without demand changes nothing, and a CHP
+// that lowers its output beside a full store lowers it further rather than moving its production to an
+// earlier hour.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -139,6 +142,52 @@ TEST(MarketHeatBalance, HeatTheGasToLiquidPlantsGiveUpComesOutOfASurplusFirst) {
   }
   EXPECT_GT(switched, 0);
   EXPECT_GT(surplus, 0);
+}
+
+// 10,000 MW of solar power, a group-2 CHP of thermal efficiency 0.4 and a 268 MW group-2 heat pump of COP 1
+// beside the start-up store of 10 GWh, CO2 at 3.5 a ton: in hours whose store is still beyond its size
+// after the heat pump has given way, the CHP lowers its output and yet overflows. It searched back for an
+// earlier hour to move that lowering to, which made the earlier hour produce more beside a full store: the
+// store ran above its size (up to 39 MWh; CHP2 heat 4.5335 TWh/year, now 4.5327, and the group's surplus
+// 2.1 GWh/year, now 1.2). A plant that lowers its output moves nothing; it lowers it until the store
+// holds the hour's heat.
+TEST(MarketHeatBalance, AChpThatLowersItsOutputBesideAFullStoreMovesNothingToAnEarlierHour) {
+  auto m = MakeDefaultModel();
+  auto& in = m->input;
+  in.Input_Button_Price = "New";
+  in.input_RES2_capacity = 10000;  // MW
+  in.input_eff_chp2_th = 0.4;
+  in.input_cap_hp2_el = 268;  // MW
+  in.input_eff_hp2_cop = 1;
+  in.input_CO2_price = 3.5;
+  RunSimulation(*m);
+  EXPECT_TRUE(test::HeatAndWaterStoresWithinTheirSizes(*m));
+  EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
+  EXPECT_TRUE(test::HeatAndPowerUnitsNeverBelowZero(*m));
+}
+
+// The start-up data set in the market with no group-3 store and gas-to-liquid plants on 1 TWh/year of
+// coal whose second module gives a little less heat (0.209 against 0.226), biomass at 4.8 a unit: the
+// plants switch before CHP3 has had its turn in the pass. The heat they give up was taken out of the
+// group's surplus as the heat series stood, which held the last pass's CHP3 heat beside the boilers' full
+// share, and out of the CHP3 minimum's heat beyond the demand without booking it: the boilers left it
+// missing, and the group's content, which a group without a store keeps at 0, ran below 0 in every hour
+// (to -37,087 MWh), and 0.011 TWh/year of heat was missing beside the market's boilers, which have no
+// limit. Now the surplus counts CHP3 as it runs in the pass, the minimum's heat the group then takes is
+// booked, and the content stays 0 (CHP3 heat 7.202 -> 7.213 TWh/year).
+TEST(MarketHeatBalance, HeatTheGasToLiquidPlantsGiveUpBesideTheChp3MinimumIsBooked) {
+  auto m = MakeDefaultModel();
+  auto& in = m->input;
+  in.Input_Button_Price = "New";
+  in.input_storage_gr3_cap = 0;
+  in.input_fuel_price[4] = 4.8;
+  in.input_HH_ngasboiler_Solar = 0.12;  // TWh/year
+  in.input_RSC_Coal = 1;                // TWh/year
+  in.input_RSC_eff_th_M1 = 0.226;
+  in.input_RSC_eff_th_M2 = 0.209;
+  RunSimulation(*m);
+  EXPECT_TRUE(test::HeatAndWaterStoresWithinTheirSizes(*m));
+  EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
 }
 
 // A group without district-heating demand has no use for a heat store: a store of any size there gives

@@ -94,7 +94,7 @@ TEST(CeepRegulation, Measure1And6RemoveTheExcessAndCloseTheBalance) {
 }
 
 // CHP2 of 100 MW electricity and 200 MW heat at full load; 80 MW running, 50 MW of boilers (of 1000
-// MW), 30 MW of critical excess and 200 MW of wind.
+// MW) for a demand of 210 MW, 30 MW of critical excess and 200 MW of wind.
 std::unique_ptr<Model> Chp2Hour(double c2, double s) {
   auto m = MakeTechnicalModel();
   auto& e = m->engine;
@@ -107,6 +107,7 @@ std::unique_ptr<Model> Chp2Hour(double c2, double s) {
   e.hourarray_chp_el[1] = 80;
   e.hourarray_chp2_heat[1] = 160;
   e.hourarray_boiler2_heat[1] = 50;
+  e.hourarray_dh_demand_gr2[1] = 210;
   e.hourarray_KEOL[1] = 30;
   e.hourarray_RES1[1] = 200;
   return m;
@@ -138,11 +139,13 @@ TEST(CeepRegulation, Measure2MovesTheHeatOfWhatItTakesAndKeepsTheRest) {
   e.hourarray_chp2_el[1] = 100;  // heat of 200 at the plants' ratio, but 40 made in the hour
   e.hourarray_chp_el[1] = 100;
   e.hourarray_chp2_heat[1] = 40;
+  e.hourarray_dh_demand_gr2[1] = 90;
   e.hourarray_KEOL[1] = 60;
   e.hourarray_chp2_el[2] = 10;
   e.hourarray_chp_el[2] = 10;
   e.hourarray_chp2_heat[2] = 120;
   e.hourarray_boiler2_heat[2] = 30;
+  e.hourarray_dh_demand_gr2[2] = 150;
   ReplaceChp2ByBoilerOnCeep(*m);
   EXPECT_DOUBLE_EQ(e.hourarray_chp2_heat[1], 0);
   EXPECT_DOUBLE_EQ(e.hourarray_boiler2_heat[1], 90);
@@ -185,10 +188,12 @@ TEST(CeepRegulation, Measure3NeverGoesBelowTheChp3Minimum) {
     e.hourarray_chp3_el[h] = 100;
     e.hourarray_chp_el[h] = 100;
     e.hourarray_chp3_heat[h] = 150;
+    e.hourarray_dh_demand_gr3[h] = 150;
     e.hourarray_KEOL[h] = 20.0 * h * h;  // 20, 80, 180 MW
   }
   e.hourarray_chp3_el[4] = 40;  // already below the minimum: stays
   e.hourarray_chp3_heat[4] = 60;
+  e.hourarray_dh_demand_gr3[4] = 60;
   e.hourarray_KEOL[4] = 100;
   ReplaceChp3ByBoilerOnCeep(*m);
   EXPECT_DOUBLE_EQ(e.hourarray_chp3_el[1], 80);
@@ -203,7 +208,7 @@ TEST(CeepRegulation, Measure3NeverGoesBelowTheChp3Minimum) {
 // Measures 2 and 3 give up CHP heat only as far as the group's boilers have room beside the heat they
 // make (the fixed-boiler share comes on top of their capacity): CHP of 100 MW electricity and 200 MW heat
 // at full load running at 80 MW, 60 MW of critical excess (120 MW of heat to give up), boilers making 50
-// MW. The market's boilers have no capacity.
+// MW for a demand of 210 MW. The market's boilers have no capacity.
 TEST(CeepRegulation, Measures2And3GiveUpHeatOnlyAsFarAsTheBoilersHaveRoom) {
   struct Case {
     const char* name;
@@ -237,12 +242,63 @@ TEST(CeepRegulation, Measures2And3GiveUpHeatOnlyAsFarAsTheBoilersHaveRoom) {
       e.hourarray_chp_el[1] = 80;
       chpHeat[1] = 160;
       boiler[1] = 50;
+      (two ? e.hourarray_dh_demand_gr2 : e.hourarray_dh_demand_gr3)[1] = 210;
       (two ? e.hourarray_fixed_boiler2_heat : e.hourarray_fixed_boiler3_heat)[1] = c.fixedBoiler;
       e.hourarray_KEOL[1] = 60;
       RunCeepMeasure(*m, group);
       EXPECT_DOUBLE_EQ(chpHeat[1], 160 - c.heatGivenUp);
       EXPECT_DOUBLE_EQ(boiler[1], 50 + c.heatGivenUp);
       EXPECT_DOUBLE_EQ(chpEl[1], 80 - c.heatGivenUp / 2);  // the electricity of the heat given up
+    }
+  }
+}
+
+// The heat measures 2 and 3 give up comes first out of what the group makes beyond its demand and what
+// its store took: the same CHP hour (80 MW of 100, 200 MW heat at full load, 60 MW of critical excess)
+// with 50 MW of boilers (of 1000) and solar heat beside a demand below what the units make. The boilers
+// make only what the surplus leaves, and a surplus larger than the heat given up leaves them as they
+// were; the CHP gives up heat into a surplus even where the boilers have no room.
+TEST(CeepRegulation, Measures2And3GiveUpHeatIntoASurplusBeforeTheBoilersMakeIt) {
+  struct Case {
+    const char* name;
+    double solar;       // MW beside the 210 MW of CHP and boilers
+    double storeTook;   // MWh the group's store took in the hour
+    double boilerCap;   // MW heat
+    double boilerHeat;  // MW after the measure
+    double chpHeat;     // MW after the measure
+  };
+  const Case cases[] = {
+      {"no surplus", 30, 0, 1000, 170, 40},
+      {"a surplus of 40 MW", 70, 0, 1000, 130, 40},
+      {"a surplus of 40 MW beside what the store took", 80, 10, 1000, 130, 40},
+      {"a surplus beyond the heat given up", 200, 0, 1000, 50, 40},
+      {"a surplus of 40 MW, the boilers at their capacity", 70, 0, 50, 50, 120},
+  };
+  for (const int group : {2, 3}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "group " << group << ", " << c.name);
+      auto m = MakeTechnicalModel();
+      auto& in = m->input;
+      auto& e = m->engine;
+      const bool two = group == 2;
+      (two ? in.input_cap_chp2_el : in.input_cap_chp3_el) = 100;
+      (two ? m->derived.ThermalCapChp2 : m->derived.ThermalCapChp3) = 200;
+      (two ? in.input_cap_boiler2_th : in.input_cap_boiler3_th) = c.boilerCap;
+      auto& chpHeat = two ? e.hourarray_chp2_heat : e.hourarray_chp3_heat;
+      auto& boiler = two ? e.hourarray_boiler2_heat : e.hourarray_boiler3_heat;
+      auto& store = two ? e.hourarray_storage2_heat : e.hourarray_storage3_heat;
+      (two ? e.hourarray_chp2_el : e.hourarray_chp3_el)[2] = 80;
+      e.hourarray_chp_el[2] = 80;
+      chpHeat[2] = 160;
+      boiler[2] = 50;
+      (two ? e.hourarray_solar2_heat : e.hourarray_solar3_heat)[2] = c.solar;
+      (two ? e.hourarray_dh_demand_gr2 : e.hourarray_dh_demand_gr3)[2] = 240;
+      store[1] = 100;
+      store[2] = 100 + c.storeTook;
+      e.hourarray_KEOL[2] = 60;
+      RunCeepMeasure(*m, group);
+      EXPECT_DOUBLE_EQ(boiler[2], c.boilerHeat);
+      EXPECT_DOUBLE_EQ(chpHeat[2], c.chpHeat);
     }
   }
 }
@@ -474,6 +530,31 @@ TEST(CeepRegulation, NoMeasureAddsCriticalExcess) {
     for (long h = 1; h <= kHoursPerYear; ++h)
       ASSERT_LE(e.hourarray_KEOL[h], before[h] + 1e-9) << measure << " " << h;
     EXPECT_LT(test::SumOf(e.hourarray_KEOL), test::SumOf(before)) << measure;
+  }
+}
+
+// Whole years with measures 2 and 3 where solar heat and industrial heat exceed the summer demand: 2.2
+// TWh/year of solar heat and 4.6 TWh/year of industrial heat in the measure's group, all production
+// stabilising, CO2 at 6.6 a ton, technical and market. The measures gave the heat of the CHP
+// electricity they took to the boilers also in hours of a surplus, where no boiler was needed: in the
+// market, measure 2 left the group-2 boilers making heat beside a surplus in 23 hours (up to 1,250 MW;
+// boiler 2 4.018 TWh/year, now 4.012).
+TEST(CeepRegulation, Measures2And3LeaveNoBoilerHeatBesideASurplusOverTheYear) {
+  for (const char* price : {"No", "New"}) {
+    for (const int group : {2, 3}) {
+      SCOPED_TRACE(testing::Message() << price << ", group " << group);
+      auto m = MakeDefaultModel();
+      auto& in = m->input;
+      in.Input_Button_Price = price;
+      in.input_keol_reg = group == 2 ? "2" : "3";
+      (group == 2 ? in.input_solar_ann_gr2 : in.input_solar_ann_gr3) = 2.2;  // TWh/year
+      (group == 2 ? in.input_cshp_th_gr2 : in.input_cshp_th_gr3) = 4.6;      // TWh/year
+      in.input_stabilisation_share_min = 1;
+      in.input_CO2_price = 6.6;
+      RunSimulation(*m);
+      EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
+      EXPECT_TRUE(test::BoilersWithinTheirCapacity(*m));
+    }
   }
 }
 

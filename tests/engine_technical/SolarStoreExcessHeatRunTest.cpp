@@ -1,7 +1,8 @@
 // Whole runs with the solar stores' excess-heat switch, technical and market: the store takes only the
 // fixed supply beyond the demand and gives back only what an hour lacks, so every hour keeps its heat
 // balance (heat missing only where the boilers run at their capacity, no boiler heat beside a surplus),
-// and no production, fixed supply or report column goes below 0.
+// and no production, fixed supply or report column goes below 0. Without the switch the store gives back
+// only what an hour lacks beside the fixed supply too.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -123,6 +124,52 @@ TEST(SolarStoreExcessHeatRun, EveryHourKeepsItsHeatBalance) {
     }
     EXPECT_GT(taken, 0);
     EXPECT_GT(given, 0);
+  }
+}
+
+// MWh the solar store of group 2 or 3 gave in hour h: what it held after the last hour's loss less what it
+// holds now (at most 0 where it took heat; hour 1 starts from the year before, which the series do not keep).
+double SolarStoreGave(const Model& m, int group, int h) {
+  if (h == 1) return 0;
+  const auto& e = m.engine;
+  const THourlySeries& store = group == 2 ? e.hourarray_sol2_storage : e.hourarray_sol3_storage;
+  const double loss = group == 2 ? m.input.input_solar_loss_gr2 : m.input.input_solar_loss_gr3;  // % an hour
+  return store[h - 1] * (1 - loss / 100) - store[h];
+}
+
+// Without the switch the store gave back up to the solar share of the demand beside the whole fixed
+// supply, so in hours the fixed supply already covered it gave its heat into a surplus, where it was lost.
+// As the build before gave it: industrial heat in group 3 (no heat store, no CHP3 minimum), technical and
+// market, in 1,633 hours, 46 GWh of the 896 GWh/year the store gave; waste heat in group 2, beyond what its
+// 10 GWh heat store took, in 1,671 hours and 416 GWh/year technical, 1,285 hours and 319 GWh/year market.
+// Now the store keeps that heat for an hour that lacks it and gives none into a surplus, and heat is
+// missing only where the boilers run at their capacity.
+TEST(SolarStoreExcessHeatRun, WithoutTheSwitchTheStoreGivesNoHeatIntoASurplus) {
+  const SwitchCase cases[] = {
+      {"industrial heat in group 3, technical", IndustrialHeatInGroup3, "No", 3},
+      {"industrial heat in group 3, market", IndustrialHeatInGroup3, "New", 3},
+      {"waste heat in group 2, technical", WasteHeatInGroup2, "No", 2},
+      {"waste heat in group 2, market", WasteHeatInGroup2, "New", 2},
+  };
+  for (const SwitchCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = MakeDefaultModel();
+    c.setUp(m->input);
+    m->input.ExcessHeatToSolarStorage = false;
+    m->input.Input_Button_Price = c.price;
+    RunSimulation(*m);
+    EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
+    EXPECT_TRUE(test::BoilersWithinTheirCapacity(*m));
+    double gave = 0;  // MWh/year
+    int intoSurplus = 0, first = 0;
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      const double given = SolarStoreGave(*m, c.group, h);
+      if (!(given > test::kHourTolerance)) continue;
+      gave += given;
+      if (test::HeatOfGroup(*m, c.group, h).missing < -test::kHourTolerance && ++intoSurplus == 1) first = h;
+    }
+    EXPECT_EQ(intoSurplus, 0) << "first in hour " << first;
+    EXPECT_GT(gave, 100000);  // the store still gives back its heat where the hours lack it
   }
 }
 

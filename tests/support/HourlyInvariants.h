@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <limits>
 
+#include "dataset/ZorvaUtils.h"
 #include "engine/core/Model.h"
 
 namespace zv::test {
@@ -24,9 +25,10 @@ inline constexpr double kHourTolerance = 1e-3;
 // from the year before, which the series do not keep, so its change is not known.
 struct GroupHeat {
   double missing;
-  double boiler;      // the group's boiler heat
-  double boilerRoom;  // MW the boilers could still make (infinite in the market, where they have no limit)
-  bool storeKnown;    // false in hour 1 of a group with a store
+  double boiler;       // the group's boiler heat
+  double fixedBoiler;  // the fixed-boiler share of the demand, which boilers make whatever the hour holds
+  double boilerRoom;   // MW the boilers could still make (infinite in the market, where they have no limit)
+  bool storeKnown;     // false in hour 1 of a group with a store
 };
 
 inline GroupHeat HeatOfGroup(const Model& m, int group, int h) {
@@ -41,6 +43,7 @@ inline GroupHeat HeatOfGroup(const Model& m, int group, int h) {
   const double storeSize = (two ? in.input_storage_gr2_cap : in.input_storage_gr3_cap) * 1000;
   GroupHeat g{};
   g.boiler = boiler[h];
+  g.fixedBoiler = fixedBoiler[h];
   // The fixed-boiler share comes on top of the boilers' capacity.
   g.boilerRoom =
       market ? std::numeric_limits<double>::infinity()
@@ -51,8 +54,9 @@ inline GroupHeat HeatOfGroup(const Model& m, int group, int h) {
   return g;
 }
 
-// Groups 2 and 3: no heat missing in an hour whose boilers have room, and where boilers make heat, none
-// made beyond demand and store (the boilers would make heat that is not needed).
+// Groups 2 and 3: no heat missing in an hour whose boilers have room, and where boilers make heat beyond
+// the fixed-boiler share, none made beyond demand and store (the boilers would make heat that is not
+// needed).
 inline ::testing::AssertionResult DistrictHeatIsCovered(const Model& m) {
   for (int group = 2; group <= 3; ++group) {
     for (int h = 1; h <= kHoursPerYear; ++h) {
@@ -64,9 +68,11 @@ inline ::testing::AssertionResult DistrictHeatIsCovered(const Model& m) {
         return ::testing::AssertionFailure() << "group " << group << ", hour " << h << ": " << g.missing
                                              << " MW missing while the boilers make " << g.boiler
                                              << " MW and could make " << g.boilerRoom << " MW more";
-      if (g.boiler > kHourTolerance && g.missing < -kHourTolerance)
-        return ::testing::AssertionFailure() << "group " << group << ", hour " << h << ": boilers make "
-                                             << g.boiler << " MW beside a surplus of " << -g.missing << " MW";
+      if (g.boiler - g.fixedBoiler > kHourTolerance && g.missing < -kHourTolerance)
+        return ::testing::AssertionFailure()
+               << "group " << group << ", hour " << h << ": boilers make " << g.boiler << " MW ("
+               << g.fixedBoiler << " MW of it the fixed-boiler share) beside a surplus of " << -g.missing
+               << " MW";
     }
   }
   // Group 1 has boilers without limit.
@@ -264,6 +270,70 @@ inline ::testing::AssertionResult SteamHeatPumpsWithinTheirCapacity(const Model&
       if (!(p.heat[h] <= p.capacity + kHourTolerance))
         return ::testing::AssertionFailure() << "steam heat pump gr " << p.group << ", hour " << h << ": "
                                              << p.heat[h] << " MW from a capacity of " << p.capacity << " MW";
+  return ::testing::AssertionSuccess();
+}
+
+// Electricity stores 1 and 2 pump or generate in an hour, unless the data set lets pump and turbine run
+// at once ("Button28" reads "Yes"): pumping and generating at once only burns the round trip's loss.
+inline ::testing::AssertionResult ElectricityStoresPumpOrGenerate(const Model& m) {
+  if (m.form.button("Button28").Caption == "Yes") return ::testing::AssertionSuccess();
+  const auto& e = m.engine;
+  struct Store {
+    const char* name;
+    const THourlySeries &pump, &turbine;
+  };
+  const Store stores[] = {{"electricity store 1", e.hourarray_pump_el, e.hourarray_turbine_el},
+                          {"electricity store 2", e.hourarray_pump2_el, e.hourarray_turbine2_el}};
+  for (const Store& s : stores)
+    for (int h = 1; h <= kHoursPerYear; ++h)
+      if (s.pump[h] > kHourTolerance && s.turbine[h] > kHourTolerance)
+        return ::testing::AssertionFailure() << s.name << ", hour " << h << ": pumps " << s.pump[h]
+                                             << " MW and generates " << s.turbine[h] << " MW";
+  return ::testing::AssertionSuccess();
+}
+
+// Every unit that makes energy in the year uses some: fuel for the plants and boilers (the rock bed's
+// steam and the electrolysers' hydrogen count as fuel where they replace it), electricity for heat
+// pumps and electrolysers. TWh/year.
+inline ::testing::AssertionResult UnitsThatMakeEnergyUseSome(const Model& m) {
+  const auto& e = m.engine;
+  const double steamEff = m.input.input_rock_steam_output_eff;
+  const double steam1 = AnnualSumTWh(e.hourarray_rock_out_steam1) * steamEff;
+  const double steam2 = AnnualSumTWh(e.hourarray_rock_out_steam2) * steamEff;
+  struct Unit {
+    const char* name;
+    double made;  // TWh/year of electricity and heat
+    double used;  // TWh/year of fuel or electricity
+  };
+  const Unit units[] = {
+      {"power plant 1", AnnualSumTWh(e.hourarray_pp_el), e.output_fuel_pp1[9] + steam1},
+      {"power plant 2", AnnualSumTWh(e.hourarray_pp2_el), e.output_fuel_pp2[9]},
+      {"boiler 1", AnnualSumTWh(e.hourarray_boiler1_heat), e.output_fuel_dhp[9]},
+      {"boiler 2", AnnualSumTWh(e.hourarray_boiler2_heat), e.output_fuel_boiler2[9]},
+      {"boiler 3", AnnualSumTWh(e.hourarray_boiler3_heat), e.output_fuel_boiler3[9]},
+      {"CHP2", AnnualSumTWh(e.hourarray_chp2_el) + AnnualSumTWh(e.hourarray_chp2_heat),
+       e.output_fuel_chp2[9]},
+      {"CHP3", AnnualSumTWh(e.hourarray_chp3_el) + AnnualSumTWh(e.hourarray_chp3_heat),
+       e.output_fuel_chp3[9] + steam2},
+      {"nuclear", AnnualSumTWh(e.hourarray_nuclear_el), e.output_fuel_nuclear[8]},
+      {"household hydrogen micro-CHP", AnnualSumTWh(e.hourarray_hh_h2chp_heat),
+       AnnualSumTWh(e.hourarray_hh_h2chp_fuel_a)},
+      {"household gas micro-CHP", AnnualSumTWh(e.hourarray_hh_ngaschp_heat),
+       AnnualSumTWh(e.hourarray_hh_ngaschp_fuel_a)},
+      {"household biomass micro-CHP", AnnualSumTWh(e.hourarray_hh_biochp_heat),
+       AnnualSumTWh(e.hourarray_hh_biochp_fuel_a)},
+      {"heat pump 2", AnnualSumTWh(e.hourarray_hp2_heat), AnnualSumTWh(e.hourarray_hp2_el)},
+      {"heat pump 3", AnnualSumTWh(e.hourarray_hp3_heat), AnnualSumTWh(e.hourarray_hp3_el)},
+      {"electrolyser 2", AnnualSumTWh(e.hourarray_elt2_fuel) + AnnualSumTWh(e.hourarray_elt2_heat),
+       AnnualSumTWh(e.hourarray_elt2_el)},
+      {"electrolyser 3", AnnualSumTWh(e.hourarray_elt3_fuel) + AnnualSumTWh(e.hourarray_elt3_heat),
+       AnnualSumTWh(e.hourarray_elt3_el)},
+  };
+  constexpr double kYearTolerance = 1e-6;  // TWh/year: 1 MWh
+  for (const Unit& u : units)
+    if (!(u.made <= kYearTolerance || u.used > kYearTolerance))
+      return ::testing::AssertionFailure()
+             << u.name << " makes " << u.made << " TWh/year from " << u.used << " TWh/year";
   return ::testing::AssertionSuccess();
 }
 

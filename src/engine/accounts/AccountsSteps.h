@@ -14,6 +14,14 @@ void CalcHeatBalanceGr3(Model& m);
 // Refuses a run in which a unit whose fuel is its output / efficiency makes something at efficiency 0.
 void CheckFuelledUnitEfficiencies(Model& m);
 void CalcFuelBalance(Model& m);
+// What the fuel of the CHP plants of group 2 or 3 is counted from: their heat (MW) by the thermal efficiency,
+// or, where that is 0 (plants that make electricity only), their electricity (MW) by the electric
+// efficiency; an efficiency of 0 counts no fuel. The fuel balance and the gas grid take the same fuel so.
+struct ChpFuelBasis {
+  const THourlySeries& output;
+  double efficiency;
+};
+ChpFuelBasis ChpFuelBasisOf(const Model& m, int group);
 // Spreads a unit's fuel total (element 9 of out) over coal, oil, natural gas and biomass (elements 1-4)
 // by the unit's fuel mix and the Fixed/Variable switches of the data set.
 void SplitFuelMix(const InputDataSet& in, TFuelVector mix, TFuelVector& out);

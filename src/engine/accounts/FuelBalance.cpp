@@ -31,19 +31,10 @@ void HourlyFuelOf(const THourlySeries& output, double efficiency, THourlySeries&
   for (int i = 0; i < kHoursPerYear; ++i) f[i] = o[i] / efficiency;
 }
 
-// Fuel of a CHP unit: by its thermal efficiency, or by its electric one when it has no thermal one.
-void ChpFuel(const THourlySeries& heat, double effTh, const THourlySeries& el, double effEl,
-             TFuelVector& vector, THourlySeries& hourly) {
-  if (effTh != 0) {
-    vector[9] = FuelOf(heat, effTh);
-    HourlyFuelOf(heat, effTh, hourly);
-  } else if (effEl != 0) {
-    vector[9] = FuelOf(el, effEl);
-    HourlyFuelOf(el, effEl, hourly);
-  } else {
-    vector[9] = 0;
-    hourly.Fill(0);
-  }
+// Fuel of a CHP unit, annual and hourly.
+void ChpFuel(const ChpFuelBasis& basis, TFuelVector& vector, THourlySeries& hourly) {
+  vector[9] = FuelOf(basis.output, basis.efficiency);
+  HourlyFuelOf(basis.output, basis.efficiency, hourly);
 }
 
 // Hourly steam from the rock-bed store replaces fuel of the unit it feeds (not in its annual total), but
@@ -280,10 +271,8 @@ void CalcUnitFuels(Model& m) {
   auto& e = m.engine;
   auto& w = e.AccountsWork;
   e.output_fuel_dhp[9] = FuelOf(e.hourarray_boiler1_heat, in.input_eff_dhp_th);
-  ChpFuel(e.hourarray_chp2_heat, in.input_eff_chp2_th, e.hourarray_chp2_el, in.input_eff_chp2_el,
-          e.output_fuel_chp2, w.FuelChp2);
-  ChpFuel(e.hourarray_chp3_heat, in.input_eff_chp3_th, e.hourarray_chp3_el, in.input_eff_chp3_el,
-          e.output_fuel_chp3, w.FuelChp3);
+  ChpFuel(ChpFuelBasisOf(m, 2), e.output_fuel_chp2, w.FuelChp2);
+  ChpFuel(ChpFuelBasisOf(m, 3), e.output_fuel_chp3, w.FuelChp3);
   if (in.input_eff_chp3_th != 0 || in.input_eff_chp3_el != 0)
     SubtractRockSteam(e.hourarray_rock_out_steam2, in.input_rock_steam_output_eff, w.FuelChp3);
   e.output_fuel_boiler2[9] = FuelOf(e.hourarray_boiler2_heat, in.input_eff_boiler2_th);
@@ -519,6 +508,16 @@ void CalcTotalsAndCorrection(Model& m) {
 }
 
 }  // namespace
+
+ChpFuelBasis ChpFuelBasisOf(const Model& m, int group) {
+  const auto& in = m.input;
+  const auto& e = m.engine;
+  const bool two = group == 2;
+  const double effTh = two ? in.input_eff_chp2_th : in.input_eff_chp3_th;
+  const double effEl = two ? in.input_eff_chp2_el : in.input_eff_chp3_el;
+  if (effTh == 0 && effEl != 0) return {two ? e.hourarray_chp2_el : e.hourarray_chp3_el, effEl};
+  return {two ? e.hourarray_chp2_heat : e.hourarray_chp3_heat, effTh};
+}
 
 void SplitFuelMix(const InputDataSet& in, TFuelVector mix, TFuelVector& out) {
   const double total = out[9];

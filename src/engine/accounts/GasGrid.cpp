@@ -164,8 +164,11 @@ void CalcGasGridBalance(Model& m) {
   const double gBoiler1 = GasFactor(in.input_eff_dhp_th, e.output_fuel_dhp);
   const double gBoiler2 = GasFactor(in.input_eff_boiler2_th, e.output_fuel_boiler2);
   const double gBoiler3 = GasFactor(in.input_eff_boiler3_th, e.output_fuel_boiler3);
-  const double gChp2 = GasFactor(in.input_eff_chp2_th, e.output_fuel_chp2);
-  const double gChp3 = GasFactor(in.input_eff_chp3_th, e.output_fuel_chp3);
+  // The CHP plants' gas from the output the fuel balance counts their fuel from: a plant of thermal
+  // efficiency 0 that makes electricity burns gas by its electricity.
+  const ChpFuelBasis chp2Basis = ChpFuelBasisOf(m, 2), chp3Basis = ChpFuelBasisOf(m, 3);
+  const double gChp2 = GasFactor(chp2Basis.efficiency, e.output_fuel_chp2);
+  const double gChp3 = GasFactor(chp3Basis.efficiency, e.output_fuel_chp3);
   const double gPp1 = GasFactor(in.input_eff_pp_el, e.output_fuel_pp1);
   const double gPp2 = GasFactor(in.input_eff_pp2_el, e.output_fuel_pp2);
 
@@ -177,11 +180,11 @@ void CalcGasGridBalance(Model& m) {
                   in.Filnavn_Industry_Ngas, e.hourarray_gasgrid_industry_various);
 
   const auto boiler1 = e.hourarray_boiler1_heat.View(), boiler2 = e.hourarray_boiler2_heat.View(),
-             boiler3 = e.hourarray_boiler3_heat.View(), chp2 = e.hourarray_chp2_heat.View(),
-             chp3 = e.hourarray_chp3_heat.View(), pp1 = e.hourarray_pp_el.View(),
-             pp2 = e.hourarray_pp2_el.View(), turbine = e.hourarray_turbine_el.View(),
-             hhBoiler = e.hourarray_hh_ngasboiler_fuel.View(), hhChpA = e.hourarray_hh_ngaschp_fuel_a.View(),
-             hhChpB = e.hourarray_hh_ngaschp_fuel_b.View(), transport = e.hourarray_gasgrid_transport.View(),
+             boiler3 = e.hourarray_boiler3_heat.View(), chp2 = chp2Basis.output.View(),
+             chp3 = chp3Basis.output.View(), pp1 = e.hourarray_pp_el.View(), pp2 = e.hourarray_pp2_el.View(),
+             turbine = e.hourarray_turbine_el.View(), hhBoiler = e.hourarray_hh_ngasboiler_fuel.View(),
+             hhChpA = e.hourarray_hh_ngaschp_fuel_a.View(), hhChpB = e.hourarray_hh_ngaschp_fuel_b.View(),
+             transport = e.hourarray_gasgrid_transport.View(),
              industry = e.hourarray_gasgrid_industry_various.View(),
              biogas = e.hourarray_gasgrid_biogas.View(),
              gasificationGas = e.hourarray_synhydro_gasigas.View();

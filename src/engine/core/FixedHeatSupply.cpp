@@ -285,25 +285,15 @@ void RunSolarStores(Model& m, SolarGroup (&groups)[3]) {
       for (int i = 0; i < kHoursPerYear; ++i) {
         const double room = demand[i] * g.share;
         double s = P0[i];
-        if (!excessToStore) {
-          if (s > room) {
-            content += std::min(s - room, storeMax - content);
-            s = room;
-          } else {
-            const double y = std::min(room - s, content);
-            content -= y;
-            s += y;
-          }
-        } else {
-          // Solar heat beyond its share of the demand goes into the store first, then the fixed supply
-          // beyond what the demand leaves it (a real surplus, which would otherwise be lost); what the store
-          // has no room for stays in the fixed supply as the group's surplus. An hour short of heat gets
-          // back no more than it lacks beside the fixed supply, and no more than the solar share leaves.
-          double f = F0[i];
-          if (s > room) {
-            content += std::min(s - room, storeMax - content);
-            s = room;
-          }
+        double f = F0[i];
+        // Solar heat beyond its share of the demand goes into the store first.
+        if (s > room) {
+          content += std::min(s - room, storeMax - content);
+          s = room;
+        }
+        if (excessToStore) {
+          // Then the fixed supply beyond what the demand leaves it (a real surplus, which would otherwise be
+          // lost); what the store has no room for stays in the fixed supply as the group's surplus.
           const double movable = g.base ? std::min((*g.base)[i + 1], f) : f;  // MW
           const double fixedSurplus = std::min(std::max(f - std::max(demand[i] - s, 0.0), 0.0), movable);
           if (fixedSurplus > 0) {
@@ -311,11 +301,18 @@ void RunSolarStores(Model& m, SolarGroup (&groups)[3]) {
             content += stored;
             f -= stored;
           }
-          const double y = std::max(std::min({room - s, demand[i] - s - f, content}), 0.0);
-          content -= y;
+        }
+        // An hour short of heat gets back no more than it lacks beside the whole fixed supply, and no more
+        // than the solar share leaves; heat the hour does not lack stays in the store (given back into a
+        // surplus it would be lost).
+        const double y = std::max(std::min({room - s, demand[i] - s - f, content}), 0.0);  // MWh
+        content -= y;
+        if (excessToStore) {
           s += y * solarShare;
           f += y * (1 - solarShare);
           fixed[i] = f;
+        } else {
+          s += y;
         }
         solar[i] = s;
         storage[i] = content;

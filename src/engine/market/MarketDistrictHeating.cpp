@@ -75,20 +75,33 @@ void UpdateGroup3Storage(Model& m, double cap, int first, int last) {
 
 // Heat group 3 makes in hour h beyond its demand and what its store of size `cap` (MWh) can still take
 // (MW); a group without a store keeps nothing. The CHP3 minimum makes its whole heat, though the store
-// books only what the group takes of it (SetChp3MinimumProduction): the rest is beyond the demand too.
-double Group3Spill(const Model& m, double cap, int h) {
+// books only what the group takes of it (SetChp3MinimumProduction): the rest (`unbooked`) is beyond the
+// demand too. CHP3 counts with the heat of the electricity it makes in this pass (0 before its turn:
+// every pass starts it from 0), not the heat series, which holds an earlier pass's heat until CHP3's own
+// step: the boilers, which make the rest of the group's heat, would otherwise leave heat missing that the
+// last pass's CHP3 made.
+struct Group3Surplus {
+  double unbooked;  // MW of the CHP3 minimum's heat the group does not take
+  double beyond;    // MW the group's units make beyond its demand and its store's room
+};
+
+Group3Surplus Group3SurplusOfHour(const Model& m, double cap, int h) {
   const auto& e = m.engine;
   const auto& in = m.input;
   const auto i = static_cast<std::size_t>(h - 1);
+  const bool makesHeat = in.input_eff_chp3_el != 0;
   const double unbooked =
-      in.input_eff_chp3_el != 0
-          ? std::max(in.input_eff_chp3_th * e.hourarray_chp3_min_el[h] / in.input_eff_chp3_el -
-                         e.hourarray_chp3_min_heat[h],
-                     0.0)
-          : 0.0;
-  const double beyond = cap > 0 ? Group3StoreBalance(e, Group3ContentBefore(e, cap, h), i) - cap
-                                : Group3StoreBalance(e, 0.0, i);
-  return unbooked + std::max(beyond, 0.0);
+      makesHeat ? std::max(in.input_eff_chp3_th * e.hourarray_chp3_min_el[h] / in.input_eff_chp3_el -
+                               e.hourarray_chp3_min_heat[h],
+                           0.0)
+                : 0.0;
+  const double chpThisPass = makesHeat && in.input_eff_chp3_th != 0
+                                 ? in.input_eff_chp3_th * e.hourarray_chp3_el[h] / in.input_eff_chp3_el
+                                 : 0.0;  // MW heat
+  const double stale = e.hourarray_chp3_heat[h] - chpThisPass;
+  const double beyond = cap > 0 ? Group3StoreBalance(e, Group3ContentBefore(e, cap, h), i) - cap - stale
+                                : Group3StoreBalance(e, 0.0, i) - stale;
+  return {unbooked, std::max(beyond, 0.0)};
 }
 
 // A series the balance of a group's store adds, and whether the market steps that keep a book of the
@@ -678,13 +691,11 @@ void DispatchChp(Model& m, const DhGroup& g) {
         // Reducing: the boilers cover what the storage cannot give.
         if (-dq > storage[h]) b = -dq - storage[h];
         if (storage[h] + dq > storageCap) {
-          // Overflow: move CHP production here from a cheaper earlier hour.
+          // Overflow: move CHP production here from a cheaper earlier hour. A plant that lowers its
+          // output (dq <= 0) has no production to move: the earlier hour would make more beside a store
+          // that is full since, so it lowers its output until the store holds the hour's heat.
           int from = 0;
-          if (!g.Group3) {
-            from = book.Search(h, 1, dq, priceNow);
-          } else if (h > 1) {
-            from = book.Search(h, 2, dq, priceNow);
-          }
+          if (dq > 0 && (!g.Group3 || h > 1)) from = book.Search(h, g.Group3 ? 2 : 1, dq, priceNow);
           if (from != 0) {
             setHeat(from, chpHeat[from] - dq);
             chpEl[from] = chpHeat[from] * effEl / effTh;
@@ -960,8 +971,11 @@ void DispatchGasToLiquid(Model& m) {
       double heat = dEl != 0 ? x * dTh / dEl : 0.0;  // an hour without input switches nothing
       if (heat > e.hourarray_boiler3_heat[h]) heat = e.hourarray_boiler3_heat[h];
       // Heat module 2 gives up comes first out of what the group makes beyond its demand and its store's
-      // room; the boilers make the rest.
-      const double spill = heat < 0 ? Group3Spill(m, group3Store, h) : 0.0;
+      // room; the boilers make the rest. The CHP3 minimum's heat the group now takes is booked with the
+      // minimum, so that the store's balance holds it.
+      const Group3Surplus surplus = heat < 0 ? Group3SurplusOfHour(m, group3Store, h) : Group3Surplus{0, 0};
+      if (heat < 0 && surplus.unbooked > 0) e.hourarray_chp3_min_heat[h] += std::min(-heat, surplus.unbooked);
+      const double spill = surplus.unbooked + surplus.beyond;
       double fuel = 0;
       if (dTh != 0) {
         x = heat / dTh * dEl;

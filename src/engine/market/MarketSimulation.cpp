@@ -86,6 +86,9 @@ void RunElectricityStorages(Model& m) {
 
 void RunPass(Model& m, int pass) {
   auto& e = m.engine;
+  // The CHP3 minimum's heat the group takes, as before any pass: the gas-to-liquid plants' step of a
+  // pass books what more of it the group takes where the plants give up heat.
+  e.hourarray_chp3_min_heat = e.Chp3MinimumHeatBeforePasses;
   e.hourarray_inmarket_price_prev = e.hourarray_inmarket_price;
   if (pass > 2) e.MarketFinalPass = true;
   e.hourarray_inmarket_price.Fill(kNotPricedYet);
@@ -414,6 +417,7 @@ void RunMarket(Model& m) {
   const double plants = in.input_eff_chp3_el != 0 ? std::max(in.input_cap_chp3_el, 0.0) : 0.0;  // MW
   if (in.input_chpgr3_cap_minimum > plants) in.input_chpgr3_cap_minimum = plants;
   SetChp3MinimumProduction(m);
+  e.Chp3MinimumHeatBeforePasses = e.hourarray_chp3_min_heat;
   in.input_chpgr3_cap_minimum = e.Chp3MinimumInput;
   MarkNeedTermLive<&EngineSeries::hourarray_chp3_min_el>(m);
   e.MarketFinalPass = false;

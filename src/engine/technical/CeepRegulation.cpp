@@ -1,6 +1,7 @@
 // Critical-excess regulation: the nine measures that remove critical excess electricity (CEEP) in the
 // order the user chose, and the marking of CEEP hours before them.
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -21,14 +22,21 @@ constexpr int kCeepCodeLength = 9;  // positions of input_keol_reg that name a m
 // stabilisation minimum; the boilers take over the heat of that electricity at the plants' thermal
 // capacity. The CHP heat of every other hour stays as it is: under the triple tariff the group-2
 // electricity is laid out over the week while the heat follows the demand, so the electricity of an
-// hour is not the heat's. The plants give up no more heat than they make in the hour, and no more than
-// the boilers have room for beside what they make already (the fixed-boiler share comes on top of
-// their capacity); the market's boilers have no capacity.
+// hour is not the heat's. The heat the plants give up comes first out of what the group makes beyond
+// its demand and what its store took in the hour (a surplus needs no boiler to replace it); the boilers
+// make the rest. The plants give up no more heat than they make in the hour, and no more than the
+// surplus and the boilers' room beside what they make already take (the fixed-boiler share comes on top
+// of their capacity); the market's boilers have no capacity.
 struct ChpToBoilerGroup {
   THourlySeries& chpEl;
   THourlySeries& chpHeat;
   THourlySeries& boilerHeat;
   const THourlySeries& fixedBoilerHeat;
+  // The group's demand, the units that make heat beside CHP and boilers, and the store's content.
+  const THourlySeries& demand;
+  std::array<const THourlySeries*, 5> otherUnits;  // solar, fixed supply, heat pumps, electric boilers,
+                                                   // electrolysers
+  const THourlySeries& storeContent;
   TSeriesStatistics& chpHeatStat;
   TSeriesStatistics& boilerHeatStat;
   double capEl;      // MW electricity
@@ -42,6 +50,15 @@ double BoilerCapacityOfMeasure(const Model& m, double capacity) {
   return m.input.Input_Button_Price == "New" ? std::numeric_limits<double>::infinity() : capacity;
 }
 
+// What group `g` makes in hour h beyond its demand and what its store took in the hour (MW, 0 where it
+// makes no more). Hour 1 takes the store as unchanged: the content before it is the year's end.
+double GroupSurplus(const ChpToBoilerGroup& g, long h) {
+  double made = g.chpHeat[h] + g.boilerHeat[h];
+  for (const THourlySeries* unit : g.otherUnits) made += (*unit)[h];
+  const double stored = h > 1 ? g.storeContent[h] - g.storeContent[h - 1] : 0.0;  // MWh
+  return std::max(made - g.demand[h] - stored, 0.0);
+}
+
 void GiveChpToBoiler(Model& m, ChpToBoilerGroup g,
                      double minimum(const Model&, const StabilisationInputs&, long)) {
   auto& e = m.engine;
@@ -51,15 +68,16 @@ void GiveChpToBoiler(Model& m, ChpToBoilerGroup g,
     double r = std::max(std::min(std::max(e.hourarray_KEOL[h], 0.0), chp - minimum(m, st, h)), 0.0);
     if (r > 0) {
       double heat = r / g.capEl * g.thermal;
+      const double surplus = GroupSurplus(g, h);
       const double boilerRoom = std::max(g.boilerCap - (g.boilerHeat[h] - g.fixedBoilerHeat[h]), 0.0);
-      const double most = std::min(std::max(g.chpHeat[h], 0.0), boilerRoom);  // MW heat
+      const double most = std::min(std::max(g.chpHeat[h], 0.0), surplus + boilerRoom);  // MW heat
       if (heat > most) {
         heat = most;
         r = g.thermal != 0 ? heat / g.thermal * g.capEl : 0;
       }
       g.chpEl[h] = chp - r;
       g.chpHeat[h] -= heat;
-      g.boilerHeat[h] += heat;
+      g.boilerHeat[h] += std::max(heat - surplus, 0.0);
     }
     e.hourarray_chp_el[h] = e.hourarray_chp2_el[h] + e.hourarray_chp3_el[h];
   }
@@ -203,9 +221,19 @@ void ReplaceChp2ByBoilerOnCeep(Model& m) {
   const double cap = m.input.input_cap_chp2_el;
   if (cap != 0) {
     GiveChpToBoiler(m,
-                    {e.hourarray_chp2_el, e.hourarray_chp2_heat, e.hourarray_boiler2_heat,
-                     e.hourarray_fixed_boiler2_heat, e.stat_chp2_heat, e.stat_boiler2_heat, cap,
-                     m.derived.ThermalCapChp2, BoilerCapacityOfMeasure(m, m.input.input_cap_boiler2_th)},
+                    {e.hourarray_chp2_el,
+                     e.hourarray_chp2_heat,
+                     e.hourarray_boiler2_heat,
+                     e.hourarray_fixed_boiler2_heat,
+                     e.hourarray_dh_demand_gr2,
+                     {&e.hourarray_solar2_heat, &e.hourarray_fixed_dh_supply_gr2, &e.hourarray_hp2_heat,
+                      &e.hourarray_eh2_heat, &e.hourarray_elt2_heat},
+                     e.hourarray_storage2_heat,
+                     e.stat_chp2_heat,
+                     e.stat_boiler2_heat,
+                     cap,
+                     m.derived.ThermalCapChp2,
+                     BoilerCapacityOfMeasure(m, m.input.input_cap_boiler2_th)},
                     Chp2Minimum);
   }
   CalcExchangeAndExcess(m);
@@ -216,9 +244,19 @@ void ReplaceChp3ByBoilerOnCeep(Model& m) {
   const double cap = m.input.input_cap_chp3_el;
   if (cap != 0) {
     GiveChpToBoiler(m,
-                    {e.hourarray_chp3_el, e.hourarray_chp3_heat, e.hourarray_boiler3_heat,
-                     e.hourarray_fixed_boiler3_heat, e.stat_chp3_heat, e.stat_boiler3_heat, cap,
-                     m.derived.ThermalCapChp3, BoilerCapacityOfMeasure(m, m.input.input_cap_boiler3_th)},
+                    {e.hourarray_chp3_el,
+                     e.hourarray_chp3_heat,
+                     e.hourarray_boiler3_heat,
+                     e.hourarray_fixed_boiler3_heat,
+                     e.hourarray_dh_demand_gr3,
+                     {&e.hourarray_solar3_heat, &e.hourarray_fixed_dh_supply_gr3, &e.hourarray_hp3_heat,
+                      &e.hourarray_eh3_heat, &e.hourarray_elt3_heat},
+                     e.hourarray_storage3_heat,
+                     e.stat_chp3_heat,
+                     e.stat_boiler3_heat,
+                     cap,
+                     m.derived.ThermalCapChp3,
+                     BoilerCapacityOfMeasure(m, m.input.input_cap_boiler3_th)},
                     Chp3Minimum);
   }
   CalcExchangeAndExcess(m);

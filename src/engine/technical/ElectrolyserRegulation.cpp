@@ -8,6 +8,7 @@
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/StabilisationTerms.h"
 #include "engine/heat/HeatMissing.h"
+#include "engine/technical/EnteredChpRatio.h"
 #include "engine/technical/TechnicalSteps.h"
 
 namespace zv {
@@ -20,6 +21,7 @@ struct ElectrolyserGroup {
   double effFuel;  // fuel per unit of electricity
   double eT;       // heat per unit of electricity
   double chpEl, chpTh, cop;
+  EnteredChpRatio chpRatio;  // where the CHP thermal capacity is entered by hand
   THourlySeries& eltEl;
   THourlySeries& eltHeat;
   THourlySeries& eltFuel;
@@ -41,11 +43,13 @@ double Chp3HeatFloor(const Model& m, const StabilisationInputs& st, long h) {
   const auto& in = m.input;
   const auto& e = m.engine;
   if (in.input_eff_chp3_el == 0) return 0;
+  const EnteredChpRatio ratio = EnteredChpRatioOf(m, 3);
   const double b = st.s * (RenewableProduction(e, h) + e.hourarray_chp_el[h] + e.hourarray_cshp_el[h] +
                            e.hourarray_hydro_el[h] + e.hourarray_nuclear_geo_el[h]) -
                    StabilisingRenewables(e, st, h) - (1 - st.s) * e.hourarray_pp_el[h] -
                    e.hourarray_hydro_el[h] - e.hourarray_nuclear_geo_el[h] - e.hourarray_chp2_el[h] * st.c2 -
                    e.hourarray_v2g_charge_cap[h] * st.shV - st.M * st.shL - WasteElectricity(e, h) * st.shW;
+  if (ratio.entered) return std::max(b, in.input_chpgr3_cap_minimum) * ratio.heatPerEl;
   return in.input_eff_chp3_th * std::max(b, in.input_chpgr3_cap_minimum) / in.input_eff_chp3_el;
 }
 
@@ -61,7 +65,9 @@ void RegulateElectrolyser(Model& m, const ElectrolyserGroup& g) {
   const double eT = g.eT;
   // Electrolyser electricity that one unit of critical excess buys when its heat replaces CHP heat
   // (b) or heat-pump heat (a).
-  const double b = g.chpEl != 0 && eT != 0 ? g.chpTh / (g.chpEl * eT) + 1 : 1;
+  double b = 1;
+  if (g.chpEl != 0 && eT != 0)
+    b = (g.chpRatio.entered ? g.chpRatio.heatPerEl / eT : g.chpTh / (g.chpEl * eT)) + 1;
   const double a = eT != 0 ? (g.cop == eT ? 1 : g.cop / eT - 1) : 1;
   for (long h = 1; h <= kHoursPerYear; ++h) {
     double k = e.hourarray_KEOL[h];
@@ -92,7 +98,8 @@ void RegulateElectrolyser(Model& m, const ElectrolyserGroup& g) {
     if (g.chpTh != 0 && g.chpHeat[h] > floor && k > 0) {
       const double A = std::min(eT * std::min(g.cap - g.eltEl[h], k / b), g.chpHeat[h] - floor);
       g.chpHeat[h] -= A;
-      g.chpElSeries[h] = g.chpHeat[h] / g.chpTh * g.chpEl;
+      g.chpElSeries[h] =
+          g.chpRatio.entered ? g.chpHeat[h] * g.chpRatio.elPerHeat : g.chpHeat[h] / g.chpTh * g.chpEl;
       e.hourarray_chp_el[h] = e.hourarray_chp2_el[h] + e.hourarray_chp3_el[h];
       heat += A;
       g.eltEl[h] = heat / eT;
@@ -136,6 +143,7 @@ void RegulateElectrolyserGroup2(Model& m) {
                            in.input_eff_chp2_el,
                            in.input_eff_chp2_th,
                            in.input_eff_hp2_cop,
+                           EnteredChpRatioOf(m, 2),
                            e.hourarray_elt2_el,
                            e.hourarray_elt2_heat,
                            e.hourarray_elt2_fuel,
@@ -170,6 +178,7 @@ void RegulateElectrolyserGroup3(Model& m) {
                            in.input_eff_chp3_el,
                            in.input_eff_chp3_th,
                            in.input_eff_hp3_cop,
+                           EnteredChpRatioOf(m, 3),
                            e.hourarray_elt3_el,
                            e.hourarray_elt3_heat,
                            e.hourarray_elt3_fuel,

@@ -14,6 +14,7 @@
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/StabilisationTerms.h"
 #include "engine/heat/HeatMissing.h"
+#include "engine/technical/EnteredChpRatio.h"
 #include "engine/technical/TechnicalSteps.h"
 #include "engine/technical/ThermalStorage.h"
 
@@ -278,6 +279,7 @@ void FinalUpdate(Model& m, const ThermalGroup& g, bool keepElectricityWithoutHea
   const Potentials& p = g.pot;
   // Local copies: the stores into the hourly series below could otherwise alias them.
   const double cop = g.cop, effEl = g.effEl, effTh = g.effTh;
+  const EnteredChpRatio chpRatio = EnteredChpRatioOf(m, g.group);
   // The units a group lacks keep +0, and their series stay unwritten.
   SeriesWriter hpHeatOut(g.hpHeat), hpElOut(g.hpEl), chpHeatOut(g.chpHeat), chpElOut(g.chpEl),
       boilOut(g.boil), ehOut(g.eh), ehHeat(e.hourarray_eh_heat);
@@ -293,7 +295,9 @@ void FinalUpdate(Model& m, const ThermalGroup& g, bool keepElectricityWithoutHea
     if (cop != 0) hpElOut.Set(i, hpHeat / cop);
     const double chpHeat = std::max(0.0, chpHeatIn[i] + chpUp[i] - chpDownCeep[i] - chpDownEeep[i]);
     chpHeatOut.Set(i, chpHeat);
-    if (effTh != 0) {
+    if (chpRatio.entered) {
+      chpElOut.Set(i, chpHeat * chpRatio.elPerHeat);
+    } else if (effTh != 0) {
       chpElOut.Set(i, chpHeat * effEl / effTh);
     } else if (!keepElectricityWithoutHeatEfficiency) {
       chpElOut.Set(i, 0);

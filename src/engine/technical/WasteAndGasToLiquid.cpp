@@ -7,6 +7,7 @@
 #include "engine/core/GasToLiquidInput.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/heat/HeatMissing.h"
+#include "engine/technical/EnteredChpRatio.h"
 #include "engine/technical/TechnicalSteps.h"
 
 namespace zv {
@@ -266,7 +267,12 @@ void RegulateWasteHeatStorage(Model& m) {
   }
 
   if (in.input_eff_chp3_el != 0) {
-    const double minimum = in.input_eff_chp3_th * in.input_chpgr3_cap_minimum / in.input_eff_chp3_el;
+    // The heat of CHP3's minimum, as the initial production makes it; the market's plants convert
+    // with their efficiencies.
+    const EnteredChpRatio ratio = EnteredChpRatioOf(m, 3);
+    const double minimum = ratio.entered && in.Input_Button_Price != "New"
+                               ? in.input_chpgr3_cap_minimum * ratio.heatPerEl
+                               : in.input_eff_chp3_th * in.input_chpgr3_cap_minimum / in.input_eff_chp3_el;
     for (long h = 1; h <= kHoursPerYear; ++h) {
       e.hourarray_chp3_min_heat[h] =
           std::min(minimum, e.hourarray_dh_demand_gr3[h] - e.hourarray_solar3_heat[h] -
@@ -370,8 +376,12 @@ void RegulateGasToLiquidPlants(Model& m) {
 
   const double effEl3 = in.input_eff_chp3_el;
   const double effTh3 = in.input_eff_chp3_th;
-  if (effPp != 0 && effTh3 != 0 && dF + (dE - dH / effTh3 * effEl3) / effPp + dH / effTh3 > 0 && dH > 0) {
-    const double minimumHeat = effEl3 != 0 ? effTh3 * in.input_chpgr3_cap_minimum / effEl3 : 0.0;
+  const EnteredChpRatio chpRatio = EnteredChpRatioOf(m, 3);
+  // CHP3 electricity given up with the extra heat (MW per MW of fuel input); read only with effTh3 != 0.
+  auto chpElOfExtraHeat = [&] { return chpRatio.entered ? dH * chpRatio.elPerHeat : dH / effTh3 * effEl3; };
+  if (effPp != 0 && effTh3 != 0 && dF + (dE - chpElOfExtraHeat()) / effPp + dH / effTh3 > 0 && dH > 0) {
+    double minimumHeat = effEl3 != 0 ? effTh3 * in.input_chpgr3_cap_minimum / effEl3 : 0.0;
+    if (chpRatio.entered) minimumHeat = in.input_chpgr3_cap_minimum * chpRatio.heatPerEl;
     for (long h = 1; h <= kHoursPerYear; ++h) {
       const double input = plants.HourShare(h) * avg;
       if (!(input > 0)) continue;
@@ -391,7 +401,7 @@ void RegulateGasToLiquidPlants(Model& m) {
       e.hourarray_pp_el[h] -= el;
       e.hourarray_rsc_heat[h] += q;
       e.hourarray_chp3_heat[h] -= q;
-      e.hourarray_chp3_el[h] -= q * effEl3 / effTh3;
+      e.hourarray_chp3_el[h] -= chpRatio.entered ? q * chpRatio.elPerHeat : q * effEl3 / effTh3;
       e.hourarray_chp_el[h] = e.hourarray_chp3_el[h] + e.hourarray_chp2_el[h];
     }
   }
