@@ -576,8 +576,8 @@ TEST(TypingNumbers, TheRangeMessageShowsTheFieldItNames) {
 
   QLineEdit& boiler = planner.Field("eff_boiler2_th");
   planner.Enter(boiler);
-  planner.Type(boiler, QStringLiteral("0,00"), {QStringLiteral("0"), QStringLiteral("0."), QStringLiteral("0.0"),
-                                                 QStringLiteral("0.00")});
+  planner.Type(boiler, QStringLiteral("0,00"),
+               {QStringLiteral("0"), QStringLiteral("0."), QStringLiteral("0.0"), QStringLiteral("0.00")});
   QApplication::processEvents();
   const std::string range = "Must be between 0.01 and 1 (" + FieldCaption(m.form, "eff_boiler2_th") + ")";
   EXPECT_EQ(planner.Status(), range);
