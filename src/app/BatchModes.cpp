@@ -18,6 +18,7 @@
 #include "app/OnlineFile.h"
 #include "dataset/DataSetStorage.h"
 #include "dataset/DistributionFiles.h"
+#include "dataset/FileErrorCauses.h"
 #include "dataset/FloatingPoint.h"
 #include "dataset/MessageText.h"
 #include "dataset/NumberText.h"
@@ -95,20 +96,29 @@ void CheckResultsFolder(const fs::path& folder) {
   std::error_code ec;
   const fs::file_status status = fs::status(folder, ec);
   if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
-    throw ZorvaError("Results folder cannot be reached (" + ec.message() +
+    throw ZorvaError("Results folder cannot be reached (" + ReadFailureCause(ec.value()) +
                      "): " + QuotedName(folder.string()));
   if (!fs::is_directory(status)) throw ZorvaError("Results folder not found: " + QuotedName(folder.string()));
 }
 
-// A name of "-i" that stands for something under its name as given: a file of any kind, or anything that
-// cannot be looked at (a link loop, a folder on the way that may not be searched), which the load then
-// reports under the name given. Only a name that is not there, or names a folder, is looked for in the
-// data folder.
-bool IsThereAsGiven(const fs::path& name) {
+// What a name of "-i" stands for under its name as given: a file of any kind, or anything that cannot be
+// looked at (a link loop, a folder on the way that may not be searched), which the load then reports
+// under the name given; nothing, or a folder, and then the name is looked for in the data folder.
+enum class AsGiven { There, Missing, Folder };
+AsGiven LookAsGiven(const fs::path& name) {
   std::error_code ec;
   const fs::file_status status = fs::status(name, ec);
-  if (ec) return ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory;
-  return !fs::is_directory(status);
+  if (ec) {
+    const bool missing = ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
+    return missing ? AsGiven::Missing : AsGiven::There;
+  }
+  return fs::is_directory(status) ? AsGiven::Folder : AsGiven::There;
+}
+
+// A folder of the program as a message names it: from the program's folder on ("Zorvanelle Data/Data").
+std::string FolderInProgram(const TZorvaMainMenu& w, const fs::path& folder) {
+  const fs::path inside = folder.lexically_relative(w.ProgramFolder());
+  return QuotedName((inside.empty() || *inside.begin() == ".." ? folder : inside).string());
 }
 
 // The count of a list mode: an integer as the platform converts it (an optional sign, then digits).
@@ -153,8 +163,12 @@ void CheckListCommandLine(CommandLine args) {
     throw ZorvaError("The count " + QuotedText(args[2]) +
                      " is negative: give the number of data sets that follow it");
   std::size_t end = 3;
-  for (; end < args.size() && args[end] != kListSwitches[0]; ++end)
+  for (; end < args.size() && args[end] != kListSwitches[0]; ++end) {
     if (args[end].starts_with('-') && !args[end].ends_with(".txt")) throw UnknownWord(args[end]);
+    // An empty word (a variable of a script that was not set) names no data set.
+    if (args[end].empty())
+      throw ZorvaError("The name " + IntToStr(static_cast<long long>(end - 2)) + " of the list is empty");
+  }
   if (end < args.size()) {
     CheckSwitchHasValue(args, end, kListSwitches);
     if (end + 2 < args.size()) {
@@ -173,6 +187,8 @@ void CheckListCommandLine(CommandLine args) {
 // -i DATASET, then switches each with its value, each at most once.
 void CheckSingleDataSetCommandLine(CommandLine args) {
   CheckSwitchHasValue(args, 1, kSingleDataSetSwitches);
+  // The other switches' empty values stand for switches not given; there is no data set that is not given.
+  if (args[2].empty()) throw ZorvaError("The switch " + args[1] + " has no value (it is empty)");
   std::vector<std::string_view> given;
   for (std::size_t at = 3; at < args.size(); at += 2) {
     const std::string& word = args[at];
@@ -399,6 +415,25 @@ void RunListMode(TZorvaMainMenu& w, const ListMode& mode, CommandLine args) {
   w.TerminateRequested = true;
 }
 
+// Loads a file of "-i" or "-m" that was looked for in a folder of the program under a relative name; one
+// that is not there is named as the user gave it, with where it was looked for (`where`, such as "nor in
+// Zorvanelle Data/Data"), so that the message does not name only the folder the user never meant. A
+// file that is there but cannot be read keeps its own message, its full path and cause.
+void LoadLookedFor(TZorvaMainMenu& w, const fs::path& path, const LoadOptions& options,
+                   const std::string& name, std::string_view cause, const std::string& where) {
+  try {
+    LoadBatchDataSet(w, path, options);
+  } catch (const FileNotFoundError& error) {
+    std::error_code ec;
+    [[maybe_unused]] const fs::file_status status = fs::status(path, ec);
+    // A distribution file of the data set, or a file of any kind under the name, is told as it is.
+    if (error.Path != path.string() || dynamic_cast<const DistributionFileError*>(&error) != nullptr ||
+        ec != std::errc::no_such_file_or_directory)
+      throw;
+    throw FileNotFoundError(path.string(), name, cause, where);
+  }
+}
+
 // An output of "-i": its switch and the file it writes.
 struct SingleOutput {
   std::string_view Switch;
@@ -429,6 +464,10 @@ void CheckOutputsSpareTheInputs(std::span<const SingleOutput> outputs, const fs:
 void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
   Model& m = w.m;
   const std::string& name = args[2];
+  const std::string mod = GetSwitchValue(args, "-m");
+  // A name that is no data set's is told as given, wherever it would be looked for.
+  CheckDataSetFileName(name);
+  if (!mod.empty()) CheckDataSetFileName(mod);
   // Where the relative names of -m and -online are taken: the current folder (empty) when the data set
   // was found under its name as given, the data folder when it was found there, and the "Zorvanelle
   // Data" folder after a -test dump. Full names are always taken as given.
@@ -443,10 +482,10 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
   // A pipe or device of that name is refused by the load, not passed over for a data set of the same
   // name in the data folder. An absolute name is never looked for in the data folder: whatever it names,
   // the load reports it under the name given.
-  const bool asGiven = fs::path(name).is_absolute() || IsThereAsGiven(name);
+  const AsGiven there = fs::path(name).is_absolute() ? AsGiven::There : LookAsGiven(name);
+  const bool asGiven = there == AsGiven::There;
   if (!asGiven) lookIn = w.DataSetFolder();
   const fs::path dataSet = InFolder(lookIn, name);
-  const std::string mod = GetSwitchValue(args, "-m");
   const std::optional<fs::path> modification =
       mod.empty() ? std::nullopt : std::optional<fs::path>(InFolder(lookIn, mod));
 
@@ -461,9 +500,19 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
     outputs.push_back({"-online", InFolder(dump.empty() ? lookIn : m.folders.Data(), file)});
   CheckOutputsSpareTheInputs(outputs, dataSet, modification);
 
-  LoadBatchDataSet(w, dataSet, load);
+  const std::string dataFolder = FolderInProgram(w, w.DataSetFolder());
+  if (asGiven)
+    LoadBatchDataSet(w, dataSet, load);
+  else
+    LoadLookedFor(w, dataSet, load, name, there == AsGiven::Folder ? kCauseIsFolder : std::string_view(),
+                  "nor in " + dataFolder);
   if (!asGiven) w.Caption = dataSet.string();
-  if (modification) LoadBatchDataSet(w, *modification, {.OverCurrentDataSet = true, .Missing = missing});
+  const LoadOptions over{.OverCurrentDataSet = true, .Missing = missing};
+  if (modification && (asGiven || fs::path(mod).is_absolute()))
+    LoadBatchDataSet(w, *modification, over);
+  else if (modification)
+    LoadLookedFor(w, *modification, over, mod, {},
+                  "looked for in " + dataFolder + ", where the data set was found");
 
   for (const SingleOutput& output : outputs) {
     if (output.Switch == "-ascii" || output.Switch == "-asciihoff") {
@@ -516,6 +565,12 @@ bool IsReportOnlySingleDataSet(CommandLine args) {
 }
 
 void CheckCommandLine(CommandLine args) {
+  // A mode's switch as the only word: its data set or count was forgotten (the switch alone would open
+  // the window, empty, or say that there is no batch mode).
+  if (args.size() == 2 && (args[1] == kSingleDataSetSwitch ||
+                           std::any_of(std::begin(kListModes), std::end(kListModes),
+                                       [&](const ListMode& mode) { return args[1] == mode.Switch; })))
+    CheckSwitchHasValue(args, 1, {});
   if (RecognisedListMode(args))
     CheckListCommandLine(args);
   else if (IsSingleDataSetMode(args))
@@ -525,8 +580,8 @@ void CheckCommandLine(CommandLine args) {
 void ExamineCommandLine(TZorvaMainMenu& w, CommandLine args) {
   const auto listMode = RecognisedListMode(args);
   const bool single = IsSingleDataSetMode(args);
-  if (!listMode && !single) return;
   CheckCommandLine(args);
+  if (!listMode && !single) return;
   w.m.delim = '\t';
   if (listMode)
     RunListMode(w, *listMode, args);

@@ -67,6 +67,9 @@ bool IsReportOnlySingleDataSet(CommandLine args);
 //   nothing or "-ascii" and its value. The switch and its value are never names.
 // - "-i": the data set, then each of "-m", "-ascii", "-asciihoff", "-test" and "-online" at most once,
 //   each followed by its value.
+// A mode's switch that is the only word ("-i", "-spool") is refused as a switch without its value, and so
+// are an empty data set of "-i" and an empty name of a list (an empty value of another switch stands for
+// the switch not given).
 // Raises ZorvaError naming the word for a word the mode does not take, a switch that is the last word or
 // is followed by another switch of the mode in place of its value, a switch given twice, and a count that
 // is no integer, is negative or differs from the number of names. Any other command line passes.

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 
 #include "dataset/Errors.h"
+#include "dataset/FileErrorCauses.h"
 #include "dataset/ProgramFolders.h"
 #include "dataset/TextFile.h"
 
@@ -110,15 +112,16 @@ const DistributionFiles::Content& DistributionFiles::ReadUnmarked(std::string_vi
                                                                   const std::string& shownPath) {
   std::optional<std::filesystem::path> path = FindInFolder(folder_, fileName);
   if (!path) {
-    // The search takes regular files only: a pipe or device under the name is refused as what it is.
+    // The search takes regular files only: a pipe or device under the name is refused as what it is, a
+    // folder, or a name that cannot be looked at, with its cause.
     std::error_code ec;
     const std::filesystem::file_status there = std::filesystem::status(shownPath, ec);
-    if (!ec && std::filesystem::exists(there) && !std::filesystem::is_directory(there))
-      throw NotRegularFileError(shownPath);
-    throw FileNotFoundError(shownPath);
+    if (!ec && std::filesystem::is_directory(there)) throw FileNotFoundError(shownPath, kCauseIsFolder);
+    if (!ec && std::filesystem::exists(there)) throw NotRegularFileError(shownPath);
+    throw FileNotFoundError(shownPath, ec ? ReadFailureCause(ec.value()) : std::string());
   }
   struct stat status {};
-  if (::stat(path->c_str(), &status) != 0) throw FileNotFoundError(shownPath);
+  if (::stat(path->c_str(), &status) != 0) throw FileNotFoundError(shownPath, ReadFailureCause(errno));
   const Stamp stamp{status.st_dev, status.st_ino, status.st_size, Nanoseconds(status.st_mtim),
                     Nanoseconds(status.st_ctim)};
   auto it = cache_.find(*path);

@@ -75,16 +75,30 @@ class FloatingPointError : public ZorvaError {
   }
 }
 
-// A file that cannot be opened: "File not found: " followed by its path (quoted as a name). Path holds the
-// path itself.
+// A file that cannot be opened: "File not found: " followed by its path (quoted as a name), or, where it
+// is there but cannot be opened or read, "File not found (CAUSE): PATH" with the cause in the planner's
+// words ("it is a folder", "no permission to read it": FileErrorCauses.h). Path holds the path itself.
 class FileNotFoundError : public ZorvaError {
  public:
-  explicit FileNotFoundError(const std::string& path)
-      : ZorvaError("File not found: " + QuotedName(path)), Path(path) {}
+  explicit FileNotFoundError(const std::string& path, std::string_view cause = {})
+      : ZorvaError(Message(path, cause)), Path(path) {}
+  // A file looked for under a name in more places than one: the name as the user gave it, and where else
+  // it was looked for ("File not found: a.txt (nor in Zorvanelle Data/Data)"). Path is the last place.
+  FileNotFoundError(const std::string& path, std::string_view name, std::string_view cause,
+                    std::string_view where)
+      : ZorvaError(Message(std::string(name), cause) + " (" + std::string(where) + ")"), Path(path) {}
   std::string Path;
 
  protected:
-  FileNotFoundError(const std::string& message, const std::string& path) : ZorvaError(message), Path(path) {}
+  struct Made {};  // a message made by a derived kind
+  FileNotFoundError(Made, const std::string& message, const std::string& path)
+      : ZorvaError(message), Path(path) {}
+
+ private:
+  static std::string Message(const std::string& path, std::string_view cause) {
+    if (cause.empty()) return "File not found: " + QuotedName(path);
+    return "File not found (" + std::string(cause) + "): " + QuotedName(path);
+  }
 };
 
 // A pipe, device or socket where a file is to be read or written: "Not a regular file: " followed by its
@@ -92,7 +106,7 @@ class FileNotFoundError : public ZorvaError {
 class NotRegularFileError : public FileNotFoundError {
  public:
   explicit NotRegularFileError(const std::string& path)
-      : FileNotFoundError("Not a regular file: " + QuotedName(path), path) {}
+      : FileNotFoundError(Made{}, "Not a regular file: " + QuotedName(path), path) {}
 };
 
 }  // namespace zv

@@ -18,6 +18,7 @@
 
 #include "dataset/Errors.h"
 #include "dataset/FileDescriptor.h"
+#include "dataset/FileErrorCauses.h"
 #include "dataset/LockWait.h"
 #include "dataset/TextFile.h"
 #include "dataset/WriterSystemCalls.h"
@@ -28,8 +29,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void RaiseCannotWrite(const fs::path& path) {
-  throw ZorvaError("Cannot write file: " + QuotedName(path.string()));
+// The message names the cause in the planner's words: "Cannot write file (the disk is full): PATH".
+[[noreturn]] void RaiseCannotWrite(const fs::path& path, std::string_view cause) {
+  throw ZorvaError("Cannot write file (" + std::string(cause) + "): " + QuotedName(path.string()));
+}
+
+// A call that failed with `error` (errno, read at once: the clean-up on the way out may change it).
+[[noreturn]] void RaiseCannotWrite(const fs::path& path, int error) {
+  RaiseCannotWrite(path, WriteFailureCause(error));
 }
 
 // A write in place failed and so did putting the old content back: the file may hold part of each.
@@ -78,7 +85,7 @@ std::string ReadLinkAt(int folder, const std::string& name, const fs::path& show
   std::string target(256, '\0');
   for (;;) {
     const ssize_t length = ::readlinkat(folder, name.c_str(), target.data(), target.size());
-    if (length < 0) RaiseCannotWrite(shown);
+    if (length < 0) RaiseCannotWrite(shown, errno);
     if (static_cast<std::size_t>(length) < target.size()) {
       target.resize(static_cast<std::size_t>(length));
       return target;
@@ -87,8 +94,11 @@ std::string ReadLinkAt(int folder, const std::string& name, const fs::path& show
   }
 }
 
-FileDescriptor OpenFolderPath(int from, const char* name) {
-  return FileDescriptor(::openat(from, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+// Opens a folder on the way to the file written at `path`.
+FileDescriptor OpenFolderPath(int from, const char* name, const fs::path& path) {
+  FileDescriptor folder(::openat(from, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!folder.Valid()) RaiseCannotWrite(path, errno);
+  return folder;
 }
 
 // Walks the path name by name as the system would, following every link on the way (in the folders and
@@ -97,60 +107,62 @@ FileDescriptor OpenFolderPath(int from, const char* name) {
 WritePlace FindWritePlace(const fs::path& path) {
   const std::string& text = path.native();
   // A name that ends in "/" is a folder's.
-  if (text.empty() || text.back() == '/') RaiseCannotWrite(path);
+  if (text.empty() || text.back() == '/') RaiseCannotWrite(path, kCauseIsFolder);
   std::deque<std::string> rest;
   PutInFront(rest, text);
   const bool absolute = text.front() == '/';
-  FileDescriptor folder = OpenFolderPath(AT_FDCWD, absolute ? "/" : ".");
+  FileDescriptor folder = OpenFolderPath(AT_FDCWD, absolute ? "/" : ".", path);
   fs::path reached = absolute ? "/" : "";  // the folder as reached, for messages
   int links = 0;
   while (!rest.empty()) {
-    if (!folder.Valid()) RaiseCannotWrite(path);
     const std::string name = std::move(rest.front());
     rest.pop_front();
     const bool last = rest.empty();
     if (name == "." || name == "..") {
-      if (last) RaiseCannotWrite(path);  // a folder
-      if (name == "..") folder = OpenFolderPath(folder.Get(), "..");
+      if (last) RaiseCannotWrite(path, kCauseIsFolder);
+      if (name == "..") folder = OpenFolderPath(folder.Get(), "..", path);
       reached /= name;
       continue;
     }
     struct stat status {};
     if (::fstatat(folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
       if (last && errno == ENOENT) return WritePlace{std::move(folder), name, false, {}};
-      RaiseCannotWrite(path);
+      // A folder on the way that may not be searched: the name in it cannot even be looked at.
+      RaiseCannotWrite(path,
+                       errno == EACCES ? std::string(kCauseFolderNotSearchable) : WriteFailureCause(errno));
     }
     if (S_ISLNK(status.st_mode)) {
       struct stat folderStatus {};
-      if (++links > kMaxLinks || ::fstat(folder.Get(), &folderStatus) != 0) RaiseCannotWrite(path);
+      if (++links > kMaxLinks) RaiseCannotWrite(path, kCauseLinkLoop);
+      if (::fstat(folder.Get(), &folderStatus) != 0) RaiseCannotWrite(path, errno);
       if (!FollowedForThisUser(folderStatus, status))
         throw ZorvaError("Link not followed (another user's link in a shared folder): " +
                          QuotedName((reached / name).string()));
       const std::string target = ReadLinkAt(folder.Get(), name, path);
       // A link that names a folder ("/", "dir/") leaves no file to write.
-      if (target.empty() || (last && target.back() == '/')) RaiseCannotWrite(path);
+      if (target.empty() || (last && target.back() == '/')) RaiseCannotWrite(path, kCauseIsFolder);
       PutInFront(rest, target);
       if (target.front() == '/') {
-        folder = OpenFolderPath(AT_FDCWD, "/");
+        folder = OpenFolderPath(AT_FDCWD, "/", path);
         reached = "/";
       }
       continue;
     }
     if (last) return WritePlace{std::move(folder), name, true, status};
-    if (!S_ISDIR(status.st_mode)) RaiseCannotWrite(path);
-    folder = OpenFolderPath(folder.Get(), name.c_str());
+    if (!S_ISDIR(status.st_mode)) RaiseCannotWrite(path, kCauseNotAFolderOnPath);
+    folder = OpenFolderPath(folder.Get(), name.c_str(), path);
     reached /= name;
   }
-  RaiseCannotWrite(path);  // the links lead to a folder
+  RaiseCannotWrite(path, kCauseIsFolder);  // the links lead to a folder
 }
 
 // A write permission of the platform is not enough: an administrator may write every file, yet a file
 // or folder without any write bit was made read-only by its owner and is kept so. `name` is "." for the
-// folder itself.
-bool MayWrite(int folder, const char* name, const struct stat& status) {
-  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+// folder itself. Gives 0 when it may be written, otherwise why not (EACCES, EROFS, ...).
+int WhyNotWritable(int folder, const char* name, const struct stat& status) {
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
   const int wanted = S_ISDIR(status.st_mode) ? (W_OK | X_OK) : W_OK;
-  return ::faccessat(folder, name, wanted, AT_EACCESS) == 0;
+  return ::faccessat(folder, name, wanted, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 // ---- Writing ----
@@ -159,6 +171,7 @@ bool WriteAllAt(const WriterSystemCalls& calls, int file, std::string_view bytes
   while (!bytes.empty()) {
     const ssize_t put = calls.PWrite(file, bytes.data(), bytes.size(), offset);
     if (put < 0 && errno == EINTR) continue;
+    if (put == 0) errno = EIO;  // no byte taken: the disk gives no reason
     if (put <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(put));
     offset += put;
@@ -171,7 +184,8 @@ bool ReadAllAt(const WriterSystemCalls& calls, int file, std::string& bytes, off
   while (done < bytes.size()) {
     const ssize_t got = calls.PRead(file, bytes.data() + done, bytes.size() - done, offset);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;  // an error, or a file that became shorter
+    if (got == 0) errno = 0;  // the file became shorter: another program changed it
+    if (got <= 0) return false;
     done += static_cast<std::size_t>(got);
     offset += got;
   }
@@ -208,7 +222,7 @@ void SyncFolder(const WriterSystemCalls& calls, const WritePlace& place, const f
   FileDescriptor folder(::openat(place.Folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.Valid()) return;
   if (calls.FSync(folder.Get()) != 0 && errno != EINVAL && errno != EOPNOTSUPP && errno != ENOTSUP)
-    RaiseCannotWrite(shown);
+    RaiseCannotWrite(shown, errno);
 }
 
 // ---- What a replaced file has besides its bytes ----
@@ -231,7 +245,7 @@ ReplacedFile OpenReplacedFile(const WritePlace& place, const fs::path& shown) {
   old.File.Reset(::openat(place.Folder.Get(), place.Name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   // Gone, or something else under the name since it was looked at: nothing is written.
   if (!old.File.Valid() || ::fstat(old.File.Get(), &old.Status) != 0 || !S_ISREG(old.Status.st_mode))
-    RaiseCannotWrite(shown);
+    RaiseCannotWrite(shown, kCauseChanged);
   old.ProcName = "/proc/self/fd/" + std::to_string(old.File.Get());
   return old;
 }
@@ -313,9 +327,9 @@ Replaced ReplaceThroughTemporary(const WritePlace& place, std::string_view bytes
     if (fd >= 0) break;
     if (errno == EEXIST || errno == EINTR) continue;
     if (errno == EACCES || errno == EPERM) return Replaced::NoFileInFolder;
-    RaiseCannotWrite(shown);
+    RaiseCannotWrite(shown, errno);
   }
-  if (fd < 0) RaiseCannotWrite(shown);
+  if (fd < 0) RaiseCannotWrite(shown, errno);
   FileDescriptor file(fd);
   struct Remover {
     int folder;
@@ -333,18 +347,18 @@ Replaced ReplaceThroughTemporary(const WritePlace& place, std::string_view bytes
     // given, the old file is written in place instead, which keeps all it has.
     const ReplacedFile old = OpenReplacedFile(place, shown);
     struct stat made {};
-    if (::fstat(file.Get(), &made) != 0) RaiseCannotWrite(shown);
+    if (::fstat(file.Get(), &made) != 0) RaiseCannotWrite(shown, errno);
     if ((made.st_uid != old.Status.st_uid || made.st_gid != old.Status.st_gid) &&
         calls.FChown(file.Get(), old.Status.st_uid, old.Status.st_gid) != 0)
       return Replaced::OwnerNotKept;
     if (!KeepAccessAcl(calls, old, file.Get()) || !KeepExtendedAttributes(calls, old, file.Get()))
       return Replaced::AttributesNotKept;
-    if (calls.FChmod(file.Get(), old.Status.st_mode & 07777) != 0) RaiseCannotWrite(shown);
+    if (calls.FChmod(file.Get(), old.Status.st_mode & 07777) != 0) RaiseCannotWrite(shown, errno);
   }
   if (!WriteAllAt(calls, file.Get(), bytes, 0) || calls.FSync(file.Get()) != 0 || !CloseWritten(calls, file))
-    RaiseCannotWrite(shown);
+    RaiseCannotWrite(shown, errno);
   if (calls.RenameAt(place.Folder.Get(), temporary.c_str(), place.Folder.Get(), place.Name.c_str()) != 0)
-    RaiseCannotWrite(shown);
+    RaiseCannotWrite(shown, errno);
   remover.keep = true;
   SyncFolder(calls, place, shown);
   return Replaced::Yes;
@@ -417,7 +431,8 @@ void WriteInPlace(const WritePlace& place, std::string_view bytes, const fs::pat
   if (!file.Valid()) {
     if (errno == EACCES && ::faccessat(place.Folder.Get(), place.Name.c_str(), R_OK, AT_EACCESS) != 0)
       throw ZorvaError("Cannot write file in place, since it may not be read: " + QuotedName(shown.string()));
-    RaiseCannotWrite(shown);
+    RaiseCannotWrite(shown, errno == EACCES || errno == EPERM ? std::string(kCauseFileNotWritable)
+                                                              : WriteFailureCause(errno));
   }
   // Writers in place take turns: the old bytes are read and the new ones written under the lock, so that
   // two of them never blend their contents. The lock goes with the file's closing.
@@ -425,9 +440,9 @@ void WriteInPlace(const WritePlace& place, std::string_view bytes, const fs::pat
   struct stat opened {};
   if (::fstat(file.Get(), &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != place.Status.st_dev ||
       opened.st_ino != place.Status.st_ino)
-    RaiseCannotWrite(shown);
+    RaiseCannotWrite(shown, kCauseChanged);
   struct statfs system {};
-  if (calls.FStatFs(file.Get(), &system) != 0) RaiseCannotWrite(shown);
+  if (calls.FStatFs(file.Get(), &system) != 0) RaiseCannotWrite(shown, errno);
   for (const CopyOnWriteSystem& cow : kCopyOnWrite)
     if (static_cast<unsigned long>(system.f_type) == cow.Magic)
       throw ZorvaError("Cannot write file in place on a copy-on-write file system (" + std::string(cow.Name) +
@@ -437,7 +452,8 @@ void WriteInPlace(const WritePlace& place, std::string_view bytes, const fs::pat
   const off_t newSize = static_cast<off_t>(bytes.size());
   const bool grows = newSize > oldSize;
   std::string old(static_cast<std::size_t>(std::min(oldSize, newSize)), '\0');
-  if (!ReadAllAt(calls, file.Get(), old, 0)) RaiseCannotWrite(shown);
+  if (!ReadAllAt(calls, file.Get(), old, 0))
+    RaiseCannotWrite(shown, errno == 0 ? std::string(kCauseChanged) : WriteFailureCause(errno));
 
   const int fd = file.Get();
   const auto secured = [&] {
@@ -445,27 +461,30 @@ void WriteInPlace(const WritePlace& place, std::string_view bytes, const fs::pat
            (!grows || WriteAllAt(calls, fd, bytes.substr(old.size()), oldSize)) && calls.FSync(fd) == 0;
   };
   if (!secured()) {
+    const int error = errno;
     // The cut is synced, as the put-back below is: a crash must not bring back part of the new end. (The
     // old bytes written over themselves changed nothing.)
     if (grows && !(calls.FTruncate(fd, oldSize) == 0 && calls.FSync(fd) == 0)) RaiseNotPutBack(shown);
-    RaiseCannotWrite(shown);
+    RaiseCannotWrite(shown, error);
   }
   const auto written = [&] {
     return WriteAllAt(calls, fd, bytes.substr(0, old.size()), 0) && calls.FSync(fd) == 0 &&
            (grows || newSize == oldSize || calls.FTruncate(fd, newSize) == 0);
   };
   if (!written()) {
+    const int error = errno;
     // The old bytes go back where the new ones went; the room for them is the file's own, so only an
     // error of the disk can stop them, and then the message says that the file is no longer as it was.
     bool putBack = WriteAllAt(calls, fd, old, 0);
     if (grows) putBack = calls.FTruncate(fd, oldSize) == 0 && putBack;
     putBack = calls.FSync(fd) == 0 && putBack;
     if (!putBack) RaiseNotPutBack(shown);
-    RaiseCannotWrite(shown);
+    RaiseCannotWrite(shown, error);
   }
   // From here the file holds the whole new content: a failure is still reported, since the file may not
   // have reached the disk.
-  if ((newSize < oldSize && calls.FSync(fd) != 0) || !CloseWritten(calls, file)) RaiseCannotWrite(shown);
+  if ((newSize < oldSize && calls.FSync(fd) != 0) || !CloseWritten(calls, file))
+    RaiseCannotWrite(shown, errno);
 }
 
 }  // namespace
@@ -479,16 +498,19 @@ LockWaitObserver*& ThreadChoice<LockWaitObserver*>::Current() {
 void WriteFileBytes(const fs::path& path, std::string_view bytes) {
   const WritePlace place = FindWritePlace(path);
   if (place.Exists) {
-    if (S_ISDIR(place.Status.st_mode)) RaiseCannotWrite(path);
+    if (S_ISDIR(place.Status.st_mode)) RaiseCannotWrite(path, kCauseIsFolder);
     if (!S_ISREG(place.Status.st_mode)) throw NotRegularFileError(path.string());
-    if (!MayWrite(place.Folder.Get(), place.Name.c_str(), place.Status))
-      throw ZorvaError("File is not writable: " + QuotedName(path.string()));
+    const int why = WhyNotWritable(place.Folder.Get(), place.Name.c_str(), place.Status);
+    if (why == EACCES || why == EPERM) throw ZorvaError("File is not writable: " + QuotedName(path.string()));
+    if (why != 0) RaiseCannotWrite(path, why);
   }
   struct stat folderStatus {};
-  const bool folderWritable =
-      ::fstat(place.Folder.Get(), &folderStatus) == 0 && MayWrite(place.Folder.Get(), ".", folderStatus);
-  if (folderWritable && ReplaceThroughTemporary(place, bytes, path) == Replaced::Yes) return;
-  if (!place.Exists) RaiseCannotWrite(path);
+  const int folderWhy = ::fstat(place.Folder.Get(), &folderStatus) == 0
+                            ? WhyNotWritable(place.Folder.Get(), ".", folderStatus)
+                            : errno;
+  if (folderWhy == 0 && ReplaceThroughTemporary(place, bytes, path) == Replaced::Yes) return;
+  // A new file needs a folder it may be made in.
+  if (!place.Exists) RaiseCannotWrite(path, folderWhy == 0 ? EACCES : folderWhy);
   WriteInPlace(place, bytes, path);
 }
 

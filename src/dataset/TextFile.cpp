@@ -9,6 +9,7 @@
 
 #include "dataset/Errors.h"
 #include "dataset/FileDescriptor.h"
+#include "dataset/FileErrorCauses.h"
 
 namespace zv {
 
@@ -38,7 +39,7 @@ namespace {
 
 // Only a regular file is a file to read or replace; a folder counts as a file that is not there.
 void CheckRegular(const struct stat& status, const fs::path& path) {
-  if (S_ISDIR(status.st_mode)) throw FileNotFoundError(path.string());
+  if (S_ISDIR(status.st_mode)) throw FileNotFoundError(path.string(), kCauseIsFolder);
   if (!S_ISREG(status.st_mode)) throw NotRegularFileError(path.string());
 }
 
@@ -48,11 +49,16 @@ std::string ReadFileBytes(const fs::path& path, const FileSizeLimit& limit) {
   // A pipe is never opened, since opening one waits for a writer; the type is checked again on the
   // file that was opened, in case the name was given to another file in between.
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) throw FileNotFoundError(path.string());
+  if (::stat(path.c_str(), &status) != 0) throw FileNotFoundError(path.string(), ReadFailureCause(errno));
   CheckRegular(status, path);
   if (static_cast<std::uintmax_t>(status.st_size) > limit.MaxBytes) RaiseTooLarge(path, limit);
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (!file.Valid()) throw FileNotFoundError(path.string());
+  if (!file.Valid()) {
+    // The name was looked at a moment ago: a refusal now is the file's own permission.
+    const int error = errno;
+    throw FileNotFoundError(path.string(), error == EACCES || error == EPERM ? std::string(kCauseNotReadable)
+                                                                             : ReadFailureCause(error));
+  }
   if (::fstat(file.Get(), &status) != 0) throw ZorvaError("I/O error reading " + QuotedName(path.string()));
   CheckRegular(status, path);
   if (static_cast<std::uintmax_t>(status.st_size) > limit.MaxBytes) RaiseTooLarge(path, limit);

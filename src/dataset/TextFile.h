@@ -30,9 +30,10 @@ inline constexpr FileSizeLimit kIniFileLimit{16u << 20, "an ini file"};
 // Files the program wrote itself and reads back whole (tests, tools).
 inline constexpr FileSizeLimit kAnyFileLimit{UINTMAX_MAX, "a file"};
 
-// Reads a whole file. Only a regular file is read (a link is followed): a missing file or a folder
-// raises FileNotFoundError ("File not found: PATH"), a pipe, device or socket NotRegularFileError, which
-// is never opened, so reading can neither block nor run on without end; a file beyond the limit raises
+// Reads a whole file. Only a regular file is read (a link is followed): a missing file raises
+// FileNotFoundError ("File not found: PATH"), a folder or a file that cannot be opened the same with its
+// cause ("File not found (no permission to read it): PATH"), a pipe, device or socket NotRegularFileError,
+// which is never opened, so reading can neither block nor run on without end; a file beyond the limit raises
 // ZorvaError ("File too large to be WHAT (more than N MB): PATH") without being read.
 std::string ReadFileBytes(const std::filesystem::path& path, const FileSizeLimit& limit = kAnyFileLimit);
 std::vector<std::string> ReadTextLines(const std::filesystem::path& path,
@@ -45,9 +46,10 @@ std::vector<std::string> ReadTextLines(const std::filesystem::path& path,
 //   ("Link not followed (another user's link in a shared folder): LINK"); a target that is a link is
 //   written through: the file it names is replaced, the link stays;
 // - a target that is no regular file (a folder, pipe, device or socket) raises NotRegularFileError or,
-//   for a folder, "Cannot write file: PATH";
+//   for a folder, "Cannot write file (it is a folder): PATH";
 // - a regular target without write permission for the program (also one without any write bit, which
-//   holds for an administrator too) raises "File is not writable: PATH" and stays as it was;
+//   holds for an administrator too) raises "File is not writable: PATH" and stays as it was; one on a
+//   read-only file system "Cannot write file (the file system is read-only): PATH";
 // - the bytes go to a new temporary file of a unique name, created exclusively in the target's folder
 //   (never through a link), synced to the disk and renamed over the target, and the folder is synced; a
 //   replaced file keeps its permission bits, owner, group, access ACL and extended attributes, and the new
@@ -60,7 +62,9 @@ std::vector<std::string> ReadTextLines(const std::filesystem::path& path,
 //   the target untouched. A kill or power loss part-way through a write in place can leave part of each
 //   content; one during a write through a new file leaves the old file and, at worst, the new file under
 //   its hidden temporary name;
-// - anything else that fails raises "Cannot write file: PATH".
+// - anything else that fails raises "Cannot write file (CAUSE): PATH", the cause in the planner's words
+//   (WriteFailureCause: "its folder does not exist", "no permission to write its folder", "the disk is
+//   full", ...).
 void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
 // Writes the lines, each ended by CR LF, as WriteFileBytes does.
 void WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);

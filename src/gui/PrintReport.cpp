@@ -188,7 +188,9 @@ void WriteReportPdf(const ReportDocument& document, const QString& path, const Q
     QPdfWriter writer(&pdf);
     writer.setCreator(QStringLiteral("Zorvanelle"));
     writer.setResolution(dotsPerInch);
-    if (!writer.setPageLayout(layout)) throw ZorvaError("Cannot write file: " + QuotedName(file.string()));
+    if (!writer.setPageLayout(layout))
+      throw ZorvaError("Cannot write file (its margins do not fit on the paper): " +
+                       QuotedName(file.string()));
     PaintReport(document, writer);
   }
   WriteFileBytes(file, std::string_view(pdf.data().constData(), static_cast<std::size_t>(pdf.data().size())));

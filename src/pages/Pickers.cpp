@@ -2,6 +2,10 @@
 #include "pages/Pickers.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "dataset/DistributionFiles.h"
 #include "dataset/Errors.h"
@@ -21,13 +25,37 @@ void PickDistributionFile(Model& m, const PageContext& context, const PickerRow&
   m.input.*row.Variable = caption.Caption;
   // The name is part of the data set from here on, whatever the check below finds.
   context.Run(m, PageStep::ResetResultGraph);
+  std::optional<std::pair<std::string, std::string>> unusable;  // the file's path and message
   try {
     LoadDistributionFile(m.distributions, m.fmt, m.input.*row.Variable, m.engine.LoadedDistribution);
-  } catch (const FileNotFoundError& error) {
-    m.form.ShowMessage(error.what());
-    return;
+  } catch (const DistributionFileError& error) {
+    unusable.emplace(error.Path(), error.Error().what());
   }
-  context.Run(m, row.Steps);
+  if (!unusable) return context.Run(m, row.Steps);
+  // A file that cannot be used (missing, short, a line that is no number, ...) is handled as a load
+  // handles it: the row's summaries show the data set as it now stands, the figures that need the file
+  // emptied, and each file that cannot be used is told once, in a message, after them. The engine steps
+  // among the row's would only meet the file again; their summary runs them for itself.
+  std::vector<std::pair<std::string, std::string>> told = {*unusable};
+  const auto tellAll = [&] {
+    for (const auto& [path, message] : told) m.form.ShowMessage(message);
+  };
+  try {
+    for (const PageStep step : row.Steps) {
+      if (!IsRefresher(step)) continue;
+      try {
+        context.Run(m, step);
+      } catch (const DistributionFileError& error) {
+        if (std::none_of(told.begin(), told.end(),
+                         [&](const auto& file) { return file.first == error.Path(); }))
+          told.emplace_back(error.Path(), error.Error().what());
+      }
+    }
+  } catch (...) {
+    tellAll();
+    throw;
+  }
+  tellAll();
 }
 
 void WirePickers(Model& m, std::shared_ptr<const PageContext> context) {

@@ -31,9 +31,10 @@ const PickerRow* PickerOf(std::string_view control);
 
 // What a pick does with the chosen file: its name without folder goes into the file-name text and from
 // there into the variable, the graphs are marked stale, and the file is read once from the distributions
-// folder. A file that cannot be opened shows "File not found: <path>" and ends the pick with the name
-// stored (its follow-up steps would meet the same missing file); a file that is no distribution raises its
-// error. Otherwise the row's steps run.
+// folder; then the row's steps run. A file that cannot be used (missing, short, a line that is no number:
+// any DistributionFileError) keeps its name stored and is handled as a load handles it: the row's
+// refreshers run (their figures that need the file emptied, the others those of the data set as it now
+// stands), and then a message tells the file, and each other file the refreshers could not use, once.
 void PickDistributionFile(Model& m, const PageContext& context, const PickerRow& row,
                           const std::filesystem::path& chosen);
 

@@ -137,12 +137,12 @@ TEST(CommandLineRefusals, FoldersOutOfReachAreNamedSafely) {
       test::RunProgram(odd / "zorvanelle", {"-spoolhoff", "1", "a.txt", "-ascii", "x"}, odd / "current");
   EXPECT_EQ(run.ExitStatus, 1);
   EXPECT_FALSE(HoldsEscapes(run.Stderr));
-  EXPECT_EQ(run.Stderr, "zorvanelle: Results folder cannot be reached (Too many levels of symbolic links): " +
+  EXPECT_EQ(run.Stderr, "zorvanelle: Results folder cannot be reached (its links lead round in a loop): " +
                             shown + "/spool/results\n");
   run = test::RunProgram(odd / "zorvanelle", {"-i", "loop.txt", "-asciihoff", "r.txt"}, odd / "current");
   EXPECT_EQ(run.ExitStatus, 1);
-  EXPECT_EQ(run.Stderr,
-            "zorvanelle: File not found: loop.txt\n");  // by the name given, not in the data folder
+  // By the name given, not in the data folder.
+  EXPECT_EQ(run.Stderr, "zorvanelle: File not found (its links lead round in a loop): loop.txt\n");
   EXPECT_FALSE(fs::exists(odd / "current" / "r.txt"));
 }
 

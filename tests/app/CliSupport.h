@@ -3,6 +3,8 @@
 #pragma once
 
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,12 +28,44 @@ struct ProgramRun {
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
+// Whose rights a program runs with: the test's own, or, where the tests run as an administrator, those of
+// a user whom the permission bits bind (the administrator's rights to read and write any file and to search
+// any folder are dropped for the program and whatever it starts), so that a file without read permission
+// or a folder without write permission is one for the program.
+enum class Rights { Own, BoundByPermissions };
+
+// In a child process before it starts another program: drops the rights to pass over permission bits.
+// False when this machine does not let a process drop them.
+inline bool DropPermissionOverride() {
+  if (::geteuid() != 0) return true;
+  return ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) == 0 &&
+         ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) == 0;
+}
+
+// Whether a program run BoundByPermissions is refused the file `unreadable` (mode 000): false where the
+// rights cannot be dropped, and the cases that need it cannot be run.
+inline bool PermissionsBindPrograms(const std::filesystem::path& unreadable) {
+  const pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    if (!DropPermissionOverride()) _exit(0);
+    execl("/bin/cat", "cat", unreadable.c_str(), static_cast<char*>(nullptr));
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) != 0;
+}
+
 // Runs `executable` with `arguments` in `currentFolder` under the C locale, without a display unless
-// `environment` names one; stdout is discarded.
+// `environment` names one, with the rights `rights`; stdout is discarded.
 inline ProgramRun RunProgram(const std::filesystem::path& executable,
                              const std::vector<std::string>& arguments,
-                             const std::filesystem::path& currentFolder,
-                             const Environment& environment = {}) {
+                             const std::filesystem::path& currentFolder, const Environment& environment = {},
+                             Rights rights = Rights::Own) {
   const std::filesystem::path errors =
       currentFolder.parent_path() / (currentFolder.filename().string() + ".stderr");
   std::vector<std::string> argv = {executable.string()};
@@ -51,6 +85,7 @@ inline ProgramRun RunProgram(const std::filesystem::path& executable,
     // No display: a command line without a batch mode must say so, never open a window.
     for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) unsetenv(display);
     for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+    if (rights == Rights::BoundByPermissions && !DropPermissionOverride()) _exit(126);
     dup2(err, STDERR_FILENO);
     dup2(null, STDOUT_FILENO);
     execv(raw[0], raw.data());
@@ -74,8 +109,9 @@ class CliProgram {
       std::filesystem::create_directories(folder_.Path() / mode / "results");
     std::filesystem::create_directories(Current());
   }
-  ProgramRun Run(const std::vector<std::string>& arguments, const Environment& environment = {}) const {
-    return RunProgram(folder_.Executable(), arguments, Current(), environment);
+  ProgramRun Run(const std::vector<std::string>& arguments, const Environment& environment = {},
+                 Rights rights = Rights::Own) const {
+    return RunProgram(folder_.Executable(), arguments, Current(), environment, rights);
   }
   const std::filesystem::path& Path() const { return folder_.Path(); }
   std::filesystem::path Current() const { return folder_.Path() / "current"; }
@@ -86,10 +122,29 @@ class CliProgram {
   void PutDataSet(const std::filesystem::path& target) const {
     std::filesystem::copy_file(DataSets() / "Startdata.txt", target);
   }
+  // The shipped default data set with the value lines below some keys replaced, written to `target`.
+  void PutDataSetWith(const std::filesystem::path& target,
+                      const std::vector<std::pair<std::string, std::string>>& values) const {
+    std::vector<std::string> lines = ReadTextLines(DataSets() / "Startdata.txt");
+    for (const auto& [key, value] : values) {
+      const auto at = std::find(lines.begin(), lines.end(), key);
+      if (at == lines.end()) throw std::runtime_error("the default data set has no key " + key);
+      *(at + 1) = value;
+    }
+    WriteTextLines(target, lines);
+  }
 
  private:
   ProgramFolder folder_{true};
 };
+
+// A byte a terminal could take for a command: every control byte but the line ends of the messages.
+inline bool HoldsControlBytes(const std::string& text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && byte != '\n') || byte == 0x7F;
+  });
+}
 
 // Files directly inside a folder, by name.
 inline std::vector<std::string> FileNames(const std::filesystem::path& folder) {

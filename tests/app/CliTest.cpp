@@ -34,13 +34,20 @@ std::string ReportedDataSet(const fs::path& results) {
 TEST(CommandLine, WithoutABatchModeOrADisplayTheProgramSaysHowToRunABatch) {
   CliProgram program;
   program.PutDataSet(program.Mode("pflow") / "a.txt");
-  for (const Names& args : {Names{}, Names{"Startdata.txt"}, Names{"-PFLOW", "1", "a.txt", "-ascii", "x"},
-                            Names{"-pflow"}, Names{"-i"}}) {
+  for (const Names& args : {Names{}, Names{"Startdata.txt"}, Names{"-PFLOW", "1", "a.txt", "-ascii", "x"}}) {
     const auto run = program.Run(args);
     EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
     EXPECT_TRUE(run.Stderr.starts_with("zorvanelle: no batch mode on the command line, and no display"))
         << run.Stderr;
     EXPECT_NE(run.Stderr.find("zorvanelle -i DATASET.txt"), std::string::npos) << run.Stderr;
+  }
+  // A mode's switch alone lacks its data set or count: told as a switch without its value, window or not.
+  for (const char* mode : {"-i", "-pflow"}) {
+    const auto run = program.Run({mode});
+    EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
+    EXPECT_TRUE(run.Stderr.starts_with("zorvanelle: The switch " + std::string(mode) +
+                                       " has no value (it is the last word)\nBatch modes:\n"))
+        << run.Stderr;
   }
   // "-i" is a batch mode, but without an output it opens the data set in the window.
   for (const Names& args :
@@ -396,7 +403,8 @@ const FailureCase kFailures[] = {
      {"-i", "x.txt", "-ascii", "r1.txt", "-ascii", "r2.txt"},
      "The switch -ascii is given twice"},
     {"ResultsFolderMissing", {"-pflow3", "1", "a.txt", "-ascii", "x"}, "Results folder not found: "},
-    {"ResultsFileNotWritable", {"-i", "x.txt", "-asciihoff", "no folder/r.txt"}, "Cannot write file: "},
+    {"ResultsFileNotWritable", {"-i", "x.txt", "-asciihoff", "no folder/r.txt"},
+     "Cannot write file (its folder does not exist): no folder/r.txt"},
     {"DistributionMissing", {"-pflow2", "1", "a.txt", "-ascii", "x"}, "File not found: "},
     {"DistributionMissingAtOpenSave", {"-opensave", "1", "m.txt", "-ascii", "x"}, "File not found: "},
     {"DistributionMissingAtListLoad", {"-spool", "1", "m.txt"}, "File not found: "},

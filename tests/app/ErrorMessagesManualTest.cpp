@@ -383,9 +383,10 @@ TEST(ErrorMessagesManual, HoldsEveryMessageTheProgramCanShow) {
   const std::vector<Message> messages = CollectMessages();
   // The collection itself reads each way a message is made: a constant shown, literals raised with a
   // path between them, an error kind of its own, a table of the code.
-  for (const char* known : {"Output directory doses not exist", "Cannot write file: ",
-                            "the archive holds no workbook part", "File errorcodes.pdf not found",
-                            "Conversion aborted, please check consistency of dataset in excel-sheet"})
+  for (const char* known :
+       {"Output directory doses not exist", "Cannot write file (its margins do not fit on the paper): ",
+        "the archive holds no workbook part", "File errorcodes.pdf not found",
+        "Conversion aborted, please check consistency of dataset in excel-sheet"})
     EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
                             [known](const Message& m) { return m.Parts.front() == known; }))
         << "the collection misses " << known;
@@ -511,6 +512,9 @@ TEST(ErrorMessagesManual, ListsEveryFormThatAFileOrAStepGivesAMessage) {
       read(dataSetWith(1, "x698")),
       read(older),
       MessageRaisedBy([&] { distributions.Read("short.txt", fmt); }),
+      // A file that cannot be read or written, with its cause.
+      MessageRaisedBy([&] { ReadFileBytes(folder); }),
+      MessageRaisedBy([&] { WriteFileBytes(folder / "no folder" / "results.txt", "results"); }),
       MessageRaisedBy([] { RunCheckedStep(StepWordsOf("CalcHydroPower"), [] { throw RangeCheckError(); }); }),
       MessageRaisedBy([] {
         RunCheckedStep(StepWordsOf("CalcHydroPower"), [] {
@@ -526,6 +530,7 @@ TEST(ErrorMessagesManual, ListsEveryFormThatAFileOrAStepGivesAMessage) {
     EXPECT_TRUE(ManualListsFormOf(forms, message)) << "docs/error-messages.md lists no form of: " << message;
   // A name in capitals stands for some text, never for none, and the rest must match whole.
   EXPECT_TRUE(ManualListsFormOf(forms, "File not found: /tmp/a b.txt"));
+  EXPECT_TRUE(ManualListsFormOf(forms, "Cannot write file (the disk is full): /tmp/a b.txt"));
   EXPECT_FALSE(ManualListsFormOf(forms, "Not a regular file: "));
   EXPECT_FALSE(ManualListsFormOf(forms, "(nothing raised)"));
 }

@@ -217,7 +217,8 @@ TEST(FileSafetyCommandLine, OpenSaveOnAFullDiskLeavesTheDataSetAsItWas) {
     test::FolderMode readOnly(program.Mode("spool"), 0555);
     const auto run = program.Run({"-opensave", "1", "older.txt", "-ascii", "x"});
     EXPECT_EQ(run.ExitStatus, 1);
-    EXPECT_NE(run.Stderr.find("zorvanelle: Cannot write file: " + dataSet.string()), std::string::npos)
+    EXPECT_NE(run.Stderr.find("zorvanelle: Cannot write file (the disk is full): " + dataSet.string()),
+              std::string::npos)
         << run.Stderr;
     EXPECT_EQ(ReadFileBytes(dataSet), before);
   }
@@ -239,7 +240,7 @@ TEST(FileSafetyCommandLine, AnAbsoluteDataSetNameIsReportedAsGiven) {
   fs::create_directories(program.DataSets() / program.Path().relative_path());
   program.PutDataSet(program.DataSets() / program.Path().relative_path() / "missing.txt");
   const std::pair<fs::path, std::string> cases[] = {
-      {folder, "File not found: " + folder.string()},
+      {folder, "File not found (it is a folder): " + folder.string()},
       {plainFolder, "Not a data-set file (the name must end in .txt): " + plainFolder.string()},
       {program.Path() / "missing.txt", "File not found: " + (program.Path() / "missing.txt").string()},
   };

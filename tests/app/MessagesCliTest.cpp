@@ -16,26 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using test::CliProgram;
+using test::HoldsControlBytes;
 using Values = std::vector<std::pair<std::string, std::string>>;
-
-// The shipped start data set with the value lines of some keys replaced, written to `file`.
-void PutDataSetWith(const CliProgram& program, const fs::path& file, const Values& values) {
-  std::vector<std::string> lines = ReadTextLines(program.DataSets() / "Startdata.txt");
-  for (const auto& [key, value] : values) {
-    const auto at = std::find(lines.begin(), lines.end(), key);
-    ASSERT_NE(at, lines.end()) << key;
-    *(at + 1) = value;
-  }
-  WriteTextLines(file, lines);
-}
-
-// A byte a terminal could take for a command: every control byte but the line ends of the messages.
-bool HoldsControlBytes(const std::string& text) {
-  return std::any_of(text.begin(), text.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return (byte < 0x20 && byte != '\n') || byte == 0x7F;
-  });
-}
 
 struct MessageCase {
   const char* Name;
@@ -45,14 +27,12 @@ struct MessageCase {
 
 TEST(BatchMessages, OutsideTextIsQuotedShortAndEscapedAndTheReasonStays) {
   CliProgram program;
-  const fs::path data = program.DataSets();
-  PutDataSetWith(program, program.Current() / "long.txt",
-                 {{"Input_el_demand_Twh=", std::string(10u << 20, '9') + "x"}});
-  PutDataSetWith(program, program.Current() / "nul.txt",
-                 {{"Input_el_demand_Twh=",
-                   "2\0"
-                   "0 TWh"s}});
-  PutDataSetWith(program, program.Current() / "escape.txt", {{"Filnavn_elbehov=", "escape.txt"}});
+  program.PutDataSetWith(program.Current() / "long.txt",
+                         {{"Input_el_demand_Twh=", std::string(10u << 20, '9') + "x"}});
+  program.PutDataSetWith(program.Current() / "nul.txt", {{"Input_el_demand_Twh=",
+                                                          "2\0"
+                                                          "0 TWh"s}});
+  program.PutDataSetWith(program.Current() / "escape.txt", {{"Filnavn_elbehov=", "escape.txt"}});
   WriteFileBytes(program.Distributions() / "escape.txt", "\x1B]0;owned\x07\x1B[2J\x1B[31mred\r\n1\r\n");
   program.PutDataSet(program.Mode("spool") / "a.txt");
 
@@ -70,7 +50,7 @@ TEST(BatchMessages, OutsideTextIsQuotedShortAndEscapedAndTheReasonStays) {
            (program.Distributions() / "escape.txt").string()},
       {"a file name of the command line with escape sequences",
        {"-i", "\x1B[2J\x1B[31mgone.txt", "-asciihoff", "r.txt"},
-       "File not found: " + (data / "\\x1B[2J\\x1B[31mgone.txt").string()},
+       "File not found: \\x1B[2J\\x1B[31mgone.txt (nor in Zorvanelle Data/Data)"},
       {"a count of 100 KB",
        {"-spoolhoff", std::string(100'000, '7') + "x", "a.txt"},
        "'" + std::string(40, '7') + "...' is not a valid integer value"},
@@ -124,7 +104,7 @@ TEST(BatchMessages, RunFailuresNameTheQuantityInThePlannersWords) {
   };
   CliProgram program;
   for (const RunCase& c : cases) {
-    PutDataSetWith(program, program.Current() / "plan.txt", c.Changed);
+    program.PutDataSetWith(program.Current() / "plan.txt", c.Changed);
     const auto run = program.Run({"-i", "plan.txt", "-asciihoff", "r.txt"});
     EXPECT_EQ(run.ExitStatus, 1) << c.Name;
     EXPECT_EQ(run.Stderr, "zorvanelle: " + c.Message + "\n") << c.Name;
@@ -141,7 +121,7 @@ TEST(BatchMessages, ADemandOfHydrogenFarTooLargeIsNamedByTheReportRowItOverflows
        {"input_fuel_Transport[6]=", "input_fuel_CSHP[6]=", "input_HH_H2CHP_heat=",
         "Input_SynHydroSynGridGas=", "Input_CO2HydroSynGridGas=", "Input_SynMethanSynGridGas=",
         "Input_LiqHydroLiqFuel=", "Input_CO2HydroLiqFuel=", "Input_NH3Output="}) {
-    PutDataSetWith(program, program.Current() / "plan.txt", {{key, "1E19"}});
+    program.PutDataSetWith(program.Current() / "plan.txt", {{key, "1E19"}});
     const auto run = program.Run({"-i", "plan.txt", "-asciihoff", "r.txt"});
     EXPECT_EQ(run.ExitStatus, 1) << key;
     EXPECT_EQ(run.Stderr,
@@ -192,7 +172,7 @@ TEST(BatchMessages, ARunWithAUnitOfEfficiency0IsRefusedAndWritesNothing) {
   };
   CliProgram program;
   for (const RefusalCase& c : cases) {
-    PutDataSetWith(program, program.Current() / "plan.txt", c.Changed);
+    program.PutDataSetWith(program.Current() / "plan.txt", c.Changed);
     for (const char* mode : {"-asciihoff", "-ascii"}) {
       WriteFileBytes(program.Current() / "r.txt", "an earlier run\r\n");
       const auto run = program.Run({"-i", "plan.txt", mode, "r.txt"});

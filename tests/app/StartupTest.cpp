@@ -62,11 +62,17 @@ TEST(Startup, FailingCommandLineUnlocksTheWindowAndKeepsTheStartupDataSet) {
   EXPECT_FALSE(program.w().TerminateRequested);
   EXPECT_EQ(program.m().input.DataSetName, "Startdata");
   EXPECT_TRUE(program.w().FileName.empty());
+  // A mode's switch without its data set or count is no command line to open the window with.
+  for (const char* alone : {"-i", "-pflow"}) {
+    test::StartedProgram refused;
+    EXPECT_THROW(refused.Start({alone}), ZorvaError) << alone;
+    EXPECT_FALSE(refused.w().UpdatesLocked) << alone;
+  }
 }
 
 TEST(Startup, UnrecognisedCommandLinesOpenTheWindow) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"Startdata.txt"}, {"-PFLOW", "1", "a.txt"}, {"-i"}, {"-pflow"}}) {
+           {"Startdata.txt"}, {"-PFLOW", "1", "a.txt"}}) {
     test::StartedProgram program;
     program.Start(args);
     EXPECT_FALSE(program.w().TerminateRequested) << args[0];

@@ -56,6 +56,21 @@ constexpr std::array kCalls = {Call::PWrite, Call::FTruncate, Call::FSync,
                                Call::Close,  Call::RenameAt,  Call::OpenAt};
 constexpr std::array kErrors = {ENOSPC, EDQUOT, EIO, EOPNOTSUPP};
 
+// The cause a message names for each error: the planner's words, or the system's for an error without
+// them.
+std::string CauseOf(int error) {
+  switch (error) {
+    case ENOSPC:
+      return "the disk is full";
+    case EDQUOT:
+      return "your disk quota is full";
+    case EIO:
+      return "the disk reported an error";
+    default:
+      return std::strerror(error);
+  }
+}
+
 const char* NameOf(Call call) {
   constexpr const char* kNames[] = {"pwrite", "ftruncate", "fsync", "close", "renameat", "openat"};
   return kNames[static_cast<int>(call)];
@@ -196,7 +211,8 @@ TEST(FileWriterFailures, EveryFailingCallLeavesTheOldOrTheWholeNewContent) {
               EXPECT_EQ(now, fresh);
               continue;
             }
-            EXPECT_EQ(message, "Cannot write file: " + target.string());
+            // The cause is the failing call's own, not that of a call that tidied up after it.
+            EXPECT_EQ(message, "Cannot write file (" + CauseOf(error) + "): " + target.string());
             EXPECT_TRUE(now == old || now == fresh) << now.size() << " bytes";
             // The new content stays only where the failing call came after it was whole: the folder's
             // sync after the rename, or the last sync or the close of a file written in place.
@@ -259,7 +275,7 @@ TEST(FileWriterFailures, SyncsTheFileBeforeAndTheFolderAfterTheRename) {
       test::FolderMode locked(folder.Path(), 0555);
       const ReplacedWriterCalls failing(&kFailingCalls);
       EXPECT_EQ(MessageOf([&] { WriteFileBytes(target, grows ? "the longer results" : "n"); }),
-                "Cannot write file: " + target.string());
+                "Cannot write file (the disk is full): " + target.string());
     }
     EXPECT_EQ(ReadFileBytes(target), "new");
     const std::vector<std::string> trace =
@@ -383,10 +399,12 @@ TEST(FileWriterFailures, AFullExt2DiskLeavesEveryFileWhole) {
   for (int line = 1; line <= 20000; ++line) larger += "new line " + std::to_string(line) + "\r\n";
   {
     test::FolderMode mode(locked, 0555);
-    EXPECT_EQ(MessageOf([&] { WriteFileBytes(inPlace, larger); }), "Cannot write file: " + inPlace.string());
+    EXPECT_EQ(MessageOf([&] { WriteFileBytes(inPlace, larger); }),
+              "Cannot write file (the disk is full): " + inPlace.string());
     EXPECT_EQ(ReadFileBytes(inPlace), old);
   }
-  EXPECT_EQ(MessageOf([&] { WriteFileBytes(replaced, larger); }), "Cannot write file: " + replaced.string());
+  EXPECT_EQ(MessageOf([&] { WriteFileBytes(replaced, larger); }),
+            "Cannot write file (the disk is full): " + replaced.string());
   EXPECT_EQ(ReadFileBytes(replaced), old);
   EXPECT_EQ(NamesIn(disk), (std::vector<std::string>{"filler", "locked", "replaced.txt"}));
   {

@@ -66,7 +66,7 @@ TEST(FileWriter, WritesNamesUpToTheLongestAllowed) {
   }
   EXPECT_EQ(NamesIn(folder.Path()).size(), names.size());
   EXPECT_EQ(MessageOf([&] { WriteFileBytes(folder.Path() / std::string(256, 'n'), "x"); }),
-            "Cannot write file: " + (folder.Path() / std::string(256, 'n')).string());
+            "Cannot write file (the name is too long): " + (folder.Path() / std::string(256, 'n')).string());
 }
 
 // A replaced file keeps its permissions; a new file gets what the file-creation mask leaves.
@@ -138,7 +138,7 @@ TEST(FileWriter, RefusesWhatMayNotBeWrittenAndWritesInPlaceWhereItMust) {
     EXPECT_EQ(InodeOf(inside), inode);  // the same file, written in place
     EXPECT_EQ(ModeOf(inside), 0640u);
     EXPECT_EQ(MessageOf([&] { WriteFileBytes(locked / "new.txt", "x"); }),
-              "Cannot write file: " + (locked / "new.txt").string());
+              "Cannot write file (no permission to write its folder): " + (locked / "new.txt").string());
     ::chmod(inside.c_str(), 0444);
     EXPECT_EQ(MessageOf([&] { WriteFileBytes(inside, "newer"); }),
               "File is not writable: " + inside.string());
@@ -156,7 +156,8 @@ TEST(FileWriter, RefusesAPipeAndAFolder) {
   EXPECT_TRUE(fs::is_fifo(pipe));
   const fs::path sub = folder.Path() / "folder.txt";
   fs::create_directory(sub);
-  EXPECT_EQ(MessageOf([&] { WriteFileBytes(sub, "x"); }), "Cannot write file: " + sub.string());
+  EXPECT_EQ(MessageOf([&] { WriteFileBytes(sub, "x"); }),
+            "Cannot write file (it is a folder): " + sub.string());
   EXPECT_EQ(NamesIn(folder.Path()), (std::vector<std::string>{"folder.txt", "pipe.txt"}));
 }
 
@@ -183,6 +184,8 @@ TEST(FileReader, ReadsOnlyRegularFilesWithinTheirLimit) {
   const fs::path atLimit = folder.Path() / "at limit.txt";
   WriteFileBytes(atLimit, "");
   fs::resize_file(atLimit, kDistributionFileLimit.MaxBytes);
+  const fs::path loop = folder.Path() / "loop.txt";
+  fs::create_symlink("loop.txt", loop);
 
   const struct {
     fs::path Path;
@@ -192,9 +195,12 @@ TEST(FileReader, ReadsOnlyRegularFilesWithinTheirLimit) {
       {pipe, kDataSetFileLimit, "Not a regular file: " + pipe.string()},
       {zero, kDistributionFileLimit, "Not a regular file: " + zero.string()},
       {socketPath, kIniFileLimit, "Not a regular file: " + socketPath.string()},
-      {sub, kDataSetFileLimit, "File not found: " + sub.string()},
+      {sub, kDataSetFileLimit, "File not found (it is a folder): " + sub.string()},
       {folder.Path() / "none.txt", kDataSetFileLimit,
        "File not found: " + (folder.Path() / "none.txt").string()},
+      {loop, kDataSetFileLimit, "File not found (its links lead round in a loop): " + loop.string()},
+      {large / "inside.txt", kDataSetFileLimit,
+       "File not found (a name on its path is a file, not a folder): " + (large / "inside.txt").string()},
       {large, kDataSetFileLimit, "File too large to be a data set (more than 16 MB): " + large.string()},
       {large, kDistributionFileLimit,
        "File too large to be a distribution file (more than 16 MB): " + large.string()},

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -269,6 +270,76 @@ TEST(PickersView, AFileThatCannotBeReadIsStoredAndTheUserIsToldWhy) {
   ClickInView(started, *button);
   ASSERT_EQ(user.Seen.size(), 2u);
   EXPECT_EQ(user.Seen[1].Text, expected);
+}
+
+// The labels of a sheet as the user reads them, by name.
+std::map<std::string, std::string> LabelsOf(QWidget& sheet) {
+  std::map<std::string, std::string> labels;
+  for (const QLabel* label : sheet.findChildren<QLabel*>())
+    if (!label->objectName().isEmpty())
+      labels[label->objectName().toStdString()] = label->text().toStdString();
+  return labels;
+}
+
+// A distribution file that is missing, short or malformed, picked for the wind: the name is stored, the
+// user is told once, and the page's summaries belong to the data set shown, as after a load of the same
+// data set: the wind's figures empty, not those of the file picked before.
+TEST(PickersView, AFileThatCannotBeUsedLeavesThePagesSummariesAsTheLoadShowsThem) {
+  StartedWindow started;
+  Model& m = started.m();
+  ASSERT_GT(m.input.input_RES1_capacity, 0);
+  const fs::path distributions = started.folder().Distributions();
+  const fs::path earlier = NewDistribution(started, "earlier wind.txt");
+  std::ofstream(distributions / "short wind.txt", std::ios::binary) << "1\r\n2\r\n3\r\n";
+  std::ofstream(distributions / "malformed wind.txt", std::ios::binary) << "/ Unit: MW\r\n0.5\r\nfifty\r\n";
+  // Chosen in another folder: the distributions folder has no file of its name.
+  const fs::path elsewhere = started.folder().Path() / "missing wind.txt";
+  fs::copy_file(earlier, elsewhere);
+  const struct {
+    fs::path Chosen;
+    std::string Says;
+  } cases[] = {
+      {distributions / "short wind.txt", "Range check error: " + (distributions / "short wind.txt").string() +
+                                             " holds 3 of 8784 hourly values"},
+      {distributions / "malformed wind.txt", "'fifty' is not a valid floating point value: line 3 of " +
+                                                 (distributions / "malformed wind.txt").string()},
+      {elsewhere, "File not found: " + (distributions / "missing wind.txt").string()},
+  };
+  for (const auto& c : cases) {
+    const std::string name = c.Chosen.filename().string();
+    SCOPED_TRACE(name);
+    gui::SheetView& view = ShowPath(started, "Supply/Variable Renewable Electricity");
+    auto* button = On<QPushButton>(view, "Button7");
+    ASSERT_NE(button, nullptr);
+    DialogRecorder user;
+    // First a file that can be used, whose figures the page then shows.
+    user.Answer(earlier);
+    ClickInView(started, *button);
+    ASSERT_EQ(user.Seen.size(), 1u);
+    ASSERT_FALSE(On<QLabel>(view, "Prod_RES1")->text().isEmpty());
+
+    user.Answer(c.Chosen);
+    ClickInView(started, *button);
+    ASSERT_EQ(user.Seen.size(), 3u);  // the dialog and one message
+    EXPECT_EQ(user.Seen[2].Kind, "message");
+    EXPECT_EQ(user.Seen[2].Text, c.Says);
+    EXPECT_EQ(m.input.Filnavn_wind, name);
+    started.window().SyncFromModel();
+    const std::map<std::string, std::string> picked = LabelsOf(view);
+    EXPECT_EQ(picked.at("Hour_file_wind"), name);
+    EXPECT_EQ(picked.at("Prod_RES1"), "");
+    EXPECT_EQ(picked.at("CapFac1"), "");
+
+    // The same data set saved and opened: the load shows the page as the pick left it.
+    const fs::path saved = started.folder().DataSets() / "picked wind.txt";
+    SaveDataSetFile(m.input, m.form, saved, m.fmt);
+    user.Answer(saved);
+    started.window().RunCommand([&] { ExecuteAction(started.w(), "FileOpen1"); });
+    ASSERT_EQ(user.Seen.size(), 5u);
+    EXPECT_EQ(user.Seen[4].Text, c.Says);
+    gui::SheetView& loaded = ShowPath(started, "Supply/Variable Renewable Electricity");
+    EXPECT_EQ(LabelsOf(loaded), picked);
+  }
 }
 
 // "Save Cost Data" writes the cost inputs alone into the cost folder; "Load New Cost Data" puts them over

@@ -709,8 +709,9 @@ TEST(PrintReport, AFailedPdfLeavesNoFileAndAnExistingOneUnchanged) {
     const char* Message;
   } cases[] = {
       {"folder missing", folder.Path() / "no such folder" / "report.pdf", StartupDocument(false),
-       "Cannot write file: "},
-      {"folder is a file", blocker / "report.pdf", StartupDocument(false), "Cannot write file: "},
+       "Cannot write file (its folder does not exist): "},
+      {"folder is a file", blocker / "report.pdf", StartupDocument(false),
+       "Cannot write file (a name on its path is a file, not a folder): "},
       {"document raises", existing, DocumentThatRaises(), "Range check error"},
   };
   for (const auto& c : cases) {

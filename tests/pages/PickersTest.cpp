@@ -82,8 +82,8 @@ TEST(Pickers, AFileMissingFromTheDistributionsFolderIsReportedAndItsNameKept) {
   ASSERT_EQ(p.pages.Messages.Shown.size(), 1u);
   EXPECT_EQ(p.pages.Messages.Shown[0],
             "File not found: " + (m.folders.Distributions() / "not-there.txt").string());
-  EXPECT_EQ(p.pages.Trace,
-            (Trace{"Button5Click", "ResetResultGraph"}));  // the waste summary would miss it too
+  // The waste summary shows the data set as it now stands, its figures of the file emptied.
+  EXPECT_EQ(p.pages.Trace, (Trace{"Button5Click", "ResetResultGraph", "RefreshWasteSummary"}));
 }
 
 TEST(Pickers, TheFileNameTextsOfWindAndWaveOpenTheirPickers) {

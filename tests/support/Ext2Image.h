@@ -8,9 +8,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "support/MountedFileSystem.h"
 #include "support/TempFolder.h"
 
 namespace zv::test {
@@ -27,19 +29,13 @@ class Ext2Image {
                              "' bs=1K count=" + std::to_string(kilobytes) + quiet +
                              " && mkfs.ext2 -q -F -m 0 '" + image.string() + "'" + quiet;
     if (std::system(make.c_str()) != 0) return;
-    mounted_ =
-        std::system(
-            ("mount -o loop '" + image.string() + "' '" + mountPoint.string() + "'" + quiet).c_str()) == 0;
-    if (mounted_) std::filesystem::remove_all(mountPoint / "lost+found");
-  }
-  ~Ext2Image() {
-    if (mounted_ && std::system(("umount '" + mountPoint_.string() + "' >/dev/null 2>&1").c_str()) != 0)
-      std::system(("umount -l '" + mountPoint_.string() + "' >/dev/null 2>&1").c_str());
+    mount_.emplace("-o loop '" + image.string() + "'", mountPoint);
+    if (Mounted()) std::filesystem::remove_all(mountPoint / "lost+found");
   }
   Ext2Image(const Ext2Image&) = delete;
   Ext2Image& operator=(const Ext2Image&) = delete;
 
-  bool Mounted() const { return mounted_; }
+  bool Mounted() const { return mount_ && mount_->Mounted(); }
 
   // Fills the file system with the file `name` until no byte more fits; returns the bytes written.
   std::size_t Fill(const std::string& name) const {
@@ -64,7 +60,7 @@ class Ext2Image {
  private:
   TempFolder images_;
   std::filesystem::path mountPoint_;
-  bool mounted_ = false;
+  std::optional<MountedFileSystem> mount_;  // unmounted before the image's folder goes
 };
 
 }  // namespace zv::test
