@@ -6,10 +6,14 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "app/Startup.h"
 #include "app/StatusTexts.h"
@@ -34,10 +38,49 @@ constexpr int kWarningStripHeight = 20;  // px
 constexpr int kTreeHeaderHeight = 28;    // px
 
 // Widths of the status bar's panels, px: the path and the restriction text are not seen; the second
-// warning text gives way when the window is narrow, so the status text always shows.
+// warning text gives way when the window is narrow, so the status text always shows. The status text's
+// width is its least: a longer text takes the room the second warning text (always empty) can spare.
 constexpr std::array<int, kStatusPanels> kPanelWidths = {0, 0, 800, 200, 50};
 constexpr int kShrinkingPanel = 2;
 constexpr int kStatusPanel = 3;
+constexpr int kStatusTextMargin = 4;  // px beside the status text
+
+// The status text's panel: as wide as its whole text, where the bar has the room (a range message names
+// its field at the end: "Must be between 0.01 and 1 (Boiler thermal efficiency, Group 2)" cut to 200 px
+// lost the field), never narrower than its least width; what still does not fit is cut with "...".
+class StatusTextPanel : public QLabel {
+ public:
+  StatusTextPanel(QWidget* parent, int leastWidth) : QLabel(parent), leastWidth_(leastWidth) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  }
+
+  void SetWholeText(const QString& text) {
+    whole_ = text;
+    setToolTip(text);
+    updateGeometry();
+    ShowCut();
+  }
+
+  QSize sizeHint() const override {
+    const int whole = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(whole_)));
+    return {std::max(leastWidth_, whole + 2 * kStatusTextMargin), QLabel::sizeHint().height()};
+  }
+  QSize minimumSizeHint() const override { return {leastWidth_, QLabel::minimumSizeHint().height()}; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    ShowCut();
+  }
+
+ private:
+  void ShowCut() {
+    setText(ElideToWidth(fontMetrics(), whole_, Qt::ElideRight, width() - kStatusTextMargin));
+  }
+
+  int leastWidth_;
+  QString whole_;
+};
 
 // "[*]" in a title is the window's modified mark; a data set's name shows it as it is.
 QString LiteralTitle(QString title) {
@@ -177,14 +220,14 @@ void MainWindowView::BuildFrame() {
   QStatusBar* bar = statusBar();
   bar->setObjectName(QStringLiteral("StatusBar1"));
   for (int i = 0; i < kStatusPanels; ++i) {
-    auto* panel = new QLabel(bar);
+    const int width = kPanelWidths[static_cast<std::size_t>(i)];
+    QLabel* panel = i == kStatusPanel ? new StatusTextPanel(bar, width) : new QLabel(bar);
     panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     panel->setTextFormat(Qt::PlainText);
-    const int width = kPanelWidths[static_cast<std::size_t>(i)];
     if (i == kShrinkingPanel) {
       panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
       panel->setMaximumWidth(width);
-    } else {
+    } else if (i != kStatusPanel) {
       panel->setFixedWidth(width);
     }
     panel->setAlignment(i == 0 || i == 4 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
@@ -261,12 +304,12 @@ void MainWindowView::SyncFrame() {
     if (!frameStale_ && panels[i] == shown_.Panels[i]) continue;
     QLabel& label = *statusPanels_[i];
     const QString text = FromModelText(panels[i]);
-    // A status text longer than its panel is cut, never let grow into its neighbours.
-    if (static_cast<int>(i) == kStatusPanel)
-      label.setText(QFontMetrics(label.font()).elidedText(text, Qt::ElideRight, label.width() - 4));
-    else
+    if (static_cast<int>(i) == kStatusPanel) {
+      static_cast<StatusTextPanel&>(label).SetWholeText(text);
+    } else {
       label.setText(text);
-    label.setToolTip(text);
+      label.setToolTip(text);
+    }
     shown_.Panels[i] = panels[i];
   }
   frameStale_ = false;

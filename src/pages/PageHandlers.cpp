@@ -110,11 +110,19 @@ bool ShowsStoredValue(Model& m, const ResolvedField& field) {
   return field.Shown != nullptr && field.Edit->Text() == StoredText(m, *field.Shown);
 }
 
+// The field's minimum as it stands: its own, or the one its source field gives it now.
+double MinimumOf(Model& m, const ResolvedField& field) {
+  if (field.Computed == nullptr) return field.Min;
+  return ComputedMinimumOf(*field.Computed, SourceText(m, *field.Source), m.fmt);
+}
+
 // One handler's validations: each field in turn. The field the user types into (the sender of the change)
 // is judged as typed, first, so that a later form read of the handler sees whether it holds a value; every
 // other field as it stands. A field that shows what the data set holds is left alone, so that a show never
 // changes a value; a computed minimum moves with its source field, so such a field is checked on every
-// change.
+// change but that of its source: the minimum the source's keys give takes effect when the source is left
+// (LeaveField), since a clamp under the keys would outlast them (a first hour typed "5000" on the way
+// back to "500" held the last hour at 5000).
 class ValidationPass {
  public:
   ValidationPass(Model& m, const forms::Control* sender) : m_(m), sender_(sender) {}
@@ -143,13 +151,11 @@ class ValidationPass {
 
  private:
   bool NeedsCheck(const ResolvedField& field) const {
-    return !m_.FormLoading && (field.Computed != nullptr || !ShowsStoredValue(m_, field));
+    if (m_.FormLoading || (field.Computed != nullptr && field.Source == sender_)) return false;
+    return field.Computed != nullptr || !ShowsStoredValue(m_, field);
   }
   void Check(const ResolvedField& field) {
-    double min = field.Min;
-    if (field.Computed != nullptr)
-      min = ComputedMinimumOf(*field.Computed, SourceText(m_, *field.Source), m_.fmt);
-    ValidateNumericEdit(m_, *field.Edit, min, field.Max,
+    ValidateNumericEdit(m_, *field.Edit, MinimumOf(m_, field), field.Max,
                         field.Edit == sender_ ? NumberEntry::Typing : NumberEntry::Left);
   }
 
@@ -170,6 +176,7 @@ struct WiredPages {
   size_t V2GFirstStepCount = 0;  // fields the transport handler validates before its form read and raise
   forms::Edit* V2GCapacity = nullptr;
   double V2GCapacityMax = 0;
+  forms::Edit* V2GDemand = nullptr;  // the annual V2G demand, whose average the capacity is raised above
 };
 
 std::vector<ResolvedField> ResolveGroup(const forms::Form& form, ChangeHandler handler) {
@@ -266,7 +273,11 @@ void TransportChange(Model& m, const WiredPages& w, forms::Control& sender) {
   // included: which of the remaining fields need their check is decided before it.
   const std::vector<bool> check = pass.FieldsToCheck(rest);
   w.Context->RunUnlessLoading(m, std::array{PageStep::ReadInputDataFromForm});
-  if (!(typingCapacity && capacity.HoldsNoValue)) RaiseV2GCapacity(m, w);
+  // The raise a V2G demand being typed asks for comes when the field is left, as a computed minimum
+  // does: a raise only ever raises, so one asked for by a key typed and taken back ("87" on the way back
+  // to "8" TWh/year) would stay.
+  const bool typingDemand = &sender == w.V2GDemand && !m.FormLoading;
+  if (!(typingCapacity && capacity.HoldsNoValue) && !typingDemand) RaiseV2GCapacity(m, w);
   pass.Validate(rest, check);
   FinishChange(m, w, ChangeHandler::Transport_TWh_V2GChange);
 }
@@ -300,17 +311,19 @@ void LeaveField(Model& m, forms::Edit& edit, const std::string_view* defaultText
     }
   }
   if (!HoldsNumber(edit.Text())) return;
-  for (const ResolvedField& limit : ResolveField(m.form, edit)) {
-    double min = limit.Min;
-    if (limit.Computed != nullptr)
-      min = ComputedMinimumOf(*limit.Computed, SourceText(m, *limit.Source), m.fmt);
-    ValidateNumericEdit(m, edit, min, limit.Max, NumberEntry::Left);
-  }
+  for (const ResolvedField& limit : ResolveField(m.form, edit))
+    ValidateNumericEdit(m, edit, MinimumOf(m, limit), limit.Max, NumberEntry::Left);
   double value = 0;
   if (row != nullptr && row->Variable.Type == VarType::Int32 && TryStrToFloat(edit.Text(), m.fmt, value)) {
     const std::string whole = FormNumberText(std::nearbyint(value), m.fmt);
     if (whole != edit.Text()) edit.SetText(whole);
   }
+  // The minimums this field gives others take effect now (see ValidationPass).
+  for (const ComputedLimit& limit : ComputedLimits())
+    if (limit.Source == edit.Name()) {
+      const ResolvedField dependent{&m.form.edit(limit.Field), 0, limit.Max, nullptr, &limit, &edit};
+      ValidateNumericEdit(m, *dependent.Edit, MinimumOf(m, dependent), dependent.Max, NumberEntry::Left);
+    }
 }
 
 void RunExitHandler(Model& m, const WiredPages& w, ExitHandler handler, forms::Edit* left) {
@@ -321,12 +334,14 @@ void RunExitHandler(Model& m, const WiredPages& w, ExitHandler handler, forms::E
     const auto own = std::find_if(group.Defaults.begin(), group.Defaults.end(),
                                   [&](const auto& entry) { return entry.first == left; });
     LeaveField(m, *left, own != group.Defaults.end() ? &own->second : nullptr);
-    // The charging capacity left below the average V2G demand is raised now.
+    // The charging capacity left below the average V2G demand is raised now, and so is the capacity
+    // below the average of a V2G demand left.
     double typed = 0;
     if (left == w.V2GCapacity && TryStrToFloat(left->Text(), m.fmt, typed)) {
       m.input.input_V2G_Cap_Charge = typed;
       RaiseV2GCapacity(m, w);
     }
+    if (left == w.V2GDemand) RaiseV2GCapacity(m, w);
   }
   // An empty field, or one left with a number only begun ("-", "."), gets its default; one whose
   // default lies below its minimum (the heat pump's COP of "0") is then held to its limits.
@@ -412,6 +427,14 @@ void WireExitHandlers(Model& m, const std::shared_ptr<const WiredPages>& wired,
       }
     }
   }
+  // The number fields that no exit handler serves (the fuel losses, the five CSP fields) are left as every
+  // other number field is: a number typed beyond its limits holds no value while typed, so without this
+  // it would stay on the page while the data set kept another value.
+  for (const auto& [name, group] : served) {
+    auto* edit = dynamic_cast<forms::Edit*>(m.form.Find(name));
+    if (edit == nullptr || boundTo.contains(name) || NumberRowOf(name) == nullptr) continue;
+    edit->OnExit = [model](forms::Edit& sender) { LeaveField(*model, sender, nullptr); };
+  }
 }
 
 std::shared_ptr<const WiredPages> ResolvePages(
@@ -434,6 +457,7 @@ std::shared_ptr<const WiredPages> ResolvePages(
   wired->V2GFirstStepCount = static_cast<size_t>(raise - transport.begin());
   wired->V2GCapacity = capacity;
   wired->V2GCapacityMax = raise->Max;
+  wired->V2GDemand = &m.form.edit("Transport_TWh_V2G");
 
   for (const ExitHandlerRow& row : ExitHandlerRows()) {
     ExitGroup& group = wired->Exits[static_cast<size_t>(row.Handler)];
@@ -476,8 +500,8 @@ void WireCostShow(Model& m, const std::shared_ptr<const PageContext>& context) {
 
 }  // namespace
 
-void ValidatePageGroup(Model& m, ChangeHandler handler, const forms::Control* sender) {
-  ValidationPass(m, sender).Validate(ResolveGroup(m.form, handler));
+void ValidatePageGroup(Model& m, ChangeHandler handler, const forms::Control& sender) {
+  ValidationPass(m, &sender).Validate(ResolveGroup(m.form, handler));
 }
 
 void LeaveNumberField(Model& m, forms::Edit& edit, std::string_view defaultText) {

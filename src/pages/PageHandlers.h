@@ -20,9 +20,10 @@ namespace zv {
 // A change handler validates every number field of its group: the field typed into as typed (a number
 // still being typed holds no value and is not clamped), every other as it stands (a field that shows
 // exactly its data-set value as the form shows it is left alone: validation acts on what the user typed,
-// never on what a show wrote; nothing is validated while the form is being filled), then runs its
-// refreshers unless the form is being filled, and marks the graphs stale. The number fields a handler
-// serves without limits are cleaned as the others.
+// never on what a show wrote; nothing is validated while the form is being filled; the limit the field
+// typed into gives another, a computed minimum or the V2G capacity's raise, waits until it is left), then
+// runs its refreshers unless the form is being filled, and marks the graphs stale. The number fields a
+// handler serves without limits are cleaned as the others.
 // An exit handler clears the status text (but three), leaves the field (LeaveNumberField) and gives each
 // field of its group that holds no number its default (running the field's change handler), then runs
 // its steps, mostly the form read.
@@ -30,13 +31,14 @@ void WirePageHandlers(Model& m, PageHooks hooks = {});
 
 // Validates the fields one handler validates, with its limits and its computed limits, as its change
 // handler does but without its other steps (the output page's handlers use it for their fields); `sender`
-// is the field being typed, if any.
-void ValidatePageGroup(Model& m, ChangeHandler handler, const forms::Control* sender = nullptr);
+// is the field being typed.
+void ValidatePageGroup(Model& m, ChangeHandler handler, const forms::Control& sender);
 
 // Leaving a number field (Tab, a click elsewhere, Enter, a command): a text that holds no number (empty,
 // a lone minus or separator) gets `defaultText`, or, where that is empty, what the data set holds; a
 // number is held to every limit of the field, clamped to the nearest with the range message naming the
-// field; a lifetime shows the whole number it is stored as.
+// field; a lifetime shows the whole number it is stored as; the fields whose minimum it gives are held
+// to it.
 void LeaveNumberField(Model& m, forms::Edit& edit, std::string_view defaultText = {});
 
 }  // namespace zv

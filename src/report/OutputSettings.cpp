@@ -105,14 +105,14 @@ void Button_SwapElectricityHeatClick(Model& m) {
   button.Caption = electricity ? kSwapToHeat : kSwapToElectricity;
 }
 
-void SetupChange(Model& m, const forms::Edit* sender) {
+void SetupChange(Model& m, const forms::Edit& sender) {
   ValidatePageGroup(m, ChangeHandler::SetupChange, sender);
 }
 
 // An empty last hour becomes "1", as the first does; the validation then lifts it to the first hour.
-void SetupExit(Model& m, forms::Edit* left) {
+void SetupExit(Model& m, forms::Edit& left) {
   StatusTxt(m.form, "");
-  if (left != nullptr) LeaveNumberField(m, *left, "1");
+  LeaveNumberField(m, left, "1");
   for (std::string_view name : {"EditStartHour", "EditEndHour"}) {
     forms::Edit& edit = m.form.edit(name);
     if (edit.Text().empty() || edit.HoldsNoValue) LeaveNumberField(m, edit, "1");
@@ -160,7 +160,7 @@ void Button_antalClick(Model& m) {
   m.form.button("Button_antal").Caption = IntToStr(count);
 }
 
-void UNITChange(Model& m, const forms::Edit* sender) {
+void UNITChange(Model& m, const forms::Edit& sender) {
   ValidatePageGroup(m, ChangeHandler::UNITChange, sender);
 }
 
@@ -200,8 +200,8 @@ void WireOutputSettings(Model& m) {
   };
   for (std::string_view name : {"EditStartHour", "EditEndHour"}) {
     forms::Edit& edit = form.edit(name);
-    edit.OnChange = [model](forms::Edit& sender) { SetupChange(*model, &sender); };
-    edit.OnExit = [model](forms::Edit& sender) { SetupExit(*model, &sender); };
+    edit.OnChange = [model](forms::Edit& sender) { SetupChange(*model, sender); };
+    edit.OnExit = [model](forms::Edit& sender) { SetupExit(*model, sender); };
   }
   for (std::string_view name : {"Button_Tidsserie", "Button_Inform_Serie_Calculation"})
     form.button(name).OnClick = [model](forms::Button&) { Button_TidsserieClick(*model); };
@@ -209,7 +209,7 @@ void WireOutputSettings(Model& m) {
   form.button("Button_antal").OnClick = [model](forms::Button&) { Button_antalClick(*model); };
   for (int step = 1; step <= kStepEdits; ++step) {
     forms::Edit& edit = form.edit(StepEditName(step));
-    edit.OnChange = [model](forms::Edit& sender) { UNITChange(*model, &sender); };
+    edit.OnChange = [model](forms::Edit& sender) { UNITChange(*model, sender); };
     edit.OnExit = [model](forms::Edit& sender) { UNITExit(*model, sender); };
   }
   form.comboBox("ComboBoxSerialCalc").OnClick = [model](forms::ComboBox&) { ComboBoxSerialCalcClick(*model); };

@@ -49,10 +49,10 @@ void Button_SwapElectricityHeatClick(Model& m);
 // Validates both hour edits: the first hour within 1..8784, the last within the first (rounded; 0 while
 // the first is empty)..8784; `sender`, the edit being typed, as typed (an hour still being typed is not
 // clamped: "50" on the way to 500 above a first hour of 100).
-void SetupChange(Model& m, const forms::Edit* sender = nullptr);
+void SetupChange(Model& m, const forms::Edit& sender);
 // Leaving an hour edit: the status text cleared, the edit left held to its limits (LeaveNumberField), an
 // edit without a number becomes "1", then the form is read.
-void SetupExit(Model& m, forms::Edit* left = nullptr);
+void SetupExit(Model& m, forms::Edit& left);
 
 // SerialMode "Off" -> "On" -> "speciel" -> "Off" (any other text -> "Off").
 void Button_TidsserieClick(Model& m);
@@ -62,7 +62,7 @@ void Button_serie_inputClick(Model& m);
 // SerialCount 1 -> 2 -> ... -> 11 -> 1; the step edits TS_input_2..11 shown up to the count.
 void Button_antalClick(Model& m);
 // Validates the eleven step values (0..9999999); `sender` as typed.
-void UNITChange(Model& m, const forms::Edit* sender = nullptr);
+void UNITChange(Model& m, const forms::Edit& sender);
 // Leaving a step value: held to its limits (one without a number shows the value the data set holds),
 // then the form is read.
 void UNITExit(Model& m, forms::Edit& left);

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -92,6 +93,15 @@ class StartedWindow {
   Program program_;
   std::unique_ptr<gui::MainWindowView> window_;
 };
+
+// The window's widget of the control named `name` (of the kind T); an error where the window has none.
+template <class T>
+T& Widget(StartedWindow& started, std::string_view name) {
+  T* widget =
+      started.window().findChild<T*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  if (widget == nullptr) throw std::logic_error("No widget " + std::string(name));
+  return *widget;
+}
 
 // The window's page area and navigation tree.
 inline gui::PageArea& AreaOf(gui::MainWindowView& window) {

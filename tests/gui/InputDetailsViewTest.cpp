@@ -39,6 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::ShownSheets;
 using test::StartedWindow;
+using test::Widget;
 
 using test::Show;
 using test::Steady;
@@ -47,14 +48,6 @@ gui::SheetView& Sheet(StartedWindow& started, std::string_view sheet) {
   gui::SheetView* view = test::AreaOf(started.window()).BuiltSheet(std::string(sheet));
   if (view == nullptr) throw std::logic_error("Not built: " + std::string(sheet));
   return *view;
-}
-
-template <class T>
-T& Widget(StartedWindow& started, std::string_view name) {
-  T* widget =
-      started.window().findChild<T*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-  if (widget == nullptr) throw std::logic_error("No widget " + std::string(name));
-  return *widget;
 }
 
 // A click on the real widget, scrolled into view first as the user would scroll to it.

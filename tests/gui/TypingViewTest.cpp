@@ -33,14 +33,7 @@ namespace zv {
 namespace {
 
 using test::StartedWindow;
-
-template <class T>
-T& Widget(StartedWindow& started, std::string_view name) {
-  T* widget =
-      started.window().findChild<T*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-  if (widget == nullptr) throw std::logic_error("No widget " + std::string(name));
-  return *widget;
-}
+using test::Widget;
 
 // The switches that show fields hidden at start-up: a click on Button shows Fields, unless Shown already
 // shows (a switch turns them over). The storage tool's strategy goes round its eight steps, each showing
@@ -283,6 +276,51 @@ TEST(TypingNumbers, TheCasesAPlannerMetAreStoredAsTyped) {
   EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
 }
 
+// A field that gives another its limit (the first hour the last hour's minimum, the V2G demand the
+// charging capacity's raise) gives it when it is left, from the number it is left with: a key typed and
+// taken back with Backspace leaves no trace. "5000" typed as the first hour and mended to "500" held the
+// last hour at 5000; "87" TWh/year of V2G demand mended to "8" left the capacity at 9905 MW.
+TEST(TypingNumbers, AKeyTakenBackGivesNoOtherFieldItsLimit) {
+  StartedWindow started;
+  test::Steady(started.window());
+  test::MessageBoxAnswers boxes;
+  Model& m = started.m();
+  Planner planner(started);
+
+  QLineEdit& last = planner.Field("EditEndHour");
+  planner.Enter(last);
+  planner.Type(last, QStringLiteral("200"));
+  planner.Tab(last);
+  QLineEdit& first = planner.Field("EditStartHour");
+  planner.Enter(first);
+  planner.Type(first, QStringLiteral("5000"));
+  EXPECT_EQ(last.text(), QStringLiteral("200"));
+  QTest::keyClick(&first, Qt::Key_Backspace);
+  planner.Tab(first);
+  EXPECT_EQ(first.text(), QStringLiteral("500"));
+  EXPECT_EQ(last.text(), QStringLiteral("500"));
+  EXPECT_EQ(m.run.ReportStartHour, 500);
+  EXPECT_EQ(m.run.ReportEndHour, 500);
+  EXPECT_EQ(planner.Status(), "Must be between 500 and 8784 (" + FieldCaption(m.form, "EditEndHour") + ")");
+
+  QLineEdit& capacity = planner.Field("V2G_Cap_Charge");
+  planner.Enter(capacity);
+  planner.Type(capacity, QStringLiteral("0"));
+  planner.Tab(capacity);
+  ASSERT_EQ(m.input.input_V2G_Cap_Charge, 0);
+  QLineEdit& demand = planner.Field("Transport_TWh_V2G");
+  planner.Enter(demand);
+  planner.Type(demand, QStringLiteral("87"));
+  EXPECT_EQ(capacity.text(), QStringLiteral("0"));
+  QTest::keyClick(&demand, Qt::Key_Backspace);
+  planner.Tab(demand);
+  const double raised = std::nearbyint(8 * 1000000.0 / 8784) + 1;  // MW, one above the average
+  EXPECT_EQ(m.input.input_transport_TWh_V2G, 8);
+  EXPECT_EQ(m.input.input_V2G_Cap_Charge, raised);
+  EXPECT_EQ(capacity.text().toStdString(), Text(raised, m));
+  EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
+}
+
 // The typed number is left however the planner leaves the field: by Enter (the focus stays), by a click
 // beside the field on its page, and by a command of the ribbon run straight from the field (Save, Run):
 // the command takes what the field shows, a number held to its limits first, and the range message comes
@@ -423,6 +461,40 @@ TEST(TypingNumbers, EveryNumberFieldTakesTheDecimalCommaAndNoneRaisesABox) {
   EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
 }
 
+// Whatever is typed into a number field, once the field is left by Tab the page shows what the data set
+// holds: a lone separator gives the default or the data set's value back, a number beyond every maximum
+// is held to the field's. This holds also for the fields that no exit handler of their page serves (the
+// fuel losses of Demand > Industry and Fuel, the five CSP fields): "1.5" typed into "Coal" losses (0-1)
+// stayed on the page while the data set kept 1, the first key, and Save wrote 1.
+TEST(TypingNumbers, EveryNumberFieldLeftShowsWhatTheDataSetHolds) {
+  StartedWindow started;
+  test::Steady(started.window());
+  test::MessageBoxAnswers boxes;
+  Model& m = started.m();
+  Planner planner(started);
+  int fields = 0;
+  for (std::span<const BindingRow> table : AllBindingTables()) {
+    for (const BindingRow& row : table) {
+      if (!IsNumberRow(row) || SheetOfPath(m.form, m.form.Find(row.Control)->Page()) == nullptr) continue;
+      if (row.Control == "Max_price") continue;  // shown at no strategy its button reaches (see above)
+      QLineEdit& field = planner.Field(row.Control);
+      for (const QString& keys : {QStringLiteral("."), QStringLiteral("99999999999")}) {
+        SCOPED_TRACE(std::string(row.Control) + " typed " + keys.toStdString());
+        planner.Enter(field);
+        planner.Type(field, keys);
+        planner.Tab(field);
+        double shown = 0;
+        ASSERT_TRUE(TryStrToFloat(field.text().toStdString(), m.fmt, shown)) << field.text().toStdString();
+        EXPECT_EQ(shown, Stored(m, row.Control));
+        EXPECT_FALSE(m.form.edit(row.Control).HoldsNoValue);
+      }
+      ++fields;
+    }
+  }
+  EXPECT_GT(fields, 850);
+  EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
+}
+
 // The fields that refused the comma, and those that take any number: "1.2.3" is cleaned as every other
 // field cleans it (the second separator goes), and a number beyond the field's maximum is held to it when
 // the field is left.
@@ -487,6 +559,39 @@ TEST(TypingNumbers, ALoneMinusLeftInAFieldShowsWhatTheDataSetHolds) {
   planner.Tab(lifetime);
   EXPECT_EQ(lifetime.text(), QStringLiteral("26"));  // halves to even
   EXPECT_EQ(m.input.Input_Period_NH3, 26);
+  EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
+}
+
+// The range message is read where it shows: the status bar gives it the room its whole text needs, so the
+// field it names at its end is seen ("Must be between 0.01 and 1 (Boil..." cut to 200 px named none); in
+// a window too narrow for it the message is cut with "..." and the window keeps its width.
+TEST(TypingNumbers, TheRangeMessageShowsTheFieldItNames) {
+  StartedWindow started;
+  test::Steady(started.window());
+  test::MessageBoxAnswers boxes;
+  Model& m = started.m();
+  Planner planner(started);
+  gui::MainWindowView& window = started.window();
+  const QLabel& status = window.StatusPanel(3);
+
+  QLineEdit& boiler = planner.Field("eff_boiler2_th");
+  planner.Enter(boiler);
+  planner.Type(boiler, QStringLiteral("0,00"),
+               {QStringLiteral("0"), QStringLiteral("0."), QStringLiteral("0.0"), QStringLiteral("0.00")});
+  QApplication::processEvents();
+  const std::string range = "Must be between 0.01 and 1 (" + FieldCaption(m.form, "eff_boiler2_th") + ")";
+  EXPECT_EQ(planner.Status(), range);
+  EXPECT_EQ(status.text().toStdString(), range);
+  EXPECT_LE(status.mapTo(&window, QPoint(status.width(), 0)).x(), window.width());
+  test::SaveScreenshot(window, "Range message naming its field");
+
+  window.resize(400, window.height());
+  QApplication::processEvents();
+  EXPECT_EQ(window.width(), 400);
+  EXPECT_TRUE(status.text().endsWith(QChar(0x2026))) << status.text().toStdString() << " " << status.width();
+  EXPECT_GE(status.width(), 200);
+  EXPECT_LE(status.mapTo(&window, QPoint(status.width(), 0)).x(), window.width());
+  EXPECT_EQ(planner.Status(), range);
   EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
 }
 

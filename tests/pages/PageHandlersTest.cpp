@@ -219,22 +219,35 @@ TEST(ChangeHandlers, ALoneSeparatorHoldsNoValueAndTheHandlerRunsToItsEnd) {
   EXPECT_EQ(p.edit("HH_oilboiler_eff").Text(), "0.5");
 }
 
+// The minimum an annual flexible demand gives its maximum effect takes effect when the demand is left: the
+// keys typed on the way give none ("87" TWh/year taken back to "8.784" would have held the effect at 10 MW).
 TEST(ChangeHandlers, TheFlexibleDemandMaximumsStayAboveTheAverageHour) {
   WiredPages p;
   p.model().input.input_flexible_day_max = 0;  // shown as held by the data set, yet checked
   ShowInputDataOnForm(p.model());
-  p.edit("Flexible_day_Twh").SetText("8.784");
+  for (const char* typed : {"8", "87", "8", "8.", "8.7", "8.78", "8.784"})
+    p.edit("Flexible_day_Twh").SetText(typed);
+  EXPECT_EQ(p.edit("flexible_day_max").Text(), "0");
+  EXPECT_EQ(p.Status(), "");
+  p.edit("Flexible_day_Twh").Exit();
   EXPECT_EQ(p.edit("flexible_day_max").Text(), "1");
+  EXPECT_EQ(p.model().input.input_flexible_day_max, 1);
   EXPECT_EQ(p.Status(), "Must be between 1 and 99999 (One day, Maximum effect)");
   p.edit("Flexible_day_Twh").SetText("");
   p.edit("flexible_day_max").SetText("0");
   EXPECT_EQ(p.edit("flexible_day_max").Text(), "0");
 }
 
+// The V2G demand typed raises the capacity when it is left: a key typed and taken back raises nothing
+// ("87" TWh/year on the way back to "8" would have left the capacity at 9905 MW).
 TEST(TransportChange, RaisesTheV2GCapacityOneUnitAboveTheAverageDemand) {
   WiredPages p;
   p.edit("V2G_Cap_Charge").SetText("0");
-  p.edit("Transport_TWh_V2G").SetText("8.784");  // 1000 MW on average
+  for (const char* typed : {"8", "87", "8", "8.", "8.7", "8.78", "8.784"})  // 1000 MW on average
+    p.edit("Transport_TWh_V2G").SetText(typed);
+  EXPECT_EQ(p.edit("V2G_Cap_Charge").Text(), "0");
+  EXPECT_EQ(p.model().input.input_transport_TWh_V2G, 8.784);
+  p.edit("Transport_TWh_V2G").Exit();
   EXPECT_EQ(p.edit("V2G_Cap_Charge").Text(), "1001");
   EXPECT_EQ(p.model().input.input_V2G_Cap_Charge, 1001);
   p.edit("V2G_Cap_Charge").SetText("1000");
@@ -250,6 +263,7 @@ TEST(TransportChange, AnAverageAboveTheFieldsMaximumRaisesTheCapacityOnlyToTheMa
   WiredPages p;
   p.Trace.clear();
   p.edit("Transport_TWh_V2G").SetText("99999");
+  p.edit("Transport_TWh_V2G").Exit();
   EXPECT_EQ(p.edit("V2G_Cap_Charge").Text(), "9999999");
   EXPECT_EQ(p.model().input.input_V2G_Cap_Charge, 9999999);
   EXPECT_LE(p.Count("Transport_TWh_V2GChange"), 3);

@@ -100,7 +100,8 @@ TEST(OutputSettings, SwapTurnsElectricityAgainstHeatAndSwitchesTheMarketOffOnThe
       if (kHeat.contains(i)) expected = c.Heat;
       if (kMarket.contains(i)) expected = c.Market;
       EXPECT_EQ(Flag(m, i), expected);
-      EXPECT_EQ(m.form.button(ReportFlagRows()[static_cast<std::size_t>(i)].Button).Caption, expected ? "Yes" : "No");
+      EXPECT_EQ(m.form.button(ReportFlagRows()[static_cast<std::size_t>(i)].Button).Caption,
+                expected ? "Yes" : "No");
     }
   }
 }
@@ -128,8 +129,13 @@ TEST(OutputSettings, TheLastHourNeverLiesBelowTheFirst) {
   forms::Edit& last = m.form.edit("EditEndHour");
   last.SetText("50");
   EXPECT_EQ(last.Text(), "50");
-  for (const char* typed : {"1", "10", "100"}) first.SetText(typed);
-  EXPECT_EQ(last.Text(), "100");  // clamped as soon as the first hour reached 100
+  // The first hour typed lifts the last when it is left, not under its keys: "1000" taken back to "100"
+  // lifts it to 100.
+  for (const char* typed : {"1", "10", "100", "1000", "100"}) first.SetText(typed);
+  EXPECT_EQ(last.Text(), "50");
+  first.Exit();
+  EXPECT_EQ(last.Text(), "100");
+  EXPECT_EQ(m.run.ReportEndHour, 100);
   EXPECT_EQ(StatusText(m), "Must be between 100 and 8784 (To hour)");
   first.SetText("9000");  // typed: no hour yet, held to the limits when left
   EXPECT_EQ(first.Text(), "9000");
@@ -226,11 +232,12 @@ TEST(OutputSettings, TheSerialOutputShowsItsUnitAndBothUnitLabelsFollowAUnitChan
   choose("Total Costs");
   EXPECT_EQ(m.form.label("Label_serie_output").Caption, "MDKK");
 
-  m.form.button("Button_serie_input").Click();  // RES1, in MW
+  m.form.button("Button_serie_input").Click();          // RES1, in MW
   m.form.radioGroup("rgCapacityUnit").SetItemIndex(2);  // GW
   const auto euro = std::find(m.form.comboBox("cbCurrency").Items.begin(),
                               m.form.comboBox("cbCurrency").Items.end(), "EUR");
-  m.form.comboBox("cbCurrency").UserSelect(static_cast<int>(euro - m.form.comboBox("cbCurrency").Items.begin()));
+  m.form.comboBox("cbCurrency")
+      .UserSelect(static_cast<int>(euro - m.form.comboBox("cbCurrency").Items.begin()));
   EXPECT_EQ(m.form.label("Label_serie_output").Caption, "GEUR");
   EXPECT_EQ(m.form.label("Label_input_unit").Caption, "GW");
 }
