@@ -2,7 +2,8 @@
 // run of a data set rich in district heating with its results report (goal: <= 25 ms), the market
 // simulation alone on a system with every market unit, the hourly price of a whole year with every need
 // term summed and with the terms that can be non-zero only (the incremental form the market simulation
-// uses), and the worst case of the heat pumps' backward search.
+// uses), the worst case of the heat pumps' backward search, and the start-up data set with a hydro pump
+// beside no turbine (goal: as the start-up data set's run; it took some 7 s while its pump searched).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -38,6 +39,24 @@ void BM_MarketRunEveryUnit(benchmark::State& state) {
   for (auto _ : state) zv::RunSimulation(*m);
 }
 BENCHMARK(BM_MarketRunEveryUnit)->Unit(benchmark::kMillisecond);
+
+// A 500 MW pump on a 100 GWh reservoir with 2 TWh/year of inflow and no turbine: the reservoir overflows
+// without ever running empty, so the hydro search lowers its start content again and again. Argument 1
+// with the year-end level fixed at the start level.
+void BM_MarketRunHydroPumpWithoutTurbine(benchmark::State& state) {
+  auto m = MakeMarketDefaultModel();
+  auto& in = m->input;
+  in.input_hydro_pump_cap = 500;  // MW
+  in.input_hydro_pump_eff = 0.9;
+  in.input_hydro_cap = 0;
+  in.input_hydro_eff = 0.9;
+  in.input_hydro_storage = 100;    // GWh
+  in.input_hydro_watersupply = 2;  // TWh/year
+  in.input_HydroPowerContentButton = state.range(0) == 1 ? 1 : 0;
+  zv::ShowInputDataOnForm(*m);
+  for (auto _ : state) zv::RunSimulation(*m);
+}
+BENCHMARK(BM_MarketRunHydroPumpWithoutTurbine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // District heating in all three groups; in groups 2 and 3 heat pumps and electric boilers bid beside the
 // CHP plants (group 3 with its minimum production) against the 10 GWh stores, which industrial surplus

@@ -144,6 +144,7 @@ bool RunAndCheck(std::uint64_t seed) {
   EXPECT_TRUE(test::SteamIsMadeAsItIsUsedAndStored(*m));
   EXPECT_TRUE(test::SteamHeatPumpsWithinTheirCapacity(*m));
   EXPECT_TRUE(test::UnitsThatMakeEnergyUseSome(*m));
+  EXPECT_TRUE(test::HydroTurbineUsesItsWater(*m));
   return SomeHeatIsMissing(*m);
 }
 
@@ -308,13 +309,19 @@ TEST(HourlyBalanceSweep, EverySwitchTextOfTheDataSetIsDrawnOrReadByNoRun) {
 }
 
 // Over the sweep's seeds every value of every switch is drawn, every measure stands in some
-// critical-excess code, and every efficiency end is set in a technical and in a market run.
+// critical-excess code, every efficiency end is set in a technical and in a market run, and some market
+// system has a hydro pump beside no turbine.
 TEST(HourlyBalanceSweep, EveryValueOfEverySwitchAndEveryEfficiencyEndIsDrawn) {
   std::map<std::string, std::set<std::string>, std::less<>> seen;
   std::set<std::string> ends;
+  int marketPumpsWithoutTurbine = 0;  // whole systems, market: a hydro pump beside a turbine of capacity 0
   auto collect = [&](std::uint64_t seed) {
     auto m = MakeDefaultModel();
     const SweepCase c = MakeCase(seed, *m);
+    const auto& in = m->input;
+    if (c.end == nullptr && std::string_view(c.regulation->price) == "New" && in.input_hydro_pump_cap > 0 &&
+        in.input_hydro_cap == 0)
+      ++marketPumpsWithoutTurbine;
     for (const auto& [name, value] : c.drawn) {
       if (name == "input_keol_reg")
         for (char digit : value) seen[name].insert(std::string(1, digit));
@@ -331,6 +338,7 @@ TEST(HourlyBalanceSweep, EveryValueOfEverySwitchAndEveryEfficiencyEndIsDrawn) {
     for (std::string_view value : s.values)
       EXPECT_TRUE(seen[std::string(s.name)].contains(std::string(value)))
           << s.name << " is never drawn as \"" << value << "\"";
+  EXPECT_GE(marketPumpsWithoutTurbine, 1);
   for (const EfficiencyEnd& end : kEfficiencyEnds) {
     const std::string key(end.key);
     EXPECT_TRUE(ends.contains(key + " = 0 technical")) << key;

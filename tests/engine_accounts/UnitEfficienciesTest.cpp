@@ -218,6 +218,11 @@ const UnitCase kUnits[] = {
      [](InputDataSet& in) { in.Input_SynPetrol = 1; },
      [](InputDataSet& in) { in.Input_SynJP = 1; },
      "Liquid fuel synthesis makes petrol, but Input_SynPetrol_eff= is 0"},
+    {"ammonia", "New",  // its hydrogen use, MWh per MWh of ammonia
+     [](InputDataSet& in) { in.Input_H2NH3Eff = 0; },
+     [](InputDataSet& in) { in.Input_NH3Output = 0.3; },
+     [](InputDataSet&) {},
+     "Ammonia synthesis makes ammonia, but Input_H2NH3Eff= is 0"},
 };
 // clang-format on
 

@@ -88,19 +88,28 @@ const FingerprintCase kCases[] = {
     // heating (hh_eb_el_result, eh_incl_household and their records) also in the technical regulation.
     {"Households", Households, 0x1.b8b2cd59ee7afp+27, 0x490460612e691400ULL},
     {"Cooling", Cooling, 0x1.da58f6db56723p+27, 0x1b34f9f67ef2254cULL},
-    {"SolarThermal", SolarThermal, 0x1.f293a0e7be7ep+27, 0x0fa36852d5975595ULL},
+    // Re-pinned when the solar stores came to count group 3's CHP minimum (375 MW of heat in every hour) as
+    // covering the hour: group 3's store had given 276 of its 381 GWh/year into the minimum's surplus in
+    // 1,025 hours; now it gives 257 GWh/year, all where the hour lacks heat (CHP3 heat 8.359 -> 8.206 TWh).
+    {"SolarThermal", SolarThermal, 0x1.071aa6e308bd5p+28, 0x98601525122327d7ULL},
     // Re-pinned when the excess-heat switch came to store only the fixed supply beyond the demand and to
-    // give back only what an hour lacks (group 3 had lacked heat beside idle boilers in 50 hours).
-    {"SolarThermalWithFixedSupplyToStore", SolarThermalWithFixedSupplyToStore, 0x1.ce5653dff4253p+27,
-     0x96d50e58bf322fd5ULL},
+    // give back only what an hour lacks (group 3 had lacked heat beside idle boilers in 50 hours); again
+    // with the CHP3 minimum counted as covering (287 of 391 GWh/year into its surplus in 1,111 hours, CHP3
+    // heat 8.076 -> 7.931 TWh).
+    {"SolarThermalWithFixedSupplyToStore", SolarThermalWithFixedSupplyToStore, 0x1.fc0e3e1f9c4a2p+27,
+     0x0be13a0fc46e3d10ULL},
     // Re-pinned when the solar store came to give back, without the excess-heat switch too, only what an
     // hour lacks beside the fixed supply: group 3's store had given heat in 183 hours that its 13.4 MW of
-    // electrofuel and electrolyser heat already covered beside the solar heat (2.4 GWh/year into a surplus).
-    {"HeatSideReg2", HeatSideReg2, 0x1.2a505196fc937p+28, 0x23f15c45de218d2cULL},
+    // electrofuel and electrolyser heat already covered beside the solar heat (2.4 GWh/year into a surplus);
+    // again with the CHP3 minimum counted as covering (58 of 110 GWh/year into its surplus in 224 hours,
+    // CHP3 heat 11.056 -> 10.999 TWh).
+    {"HeatSideReg2", HeatSideReg2, 0x1.2b89cc0608703p+28, 0x2b8bd80358f40209ULL},
     {"SomeHouseholdsReg2", SomeHouseholdsReg2, 0x1.c095bebe02b47p+27, 0x6a9babfdfa6213b9ULL},
     // Re-pinned (with MarketWithItsUnits and EverythingMarket) when the market filled column 87's
     // series and record (hh_el_result_x) with the heat pumps' top-up.
-    {"HeatSideMarket", HeatSideMarket, 0x1.159efd4a60baap+28, 0x2e2f3b2e07a36440ULL},
+    // And with the CHP3 minimum counted as covering the solar store's hours (57 of 110 GWh/year into its
+    // surplus in 221 hours; boiler 3 7.430 -> 7.375 TWh).
+    {"HeatSideMarket", HeatSideMarket, 0x1.1681039e0b0dfp+28, 0xfa255e94984ac8d4ULL},
 };
 
 ZV_PIN_RUNS(HeatSide, HeatSideFingerprint, kCases);

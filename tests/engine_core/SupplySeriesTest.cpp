@@ -2,12 +2,14 @@
 // regulation, fixed district-heating supply and solar thermal heat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "CoreFixture.h"
 #include "dataset/Errors.h"
 #include "engine/RunDriver.h"
+#include "engine/core/Chp3MinimumHeat.h"
 #include "support/DefaultModel.h"
 
 namespace zv {
@@ -409,8 +411,10 @@ TEST(SupplySeries, FixedDistrictHeatingSupply) {
 // the fixed supply covered the rest). With it, the store takes the fixed supply only beyond the demand (a
 // real surplus, never the gas-to-liquid heat); the heat it takes comes off the industrial heat first, then
 // the waste heat, so no source and no column that subtracts the waste heat goes below 0; group 3's fixed
-// supply without the gas-to-liquid heat follows. (The switch used to cut the fixed supply to half the
-// demand and give back up to the demand less the solar heat beside the whole fixed supply.)
+// supply without the gas-to-liquid heat follows. In group 3 the heat of the CHP minimum (375 MW) counts
+// beside the fixed supply: the store gave heat into the minimum's surplus before. (The switch used to cut the
+// fixed supply to half the demand and give back up to the demand less the solar heat beside the whole fixed
+// supply.)
 TEST(SupplySeries, SolarThermalStoreAndShare) {
   constexpr double kTolerance = 1e-6;  // MW or MWh
   for (bool excessToStore : {false, true}) {
@@ -446,16 +450,22 @@ TEST(SupplySeries, SolarThermalStoreAndShare) {
       const THourlySeries& waste = g == 0 ? e.hourarray_waste_heat_gr2 : e.hourarray_waste_heat_gr3;
       const THourlySeries& noWaste =
           g == 0 ? e.hourarray_fixed_dh_nowaste_gr2 : e.hourarray_fixed_dh_nowaste_gr3;
+      // MW of group 3's CHP minimum, made in every hour: it covers the hour as the fixed supply does.
+      const double mustRun = g == 1 ? std::max(Chp3MinimumHeat(f.m(), false), 0.0) : 0.0;
+      if (g == 1) {
+        EXPECT_GT(mustRun, 0);
+      }
       int fixedStored = 0, fixedSurplusKept = 0, givenBack = 0;
       for (int h = 1; h <= kHoursPerYear; ++h) {
         const double D = demand[h], s = solar[h], F = fixed[h], F0 = fixedBefore[g][h];
+        const double covered = s + F + mustRun;  // MW the hour gets before boilers and CHP above the minimum
         ASSERT_GE(store[h], 0) << h;
         ASSERT_LE(store[h], 20000 + 1e-9) << h;
         ASSERT_LE(s, D * 0.5 + kTolerance) << h;
         const double before = h > 1 ? store[h - 1] * (1 - 0.001) : 0;  // MWh after the last hour's loss
         if (store[h] < before - kTolerance) {
           ++givenBack;
-          ASSERT_LE(s + F, D + kTolerance) << h;  // no more than the hour lacks
+          ASSERT_LE(covered, D + kTolerance) << h;  // no more than the hour lacks
         }
         if (!excessToStore) {
           ASSERT_EQ(F, F0) << h;
@@ -472,9 +482,9 @@ TEST(SupplySeries, SolarThermalStoreAndShare) {
         }
         if (F < F0 - kTolerance) {
           ++fixedStored;
-          ASSERT_GE(s + F, D - kTolerance) << h;  // only a real surplus goes into the store
+          ASSERT_GE(covered, D - kTolerance) << h;  // only a real surplus goes into the store
         }
-        if (F > D - s + kTolerance) ++fixedSurplusKept;  // the store was full: the surplus stays
+        if (covered > D + kTolerance) ++fixedSurplusKept;  // the store was full: the surplus stays
       }
       EXPECT_GT(givenBack, 0);
       if (excessToStore) {

@@ -40,8 +40,8 @@ class Forms {
 
 // A hydro plant beside the district heating, or none: no plant, a reservoir with inflow and an idle
 // turbine (capacity 0, so the reservoir spills), or a working turbine; some with the reservoir's levels
-// fixed at the year's ends. (A pump makes the search simulate its years one by one, in both forms; the
-// step's own test below has one.)
+// fixed at the year's ends. (A pump beside a working turbine makes the search simulate its years one by
+// one, in both forms; a pump beside an idle turbine never runs, as the step's own test below shows.)
 void GenerateHydro(Model& m, test::Draw& draw) {
   auto& in = m.input;
   const double kind = draw.Unit();
@@ -111,26 +111,29 @@ TEST(PlainAndFastForms, TheGeneratedDataSetsHaveEveryKindOfHydroPlant) {
   EXPECT_GE(working, 4);
 }
 
-// An idle turbine on a reservoir, alone in a market whose external price follows `price`, searched in
-// one form: the error the step ends with, or "".
+// An idle turbine on a reservoir (capacity 0, or `turbine` MW of efficiency 0), alone in a market whose
+// external price follows `price`, searched in one form: the error the step ends with, or "".
 std::string SearchIdleTurbine(bool plain, const std::function<double(int)>& price, double perMW, double pump,
-                              std::unique_ptr<Model>& m) {
+                              double turbine, std::unique_ptr<Model>& m) {
   const Forms forms(plain);
   m = test::MakeMarketModel();
   auto& in = m->input;
   in.input_depend_fac = perMW;
+  if (pump != 0 || turbine != 0) {
+    // One search, to the fixed level at the year's end, so that the plain form's years stay few.
+    m->form.button("HydroPowerContentButton").Caption = "On";
+    in.input_HydroPowerStorageYearEnd = 0.5;
+  }
   if (pump != 0) {
-    // One search, to the fixed level at the year's end: the pumped years are simulated one by one.
     in.input_hydro_pump_cap = pump;
     in.input_hydro_pump_eff = 0.8;
     m->engine.HydroPump_price_add = 0.5;
     m->engine.HydroPump_price_mul = 1.25;
-    m->form.button("HydroPowerContentButton").Caption = "On";
-    in.input_HydroPowerStorageYearEnd = 0.5;
   }
   in.input_hydro_watersupply = 3;
   in.input_hydro_storage = 50;
-  in.input_hydro_eff = 0.9;
+  in.input_hydro_cap = turbine;
+  in.input_hydro_eff = turbine != 0 ? 0 : 0.9;
   for (int h = 1; h <= kHoursPerYear; ++h) m->engine.hourarray_exmarket_price[h] = price(h);
   try {
     RunCheckedStep("SimulateHydroMarket", [&] { SimulateHydroMarket(*m); });
@@ -145,32 +148,38 @@ TEST(PlainAndFastForms, IdleTurbineSearchGivesTheSameBitsOrTheSameError) {
     const char* name;
     std::function<double(int)> price;
     double perMW;
-    double pump;  // MW
+    double pump;     // MW
+    double turbine;  // MW of efficiency 0
     const char* error;
   };
   const auto daily = [](int h) { return 20 + (h - 1) % 24; };
   const Case cases[] = {
-      {"modest prices, elastic", daily, 0.1, 0, ""},
-      {"modest prices, without elasticity", daily, 0, 0, ""},
-      {"modest prices, a pump", daily, 0.1, 100, ""},
+      {"modest prices, elastic", daily, 0.1, 0, 0, ""},
+      {"modest prices, without elasticity", daily, 0, 0, 0, ""},
+      {"modest prices, a pump that never runs", daily, 0.1, 100, 0, ""},
+      {"modest prices, a turbine of efficiency 0 and a pump", daily, 0.1, 100, 300, ""},
       // One hour whose price, and so its slope, is tiny: its offers before the limits are some 1e204 MW,
       // and the search tries every year.
-      {"an hour of a tiny slope", [](int h) { return h == 5 ? 1e-200 : 20 + (h - 1) % 24; }, 0.1, 0, ""},
+      {"an hour of a tiny slope", [](int h) { return h == 5 ? 1e-200 : 20 + (h - 1) % 24; }, 0.1, 0, 0, ""},
       // Prices above 2^500: the search tries every year, and the bid found is told as "1.2E160".
-      {"prices beyond the modest", [](int h) { return 1e160 * (1 + (h % 24) / 24.0); }, 0.1, 0, ""},
+      {"prices beyond the modest", [](int h) { return 1e160 * (1 + (h % 24) / 24.0); }, 0.1, 0, 0, ""},
+      {"prices beyond the modest, a turbine of efficiency 0",
+       [](int h) { return 1e160 * (1 + (h % 24) / 24.0); }, 0.1, 0, 300, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<Model> plain;
     std::unique_ptr<Model> fast;
-    const std::string plainError = SearchIdleTurbine(true, c.price, c.perMW, c.pump, plain);
-    const std::string fastError = SearchIdleTurbine(false, c.price, c.perMW, c.pump, fast);
+    const std::string plainError = SearchIdleTurbine(true, c.price, c.perMW, c.pump, c.turbine, plain);
+    const std::string fastError = SearchIdleTurbine(false, c.price, c.perMW, c.pump, c.turbine, fast);
     EXPECT_EQ(plainError, c.error);
     EXPECT_EQ(fastError, plainError);
     if (plainError.empty()) {
       EXPECT_EQ(test::FirstDifference(plain->engine, fast->engine), "");
       EXPECT_EQ(HydroDifference(plain->engine, fast->engine), "");
       EXPECT_GT(plain->engine.stat_hydro_water_loss[16], 0);  // the reservoir spills what nothing turbines
+      EXPECT_EQ(MaxOfHours(plain->engine.hourarray_hydro_el), 0);
+      EXPECT_EQ(MaxOfHours(plain->engine.hourarray_hydro_pump), 0);
     }
   }
 }

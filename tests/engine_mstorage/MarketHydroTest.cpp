@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "MarketStorageFixture.h"
@@ -12,6 +13,7 @@
 #include "engine/core/CoreSteps.h"
 #include "engine/storage/MarketStorageSteps.h"
 #include "engine/storage/StorageMarketPrice.h"
+#include "support/EngineSeriesDifference.h"
 
 namespace zv {
 namespace {
@@ -373,6 +375,89 @@ TEST(MarketHydroRun, ThePlantPumpsOrGeneratesNeverBoth) {
     }
   }
   EXPECT_GE(pumpingRuns, 9);  // of 18: the rule is met by plants that do both over the year
+}
+
+// A hydro pump beside no turbine that turns water into electricity (a turbine of capacity 0 or of
+// efficiency 0) never runs, technical and market alike: the water it would lift never comes back. Whole
+// runs of the start-up data set with a 500 MW pump on a 100 GWh reservoir: the market run equals the run
+// without the pump in every series, the plant makes no electricity and the reservoir keeps its inflow or
+// spills it. Before, the market's search tried every year for every start content (7 s a run) and, with
+// the levels fixed at 10 % and 50 % and no inflow, pumped 0.04 TWh/year up to the target; a turbine of
+// efficiency 0 made 1.65 TWh/year from water it never took.
+TEST(MarketHydroRun, APumpBesideNoTurbineNeverRuns) {
+  struct Case {
+    const char* name;
+    const char* regulation;
+    double turbine;     // MW
+    double turbineEff;  // of the turbine
+    double inflow;      // TWh/year
+    bool fixedLevels;   // 10 % at the year's start, 50 % at its end
+  };
+  const Case cases[] = {
+      {"no turbine, a reservoir that overflows", "New", 0, 0.9, 2, false},
+      {"no turbine, levels above the inflow's reach", "New", 0, 0.9, 0, true},
+      {"a turbine of efficiency 0", "New", 500, 0, 2, false},
+      {"a turbine of efficiency 0, fixed levels", "New", 500, 0, 0.5, true},
+      {"a turbine of efficiency 0, technical", "No", 500, 0, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = [&](double pump) {
+      auto m = MakeDefaultModel();
+      auto& in = m->input;
+      in.Input_Button_Price = c.regulation;
+      in.input_RES1_capacity = 6000;  // MW of wind: hours of critical excess for the technical pump
+      in.input_hydro_cap = c.turbine;
+      in.input_hydro_eff = c.turbineEff;
+      in.input_hydro_storage = 100;  // GWh
+      in.input_hydro_watersupply = c.inflow;
+      in.input_hydro_pump_cap = pump;  // MW
+      in.input_hydro_pump_eff = 0.9;
+      if (c.fixedLevels) {
+        in.input_HydroPowerContentButton = 1;
+        m->form.button("HydroPowerContentButton").Caption = "On";
+        in.input_HydroPowerStorageYearBegin = 0.1;
+        in.input_HydroPowerStorageYearEnd = 0.5;
+      }
+      RunSimulation(*m);
+      return m;
+    };
+    const auto pumped = run(500);
+    const auto unpumped = run(0);
+    const auto& e = pumped->engine;
+    EXPECT_EQ(MaxOfHours(e.hourarray_hydro_pump), 0);
+    EXPECT_EQ(MaxOfHours(e.hourarray_hydro_el), 0);
+    EXPECT_EQ(test::FirstDifference(e, unpumped->engine), "");
+    if (std::string_view(c.regulation) == "New") {
+      EXPECT_EQ(e.HydroMarketMessages[4], "Optimal Pump Hydro bidding price identified to 0");
+    }
+    // The reservoir keeps what flows in, but for what it spills.
+    double before = e.HydroStorageStart;
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      ASSERT_NEAR(e.hourarray_hydro_storage[h],
+                  before + e.hourarray_hydro_water_supply[h] - e.hourarray_hydro_water_loss[h], 1e-6)
+          << "hour " << h;
+      before = e.hourarray_hydro_storage[h];
+    }
+  }
+}
+
+// The technical pump of efficiency 0 beside a working turbine lifts no water: it pumps nothing. Before, it
+// took the hours' critical excess all the same (the year's water balance gives it no part): with 15,000 MW
+// of wind up to 203 MW, 0.34 GWh/year of electricity for no water.
+TEST(MarketHydroRun, ATechnicalPumpOfEfficiency0PumpsNothing) {
+  auto m = MakeDefaultModel();
+  auto& in = m->input;
+  in.input_RES1_capacity = 15000;  // MW
+  in.input_hydro_cap = 500;        // MW
+  in.input_hydro_eff = 0.9;
+  in.input_hydro_storage = 100;  // GWh
+  in.input_hydro_watersupply = 2;
+  in.input_hydro_pump_cap = 500;
+  in.input_hydro_pump_eff = 0;
+  RunSimulation(*m);
+  EXPECT_EQ(MaxOfHours(m->engine.hourarray_hydro_pump), 0);
+  EXPECT_GT(AnnualSumTWh(m->engine.hourarray_hydro_el), 1);
 }
 
 }  // namespace

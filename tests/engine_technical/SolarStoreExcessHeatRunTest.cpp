@@ -5,10 +5,14 @@
 // only what an hour lacks beside the fixed supply too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+
+#include <string_view>
 
 #include "dataset/ZorvaUtils.h"
 #include "engine/RunDriver.h"
+#include "engine/core/Chp3MinimumHeat.h"
 #include "support/DefaultModel.h"
 #include "support/HourlyInvariants.h"
 
@@ -25,6 +29,13 @@ void IndustrialHeatInGroup3(InputDataSet& in) {
   in.Filnavn_cshp = "const.txt";
   in.input_storage_gr3_cap = 0;
   in.input_chpgr3_cap_minimum = 0;
+}
+
+// The same with the start-up data set's CHP3 minimum kept: 300 MW of electricity, 375 MW of heat in every
+// hour, which the group must take whatever else covers it.
+void IndustrialHeatAndChp3MinimumInGroup3(InputDataSet& in) {
+  IndustrialHeatInGroup3(in);
+  in.input_chpgr3_cap_minimum = 300;  // MW
 }
 
 // Group 2 with 2.5 TWh/year of solar heat, a 15 GWh solar store and 3 TWh/year of waste at a constant
@@ -92,6 +103,10 @@ TEST(SolarStoreExcessHeatRun, EveryHourKeepsItsHeatBalance) {
       {"waste heat in group 2, technical", WasteHeatInGroup2, "No", 2},
       {"waste heat in group 2, market", WasteHeatInGroup2, "New", 2},
       {"waste and gas-to-liquid plants in group 3, market", WasteAndGasToLiquidInGroup3, "New", 3},
+      {"industrial heat and the CHP3 minimum in group 3, technical", IndustrialHeatAndChp3MinimumInGroup3,
+       "No", 3},
+      {"industrial heat and the CHP3 minimum in group 3, market", IndustrialHeatAndChp3MinimumInGroup3, "New",
+       3},
   };
   for (const SwitchCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,6 +157,9 @@ double SolarStoreGave(const Model& m, int group, int h) {
 // As the build before gave it: industrial heat in group 3 (no heat store, no CHP3 minimum), technical and
 // market, in 1,633 hours, 46 GWh of the 896 GWh/year the store gave; waste heat in group 2, beyond what its
 // 10 GWh heat store took, in 1,671 hours and 416 GWh/year technical, 1,285 hours and 319 GWh/year market.
+// With the CHP3 minimum kept, the store still gave heat into the surplus of the minimum's heat, which it did
+// not count as covering the hour: from hour 1117 on, in 1,706 hours, 526 GWh of the 876 GWh/year it gave,
+// technical and market (it now gives 519 GWh/year, all into hours that lack it).
 // Now the store keeps that heat for an hour that lacks it and gives none into a surplus, and heat is
 // missing only where the boilers run at their capacity.
 TEST(SolarStoreExcessHeatRun, WithoutTheSwitchTheStoreGivesNoHeatIntoASurplus) {
@@ -150,6 +168,10 @@ TEST(SolarStoreExcessHeatRun, WithoutTheSwitchTheStoreGivesNoHeatIntoASurplus) {
       {"industrial heat in group 3, market", IndustrialHeatInGroup3, "New", 3},
       {"waste heat in group 2, technical", WasteHeatInGroup2, "No", 2},
       {"waste heat in group 2, market", WasteHeatInGroup2, "New", 2},
+      {"industrial heat and the CHP3 minimum in group 3, technical", IndustrialHeatAndChp3MinimumInGroup3,
+       "No", 3},
+      {"industrial heat and the CHP3 minimum in group 3, market", IndustrialHeatAndChp3MinimumInGroup3, "New",
+       3},
   };
   for (const SwitchCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,15 +183,30 @@ TEST(SolarStoreExcessHeatRun, WithoutTheSwitchTheStoreGivesNoHeatIntoASurplus) {
     EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
     EXPECT_TRUE(test::BoilersWithinTheirCapacity(*m));
     double gave = 0;  // MWh/year
+    double lost = 0;  // MWh/year given into a surplus, at most the surplus of its hour
     int intoSurplus = 0, first = 0;
     for (int h = 1; h <= kHoursPerYear; ++h) {
       const double given = SolarStoreGave(*m, c.group, h);
       if (!(given > test::kHourTolerance)) continue;
       gave += given;
-      if (test::HeatOfGroup(*m, c.group, h).missing < -test::kHourTolerance && ++intoSurplus == 1) first = h;
+      const double missing = test::HeatOfGroup(*m, c.group, h).missing;
+      if (missing < -test::kHourTolerance) {
+        lost += std::min(given, -missing);
+        if (++intoSurplus == 1) first = h;
+      }
     }
-    EXPECT_EQ(intoSurplus, 0) << "first in hour " << first;
+    EXPECT_EQ(intoSurplus, 0) << "first in hour " << first << "; " << lost / 1000 << " of the " << gave / 1000
+                              << " GWh/year the store gave";
     EXPECT_GT(gave, 100000);  // the store still gives back its heat where the hours lack it
+    // The heat the store counts as covering is made and booked: CHP3 makes at least its minimum's heat
+    // in every hour.
+    if (m->input.input_chpgr3_cap_minimum > 0) {
+      const double minimumHeat = Chp3MinimumHeat(*m, std::string_view(c.price) == "New");  // MW
+      int below = 0;
+      for (int h = 1; h <= kHoursPerYear; ++h)
+        if (m->engine.hourarray_chp3_heat[h] < minimumHeat - test::kHourTolerance) ++below;
+      EXPECT_EQ(below, 0);
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -294,9 +295,22 @@ inline ::testing::AssertionResult ElectricityStoresPumpOrGenerate(const Model& m
 
 // Every unit that makes energy in the year uses some: fuel for the plants and boilers (the rock bed's
 // steam and the electrolysers' hydrogen count as fuel where they replace it), electricity for heat
-// pumps and electrolysers. TWh/year.
+// pumps and electrolysers, biomass or biogas for the conversion plants, hydrogen and a carbon source for
+// the electrofuel lines, hydrogen for ammonia, and heat or electricity for district and chiller cooling.
+// TWh/year.
 inline ::testing::AssertionResult UnitsThatMakeEnergyUseSome(const Model& m) {
   const auto& e = m.engine;
+  const auto& in = m.input;
+  // Cooling left after natural cooling, by the district-heating group that cools or by the chillers.
+  const auto cooling = [&](const THourlySeries& demand, const THourlySeries& natural) {
+    double sum = 0;  // MWh
+    for (int h = 1; h <= kHoursPerYear; ++h) sum += std::max(demand[h] - std::max(natural[h], 0.0), 0.0);
+    return sum / 1e6;
+  };
+  const double synthesisFuel =
+      e.LiqFuelDemand -
+      (in.input_fuel_dhp[7] + in.input_fuel_chp2[7] + in.input_fuel_chp3[7] + in.input_fuel_Boiler2[7] +
+       in.input_fuel_Boiler3[7] + in.input_fuel_PP[7] + in.input_fuel_PP2[7]);
   const double steamEff = m.input.input_rock_steam_output_eff;
   const double steam1 = AnnualSumTWh(e.hourarray_rock_out_steam1) * steamEff;
   const double steam2 = AnnualSumTWh(e.hourarray_rock_out_steam2) * steamEff;
@@ -328,12 +342,60 @@ inline ::testing::AssertionResult UnitsThatMakeEnergyUseSome(const Model& m) {
        AnnualSumTWh(e.hourarray_elt2_el)},
       {"electrolyser 3", AnnualSumTWh(e.hourarray_elt3_fuel) + AnnualSumTWh(e.hourarray_elt3_heat),
        AnnualSumTWh(e.hourarray_elt3_el)},
+      {"transport electrolyser", AnnualSumTWh(e.hourarray_transport_h2_demand),
+       AnnualSumTWh(e.hourarray_transport_h2_el)},
+      {"micro-CHP electrolyser",
+       AnnualSumTWh(e.hourarray_hh_h2chp_fuel_a) + AnnualSumTWh(e.hourarray_hh_h2chp_fuel_b),
+       AnnualSumTWh(e.hourarray_hh_h2_el)},
+      {"biogas plant", std::max(e.BiogasGridOutput, 0.0) + e.SynMethanBiogasOutput, in.input_Biogas_prod},
+      {"gasification plant", e.SyngasOutput, in.Input_GasiBiomassInput},
+      {"bio petrol plant", e.Output_BioPetrol_Transport, e.BioPetrolBiomassOutput},
+      {"bio jet fuel plant", e.Output_BioJP_Transport, e.BioJPBiomassOutput},
+      {"bio diesel plant", e.BioDieselTransportOutput, e.BioDieselDryBiomass_output},
+      {"hydrogenation of syngas", in.Input_SynHydroSynGridGas + in.Input_LiqHydroLiqFuel,
+       e.SynHydroHydrogenOutput + e.SynHydroGasiGasOutput},
+      {"methanation of biogas", in.Input_SynMethanSynGridGas + in.Input_LiqMethanLiqFuel,
+       e.SynMethanHydrogenOutput + e.SynMethanBiogasOutput},
+      {"liquid fuel synthesis", in.Input_SynJP + in.Input_SynDiesel + in.Input_SynPetrol, synthesisFuel},
+      {"CO2 hydrogenation",
+       AnnualSumTWh(e.hourarray_co2hydro_gridgas) + AnnualSumTWh(e.hourarray_co2hydro_gridgas_shift) +
+           AnnualSumTWh(e.hourarray_co2hydro_liqfuel),
+       e.CO2HydroHydrogen + e.CO2HydroShiftTotal},
+      {"ammonia synthesis", in.Input_NH3Output, e.NH3H2_dem},
+      {"district cooling group 1", cooling(e.hourarray_cooling_demand_gr1, e.hourarray_natural_cooling_gr1),
+       AnnualSumTWh(e.hourarray_cooling_heat_dhgr1)},
+      {"district cooling group 2", cooling(e.hourarray_cooling_demand_gr2, e.hourarray_natural_cooling_gr2),
+       AnnualSumTWh(e.hourarray_cooling_heat_dhgr2)},
+      {"district cooling group 3", cooling(e.hourarray_cooling_demand_gr3, e.hourarray_natural_cooling_gr3),
+       AnnualSumTWh(e.hourarray_cooling_heat_dhgr3)},
+      {"chillers", cooling(e.hourarray_cooling_demand_chillers, e.hourarray_natural_cooling_chillers),
+       AnnualSumTWh(e.hourarray_cooling_chillers_el)},
   };
   constexpr double kYearTolerance = 1e-6;  // TWh/year: 1 MWh
   for (const Unit& u : units)
     if (!(u.made <= kYearTolerance || u.used > kYearTolerance))
       return ::testing::AssertionFailure()
              << u.name << " makes " << u.made << " TWh/year from " << u.used << " TWh/year";
+  return ::testing::AssertionSuccess();
+}
+
+// The hydro turbine makes electricity from the water it takes out of the reservoir, at its efficiency:
+// over hours 2..8784, the electricity is the efficiency times what the reservoir lost beside its inflow,
+// pumped water and spill (a turbine of efficiency 0 makes none). MWh.
+inline ::testing::AssertionResult HydroTurbineUsesItsWater(const Model& m) {
+  const auto& e = m.engine;
+  const auto& in = m.input;
+  double el = 0, water = 0, scale = 1;
+  for (int h = 2; h <= kHoursPerYear; ++h) {
+    el += e.hourarray_hydro_el[h];
+    water += e.hourarray_hydro_storage[h - 1] - e.hourarray_hydro_storage[h] +
+             e.hourarray_hydro_water_supply[h] + e.hourarray_hydro_pump[h] * in.input_hydro_pump_eff -
+             e.hourarray_hydro_water_loss[h];
+    scale += std::fabs(e.hourarray_hydro_water_supply[h]) + std::fabs(e.hourarray_hydro_el[h]);
+  }
+  if (!(std::fabs(el - in.input_hydro_eff * water) <= 1e-9 * scale + kHourTolerance))
+    return ::testing::AssertionFailure() << "hydro makes " << el / 1e6 << " TWh/year from " << water / 1e6
+                                         << " TWh/year of water at an efficiency of " << in.input_hydro_eff;
   return ::testing::AssertionSuccess();
 }
 

@@ -120,9 +120,8 @@ inline void DrawElectricity(InputDataSet& in, Draw& draw) {
     in.input_hydro_eff = draw.Between(0.8, 0.9);
     in.input_hydro_watersupply = draw.Between(0.5, 4);
     in.input_hydro_storage = draw.Chance(0.5) ? draw.Between(2, 50) : Size(draw, 200, 8000, 100000);
-    // The market's hydro search for a pump beside no turbine runs all its years and start contents
-    // (10-70 s a run): that pairing is left to the technical runs.
-    if (draw.Chance(0.6) && (in.input_hydro_cap > 0 || in.Input_Button_Price != "New")) {
+    // A pump beside a turbine of capacity 0 too, which never runs.
+    if (draw.Chance(0.6)) {
       in.input_hydro_pump_cap = Size(draw, 100, 1500, 10000);
       in.input_hydro_pump_eff = draw.Between(0.7, 0.9);
     }
@@ -355,6 +354,35 @@ inline void DrawStoresAndConversion(InputDataSet& in, Draw& draw) {
   }
 }
 
+// The electrofuel lines beside CO2 hydrogenation and ammonia (syngas hydrogenation, biogas methanation,
+// liquid fuel synthesis), district and chiller cooling, and CO2 capture.
+inline void DrawElectrofuelsCoolingAndCapture(InputDataSet& in, Draw& draw) {
+  if (draw.Chance(0.2)) {
+    in.Input_GasiBiomassInput = std::max(in.Input_GasiBiomassInput, draw.Between(1, 3));
+    in.input_Biogas_prod = std::max(in.input_Biogas_prod, draw.Between(1, 3));
+    in.Input_SynHydroSynGridGas = Sometimes(draw, 0.7, 0.1, 0.5);
+    in.Input_LiqHydroLiqFuel = Sometimes(draw, 0.5, 0.1, 0.5);
+    in.Input_SynMethanSynGridGas = Sometimes(draw, 0.7, 0.1, 0.5);
+    in.Input_LiqMethanLiqFuel = Sometimes(draw, 0.5, 0.1, 0.5);
+    in.Input_LiqMethan_eff = draw.Between(0.6, 0.9);  // 0 in the start-up data set
+    in.Input_SynJP = Sometimes(draw, 0.4, 0, 0.5);
+    in.Input_SynDiesel = Sometimes(draw, 0.4, 0, 0.5);
+    in.Input_SynPetrol = Sometimes(draw, 0.4, 0, 0.5);
+    if (in.input_cap_ELTtrans_el == 0) in.input_cap_ELTtrans_el = draw.Between(300, 1500);
+  }
+  if (draw.Chance(0.25)) {
+    in.Input_Cooling_el_demand = Sometimes(draw, 0.6, 0.1, 1);
+    in.Input_Cooling_DHgr1_Heatdemand = in.input_dh_ann_gr1 > 0 ? Sometimes(draw, 0.5, 0.1, 0.5) : 0;
+    in.Input_Cooling_DHgr2_Heatdemand = Sometimes(draw, 0.6, 0.1, 1);
+    in.Input_Cooling_DHgr3_Heatdemand = Sometimes(draw, 0.6, 0.1, 1);
+    in.input_Cooling_Chillers_demand = Sometimes(draw, 0.6, 0.1, 1);
+    for (double* natural : {&in.Input_NaturalCooling_DHgr1, &in.Input_NaturalCooling_DHgr2,
+                            &in.Input_NaturalCooling_DHgr3, &in.input_NaturalCooling_Chillers})
+      *natural = Sometimes(draw, 0.3, 0, 0.2);
+  }
+  in.input_CO2_CCS = Sometimes(draw, 0.2, 0.5, 5);
+}
+
 // Groups 2 and 3 short of boilers in the winter's peaks: much demand, small boilers and small CHP, heat
 // pumps and electric boilers, so that heat goes missing and every later unit must cover it before it
 // takes boiler heat.
@@ -381,6 +409,7 @@ inline void GenerateWholeSystem(Model& m, Draw& draw, const SweepRegulation& reg
   DrawTransport(m.input, draw);
   DrawStoresAndConversion(m.input, draw);
   if (shortOfBoilers) ShortOfBoilers(m.input, draw);
+  DrawElectrofuelsCoolingAndCapture(m.input, draw);
 }
 
 // An efficiency the sweep sets to 0 and to 1, and what makes its unit run in the drawn system (sizes in
@@ -457,6 +486,66 @@ inline void Desalination(InputDataSet& in) {
   in.input_BrineStorageCapacity = 5;
   in.input_DesalinationTurbineCapacity = 20;
   in.input_DesalinationPumpCapacity = 20;
+}
+inline void BiogasPlant(InputDataSet& in) {
+  in.input_Biogas_prod = 2;  // TWh/year
+  in.input_Biogas_elec = 0.1;
+}
+inline void Gasification(InputDataSet& in) {
+  in.Input_GasiBiomassInput = 3;  // TWh/year
+  in.Input_GasiCapInput = 600;    // MW
+}
+inline void BioPetrol(InputDataSet& in) {
+  in.Input_BioPetrolInput = 1;  // TWh/year
+}
+inline void BioJetFuel(InputDataSet& in) {
+  in.Input_BioJPInput = 1;
+}
+inline void TransportElectrolyser(InputDataSet& in) {
+  in.input_cap_ELTtrans_el = std::max(in.input_cap_ELTtrans_el, 1000.0);        // MW
+  in.input_H2storage_trans_cap = std::max(in.input_H2storage_trans_cap, 20.0);  // GWh
+}
+inline void SyngasHydrogenation(InputDataSet& in) {
+  Gasification(in);
+  TransportElectrolyser(in);
+  in.Input_SynHydroSynGridGas = 0.5;  // TWh/year
+  in.Input_LiqHydroLiqFuel = 0.5;
+}
+inline void BiogasMethanation(InputDataSet& in) {
+  BiogasPlant(in);
+  TransportElectrolyser(in);
+  in.Input_SynMethanSynGridGas = 0.5;
+  in.Input_LiqMethanLiqFuel = 0.5;
+  in.Input_LiqMethan_eff = 0.8;  // 0 in the start-up data set
+}
+inline void LiquidFuelSynthesis(InputDataSet& in) {
+  in.Input_SynJP = 0.3;  // TWh/year
+  in.Input_SynDiesel = 0.3;
+  in.Input_SynPetrol = 0.3;
+}
+inline void CO2Hydrogenation(InputDataSet& in) {
+  TransportElectrolyser(in);
+  in.Input_CO2HydroSynGridGas = 0.5;  // TWh/year
+  in.Input_CO2HydroLiqFuel = 0.5;
+  in.Input_CO2HydroMaxCapacity = 150;  // MW of CO2
+}
+inline void Ammonia(InputDataSet& in) {
+  TransportElectrolyser(in);
+  in.Input_NH3Output = 0.3;  // TWh/year
+}
+inline void IndustryHydrogen(InputDataSet& in) {
+  TransportElectrolyser(in);
+  in.input_fuel_CSHP[6] = 0.5;  // TWh/year
+}
+inline void Cooling(InputDataSet& in) {
+  in.input_dh_ann_gr1 = std::max(in.input_dh_ann_gr1, 1.0);
+  DistrictHeatGr2(in);
+  DistrictHeatGr3(in);
+  in.Input_Cooling_el_demand = 0.5;  // TWh/year
+  in.Input_Cooling_DHgr1_Heatdemand = 0.3;
+  in.Input_Cooling_DHgr2_Heatdemand = 0.5;
+  in.Input_Cooling_DHgr3_Heatdemand = 0.5;
+  in.input_Cooling_Chillers_demand = 0.5;
 }
 }  // namespace sweep_units
 
@@ -586,6 +675,44 @@ inline constexpr EfficiencyEnd kEfficiencyEnds[] = {
     {"input_DesalinationPlantEfficiency", sweep_units::Desalination},
     {"input_DesalinationTurbineEfficiency", sweep_units::Desalination},
     {"input_DesalinationPumpEfficiency", sweep_units::Desalination},
+    // Conversion plants.
+    {"Input_BiogasUpgradeEff", sweep_units::BiogasPlant},
+    {"Input_GasiColdgasEff", sweep_units::Gasification},
+    {"Input_GasiUpgradeEff", sweep_units::Gasification},
+    {"Input_GasiSteamEff", sweep_units::Gasification},
+    {"Input_BioPetrolEff", sweep_units::BioPetrol},
+    {"Input_BioPetrolSteamEff", sweep_units::BioPetrol},
+    {"Input_BioJPEff", sweep_units::BioJetFuel},
+    {"Input_BioJPSteamEff", sweep_units::BioJetFuel},
+    {"Input_BioDieselShare", [](InputDataSet& in) { in.Input_BioDieselInput = 1; }},
+    // Electrofuels and the electrolysers that feed them.
+    {"Input_SynHydro_eff", sweep_units::SyngasHydrogenation},
+    {"Input_LiqHydro_eff", sweep_units::SyngasHydrogenation},
+    {"Input_SynMethan_eff", sweep_units::BiogasMethanation},
+    {"Input_LiqMethan_eff", sweep_units::BiogasMethanation},
+    {"Input_SynJP_eff", sweep_units::LiquidFuelSynthesis},
+    {"Input_SynDiesel_eff", sweep_units::LiquidFuelSynthesis},
+    {"Input_SynPetrol_eff", sweep_units::LiquidFuelSynthesis},
+    {"Input_CO2HydroHydrogenRatio", sweep_units::CO2Hydrogenation},
+    {"Input_LiqCO2HydroHydrogenRatio", sweep_units::CO2Hydrogenation},
+    {"Input_CO2HydroSequestrationCO2Eff", sweep_units::CO2Hydrogenation},
+    {"Input_LiqCO2HydroSequestrationCO2Eff", sweep_units::CO2Hydrogenation},
+    {"Input_CO2HydroSequestrationElecEff", sweep_units::CO2Hydrogenation},
+    {"Input_H2NH3Eff", sweep_units::Ammonia},
+    {"Input_N2NH3Eff", sweep_units::Ammonia},
+    {"Input_ElecN2Eff", sweep_units::Ammonia},
+    {"input_eff_ELTIndustry_fuel", sweep_units::IndustryHydrogen},
+    {"input_eff_ELTCO2_fuel", sweep_units::CO2Hydrogenation},
+    {"input_eff_ELTBiomass_fuel", sweep_units::SyngasHydrogenation},
+    {"input_eff_ELTBiogas_fuel", sweep_units::BiogasMethanation},
+    {"Input_NH3EltEff_fuel", sweep_units::Ammonia},
+    // Cooling and CO2 capture (electricity per unit of CO2 captured).
+    {"Input_Cooling_el_eff", sweep_units::Cooling},
+    {"Input_Cooling_DHgr1_eff", sweep_units::Cooling},
+    {"Input_Cooling_DHgr2_eff", sweep_units::Cooling},
+    {"Input_Cooling_DHgr3_eff", sweep_units::Cooling},
+    {"input_CoolingChillers_eff", sweep_units::Cooling},
+    {"input_CCS_El_PerUnit", [](InputDataSet& in) { in.input_CO2_CCS = 3; }},
 };
 
 }  // namespace zv::test

@@ -10,7 +10,9 @@ namespace {
 
 // A unit whose fuel the balances take as output / efficiency, and as 0 where the efficiency is 0: the
 // district-heating boilers, the condensing power plants, the steam of the biomass conversion plants and
-// the electrofuel lines. `runs` says whether the run has it make anything.
+// the electrofuel lines; and the ammonia synthesis, whose hydrogen is its output times its hydrogen use
+// (MWh of hydrogen per MWh of ammonia), so that a use of 0 makes ammonia from no hydrogen. `runs` says
+// whether the run has it make anything.
 struct FuelledUnit {
   const char* unit;   // as the message names it
   const char* makes;  // what it makes
@@ -59,6 +61,8 @@ constexpr FuelledUnit kFuelledUnits[] = {
      [](const Model& m) { return m.input.Input_SynDiesel != 0; }},
     {"Liquid fuel synthesis", "petrol", "Input_SynPetrol_eff", &InputDataSet::Input_SynPetrol_eff,
      [](const Model& m) { return m.input.Input_SynPetrol != 0; }},
+    {"Ammonia synthesis", "ammonia", "Input_H2NH3Eff", &InputDataSet::Input_H2NH3Eff,
+     [](const Model& m) { return m.input.Input_NH3Output != 0; }},
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/core/AnnualAmount.h"
+#include "engine/core/Chp3MinimumHeat.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/StorageYear.h"
@@ -217,6 +218,9 @@ struct SolarGroup {
   TSeriesStatistics& wasteStat;
   const THourlySeries& noWaste;
   THourlySeries* base;
+  // MW of heat the group gets in every hour whatever it lacks (group 3's CHP minimum): it covers the
+  // hour as the fixed supply does.
+  double mustRunHeat = 0;
 };
 
 // Without solar heat and with the fixed supply kept out of the stores, a group whose room (demand x
@@ -292,20 +296,23 @@ void RunSolarStores(Model& m, SolarGroup (&groups)[3]) {
           s = room;
         }
         if (excessToStore) {
-          // Then the fixed supply beyond what the demand leaves it (a real surplus, which would otherwise be
-          // lost); what the store has no room for stays in the fixed supply as the group's surplus.
+          // Then the fixed supply beyond what the demand leaves it beside the solar heat and the heat that
+          // must run (a real surplus, which would otherwise be lost); what the store has no room for stays
+          // in the fixed supply as the group's surplus.
           const double movable = g.base ? std::min((*g.base)[i + 1], f) : f;  // MW
-          const double fixedSurplus = std::min(std::max(f - std::max(demand[i] - s, 0.0), 0.0), movable);
+          const double fixedSurplus =
+              std::min(std::max(f - std::max(demand[i] - s - g.mustRunHeat, 0.0), 0.0), movable);
           if (fixedSurplus > 0) {
             const double stored = std::min(fixedSurplus, storeMax - content);
             content += stored;
             f -= stored;
           }
         }
-        // An hour short of heat gets back no more than it lacks beside the whole fixed supply, and no more
-        // than the solar share leaves; heat the hour does not lack stays in the store (given back into a
-        // surplus it would be lost).
-        const double y = std::max(std::min({room - s, demand[i] - s - f, content}), 0.0);  // MWh
+        // An hour short of heat gets back no more than it lacks beside the whole fixed supply and the heat
+        // that must run, and no more than the solar share leaves; heat the hour does not lack stays in the
+        // store (given back into a surplus it would be lost).
+        const double lacks = demand[i] - s - f - g.mustRunHeat;                // MW
+        const double y = std::max(std::min({room - s, lacks, content}), 0.0);  // MWh
         content -= y;
         if (excessToStore) {
           s += y * solarShare;
@@ -348,7 +355,8 @@ void CalcSolarThermalDH(Model& m) {
       {e.hourarray_fixed_dh_supply_gr3, e.hourarray_solar3_heat, e.hourarray_dh_demand_gr3,
        e.hourarray_sol3_storage, e.stat_solar3_heat, e.stat_sol3_storage, in.input_solar_storage_gr3,
        in.input_solar_share_gr3, in.input_solar_loss_gr3, e.hourarray_waste_heat_gr3, e.stat_waste_heat_gr3,
-       e.hourarray_fixed_dh_nowaste_gr3, &e.hourarray_fixed_dh_base_gr3},
+       e.hourarray_fixed_dh_nowaste_gr3, &e.hourarray_fixed_dh_base_gr3,
+       std::max(Chp3MinimumHeat(m, in.Input_Button_Price == "New"), 0.0)},
   };
   e.Solarstorage_result_gr1 = 0;
   if (SolarThermalIsZero(m, groups)) {

@@ -3,6 +3,7 @@
 // and electric boilers.
 #include <algorithm>
 
+#include "engine/core/Chp3MinimumHeat.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/heat/HeatFuelSteps.h"
@@ -258,7 +259,7 @@ void CalcChp3InitialProduction(Model& m) {
   DhGroup g = Group3(m);
   if (g.effChpEl != 0 && g.capChpEl != 0) {
     // Heat of the minimum electricity production (MW); produced even above the remaining demand.
-    const double minimumHeat = m.input.input_chpgr3_cap_minimum * g.thermalCapChp / g.capChpEl;
+    const double minimumHeat = Chp3MinimumHeat(m, false);
     auto chp = g.chpHeat.Raw();
     for (int i = 0; i < kHoursPerYear; ++i)
       chp[i] = std::min(std::max(RemainingDemand(g, i), minimumHeat), g.thermalCapChp);
@@ -453,7 +454,7 @@ void SetChp3MinimumProduction(Model& m) {
   e.hourarray_chp3_min_el.Fill(in.input_chpgr3_cap_minimum);
   if (in.input_eff_chp3_el != 0) {
     // MW; the rest after solar heat and fixed supply is not clipped at 0.
-    const double minimumHeat = in.input_eff_chp3_th * in.input_chpgr3_cap_minimum / in.input_eff_chp3_el;
+    const double minimumHeat = Chp3MinimumHeat(m, true);
     auto heat = e.hourarray_chp3_min_heat.Raw();
     auto demand = e.hourarray_dh_demand_gr3.View();
     auto solar = e.hourarray_solar3_heat.View();

@@ -59,12 +59,19 @@ class HydroSearch {
                          WholeFigureText(technicalLoss, m_.fmt);
 
     capacity_ = in_.input_hydro_storage * 1000;
-    pumping_ = in_.input_hydro_pump_cap != 0 && in_.input_hydro_pump_eff != 0;
+    // A pump lifts water only for a turbine to give back as electricity. Beside a turbine of capacity 0
+    // or efficiency 0 every MWh it bought would be lost, and no threshold of the search would bring the
+    // reservoir to its target (nothing draws it down), so the search would try every year of every
+    // stage for every start content: such a pump never runs, as in the technical regulation.
+    const bool turbine = in_.input_hydro_cap > 0 && in_.input_hydro_eff != 0;
+    pumping_ = turbine && in_.input_hydro_pump_cap != 0 && in_.input_hydro_pump_eff != 0;
+    if (!pumping_ && in_.input_hydro_pump_cap != 0) e_.hourarray_hydro_pump.Fill(0);
     const bool fixedLevels = m_.form.button("HydroPowerContentButton").Caption == "On";
     PriceEveryHourWithTechnicalOperation();
     idleTurbine_ = years_ == HydroYears::IdleTurbineOnce && !pumping_ &&
                    std::bit_cast<std::uint64_t>(in_.input_hydro_cap) == 0 &&
                    HasOnlyPositiveZeroHours(e_.StorageSeriesCopy) && ModestOfferOperands();
+    noWaterTurned_ = years_ == HydroYears::IdleTurbineOnce && in_.input_hydro_eff == 0;
 
     double threshold = 0;
     SimulatedYear last{};
@@ -127,7 +134,8 @@ class HydroSearch {
             break;
           }
         }
-      } else if (idleTurbine_ && Modest(thresholds.front()) && Modest(thresholds.back())) {
+      } else if (noWaterTurned_ ||
+                 (idleTurbine_ && Modest(thresholds.front()) && Modest(thresholds.back()))) {
         // Every year of the stage is the idle turbine's year (see IdleTurbineYear), so the bisection
         // below would go all one way.
         ending = IdleTurbineYear(startContent, thresholds[kYearsPerStage / 2]).endContent > target
@@ -165,7 +173,8 @@ class HydroSearch {
   // is +0 for any number x, so every threshold gives this year. With the operands of the offers modest
   // (ModestOfferOperands) and every threshold of the stage modest (they lie between its first and its
   // last), no offer overflows at any of them; what an offer computes apart from the threshold is the
-  // same at every threshold, and done here.
+  // same at every threshold, and done here. A turbine of efficiency 0 makes no offer at all, so every
+  // threshold gives its year too.
   SimulatedYear IdleTurbineYear(double startContent, double threshold) {
     const auto start = std::bit_cast<std::uint64_t>(startContent);
     if (!idleYear_ || idleYearStart_ != start) {
@@ -207,12 +216,15 @@ class HydroSearch {
       // price and the bid.
       const bool elastic = in_.input_depend_fac != 0;
       const double exPrice = e_.hourarray_exmarket_price[h];
-      double x = elastic ? bids_.ProducerOffer(h, need, threshold, cap) : (exPrice - threshold) * cap;
-      if (x < need - room) x = need - room;
-      if (x > need + room) x = need + room;
-      double el = e_.StorageSeriesCopy[h] + x;
-      if (el < 0) el = 0;
-      if (el > cap) el = cap;
+      double el = 0;  // MW; a turbine of efficiency 0 turns no water into electricity
+      if (eff != 0) {
+        double x = elastic ? bids_.ProducerOffer(h, need, threshold, cap) : (exPrice - threshold) * cap;
+        if (x < need - room) x = need - room;
+        if (x > need + room) x = need + room;
+        el = e_.StorageSeriesCopy[h] + x;
+        if (el < 0) el = 0;
+        if (el > cap) el = cap;
+      }
 
       if (pumping_) {
         double pump = elastic ? bids_.ConsumerBid(h, need, pumpBid, pumpCap) : (pumpBid - exPrice) * pumpCap;
@@ -230,6 +242,8 @@ class HydroSearch {
       if (eff != 0)
         content =
             content + e_.hourarray_hydro_water_supply[h] - el / eff + e_.hourarray_hydro_pump[h] * pumpEff;
+      else
+        content = content + e_.hourarray_hydro_water_supply[h];  // kept or spilled, never turbined
       if (content < 0) {
         el = el + content * eff;
         content = 0;
@@ -262,6 +276,7 @@ class HydroSearch {
   const bool elastic_ = in_.input_depend_fac != 0;
   const HydroYears years_ = ThreadChoice<HydroYears>::Current();
   bool idleTurbine_ = false;
+  bool noWaterTurned_ = false;  // a turbine of efficiency 0: every threshold gives one year
   std::optional<SimulatedYear> idleYear_;
   std::uint64_t idleYearStart_ = 0;  // the bits of the idle year's start content
 };

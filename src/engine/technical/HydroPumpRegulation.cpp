@@ -96,6 +96,9 @@ void RegulateHydroPumpStorage(Model& m) {
     } else {
       upScale = ScaleFactor(SD + SE + SP * f, SU);
     }
+    // A pump of efficiency 0 lifts no water, and water lifted for a turbine of efficiency 0 never comes
+    // back as electricity: such pumping only burns electricity, and the balance above gives it no part.
+    if (f == 0) pumpScale = 0;
     for (long h = 1; h <= kHoursPerYear; ++h) {
       up[h] *= upScale;
       down[h] *= downScale;
