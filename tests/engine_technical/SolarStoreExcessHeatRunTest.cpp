@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include <string_view>
 
@@ -85,7 +86,30 @@ struct SwitchCase {
   std::function<void(InputDataSet&)> setUp;  // changes the start-up data set
   const char* price;                         // Input_Button_Price
   int group;                                 // whose fixed supply fills the solar store
+  bool onlyWithTheSwitch = false;            // its store gives nothing back without the switch
 };
+
+const SwitchCase kCases[] = {
+    {"industrial heat in group 3, technical", IndustrialHeatInGroup3, "No", 3},
+    {"industrial heat in group 3, market", IndustrialHeatInGroup3, "New", 3},
+    {"waste heat in group 2, technical", WasteHeatInGroup2, "No", 2},
+    {"waste heat in group 2, market", WasteHeatInGroup2, "New", 2},
+    {"waste and gas-to-liquid plants in group 3, market", WasteAndGasToLiquidInGroup3, "New", 3, true},
+    {"industrial heat and the CHP3 minimum in group 3, technical", IndustrialHeatAndChp3MinimumInGroup3, "No",
+     3},
+    {"industrial heat and the CHP3 minimum in group 3, market", IndustrialHeatAndChp3MinimumInGroup3, "New",
+     3},
+};
+
+// The case run, with the solar stores' excess-heat switch as given.
+std::unique_ptr<Model> RunCase(const SwitchCase& c, bool excessHeatToStore) {
+  auto m = MakeDefaultModel();
+  c.setUp(m->input);
+  m->input.Input_Button_Price = c.price;
+  m->input.ExcessHeatToSolarStorage = excessHeatToStore;
+  RunSimulation(*m);
+  return m;
+}
 
 // The start-up data set with a few values changed, each as the build before gave it:
 // - industrial heat in group 3, technical: heat missing in 1,220 hours (up to 122 MW) while boiler 3
@@ -97,23 +121,9 @@ struct SwitchCase {
 // - waste and gas-to-liquid plants in group 3, market: CHP3 heat below 0 in 387 hours, down to -516 MW,
 //   CHP electricity down to -413 MW.
 TEST(SolarStoreExcessHeatRun, EveryHourKeepsItsHeatBalance) {
-  const SwitchCase cases[] = {
-      {"industrial heat in group 3, technical", IndustrialHeatInGroup3, "No", 3},
-      {"industrial heat in group 3, market", IndustrialHeatInGroup3, "New", 3},
-      {"waste heat in group 2, technical", WasteHeatInGroup2, "No", 2},
-      {"waste heat in group 2, market", WasteHeatInGroup2, "New", 2},
-      {"waste and gas-to-liquid plants in group 3, market", WasteAndGasToLiquidInGroup3, "New", 3},
-      {"industrial heat and the CHP3 minimum in group 3, technical", IndustrialHeatAndChp3MinimumInGroup3,
-       "No", 3},
-      {"industrial heat and the CHP3 minimum in group 3, market", IndustrialHeatAndChp3MinimumInGroup3, "New",
-       3},
-  };
-  for (const SwitchCase& c : cases) {
+  for (const SwitchCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    auto m = MakeDefaultModel();
-    c.setUp(m->input);
-    m->input.Input_Button_Price = c.price;
-    RunSimulation(*m);
+    auto m = RunCase(c, true);
     EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
     EXPECT_TRUE(test::BoilersWithinTheirCapacity(*m));
     EXPECT_TRUE(test::HeatAndPowerUnitsNeverBelowZero(*m));
@@ -123,11 +133,7 @@ TEST(SolarStoreExcessHeatRun, EveryHourKeepsItsHeatBalance) {
 
     // The case shows what it is for: in some hours the store takes fixed supply that the same run
     // without the switch makes beyond the demand, and gives some of it back later.
-    auto without = MakeDefaultModel();
-    c.setUp(without->input);
-    without->input.Input_Button_Price = c.price;
-    without->input.ExcessHeatToSolarStorage = false;
-    RunSimulation(*without);
+    auto without = RunCase(c, false);
     const auto& fixed =
         c.group == 2 ? m->engine.hourarray_fixed_dh_supply_gr2 : m->engine.hourarray_fixed_dh_supply_gr3;
     const auto& fixedWithout = c.group == 2 ? without->engine.hourarray_fixed_dh_supply_gr2
@@ -163,23 +169,10 @@ double SolarStoreGave(const Model& m, int group, int h) {
 // Now the store keeps that heat for an hour that lacks it and gives none into a surplus, and heat is
 // missing only where the boilers run at their capacity.
 TEST(SolarStoreExcessHeatRun, WithoutTheSwitchTheStoreGivesNoHeatIntoASurplus) {
-  const SwitchCase cases[] = {
-      {"industrial heat in group 3, technical", IndustrialHeatInGroup3, "No", 3},
-      {"industrial heat in group 3, market", IndustrialHeatInGroup3, "New", 3},
-      {"waste heat in group 2, technical", WasteHeatInGroup2, "No", 2},
-      {"waste heat in group 2, market", WasteHeatInGroup2, "New", 2},
-      {"industrial heat and the CHP3 minimum in group 3, technical", IndustrialHeatAndChp3MinimumInGroup3,
-       "No", 3},
-      {"industrial heat and the CHP3 minimum in group 3, market", IndustrialHeatAndChp3MinimumInGroup3, "New",
-       3},
-  };
-  for (const SwitchCase& c : cases) {
+  for (const SwitchCase& c : kCases) {
+    if (c.onlyWithTheSwitch) continue;
     SCOPED_TRACE(c.name);
-    auto m = MakeDefaultModel();
-    c.setUp(m->input);
-    m->input.ExcessHeatToSolarStorage = false;
-    m->input.Input_Button_Price = c.price;
-    RunSimulation(*m);
+    auto m = RunCase(c, false);
     EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
     EXPECT_TRUE(test::BoilersWithinTheirCapacity(*m));
     double gave = 0;  // MWh/year

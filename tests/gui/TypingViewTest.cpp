@@ -111,6 +111,12 @@ class Planner {
     QTest::keyClick(&field, Qt::Key_Tab);
     EXPECT_FALSE(field.hasFocus());
   }
+  // Clicks into the field, types `keys` one at a time and leaves it with Tab.
+  void TypeAndLeave(QLineEdit& field, const QString& keys) {
+    Enter(field);
+    Type(field, keys);
+    Tab(field);
+  }
   std::string Status() const { return started_.window().StatusPanel(3).toolTip().toStdString(); }
   void ClearStatus() {
     StatusTxt(m_.form, "");
@@ -189,9 +195,7 @@ TEST(TypingNumbers, EveryFieldWithAMinimumAboveZeroTakesTheNumberTypedKeyByKey) 
       // The source typed first: 100 TWh/year gives a maximum effect of at least 11, hour 100 a last hour
       // of at least 100.
       QLineEdit& source = planner.Field(c.Source);
-      planner.Enter(source);
-      planner.Type(source, QStringLiteral("100"));
-      planner.Tab(source);
+      planner.TypeAndLeave(source, QStringLiteral("100"));
       ASSERT_EQ(Stored(m, c.Source), 100);
       c.Min = ComputedMinimumOf(*std::find_if(ComputedLimits().begin(), ComputedLimits().end(),
                                               [&](const ComputedLimit& l) { return l.Field == c.Field; }),
@@ -233,29 +237,19 @@ TEST(TypingNumbers, TheCasesAPlannerMetAreStoredAsTyped) {
   Planner planner(started);
 
   QLineEdit& boiler = planner.Field("eff_boiler2_th");
-  planner.Enter(boiler);
-  planner.Type(boiler, QStringLiteral("0.85"));
-  planner.Tab(boiler);
+  planner.TypeAndLeave(boiler, QStringLiteral("0.85"));
   EXPECT_EQ(m.input.input_eff_boiler2_th, 0.85);
 
   QLineEdit& annual = planner.Field("Flexible_day_Twh");
-  planner.Enter(annual);
-  planner.Type(annual, QStringLiteral("100"));
-  planner.Tab(annual);
+  planner.TypeAndLeave(annual, QStringLiteral("100"));
   QLineEdit& effect = planner.Field("flexible_day_max");
-  planner.Enter(effect);
-  planner.Type(effect, QStringLiteral("500"));
-  planner.Tab(effect);
+  planner.TypeAndLeave(effect, QStringLiteral("500"));
   EXPECT_EQ(m.input.input_flexible_day_max, 500);
 
   QLineEdit& first = planner.Field("EditStartHour");
-  planner.Enter(first);
-  planner.Type(first, QStringLiteral("100"));
-  planner.Tab(first);
+  planner.TypeAndLeave(first, QStringLiteral("100"));
   QLineEdit& last = planner.Field("EditEndHour");
-  planner.Enter(last);
-  planner.Type(last, QStringLiteral("500"));
-  planner.Tab(last);
+  planner.TypeAndLeave(last, QStringLiteral("500"));
   EXPECT_EQ(m.run.ReportStartHour, 100);
   EXPECT_EQ(m.run.ReportEndHour, 500);
 
@@ -288,9 +282,7 @@ TEST(TypingNumbers, AKeyTakenBackGivesNoOtherFieldItsLimit) {
   Planner planner(started);
 
   QLineEdit& last = planner.Field("EditEndHour");
-  planner.Enter(last);
-  planner.Type(last, QStringLiteral("200"));
-  planner.Tab(last);
+  planner.TypeAndLeave(last, QStringLiteral("200"));
   QLineEdit& first = planner.Field("EditStartHour");
   planner.Enter(first);
   planner.Type(first, QStringLiteral("5000"));
@@ -304,9 +296,7 @@ TEST(TypingNumbers, AKeyTakenBackGivesNoOtherFieldItsLimit) {
   EXPECT_EQ(planner.Status(), "Must be between 500 and 8784 (" + FieldCaption(m.form, "EditEndHour") + ")");
 
   QLineEdit& capacity = planner.Field("V2G_Cap_Charge");
-  planner.Enter(capacity);
-  planner.Type(capacity, QStringLiteral("0"));
-  planner.Tab(capacity);
+  planner.TypeAndLeave(capacity, QStringLiteral("0"));
   ASSERT_EQ(m.input.input_V2G_Cap_Charge, 0);
   QLineEdit& demand = planner.Field("Transport_TWh_V2G");
   planner.Enter(demand);
