@@ -77,6 +77,8 @@ void DumpItem(const ReportText& t, std::string& out) {
     if (t.Fit.KeepHead != 0 || t.Fit.KeepTail != 0)
       Append(out, {" keep ", std::to_string(t.Fit.KeepHead), "+", std::to_string(t.Fit.KeepTail)});
     if (t.Fit.OneSizeAlongTheRow) out += " row-size";
+    if (t.Fit.GivesWay) out += " gives-way";
+    if (!t.Fit.WholeNumber.empty()) Append(out, {" whole \"", t.Fit.WholeNumber, "\""});
   }
   Append(out, {" \"", t.Text, "\""});
 }

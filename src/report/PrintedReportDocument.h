@@ -55,12 +55,17 @@ constexpr int kLightPenWidth = 5;   // px at 600 dpi
 //             unused. The one position that depends on another text's width, resolved by the painter.
 enum class TextAnchor { Left, Right, StartOfItem };
 
+// The least font of a figure, per cent of the normal font (capitals about 1 mm high on A4 and Letter): below
+// it a figure reads at the edge of legibility. Every figure of a data set of a country's size keeps it.
+constexpr int kLeastFigurePercent = 55;
+
 // What a text does when even its smallest font is too wide for its cell.
 enum class TooWide {
   // In the smallest font it keeps the longest beginning that, with a "." marking the cut, fits its cell
   // (blanks before the cut dropped), the report's own way of shortening a heading ("Distr.", "Elec."). The
   // parts it keeps whole (KeepHead, KeepTail) stay: the cut shortens what lies between them ("Schweizer
-  // F./MWh pr. MW").
+  // F./MWh pr. MW"). Where they leave no room for one letter and the mark, the cut shortens the end too,
+  // then the whole text, as any label is shortened ("Electricity demand (Gigawatt-hours p.").
   Cut,
   // In the smallest font it keeps the beginning and the end of what lies between its kept parts, as much of
   // each as fits its cell, with "…" between them: a file name whose end tells it from its variants.
@@ -79,10 +84,11 @@ enum class TooWide {
 // Limit ends a left-aligned text's cell there (starts a right-aligned text's), where a text drawn after it on
 // its line needs the room. A text too wide for its cell takes the largest font, down to SmallestPercent of
 // its own, in which it fits (whole pixels), and then does what WhenTooWide says; a figure (digits, with a
-// sign and a decimal separator) is never cut: it takes a smaller font still, as small as it must, and so does
-// a text whose kept parts would not fit with one letter and the cut's mark. A text that finds no room at all
-// is not drawn: no text is ever drawn over another. With KeepBaseline a line in a smaller font stands on the
-// baseline of the text's own font, level with the other texts of its line; else it keeps its top.
+// sign and a decimal separator) is never cut: it takes a smaller font still, as small as it must (its
+// WholeNumber form first, where it has one and would otherwise need less than kLeastFigurePercent). A text
+// that finds no room at all is not drawn: no text is ever drawn over another. With KeepBaseline a line in a
+// smaller font stands on the baseline of the text's own font, level with the other texts of its line; else
+// it keeps its top.
 struct TextFit {
   std::optional<GridX> Limit;
   int SmallestPercent = 75;
@@ -95,6 +101,14 @@ struct TextFit {
   // The texts of one row of a page that carry this share one font: the largest in which each of them fits
   // its cell, so that the unit lines of a table read in one size beside each other.
   bool OneSizeAlongTheRow = false;
+  // A label that gives way (a unit or currency beside the figures of its line): it is laid out after every
+  // other text of its page, in the room they leave it, and keeps only the room of its shortest form (its
+  // first letter and the cut's mark in its smallest font) while they are placed, so that a long unit is
+  // shortened, not the figures beside it.
+  bool GivesWay = false;
+  // A figure's whole-number form (its decimals rounded off), printed in its place where the figure would
+  // need less than the least font of a figure to fit its cell (empty: none).
+  std::string WholeNumber = {};
   bool operator==(const TextFit&) const = default;
 };
 
@@ -173,8 +187,9 @@ int FontCellHeight(ReportFont font, const ReportGrid& grid);
 //   "1.1  logo  cW-8 r3 - cW-3 r10"
 // A text whose fit is not the usual one adds "fit", its limit ("<c86"), " wrap r44.5" for a text that
 // breaks once, " middle" for one cut in its middle, " min 50%" for another smallest font, " top" for a
-// smaller font that keeps its top, " keep 14+11" for the bytes kept whole at its start and end, and
-// " row-size" for a text that shares one font with the others of its row that carry it:
+// smaller font that keeps its top, " keep 14+11" for the bytes kept whole at its start and end,
+// " row-size" for a text that shares one font with the others of its row that carry it, " gives-way" for a
+// label laid out after the others, and " whole \"2222210\"" for a figure's whole-number form:
 //   "1.37 text  c3 r42.5 left title fit<cW-3 wrap r44.5 min 50% top \"Output          \""
 std::string DumpPrintedReport(const ReportDocument& document);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -259,9 +260,11 @@ int ClearOfColumnRules(const std::vector<StraightRule>& rules, std::string_view 
   return x;
 }
 
-// A word of a text already placed on the page: where its letters run and the rows of its cell.
+// A word of a text already placed on the page: where its letters run and the rows of its cell. Of: the item
+// of a text that gives way whose room it keeps until that text is placed (-1: a placed word).
 struct PlacedWord {
   int From, To, Top, Bottom;
+  int Of = -1;
 };
 
 // Whether a cell from `top` to `bottom` lies on the line of another (they share more than a quarter of the
@@ -330,9 +333,17 @@ class PageLayout {
     std::fill(cells_.begin(), cells_.end(), 0);
     std::vector<PlacedItem> out;
     out.reserve(page_.Items.size() + 1);
+    struct Deferred {
+      std::size_t Item, At;  // the text, and where its lines go among the items drawn
+    };
+    std::vector<Deferred> givingWay;
     for (std::size_t i = 0; i < page_.Items.size();) {
       const ReportItem& item = page_.Items[i];
-      if (const auto* r = std::get_if<ReportRule>(&item)) {
+      if (GivesWay(i)) {
+        KeepShortestRoom(i);
+        givingWay.push_back({i, out.size()});
+        ++i;
+      } else if (const auto* r = std::get_if<ReportRule>(&item)) {
         out.emplace_back(PlacedRule{ToDeviceX(r->X1, grid_), ToDeviceY(r->Y1, grid_), ToDeviceX(r->X2, grid_),
                                     ToDeviceY(r->Y2, grid_), PenWidth(r->Pen, dotsPerInch_)});
         ++i;
@@ -346,7 +357,42 @@ class PageLayout {
         i = end;
       }
     }
+    // The labels that give way, each in the room the others left it, drawn where they stand in the page's
+    // order.
+    std::size_t inserted = 0;
+    for (const Deferred& d : givingWay) {
+      ReleaseRoom(d.Item);
+      std::vector<PlacedText> lines = PlaceTexts(d.Item, d.Item + 1);
+      out.insert(out.begin() + static_cast<std::ptrdiff_t>(d.At + inserted),
+                 std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+      inserted += lines.size();
+    }
     return out;
+  }
+
+  bool GivesWay(std::size_t index) const {
+    const auto* t = std::get_if<ReportText>(&page_.Items[index]);
+    return t != nullptr && t->Fit.GivesWay;
+  }
+
+  // While the other texts are placed, a text that gives way keeps the room of its shortest form: its first
+  // letter and the cut's mark in its smallest font, where its letters start. So it is never left out,
+  // whatever the figures beside it need.
+  void KeepShortestRoom(std::size_t index) {
+    const ReportText& t = std::get<ReportText>(page_.Items[index]);
+    const std::string_view letters = TrimBlanks(t.Text, true);
+    if (letters.empty() || t.Anchor == TextAnchor::StartOfItem) return;
+    const Placing p = Place(t, index);
+    const std::string shortest =
+        std::string(letters.substr(0, LetterBounds(letters)[1])) + std::string(kCutMark);
+    const int wide = width_(shortest, SmallestCell(t, p.Full));
+    const int from = t.Anchor == TextAnchor::Right ? p.X - wide : LettersStart(t.Text, p.X, p.Full, width_);
+    words_[p.Y].push_back({from, from + wide, p.Y, p.Y + p.Full, static_cast<int>(index)});
+  }
+
+  void ReleaseRoom(std::size_t index) {
+    for (auto& [top, words] : words_)
+      std::erase_if(words, [&](const PlacedWord& w) { return w.Of == static_cast<int>(index); });
   }
 
   // Holds the texts of each row that share one size (OneSizeAlongTheRow) to the smallest cell that any of
@@ -374,9 +420,10 @@ class PageLayout {
   struct Placing {
     const ReportText* Text;
     int X, Y, Full, Room;
-    int Natural;  // its width in its own font
-    int Needed;   // the width it needs in its own font (see NeededWidth)
-    int Largest;  // its own cell, or less where its row shares one size
+    int Natural;             // its width in its own font
+    int Needed;              // the width it needs in its own font (see NeededWidth)
+    int Largest;             // its own cell, or less where its row shares one size
+    std::string_view Shown;  // the text, or a figure's whole-number form (see WithWholeNumber)
   };
   // A placed line and its width (-1: not measured).
   struct MeasuredText {
@@ -392,7 +439,7 @@ class PageLayout {
     if (head.Anchor != TextAnchor::Right) return end;
     for (; end < page_.Items.size(); ++end) {
       const auto* t = std::get_if<ReportText>(&page_.Items[end]);
-      if (t == nullptr || t->Anchor != TextAnchor::Right || t->X != head.X) break;
+      if (t == nullptr || t->Anchor != TextAnchor::Right || t->X != head.X || t->Fit.GivesWay) break;
     }
     return end;
   }
@@ -403,10 +450,10 @@ class PageLayout {
   std::vector<PlacedText> PlaceTexts(std::size_t first, std::size_t end) {
     std::vector<Placing> placing;
     for (std::size_t i = first; i < end; ++i)
-      placing.push_back(Place(std::get<ReportText>(page_.Items[i]), i));
+      placing.push_back(WithWholeNumber(Place(std::get<ReportText>(page_.Items[i]), i)));
     int shared = std::numeric_limits<int>::max();
     for (const Placing& p : placing)
-      if (IsFigure(p.Text->Text))
+      if (IsFigure(p.Shown))
         if (const int cell = LargestFitting(p, 1); cell > 0) shared = std::min(shared, cell);
     std::vector<PlacedText> lines;
     for (std::size_t k = 0; k < placing.size(); ++k) {
@@ -423,7 +470,7 @@ class PageLayout {
         }
         continue;
       }
-      std::optional<MeasuredText> fitted = Fitted(p, IsFigure(t.Text) ? shared : 0);
+      std::optional<MeasuredText> fitted = Fitted(p, IsFigure(p.Shown) ? shared : 0);
       if (!fitted) continue;
       fitted->Text.X = right ? p.X - fitted->Width : p.X;
       if (DrawnOverAnother(fitted->Text)) continue;  // never over another text: it gives way
@@ -455,10 +502,23 @@ class PageLayout {
   }
 
   // Where a text that starts at x in a cell at y keeps the least white to the row rules (see
-  // ClearOfRowRules).
-  int ClearOfRows(std::string_view text, int x, int y, int cell) const {
-    const std::optional<LetterSpan> letters = LettersOf(text, x, cell, width_);
+  // ClearOfRowRules). Only its letters within its cell count (`within`, asked for only where a rule comes
+  // near the text): a text too wide for its cell is shrunk or cut to it, and a rule beyond the cell's end
+  // would move it onto the line above or below (a long energy unit on page 1's photo-voltaic line, moved
+  // above the rule under the next block, met the unit of the line above and was left out).
+  template <class CellOfTheText>
+  int ClearOfRows(std::string_view text, int x, int y, int cell, const CellOfTheText& within) const {
+    std::optional<LetterSpan> letters = LettersOf(text, x, cell, width_);
     if (!letters) return y;
+    if (std::none_of(rules_.Rows.begin(), rules_.Rows.end(), [&](const StraightRule& r) {
+          return r.To + r.Clearance > letters->From && r.From - r.Clearance < letters->To &&
+                 r.At + r.Clearance > y && r.At - r.Clearance < y + cell;
+        }))
+      return y;
+    const LetterSpan room = within();
+    letters->From = std::max(letters->From, room.From);
+    letters->To = std::min(letters->To, room.To);
+    if (letters->From >= letters->To) return y;
     return ClearOfRowRules(
         rules_.Rows, *letters, y, cell, [&] { return InkOf(text, cell); }, grid_.Height);
   }
@@ -476,8 +536,10 @@ class PageLayout {
     int y = std::min(ToDeviceY(t.Y, grid_), grid_.Height - full);
     if (t.Anchor == TextAnchor::Right) {
       const int edge = ClearOfWhatLiesAtItsEnd(ToDeviceX(t.X, grid_), y, full);
-      y = ClearOfRows(t.Text, edge - natural, y, full);
-      return Placing{&t, edge, y, full, edge - CellStart(t, edge, y, full), natural, needed, largest};
+      y = ClearOfRows(t.Text, edge - natural, y, full, [&] {
+        return LetterSpan{CellStart(t, edge, y, full), edge};
+      });
+      return Placing{&t, edge, y, full, edge - CellStart(t, edge, y, full), natural, needed, largest, t.Text};
     }
     int x = 0;
     if (t.Anchor == TextAnchor::Left) {
@@ -489,15 +551,27 @@ class PageLayout {
                                                                 : ToDeviceX(t.X, grid_);
       x = PastWordsItCannotStandBefore(t, ClearOfWordsBefore(t.Text, x, y, full), y, full);
     }
-    y = ClearOfRows(t.Text, x, y, full);
-    return Placing{&t, x, y, full, CellEnd(t, x, y, full) - x, natural, needed, largest};
+    y = ClearOfRows(t.Text, x, y, full, [&] { return LetterSpan{x, CellEnd(t, x, y, full)}; });
+    return Placing{&t, x, y, full, CellEnd(t, x, y, full) - x, natural, needed, largest, t.Text};
+  }
+
+  // A figure that would need less than the least font of a figure to fit its cell takes its whole-number
+  // form where it has one: its decimals are the least of it (it has six digits and more before them).
+  Placing WithWholeNumber(Placing p) const {
+    const ReportText& t = *p.Text;
+    if (t.Fit.WholeNumber.empty() || !IsFigure(t.Text)) return p;
+    const int least = (FontCellHeight(ReportFont::Normal, grid_) * kLeastFigurePercent + 99) / 100;
+    if (LargestFitting(p, least) > 0) return p;
+    p.Shown = t.Fit.WholeNumber;
+    p.Natural = p.Needed = width_(p.Shown, p.Full);
+    return p;
   }
 
   // The largest cell from the largest it may take down to `smallest` in which it is no wider than its room,
   // or 0.
   int LargestFitting(const Placing& p, int smallest) const {
     for (int cell = p.Largest; cell >= smallest; --cell)
-      if ((cell == p.Full ? p.Needed : NeededWidth(*p.Text, p.Text->Text, cell)) <= p.Room) return cell;
+      if ((cell == p.Full ? p.Needed : NeededWidth(*p.Text, p.Shown, cell)) <= p.Room) return cell;
     return 0;
   }
 
@@ -505,35 +579,38 @@ class PageLayout {
   // caller.
   MeasuredText Sized(const Placing& p, std::string text, int cell) const {
     const ReportText& t = *p.Text;
-    const int width = cell == p.Full && text == t.Text ? p.Natural : width_(text, cell);
+    const int width = cell == p.Full && text == p.Shown ? p.Natural : width_(text, cell);
     return {PlacedText{0, t.Fit.KeepBaseline ? p.Y + p.Full - cell : p.Y, cell, std::move(text)}, width};
   }
 
   // The text in the largest font in which it is no wider than its room, down to its smallest; then cut, or,
-  // a figure or a text whose kept parts would not fit, smaller still. A figure of a column takes the
-  // column's cell (`shared`) where it fits it. Nothing when it finds no room. X is left to the caller.
+  // a figure, smaller still. A figure of a column takes the column's cell (`shared`) where it fits it.
+  // Nothing when it finds no room. X is left to the caller.
   std::optional<MeasuredText> Fitted(const Placing& p, int shared) const {
     const ReportText& t = *p.Text;
     if (shared > 0 && shared <= p.Largest) {
-      MeasuredText sized = Sized(p, t.Text, shared);
+      MeasuredText sized = Sized(p, std::string(p.Shown), shared);
       if (sized.Width <= p.Room) return sized;
     }
     if (p.Room <= 0) return std::nullopt;
-    if (IsFigure(t.Text)) {
-      if (const int cell = LargestFitting(p, 1); cell > 0) return Sized(p, t.Text, cell);
+    if (IsFigure(p.Shown)) {
+      if (const int cell = LargestFitting(p, 1); cell > 0) return Sized(p, std::string(p.Shown), cell);
       return std::nullopt;
     }
     const int smallest = SmallestCell(t, p.Full);
     if (const int cell = LargestFitting(p, smallest); cell > 0) return Sized(p, t.Text, cell);
-    // A text with parts kept whole goes on to smaller fonts, so that its unit stays whole.
-    const bool keeps = t.Fit.KeepHead > 0 || t.Fit.KeepTail > 0;
+    // Cut in its smallest font, its kept parts whole (a currency shortened before its unit). Where they
+    // leave no room for one letter and the cut's mark (a long unit), the end is shortened too, then the
+    // head: a label never shrinks below its smallest font to keep its unit whole.
     const ReportTextWidth needed = [&](std::string_view text, int cell) {
       return NeededWidth(t, text, cell);
     };
-    for (int cell = smallest; cell >= (keeps ? 1 : smallest); --cell) {
-      if (cell < smallest && needed(t.Text, cell) <= p.Room) return Sized(p, t.Text, cell);
-      if (std::optional<std::string> cut = CutToFit(t.Text, t.Fit, cell, p.Room, needed))
-        return Sized(p, std::move(*cut), cell);
+    TextFit fit = t.Fit;
+    for (const int step : {0, 1, 2}) {
+      if (step == 1) fit.KeepTail = 0;
+      if (step == 2) fit.KeepHead = 0;
+      if (std::optional<std::string> cut = CutToFit(t.Text, fit, smallest, p.Room, needed))
+        return Sized(p, std::move(*cut), smallest);
     }
     return std::nullopt;
   }

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -31,9 +32,6 @@
 namespace zv::test {
 
 inline const std::filesystem::path kOutput = ZV_TEST_OUTPUT_DIR;
-
-// The least font of a figure, in per cent of the normal font (docs/printed-report.md).
-constexpr int kLeastFigurePercent = 55;
 
 inline bool PopplerInstalled() {
   return std::system("command -v pdfinfo pdftotext pdffonts pdftoppm pdfimages >/dev/null 2>&1") == 0;
@@ -70,21 +68,32 @@ inline ReportDocument StartupDocument(bool extraPage = true) {
   return RunAndBuildPrintedReport(program.m(), test::FixedStamp());
 }
 
-// The start-up data set made national, at kW (5,000,000 GWh/year, heat stores of 2,500,000 MWh in groups 2
-// and 3), read from its file as File > Open reads it, and printed.
-inline ReportDocument NationalKwDocument() {
+// The start-up data set with the value lines of `keys` (keys without their "=") in place of its own, read
+// from its file as File > Open reads it, run and printed. `afterRun` looks at the data set after the run, or
+// changes a text of it that the run's results do not depend on (a unit the file's capacity unit would set
+// otherwise), and the report is built again.
+inline ReportDocument DataSetFileDocument(const std::vector<std::pair<std::string, std::string>>& keys,
+                                          const std::function<void(InputDataSet&)>& afterRun = {}) {
   StartedReportProgram program;
   std::vector<std::string> lines = ReadTextLines(ShippedDataSetFolder() / "Startdata.txt");
-  for (const auto& [key, value] : kLargeKwDataSet) {
+  for (const auto& [key, value] : keys) {
     const auto at = std::find(lines.begin() + 2, lines.end(), key + "=");
     if (at == lines.end()) throw std::logic_error("No key " + key);
     *(at + 1) = value;
   }
   TempFolder folder;
-  WriteTextLines(folder.Path() / "national.txt", lines);
-  EXPECT_TRUE(LoadInputFile(program.w(), folder.Path() / "national.txt"));
-  EXPECT_EQ(program.m().input.CapacityUnit, "kW");
-  return RunAndBuildPrintedReport(program.m(), FixedStamp());
+  WriteTextLines(folder.Path() / "data set.txt", lines);
+  EXPECT_TRUE(LoadInputFile(program.w(), folder.Path() / "data set.txt"));
+  ReportDocument doc = RunAndBuildPrintedReport(program.m(), FixedStamp());
+  if (!afterRun) return doc;
+  afterRun(program.m().input);
+  return BuildPrintedReport(program.m(), FixedStamp());
+}
+
+// The start-up data set made national, at kW (5,000,000 GWh/year, heat stores of 2,500,000 MWh in groups 2
+// and 3), read from its file and printed.
+inline ReportDocument NationalKwDocument() {
+  return DataSetFileDocument(kLargeKwDataSet, [](InputDataSet& in) { EXPECT_EQ(in.CapacityUnit, "kW"); });
 }
 
 inline QPageLayout Landscape(QPageSize::PageSizeId paper) {
@@ -256,9 +265,9 @@ inline int PixelOf(double pt, int dpi) {
 // text's white (from its first letter to its last, its cell high, drawn just before its letters) lies
 // over a letter of a text drawn before it, so that no text hides or cuts into another; every word's letters
 // (their advance sideways, their ink up and down) keep the least white (kWhiteBesideARulePt) to every rule,
-// as wide as its pen; every text is drawn (whole, smaller or cut), every figure of the document and every
-// text of `whole` drawn whole, and every figure in at least kLeastFigurePercent of the normal font. Each
-// page is named by `names`.
+// as wide as its pen; every text is drawn (whole, smaller or cut), every figure of the document (or its
+// whole-number form) and every text of `whole` drawn whole, and every figure in at least kLeastFigurePercent
+// of the normal font. Each page is named by `names`.
 inline void ExpectNoTextDrawnOverAnother(const ReportDocument& doc, const QPageLayout& layout, int dpi,
                                          const std::vector<std::string>& names,
                                          const std::set<std::string>& whole = {}) {
@@ -338,7 +347,8 @@ inline void ExpectNoTextDrawnOverAnother(const ReportDocument& doc, const QPageL
       if (const auto* t = std::get_if<ReportText>(&item)) {
         ++texts;
         if (IsFigure(t->Text) || whole.contains(t->Text)) {
-          EXPECT_TRUE(drawn.contains(t->Text)) << '"' << t->Text << "\" is not drawn whole";
+          EXPECT_TRUE(drawn.contains(t->Text) || drawn.contains(t->Fit.WholeNumber))
+              << '"' << t->Text << "\" is not drawn whole";
         }
       }
     EXPECT_GE(drawn.size(), texts) << "texts left out";  // every text drawn, whole, smaller or cut

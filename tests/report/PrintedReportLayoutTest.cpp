@@ -218,8 +218,8 @@ TEST(ReportLayout, ATextShrinksToThreeQuartersThenIsCutToStayInItsCell) {
 // Where a text with a unit must be cut, the cut shortens what lies before the unit, never the unit: in a
 // cell from column 10 to a rule at column 20 (315 px: 26 bytes in 3/4 of the font, 12 px each) a currency
 // is cut with a "." before "/MWh pr. MW" (blanks before the cut dropped); a unit that would not fit with one
-// letter of the currency takes a smaller font still (19 px cells). A file name is shortened in its middle,
-// its end kept, with "…" (3 bytes with this stand-in), after the title's words it keeps.
+// letter of the currency is cut as any label is, in 3/4 of the font, never smaller. A file name is shortened
+// in its middle, its end kept, with "…" (3 bytes with this stand-in), after the title's words it keeps.
 TEST(ReportLayout, ACutShortensTheCurrencyNeverTheUnitAndANameInItsMiddle) {
   struct Case {
     std::string text;
@@ -238,7 +238,7 @@ TEST(ReportLayout, ACutShortensTheCurrencyNeverTheUnitAndANameInItsMiddle) {
        0,
        30,
        TooWide::Cut,
-       {330, 214, 19, "Sc./MWh per MW of net import rise"}},
+       {330, 209, 24, "Schweizer Franken/MWh per."}},
       {"Input Regional_energy_system_final_version_3.txt",
        6,
        0,
@@ -260,13 +260,15 @@ TEST(ReportLayout, ACutShortensTheCurrencyNeverTheUnitAndANameInItsMiddle) {
 // A right-aligned text's cell starts a blank (16 px) after the words drawn before it on its line: after
 // "Fixed demand" (99 to 297 px), 165 px before its edge at column 14.5 (478 px). A figure takes the font
 // in which it fits, however small, and is never cut; any other text is cut after 3/4 of its font. A text
-// on another line leaves the figure its font.
+// on another line leaves the figure its font. A figure that would need less than the least font of a
+// figure (19 px) prints its whole-number form where it has one.
 TEST(ReportLayout, AFigureTakesASmallerFontAndIsNeverCut) {
   struct Case {
     std::string value;
     double labelRow;
     int cell;
     std::string shown;
+    std::string whole = {};
   };
   const Case cases[] = {
       {"90000.00", 10, 33, "90000.00"},                     // 132 px
@@ -274,15 +276,48 @@ TEST(ReportLayout, AFigureTakesASmallerFontAndIsNeverCut) {
       {"-1000000000.00", 10, 23, "-1000000000.00"},         // 161 px: under 3/4 of the font, whole
       {"Hour_nordpool_2030.txt", 10, 24, "Hour_nordpoo."},  // cut in 3/4 of the font
       {"-1000000000.00", 12, 33, "-1000000000.00"},
+      {"-1000000000.00", 10, 23, "-1000000000.00", "-1000000000"},  // in the least font: decimals kept
+      {"-123456789012345.67", 10, 17, "-123456789012345.67"},       // 161 px
+      {"-123456789012345.67", 10, 20, "-123456789012346", "-123456789012346"},  // 160 px
   };
   for (const Case& c : cases) {
     ReportPage page;
     page.Items.emplace_back(TextItem(Col(3), Row(c.labelRow), "Fixed demand"));
     page.Items.emplace_back(TextItem(Col(14.5), Row(10), c.value, TextAnchor::Right));
+    std::get<ReportText>(page.Items.back()).Fit.WholeNumber = c.whole;
     const int width = HalfCellPerCharacter(c.shown, c.cell);
     EXPECT_EQ(std::get<PlacedText>(LayOut(page).back()),
               (PlacedText{478 - width, 233 - c.cell, c.cell, c.shown}))
         << c.value;
+  }
+}
+
+// A unit label that gives way to the figures of its line, drawn before the annual total beside it, is laid
+// out after it: the total keeps the font it needs whatever the label's length, and the label takes the room
+// left (to a blank before the total), shrunk or cut. While the total is placed the label keeps the room of
+// its first letter and the cut's mark in 3/4 of the font (24 px from column 2.5, 82 px), so a total too wide
+// for its own room is the one that shrinks then.
+TEST(ReportLayout, AUnitLabelGivesWayToTheFiguresOfItsLine) {
+  struct Case {
+    std::string label, total;
+    PlacedText placedLabel;
+    int totalCell;
+  };
+  const Case cases[] = {
+      {"TWh/year", "20.00", {82, 200, 33, "TWh/year"}, 33},
+      {"Terawatt-hours/year", "20.00", {82, 209, 24, "Terawatt-ho."}, 33},  // 150 px left
+      {"Terawatt-hours/year", "123456789012.00", {82, 209, 24, "T."}, 27},  // the total from 122 px
+  };
+  for (const Case& c : cases) {
+    ReportPage page;
+    ReportText label = TextItem(Col(2.5), Row(10), c.label);
+    label.Fit.GivesWay = true;
+    page.Items.emplace_back(label);
+    page.Items.emplace_back(TextItem(Col(10), Row(10), c.total, TextAnchor::Right));
+    const auto placed = LayOut(page);
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(std::get<PlacedText>(placed[0]), c.placedLabel) << c.label;
+    EXPECT_EQ(std::get<PlacedText>(placed[1]).CellHeight, c.totalCell) << c.total;
   }
 }
 
