@@ -47,6 +47,13 @@ int ReportPageBuilder::Keeping(GridX x, GridY y, std::string_view head, std::str
   return item;
 }
 
+int ReportPageBuilder::UnitLabel(GridX x, GridY y, std::string_view head, std::string_view unit,
+                                 std::string_view tail) {
+  const int item = Keeping(x, y, head, unit, tail);
+  if (item >= 0) LastText().Fit.GivesWay = true;
+  return item;
+}
+
 int ReportPageBuilder::TextBefore(GridX x, GridY y, std::string_view text, GridX limit, ReportFont font) {
   const int item = Text(x, y, text, TextAnchor::Left, font);
   if (item >= 0) LastText().Fit.Limit = limit;
@@ -97,9 +104,18 @@ std::string ReportPageBuilder::Number(double value, NumberForm form, std::string
   }
 }
 
-void ReportPageBuilder::RightNumber(GridX x, GridY y, double value, NumberForm form, std::string_view column,
-                                    std::string_view row) {
-  Right(x, y, Number(value, form, column, row));
+int ReportPageBuilder::RightNumber(GridX x, GridY y, double value, NumberForm form, std::string_view column,
+                                   std::string_view row) {
+  const std::string text = Number(value, form, column, row);
+  const int item = Right(x, y, text);
+  // Six digits before the decimals tell a figure to a hundred-thousandth: where its column has no room for
+  // it in the least font of a figure, it prints rounded to a whole number instead.
+  const std::size_t first = text.starts_with('-') ? 1 : 0;
+  const std::size_t separator = text.find_first_not_of("0123456789", first);
+  if (item >= 0 && separator != std::string::npos && separator - first >= 6)
+    LastText().Fit.WholeNumber = Number(
+        value, form == NumberForm::Hundredths ? NumberForm::Integer : NumberForm::Pattern0, column, row);
+  return item;
 }
 
 }  // namespace zv

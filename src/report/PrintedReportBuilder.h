@@ -66,6 +66,9 @@ class ReportPageBuilder {
   // item index, -1 for an empty text.
   int Keeping(GridX x, GridY y, std::string_view head, std::string_view middle, std::string_view tail,
               TextAnchor anchor = TextAnchor::Left, ReportFont font = ReportFont::Normal);
+  // A label of a unit (or currency) between a head and a tail that gives way to the texts of its line (see
+  // TextFit::GivesWay): a long unit is shortened by a cut, never the figures beside it.
+  int UnitLabel(GridX x, GridY y, std::string_view head, std::string_view unit, std::string_view tail = {});
   // A text that starts where item `ref` of this page starts.
   void StartOf(int ref, GridY y, std::string_view text);
   void Rule(GridX x1, GridY y1, GridX x2, GridY y2, ReportPen pen = ReportPen::Light);
@@ -75,9 +78,10 @@ class ReportPageBuilder {
   // A number in its form. A value that is not finite or out of range raises PrintedReportError naming
   // the page, the block, and the cell by its column and row.
   std::string Number(double value, NumberForm form, std::string_view column, std::string_view row = {}) const;
-  // The number right-aligned at x.
-  void RightNumber(GridX x, GridY y, double value, NumberForm form, std::string_view column,
-                   std::string_view row = {});
+  // The number right-aligned at x; returns its item index. A number of six digits and more before its
+  // decimals also carries its whole-number form (see TextFit::WholeNumber).
+  int RightNumber(GridX x, GridY y, double value, NumberForm form, std::string_view column,
+                  std::string_view row = {});
 
   const NumberFormat& Format() const { return fmt_; }
 

@@ -39,7 +39,8 @@ void AddStatisticsRowLabels(ReportPageBuilder& b, const MonthlyTableRows& rows, 
                             std::string_view energyUnit, bool wholeYearLabel) {
   for (long i = 1; i <= 15; ++i) b.Text(x, StatisticsRow(rows, i), StatisticsRowLabel(i));
   if (wholeYearLabel) b.Text(x, Row(rows.TotalRow - 2), "Total for the whole year");
-  b.Text(x, Row(rows.TotalRow), energyUnit);
+  // The unit gives way to the annual totals beside it: a long unit is shortened, never a total.
+  b.UnitLabel(x, Row(rows.TotalRow), "", energyUnit);
 }
 
 ColumnScale UnscaledColumn(std::string_view capacityUnit) {

@@ -28,8 +28,8 @@ std::string_view StatisticsRowLabel(long element);
 // The row of element 1..16.
 GridY StatisticsRow(const MonthlyTableRows& rows, long element);
 
-// The labels of the 15 rows at x and the energy unit beside the annual totals; with `wholeYearLabel`
-// also "Total for the whole year" two rows above them.
+// The labels of the 15 rows at x and the energy unit beside the annual totals (giving way to them); with
+// `wholeYearLabel` also "Total for the whole year" two rows above them.
 void AddStatisticsRowLabels(ReportPageBuilder& b, const MonthlyTableRows& rows, GridX x,
                             std::string_view energyUnit, bool wholeYearLabel);
 

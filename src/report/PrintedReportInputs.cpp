@@ -34,6 +34,7 @@ double Summary(const Model& m) {
 struct Label {
   double Row, Column;
   const char* Text;
+  TextAnchor Anchor = TextAnchor::Left;
 };
 struct Value {
   double Row, Column;
@@ -43,13 +44,13 @@ struct Value {
 };
 
 void AddLabels(ReportPageBuilder& b, std::span<const Label> labels) {
-  for (const Label& l : labels) b.Text(Col(l.Column), Row(l.Row), l.Text);
+  for (const Label& l : labels) b.Text(Col(l.Column), Row(l.Row), l.Text, l.Anchor);
 }
 
 // Returns the item of the last value.
 int AddValues(ReportPageBuilder& b, const Model& m, std::span<const Value> values) {
   int last = -1;
-  for (const Value& v : values) last = b.Right(Col(v.Column), Row(v.Row), b.Number(v.Of(m), v.Form, v.Name));
+  for (const Value& v : values) last = b.RightNumber(Col(v.Column), Row(v.Row), v.Of(m), v.Form, v.Name);
   return last;
 }
 
@@ -122,6 +123,11 @@ double AfterSum(const Model& m) {
 }
 
 // clang-format off
+// The group headings end at the edges of their groups' figures, "Sum" a column before the sums' edge.
+constexpr Label kHeatHeadings[] = {
+  {17, 19, "Gr.1", TextAnchor::Right}, {17, 23, "Gr.2", TextAnchor::Right}, {17, 27, "Gr.3", TextAnchor::Right},
+  {17, 31, "Sum", TextAnchor::Right},
+};
 constexpr Label kHeatLabels[] = {
   {19, 3, "District heating demand"}, {21, 3, "Solar Thermal"}, {23, 3, "Industrial CHP (CSHP)"},
   {25, 3, "Demand after solar and CSHP"},
@@ -189,13 +195,13 @@ void AddPowerSources(ReportPageBuilder& b, const Model& m, int demandAfterSum) {
     // figures drawn after them keep the rest of the line.
     b.TextBefore(Col(3), y, s.Name != nullptr ? std::string_view(in.*s.Name) : std::string_view(s.Label),
                  Col(11.5));
-    b.Right(Col(14.5), y, b.Number(s.Capacity(m), NumberForm::Integer, s.Label, "capacity"));
+    b.RightNumber(Col(14.5), y, s.Capacity(m), NumberForm::Integer, s.Label, "capacity");
     b.TextBefore(Col(15), y, in.CapacityUnit, Col(17));
-    b.Right(Col(21), y, b.Number(s.Produced(m), s.ProducedForm, s.Label, "production"));
+    b.RightNumber(Col(21), y, s.Produced(m), s.ProducedForm, s.Label, "production");
     b.TextBefore(Col(22), y, in.EnergyUnit, Col(26.5));
     if (s.StabilisationShare != nullptr)
-      b.Right(Col(29), y,
-              b.Number(s.StabilisationShare(m), NumberForm::Pattern0_00, s.Label, "stabilisation share"));
+      b.RightNumber(Col(29), y, s.StabilisationShare(m), NumberForm::Pattern0_00, s.Label,
+                    "stabilisation share");
   }
   // The heading starts where the sum of "Demand after solar and CSHP" starts, so it moves with its width.
   for (int i = 0; i < 4; ++i) b.StartOf(demandAfterSum, Row(29 + 2 * i), kStabilisationHeading[i]);
@@ -244,6 +250,9 @@ constexpr Value kFixedBoilerValues[] = {
   {30.5, 53.5, In<&D::input_FixedBoiler3>,    NumberForm::Pattern0_0, "input_FixedBoiler3"},
 };
 
+constexpr Label kIndustryHeadings[] = {
+  {33.5, 35, "Electricity prod. from"}, {33.5, 47, "CSHP", TextAnchor::Right}, {33.5, 48, "Waste"},
+};
 constexpr Label kIndustryLabels[] = {
   {35.5, 35, "Gr.1:"}, {37.5, 35, "Gr.2:"}, {39.5, 35, "Gr.3:"},
 };
@@ -332,6 +341,9 @@ double TransportOil(const Model& m) {
 }
 double TransportGas(const Model& m) { return m.input.input_fuel_Transport[3] + m.input.input_fuel_Transport[12]; }
 
+constexpr Label kFuelUseHeadings[] = {
+  {30, 86, "Coal"}, {30, 89, "Oil"}, {30, 91.5, "Ngas"}, {30, 94, "Biomass"},
+};
 constexpr Label kFuelUseLabels[] = {
   {33, 80, "Transport"}, {35, 80, "Household"}, {37, 80, "Industry"}, {39, 80, "Various"},
 };
@@ -380,8 +392,9 @@ void AddDemandAndPlantInputs(ReportPageBuilder& b, const Model& m) {
   AddValues(b, m, kDemandValues);
 
   b.Block("district heating");
-  b.Text(Col(3), Row(17),
-         "District heating (" + in.EnergyUnit + ")               Gr.1         Gr.2         Gr.3         Sum");
+  // The group headings end at their figures' edges whatever the unit; a long unit gives way to them.
+  b.UnitLabel(Col(3), Row(17), "District heating (", in.EnergyUnit, ")");
+  AddLabels(b, kHeatHeadings);
   AddLabels(b, kHeatLabels);
   const int demandAfterSum = AddValues(b, m, kHeatValues);
 
@@ -402,16 +415,20 @@ void AddDemandAndPlantInputs(ReportPageBuilder& b, const Model& m) {
   // (2,500,000 MWh) printed in half the font, so a store beyond 99999 shows thousands in the next unit.
   const StoredAmount stores[] = {StorageAsPrinted(in.input_storage_gr2_cap, in.CapacityUnit),
                                  StorageAsPrinted(in.input_storage_gr3_cap, in.CapacityUnit)};
-  b.RightNumber(Col(44.5), Row(28.5), in.input_storage_gr2_cap / stores[0].Divisor, NumberForm::Pattern0,
+  // Where no unit is shown (a capacity unit other than kW, MW and GW: nothing is scaled) the store's figure
+  // takes the unit's place too, to its end: a store of 250000 printed in half the font otherwise.
+  const auto edge = [&](int k, double column) { return Col(stores[k].Unit.empty() ? column + 2.5 : column); };
+  b.RightNumber(edge(0, 44.5), Row(28.5), in.input_storage_gr2_cap / stores[0].Divisor, NumberForm::Pattern0,
                 "input_storage_gr2_cap");
-  b.RightNumber(Col(53.5), Row(28.5), in.input_storage_gr3_cap / stores[1].Divisor, NumberForm::Pattern0,
+  b.RightNumber(edge(1, 53.5), Row(28.5), in.input_storage_gr3_cap / stores[1].Divisor, NumberForm::Pattern0,
                 "input_storage_gr3_cap");
   AddValues(b, m, kFixedBoilerValues);
   b.Text(Col(45), Row(28.5), stores[0].Unit);
   b.Text(Col(54), Row(28.5), stores[1].Unit);
 
   b.Block("electricity from industrial CHP and waste");
-  b.Text(Col(35), Row(33.5), "Electricity prod. from     CSHP    Waste  (" + in.EnergyUnit + ")");
+  AddLabels(b, kIndustryHeadings);
+  b.UnitLabel(Col(51), Row(33.5), "(", in.EnergyUnit, ")");
   AddLabels(b, kIndustryLabels);
   AddValues(b, m, kIndustryValues);
 }
@@ -451,7 +468,8 @@ void AddRegulationMarketAndFuelInputs(ReportPageBuilder& b, const Model& m) {
   AddValues(b, m, kPlantValues);
 
   b.Block("fuel use by sector");
-  b.Text(Col(80), Row(30), "(" + in.EnergyUnit + ")      Coal     Oil     Ngas   Biomass");
+  b.UnitLabel(Col(80), Row(30), "(", in.EnergyUnit, ")");
+  AddLabels(b, kFuelUseHeadings);
   AddLabels(b, kFuelUseLabels);
   AddValues(b, m, kFuelUseValues);
 }

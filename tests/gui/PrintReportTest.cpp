@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -146,12 +147,15 @@ bool IsWordOfAText(const std::string& word, const std::set<std::string>& textWor
 // Every word lies inside its cell on the page: it crosses no rule of the page (the frame's lines
 // included) and no two words on a line stand closer than 1 pt, so that none runs into a rule or into its
 // neighbour; each word is a word of the page's texts (or a text's beginning cut with a ".", never a
-// figure's), and a text that is not a figure keeps at least 3/4 of the normal font.
+// figure's, or a figure's whole-number form), and a text that is not a figure keeps at least 3/4 of the
+// normal font.
 void ExpectEveryWordInsideItsCell(const WrittenReport& r, const ReportPage& drawn, const PdfPage& page) {
   std::set<std::string> textWords;
   for (const ReportItem& item : drawn.Items)
-    if (const auto* t = std::get_if<ReportText>(&item))
+    if (const auto* t = std::get_if<ReportText>(&item)) {
       for (std::string& w : SplitWords(t->Text)) textWords.insert(std::move(w));
+      if (!t->Fit.WholeNumber.empty()) textWords.insert(t->Fit.WholeNumber);
+    }
   const double normalCell = FontCellHeight(ReportFont::Normal, r.Grid) * r.Pt;
   for (const Word& w : page.Words) {
     const std::string text = Unescaped(w.Text);
@@ -598,6 +602,88 @@ TEST(PrintReport, ACutLabelKeepsItsUnitAndALongNameItsEnd) {
         EXPECT_TRUE(label.Line.ends_with(label.End)) << '"' << label.Line << '"';
       }
     }
+  }
+}
+
+// Unit texts as data-set files may hold them (the Settings offer GWh/year, TWh/year and PWh/year and kW, MW
+// and GW; a file may hold any text), each read from its file as File > Open reads it.
+struct UnitsCase {
+  const char* Name;
+  std::vector<std::pair<std::string, std::string>> Keys;
+  std::function<void(InputDataSet&)> AfterRun = {};  // see DataSetFileDocument
+};
+constexpr const char* kLongEnergyUnit =
+    "Gigawatt-hours of final energy per calendar year, at the consumer, gross of grid losses";
+const std::vector<UnitsCase> kUnitsCases = {
+    {"GWh/year (net)", {{"EnergyUnit", "GWh/year (net)"}}},
+    {"Terawatt-hours/year", {{"EnergyUnit", "Terawatt-hours/year"}}},
+    {"Gigawatt-hours per year (gross), Norwegian Kroner",
+     {{"EnergyUnit", "Gigawatt-hours per year (gross)"}, {"MonetaryUnit", "Norwegian Kroner"}}},
+    {"mw, heat stores of 250000",
+     {{"CapacityUnit", "mw"}, {"input_storage_gr2_cap", "250000"}, {"input_storage_gr3_cap", "250000"}}},
+    {"MWe, heat stores of 250000",
+     {{"CapacityUnit", "MWe"}, {"input_storage_gr2_cap", "250000"}, {"input_storage_gr3_cap", "250000"}}},
+    {"kW, -999999 GWh/year of fixed exchange",
+     {{"CapacityUnit", "kW"}, {"EnergyUnit", "GWh/year"}, {"input_AddExport_TWh", "-999999"}}},
+    {"GWh/year", {{"CapacityUnit", "kW"}, {"EnergyUnit", "GWh/year"}}},
+    {"TWh/year", {}},
+    {"PWh/year", {{"CapacityUnit", "GW"}, {"EnergyUnit", "PWh/year"}}},
+    {"no units", {{"EnergyUnit", ""}, {"CapacityUnit", ""}}},
+    {"long units",
+     {{"EnergyUnit", kLongEnergyUnit},
+      {"CapacityUnit", "Megawatt of electric capacity"},
+      {"input_storage_gr2_cap", "250000"}}},
+    // The widest totals beside the longest unit: a file at kW brings the energy unit of kW with it, so the
+    // long unit is the data set's text as a file read after another kW data set holds it.
+    {"national kW, long units", kLargeKwDataSet,
+     [](InputDataSet& in) {
+       in.EnergyUnit = kLongEnergyUnit;
+       in.MonetaryUnit = "Ostkaribische Dollar-Einheiten";
+     }},
+};
+
+// Whatever unit texts a data set holds, every figure of both pages prints whole in at least the least font
+// of a figure, on A4 and Letter, at 5 mm and at the print dialog's own margins (10 pt): a long unit label
+// beside the annual totals gives way to them and is shortened as other labels are (before, with "GWh/year
+// (net)" the columns beside it printed in 35 % of the font, with "Terawatt-hours/year" the district-heating
+// total was left out, with "Gigawatt-hours per year (gross)" two totals were left out and the "CSHP" column
+// printed in 3.5 %); a heat store of 250000 in a capacity unit other than kW, MW and GW (no unit shown) and
+// the fuel balance's import/export correction of -999999 GWh/year of fixed exchange keep the least font
+// (before: 53-54 %), the latter as a whole number. Every word keeps inside its cell, every label in at least
+// 3/4 of the font. The pages go into one PDF per paper (test-output/PrintedReportUnitTexts-A4.pdf and
+// -Letter.pdf); the first three cases' pages on Letter are left as PNG for review.
+TEST(PrintReport, AnyUnitTextGivesWayToTheFigures) {
+  SKIP_WITHOUT_POPPLER();
+  Pages pages;
+  for (const UnitsCase& c : kUnitsCases) pages.Add(c.Name, DataSetFileDocument(c.Keys, c.AfterRun));
+  for (const Paper& paper : kPapers) {
+    SCOPED_TRACE(paper.Name);
+    const std::string name = std::string("PrintedReportUnitTexts-") + paper.Name;
+    const WrittenReport r = WriteAndRead(pages.All, kOutput / (name + ".pdf"), paper.Id);
+    ASSERT_EQ(r.Pages.size(), pages.All.Pages.size());
+    for (std::size_t p = 0; p < r.Pages.size(); ++p) {
+      SCOPED_TRACE(pages.Names[p]);
+      ExpectEveryWordInsideItsCell(r, pages.All.Pages[p], r.Pages[p]);
+    }
+    // The issue's cases, as printed: the district-heating total beside the long unit, the stores, the
+    // import/export correction of the fuel balance's total.
+    EXPECT_TRUE(LineBetween(r, r.Pages[2], Row(91), Col(2), Col(10.5)).ends_with(" 20.00"));
+    EXPECT_EQ(LineBetween(r, r.Pages[6], Row(28.5), Col(35), Col(58)),
+              "Heatstorage: gr.2: 250000 gr.3: 250000");
+    EXPECT_EQ(LineBetween(r, r.Pages[10], Row(116), Col(81), Col(84)), "-2222210");
+    for (const double margin : {-1.0, 10.0}) {
+      SCOPED_TRACE(margin < 0 ? "5 mm" : "10 pt");
+      ExpectNoTextDrawnOverAnother(
+          pages.All,
+          margin < 0 ? Landscape(paper.Id)
+                     : QPageLayout(QPageSize(paper.Id), QPageLayout::Landscape,
+                                   QMarginsF(margin, margin, margin, margin), QPageLayout::Point),
+          gui::kReportPdfDotsPerInch, pages.Names);
+    }
+    if (paper.Id == QPageSize::Letter)
+      std::system(
+          ("pdftoppm -r 110 -png -l 6 " + Quoted(kOutput / (name + ".pdf")) + " " + Quoted(kOutput / name))
+              .c_str());
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string_view>
 
 #include "PrintedReportFixture.h"
 #include "support/DefaultModel.h"
@@ -105,7 +106,8 @@ TEST(PrintedReportRules, UnitTextsForEachCapacityUnit) {
 
 // A heat store beyond 99999 of the storage unit prints thousands in the next larger unit, each store for
 // itself (its place between "gr.2:" and the unit holds five digits in a readable font; a national store of
-// 2,500,000 MWh printed in half the font); an unknown capacity unit scales nothing and shows no unit.
+// 2,500,000 MWh printed in half the font); an unknown capacity unit scales nothing and shows no unit, its
+// figure ending where the unit would (columns 47 and 56).
 TEST(PrintedReportRules, ALargeHeatStorePrintsThousandsInTheNextUnit) {
   struct Case {
     const char* unit;
@@ -126,9 +128,10 @@ TEST(PrintedReportRules, ALargeHeatStorePrintsThousandsInTheNextUnit) {
     m->input.input_storage_gr3_cap = c.store3;
     const ReportDocument doc = Build(*m);
     SCOPED_TRACE(std::string(c.unit) + " " + std::to_string(c.store2));
-    EXPECT_EQ(At(doc, 1, Col(44.5), Row(28.5)), c.figure2);
+    const double unitPlace = std::string_view(c.unit2) == "(none)" ? 2.5 : 0;
+    EXPECT_EQ(At(doc, 1, Col(44.5 + unitPlace), Row(28.5)), c.figure2);
     EXPECT_EQ(At(doc, 1, Col(45), Row(28.5)), c.unit2);
-    EXPECT_EQ(At(doc, 1, Col(53.5), Row(28.5)), c.figure3);
+    EXPECT_EQ(At(doc, 1, Col(53.5 + unitPlace), Row(28.5)), c.figure3);
     EXPECT_EQ(At(doc, 1, Col(54), Row(28.5)), c.unit3);
   }
 }
