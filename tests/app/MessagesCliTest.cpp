@@ -89,10 +89,16 @@ TEST(BatchMessages, RunFailuresNameTheQuantityInThePlannersWords) {
       {"a cost too large for the annual-costs page",
        {{"input_fuel_price[1]=", "1E30"}},
        "Results report, annual costs page, \"Fuel ex. Ngas exchange\": Range check error"},
+      // The row without a name of its own (all 20 in the start-up data set) by its row on the cost pages.
       {"an investment too large for the annual-costs page",
-       {{"input_Inv_Various1=", "1E19"}},
-       "Results report, annual costs page, overview of investment costs, \"\", Total Inv.: Range check "
-       "error"},
+       {{"input_Inv_Various8=", "1E19"}},
+       "Results report, annual costs page, overview of investment costs, \"Additional investment 8\", Total "
+       "Inv.: Range check error"},
+      {"an investment too large for the annual-costs page, of a row the data set names",
+       {{"input_Inv_Various8=", "1E19"}, {"Various8Text=", "Tunnel \x80"}},
+       "Results report, annual costs page, overview of investment costs, \"Tunnel \xE2\x82\xAC\", Total "
+       "Inv.: "
+       "Range check error"},
       // At 0 % the annuity factor of a negative lifetime is 1: once the whole investment in one year.
       {"a negative lifetime at an interest rate of 0 %",
        {{"input_Interest=", "0"}, {"input_Inv_Various1=", "100"}, {"input_Period_Various1=", "-3"}},
