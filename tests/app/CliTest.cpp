@@ -87,7 +87,8 @@ TEST(CommandLine, ListModeWithoutAsciiOnlyLoadsAndSaysSo) {
   program.PutDataSet(program.Mode("spool") / "s.txt");
   const std::string before = ReadFileBytes(program.Mode("spool") / "s.txt");
   const std::string loadedOnly =
-      "Without -ascii and a value the data sets were only loaded: nothing was run, saved or written (end the "
+      "zorvanelle: Without -ascii and a value the data sets were only loaded: nothing was run, saved or "
+      "written (end the "
       "command line with -ascii x)\n";
   const std::tuple<Names, int, std::string> cases[] = {
       {{"-pflow", "2", "a.txt", "b.txt"}, 0, loadedOnly},
