@@ -244,6 +244,10 @@ TEST(CommandLineMistakes, EachEndsWithStatusOneAndAShortSafeMessageNamingItsCaus
       {"a switch misspelt",
        {"-i", "base.txt", "-asciihof", "r.txt"},
        "Unknown word on the command line: '-asciihof'"},
+      {"a list's name beginning with \"-\"",
+       {"-spoolhoff", "1", "-x.txt", "-ascii", "x"},
+       "Unknown word on the command line: '-x.txt' (a data set whose name begins with \"-\" is given as "
+       "./-x.txt)"},
       {"an empty name in a list",
        {"-spoolhoff", "2", "a.txt", "", "-ascii", "x"},
        "The name 2 of the list is empty"},

@@ -300,6 +300,16 @@ TEST(CommandLine, FullNamesAreTakenAsGiven) {
   EXPECT_TRUE(FileNames(results).empty());
 }
 
+// A data set whose name begins with "-" is given with its folder, "./", as a word of the list that begins
+// with "-" is refused as a switch misspelt.
+TEST(CommandLine, ADataSetWhoseNameBeginsWithADashIsGivenWithItsFolder) {
+  CliProgram program;
+  program.PutDataSet(program.Mode("spool") / "-x.txt");
+  const auto run = program.Run({"-spoolhoff", "1", "./-x.txt", "-ascii", "x"});
+  EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+  EXPECT_EQ(FileNames(program.Mode("spool") / "results"), Names{"-x.txt.txt"});
+}
+
 TEST(CommandLine, OpenSaveLeavesAProgramWrittenFileByteIdentical) {
   CliProgram program;
   program.PutDataSet(program.Mode("spool") / "s.txt");
