@@ -2,8 +2,13 @@
 #include "dataset/DataSetReader.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "dataset/CodePage.h"
 #include "dataset/DataSetKeys.h"
 #include "dataset/Errors.h"
 #include "dataset/FuelPriceSets.h"
@@ -15,17 +20,55 @@ namespace zv {
 
 namespace {
 
-// UTF-16 code units as 8-bit characters; anything beyond one byte cannot be held and becomes "?".
-std::string NarrowUtf16(std::string_view bytes, bool bigEndian) {
-  std::string text;
-  text.reserve(bytes.size() / 2);
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+// A UTF-16 text (after its byte-order mark) in the data sets' 8-bit text, line by line: a line whose every
+// character the code page holds in Windows-1252, any other in UTF-8, as a UTF-8 file keeps its lines. The
+// line ends stay as they are.
+std::string Utf16AsDataSetText(std::string_view bytes, bool bigEndian) {
+  if (bytes.size() % 2 != 0)
+    throw ZorvaError("File is no valid UTF-16 text (its last byte is half of a character)");
+  const auto unitAt = [&](std::size_t i) -> char32_t {
     const auto first = static_cast<unsigned char>(bytes[i]);
     const auto second = static_cast<unsigned char>(bytes[i + 1]);
-    const unsigned unit = bigEndian ? (first << 8U) | second : (second << 8U) | first;
-    if (unit >= 0xDC00 && unit <= 0xDFFF) continue;  // the second half of a pair: "?" stands for both
-    text += unit <= 0xFF ? static_cast<char>(unit) : '?';
+    return bigEndian ? (first << 8U) | second : (second << 8U) | first;
+  };
+  std::string text;
+  text.reserve(bytes.size() / 2);
+  std::u32string line;
+  const auto endLine = [&] {
+    const bool held = std::all_of(line.begin(), line.end(), [](char32_t c) { return Windows1252ByteOf(c); });
+    for (const char32_t c : line) {
+      if (held)
+        text += *Windows1252ByteOf(c);
+      else
+        AppendUtf8(text, c);
+    }
+    line.clear();
+  };
+  int lineNumber = 1;
+  char32_t previous = 0;
+  for (std::size_t i = 0; i < bytes.size(); i += 2) {
+    char32_t c = unitAt(i);
+    const bool high = c >= 0xD800 && c <= 0xDBFF;
+    const char32_t low = high && i + 3 < bytes.size() ? unitAt(i + 2) : 0;
+    if (high && low >= 0xDC00 && low <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10U) + (low - 0xDC00);
+      i += 2;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      char unit[8];
+      std::snprintf(unit, sizeof unit, "%04X", static_cast<unsigned>(c));
+      throw ZorvaError("File is no valid UTF-16 text (line " + std::to_string(lineNumber) + " holds U+" +
+                       unit + ", half of a character without its other half)");
+    }
+    if (c == '\r' || c == '\n') {
+      endLine();
+      text += static_cast<char>(c);
+      if (c == '\r' || previous != '\r') ++lineNumber;
+    } else {
+      line += c;
+    }
+    previous = c;
   }
+  endLine();
   return text;
 }
 
@@ -41,8 +84,8 @@ const std::string kExcessHeatKey = "ExcessHeatToSolarStorage=";
 
 std::vector<std::string> DecodeDataSetFileLines(std::string_view bytes) {
   if (bytes.starts_with(kUtf8Bom)) return SplitLines(bytes.substr(kUtf8Bom.size()));
-  if (bytes.starts_with(kUtf16LeBom)) return SplitLines(NarrowUtf16(bytes.substr(2), false));
-  if (bytes.starts_with(kUtf16BeBom)) return SplitLines(NarrowUtf16(bytes.substr(2), true));
+  if (bytes.starts_with(kUtf16LeBom)) return SplitLines(Utf16AsDataSetText(bytes.substr(2), false));
+  if (bytes.starts_with(kUtf16BeBom)) return SplitLines(Utf16AsDataSetText(bytes.substr(2), true));
   return SplitLines(bytes);
 }
 
@@ -53,7 +96,12 @@ DataSetFileText DataSetFileTextOf(std::vector<std::string> lines) {
 }
 
 DataSetFileText ReadInputFileLines(const std::filesystem::path& file) {
-  return DataSetFileTextOf(DecodeDataSetFileLines(ReadFileBytes(file, kDataSetFileLimit)));
+  const std::string bytes = ReadFileBytes(file, kDataSetFileLimit);
+  try {
+    return DataSetFileTextOf(DecodeDataSetFileLines(bytes));
+  } catch (const ZorvaError& error) {
+    throw ZorvaError(error.what() + (": " + QuotedName(file.string())));
+  }
 }
 
 void StoreValueLine(InputDataSet& ds, const DataSetMember& member, const std::string& value,

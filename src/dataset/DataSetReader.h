@@ -22,8 +22,12 @@ struct DataSetFileText {
   InputLines Image;
 };
 
-// A file's bytes as lines (CR LF, LF or CR). A UTF-8 byte-order mark is dropped; a UTF-16 text (with its
-// byte-order mark) becomes 8-bit text, a character above 255 becoming "?".
+// A file's bytes as lines (CR LF, LF or CR). A UTF-8 byte-order mark is dropped and the text kept as it is.
+// A UTF-16 text (with its byte-order mark, either order) becomes the data sets' code page, Windows-1252:
+// a line whose every character the code page holds is written in it ("\x80" for the euro sign), a line
+// with a character it lacks is kept in UTF-8, as a UTF-8 file keeps it, so no character is lost. A UTF-16
+// text that holds half of a character (a surrogate without its partner, an odd last byte) raises a
+// ZorvaError ("File is no valid UTF-16 text (...)"), to which the reader of a file adds its path.
 std::vector<std::string> DecodeDataSetFileLines(std::string_view bytes);
 DataSetFileText DataSetFileTextOf(std::vector<std::string> lines);
 
