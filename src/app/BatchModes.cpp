@@ -544,7 +544,7 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
     LoadLookedFor(w, dataSet, load, name, there == AsGiven::Folder ? kCauseIsFolder : std::string_view(),
                   "nor in " + dataFolder);
   if (!asGiven) w.Caption = dataSet.string();
-  const LoadOptions over{.OverCurrentDataSet = true, .Missing = missing};
+  const LoadOptions over{.OverCurrentDataSet = true, .Missing = missing, .WarnSkippedLines = true};
   if (modification && (asGiven || fs::path(mod).is_absolute()))
     LoadBatchDataSet(w, *modification, over);
   else if (modification)

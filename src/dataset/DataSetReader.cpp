@@ -76,6 +76,31 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
 constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 
+// Whether a line that no key the reader reads stands on, where a key should stand, has a value below it:
+// a misspelt key (recorded as passed over), a key the reader leaves on purpose ("EmissionUnit=") or an
+// older label; an empty line and a fill line have none.
+bool HasValueBelow(const std::string& text, int line, std::vector<SkippedLine>& skipped) {
+  if (text.empty() || text == kFillLine) return false;
+  const auto keys = DataSetKeys();
+  const bool written =
+      std::any_of(keys.begin(), keys.end(), [&](const DataSetKey& key) { return key.Key == text; });
+  if (!written && !IsOlderFormatLabelLine(text)) skipped.push_back({line, text});
+  return true;
+}
+
+// The lines of an older-format file, from line `first` on, that end in "=" as a label line does but are
+// none, each with the line below it, its value; a label line's value is passed over too.
+std::vector<SkippedLine> SkippedOlderFormatLines(std::span<const std::string> lines, std::size_t first) {
+  std::vector<SkippedLine> skipped;
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    const std::string& text = lines[i];
+    if (text.empty() || text.back() != '=') continue;
+    if (!IsOlderFormatLabelLine(text)) skipped.push_back({static_cast<int>(i + 1), text});
+    ++i;  // its value
+  }
+  return skipped;
+}
+
 const std::string kCapacityUnitKey = "CapacityUnit=";
 const std::string kMonetaryUnitKey = "MonetaryUnit=";
 const std::string kExcessHeatKey = "ExcessHeatToSolarStorage=";
@@ -140,6 +165,7 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
   if (outcome.Version < kFirstKeyValueVersion) {
     outcome.OlderFormat = true;
     outcome.KeysFound = ReadOlderFormatLines(ds, file.Lines, fmt, options.Scope);
+    outcome.SkippedLines = SkippedOlderFormatLines(file.Lines, image[1] == kFileHeader ? 2 : 0);
     SetStorageUnitFromCapacityUnit(ds);
     return outcome;
   }
@@ -151,6 +177,8 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
   const int lastLine = file.Lines.size() <= static_cast<std::size_t>(kInputLineCount)
                            ? static_cast<int>(file.Lines.size())
                            : 0;
+  // Set on a line that is no key but stands for one: the line below it is its value, no key passed over.
+  bool valueBelow = false;
   for (int line = 1; line <= kInputLineCount; ++line) {
     const ReaderKey* key = FindReaderKeyAt(image[line], line);
     if (key == nullptr) {
@@ -158,14 +186,21 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
         outcome.CutShortAt = image[line];
         return outcome;
       }
+      // Lines 1 and 2 are the header.
+      if (line > 2 && !std::exchange(valueBelow, false))
+        valueBelow = HasValueBelow(image[line], line, outcome.SkippedLines);
       continue;
     }
+    valueBelow = false;
     ++outcome.KeysFound;
     if (line == lastLine) {
       outcome.CutShortAt = image[line];
       return outcome;
     }
-    if (!allKeys && !IsCostDataLine(key->Line)) continue;
+    if (!allKeys && !IsCostDataLine(key->Line)) {
+      valueBelow = true;
+      continue;
+    }
     const std::string& value = image[line + 1];
     try {
       StoreValueLine(ds, key->Member, value, fmt);

@@ -43,6 +43,15 @@ struct ReadOptions {
   int CapacityUnitItem = -1;
 };
 
+// A line that stands where a key should and that the read passed over, with the line below it, its value:
+// in a current-format file no key the reader reads (a misspelt key), in an older-format file a line ending
+// in "=" that is no label. Empty lines, the fill lines "xxx" and the keys the reader leaves on purpose
+// ("EmissionUnit=") are none.
+struct SkippedLine {
+  int Line = 0;  // counted from 1, as an editor counts
+  std::string Text;
+};
+
 struct ReadOutcome {
   double Version = 0;                       // the file's version: line 2 after the header, 500 without header
   bool OlderFormat = false;                 // read as labels (versions below 670)
@@ -55,6 +64,8 @@ struct ReadOutcome {
   // line is a key, or the start of one where a key should stand. The read stops there; the text is that
   // last line.
   std::optional<std::string> CutShortAt;
+  // The lines the read passed over, in file order.
+  std::vector<SkippedLine> SkippedLines;
 };
 
 // Stores a value line into a double (ParseDecimal), an integer (rounded half to even, 32 bits, else
