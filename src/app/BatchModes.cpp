@@ -156,7 +156,8 @@ void CheckSwitchHasValue(CommandLine args, std::size_t at, std::span<const std::
 }
 
 // MODE COUNT NAME... [-ascii VALUE]: the names end at "-ascii" or at the end. A word beginning with "-"
-// among them is a switch misspelt unless it is a data set's name (".txt" last).
+// among them is a switch misspelt, also one that ends in ".txt" ("-asci.txt" is as likely a switch as a
+// name); a data set whose name begins with "-" is given as "./-x.txt" or by its full name.
 void CheckListCommandLine(CommandLine args) {
   const int count = ListCount(args[2]);
   if (count < 0)
@@ -164,7 +165,11 @@ void CheckListCommandLine(CommandLine args) {
                      " is negative: give the number of data sets that follow it");
   std::size_t end = 3;
   for (; end < args.size() && args[end] != kListSwitches[0]; ++end) {
-    if (args[end].starts_with('-') && !args[end].ends_with(".txt")) throw UnknownWord(args[end]);
+    if (args[end].starts_with('-') && args[end].ends_with(".txt"))
+      throw ZorvaError("Unknown word on the command line: '" + QuotedText(args[end]) +
+                       "' (a data set whose name begins with \"-\" is given as ./" + QuotedText(args[end]) +
+                       ")");
+    if (args[end].starts_with('-')) throw UnknownWord(args[end]);
     // An empty word (a variable of a script that was not set) names no data set.
     if (args[end].empty())
       throw ZorvaError("The name " + IntToStr(static_cast<long long>(end - 2)) + " of the list is empty");
@@ -459,6 +464,37 @@ void CheckOutputsSpareTheInputs(std::span<const SingleOutput> outputs, const fs:
   }
 }
 
+// Where an output's file will be, so that two names of one file compare equal: the file that is there (its
+// device and inode, links followed), or, for a name not there yet, its folder (the same) and its own
+// name. A name whose folder is not there either is compared by its full name, as written.
+struct OutputPlace {
+  FileId Id{};
+  std::string Name;  // empty for a file that is there
+  bool operator==(const OutputPlace&) const = default;
+};
+
+OutputPlace OutputPlaceOf(const fs::path& file) {
+  if (const auto id = FileIdOf(file)) return {*id, {}};
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (const auto id = FileIdOf(folder)) return {*id, file.filename().string()};
+  std::error_code ec;
+  const fs::path full = fs::absolute(file, ec);
+  return {FileId{}, (ec ? file : full).lexically_normal().string()};
+}
+
+// No two outputs of one run may write one file, however they name it: the later one would replace the
+// earlier one's output (the hourly report of -ascii by the shorter one of -asciihoff) with exit status 0.
+void CheckOutputsDiffer(std::span<const SingleOutput> outputs) {
+  std::vector<OutputPlace> places;
+  for (const SingleOutput& output : outputs) places.push_back(OutputPlaceOf(output.File));
+  for (std::size_t later = 1; later < outputs.size(); ++later)
+    for (std::size_t earlier = 0; earlier < later; ++earlier)
+      if (places[earlier] == places[later])
+        throw ZorvaError("The outputs of " + std::string(outputs[earlier].Switch) + " and " +
+                         std::string(outputs[later].Switch) +
+                         " would be written to one file: " + QuotedName(outputs[earlier].File.string()));
+}
+
 // -i: one data set, an optional modification file and each output switch given, in a fixed order, each
 // with its own run.
 void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
@@ -499,6 +535,7 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
   if (const std::string file = GetSwitchValue(args, "-online"); !file.empty())
     outputs.push_back({"-online", InFolder(dump.empty() ? lookIn : m.folders.Data(), file)});
   CheckOutputsSpareTheInputs(outputs, dataSet, modification);
+  CheckOutputsDiffer(outputs);
 
   const std::string dataFolder = FolderInProgram(w, w.DataSetFolder());
   if (asGiven)
@@ -507,7 +544,7 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
     LoadLookedFor(w, dataSet, load, name, there == AsGiven::Folder ? kCauseIsFolder : std::string_view(),
                   "nor in " + dataFolder);
   if (!asGiven) w.Caption = dataSet.string();
-  const LoadOptions over{.OverCurrentDataSet = true, .Missing = missing};
+  const LoadOptions over{.OverCurrentDataSet = true, .Missing = missing, .WarnSkippedLines = true};
   if (modification && (asGiven || fs::path(mod).is_absolute()))
     LoadBatchDataSet(w, *modification, over);
   else if (modification)

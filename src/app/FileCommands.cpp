@@ -73,6 +73,22 @@ ReadOutcome LoadDataSetOrModification(TZorvaMainMenu& w, const std::filesystem::
   return outcome;
 }
 
+// One warning per line of the file that stood where a key should and was passed over, with the line's
+// number and text.
+void WarnOfSkippedLines(const forms::Form& form, const ReadOutcome& outcome,
+                        const std::filesystem::path& path) {
+  for (const SkippedLine& skipped : outcome.SkippedLines) {
+    const std::string where = IntToStr(skipped.Line) + " of " + QuotedName(path.string());
+    if (outcome.OlderFormat)
+      form.ShowMessage(
+          "Warning: '" + QuotedText(skipped.Text) +
+          "' is no label of the older format, in which the file is read, and was skipped: line " + where);
+    else
+      form.ShowMessage("Warning: '" + QuotedText(skipped.Text) +
+                       "' is no key of a data set and was skipped: line " + where);
+  }
+}
+
 // A load that reached the data set: whether a file was loaded, and the error the refresh of the pages
 // raised, if any. Such an error does not undo the load: the data set, FileName, DataSetName, the status
 // text and the captions are the file's before it is raised.
@@ -90,6 +106,7 @@ LoadOutcome LoadAndShow(TZorvaMainMenu& w, const std::filesystem::path& path, co
     {
       Timer1Running timer(m.form);
       const ReadOutcome outcome = LoadDataSetOrModification(w, path, options);
+      if (options.WarnSkippedLines) WarnOfSkippedLines(m.form, outcome, path);
       // The data set is now the file's: the current file name follows it, whatever the steps below do.
       w.FileName = path.string();
       // A data set that differs only in a distribution name or an option switch changes no field's

@@ -39,6 +39,10 @@ struct LoadOptions {
   // number): the window reports it in a message and the load goes on; a batch, which has no user to read
   // it, fails.
   MissingDistribution Missing = MissingDistribution::Report;
+  // A modification file of the command line names the keys to change: each line it holds where a key
+  // should stand that the read passed over (a misspelt key) is told in a warning of its own, and the load
+  // goes on, since a data set of a newer version may hold keys this one does not know.
+  bool WarnSkippedLines = false;
 };
 
 // Loads a data-set file onto the form: the data set, the form, the refreshers, DataSetName, the status

@@ -68,8 +68,8 @@ void UpdateUnitAndCurrencyCaptions(Model& m) {
 
 // The window and the batch modes run the same fourteen refreshers, so a batch report shows the pages'
 // figures of the loaded data set exactly as the window would.
-void RefreshDerivedDisplaysAtStartup(Model& m) {
-  RefreshAllAtStartup(m);
+void RefreshDerivedDisplaysAtStartup(Model& m, MissingDistribution missing) {
+  RefreshAllAtStartup(m, missing);
 }
 
 void RefreshDerivedDisplaysAfterLoad(Model& m, MissingDistribution missing) {

@@ -27,7 +27,7 @@ void UpdateUnitAndCurrencyCaptions(Model& m);
 
 // The fourteen derived-display refreshers of the input pages, each after those whose figures it reads
 // (RefreshAllAtStartup and RefreshAllAfterLoad).
-void RefreshDerivedDisplaysAtStartup(Model& m);
+void RefreshDerivedDisplaysAtStartup(Model& m, MissingDistribution missing = MissingDistribution::Report);
 
 void RefreshDerivedDisplaysAfterLoad(Model& m, MissingDistribution missing = MissingDistribution::Report);
 

@@ -23,8 +23,12 @@ constexpr const char* kUsage =
     "             [-test DUMP] [-online ONLINEFILE]\n"
     "  zorvanelle -pflow|-pflow2|-pflow3|-spool|-spoolhoff|-opensave COUNT NAME.txt... [-ascii x]\n";
 
+// What begins every line of the program's messages on stderr, errors, warnings and notices alike, so that
+// a script can tell them from other programs' lines; the usage after a mistake in the words is no message.
+constexpr const char* kLinePrefix = "zorvanelle: ";
+
 void PrintError(const std::string& text) {
-  std::fprintf(stderr, "zorvanelle: %s\n", text.c_str());
+  std::fprintf(stderr, "%s%s\n", kLinePrefix, text.c_str());
 }
 
 bool IsSet(const char* variable) {
@@ -82,7 +86,7 @@ int ProgramMain(CommandLine args) {
   if (!IsHeadlessCommandLine(args)) return NoWindow(WhyTheWindow(args) + ", and this build has no window.");
   try {
     Program program(ExecutableFile());
-    forms::StderrMessageSink messages;  // a batch never waits for a user
+    forms::StderrMessageSink messages(kLinePrefix);  // a batch never waits for a user
     program.m().form.Messages = &messages;
     program.m().form.Shown = false;
     FormActivate(program.w(), args);

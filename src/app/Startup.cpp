@@ -125,7 +125,11 @@ void FormActivate(TZorvaMainMenu& w, CommandLine args) {
   SetCaptions(w, 1, m.input.DataSetName);
   m.FormLoading = false;
   UpdateUnitAndCurrencyCaptions(m);
-  if (shown) RefreshDerivedDisplaysAtStartup(m);
+  // A batch runs only the data sets it loads: the start-up data set's unusable distribution files are
+  // told by the load or run of a data set that needs them, once, as that data set's error.
+  if (shown)
+    RefreshDerivedDisplaysAtStartup(
+        m, IsHeadlessCommandLine(args) ? MissingDistribution::PassOver : MissingDistribution::Report);
   RestrictionTxt(m.form, "");
   // Every load of a whole data set goes back to the start-up state first; a batch of one data set has a
   // single load, right after this, and needs no copy of it.

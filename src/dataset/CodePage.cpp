@@ -23,6 +23,13 @@ char32_t Windows1252CodePoint(unsigned char byte) {
   return byte;
 }
 
+std::optional<char> Windows1252ByteOf(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c < 0x100)) return static_cast<char>(c);
+  for (std::size_t i = 0; i < kHighControls.size(); ++i)
+    if (kHighControls[i] == c) return static_cast<char>(0x80 + i);
+  return std::nullopt;
+}
+
 std::size_t DecodeUtf8(std::string_view s, std::size_t pos, char32_t& c) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
   const unsigned char lead = byte(pos);
@@ -88,21 +95,9 @@ std::string Utf8ToWindows1252(std::string_view text, bool* lossy) {
       continue;
     }
     pos += length;
-    if (c < 0x80 || (c >= 0xA0 && c < 0x100)) {
-      out += static_cast<char>(c);
-      continue;
-    }
-    bool found = false;
-    for (std::size_t i = 0; i < kHighControls.size() && !found; ++i) {
-      if (kHighControls[i] == c) {
-        out += static_cast<char>(0x80 + i);
-        found = true;
-      }
-    }
-    if (!found) {
-      out += '?';
-      lost = true;
-    }
+    const std::optional<char> byte = Windows1252ByteOf(c);
+    out += byte.value_or('?');
+    lost = lost || !byte;
   }
   if (lossy != nullptr) *lossy = lost;
   return out;

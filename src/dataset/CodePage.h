@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ void AppendUtf8(std::string& out, char32_t c);
 
 // The character a Windows-1252 byte stands for (the five undefined bytes: the control of the same number).
 char32_t Windows1252CodePoint(unsigned char byte);
+
+// The Windows-1252 byte of a character, the inverse of Windows1252CodePoint; nothing for a character the
+// code page does not hold.
+std::optional<char> Windows1252ByteOf(char32_t c);
 
 // Decodes the UTF-8 character at `pos` into `c`; returns its length in bytes, or 0 when the bytes there are
 // no valid UTF-8 (overlong forms, surrogates and code points beyond U+10FFFF included).

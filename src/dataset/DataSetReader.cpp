@@ -2,8 +2,13 @@
 #include "dataset/DataSetReader.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "dataset/CodePage.h"
 #include "dataset/DataSetKeys.h"
 #include "dataset/Errors.h"
 #include "dataset/FuelPriceSets.h"
@@ -15,23 +20,86 @@ namespace zv {
 
 namespace {
 
-// UTF-16 code units as 8-bit characters; anything beyond one byte cannot be held and becomes "?".
-std::string NarrowUtf16(std::string_view bytes, bool bigEndian) {
-  std::string text;
-  text.reserve(bytes.size() / 2);
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+// A UTF-16 text (after its byte-order mark) in the data sets' 8-bit text, line by line: a line whose every
+// character the code page holds in Windows-1252, any other in UTF-8, as a UTF-8 file keeps its lines. The
+// line ends stay as they are.
+std::string Utf16AsDataSetText(std::string_view bytes, bool bigEndian) {
+  if (bytes.size() % 2 != 0)
+    throw ZorvaError("File is no valid UTF-16 text (its last byte is half of a character)");
+  const auto unitAt = [&](std::size_t i) -> char32_t {
     const auto first = static_cast<unsigned char>(bytes[i]);
     const auto second = static_cast<unsigned char>(bytes[i + 1]);
-    const unsigned unit = bigEndian ? (first << 8U) | second : (second << 8U) | first;
-    if (unit >= 0xDC00 && unit <= 0xDFFF) continue;  // the second half of a pair: "?" stands for both
-    text += unit <= 0xFF ? static_cast<char>(unit) : '?';
+    return bigEndian ? (first << 8U) | second : (second << 8U) | first;
+  };
+  std::string text;
+  text.reserve(bytes.size() / 2);
+  std::u32string line;
+  const auto endLine = [&] {
+    const bool held = std::all_of(line.begin(), line.end(), [](char32_t c) { return Windows1252ByteOf(c); });
+    for (const char32_t c : line) {
+      if (held)
+        text += *Windows1252ByteOf(c);
+      else
+        AppendUtf8(text, c);
+    }
+    line.clear();
+  };
+  int lineNumber = 1;
+  char32_t previous = 0;
+  for (std::size_t i = 0; i < bytes.size(); i += 2) {
+    char32_t c = unitAt(i);
+    const bool high = c >= 0xD800 && c <= 0xDBFF;
+    const char32_t low = high && i + 3 < bytes.size() ? unitAt(i + 2) : 0;
+    if (high && low >= 0xDC00 && low <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10U) + (low - 0xDC00);
+      i += 2;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      char unit[8];
+      std::snprintf(unit, sizeof unit, "%04X", static_cast<unsigned>(c));
+      throw ZorvaError("File is no valid UTF-16 text (line " + std::to_string(lineNumber) + " holds U+" +
+                       unit + ", half of a character without its other half)");
+    }
+    if (c == '\r' || c == '\n') {
+      endLine();
+      text += static_cast<char>(c);
+      if (c == '\r' || previous != '\r') ++lineNumber;
+    } else {
+      line += c;
+    }
+    previous = c;
   }
+  endLine();
   return text;
 }
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
 constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
+
+// Whether a line that no key the reader reads stands on, where a key should stand, has a value below it:
+// a misspelt key (recorded as passed over), a key the reader leaves on purpose ("EmissionUnit=") or an
+// older label; an empty line and a fill line have none.
+bool HasValueBelow(const std::string& text, int line, std::vector<SkippedLine>& skipped) {
+  if (text.empty() || text == kFillLine) return false;
+  const auto keys = DataSetKeys();
+  const bool written =
+      std::any_of(keys.begin(), keys.end(), [&](const DataSetKey& key) { return key.Key == text; });
+  if (!written && !IsOlderFormatLabelLine(text)) skipped.push_back({line, text});
+  return true;
+}
+
+// The lines of an older-format file, from line `first` on, that end in "=" as a label line does but are
+// none, each with the line below it, its value; a label line's value is passed over too.
+std::vector<SkippedLine> SkippedOlderFormatLines(std::span<const std::string> lines, std::size_t first) {
+  std::vector<SkippedLine> skipped;
+  for (std::size_t i = first; i < lines.size(); ++i) {
+    const std::string& text = lines[i];
+    if (text.empty() || text.back() != '=') continue;
+    if (!IsOlderFormatLabelLine(text)) skipped.push_back({static_cast<int>(i + 1), text});
+    ++i;  // its value
+  }
+  return skipped;
+}
 
 const std::string kCapacityUnitKey = "CapacityUnit=";
 const std::string kMonetaryUnitKey = "MonetaryUnit=";
@@ -41,8 +109,8 @@ const std::string kExcessHeatKey = "ExcessHeatToSolarStorage=";
 
 std::vector<std::string> DecodeDataSetFileLines(std::string_view bytes) {
   if (bytes.starts_with(kUtf8Bom)) return SplitLines(bytes.substr(kUtf8Bom.size()));
-  if (bytes.starts_with(kUtf16LeBom)) return SplitLines(NarrowUtf16(bytes.substr(2), false));
-  if (bytes.starts_with(kUtf16BeBom)) return SplitLines(NarrowUtf16(bytes.substr(2), true));
+  if (bytes.starts_with(kUtf16LeBom)) return SplitLines(Utf16AsDataSetText(bytes.substr(2), false));
+  if (bytes.starts_with(kUtf16BeBom)) return SplitLines(Utf16AsDataSetText(bytes.substr(2), true));
   return SplitLines(bytes);
 }
 
@@ -53,7 +121,12 @@ DataSetFileText DataSetFileTextOf(std::vector<std::string> lines) {
 }
 
 DataSetFileText ReadInputFileLines(const std::filesystem::path& file) {
-  return DataSetFileTextOf(DecodeDataSetFileLines(ReadFileBytes(file, kDataSetFileLimit)));
+  const std::string bytes = ReadFileBytes(file, kDataSetFileLimit);
+  try {
+    return DataSetFileTextOf(DecodeDataSetFileLines(bytes));
+  } catch (const ZorvaError& error) {
+    throw ZorvaError(error.what() + (": " + QuotedName(file.string())));
+  }
 }
 
 void StoreValueLine(InputDataSet& ds, const DataSetMember& member, const std::string& value,
@@ -92,6 +165,7 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
   if (outcome.Version < kFirstKeyValueVersion) {
     outcome.OlderFormat = true;
     outcome.KeysFound = ReadOlderFormatLines(ds, file.Lines, fmt, options.Scope);
+    outcome.SkippedLines = SkippedOlderFormatLines(file.Lines, image[1] == kFileHeader ? 2 : 0);
     SetStorageUnitFromCapacityUnit(ds);
     return outcome;
   }
@@ -103,6 +177,8 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
   const int lastLine = file.Lines.size() <= static_cast<std::size_t>(kInputLineCount)
                            ? static_cast<int>(file.Lines.size())
                            : 0;
+  // Set on a line that is no key but stands for one: the line below it is its value, no key passed over.
+  bool valueBelow = false;
   for (int line = 1; line <= kInputLineCount; ++line) {
     const ReaderKey* key = FindReaderKeyAt(image[line], line);
     if (key == nullptr) {
@@ -110,14 +186,21 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
         outcome.CutShortAt = image[line];
         return outcome;
       }
+      // Lines 1 and 2 are the header.
+      if (line > 2 && !std::exchange(valueBelow, false))
+        valueBelow = HasValueBelow(image[line], line, outcome.SkippedLines);
       continue;
     }
+    valueBelow = false;
     ++outcome.KeysFound;
     if (line == lastLine) {
       outcome.CutShortAt = image[line];
       return outcome;
     }
-    if (!allKeys && !IsCostDataLine(key->Line)) continue;
+    if (!allKeys && !IsCostDataLine(key->Line)) {
+      valueBelow = true;
+      continue;
+    }
     const std::string& value = image[line + 1];
     try {
       StoreValueLine(ds, key->Member, value, fmt);

@@ -22,8 +22,12 @@ struct DataSetFileText {
   InputLines Image;
 };
 
-// A file's bytes as lines (CR LF, LF or CR). A UTF-8 byte-order mark is dropped; a UTF-16 text (with its
-// byte-order mark) becomes 8-bit text, a character above 255 becoming "?".
+// A file's bytes as lines (CR LF, LF or CR). A UTF-8 byte-order mark is dropped and the text kept as it is.
+// A UTF-16 text (with its byte-order mark, either order) becomes the data sets' code page, Windows-1252:
+// a line whose every character the code page holds is written in it ("\x80" for the euro sign), a line
+// with a character it lacks is kept in UTF-8, as a UTF-8 file keeps it, so no character is lost. A UTF-16
+// text that holds half of a character (a surrogate without its partner, an odd last byte) raises a
+// ZorvaError ("File is no valid UTF-16 text (...)"), to which the reader of a file adds its path.
 std::vector<std::string> DecodeDataSetFileLines(std::string_view bytes);
 DataSetFileText DataSetFileTextOf(std::vector<std::string> lines);
 
@@ -39,6 +43,15 @@ struct ReadOptions {
   int CapacityUnitItem = -1;
 };
 
+// A line that stands where a key should and that the read passed over, with the line below it, its value:
+// in a current-format file no key the reader reads (a misspelt key), in an older-format file a line ending
+// in "=" that is no label. Empty lines, the fill lines "xxx" and the keys the reader leaves on purpose
+// ("EmissionUnit=") are none.
+struct SkippedLine {
+  int Line = 0;  // counted from 1, as an editor counts
+  std::string Text;
+};
+
 struct ReadOutcome {
   double Version = 0;                       // the file's version: line 2 after the header, 500 without header
   bool OlderFormat = false;                 // read as labels (versions below 670)
@@ -51,6 +64,8 @@ struct ReadOutcome {
   // line is a key, or the start of one where a key should stand. The read stops there; the text is that
   // last line.
   std::optional<std::string> CutShortAt;
+  // The lines the read passed over, in file order.
+  std::vector<SkippedLine> SkippedLines;
 };
 
 // Stores a value line into a double (ParseDecimal), an integer (rounded half to even, 32 bits, else

@@ -1,6 +1,7 @@
 // Reading a data-set file of the older label format.
 #include "dataset/OlderFormat.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "dataset/DataSetKeys.h"
@@ -8,6 +9,14 @@
 #include "dataset/Errors.h"
 
 namespace zv {
+
+bool IsOlderFormatLabelLine(std::string_view line) {
+  if (line.empty() || line.back() != '=') return false;
+  const std::string_view label = line.substr(0, line.size() - 1);
+  const auto labels = OlderFormatLabels();
+  return std::any_of(labels.begin(), labels.end(),
+                     [&](const OlderFormatLabel& row) { return row.Label == label; });
+}
 
 long FindLegacyValueLine(std::span<const std::string> lines, std::string_view label) {
   for (size_t i = 0; i < lines.size(); ++i) {

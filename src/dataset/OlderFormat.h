@@ -23,6 +23,9 @@ constexpr int kOlderFormatLabelCount = 320;
 
 std::span<const OlderFormatLabel> OlderFormatLabels();
 
+// True for a label line: one of the labels followed by "=".
+bool IsOlderFormatLabelLine(std::string_view line);
+
 // The index (from 0) of the line after the first line that equals label + "=", or -1.
 long FindLegacyValueLine(std::span<const std::string> lines, std::string_view label);
 

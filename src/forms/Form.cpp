@@ -112,8 +112,16 @@ void Form::ShowMessage(const std::string& text) const {
 }
 
 void StderrMessageSink::ShowMessage(const std::string& text) {
-  std::fputs(text.c_str(), stderr);
-  std::fputc('\n', stderr);
+  std::string lines;
+  for (std::size_t from = 0;;) {
+    const std::size_t end = text.find('\n', from);
+    lines += prefix_;
+    lines.append(text, from, end == std::string::npos ? std::string::npos : end - from);
+    lines += '\n';
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  std::fputs(lines.c_str(), stderr);
 }
 
 }  // namespace zv::forms

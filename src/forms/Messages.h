@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zv::forms {
@@ -19,10 +20,15 @@ class RecordingMessageSink : public MessageSink {
   std::vector<std::string> Shown;
 };
 
-// Prints every message on stderr, one line each; a batch run never waits for a user.
+// Prints every message on stderr, each of its lines after `prefix` (the program's name and ": ", so that a
+// script can tell the program's lines from others); a batch run never waits for a user.
 class StderrMessageSink : public MessageSink {
  public:
+  explicit StderrMessageSink(std::string prefix = {}) : prefix_(std::move(prefix)) {}
   void ShowMessage(const std::string& text) override;
+
+ private:
+  std::string prefix_;
 };
 
 }  // namespace zv::forms

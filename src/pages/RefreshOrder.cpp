@@ -69,6 +69,8 @@ void RunAll(Model& m, std::span<const RefresherRow> order, MissingDistribution u
   auto report = [&](const std::string& path, const std::string& message, std::exception_ptr error) {
     if (unusableFiles == MissingDistribution::Raise) {
       if (!first) first = std::move(error);
+    } else if (unusableFiles == MissingDistribution::PassOver) {
+      return;
     } else if (std::find(reported.begin(), reported.end(), path) == reported.end()) {
       reported.push_back(path);
       m.form.ShowMessage(message);
@@ -101,8 +103,8 @@ std::span<const RefresherRow> LoadRefreshOrder() {
   return kLoadOrder;
 }
 
-void RefreshAllAtStartup(Model& m) {
-  RunAll(m, kStartupOrder, MissingDistribution::Report);
+void RefreshAllAtStartup(Model& m, MissingDistribution missing) {
+  RunAll(m, kStartupOrder, missing);
 }
 
 void RefreshAllAfterLoad(Model& m, MissingDistribution missing) {

@@ -47,9 +47,11 @@ void DrawCoolingChart(Model& m);
 // A refresher that fails does not keep the later ones from running. A distribution file that cannot be
 // used (missing, short, a value that is no number, too large) is reported in a message, once per file;
 // the first other error is raised once all have run. A batch has no user to read a message: there such
-// a file's error is raised like any other.
-enum class MissingDistribution { Report, Raise };
-void RefreshAllAtStartup(Model& m);
+// a file's error is raised like any other. A batch never runs the start-up data set, whose figures only
+// stand for the state a load starts from: its files are passed over (PassOver), neither told nor raised,
+// and each data set the batch runs meets them again in its own load or run, which tells the first.
+enum class MissingDistribution { Report, Raise, PassOver };
+void RefreshAllAtStartup(Model& m, MissingDistribution missing = MissingDistribution::Report);
 void RefreshAllAfterLoad(Model& m, MissingDistribution missing = MissingDistribution::Report);
 
 }  // namespace zv

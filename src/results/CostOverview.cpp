@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "binding/FormTransfer.h"
-#include "dataset/CodePage.h"
 #include "dataset/Errors.h"
 #include "dataset/FloatingPoint.h"
 #include "engine/RunDriver.h"
@@ -80,7 +79,7 @@ void AppendInvestmentRows(const Model& m, std::vector<std::string>& lines) {
     try {
       investmentText = FormatFixedWidth(0, investment, m.fmt);
     } catch (const ZorvaError&) {
-      RethrowAtPlace("Cost overview, \"" + QuotedText(Windows1252ToUtf8(name)) + "\", investment");
+      RethrowAtPlace("Cost overview, \"" + AdditionalItemInMessage(m, k) + "\", investment");
     }
     lines.push_back(InvestmentRow(d, name, investmentText, CostValueText(m, CostValueColumn::Ann, number),
                                   CostValueText(m, CostValueColumn::FOM, number)));

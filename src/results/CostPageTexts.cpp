@@ -5,11 +5,14 @@
 #include <initializer_list>
 #include <string>
 
+#include "dataset/CodePage.h"
 #include "dataset/FloatingPoint.h"
+#include "dataset/MessageText.h"
 #include "engine/RunDriver.h"
 #include "engine/accounts/AccountsSteps.h"
 #include "engine/accounts/InvestmentCostRows.h"
 #include "engine/core/StepWords.h"
+#include "results/AdditionalCostItems.h"
 #include "results/FigureText.h"
 
 namespace zv {
@@ -84,6 +87,12 @@ const std::string& ControlText(const Model& m, std::string_view name) {
   forms::Control* control = m.form.Find(name);
   if (auto* label = dynamic_cast<forms::Label*>(control)) return label->Caption;
   return m.form.edit(name).Text();
+}
+
+std::string AdditionalItemInMessage(const Model& m, int k) {
+  const std::string& name = ControlText(m, AdditionalItemNameEdit(k));
+  if (!name.empty()) return QuotedText(Windows1252ToUtf8(name));
+  return FindInvestmentCostRow(AdditionalItemLabelNumber(k))->Technology;
 }
 
 std::string AnnualCostsMoneyLabel(const InputDataSet& in) {

@@ -23,6 +23,11 @@ std::string CostValueText(const Model& m, CostValueColumn column, int number);
 // The caption of a control of the main window: a label's caption or an edit's text.
 const std::string& ControlText(const Model& m, std::string_view name);
 
+// Additional cost item k (1..20) as a message names its row, quoted and escaped: the name the data set
+// gives it, or, where that is empty (as all 20 are in the start-up data set), its row on the cost pages
+// ("Additional investment 8"), as the messages of its lifetime name it.
+std::string AdditionalItemInMessage(const Model& m, int k);
+
 // "k ", "M " or "B " + MonetaryUnit for the energy units "GWh/year", "TWh/year" and "PWh/year"; empty
 // for any other energy unit. The annual-costs page's money label.
 std::string AnnualCostsMoneyLabel(const InputDataSet& in);

@@ -3,7 +3,6 @@
 // name line and a value line, in a second one.
 #include <iterator>
 
-#include "dataset/CodePage.h"
 #include "dataset/Errors.h"
 #include "results/AdditionalCostItems.h"
 #include "results/AnnualCostsBlocks.h"
@@ -68,10 +67,10 @@ void AddItemCells(const Model& m, int line, std::vector<std::string>& cells) {
     try {
       cells.push_back(FormatFixedWidth(0, investment, m.fmt));
     } catch (const ZorvaError&) {
-      // An investment too large for its cell, named as the page shows it: the item's name and the column.
+      // An investment too large for its cell, named by the item (its row where it has no name) and the
+      // column.
       RethrowAtPlace(std::string(kAnnualCostsPagePlace) + ", overview of investment costs, \"" +
-                     QuotedText(Windows1252ToUtf8(ControlText(m, AdditionalItemNameEdit(item)))) +
-                     "\", Total Inv.");
+                     AdditionalItemInMessage(m, item) + "\", Total Inv.");
     }
     const int number = AdditionalItemLabelNumber(item);
     cells.push_back(CostValueText(m, CostValueColumn::Ann, number));

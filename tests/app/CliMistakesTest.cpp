@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -153,6 +154,23 @@ TEST(CommandLineMistakes, EachEndsWithStatusOneAndAShortSafeMessageNamingItsCaus
       {"a missing distribution file",
        {"-i", "missing distribution.txt", "-asciihoff", "r.txt"},
        "File not found: " + (distributions / "missing.txt").string()},
+      // A distribution file of the start-up data set, which -test loads over it, and the whole folder:
+      // one message, for the first file the load meets.
+      {"a distribution missing, with -test",
+       {"-i", "Startdata.txt", "-test", "dump.txt"},
+       "File not found: " + (distributions / "Hour_nordpool.txt").string(),
+       Rights::Own,
+       [&] {
+         return ::rename((distributions / "Hour_nordpool.txt").c_str(), (distributions / "away").c_str()) ==
+                0;
+       },
+       [&] { ::rename((distributions / "away").c_str(), (distributions / "Hour_nordpool.txt").c_str()); }},
+      {"the distributions folder missing, with -test",
+       {"-i", "Startdata.txt", "-test", "dump.txt"},
+       "File not found: " + (distributions / "hour_wind_1.txt").string(),
+       Rights::Own,
+       [&] { return ::rename(distributions.c_str(), (program.Path() / "away").c_str()) == 0; },
+       [&] { ::rename((program.Path() / "away").c_str(), distributions.c_str()); }},
       // The modification file of -m.
       {"-m missing",
        {"-i", "base.txt", "-m", "nothere.txt", "-asciihoff", "r.txt"},
@@ -226,6 +244,10 @@ TEST(CommandLineMistakes, EachEndsWithStatusOneAndAShortSafeMessageNamingItsCaus
       {"a switch misspelt",
        {"-i", "base.txt", "-asciihof", "r.txt"},
        "Unknown word on the command line: '-asciihof'"},
+      {"a list's name beginning with \"-\"",
+       {"-spoolhoff", "1", "-x.txt", "-ascii", "x"},
+       "Unknown word on the command line: '-x.txt' (a data set whose name begins with \"-\" is given as "
+       "./-x.txt)"},
       {"an empty name in a list",
        {"-spoolhoff", "2", "a.txt", "", "-ascii", "x"},
        "The name 2 of the list is empty"},

@@ -119,6 +119,41 @@ TEST(CommandLineRefusals, AnOutputOverTheDataSetOrTheModificationFileIsRefused) 
   EXPECT_EQ(ReadFileBytes(spool / "results" / "a.txt.txt"), startdata);
 }
 
+// No two outputs of one run write one file, whatever names lead to it: the same name, a full name, "./",
+// a link, a dump and an online file in the data folder, a file that is there and one that is not yet.
+// The message names both switches; nothing is written.
+TEST(CommandLineRefusals, TwoOutputsOfOneRunNamingOneFileAreRefused) {
+  CliProgram program;
+  const fs::path current = program.Current();
+  program.PutDataSet(current / "base.txt");
+  WriteFileBytes(current / "earlier.txt", "an earlier run\r\n");
+  fs::create_symlink("earlier.txt", current / "link.txt");
+  const fs::path data = program.Path() / "Zorvanelle Data";
+  const std::string one = " would be written to one file: ";
+  const std::pair<Names, std::string> cases[] = {
+      {{"-i", "base.txt", "-ascii", "same.txt", "-asciihoff", "same.txt"},
+       "The outputs of -ascii and -asciihoff" + one + "same.txt"},
+      {{"-i", "base.txt", "-ascii", "same.txt", "-online", (current / "same.txt").string()},
+       "The outputs of -ascii and -online" + one + "same.txt"},
+      {{"-i", "base.txt", "-asciihoff", "same.txt", "-online", "./same.txt"},
+       "The outputs of -asciihoff and -online" + one + "same.txt"},
+      {{"-i", "base.txt", "-asciihoff", "earlier.txt", "-ascii", "link.txt"},
+       "The outputs of -ascii and -asciihoff" + one + "link.txt"},
+      {{"-i", "base.txt", "-test", "dump.txt", "-online", "dump.txt"},
+       "The outputs of -test and -online" + one + (data / "dump.txt").string()},
+      {{"-i", "base.txt", "-ascii", "r.txt", "-test", "../current/r.txt"},
+       "The outputs of -ascii and -test" + one + "r.txt"},
+  };
+  for (const auto& [args, message] : cases) {
+    const auto run = program.Run(args);
+    EXPECT_EQ(run.ExitStatus, 1) << message;
+    EXPECT_EQ(run.Stderr, "zorvanelle: " + message + "\n");
+    EXPECT_EQ(test::FileNames(current), (Names{"base.txt", "earlier.txt", "link.txt"})) << message;
+    EXPECT_EQ(ReadFileBytes(current / "earlier.txt"), "an earlier run\r\n") << message;
+    EXPECT_FALSE(fs::exists(data / "dump.txt")) << message;
+  }
+}
+
 // A results folder that is a link loop, and a data set that is one, are named with the reason, the path
 // quoted and escaped as every message quotes one (here a program folder whose name holds ESC and U+202E).
 TEST(CommandLineRefusals, FoldersOutOfReachAreNamedSafely) {

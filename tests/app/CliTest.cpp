@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "CliSupport.h"
+#include "dataset/CodePage.h"
 
 namespace zv {
 namespace {
@@ -87,7 +88,8 @@ TEST(CommandLine, ListModeWithoutAsciiOnlyLoadsAndSaysSo) {
   program.PutDataSet(program.Mode("spool") / "s.txt");
   const std::string before = ReadFileBytes(program.Mode("spool") / "s.txt");
   const std::string loadedOnly =
-      "Without -ascii and a value the data sets were only loaded: nothing was run, saved or written (end the "
+      "zorvanelle: Without -ascii and a value the data sets were only loaded: nothing was run, saved or "
+      "written (end the "
       "command line with -ascii x)\n";
   const std::tuple<Names, int, std::string> cases[] = {
       {{"-pflow", "2", "a.txt", "b.txt"}, 0, loadedOnly},
@@ -299,6 +301,16 @@ TEST(CommandLine, FullNamesAreTakenAsGiven) {
   EXPECT_TRUE(FileNames(results).empty());
 }
 
+// A data set whose name begins with "-" is given with its folder, "./", as a word of the list that begins
+// with "-" is refused as a switch misspelt.
+TEST(CommandLine, ADataSetWhoseNameBeginsWithADashIsGivenWithItsFolder) {
+  CliProgram program;
+  program.PutDataSet(program.Mode("spool") / "-x.txt");
+  const auto run = program.Run({"-spoolhoff", "1", "./-x.txt", "-ascii", "x"});
+  EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+  EXPECT_EQ(FileNames(program.Mode("spool") / "results"), Names{"-x.txt.txt"});
+}
+
 TEST(CommandLine, OpenSaveLeavesAProgramWrittenFileByteIdentical) {
   CliProgram program;
   program.PutDataSet(program.Mode("spool") / "s.txt");
@@ -307,6 +319,64 @@ TEST(CommandLine, OpenSaveLeavesAProgramWrittenFileByteIdentical) {
   EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
   EXPECT_EQ(ReadFileBytes(program.Mode("spool") / "s.txt"), before);
   EXPECT_TRUE(FileNames(program.Mode("spool") / "results").empty());
+}
+
+// A data-set file's 8-bit bytes (Windows-1252, and UTF-8 where a line holds it) as UTF-16 with its
+// byte-order mark: a line that is valid UTF-8 is read as UTF-8, any other as Windows-1252.
+std::string Utf16Of(const std::string& bytes, bool bigEndian) {
+  std::string utf16 = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  const auto unit = [&](char32_t u) {
+    const char high = static_cast<char>(u >> 8U), low = static_cast<char>(u & 0xFFU);
+    utf16 += bigEndian ? std::string{high, low} : std::string{low, high};
+  };
+  for (const std::string& line : SplitLines(bytes)) {
+    const std::string text = ToUtf8FromUnknown(line);
+    for (std::size_t pos = 0; pos < text.size();) {
+      char32_t c = 0;
+      pos += DecodeUtf8(text, pos, c);
+      if (c < 0x10000) {
+        unit(c);
+      } else {
+        unit(0xD800 + ((c - 0x10000) >> 10U));
+        unit(0xDC00 + ((c - 0x10000) & 0x3FFU));
+      }
+    }
+    unit('\r');
+    unit('\n');
+  }
+  return utf16;
+}
+
+// A data set saved in UTF-16 (either order) keeps every character: those the data sets' code page holds
+// are written back in it (the dash, the euro sign and the quotes as 0x96, 0x80, 0x93 and 0x94), and a line
+// with a character the code page lacks (a CJK letter, one beyond U+FFFF) stays in UTF-8, as in a UTF-8
+// file; no "?" replaces any. A text with half of a character is refused, the file left as it was.
+TEST(CommandLine, OpenSaveWritesTheCharactersOfAUtf16DataSetAsTheCodePageHoldsThem) {
+  CliProgram program;
+  const fs::path spool = program.Mode("spool");
+  program.PutDataSetWith(spool / "expected.txt",
+                         {{"NameRES1=", "Wind \x96 5 \x80 \x93north\x94"},
+                          {"NameRES2=", "PV \xE9\xA3\x8E \xF0\x9F\x8C\xAC \xE2\x82\xAC"}});
+  const std::string expected = ReadFileBytes(spool / "expected.txt");
+  WriteFileBytes(spool / "le.txt", Utf16Of(expected, false));
+  WriteFileBytes(spool / "be.txt", Utf16Of(expected, true));
+  const auto run = program.Run({"-opensave", "2", "le.txt", "be.txt", "-ascii", "x"});
+  EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+  EXPECT_EQ(ReadFileBytes(spool / "le.txt"), expected);
+  EXPECT_EQ(ReadFileBytes(spool / "be.txt"), expected);
+
+  std::string half = Utf16Of(expected, false);
+  const std::size_t cjk = half.find("\xCE\x98");  // U+98CE on line 36
+  ASSERT_NE(cjk, std::string::npos);
+  half.replace(cjk, 2, "\x3D\xD8");
+  WriteFileBytes(spool / "half.txt", half);
+  const auto refused = program.Run({"-opensave", "1", "half.txt", "-ascii", "x"});
+  EXPECT_EQ(refused.ExitStatus, 1);
+  EXPECT_EQ(refused.Stderr.substr(0, refused.Stderr.find('\n')),
+            "zorvanelle: File is no valid UTF-16 text (line 36 holds U+D83D, half of a character without its "
+            "other half): " +
+                (spool / "half.txt").string());
+  EXPECT_EQ(ReadFileBytes(spool / "half.txt"), half);
 }
 
 // Every failure ends the program with status 1 and a message, and writes nothing for a data set that was

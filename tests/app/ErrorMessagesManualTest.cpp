@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BatchModes.h"
 #include "app/Commands.h"
 #include "app/Help.h"
 #include "dataset/DataSetFileFormat.h"
@@ -502,6 +503,16 @@ TEST(ErrorMessagesManual, ListsEveryFormThatAFileOrAStepGivesAMessage) {
       std::find_if(OlderFormatLabels().begin(), OlderFormatLabels().end(),
                    [](const OlderFormatLabel& row) { return row.Member.Kind == ValueKind::Double; });
   WriteTextLines(older, {"an older data set", std::string(number->Label) + "=", "abc"});
+  // UTF-16 texts with half of a character: a surrogate alone, a last byte alone.
+  const fs::path half = folder / "half.txt";
+  WriteFileBytes(half, std::string("\xFF\xFEZ\0\r\0\n\0\x3D\xD8", 10));
+  const fs::path odd = folder / "odd.txt";
+  WriteFileBytes(odd, std::string("\xFF\xFEZ\0\r", 5));
+  // A list's count against one name given.
+  const auto commandLine = [](std::vector<std::string> words) {
+    words.insert(words.begin(), "zorvanelle");
+    return MessageRaisedBy([&] { CheckCommandLine(words); });
+  };
   const fs::path distribution = folder / "short.txt";
   WriteTextLines(distribution, {"/ Unit: MW", "1", "x"});
   DistributionFiles distributions(folder);
@@ -511,6 +522,10 @@ TEST(ErrorMessagesManual, ListsEveryFormThatAFileOrAStepGivesAMessage) {
       read(dataSetWith(lineBelow("input_Period_Wind="), "1e10")),
       read(dataSetWith(1, "x698")),
       read(older),
+      read(half),
+      read(odd),
+      commandLine({"-spoolhoff", "2", "a.txt", "-ascii", "x"}),
+      commandLine({"-spoolhoff", "0", "a.txt", "-ascii", "x"}),
       MessageRaisedBy([&] { distributions.Read("short.txt", fmt); }),
       // A file that cannot be read or written, with its cause.
       MessageRaisedBy([&] { ReadFileBytes(folder); }),

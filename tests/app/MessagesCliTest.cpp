@@ -64,6 +64,51 @@ TEST(BatchMessages, OutsideTextIsQuotedShortAndEscapedAndTheReasonStays) {
   }
 }
 
+// A line of a modification file that stands where a key should and is none (a misspelt key) is told in a
+// warning of its own, with its line and file; the run goes on with the other keys and ends with status 0.
+// Value lines, empty lines, fill lines and the keys the reader leaves on purpose are no such line. A file
+// without the header is read by the older labels, and a line ending in "=" that is none is told so.
+TEST(BatchMessages, ALineOfAModificationFileThatIsNoKeyIsWarnedAboutAndTheRunGoesOn) {
+  struct WarnCase {
+    const char* Modification;
+    std::vector<std::string> Lines;
+    std::string Warnings;
+    Values Changed;  // what the keys of the file change
+  };
+  const std::string warning = "zorvanelle: Warning: '";
+  const WarnCase cases[] = {
+      {"mod.txt",
+       {"Zorvanelle version", "698", "input_RES1_capacty=", "3000", "input_RES3_capacity=", "500", "", "xxx",
+        "EmissionUnit=", "kt", "\x1B[31minput_Period_Wind=", "20", "NameRES1=", "input_nothing="},
+       warning + "input_RES1_capacty=' is no key of a data set and was skipped: line 3 of mod.txt\n" +
+           warning +
+           "\\x1B[31minput_Period_Wind=' is no key of a data set and was skipped: line 11 of mod.txt\n",
+       {{"input_RES3_capacity=", "500"}, {"NameRES1=", "input_nothing="}}},
+      {"older.txt",
+       {"Electricity=", "35", "input_RES3_capacity=", "500"},
+       warning + "input_RES3_capacity=' is no label of the older format, in which the file is read, and was "
+                 "skipped: "
+                 "line 3 of older.txt\n",
+       {{"Input_el_demand_Twh=", "35"}}},
+  };
+  CliProgram program;
+  const fs::path current = program.Current();
+  program.PutDataSet(current / "base.txt");
+  fs::create_directory(current / "direct");
+  for (const WarnCase& c : cases) {
+    WriteTextLines(current / c.Modification, c.Lines);
+    const auto run = program.Run({"-i", "base.txt", "-m", c.Modification, "-asciihoff", "r.txt"});
+    EXPECT_EQ(run.ExitStatus, 0) << c.Modification;
+    EXPECT_EQ(run.Stderr, c.Warnings);
+    // The keys took effect: the report is that of the data set changed by hand, which has the name the
+    // report gives the data set after a modification file, the file's.
+    const fs::path direct = current / "direct" / c.Modification;
+    program.PutDataSetWith(direct, c.Changed);
+    ASSERT_EQ(program.Run({"-i", direct.string(), "-asciihoff", "direct.txt"}).ExitStatus, 0);
+    EXPECT_EQ(ReadFileBytes(current / "r.txt"), ReadFileBytes(current / "direct.txt")) << c.Modification;
+  }
+}
+
 // A run that cannot be finished names the quantity as the planner knows it: the keys of the cost row, the
 // interest rate that leaves no annuity, the row of the report that cannot hold a figure.
 TEST(BatchMessages, RunFailuresNameTheQuantityInThePlannersWords) {
@@ -89,10 +134,16 @@ TEST(BatchMessages, RunFailuresNameTheQuantityInThePlannersWords) {
       {"a cost too large for the annual-costs page",
        {{"input_fuel_price[1]=", "1E30"}},
        "Results report, annual costs page, \"Fuel ex. Ngas exchange\": Range check error"},
+      // The row without a name of its own (all 20 in the start-up data set) by its row on the cost pages.
       {"an investment too large for the annual-costs page",
-       {{"input_Inv_Various1=", "1E19"}},
-       "Results report, annual costs page, overview of investment costs, \"\", Total Inv.: Range check "
-       "error"},
+       {{"input_Inv_Various8=", "1E19"}},
+       "Results report, annual costs page, overview of investment costs, \"Additional investment 8\", Total "
+       "Inv.: Range check error"},
+      {"an investment too large for the annual-costs page, of a row the data set names",
+       {{"input_Inv_Various8=", "1E19"}, {"Various8Text=", "Tunnel \x80"}},
+       "Results report, annual costs page, overview of investment costs, \"Tunnel \xE2\x82\xAC\", Total "
+       "Inv.: "
+       "Range check error"},
       // At 0 % the annuity factor of a negative lifetime is 1: once the whole investment in one year.
       {"a negative lifetime at an interest rate of 0 %",
        {{"input_Interest=", "0"}, {"input_Inv_Various1=", "100"}, {"input_Period_Various1=", "-3"}},

@@ -95,8 +95,9 @@ TEST_F(ResultsFile, TextCellsAndHeadingsThatStandTwice) {
 TEST_F(ResultsFile, AnnualPageCellsStandWhereTheGuideSays) {
   // Page line n is line n + 3 of the file.
   const auto page = [](std::size_t n) { return n + 3; };
-  EXPECT_EQ(Cell(page(2), 2), "Startdata.txt");
-  EXPECT_EQ(Cells(page(2)).size(), 8u);
+  EXPECT_EQ(Cells(page(2)), (std::vector<std::string>{Cell(page(2), 1), "Startdata.txt", "", "", "", "",
+                                                      std::string(58, ' '), ""}));
+  EXPECT_TRUE(Cell(page(2), 1).starts_with("RESULT: Data-set:"));
   for (std::size_t n = 6; n <= 11; ++n) EXPECT_EQ(Cell(page(n), 2), "12:00:00") << "page line " << n;
   EXPECT_EQ(Trimmed(Cell(page(6), 1)), "Total Calculation Time");
   EXPECT_EQ(Trimmed(Cell(page(11), 1)), "Calc. economy and Fuel");
@@ -117,6 +118,8 @@ TEST_F(ResultsFile, AnnualPageCellsStandWhereTheGuideSays) {
   EXPECT_EQ(Trimmed(Cell(page(69), 7)), "Rock Steam Storage");
   EXPECT_EQ(Cell(page(6), 12), "");
   EXPECT_NE(Trimmed(Cell(page(6), 15)), "");
+  // The second list's names: the start-up data set names none of its 25 items.
+  for (std::size_t n = 5; n <= 53; n += 2) EXPECT_EQ(Cell(page(n), 12), "") << "page line " << n;
   // The right block.
   EXPECT_EQ(Trimmed(Cell(page(1), 17)), "FUEL BALANCE");
   EXPECT_EQ(Trimmed(Cell(page(4), 17)), "TWh");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DataSetSamples.h"
+#include "dataset/CodePage.h"
 #include "dataset/DataSetReader.h"
 #include "dataset/DataSetWriter.h"
 #include "dataset/Errors.h"
@@ -171,6 +172,29 @@ TEST(DataSetReader, LineEndsAndByteOrderMarks) {
     ReadInputDataLines(ds, DataSetFileTextOf(DecodeDataSetFileLines(bytes)), kPoint);
     EXPECT_EQ(ds.NameRES1, "Wind");
     EXPECT_EQ(ds.input_RES1_capacity, 1200);
+  }
+}
+
+// Every character of the data sets' code page comes out of a UTF-16 text as its byte (the five bytes the
+// code page leaves undefined as the controls of the same number); a line with a character the code page
+// lacks comes out in UTF-8, whole.
+TEST(DataSetReader, AUtf16TextBecomesTheCodePageLineByLine) {
+  std::u16string held;
+  std::string bytes;
+  for (int byte = 0; byte < 256; ++byte) {
+    if (byte == '\r' || byte == '\n') continue;
+    held += static_cast<char16_t>(Windows1252CodePoint(static_cast<unsigned char>(byte)));
+    bytes += static_cast<char>(byte);
+  }
+  const std::u16string text = held + u"\r\n\u20AC \u0080 \U0001F32C\r\n\u20AC";
+  for (const bool bigEndian : {false, true}) {
+    std::string utf16 = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+      const char high = static_cast<char>(unit >> 8U), low = static_cast<char>(unit & 0xFFU);
+      utf16 += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    EXPECT_EQ(DecodeDataSetFileLines(utf16),
+              (std::vector<std::string>{bytes, "\xE2\x82\xAC \xC2\x80 \xF0\x9F\x8C\xAC", "\x80"}));
   }
 }
 

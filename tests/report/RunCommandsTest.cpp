@@ -6,6 +6,7 @@
 #include "ReportFixture.h"
 #include "app/RunCommandsMenu.h"
 #include "dataset/Errors.h"
+#include "dataset/NumberText.h"
 #include "dataset/TextFile.h"
 #include "results/ResultsText.h"
 
@@ -99,6 +100,65 @@ TEST(RunCommands, ClipboardAndResultsFileHoldTheSameLines) {
   EXPECT_EQ(clipboard, file);
   EXPECT_GT(file.size(), 48u);
   EXPECT_EQ(ClipboardText(file).size(), ReadFileBytes(*p.Record.FileAnswer).size());
+}
+
+// The results file of a serial run as the user guide describes it: serial mode "On" writes one bare figure
+// per step, "speciel" one line of the last step's 11 figures; no heading, label or step number.
+TEST(RunCommands, SerialResultsFileHoldsOnlyTheFiguresOfTheSteps) {
+  ReportProgram p;
+  Model& m = p.m();
+  test::TempFolder folder;
+  p.Record.FileAnswer = folder.Path() / "serial.txt";
+  m.form.button("Button_Tidsserie").Click();  // "On"
+  while (m.form.button("Button_antal").Caption != "3") m.form.button("Button_antal").Click();
+  m.form.button("Button_serie_input").Click();  // "RES1"
+  ASSERT_EQ(m.run.SerialInput, "RES1");
+  for (const auto& [step, capacity] : {std::pair{1, "1000"}, {2, "2000"}, {3, "3000"}})
+    m.form.edit("TS_input_" + std::to_string(step)).SetText(capacity);
+  const auto fileFor = [&](const char* output) {
+    auto& outputs = m.form.comboBox("ComboBoxSerialCalc");
+    const auto item = std::find(outputs.Items.begin(), outputs.Items.end(), output);
+    outputs.UserSelect(static_cast<int>(item - outputs.Items.begin()));
+    EXPECT_EQ(m.run.SerialOutput, output);
+    m.form.button("buAscii").Click();
+    const std::string bytes = ReadFileBytes(*p.Record.FileAnswer);
+    EXPECT_TRUE(bytes.ends_with("\r\n")) << output;
+    const auto count = [&](std::string_view what) {
+      std::size_t found = 0;
+      for (std::size_t at = bytes.find(what); at != std::string::npos; at = bytes.find(what, at + 1)) ++found;
+      return found;
+    };
+    EXPECT_EQ(count("\r\n"), count("\n")) << output;
+    return SplitLines(bytes);
+  };
+  for (const auto& [output, decimals] : {std::pair{"Total Costs", 0}, {"Fuel Total", 2}, {"CEEP", 2}}) {
+    const std::vector<std::string> lines = fileFor(output);
+    ASSERT_EQ(lines.size(), 3u) << output;
+    for (const std::string& line : lines) {
+      SCOPED_TRACE(std::string(output) + ": '" + line + "'");
+      EXPECT_EQ(line.size(), 8u);
+      const std::size_t point = line.find('.');
+      EXPECT_TRUE(decimals == 0 ? point == std::string::npos : point == line.size() - 3);
+      EXPECT_NO_THROW(ParseDecimal(line, m.fmt));
+    }
+  }
+  const std::string lastFuel = fileFor("Fuel Total").back();
+
+  m.form.button("Button_Tidsserie").Click();  // "speciel"
+  const std::vector<std::string> lines = fileFor("CEEP");
+  ASSERT_EQ(lines.size(), 1u);
+  std::vector<std::string> cells;
+  for (std::size_t from = 0;;) {
+    const std::size_t end = lines[0].find(';', from);
+    cells.push_back(lines[0].substr(from, end == std::string::npos ? std::string::npos : end - from));
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  ASSERT_EQ(cells.size(), 11u) << lines[0];
+  for (std::size_t n = 0; n < cells.size(); ++n)
+    EXPECT_EQ(cells[n].find('.') == cells[n].size() - 3, n < 8)
+        << "cell " << n + 1 << " '" << cells[n] << "'";
+  EXPECT_EQ(cells[5], lastFuel);  // the fuel in total of the last step
 }
 
 TEST(RunCommands, Chp3CapacityCheck) {

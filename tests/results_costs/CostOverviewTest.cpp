@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "binding/FormTransfer.h"
+#include "dataset/Errors.h"
 #include "results/CostOverview.h"
 #include "results/CostPageTexts.h"
 #include "results_costs/CostsFixture.h"
@@ -103,6 +104,22 @@ TEST_F(CostOverviewTest, InvestmentRowsCopyTheCostPages) {
   EXPECT_EQ(row(47), ";       0;       0;       0;");  // an additional item without a name
   EXPECT_EQ(row(58), "Sea wall;     250;      25;       0;");
   EXPECT_EQ(row(66), ";       0;       0;       0;");
+}
+
+// An investment too large for its cell names its row: by the data set's name, or, where that is empty, by
+// its row on the cost pages.
+TEST_F(CostOverviewTest, AnInvestmentTooLargeNamesItsRow) {
+  m.input.input_Inv_Various8 = 1e19;
+  for (const auto& [name, shown] : {std::pair{"", "Additional investment 8"}, {"Tunnel", "Tunnel"}}) {
+    m.form.edit("Various8").SetText(name);
+    try {
+      Overview();
+      ADD_FAILURE() << "nothing raised for " << shown;
+    } catch (const ZorvaError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "Cost overview, \"" + std::string(shown) + "\", investment: Range check error");
+    }
+  }
 }
 
 TEST(CostOverviewDate, TwoDigitDayHourAndMinuteWithTheMonthsName) {
