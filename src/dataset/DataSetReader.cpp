@@ -102,6 +102,7 @@ std::vector<SkippedLine> SkippedOlderFormatLines(std::span<const std::string> li
 }
 
 const std::string kCapacityUnitKey = "CapacityUnit=";
+const std::string kEnergyUnitKey = "EnergyUnit=";
 const std::string kMonetaryUnitKey = "MonetaryUnit=";
 const std::string kExcessHeatKey = "ExcessHeatToSolarStorage=";
 
@@ -179,6 +180,7 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
                            : 0;
   // Set on a line that is no key but stands for one: the line below it is its value, no key passed over.
   bool valueBelow = false;
+  bool energyUnitRead = false;
   for (int line = 1; line <= kInputLineCount; ++line) {
     const ReaderKey* key = FindReaderKeyAt(image[line], line);
     if (key == nullptr) {
@@ -208,13 +210,19 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
       RethrowWithPlace(": " + std::string(key->Key));
     }
     if (key->Key == kCapacityUnitKey) {
-      // A new capacity unit brings its whole family, the energy unit read before it included. The stored
-      // value of input_depend_fac is not rescaled: the file's value is already in the file's unit.
+      // A known capacity unit brings the units of its family that have no key of their own, whatever the
+      // data set shown before held: the same file gives the same units after any other. The energy unit
+      // has a key, and the text the file holds there stands. The stored value of input_depend_fac is not
+      // rescaled: the file's value is already in the file's unit.
       const int item = CapacityUnitItem(value);
-      if (item >= 0 && item != outcome.CapacityUnitItem) {
+      if (item >= 0) {
+        std::string energyUnit = ds.EnergyUnit;
         SetCapacityUnitFamily(ds, item);
+        if (energyUnitRead) ds.EnergyUnit = std::move(energyUnit);
         outcome.CapacityUnitItem = item;
       }
+    } else if (key->Key == kEnergyUnitKey) {
+      energyUnitRead = true;
     } else if (key->Key == kMonetaryUnitKey) {
       outcome.MonetaryUnit = value;
     }

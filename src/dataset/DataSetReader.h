@@ -38,8 +38,9 @@ DataSetFileText ReadInputFileLines(const std::filesystem::path& file);
 
 struct ReadOptions {
   KeyScope Scope = KeyScope::AllKeys;
-  // The item the capacity-unit choice shows before the read (0 "kW", 1 "MW", 2 "GW"; -1 for none): a file
-  // whose "CapacityUnit=" moves the choice sets the whole unit family.
+  // The item the capacity-unit choice shows before the read (0 "kW", 1 "MW", 2 "GW"; -1 for none): the
+  // choice after a file whose "CapacityUnit=" is none of the three. A known unit sets the units of its
+  // family that have no key, whatever the choice showed; the energy unit stays the file's.
   int CapacityUnitItem = -1;
 };
 

@@ -6,6 +6,7 @@
 #include "dataset/DataSetReader.h"
 #include "dataset/DataSetWriter.h"
 #include "dataset/Errors.h"
+#include "dataset/UnitFamily.h"
 #include "support/DefaultModel.h"
 
 namespace zv {
@@ -85,14 +86,13 @@ TEST(DataSetReader, LeavesVariablesWithoutKeyAlone) {
   InputDataSet loaded;
   loaded.input_fuel_dhp[5] = 42;
   loaded.input_fuel_Transport[9] = 43;
-  loaded.EmissionUnit = "kept";
   loaded.CaesMaxPrice = 44;
   Read(loaded, WrittenLines(original, kPoint), kPoint, KeyScope::AllKeys, 2);  // "GW" shown already
   EXPECT_EQ(loaded.input_fuel_dhp[5], 42);
   EXPECT_EQ(loaded.input_fuel_Transport[9], 43);
   EXPECT_EQ(loaded.input_fuel_Transport[12], test::RoundTo15Digits(original.input_fuel_Transport[12]));
   EXPECT_EQ(loaded.input_fuel_Transport[4], test::RoundTo15Digits(original.input_fuel_Transport[4]));
-  EXPECT_EQ(loaded.EmissionUnit, "kept");
+  EXPECT_EQ(loaded.EmissionUnit, "Gt");  // no key: the family of the file's capacity unit
   EXPECT_EQ(loaded.CaesMaxPrice, 44);
 }
 
@@ -343,7 +343,7 @@ TEST(DataSetReader, ANewCapacityUnitBringsItsFamily) {
   InputDataSet& ds = m->input;
   ds.input_depend_fac = 5;
   const ReadOutcome outcome =
-      Read(ds, {"Zorvanelle version", "698", "EnergyUnit=", "TWh/year", "CapacityUnit=", "GW"});
+      Read(ds, {"Zorvanelle version", "698", "EnergyUnit=", "PWh/year", "CapacityUnit=", "GW"});
   EXPECT_EQ(outcome.CapacityUnitItem, 2);
   EXPECT_EQ(ds.CapacityUnit, "GW");
   EXPECT_EQ(ds.EnergyUnit, "PWh/year");
@@ -363,6 +363,24 @@ TEST(DataSetReader, ANewCapacityUnitBringsItsFamily) {
   EXPECT_EQ(odd.CapacityUnit, "mW");
   EXPECT_EQ(odd.StorageUnit, "TWh");
   EXPECT_EQ(oddOutcome.CapacityUnitItem, 2);
+}
+
+// The units a file gives do not depend on the data set shown before it: the energy unit is the file's own
+// text (a file from elsewhere may hold one outside the family), the units without key are the family's.
+TEST(DataSetReader, AFileGivesTheSameUnitsAfterAnyOtherDataSet) {
+  const std::vector<std::string> lines = {"Zorvanelle version", "698", "EnergyUnit=", "GWh/year (net)",
+                                          "CapacityUnit=", "kW"};
+  for (int shownBefore : {-1, 0, 1, 2}) {
+    auto m = MakeDefaultModel();
+    InputDataSet& ds = m->input;
+    if (shownBefore >= 0) SetCapacityUnitFamily(ds, shownBefore);
+    const ReadOutcome outcome = Read(ds, lines, kPoint, KeyScope::AllKeys, shownBefore);
+    EXPECT_EQ(outcome.CapacityUnitItem, 0) << shownBefore;
+    EXPECT_EQ(ds.EnergyUnit, "GWh/year (net)") << shownBefore;
+    EXPECT_EQ(ds.EmissionUnit, "kt") << shownBefore;
+    EXPECT_EQ(ds.StorageUnit, "MWh") << shownBefore;
+    EXPECT_EQ(ds.VehicleUnit, "Units") << shownBefore;
+  }
 }
 
 TEST(DataSetReader, AnOlderFileGivesTheSecondHeatPumpLoadTheFirstOnesValue) {
