@@ -14,6 +14,7 @@
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/StabilisationTerms.h"
 #include "engine/heat/HeatMissing.h"
+#include "engine/heat/TripleTariff.h"
 #include "engine/technical/EnteredChpRatio.h"
 #include "engine/technical/TechnicalSteps.h"
 #include "engine/technical/ThermalStorage.h"
@@ -81,6 +82,9 @@ struct ThermalGroup {
   TSeriesStatistics& ehStat;
   // Whether CHP electricity comes with heat: fixed for the run, asked for three times an hour.
   bool chpGivesHeat = chpCap * thCap != 0;
+  // Whether the CHP electricity series is laid out over the week (the triple tariff) rather than made
+  // from the hour's heat: the potentials then take the electricity of the heat the plants make.
+  bool chpElectricityLaidOut = false;
   // Whether heat is missing in some hour; a group whose boilers never fall short skips it in every hour.
   bool someHeatMissing = !heatMissing.HoldsItsInitialZeros();
 };
@@ -126,37 +130,39 @@ ThermalGroup Group3(Model& m) {
 ThermalGroup Group2(Model& m, THourlySeries& surplus) {
   auto& in = m.input;
   auto& e = m.engine;
-  return {2,
-          in.input_storage_gr2_cap * 1000,
-          in.input_cap_hp2_el,
-          in.input_eff_hp2_cop,
-          in.input_cap_chp2_el,
-          in.input_eff_chp2_el,
-          in.input_eff_chp2_th,
-          m.derived.ThermalCapChp2,
-          in.input_eh2,
-          in.Input_IncludeEB2 == "Yes",
-          e.Chp2RegulationPrice,
-          e.hourarray_dh_demand_gr2,
-          e.hourarray_solar2_heat,
-          e.hourarray_fixed_dh_supply_gr2,
-          e.hourarray_elt2_heat,
-          e.hourarray_hp2_el,
-          e.hourarray_hp2_heat,
-          e.hourarray_chp2_el,
-          e.hourarray_chp2_heat,
-          e.hourarray_boiler2_heat,
-          e.HeatMissingGr2,
-          e.hourarray_eh2_heat,
-          e.hourarray_storage2_heat,
-          {surplus, e.hourarray_tsto2_hp_ceep, e.hourarray_tsto2_hp_eeep, e.hourarray_tsto2_chp_up,
-           e.hourarray_tsto2_eh, e.hourarray_tsto2_chp_down_ceep, e.hourarray_tsto2_chp_down_eeep,
-           e.hourarray_tsto2_boiler_down, e.hourarray_tsto2_hp_down},
-          e.stat_boiler2_heat,
-          e.stat_chp2_heat,
-          e.stat_hp2_heat,
-          e.stat_storage2_heat,
-          e.stat_eh2_heat};
+  ThermalGroup g{2,
+                 in.input_storage_gr2_cap * 1000,
+                 in.input_cap_hp2_el,
+                 in.input_eff_hp2_cop,
+                 in.input_cap_chp2_el,
+                 in.input_eff_chp2_el,
+                 in.input_eff_chp2_th,
+                 m.derived.ThermalCapChp2,
+                 in.input_eh2,
+                 in.Input_IncludeEB2 == "Yes",
+                 e.Chp2RegulationPrice,
+                 e.hourarray_dh_demand_gr2,
+                 e.hourarray_solar2_heat,
+                 e.hourarray_fixed_dh_supply_gr2,
+                 e.hourarray_elt2_heat,
+                 e.hourarray_hp2_el,
+                 e.hourarray_hp2_heat,
+                 e.hourarray_chp2_el,
+                 e.hourarray_chp2_heat,
+                 e.hourarray_boiler2_heat,
+                 e.HeatMissingGr2,
+                 e.hourarray_eh2_heat,
+                 e.hourarray_storage2_heat,
+                 {surplus, e.hourarray_tsto2_hp_ceep, e.hourarray_tsto2_hp_eeep, e.hourarray_tsto2_chp_up,
+                  e.hourarray_tsto2_eh, e.hourarray_tsto2_chp_down_ceep, e.hourarray_tsto2_chp_down_eeep,
+                  e.hourarray_tsto2_boiler_down, e.hourarray_tsto2_hp_down},
+                 e.stat_boiler2_heat,
+                 e.stat_chp2_heat,
+                 e.stat_hp2_heat,
+                 e.stat_storage2_heat,
+                 e.stat_eh2_heat};
+  g.chpElectricityLaidOut = Chp2ElectricityLaidOutOverTheWeek(in);
+  return g;
 }
 
 // The stabilisation limits of hour h: the least condensing output that keeps the share, and the
@@ -202,7 +208,7 @@ void HourPotentials(Model& m, const StabilisationInputs& st, const ThermalGroup&
   // could otherwise alias them and make each use a fresh load. The excesses are written back at the end.
   double keol = e.hourarray_KEOL[h];
   double eeol = e.hourarray_EEOL[h];
-  const double hpEl = g.hpEl[h], chpEl = g.chpEl[h], boil = g.boil[h], pp = e.hourarray_pp_el[h];
+  const double hpEl = g.hpEl[h], boil = g.boil[h], pp = e.hourarray_pp_el[h];
   const double missing = g.someHeatMissing ? std::as_const(g.heatMissing)[h] : 0.0;
   const double cap = g.cap, hpCap = g.hpCap, cop = g.cop;
   const bool cheap = e.hourarray_exmarket_price[h] < g.T;
@@ -223,6 +229,12 @@ void HourPotentials(Model& m, const StabilisationInputs& st, const ThermalGroup&
   const double chpCap = g.chpCap, thCap = g.thCap;
   // Heat of a CHP electricity amount, MW heat.
   auto chpHeatOf = [&](double el) { return chpGivesHeat ? el / chpCap * thCap : 0.0; };
+  // The CHP electricity whose heat the plants make in the hour, MW. Laid out over the week, the series
+  // holds up to the plants' capacity in a peak hour whose heat is small and little in a low hour of
+  // large heat: the plants could neither give up nor add the heat of that electricity.
+  const double chpEl = !g.chpElectricityLaidOut ? g.chpEl[h]
+                       : chpGivesHeat           ? std::as_const(g.chpHeat)[h] / thCap * chpCap
+                                                : 0.0;
 
   // 1. Solar heat, fixed supply and electrolyser heat above the demand.
   if (withSurplus) w.surplus.Set(i, charge(std::max(0.0, g.sol[h] + g.fix[h] + g.elt[h] - g.dem[h])));
