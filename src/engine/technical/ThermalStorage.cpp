@@ -265,7 +265,8 @@ void HourPotentials(Model& m, const StabilisationInputs& st, const ThermalGroup&
   // 7. CHP down on exportable excess in cheap hours.
   const double e5 = std::max(0.0, std::min(cheap ? eeol : 0.0, chpEl - lim.chpFloor - e4));
   w.chpDownEeep.Set(i, discharge(chpHeatOf(e5)));
-  // 8. Boilers, and the heat missing beside them, which the storage gives first (FinalUpdate).
+  // 8. Boilers, and the heat missing beside them, which the storage gives first (FinalUpdate). With
+  // `limited` the content holds the hour's charges by now, so where heat is missing they cover it.
   w.boilerDown.Set(i, discharge(BoilerHeatToTakeOver(boil, missing)));
   // 9. Heat pumps on condensing power or import.
   const double e6 = std::max(0.0, std::min(pp - lim.ppMin + std::as_const(e.hourarray_import)[h], hpEl));
@@ -283,9 +284,23 @@ inline double Net(const Potentials& p, long h) {
          at(p.chpDownEeep) - at(p.boilerDown) - at(p.hpDown);
 }
 
+// The heat (MW) of hour h that the units make for the store and that goes to the demand instead. Where
+// the group still misses heat after the store's heat in place of boilers (which covers the heat missing
+// first, TakeOverBoilerHeat), the hour's charges beyond its discharges cover the rest of it, and the
+// store takes only what is left: a store takes no heat while its group lacks some. (The seasonal
+// strategy draws its discharges from a content that holds the hour's charges, so there the charges
+// beyond the discharges never meet heat missing.)
+inline double HeatForTheMissing(const ThermalGroup& g, long h) {
+  if (!g.someHeatMissing) return 0;
+  const double net = Net(g.pot, h);
+  const double left = std::as_const(g.heatMissing)[h] - std::as_const(g.pot.boilerDown)[h];  // MW missing
+  return net > 0 && left > 0 ? std::min(net, left) : 0.0;
+}
+
 // Applies the potentials to the group's units. The surplus changes no unit: it only enters the content.
-// The heat given in place of boilers covers the heat missing first. CHP heat never goes below 0. The
-// group-2 weekly strategy keeps the CHP2 electricity of a plant without heat efficiency.
+// The heat given in place of boilers covers the heat missing first, and the heat the units make for the
+// store covers what is still missing. CHP heat never goes below 0. The group-2 weekly strategy keeps the
+// CHP2 electricity of a plant without heat efficiency.
 void FinalUpdate(Model& m, const ThermalGroup& g, bool keepElectricityWithoutHeatEfficiency = false) {
   auto& e = m.engine;
   const Potentials& p = g.pot;
@@ -317,6 +332,7 @@ void FinalUpdate(Model& m, const ThermalGroup& g, bool keepElectricityWithoutHea
     if (g.someHeatMissing) {
       double boil = boilIn[i], missing = missingIn[i];
       TakeOverBoilerHeat(boilerDown[i], boil, missing);
+      missing -= HeatForTheMissing(g, static_cast<long>(i) + 1);
       boilOut.Set(i, boil);
       if (missing != missingIn[i]) g.heatMissing[static_cast<long>(i) + 1] = missing;
     } else {
@@ -419,7 +435,8 @@ void BalanceWindows(const ThermalGroup& g, long period) {
 }
 
 // Content of hour h from the previous content and the hour's potentials: a deficit is taken off the
-// discharges, an excess above the size off the charges.
+// discharges, an excess above the size off the charges, and the heat the charges give to the heat
+// missing leaves the content.
 inline double ForwardHour(const ThermalGroup& g, long h, double previous) {
   const Potentials& p = g.pot;
   double c = previous + Net(p, h);
@@ -443,7 +460,7 @@ inline double ForwardHour(const ThermalGroup& g, long h, double previous) {
     }
     c = g.cap + excess;
   }
-  return c;
+  return c - HeatForTheMissing(g, h);
 }
 
 void RegulateWeekly(Model& m, const ThermalGroup& g, long period) {
@@ -466,7 +483,7 @@ void RegulateWeekly(Model& m, const ThermalGroup& g, long period) {
   THourlySeries& c = g.content;
   double running = 0;
   for (long h = 1; h <= kHoursPerYear; ++h) {
-    running += Net(g.pot, h);
+    running += Net(g.pot, h) - HeatForTheMissing(g, h);
     c[h] = running;
   }
   FitContentRange(c, g.cap);
