@@ -1,6 +1,6 @@
 // Whole technical runs of the start-up data set with the heat stores of groups 2 and 3: under the triple
 // tariff the group-2 store gives no more heat than the group's units lack and CHP2 keeps within what it
-// makes.
+// makes, and a store in a group without demand changes nothing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -81,6 +81,29 @@ TEST(HeatStoreRun, TripleTariffStoreGivesTheHourItsLack) {
     EXPECT_GT(e.hourarray_balance2_heat[h], 900);
     EXPECT_NEAR(e.hourarray_storage2_heat[h - 1] - e.hourarray_storage2_heat[h], e.hourarray_balance2_heat[h],
                 1e-6);
+  }
+}
+
+// A store in a group without district-heating demand had nothing to give, but the seasonal strategy
+// showed it at half its size and more all year (10,000 MWh in the start-up data set's 10 GWh store), as
+// if heat had been made for it. The run is now the run without the store, bit for bit, in both groups
+// and both strategies.
+TEST(HeatStoreRun, StoreInAGroupWithoutDemandChangesNothing) {
+  for (int group : {2, 3}) {
+    for (const char* strategy : {"Weekly", "Seasonal"}) {
+      SCOPED_TRACE(std::to_string(group) + " " + strategy);
+      auto make = [&] {
+        auto m = MakeDefaultModel();
+        auto& in = m->input;
+        (group == 2 ? in.input_dh_ann_gr2 : in.input_dh_ann_gr3) = 0;
+        (group == 2 ? in.Input_ThermalStorageRegulationGr2 : in.Input_ThermalStorageRegulationGr3) = strategy;
+        return m;
+      };
+      auto m = make();
+      RunSimulation(*m);
+      ASSERT_TRUE(test::GroupWithoutDemand(*m, group));
+      EXPECT_TRUE(test::StoresWithoutDemandChangeNothing(*m, make));
+    }
   }
 }
 

@@ -247,6 +247,7 @@ TEST(ThermalStorage, WeeklyWindowsCutChargesAndDischargesInOrder) {
   e.hourarray_EEOL[1] = 10.0 / 3;    // heat pumps 10
   e.hourarray_pp_el[1] = 8;          // CHP up 8 MW el = 10 MW heat
   e.hourarray_boiler3_heat[2] = 15;  // boilers 15
+  e.hourarray_dh_demand_gr3[2] = 15;
   RegulateThermalStorageGr3Weekly(*m);
   EXPECT_NEAR(e.hourarray_tsto_surplus[1], 10, 1e-9);
   EXPECT_NEAR(e.hourarray_tsto3_hp_ceep[1], 5, 1e-9);
@@ -273,6 +274,7 @@ TEST(ThermalStorage, WeeklyWindowsCutChargesAndDischargesInOrder) {
   f.hourarray_EEOL[2] = 4;          // CHP down 5 MW heat
   f.hourarray_boiler3_heat[2] = 5;  // boilers 5
   f.hourarray_import[2] = 5.0 / 3;  // heat pumps down 5 MW heat
+  f.hourarray_dh_demand_gr3[2] = 160;
   RegulateThermalStorageGr3Weekly(*d);
   EXPECT_NEAR(f.hourarray_tsto3_chp_down_ceep[2], 5, 1e-9);
   EXPECT_NEAR(f.hourarray_tsto3_chp_down_eeep[2], 0, 1e-9);

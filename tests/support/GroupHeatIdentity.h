@@ -1,8 +1,9 @@
 // The heat of district-heating groups 2 and 3 with their stores in every hour of a whole run:
 //   demand = the group's units + store given - store taken + heat missing - surplus,
 // where a store gives no more than its group's units lack and takes no more than they make beyond the
-// demand, so that heat leaves a store only into demand and enters it only from heat no demand took; and
-// the CHP plants the store works keep within their thermal capacity.
+// demand, so that heat leaves a store only into demand and enters it only from heat no demand took; the
+// CHP plants the store works keep within their thermal capacity; and a store in a group without demand
+// changes nothing.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,9 +11,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 
+#include "engine/RunDriver.h"
 #include "engine/core/Model.h"
+#include "support/EngineSeriesDifference.h"
 #include "support/HourlyInvariants.h"
 
 namespace zv::test {
@@ -85,6 +89,34 @@ inline ::testing::AssertionResult ChpWithinTheirThermalCapacity(const Model& m) 
                << " MW of heat, its thermal capacity is " << capacity << " MW";
   }
   return ::testing::AssertionSuccess();
+}
+
+// Whether group 2 or 3 has no district-heating demand in any hour of the run.
+inline bool GroupWithoutDemand(const Model& m, int group) {
+  const THourlySeries& demand =
+      group == 2 ? m.engine.hourarray_dh_demand_gr2 : m.engine.hourarray_dh_demand_gr3;
+  for (int h = 1; h <= kHoursPerYear; ++h)
+    if (demand[h] != 0) return false;
+  return true;
+}
+
+// A store of group 2 or 3 in a group without demand in any hour changes nothing: the run of the same
+// data set (`sameDataSet` makes it afresh) with such stores of size 0 gives every series and record bit
+// for bit, the stores' content series included.
+template <class MakeDataSet>
+::testing::AssertionResult StoresWithoutDemandChangeNothing(const Model& ran, MakeDataSet sameDataSet) {
+  const auto& in = ran.input;
+  const bool idle2 = in.input_storage_gr2_cap != 0 && GroupWithoutDemand(ran, 2);
+  const bool idle3 = in.input_storage_gr3_cap != 0 && GroupWithoutDemand(ran, 3);
+  if (!idle2 && !idle3) return ::testing::AssertionSuccess();
+  std::unique_ptr<Model> without = sameDataSet();
+  if (idle2) without->input.input_storage_gr2_cap = 0;
+  if (idle3) without->input.input_storage_gr3_cap = 0;
+  RunSimulation(*without);
+  const std::string difference = FirstDifference(ran.engine, without->engine);
+  if (difference.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "a store in a group without demand (group" << (idle2 ? " 2" : "")
+                                       << (idle3 ? " 3" : "") << ") changes " << difference;
 }
 
 }  // namespace zv::test

@@ -14,6 +14,7 @@
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/StabilisationTerms.h"
 #include "engine/heat/HeatMissing.h"
+#include "engine/heat/HeatStoreSize.h"
 #include "engine/heat/TripleTariff.h"
 #include "engine/technical/EnteredChpRatio.h"
 #include "engine/technical/TechnicalSteps.h"
@@ -93,7 +94,7 @@ ThermalGroup Group3(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   return {3,
-          in.input_storage_gr3_cap * 1000,
+          HeatStoreSize(in.input_storage_gr3_cap, e.hourarray_dh_demand_gr3),
           in.input_cap_hp3_el,
           in.input_eff_hp3_cop,
           in.input_cap_chp3_el,
@@ -131,7 +132,7 @@ ThermalGroup Group2(Model& m, THourlySeries& surplus) {
   auto& in = m.input;
   auto& e = m.engine;
   ThermalGroup g{2,
-                 in.input_storage_gr2_cap * 1000,
+                 HeatStoreSize(in.input_storage_gr2_cap, e.hourarray_dh_demand_gr2),
                  in.input_cap_hp2_el,
                  in.input_eff_hp2_cop,
                  in.input_cap_chp2_el,
