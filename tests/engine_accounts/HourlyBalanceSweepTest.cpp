@@ -27,6 +27,7 @@
 
 #include "engine/RunDriver.h"
 #include "support/DefaultModel.h"
+#include "support/GroupHeatIdentity.h"
 #include "support/HourlyInvariants.h"
 #include "support/WholeSystemDataSets.h"
 
@@ -145,6 +146,17 @@ bool RunAndCheck(std::uint64_t seed) {
   EXPECT_TRUE(test::SteamHeatPumpsWithinTheirCapacity(*m));
   EXPECT_TRUE(test::UnitsThatMakeEnergyUseSome(*m));
   EXPECT_TRUE(test::HydroTurbineUsesItsWater(*m));
+  EXPECT_TRUE(test::GroupHeatWithItsStoreBalances(*m));
+  EXPECT_TRUE(test::ChpWithinTheirThermalCapacity(*m));
+  // The whole systems only run the data set a second time, without the stores of groups that have no
+  // demand; an efficiency end differs from its system in that efficiency alone.
+  if (c.end == nullptr) {
+    EXPECT_TRUE(test::StoresWithoutDemandChangeNothing(*m, [seed] {
+      auto again = MakeDefaultModel();
+      MakeCase(seed, *again);
+      return again;
+    }));
+  }
   return SomeHeatIsMissing(*m);
 }
 

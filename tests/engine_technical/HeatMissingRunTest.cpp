@@ -1,9 +1,9 @@
 // Whole technical runs whose group boilers are too small for the winter: heat goes missing, but only in
 // hours whose boilers run at their capacity. Every unit that comes after the boilers and makes heat in
-// their place (electrolysers, heat stores, heat pumps of COP 1, the critical-excess measures' electric
-// boilers, the gas-to-liquid plants' second module) gives its heat to the heat missing first, and the
-// gas-to-liquid plants' second module, where it gives less heat, never leaves the boilers beyond their
-// capacity or beside a surplus.
+// their place (electrolysers, heat stores and the units that make heat for them, heat pumps of COP 1, the
+// critical-excess measures' electric boilers, the gas-to-liquid plants' second module) gives its heat to
+// the heat missing first, and the gas-to-liquid plants' second module, where it gives less heat, never
+// leaves the boilers beyond their capacity or beside a surplus.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +11,7 @@
 #include "dataset/ZorvaUtils.h"
 #include "engine/RunDriver.h"
 #include "support/DefaultModel.h"
+#include "support/GroupHeatIdentity.h"
 #include "support/HourlyInvariants.h"
 
 namespace zv {
@@ -53,7 +54,10 @@ struct ShortfallCase {
 // - electrolysers of 300 MW on the critical excess of 6000 MW of wind: group 2 in 959 hours (up to 218
 //   MW; 0.236 TWh missing, now 0.222), group 3 in 2,071 (up to 668 MW; 1.912 TWh, now 1.883);
 // - weekly and seasonal heat stores charged by the electric boilers on critical excess: group 3 in 4,914
-//   and 2,071 hours (up to 685 and 668 MW; 1.912 TWh, now 1.715 and 1.709);
+//   and 2,071 hours (up to 685 and 668 MW; 1.912 TWh, now 1.715 and 1.709); the weekly stores also took
+//   the heat the heat pumps, electric boilers and CHP made for them in hours whose group still missed
+//   heat, instead of giving it to the demand (group 2 in 215 hours, 9.2 GWh; group 3 in 1,934 hours, 102
+//   GWh; heat missing 0.236 and 1.715 TWh, now 0.227 and 1.703);
 // - a 300 MW group-2 heat pump of COP 1, an electric boiler that takes boiler heat in every hour: in all
 //   2,176 hours of heat missing, the boilers making nothing (up to 235 MW; 0.236 TWh, now none);
 // - critical-excess measures 4 and 5 (electric boilers of 300 MW take boiler heat): group 2 in 959 and
@@ -140,6 +144,7 @@ TEST(HeatMissingRun, HeatIsMissingOnlyWhereTheBoilersRunAtTheirCapacity) {
     EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
     EXPECT_TRUE(test::BoilersWithinTheirCapacity(*m));
     EXPECT_TRUE(test::HeatAndPowerUnitsNeverBelowZero(*m));
+    EXPECT_TRUE(test::GroupHeatWithItsStoreBalances(*m));
     // The case shows what it is for: in some hours the unit makes heat that the boilers could not have
     // made beside their own.
     const THourlySeries& unit = m->engine.*c.unit;

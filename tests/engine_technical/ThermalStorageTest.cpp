@@ -247,6 +247,7 @@ TEST(ThermalStorage, WeeklyWindowsCutChargesAndDischargesInOrder) {
   e.hourarray_EEOL[1] = 10.0 / 3;    // heat pumps 10
   e.hourarray_pp_el[1] = 8;          // CHP up 8 MW el = 10 MW heat
   e.hourarray_boiler3_heat[2] = 15;  // boilers 15
+  e.hourarray_dh_demand_gr3[2] = 15;
   RegulateThermalStorageGr3Weekly(*m);
   EXPECT_NEAR(e.hourarray_tsto_surplus[1], 10, 1e-9);
   EXPECT_NEAR(e.hourarray_tsto3_hp_ceep[1], 5, 1e-9);
@@ -273,6 +274,7 @@ TEST(ThermalStorage, WeeklyWindowsCutChargesAndDischargesInOrder) {
   f.hourarray_EEOL[2] = 4;          // CHP down 5 MW heat
   f.hourarray_boiler3_heat[2] = 5;  // boilers 5
   f.hourarray_import[2] = 5.0 / 3;  // heat pumps down 5 MW heat
+  f.hourarray_dh_demand_gr3[2] = 160;
   RegulateThermalStorageGr3Weekly(*d);
   EXPECT_NEAR(f.hourarray_tsto3_chp_down_ceep[2], 5, 1e-9);
   EXPECT_NEAR(f.hourarray_tsto3_chp_down_eeep[2], 0, 1e-9);
@@ -325,22 +327,38 @@ TEST(ThermalStorage, RangeFittingFromBandCountsMatchesTheStepwiseWalk) {
 namespace zv {
 namespace {
 
-// CHP2 electricity reshaped apart from its heat (100 MW of electricity with 10 MW of heat): the heat
-// the weekly strategy takes off can exceed the CHP heat, which then stops at 0 instead of going
-// negative, as in the other three variants.
-TEST(ThermalStorage, Group2WeeklyNeverMakesChpHeatNegative) {
-  auto m = test::MakeTechnicalModel();
-  auto& e = m->engine;
-  SetGroupInputs(*m, 2, 1);
-  m->input.input_cap_hp2_el = 100;
-  e.Chp2RegulationPrice = 9999;
-  e.hourarray_chp2_el[1] = 100;
-  e.hourarray_chp2_heat[1] = 10;
-  e.hourarray_KEOL[1] = 150;
-  RegulateThermalStorageGr2Weekly(*m);
-  EXPECT_GT(e.hourarray_tsto2_chp_down_ceep[1], 10);
-  EXPECT_EQ(e.hourarray_chp2_heat[1], 0);
-  EXPECT_EQ(e.hourarray_chp2_el[1], 0);
+// Under the triple tariff the CHP2 electricity of an hour is laid out over the week apart from its heat:
+// 100 MW of electricity with 10 MW of heat in hour 1, none with 120 MW of heat (of 125) in hour 2. The
+// store takes off no more CHP heat than the plants make in the hour (10 MW, where the heat of the
+// electricity on critical excess is 125) and adds no more than their thermal capacity leaves (5 MW, where
+// the electricity leaves 125 MW of heat to the condensing plants' 300 MW). The weekly strategy's window
+// holds no other charge, so it gives up only the 5 MW it takes in.
+TEST(ThermalStorage, TripleTariffChpHeatStaysWithinWhatThePlantsMake) {
+  for (bool seasonal : {true, false}) {
+    SCOPED_TRACE(seasonal ? "seasonal" : "weekly");
+    auto m = test::MakeTechnicalModel();
+    auto& e = m->engine;
+    SetGroupInputs(*m, 2, 1);
+    m->input.input_regulation = 4;
+    m->input.input_cap_hp2_el = 0;
+    m->input.Input_IncludeEB2 = "No";
+    e.Chp2RegulationPrice = 9999;
+    e.hourarray_chp2_el[1] = 100;
+    e.hourarray_chp2_heat[1] = 10;
+    e.hourarray_boiler2_heat[1] = 50;
+    e.hourarray_dh_demand_gr2[1] = 60;
+    e.hourarray_KEOL[1] = 150;
+    e.hourarray_chp2_heat[2] = 120;
+    e.hourarray_dh_demand_gr2[2] = 120;
+    e.hourarray_pp_el[2] = 300;
+    e.hourarray_chp_el = e.hourarray_chp2_el;
+    RunStorageStep(*m, 2, seasonal);
+    const double down = seasonal ? 10 : 5;
+    EXPECT_NEAR(e.hourarray_tsto2_chp_down_ceep[1], down, 1e-9);
+    EXPECT_NEAR(e.hourarray_chp2_heat[1], 10 - down, 1e-9);
+    EXPECT_NEAR(e.hourarray_tsto2_chp_up[2], 5, 1e-9);
+    EXPECT_NEAR(e.hourarray_chp2_heat[2], 125, 1e-9);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/SeriesStatistics.h"
 #include "engine/heat/HeatFuelSteps.h"
 #include "engine/heat/HeatMissing.h"
+#include "engine/heat/TripleTariff.h"
 
 namespace zv {
 
@@ -318,8 +319,7 @@ void CalcChpAndHeatPumpElectricity(Model& m) {
     }
   }
   // Triple tariff: group-2 CHP electricity reshaped week by week before the sum is taken.
-  if (in.input_cap_chp2_el > 0 && in.input_regulation == 4)
-    ShapeTripleTariff(e.hourarray_chp2_el, in.input_cap_chp2_el);
+  if (Chp2ElectricityLaidOutOverTheWeek(in)) ShapeTripleTariff(e.hourarray_chp2_el, in.input_cap_chp2_el);
   SumSeries(e.hourarray_chp2_el, e.hourarray_chp3_el, e.hourarray_chp_el);
 
   // Heat-pump electricity from heat-pump heat; a heat pump without thermal capacity uses none.

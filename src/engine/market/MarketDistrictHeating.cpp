@@ -11,6 +11,7 @@
 
 #include "dataset/ZorvaUtils.h"
 #include "engine/core/GasToLiquidInput.h"
+#include "engine/heat/HeatStoreSize.h"
 #include "engine/market/MarketMoveProduction.h"
 #include "engine/market/MarketSteps.h"
 #include "engine/price/MarketPrice.h"
@@ -221,15 +222,11 @@ constexpr DhGroup kGroup3{&EngineSeries::hourarray_hp3_el,
                             {&EngineSeries::hourarray_chp3_min_heat, false}}},
                           9};
 
-// The size of the group's store as the market dispatch uses it (MWh). A group without district-heating
-// demand in any hour has no use for a store: nothing ever takes heat out of it, so heat a unit put into it
-// would be made for nobody, and a store it filled in the first pass (which starts it empty) would stay
-// full in the later ones and change only the path the passes take. The dispatch leaves such a store out,
-// as if the group had none.
+// The size of the group's store as the market dispatch uses it (MWh): none in a group without demand
+// (HeatStoreSize), where a store the first pass filled (it starts the store empty) would stay full in the
+// later ones and change only the path the passes take.
 double StoreSize(const Model& m, const DhGroup& g) {
-  const double size = m.input.*g.StorageCap * 1000;
-  if (size != 0 && HasOnlyZeroHours(m.engine.*g.Demand)) return 0;
-  return size;
+  return HeatStoreSize(m.input.*g.StorageCap, m.engine.*g.Demand);
 }
 
 // A group's store while a step works on it, with the step's backward search over it. An hour is booked

@@ -14,6 +14,8 @@
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/StabilisationTerms.h"
 #include "engine/heat/HeatMissing.h"
+#include "engine/heat/HeatStoreSize.h"
+#include "engine/heat/TripleTariff.h"
 #include "engine/technical/EnteredChpRatio.h"
 #include "engine/technical/TechnicalSteps.h"
 #include "engine/technical/ThermalStorage.h"
@@ -81,6 +83,9 @@ struct ThermalGroup {
   TSeriesStatistics& ehStat;
   // Whether CHP electricity comes with heat: fixed for the run, asked for three times an hour.
   bool chpGivesHeat = chpCap * thCap != 0;
+  // Whether the CHP electricity series is laid out over the week (the triple tariff) rather than made
+  // from the hour's heat: the potentials then take the electricity of the heat the plants make.
+  bool chpElectricityLaidOut = false;
   // Whether heat is missing in some hour; a group whose boilers never fall short skips it in every hour.
   bool someHeatMissing = !heatMissing.HoldsItsInitialZeros();
 };
@@ -89,7 +94,7 @@ ThermalGroup Group3(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   return {3,
-          in.input_storage_gr3_cap * 1000,
+          HeatStoreSize(in.input_storage_gr3_cap, e.hourarray_dh_demand_gr3),
           in.input_cap_hp3_el,
           in.input_eff_hp3_cop,
           in.input_cap_chp3_el,
@@ -126,37 +131,39 @@ ThermalGroup Group3(Model& m) {
 ThermalGroup Group2(Model& m, THourlySeries& surplus) {
   auto& in = m.input;
   auto& e = m.engine;
-  return {2,
-          in.input_storage_gr2_cap * 1000,
-          in.input_cap_hp2_el,
-          in.input_eff_hp2_cop,
-          in.input_cap_chp2_el,
-          in.input_eff_chp2_el,
-          in.input_eff_chp2_th,
-          m.derived.ThermalCapChp2,
-          in.input_eh2,
-          in.Input_IncludeEB2 == "Yes",
-          e.Chp2RegulationPrice,
-          e.hourarray_dh_demand_gr2,
-          e.hourarray_solar2_heat,
-          e.hourarray_fixed_dh_supply_gr2,
-          e.hourarray_elt2_heat,
-          e.hourarray_hp2_el,
-          e.hourarray_hp2_heat,
-          e.hourarray_chp2_el,
-          e.hourarray_chp2_heat,
-          e.hourarray_boiler2_heat,
-          e.HeatMissingGr2,
-          e.hourarray_eh2_heat,
-          e.hourarray_storage2_heat,
-          {surplus, e.hourarray_tsto2_hp_ceep, e.hourarray_tsto2_hp_eeep, e.hourarray_tsto2_chp_up,
-           e.hourarray_tsto2_eh, e.hourarray_tsto2_chp_down_ceep, e.hourarray_tsto2_chp_down_eeep,
-           e.hourarray_tsto2_boiler_down, e.hourarray_tsto2_hp_down},
-          e.stat_boiler2_heat,
-          e.stat_chp2_heat,
-          e.stat_hp2_heat,
-          e.stat_storage2_heat,
-          e.stat_eh2_heat};
+  ThermalGroup g{2,
+                 HeatStoreSize(in.input_storage_gr2_cap, e.hourarray_dh_demand_gr2),
+                 in.input_cap_hp2_el,
+                 in.input_eff_hp2_cop,
+                 in.input_cap_chp2_el,
+                 in.input_eff_chp2_el,
+                 in.input_eff_chp2_th,
+                 m.derived.ThermalCapChp2,
+                 in.input_eh2,
+                 in.Input_IncludeEB2 == "Yes",
+                 e.Chp2RegulationPrice,
+                 e.hourarray_dh_demand_gr2,
+                 e.hourarray_solar2_heat,
+                 e.hourarray_fixed_dh_supply_gr2,
+                 e.hourarray_elt2_heat,
+                 e.hourarray_hp2_el,
+                 e.hourarray_hp2_heat,
+                 e.hourarray_chp2_el,
+                 e.hourarray_chp2_heat,
+                 e.hourarray_boiler2_heat,
+                 e.HeatMissingGr2,
+                 e.hourarray_eh2_heat,
+                 e.hourarray_storage2_heat,
+                 {surplus, e.hourarray_tsto2_hp_ceep, e.hourarray_tsto2_hp_eeep, e.hourarray_tsto2_chp_up,
+                  e.hourarray_tsto2_eh, e.hourarray_tsto2_chp_down_ceep, e.hourarray_tsto2_chp_down_eeep,
+                  e.hourarray_tsto2_boiler_down, e.hourarray_tsto2_hp_down},
+                 e.stat_boiler2_heat,
+                 e.stat_chp2_heat,
+                 e.stat_hp2_heat,
+                 e.stat_storage2_heat,
+                 e.stat_eh2_heat};
+  g.chpElectricityLaidOut = Chp2ElectricityLaidOutOverTheWeek(in);
+  return g;
 }
 
 // The stabilisation limits of hour h: the least condensing output that keeps the share, and the
@@ -202,7 +209,7 @@ void HourPotentials(Model& m, const StabilisationInputs& st, const ThermalGroup&
   // could otherwise alias them and make each use a fresh load. The excesses are written back at the end.
   double keol = e.hourarray_KEOL[h];
   double eeol = e.hourarray_EEOL[h];
-  const double hpEl = g.hpEl[h], chpEl = g.chpEl[h], boil = g.boil[h], pp = e.hourarray_pp_el[h];
+  const double hpEl = g.hpEl[h], boil = g.boil[h], pp = e.hourarray_pp_el[h];
   const double missing = g.someHeatMissing ? std::as_const(g.heatMissing)[h] : 0.0;
   const double cap = g.cap, hpCap = g.hpCap, cop = g.cop;
   const bool cheap = e.hourarray_exmarket_price[h] < g.T;
@@ -223,6 +230,12 @@ void HourPotentials(Model& m, const StabilisationInputs& st, const ThermalGroup&
   const double chpCap = g.chpCap, thCap = g.thCap;
   // Heat of a CHP electricity amount, MW heat.
   auto chpHeatOf = [&](double el) { return chpGivesHeat ? el / chpCap * thCap : 0.0; };
+  // The CHP electricity whose heat the plants make in the hour, MW. Laid out over the week, the series
+  // holds up to the plants' capacity in a peak hour whose heat is small and little in a low hour of
+  // large heat: the plants could neither give up nor add the heat of that electricity.
+  const double chpEl = !g.chpElectricityLaidOut ? g.chpEl[h]
+                       : chpGivesHeat           ? std::as_const(g.chpHeat)[h] / thCap * chpCap
+                                                : 0.0;
 
   // 1. Solar heat, fixed supply and electrolyser heat above the demand.
   if (withSurplus) w.surplus.Set(i, charge(std::max(0.0, g.sol[h] + g.fix[h] + g.elt[h] - g.dem[h])));
@@ -253,7 +266,8 @@ void HourPotentials(Model& m, const StabilisationInputs& st, const ThermalGroup&
   // 7. CHP down on exportable excess in cheap hours.
   const double e5 = std::max(0.0, std::min(cheap ? eeol : 0.0, chpEl - lim.chpFloor - e4));
   w.chpDownEeep.Set(i, discharge(chpHeatOf(e5)));
-  // 8. Boilers, and the heat missing beside them, which the storage gives first (FinalUpdate).
+  // 8. Boilers, and the heat missing beside them, which the storage gives first (FinalUpdate). With
+  // `limited` the content holds the hour's charges by now, so where heat is missing they cover it.
   w.boilerDown.Set(i, discharge(BoilerHeatToTakeOver(boil, missing)));
   // 9. Heat pumps on condensing power or import.
   const double e6 = std::max(0.0, std::min(pp - lim.ppMin + std::as_const(e.hourarray_import)[h], hpEl));
@@ -271,9 +285,23 @@ inline double Net(const Potentials& p, long h) {
          at(p.chpDownEeep) - at(p.boilerDown) - at(p.hpDown);
 }
 
+// The heat (MW) of hour h that the units make for the store and that goes to the demand instead. Where
+// the group still misses heat after the store's heat in place of boilers (which covers the heat missing
+// first, TakeOverBoilerHeat), the hour's charges beyond its discharges cover the rest of it, and the
+// store takes only what is left: a store takes no heat while its group lacks some. (The seasonal
+// strategy draws its discharges from a content that holds the hour's charges, so there the charges
+// beyond the discharges never meet heat missing.)
+inline double HeatForTheMissing(const ThermalGroup& g, long h) {
+  if (!g.someHeatMissing) return 0;
+  const double net = Net(g.pot, h);
+  const double left = std::as_const(g.heatMissing)[h] - std::as_const(g.pot.boilerDown)[h];  // MW missing
+  return net > 0 && left > 0 ? std::min(net, left) : 0.0;
+}
+
 // Applies the potentials to the group's units. The surplus changes no unit: it only enters the content.
-// The heat given in place of boilers covers the heat missing first. CHP heat never goes below 0. The
-// group-2 weekly strategy keeps the CHP2 electricity of a plant without heat efficiency.
+// The heat given in place of boilers covers the heat missing first, and the heat the units make for the
+// store covers what is still missing. CHP heat never goes below 0. The group-2 weekly strategy keeps the
+// CHP2 electricity of a plant without heat efficiency.
 void FinalUpdate(Model& m, const ThermalGroup& g, bool keepElectricityWithoutHeatEfficiency = false) {
   auto& e = m.engine;
   const Potentials& p = g.pot;
@@ -305,6 +333,7 @@ void FinalUpdate(Model& m, const ThermalGroup& g, bool keepElectricityWithoutHea
     if (g.someHeatMissing) {
       double boil = boilIn[i], missing = missingIn[i];
       TakeOverBoilerHeat(boilerDown[i], boil, missing);
+      missing -= HeatForTheMissing(g, static_cast<long>(i) + 1);
       boilOut.Set(i, boil);
       if (missing != missingIn[i]) g.heatMissing[static_cast<long>(i) + 1] = missing;
     } else {
@@ -407,7 +436,8 @@ void BalanceWindows(const ThermalGroup& g, long period) {
 }
 
 // Content of hour h from the previous content and the hour's potentials: a deficit is taken off the
-// discharges, an excess above the size off the charges.
+// discharges, an excess above the size off the charges, and the heat the charges give to the heat
+// missing leaves the content.
 inline double ForwardHour(const ThermalGroup& g, long h, double previous) {
   const Potentials& p = g.pot;
   double c = previous + Net(p, h);
@@ -431,7 +461,7 @@ inline double ForwardHour(const ThermalGroup& g, long h, double previous) {
     }
     c = g.cap + excess;
   }
-  return c;
+  return c - HeatForTheMissing(g, h);
 }
 
 void RegulateWeekly(Model& m, const ThermalGroup& g, long period) {
@@ -454,7 +484,7 @@ void RegulateWeekly(Model& m, const ThermalGroup& g, long period) {
   THourlySeries& c = g.content;
   double running = 0;
   for (long h = 1; h <= kHoursPerYear; ++h) {
-    running += Net(g.pot, h);
+    running += Net(g.pot, h) - HeatForTheMissing(g, h);
     c[h] = running;
   }
   FitContentRange(c, g.cap);
