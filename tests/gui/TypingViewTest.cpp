@@ -729,7 +729,6 @@ TEST(TypingNumbers, ATextIsTheNumberMeantOrRefusedWithOneMessageNamingTheField) 
     }
   }
   EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
-  test::SaveScreenshot(started.window(), "A paste that is no number refused");
 }
 
 // The planner's own steps, values read back from the file Save writes: "1,000.5" typed into the heat
@@ -749,6 +748,7 @@ TEST(TypingNumbers, ThePlannersOwnStepsStoreWhatWasMeant) {
   planner.ClearStatus();
   planner.Type(houses, QStringLiteral("1,000.5"), {"1", "1,", "1,0", "1,00", "1,000", "1,000", "1,0005"});
   EXPECT_EQ(planner.Status(), NotTaken(m, "Heatdemand_PerHouse", "1,000.", kSecondSeparator));
+  test::SaveScreenshot(started.window(), "A second decimal separator refused while typed");
   planner.Tab(houses);
 
   QLineEdit& hydrogen = planner.Field("CO2HydroHydrogenRatio");
