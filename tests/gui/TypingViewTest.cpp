@@ -426,7 +426,8 @@ std::pair<double, double> LimitsOf(const Model& m, std::string_view field) {
 // Every number field of every page takes the decimal comma as the user guide says: "0,5" typed key by key
 // shows "0", "0," and "0,5", kept as typed, and never raises a box; left by Tab, the data set holds 0.5,
 // or the minimum where that lies above 0.5 (with the range message naming the field), or 0 in a lifetime
-// (whole years, halves to even), and nothing else is said. Save and Run then go through without a box.
+// (whole years, halves to even), and nothing else is said; a paste of "1..5" over it is refused and told.
+// Save and Run then go through without a box.
 TEST(TypingNumbers, EveryNumberFieldTakesTheDecimalCommaAndNoneRaisesABox) {
   StartedWindow started;
   test::Steady(started.window());
@@ -464,6 +465,13 @@ TEST(TypingNumbers, EveryNumberFieldTakesTheDecimalCommaAndNoneRaisesABox) {
       if (row.Enc != Encoding::RegulationCode) {
         EXPECT_EQ(Stored(m, row.Control), expected);
       }
+      // A paste of no number is refused by every field, which keeps its number and names itself.
+      const QString kept = field.text();
+      planner.Enter(field);
+      planner.Paste(field, QStringLiteral("1..5"));
+      EXPECT_EQ(field.text(), kept);
+      EXPECT_EQ(planner.Status(), NotTaken(m, row.Control, "1..5", kSecondSeparator));
+      planner.Tab(field);
       ASSERT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
     }
   }
