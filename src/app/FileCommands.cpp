@@ -6,6 +6,7 @@
 #include <chrono>
 #include <exception>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "app/IniFile.h"
@@ -99,6 +100,9 @@ struct LoadOutcome {
 
 LoadOutcome LoadAndShow(TZorvaMainMenu& w, const std::filesystem::path& path, const LoadOptions& options) {
   Model& m = w.m;
+  // The messages the load meets (a distribution file that cannot be used) are shown once the load is
+  // whole: the data set's name in the captions, the status text and every summary the new data set's.
+  const forms::HeldMessages held(m.form);
   LoadOutcome result;
   if (path.extension() == ".txt") {
     const Clock::time_point start = Clock::now();
@@ -174,11 +178,13 @@ void actFileSaveAsExecute(TZorvaMainMenu& w, const std::optional<std::string>& c
 void actFileNewExecute(TZorvaMainMenu& w) {
   // The template and the new name lie in the program's data-set folder, wherever the program was
   // started from. Once the template is loaded the data set is the new one, also when the refresh of the
-  // pages fails: a Save must never write it over the template.
+  // pages fails: a Save must never write it over the template. Its messages follow the new name.
+  std::optional<forms::HeldMessages> held(std::in_place, w.m.form);
   const LoadOutcome outcome = LoadAndShow(w, w.DataSetFolder() / kNewDataSetTemplate, {});
   w.FileName = (w.DataSetFolder() / kNewDataSetName).string();
   w.m.input.DataSetName = kNewDataSetName;
   SetCaptions(w, 1, w.m.input.DataSetName);
+  held.reset();
   if (outcome.RefreshError) std::rethrow_exception(outcome.RefreshError);
 }
 

@@ -68,8 +68,14 @@ bool IsNegativeEntryBegun(std::string_view text) {
   return text.empty() || text == "." || text == ",";
 }
 
-std::int32_t FormTextToInt32(std::string_view text, const NumberFormat& format) {
-  const double value = StrToFloat(text, format);
+double FormTextToDouble(std::string_view text) {
+  double value = 0;
+  if (!TryReadEnteredNumber(text, value)) throw ConversionError(text);
+  return value;
+}
+
+std::int32_t FormTextToInt32(std::string_view text) {
+  const double value = FormTextToDouble(text);
   const double rounded = std::nearbyint(value);
   if (!(rounded >= -9223372036854775808.0 && rounded < 9223372036854775808.0))
     throw FloatingPointError("Invalid floating point operation");

@@ -12,8 +12,8 @@ namespace zv {
 // The text of a number on the form: the general conversion (at most 15 significant digits, the
 // format's decimal separator, no grouping), but never an exponent: a magnitude below 0.00001 or with
 // more than 15 integer digits is written out in plain digits ("0.0000015", "250000000000000000000"),
-// so that the text reads back as the same number and a field validator that keeps only digits, one
-// separator and a leading minus leaves it intact.
+// so that the text reads back as the same number in a field, which reads an exponent but shows none of
+// the program's own.
 std::string FormNumberText(double value, const NumberFormat& format);
 
 // A negative number begun but holding no value yet: a lone minus, optionally followed by a zero, then
@@ -22,10 +22,14 @@ std::string FormNumberText(double value, const NumberFormat& format);
 // field gives it the field's default, as an empty field gets.
 bool IsNegativeEntryBegun(std::string_view text);
 
+// A number typed on the form, read as ReadEnteredNumber reads it ("." or "," alike, an exponent);
+// "'%s' is not a valid floating point value" for a text that is no whole number.
+double FormTextToDouble(std::string_view text);
+
 // A lifetime typed on the form: the number rounded to the nearest integer, halves to the even neighbour.
 // "'%s' is not a valid floating point value" for no number, "Invalid floating point operation" when the
 // rounded value lies beyond the 64-bit range and "Range check error" beyond the 32-bit range.
-std::int32_t FormTextToInt32(std::string_view text, const NumberFormat& format);
+std::int32_t FormTextToInt32(std::string_view text);
 
 // The balancing priority 1..6 as its order of the storages ("123", "213", "132", "231", "312", "321");
 // an empty view for any other value. BalPriToCode reads it back.

@@ -103,16 +103,16 @@ std::string ShownNumber(Model& m, const BindingRow& row) {
   return FormNumberText(row.Variable.AsDouble(m), m.fmt);
 }
 
-// The ordinary rule of a read: an empty text, a negative number only begun, or a number being typed that
-// holds no value yet (its field says so) keeps the variable.
+// The ordinary rule of a read: an empty text, a number only begun ("-", "1e"), a negative number only
+// begun ("-0"), or a number being typed that holds no value yet (its field says so) keeps the variable.
 void ReadNumber(Model& m, const BindingRow& row) {
   if (row.Kind == BoundKind::Edit && Bound<forms::Edit>(m, row).HoldsNoValue) return;
   const std::string& text = ControlText(m, row);
-  if (text.empty() || IsNegativeEntryBegun(text)) return;
+  if (ReadEnteredNumber(text).Kind == EntryKind::Begun || IsNegativeEntryBegun(text)) return;
   if (row.Variable.Type == VarType::Int32) {
-    row.Variable.AsInt32(m) = FormTextToInt32(text, m.fmt);
+    row.Variable.AsInt32(m) = FormTextToInt32(text);
   } else {
-    row.Variable.AsDouble(m) = StrToFloat(text, m.fmt);
+    row.Variable.AsDouble(m) = FormTextToDouble(text);
   }
 }
 

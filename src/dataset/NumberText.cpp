@@ -155,6 +155,152 @@ double StrToFloat(std::string_view text, const NumberFormat& format) {
 
 namespace {
 
+bool IsBlank(char c) {
+  // The no-break space of the data sets' code page (0xA0) groups digits as a blank does.
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\xA0';
+}
+
+bool IsSign(char c) {
+  return c == '+' || c == '-';
+}
+
+bool IsSeparator(char c) {
+  return c == '.' || c == ',';
+}
+
+EnteredNumber Refused(EntryFault fault, char c) {
+  EnteredNumber out;
+  out.Kind = EntryKind::NotANumber;
+  out.Fault = fault;
+  out.Character = c;
+  return out;
+}
+
+// Why a character stops a text at the place where it stands.
+EntryFault FaultOf(char c, bool inExponent) {
+  if (IsBlank(c)) return EntryFault::Blank;
+  if (IsSign(c)) return EntryFault::MisplacedSign;
+  if (IsSeparator(c)) return inExponent ? EntryFault::SeparatorInExponent : EntryFault::SecondSeparator;
+  return EntryFault::OtherCharacter;
+}
+
+// The value of a text the rule took whole: the C form of it (the separator as ".") read by from_chars. A
+// magnitude beyond the largest double is none; one below the smallest is 0.
+template <class Text>
+EnteredNumber ValueOfEntered(std::string_view text, bool hasExponent, Text& normalised) {
+  normalised.clear();
+  for (char c : text) normalised += c == ',' ? '.' : c == 'E' ? 'e' : c;
+  EnteredNumber out;
+  out.HasExponent = hasExponent;
+  double parsed = 0;
+  const char* first = normalised.data();
+  const char* last = first + normalised.size();
+  if (*first == '+') ++first;  // from_chars takes no plus
+  const auto [ptr, ec] = std::from_chars(first, last, parsed, std::chars_format::general);
+  if (ec == std::errc::result_out_of_range) {
+    // Out of range either way: a mantissa of zeros or a large negative exponent lies below the smallest
+    // double, anything else beyond the largest.
+    bool nonZero = false;
+    long long exponent = 0;
+    bool negativeExponent = false;
+    bool inExponent = false;
+    int integerDigits = 0;
+    bool separatorSeen = false;
+    int leadingFractionZeros = 0;
+    bool significantSeen = false;
+    for (const char* p = first; p != last; ++p) {
+      const char c = *p;
+      if (c == 'e') {
+        inExponent = true;
+      } else if (inExponent) {
+        if (c == '-') negativeExponent = true;
+        if (IsDigit(c) && exponent < 100000) exponent = exponent * 10 + (c - '0');
+      } else if (c == '.') {
+        separatorSeen = true;
+      } else if (IsDigit(c)) {
+        if (c != '0') nonZero = true;
+        if (!separatorSeen && (significantSeen || c != '0')) ++integerDigits;
+        if (separatorSeen && !significantSeen && c == '0') ++leadingFractionZeros;
+        if (c != '0') significantSeen = true;
+      }
+    }
+    const long long magnitude = (integerDigits > 0 ? integerDigits - 1 : -leadingFractionZeros - 1) +
+                                (negativeExponent ? -exponent : exponent);
+    if (!nonZero || magnitude < 0) {
+      out.Kind = EntryKind::Number;
+      out.Value = text.front() == '-' ? -0.0 : 0.0;
+      return out;
+    }
+    out.Kind = EntryKind::NotANumber;
+    out.Fault = EntryFault::BeyondRange;
+    return out;
+  }
+  if (ec != std::errc() || ptr != last || !std::isfinite(parsed)) {
+    out.Kind = EntryKind::NotANumber;
+    out.Fault = EntryFault::BeyondRange;
+    return out;
+  }
+  out.Kind = EntryKind::Number;
+  out.Value = parsed;
+  return out;
+}
+
+}  // namespace
+
+std::string_view WithoutPastedLineEnds(std::string_view text) {
+  const auto isLineEnd = [](char c) { return c == '\r' || c == '\n' || c == '\t'; };
+  while (!text.empty() && isLineEnd(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isLineEnd(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+EnteredNumber ReadEnteredNumber(std::string_view text) {
+  text = WithoutPastedLineEnds(text);
+  size_t i = 0;
+  if (i < text.size() && IsSign(text[i])) ++i;
+  int digits = 0;
+  bool separatorSeen = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      ++digits;
+    } else if (IsSeparator(c) && !separatorSeen) {
+      separatorSeen = true;
+    } else {
+      break;
+    }
+  }
+  bool hasExponent = false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    if (digits == 0) return Refused(EntryFault::ExponentWithoutDigits, text[i]);
+    hasExponent = true;
+    ++i;
+    if (i < text.size() && IsSign(text[i])) ++i;
+    int exponentDigits = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) ++exponentDigits;
+    if (i < text.size()) return Refused(FaultOf(text[i], true), text[i]);
+    if (exponentDigits == 0) return EnteredNumber{};  // "1e", "2.5E-": the exponent's digits are to come
+  } else if (i < text.size()) {
+    return Refused(FaultOf(text[i], false), text[i]);
+  }
+  if (digits == 0) return EnteredNumber{};  // "", "-", ".", "-,"
+  if (text.size() <= ShortText::kCapacity) {
+    ShortText normalised;
+    return ValueOfEntered(text, hasExponent, normalised);
+  }
+  std::string normalised;
+  return ValueOfEntered(text, hasExponent, normalised);
+}
+
+bool TryReadEnteredNumber(std::string_view text, double& value) {
+  const EnteredNumber read = ReadEnteredNumber(text);
+  if (read.Kind != EntryKind::Number) return false;
+  value = read.Value;
+  return true;
+}
+
+namespace {
+
 // [-]digits with at most one "." or "," and at least one digit, as a file's values usually are: the
 // general rule would hand from_chars this very text with its separator as ".", so it is handed over
 // directly. False for any other form, and for a text from_chars does not take whole or that is not

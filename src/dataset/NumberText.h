@@ -28,6 +28,46 @@ double ParseDecimal(std::string_view text, const NumberFormat& format);
 // ([-]digits with at most one "." or ",") straight away, with the same result; tests compare the two.
 double ParseDecimalByGeneralRule(std::string_view text, const NumberFormat& format);
 
+// A number as a planner types or pastes it into a field of the window, read by one rule for the key
+// filter, the paste and the read when the field is left: an optional sign ("+" or "-"), digits with at
+// most one decimal separator, "." or "," alike (digits are never grouped), and an optional exponent: "E"
+// or "e", an optional sign and digits ("2.5E-1", "1e-4", "-3e2"). Nothing else, not a blank either; only
+// line breaks and tabs at either end, which no key puts into a field but a copied cell of a spreadsheet
+// carries ("0.5\n"), are no part of the text (WithoutPastedLineEnds).
+// A text is then one of three kinds:
+//   - Number: the whole text is such a number (".5", "5.", "1,5" and "1e4" too) and its value is finite;
+//   - Begun: no number yet, but a start of one that more keys can finish ("", "-", ".", "-,", "1e",
+//     "2.5E-"); it holds no value;
+//   - NotANumber: no key added at its end can make a number of it ("1,000.", "5-", "abc", "12 3"), or
+//     its value lies beyond the range of numbers ("1e400"). Fault tells why, and Character is the first
+//     character that made it so.
+// A value below the smallest number a double holds reads as 0 with the text's sign.
+enum class EntryKind : std::uint8_t { Number, Begun, NotANumber };
+enum class EntryFault : std::uint8_t {
+  None,
+  SecondSeparator,        // "1,000.5", "1.000,5", "1..5"
+  Blank,                  // "12 345,6": a blank (or tab, line break) anywhere
+  MisplacedSign,          // "5-", "1-2": a sign neither first nor right after the exponent's E
+  SeparatorInExponent,    // "1e2.5"
+  ExponentWithoutDigits,  // "e5", ".e5": an E before any digit
+  OtherCharacter,         // "abc", "12kg", "1e5e"
+  BeyondRange,            // "1e400"
+};
+struct EnteredNumber {
+  EntryKind Kind = EntryKind::Begun;
+  double Value = 0;  // Number only
+  EntryFault Fault = EntryFault::None;
+  char Character = 0;  // NotANumber (but BeyondRange): the first character the rule refuses
+  bool HasExponent = false;
+};
+EnteredNumber ReadEnteredNumber(std::string_view text);
+
+// The text without the line breaks and tabs at its ends.
+std::string_view WithoutPastedLineEnds(std::string_view text);
+
+// The value of a text entered into a field when it is a Number (above); false for any other text.
+bool TryReadEnteredNumber(std::string_view text, double& value);
+
 // The general float-to-text conversion: at most 15 significant digits, no trailing zeros, no grouping;
 // fixed notation for magnitudes from 0.00001 with at most 15 integer digits, else "1E-6", "2.5E20".
 // Zero (also negative zero) gives "0".

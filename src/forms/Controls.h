@@ -75,6 +75,12 @@ class Edit : public Control {
   std::function<void(Edit&)> OnChange;
   std::function<void(Edit&)> OnExit;
 
+  // Asked before the window gives the field a text the user typed, pasted or set through the
+  // accessibility interface: true takes it; false refuses it, the field keeps the text it had (and the
+  // window its selection), and the judge has said why. Without a judge every text is taken.
+  std::function<bool(const Edit&, std::string_view)> OnOffer;
+  bool Offer(std::string_view text) const { return !OnOffer || OnOffer(*this, text); }
+
  private:
   friend class Form;  // saves and restores the state
   Edit(const Edit&) = default;

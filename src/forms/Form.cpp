@@ -111,6 +111,15 @@ void Form::ShowMessage(const std::string& text) const {
   if (Messages != nullptr) Messages->ShowMessage(text);
 }
 
+HeldMessages::~HeldMessages() {
+  form_.Messages = previous_;
+  // A message never ends the program: one that cannot be shown is lost, as a box that failed to open.
+  try {
+    for (const std::string& text : held_.Shown) form_.ShowMessage(text);
+  } catch (...) {
+  }
+}
+
 void StderrMessageSink::ShowMessage(const std::string& text) {
   std::string lines;
   for (std::size_t from = 0;;) {

@@ -115,4 +115,20 @@ class Form {
   std::unordered_map<std::string, Control*, NameHash, std::equal_to<>> byName_;
 };
 
+// Holds back the messages a form shows while it lives and shows them, in their order, when it ends: a
+// command whose steps meet messages half-way (a load whose refreshers meet a distribution file that cannot
+// be used) shows them once its work is whole, over the window as it then stands. Holds nest.
+class HeldMessages {
+ public:
+  explicit HeldMessages(Form& form) : form_(form), previous_(form.Messages) { form.Messages = &held_; }
+  ~HeldMessages();
+  HeldMessages(const HeldMessages&) = delete;
+  HeldMessages& operator=(const HeldMessages&) = delete;
+
+ private:
+  Form& form_;
+  MessageSink* previous_;
+  RecordingMessageSink held_;
+};
+
 }  // namespace zv::forms

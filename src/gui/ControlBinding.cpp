@@ -46,32 +46,32 @@ class EventFilter : public QObject {
   std::function<void(QObject*, const QEvent&)> onEvent_;
 };
 
-// Drops a minus from a number field that takes no negative number, however it comes (typed, pasted, set
-// through the accessibility interface, which a line edit passes through its validator too): the rest is
-// kept ("-5" gives 5). A minus that would leave nothing (typed over the whole text) is refused: the field
-// keeps its text and selection, and the number typed next replaces it as the user meant.
-class MinusRefused : public QValidator {
+// Hands a text the user offers a field (a key typed, a paste, a text set through the accessibility
+// interface, which a line edit passes through its validator too) to the field's judge before the line
+// edit takes it: a refused text leaves the text, the caret and the selection as they were, so a key typed
+// next goes where it would have gone ("-" refused over a selected value in a field without negative
+// numbers, then "5", gives 5). The judge tells why in the status text, which the window then shows. The
+// model's own text (the sync's writes, a check of the text as it stands) is always taken.
+class OfferedText : public QValidator {
  public:
-  explicit MinusRefused(QLineEdit* line) : QValidator(line), line_(line) {}
-  State validate(QString& input, int& position) const override {
-    if (!input.contains(QLatin1Char('-'))) return Acceptable;
-    QString kept;
-    int caret = position;
-    for (qsizetype i = 0; i < input.size(); ++i) {
-      if (input[i] != QLatin1Char('-')) {
-        kept += input[i];
-      } else if (i < position) {
-        --caret;
-      }
+  OfferedText(QLineEdit* line, const forms::Edit& edit, std::function<void()> showRefusal)
+      : QValidator(line), edit_(edit), showRefusal_(std::move(showRefusal)) {}
+  State validate(QString& input, int& /*position*/) const override {
+    const std::string bytes = ToModelText(input);
+    if (bytes == edit_.Text()) return Acceptable;
+    bool taken = true;
+    try {
+      taken = edit_.Offer(bytes);
+    } catch (const std::exception&) {
+      taken = true;  // the change handler meets the text and reports what is wrong with it
     }
-    if (kept.isEmpty() && !line_->text().isEmpty()) return Invalid;
-    input = kept;
-    position = caret;
-    return Acceptable;
+    if (!taken) showRefusal_();
+    return taken ? Acceptable : Invalid;
   }
 
  private:
-  QLineEdit* line_;
+  const forms::Edit& edit_;
+  std::function<void()> showRefusal_;
 };
 
 template <class T>
@@ -157,11 +157,14 @@ int ShownItem(const forms::ComboBox& combo) {
   return found != combo.Items.end() ? static_cast<int>(found - combo.Items.begin()) : -1;
 }
 
-QWidget* MakeWidget(forms::Control& control, QWidget* parent) {
+QWidget* MakeWidget(forms::Control& control, QWidget* parent,
+                    const BoundControls::EventRunner& runUserEvent) {
   switch (control.Kind()) {
     case ControlKind::Edit: {
       auto* line = new QLineEdit(parent);
-      if (!As<forms::Edit>(control).AcceptsMinus) line->setValidator(new MinusRefused(line));
+      const auto& edit = As<forms::Edit>(control);
+      if (edit.OnOffer)
+        line->setValidator(new OfferedText(line, edit, [runUserEvent] { runUserEvent([] {}); }));
       return line;
     }
     case ControlKind::Label: {
@@ -256,7 +259,7 @@ BoundControls::BoundControls(EventRunner runUserEvent)
 BoundControls::~BoundControls() = default;
 
 QWidget* BoundControls::Create(forms::Control& control, QWidget* parent) {
-  QWidget* widget = MakeWidget(control, parent);
+  QWidget* widget = MakeWidget(control, parent, runUserEvent_);
   widget->setObjectName(QString::fromStdString(control.Name()));
   auto entry = std::make_unique<Entry>();
   entry->Control = &control;

@@ -50,6 +50,7 @@ std::optional<std::filesystem::path> RunFileDialog(QWidget* parent, const FileDi
 }  // namespace
 
 void MessageBoxSink::ShowMessage(const std::string& text) {
+  if (beforeShow_) beforeShow_();
   QMessageBox box(QMessageBox::Information, QString::fromUtf8(kMessageTitle), FromAnyText(text),
                   QMessageBox::Ok, parent_);
   box.setTextFormat(Qt::PlainText);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,11 +18,15 @@ namespace zv::gui {
 // The model's messages ("File not found: ...", a distribution that cannot be read) as message boxes.
 class MessageBoxSink : public forms::MessageSink {
  public:
-  explicit MessageBoxSink(QWidget* parent) : parent_(parent) {}
+  // `beforeShow` runs before each box: the window brings itself up to the model's state, so that a box
+  // shows over what the model now holds (a loaded data set's name, status and figures).
+  explicit MessageBoxSink(QWidget* parent, std::function<void()> beforeShow = {})
+      : parent_(parent), beforeShow_(std::move(beforeShow)) {}
   void ShowMessage(const std::string& text) override;
 
  private:
   QWidget* parent_;
+  std::function<void()> beforeShow_;
 };
 
 // The filter of the open and save dialogs.
@@ -36,7 +41,8 @@ void InstallDialogs(TZorvaMainMenu& w, QWidget* window);
 // the dialog's own form ("Excel (*.xlsx);;All Files (*)"). Nothing when the user cancelled.
 std::optional<std::filesystem::path> ChooseExistingFile(QWidget* parent, const QString& title,
                                                         const std::filesystem::path& folder,
-                                                        const std::filesystem::path& file, const QString& filter);
+                                                        const std::filesystem::path& file,
+                                                        const QString& filter);
 
 // A folder dialog opened in `folder`; nothing when the user cancelled.
 std::optional<std::filesystem::path> ChooseFolder(QWidget* parent, const QString& title,

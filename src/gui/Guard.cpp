@@ -35,17 +35,24 @@ std::optional<std::string> Capture(const std::function<void()>& work) {
 
 }  // namespace
 
-void RunGuarded(QWidget* parent, const std::function<void()>& work) {
-  if (const auto error = Capture(work)) ShowError(parent, *error);
+void RunGuarded(QWidget* parent, const std::function<void()>& work,
+                const std::function<void()>& beforeError) {
+  const auto error = Capture(work);
+  if (!error) return;
+  if (beforeError) Capture(beforeError);
+  ShowError(parent, *error);
 }
 
-void RunCommand(QWidget* parent, const std::function<void()>& work) {
+void RunCommand(QWidget* parent, const std::function<void()>& work,
+                const std::function<void()>& beforeError) {
   std::optional<std::string> error;
   {
     CursorScope wait(Qt::WaitCursor);
     error = Capture(work);
   }
-  if (error) ShowError(parent, *error);
+  if (!error) return;
+  if (beforeError) Capture(beforeError);
+  ShowError(parent, *error);
 }
 
 void ShowError(QWidget* parent, const std::string& text) {

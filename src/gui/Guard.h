@@ -13,11 +13,14 @@ namespace zv::gui {
 // The title of the program's message boxes.
 constexpr const char* kMessageTitle = "Zorvanelle";
 
-// Runs `work`; an error (any std::exception) is shown with its text over `parent`.
-void RunGuarded(QWidget* parent, const std::function<void()>& work);
+// Runs `work`; an error (any std::exception) is shown with its text over `parent`, after `beforeError`
+// (the window brings itself up to what the work left, so the box shows over it).
+void RunGuarded(QWidget* parent, const std::function<void()>& work,
+                const std::function<void()>& beforeError = {});
 
 // The same for a command: a wait cursor while it runs, restored before an error is shown.
-void RunCommand(QWidget* parent, const std::function<void()>& work);
+void RunCommand(QWidget* parent, const std::function<void()>& work,
+                const std::function<void()>& beforeError = {});
 
 // The error box: the error's text (UTF-8 or Windows-1252) with the error icon.
 void ShowError(QWidget* parent, const std::string& text);

@@ -97,7 +97,7 @@ MainWindowView::MainWindowView(TZorvaMainMenu& w, std::vector<std::string> args,
     : QMainWindow(parent),
       w_(w),
       args_(std::move(args)),
-      messages_(this),
+      messages_(this, [this] { SyncBeforeBox(); }),
       bindings_([this](const std::function<void()>& work) { RunUserEvent(work); }) {
   setObjectName(QStringLiteral("ZorvaMainMenu"));
   w_.m.form.Messages = &messages_;
@@ -238,15 +238,21 @@ void MainWindowView::BuildFrame() {
 }
 
 void MainWindowView::RunUserEvent(const std::function<void()>& work) {
-  RunGuarded(this, work);
+  RunGuarded(this, work, [this] { SyncBeforeBox(); });
   SyncFromModel();
 }
 
 void MainWindowView::RunCommand(const std::function<void()>& work) {
   // A command reads what the fields show: the field being typed is left first.
   bindings_.LeaveFields(w_.m.form);
-  gui::RunCommand(this, work);
+  gui::RunCommand(this, work, [this] { SyncBeforeBox(); });
   SyncFromModel();
+}
+
+void MainWindowView::SyncBeforeBox() {
+  // A window not yet shown has nothing to bring up to date (a box of its creation's steps), and a box
+  // shown by a step of a sync waits for no second one.
+  if (isVisible() && !syncing_) SyncFromModel();
 }
 
 void MainWindowView::BlinkTick() {
@@ -279,6 +285,15 @@ void MainWindowView::AddSyncStep(std::function<void()> step) {
 }
 
 void MainWindowView::SyncFromModel() {
+  const bool outer = !syncing_;
+  syncing_ = true;
+  struct Done {
+    bool& Syncing;
+    bool Outer;
+    ~Done() {
+      if (Outer) Syncing = false;
+    }
+  } done{syncing_, outer};
   SyncFrame();
   ribbon_->Sync();
   for (const auto& step : syncSteps_) step();

@@ -89,6 +89,8 @@ class MainWindowView : public QMainWindow {
   void BuildFrame();
   void Activate();
   void SyncFrame();
+  // Brings the window up to the model's state before a message or error box shows over it.
+  void SyncBeforeBox();
 
   TZorvaMainMenu& w_;
   std::vector<std::string> args_;
@@ -109,6 +111,7 @@ class MainWindowView : public QMainWindow {
   QTimer statusTimer_;
   bool activationQueued_ = false;
   bool activationDone_ = false;
+  bool syncing_ = false;  // a sync pass is running
 
   // What the frame shows, as the model held it, so a sync converts only what changed.
   struct Shown {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -83,10 +85,9 @@ std::pair<double, double> ImpliedLimits(const BindingRow& row) {
   return {std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
 }
 
-// A text that holds a number: a digit, and not a negative number only begun ("-0").
+// A text that holds a number: a whole one, and not a negative number only begun ("-0").
 bool HoldsNumber(const std::string& text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-         !IsNegativeEntryBegun(text);
+  return ReadEnteredNumber(text).Kind == EntryKind::Number && !IsNegativeEntryBegun(text);
 }
 
 // The text a computed minimum is worked out from: its source field's, or, while the source holds a
@@ -113,7 +114,7 @@ bool ShowsStoredValue(Model& m, const ResolvedField& field) {
 // The field's minimum as it stands: its own, or the one its source field gives it now.
 double MinimumOf(Model& m, const ResolvedField& field) {
   if (field.Computed == nullptr) return field.Min;
-  return ComputedMinimumOf(*field.Computed, SourceText(m, *field.Source), m.fmt);
+  return ComputedMinimumOf(*field.Computed, SourceText(m, *field.Source));
 }
 
 // One handler's validations: each field in turn. The field the user types into (the sender of the change)
@@ -266,7 +267,7 @@ void TransportChange(Model& m, const WiredPages& w, forms::Control& sender) {
   forms::Edit& capacity = *w.V2GCapacity;
   double typed = 0;
   const bool typingCapacity = &sender == &capacity && !m.FormLoading;
-  if (typingCapacity && !capacity.HoldsNoValue && TryStrToFloat(capacity.Text(), m.fmt, typed) &&
+  if (typingCapacity && !capacity.HoldsNoValue && TryReadEnteredNumber(capacity.Text(), typed) &&
       AverageV2GDemand(m) > typed && typed < w.V2GCapacityMax)
     capacity.HoldsNoValue = true;
   // The form read makes every field show what the data set holds, a value just typed beyond its limits
@@ -299,22 +300,28 @@ void RunChangeHandler(Model& m, const WiredPages& w, ChangeHandler handler, form
 }
 
 // Leaving a number field: a text without a number gets its default, or what the data set holds where
-// the field has none; a number is held to every limit of the field, clamped to the nearest with the
-// range message; a lifetime shows the whole number it is stored as.
+// the field has none, and the status text says so, naming the field; a number is held to every limit of
+// the field, clamped to the nearest with the range message; a lifetime shows the whole number it is
+// stored as.
 void LeaveField(Model& m, forms::Edit& edit, const std::string_view* defaultText) {
   const BindingRow* row = NumberRowOf(edit.Name());
   if (!HoldsNumber(edit.Text())) {
+    std::string shown;
     if (defaultText != nullptr) {
-      edit.SetText(std::string(*defaultText));
+      shown = std::string(*defaultText);
     } else if (row != nullptr) {
-      edit.SetText(StoredText(m, *row));
+      shown = StoredText(m, *row);
+    }
+    if (!shown.empty()) {
+      edit.SetText(shown);
+      StatusTxt(m.form, LeftWithoutNumberMessage(m.form, edit.Name(), shown, defaultText != nullptr));
     }
   }
   if (!HoldsNumber(edit.Text())) return;
   for (const ResolvedField& limit : ResolveField(m.form, edit))
     ValidateNumericEdit(m, edit, MinimumOf(m, limit), limit.Max, NumberEntry::Left);
   double value = 0;
-  if (row != nullptr && row->Variable.Type == VarType::Int32 && TryStrToFloat(edit.Text(), m.fmt, value)) {
+  if (row != nullptr && row->Variable.Type == VarType::Int32 && TryReadEnteredNumber(edit.Text(), value)) {
     const std::string whole = FormNumberText(std::nearbyint(value), m.fmt);
     if (whole != edit.Text()) edit.SetText(whole);
   }
@@ -330,14 +337,18 @@ void RunExitHandler(Model& m, const WiredPages& w, ExitHandler handler, forms::E
   const ExitGroup& group = w.Exits[static_cast<size_t>(handler)];
   w.Context->Trace(group.Row->Name);
   if (group.Row->ClearsStatus) StatusTxt(m.form, "");
+  std::string& status = m.form.Get<forms::StatusBar>("StatusBar1").Panels.at(3);
+  std::optional<std::string> leftSays;  // what leaving the field itself says, which the status keeps
   if (left != nullptr) {
     const auto own = std::find_if(group.Defaults.begin(), group.Defaults.end(),
                                   [&](const auto& entry) { return entry.first == left; });
+    const std::string before = status;
     LeaveField(m, *left, own != group.Defaults.end() ? &own->second : nullptr);
+    if (status != before) leftSays = status;
     // The charging capacity left below the average V2G demand is raised now, and so is the capacity
     // below the average of a V2G demand left.
     double typed = 0;
-    if (left == w.V2GCapacity && TryStrToFloat(left->Text(), m.fmt, typed)) {
+    if (left == w.V2GCapacity && TryReadEnteredNumber(left->Text(), typed)) {
       m.input.input_V2G_Cap_Charge = typed;
       RaiseV2GCapacity(m, w);
     }
@@ -347,6 +358,7 @@ void RunExitHandler(Model& m, const WiredPages& w, ExitHandler handler, forms::E
   // default lies below its minimum (the heat pump's COP of "0") is then held to its limits.
   for (const auto& [edit, text] : group.Defaults)
     if (!HoldsNumber(edit->Text())) LeaveField(m, *edit, &text);
+  if (leftSays) status = *leftSays;
   w.Context->RunUnlessLoading(m, group.Row->Steps);
 }
 
@@ -518,6 +530,30 @@ void MarkFieldsWithoutNegatives(forms::Form& form) {
     if (auto* edit = dynamic_cast<forms::Edit*>(form.Find(field))) edit->AcceptsMinus = takesNegative;
 }
 
+// Every number field judges a text before it takes it (JudgeOfferedNumberText): a number, or a start of
+// one, and no minus where the field takes no negative number. The limits the refused minus is told with
+// are the field's tightest, a computed minimum as its source stands.
+void JudgeNumberTexts(Model& m) {
+  std::set<std::string_view> fields;
+  for (const FieldLimit& limit : FieldLimits()) fields.insert(limit.Field.View());
+  for (const ComputedLimit& limit : ComputedLimits()) fields.insert(limit.Field);
+  for (const auto& [name, row] : IndexNumberRows()) fields.insert(name);
+  Model* model = &m;
+  for (std::string_view name : fields) {
+    auto* edit = dynamic_cast<forms::Edit*>(m.form.Find(name));
+    if (edit == nullptr) continue;
+    edit->OnOffer = [model, edit](const forms::Edit& field, std::string_view text) {
+      double min = std::numeric_limits<double>::lowest();
+      double max = std::numeric_limits<double>::max();
+      for (const ResolvedField& limit : ResolveField(model->form, *edit)) {
+        min = std::max(min, MinimumOf(*model, limit));
+        max = std::min(max, limit.Max);
+      }
+      return JudgeOfferedNumberText(*model, field, text, min, max);
+    };
+  }
+}
+
 void WirePageHandlers(Model& m, PageHooks hooks) {
   AddInputPageControls(m.form);
   auto context = std::make_shared<const PageContext>(std::move(hooks));
@@ -533,6 +569,7 @@ void WirePageHandlers(Model& m, PageHooks hooks) {
   WireUnitChoices(m, context);
   WireStoragePanel(m);
   MarkFieldsWithoutNegatives(m.form);
+  JudgeNumberTexts(m);
 }
 
 }  // namespace zv

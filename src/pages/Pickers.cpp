@@ -9,6 +9,7 @@
 
 #include "dataset/DistributionFiles.h"
 #include "dataset/Errors.h"
+#include "pages/Refreshers.h"
 
 namespace zv {
 
@@ -25,32 +26,30 @@ void PickDistributionFile(Model& m, const PageContext& context, const PickerRow&
   m.input.*row.Variable = caption.Caption;
   // The name is part of the data set from here on, whatever the check below finds.
   context.Run(m, PageStep::ResetResultGraph);
-  std::optional<std::pair<std::string, std::string>> unusable;  // the file's path and message
+  UnusableFileList told;  // each file that cannot be used, its path and message
   try {
     LoadDistributionFile(m.distributions, m.fmt, m.input.*row.Variable, m.engine.LoadedDistribution);
   } catch (const DistributionFileError& error) {
-    unusable.emplace(error.Path(), error.Error().what());
+    told.emplace_back(error.Path(), error.Error().what());
   }
-  if (!unusable) return context.Run(m, row.Steps);
+  // A file that can be used runs the row's steps, unless some figures stand empty for a file that could
+  // not be used (this picker's or another's, picked or loaded before): then the pages are shown as a load
+  // shows them, as for a file that cannot be used.
+  if (told.empty()) {
+    context.Run(m, row.Steps);
+    if (m.summaries.StaleSteps.empty()) return;
+  }
   // A file that cannot be used (missing, short, a line that is no number, ...) is handled as a load
-  // handles it: the row's summaries show the data set as it now stands, the figures that need the file
-  // emptied, and each file that cannot be used is told once, in a message, after them. The engine steps
-  // among the row's would only meet the file again; their summary runs them for itself.
-  std::vector<std::pair<std::string, std::string>> told = {*unusable};
+  // handles it: every summary shows the data set as it now stands, the figures that need such a file
+  // emptied (also those of a picker without steps of its own: the electricity demand's summaries), and
+  // each file that cannot be used is told once, in a message, after them. The engine steps among the
+  // row's would only meet the file again; their summary runs them for itself.
   const auto tellAll = [&] {
     for (const auto& [path, message] : told) m.form.ShowMessage(message);
   };
   try {
-    for (const PageStep step : row.Steps) {
-      if (!IsRefresher(step)) continue;
-      try {
-        context.Run(m, step);
-      } catch (const DistributionFileError& error) {
-        if (std::none_of(told.begin(), told.end(),
-                         [&](const auto& file) { return file.first == error.Path(); }))
-          told.emplace_back(error.Path(), error.Error().what());
-      }
-    }
+    context.Trace("RefreshAllAfterPick");
+    RefreshAllAfterPick(m, told);
   } catch (...) {
     tellAll();
     throw;

@@ -32,9 +32,11 @@ const PickerRow* PickerOf(std::string_view control);
 // What a pick does with the chosen file: its name without folder goes into the file-name text and from
 // there into the variable, the graphs are marked stale, and the file is read once from the distributions
 // folder; then the row's steps run. A file that cannot be used (missing, short, a line that is no number:
-// any DistributionFileError) keeps its name stored and is handled as a load handles it: the row's
-// refreshers run (their figures that need the file emptied, the others those of the data set as it now
-// stands), and then a message tells the file, and each other file the refreshers could not use, once.
+// any DistributionFileError) keeps its name stored and is handled as a load handles it: all refreshers
+// run in the load's order, so every page shows what Open of the same data set saved shows (the figures
+// that need the file emptied, the others those of the data set as it now stands), and then a message
+// tells the file, and each other file the refreshers could not use, once. A file that can be used is
+// handled so too while figures stand emptied for a file that could not be used, so that they come back.
 void PickDistributionFile(Model& m, const PageContext& context, const PickerRow& row,
                           const std::filesystem::path& chosen);
 

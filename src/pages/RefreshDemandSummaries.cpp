@@ -25,9 +25,8 @@ double CapacityFactor(const THourlySeries& production, double capacity) {
 }  // namespace
 
 void ShowRenewableHeatSummary(Model& m) {
-  const bool res12 = RunFileStep(m, StepWordsOf("CalcRes1Res2Production"), CalcRes1Res2Production);
-  const bool res[7] = {res12,
-                       res12,
+  const bool res[7] = {RunFileStep(m, StepWordsOf("CalcRes1Production"), CalcRes1Production),
+                       RunFileStep(m, StepWordsOf("CalcRes2Production"), CalcRes2Production),
                        RunFileStep(m, StepWordsOf("CalcRes3Production"), CalcRes3Production),
                        RunFileStep(m, StepWordsOf("CalcRes4Production"), CalcRes4Production),
                        RunFileStep(m, StepWordsOf("CalcRes5Production"), CalcRes5Production),

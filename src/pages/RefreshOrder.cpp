@@ -2,6 +2,7 @@
 // it reads, so that no page shows a figure of the data set shown before.
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -55,27 +56,18 @@ constexpr RefresherRow kLoadOrder[] = {
 
 static_assert(std::size(kStartupOrder) == 14 && std::size(kLoadOrder) == 14);
 
+// Where a refresher tells a distribution file it could not use: its path, its message and the error.
+using UnusableFileReport = std::function<void(const std::string&, const std::string&, std::exception_ptr)>;
+
 // The form is copied into the data set once: no summary writes a control that the copy reads, so every
 // summary sees what a form read of its own would give.
-// A distribution file that cannot be used (missing, short, a value that is no number, ...) is reported in
-// a message, once per file, and the load goes on with the other refreshers: the data set itself is
-// loaded, and a run reports the file again. Any other error (and in a batch the file's error too) is
-// raised once all refreshers have run.
-void RunAll(Model& m, std::span<const RefresherRow> order, MissingDistribution unusableFiles) {
+// A distribution file that cannot be used (missing, short, a value that is no number, ...) goes to
+// `report`, and the other refreshers run: the data set itself is loaded, and a run reports the file
+// again. Any other error is kept in `first` unless it holds one already.
+void RunAll(Model& m, std::span<const RefresherRow> order, const UnusableFileReport& report,
+            std::exception_ptr& first) {
   ReadInputDataFromForm(m);
-  std::exception_ptr first;
-  std::vector<std::string> reported;
   m.summaries.UnusableFiles.clear();
-  auto report = [&](const std::string& path, const std::string& message, std::exception_ptr error) {
-    if (unusableFiles == MissingDistribution::Raise) {
-      if (!first) first = std::move(error);
-    } else if (unusableFiles == MissingDistribution::PassOver) {
-      return;
-    } else if (std::find(reported.begin(), reported.end(), path) == reported.end()) {
-      reported.push_back(path);
-      m.form.ShowMessage(message);
-    }
-  };
   for (const RefresherRow& row : order) {
     try {
       RunCheckedStep(row.Words, [&] { row.Summary(m); });
@@ -90,6 +82,28 @@ void RunAll(Model& m, std::span<const RefresherRow> order, MissingDistribution u
     for (SummaryFigures::UnusableFile& file : unusable)
       report(file.Path, file.Message, std::move(file.Error));
   }
+}
+
+void AddOnce(UnusableFileList& files, const std::string& path, const std::string& message) {
+  if (std::none_of(files.begin(), files.end(), [&](const auto& file) { return file.first == path; }))
+    files.emplace_back(path, message);
+}
+
+// A file that cannot be used is told in a message, once per file, once all refreshers have run; a batch
+// (Raise) has no user to read a message, and its first error met, such a file's or another, is raised
+// then; a batch whose data set is loaded next (PassOver) leaves the file to that load.
+void RunAll(Model& m, std::span<const RefresherRow> order, MissingDistribution unusableFiles) {
+  std::exception_ptr first;
+  UnusableFileList unusable;
+  const auto report = [&](const std::string& path, const std::string& message, std::exception_ptr error) {
+    if (unusableFiles == MissingDistribution::Raise) {
+      if (!first) first = std::move(error);
+    } else if (unusableFiles == MissingDistribution::Report) {
+      AddOnce(unusable, path, message);
+    }
+  };
+  RunAll(m, order, report, first);
+  for (const auto& file : unusable) m.form.ShowMessage(file.second);
   if (first) std::rethrow_exception(first);
 }
 
@@ -109,6 +123,15 @@ void RefreshAllAtStartup(Model& m, MissingDistribution missing) {
 
 void RefreshAllAfterLoad(Model& m, MissingDistribution missing) {
   RunAll(m, kLoadOrder, missing);
+}
+
+void RefreshAllAfterPick(Model& m, UnusableFileList& unusable) {
+  std::exception_ptr first;
+  const auto report = [&](const std::string& path, const std::string& message, std::exception_ptr) {
+    AddOnce(unusable, path, message);
+  };
+  RunAll(m, kLoadOrder, report, first);
+  if (first) std::rethrow_exception(first);
 }
 
 }  // namespace zv

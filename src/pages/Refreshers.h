@@ -2,6 +2,10 @@
 // group shows, computes the derived values (some of which the engine reads) and writes the captions.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Model.h"
 
 namespace zv {
@@ -53,5 +57,14 @@ void DrawCoolingChart(Model& m);
 enum class MissingDistribution { Report, Raise, PassOver };
 void RefreshAllAtStartup(Model& m, MissingDistribution missing = MissingDistribution::Report);
 void RefreshAllAfterLoad(Model& m, MissingDistribution missing = MissingDistribution::Report);
+
+// The files a pick met that cannot be used: path and message, each file once, in the order met.
+using UnusableFileList = std::vector<std::pair<std::string, std::string>>;
+
+// The load's refreshers in the load's order, for a pick that leaves figures needing a file that cannot
+// be used: the pages then show what a load of the same data set shows. Each file a refresher cannot
+// use is added to `unusable` unless it is there already; the first other error is raised once all have
+// run. Nothing is shown: the pick tells the files.
+void RefreshAllAfterPick(Model& m, UnusableFileList& unusable);
 
 }  // namespace zv

@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "binding/FormTexts.h"
+#include "dataset/CodePage.h"
+#include "dataset/MessageText.h"
 #include "engine/core/MainWindowTexts.h"
 #include "pages/PageLayout.h"
 
@@ -37,23 +39,6 @@ constexpr bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// The value of a cleaned text that holds at least one digit. Only digits, one separator and a leading
-// minus remain, so a text the conversion refuses has more digits than a double can hold: beyond the
-// range when a non-zero digit stands before the separator (far above any limit), else a magnitude
-// below the smallest double (0).
-double CleanedValue(const std::string& cleaned, const NumberFormat& fmt) {
-  double value = 0;
-  if (TryStrToFloat(cleaned, fmt, value)) return value;
-  const bool negative = !cleaned.empty() && cleaned.front() == '-';
-  bool large = false;
-  for (char c : cleaned) {
-    if (c == fmt.DecimalSeparator) break;
-    if (c >= '1' && c <= '9') large = true;
-  }
-  if (!large) return negative ? -0.0 : 0.0;
-  return negative ? std::numeric_limits<double>::lowest() : std::numeric_limits<double>::max();
-}
-
 }  // namespace
 
 std::string_view ChangeHandlerName(ChangeHandler handler) {
@@ -68,31 +53,14 @@ std::span<const FieldLimit> FieldLimitsOf(ChangeHandler handler) {
   return {first, last};
 }
 
-double ComputedMinimumOf(const ComputedLimit& limit, std::string_view sourceText, const NumberFormat& fmt) {
+double ComputedMinimumOf(const ComputedLimit& limit, std::string_view sourceText) {
   if (sourceText.empty()) return 0;
   double value = 0;
   // The source was validated just before; a text that is still no number leaves the minimum at 0.
-  if (!TryStrToFloat(sourceText, fmt, value)) return 0;
+  if (!TryReadEnteredNumber(sourceText, value)) return 0;
   if (limit.Minimum == ComputedMinimum::PerHourShare) value = value / 8784 * 1000;
   // The sources are limited to a few thousand hours or a few hundred thousand energy units, far within range.
   return std::nearbyint(value);
-}
-
-CleanedNumberText CleanNumberText(std::string_view text, bool allowMinus, char decimalSeparator) {
-  CleanedNumberText out;
-  out.Text.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == ',' || c == '.') {
-      if (out.Separators == 0) out.Text += decimalSeparator;
-      ++out.Separators;
-    } else if (IsDigit(c)) {
-      out.Text += c;
-    } else if (c == '-' && i == 0 && allowMinus) {
-      out.Text += c;
-    }
-  }
-  return out;
 }
 
 namespace {
@@ -118,19 +86,24 @@ bool WholeExtensionReaches(double integer, bool negative, double Min, double Max
 
 }  // namespace
 
-bool CanStillReach(std::string_view cleaned, double Min, double Max, char decimalSeparator) {
+bool CanStillReach(std::string_view text, double Min, double Max) {
   if (Min > Max) return false;
-  const bool negative = cleaned.starts_with('-');
-  if (negative) cleaned.remove_prefix(1);
-  const size_t separator = cleaned.find(decimalSeparator);
-  const std::string_view integerDigits = cleaned.substr(0, separator);
+  const bool negative = text.starts_with('-');
+  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  const size_t exponent = text.find_first_of("eE");
+  if (exponent != std::string_view::npos) {
+    const bool zero = text.substr(0, exponent).find_first_of("123456789") == std::string_view::npos;
+    return !zero || (Min <= 0 && Max >= 0);
+  }
+  const size_t separator = text.find_first_of(".,");
+  const std::string_view integerDigits = text.substr(0, separator);
   double integer = 0;
   for (char c : integerDigits) integer = integer * 10 + (c - '0');
   if (separator == std::string_view::npos) return WholeExtensionReaches(integer, negative, Min, Max);
   // With its separator typed, the text's value v only gains decimals: [v, v + 10^-decimals).
   double value = integer;
   double step = 1;
-  for (char c : cleaned.substr(separator + 1)) {
+  for (char c : text.substr(separator + 1)) {
     step /= 10;
     value += (c - '0') * step;
   }
@@ -148,40 +121,114 @@ std::string RangeMessage(const forms::Form& form, std::string_view field, double
          FieldCaption(form, field) + ")";
 }
 
+namespace {
+
+// Why a text is no number, as the message says it after the text.
+std::string NoNumberReason(const EnteredNumber& read) {
+  switch (read.Fault) {
+    case EntryFault::SecondSeparator:
+      return "has a second decimal separator: \".\" and \",\" both mark the decimals";
+    case EntryFault::Blank:
+      return "has a blank: write the digits without groups";
+    case EntryFault::MisplacedSign:
+      return "has a sign that stands neither first nor right after E";
+    case EntryFault::SeparatorInExponent:
+      return "has a decimal separator in its exponent";
+    case EntryFault::ExponentWithoutDigits:
+      return "has an E before any digit";
+    case EntryFault::BeyondRange:
+      return "lies beyond the range of numbers";
+    case EntryFault::OtherCharacter:
+    case EntryFault::None:
+      break;
+  }
+  return "has " + QuotedModelText(std::string_view(&read.Character, 1)) + ", which is no part of a number";
+}
+
+// A digit text alone, as "007" or "-12": written in the form's number text once it is a value.
+bool DigitsAlone(std::string_view text) {
+  if (text.starts_with('-')) text.remove_prefix(1);
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+}  // namespace
+
+std::string QuotedModelText(std::string_view text) {
+  // The form's texts are Windows-1252: the quote is made of valid UTF-8 and brought back to the code page.
+  return "'" + Utf8ToWindows1252(QuotedText(text)) + "'";
+}
+
+std::string NotTakenMessage(const forms::Form& form, std::string_view field, std::string_view text,
+                            const EnteredNumber& read) {
+  return "Not taken: " + QuotedModelText(text) + " " + NoNumberReason(read) + " (" +
+         FieldCaption(form, field) + ")";
+}
+
+bool JudgeOfferedNumberText(Model& m, const forms::Edit& edit, std::string_view text, double Min,
+                            double Max) {
+  const EnteredNumber read = ReadEnteredNumber(text);
+  text = WithoutPastedLineEnds(text);  // as the message quotes it
+  if (read.Kind == EntryKind::NotANumber) {
+    StatusTxt(m.form, NotTakenMessage(m.form, edit.Name(), text, read));
+    return false;
+  }
+  if (!edit.AcceptsMinus && text.starts_with('-')) {
+    StatusTxt(m.form, "Not taken: " + QuotedModelText(text) + " is negative. " +
+                          RangeMessage(m.form, edit.Name(), Min, Max, m.fmt));
+    return false;
+  }
+  // A number typed within the limits: the range message this field gave on the way ("2" on the way to
+  // "2.5E-1" in a field of 0..1) no longer holds.
+  const std::string& status = m.form.Get<forms::StatusBar>("StatusBar1").Panels.at(3);
+  if (read.Kind == EntryKind::Number && read.Value >= Min && read.Value <= Max &&
+      status.starts_with("Must be between ") && status == RangeMessage(m.form, edit.Name(), Min, Max, m.fmt))
+    StatusTxt(m.form, "");
+  return true;
+}
+
+std::string LeftWithoutNumberMessage(const forms::Form& form, std::string_view field, std::string_view shown,
+                                     bool isDefault) {
+  return "Left without a number: " +
+         (isDefault ? "its default " + std::string(shown) + " taken"
+                    : std::string(shown) + " kept from the data set") +
+         " (" + FieldCaption(form, field) + ")";
+}
+
 void ValidateNumericEdit(Model& m, forms::Edit& edit, double Min, double Max, NumberEntry entry) {
-  const std::string text = edit.Text();
+  std::string text = edit.Text();
+  const EnteredNumber read = ReadEnteredNumber(text);
+  // The line break a copied spreadsheet cell ends in is no part of the number: the field drops it.
+  if (const std::string_view core = WithoutPastedLineEnds(text);
+      core.size() != text.size() && read.Kind != EntryKind::NotANumber) {
+    text = std::string(core);
+    edit.SetText(text);
+  }
   if (text.empty()) return;
-  const char separator = m.fmt.DecimalSeparator;
-  const CleanedNumberText cleaned = CleanNumberText(text, Min < 0, separator);
-  const bool hasDigit = std::any_of(cleaned.Text.begin(), cleaned.Text.end(), IsDigit);
-  const auto holdNoValue = [&edit](const std::string& shown) {
-    if (shown != edit.Text()) edit.SetText(shown);
-    edit.HoldsNoValue = true;
-  };
+  const auto holdNoValue = [&edit] { edit.HoldsNoValue = true; };
 
-  // A number begun without a value yet ("-", ".", "-.", "-0", "-0." on the way to "-0.25" or ".5") stays
-  // as typed until a digit gives it one or the field is left.
-  if ((!cleaned.Text.empty() && !hasDigit) || (Min < 0 && IsNegativeEntryBegun(cleaned.Text))) {
-    if (entry == NumberEntry::Typing && !CanStillReach(cleaned.Text, Min, Max, separator))
+  // No number at all: the judge keeps such a text out of a field of the window; one that reached the field
+  // by another way holds no value, so nothing reads it, and leaving the field gives it a number.
+  if (read.Kind == EntryKind::NotANumber) {
+    if (entry == NumberEntry::Typing) StatusTxt(m.form, NotTakenMessage(m.form, edit.Name(), text, read));
+    holdNoValue();
+    return;
+  }
+  // A number begun without a value yet ("-", ".", "-.", "1e", "2.5E-"; "-0" and "-0." on the way to
+  // "-0.25") stays as typed until a digit gives it one or the field is left.
+  if (read.Kind == EntryKind::Begun || (Min < 0 && IsNegativeEntryBegun(text))) {
+    if (entry == NumberEntry::Typing && !CanStillReach(text, Min, Max))
       StatusTxt(m.form, RangeMessage(m.form, edit.Name(), Min, Max, m.fmt));
-    holdNoValue(cleaned.Text);
+    holdNoValue();
     return;
   }
 
-  // Keys that are no part of a number go ("a", a minus the field does not take): nothing is left to hold
-  // a value, and nothing takes its place while the field is typed.
-  if (cleaned.Text.empty() && entry == NumberEntry::Typing) {
-    edit.SetText(std::string());
-    return;
-  }
-  const double value = cleaned.Text.empty() ? Min : CleanedValue(cleaned.Text, m.fmt);
+  const double value = read.Value;
   const bool outOfRange = value < Min || value > Max;
   if (outOfRange && entry == NumberEntry::Typing) {
     // A number still being typed: "0." on the way to 0.85 is below 0.01 but no value yet. The range is
     // told once no more keys can bring it within the limits; leaving the field clamps it.
-    if (!CanStillReach(cleaned.Text, Min, Max, separator))
-      StatusTxt(m.form, RangeMessage(m.form, edit.Name(), Min, Max, m.fmt));
-    holdNoValue(cleaned.Text);
+    if (!CanStillReach(text, Min, Max)) StatusTxt(m.form, RangeMessage(m.form, edit.Name(), Min, Max, m.fmt));
+    holdNoValue();
     return;
   }
   double kept = value;
@@ -191,8 +238,10 @@ void ValidateNumericEdit(Model& m, forms::Edit& edit, double Min, double Max, Nu
     if (kept > Max) kept = Max;
   }
 
-  // A number being typed keeps its digits; a value that had to be clamped shows the clamped value.
-  std::string newText = cleaned.Separators == 1 && !outOfRange ? cleaned.Text : FormNumberText(kept, m.fmt);
+  // A number keeps its keys as typed, its decimal separator and exponent included; digits alone are
+  // written as the form writes numbers ("007" gives 7), and a value that had to be clamped shows the
+  // clamped value.
+  std::string newText = outOfRange || DigitsAlone(text) ? FormNumberText(kept, m.fmt) : text;
   if (newText != text) edit.SetText(std::move(newText));
   edit.HoldsNoValue = false;  // a value now, also where the text stayed as it was
 }

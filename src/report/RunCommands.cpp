@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "binding/FormTexts.h"
 #include "binding/FormTransfer.h"
 #include "binding/MainForm.h"
 #include "dataset/DataSetStorage.h"
@@ -87,8 +88,8 @@ std::string ClipboardText(const std::vector<std::string>& lines) {
 // read, not the data set's value from the last form read.
 void CheckChp3Capacity(Model& m) {
   forms::Edit& chp3 = m.form.edit("cap_chp3_el");
-  const double chp3Capacity = StrToFloat(chp3.Text(), m.fmt);                     // MW
-  const double pp1Capacity = StrToFloat(m.form.edit("cap_pp_el").Text(), m.fmt);  // MW
+  const double chp3Capacity = FormTextToDouble(chp3.Text());                     // MW
+  const double pp1Capacity = FormTextToDouble(m.form.edit("cap_pp_el").Text());  // MW
   if (chp3Capacity > pp1Capacity) m.form.ShowMessage(std::string(kChp3CapacityMessage));
   ValidateNumericEdit(m, chp3, 0, pp1Capacity);
 }

@@ -52,16 +52,16 @@ TEST(FormNumberText, TheLargestNumbersStillReadBack) {
 }
 
 TEST(FormTextToInt32, RoundsHalvesToEvenAndChecksTheRange) {
-  const NumberFormat format{'.'};
-  EXPECT_EQ(FormTextToInt32("25", format), 25);
-  EXPECT_EQ(FormTextToInt32("20.5", format), 20);
-  EXPECT_EQ(FormTextToInt32("21.5", format), 22);
-  EXPECT_EQ(FormTextToInt32("7.49", format), 7);
-  EXPECT_EQ(FormTextToInt32("-0.5", format), 0);
-  EXPECT_EQ(FormTextToInt32(" 2147483647 ", format), 2147483647);
+  EXPECT_EQ(FormTextToInt32("25"), 25);
+  EXPECT_EQ(FormTextToInt32("20.5"), 20);
+  EXPECT_EQ(FormTextToInt32("21,5"), 22);  // either decimal separator, as a field takes it
+  EXPECT_EQ(FormTextToInt32("7.49"), 7);
+  EXPECT_EQ(FormTextToInt32("-0.5"), 0);
+  EXPECT_EQ(FormTextToInt32("2147483647"), 2147483647);
+  EXPECT_EQ(FormTextToInt32("2.5E1"), 25);
   auto message = [&](const char* text) {
     try {
-      FormTextToInt32(text, format);
+      FormTextToInt32(text);
     } catch (const ZorvaError& e) {
       return std::string(e.what());
     }
@@ -71,7 +71,7 @@ TEST(FormTextToInt32, RoundsHalvesToEvenAndChecksTheRange) {
   EXPECT_EQ(message("-3e9"), "Range check error");
   EXPECT_EQ(message("1e19"), "Invalid floating point operation");
   EXPECT_EQ(message("abc"), "'abc' is not a valid floating point value");
-  EXPECT_EQ(message("2,5"), "'2,5' is not a valid floating point value");
+  EXPECT_EQ(message("1,000.5"), "'1,000.5' is not a valid floating point value");
 }
 
 TEST(NoteLineBreaks, EveryKindOfLineBreakIsStoredOnOneLine) {

@@ -119,7 +119,9 @@ TEST(ReadInputDataFromForm, AnUnconvertibleTextEndsTheReadAndCopiesNoPriceSet) {
   EXPECT_EQ(m->input.input_FOM_SteamStorage, 0);
 }
 
-TEST(ReadInputDataFromForm, NumbersWithTheLocalesSeparatorOnly) {
+// A field's number is read as the field takes it: "." or "," in either locale, an exponent; a number only
+// begun, as an empty field, keeps its variable; a text of two separators is no number.
+TEST(ReadInputDataFromForm, NumbersWithEitherSeparatorAndAnExponent) {
   auto m = NewModel(',');
   m->input.Input_add_el_TWh = 7;
   ShowInputDataOnForm(*m);
@@ -127,11 +129,16 @@ TEST(ReadInputDataFromForm, NumbersWithTheLocalesSeparatorOnly) {
   ShowInputDataOnForm(*m);
   EXPECT_EQ(m->form.edit("El_demand_TWh").Text(), "2,5");
   m->form.edit("Add_el_TWh").SetText("");  // an empty edit keeps its variable
-  m->form.edit("El_demand_TWh").SetText(" 1,25e2 ");
+  m->form.edit("El_demand_TWh").SetText("1,25e2");
   ReadInputDataFromForm(*m);
   EXPECT_EQ(m->input.Input_el_demand_Twh, 125);
   EXPECT_EQ(m->input.Input_add_el_TWh, 7);
   m->form.edit("El_demand_TWh").SetText("2.5");
+  m->form.edit("Add_el_TWh").SetText("1e-");
+  ReadInputDataFromForm(*m);
+  EXPECT_EQ(m->input.Input_el_demand_Twh, 2.5);
+  EXPECT_EQ(m->input.Input_add_el_TWh, 7);
+  m->form.edit("El_demand_TWh").SetText("1,000.5");
   EXPECT_THROW(ReadInputDataFromForm(*m), ConversionError);
 }
 

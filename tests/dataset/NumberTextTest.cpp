@@ -176,6 +176,66 @@ TEST(ParseDecimal, EitherSeparatorInEitherLocale) {
   }
 }
 
+// A text entered into a field: a number, a start of one, or no number, with why and where it stops.
+TEST(ReadEnteredNumber, ANumberAStartOfOneOrNoNumberAndWhy) {
+  struct Case {
+    std::string Text;
+    EntryKind Kind;
+    double Value = 0;
+    EntryFault Fault = EntryFault::None;
+    char Character = 0;
+  };
+  using K = EntryKind;
+  using F = EntryFault;
+  const Case cases[] = {
+      {"1.5", K::Number, 1.5},
+      {"1,5", K::Number, 1.5},
+      {"-2", K::Number, -2},
+      {"+2", K::Number, 2},
+      {".5", K::Number, 0.5},
+      {"5,", K::Number, 5},
+      {"2.5E-1", K::Number, 0.25},
+      {"1e-4", K::Number, 1e-4},
+      {"-3e2", K::Number, -300},
+      {"1,5E+2", K::Number, 150},
+      {"0.5\r\n", K::Number, 0.5},  // a copied spreadsheet cell
+      {"1e-400", K::Number, 0},     // below the smallest double
+      {"0." + std::string(400, '0') + "1", K::Number, 0},
+      {std::string(300, '9'), K::Number, 1e300},
+      {"", K::Begun},
+      {"-", K::Begun},
+      {",", K::Begun},
+      {"-.", K::Begun},
+      {"1e", K::Begun},
+      {"2.5E-", K::Begun},
+      {"1,000.5", K::NotANumber, 0, F::SecondSeparator, '.'},
+      {"1.000,5", K::NotANumber, 0, F::SecondSeparator, ','},
+      {"1..5", K::NotANumber, 0, F::SecondSeparator, '.'},
+      {"12 345,6", K::NotANumber, 0, F::Blank, ' '},
+      {" 1", K::NotANumber, 0, F::Blank, ' '},
+      {"1\t2", K::NotANumber, 0, F::Blank, '\t'},
+      {"5-", K::NotANumber, 0, F::MisplacedSign, '-'},
+      {"1e2-", K::NotANumber, 0, F::MisplacedSign, '-'},
+      {"1e2.5", K::NotANumber, 0, F::SeparatorInExponent, '.'},
+      {"e5", K::NotANumber, 0, F::ExponentWithoutDigits, 'e'},
+      {"-.E1", K::NotANumber, 0, F::ExponentWithoutDigits, 'E'},
+      {"abc", K::NotANumber, 0, F::OtherCharacter, 'a'},
+      {"1e5e", K::NotANumber, 0, F::OtherCharacter, 'e'},
+      {"1e400", K::NotANumber, 0, F::BeyondRange, 0},
+      {std::string(400, '9'), K::NotANumber, 0, F::BeyondRange, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Text.substr(0, 20));
+    const EnteredNumber read = ReadEnteredNumber(c.Text);
+    EXPECT_EQ(read.Kind, c.Kind);
+    EXPECT_EQ(read.Fault, c.Fault);
+    EXPECT_EQ(read.Character, c.Character);
+    if (c.Kind == K::Number) {
+      EXPECT_DOUBLE_EQ(read.Value, c.Value);
+    }
+  }
+}
+
 TEST(FormatFixed, DecimalsSeparatorAndNegativeZero) {
   EXPECT_EQ(FormatFixed(0.0000010, 7, kPoint), "0.0000010");
   EXPECT_EQ(FormatFixed(2.3, 1, kComma), "2,3");

@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "../app/AppTestSupport.h"
+#include "PagesViewSupport.h"
 #include "app/Startup.h"
 #include "gui/MainWindowView.h"
 #include "gui/NavigationTree.h"
 #include "gui/PageArea.h"
 #include "gui/Ribbon.h"
-#include "PagesViewSupport.h"
 
 namespace zv::test {
 
@@ -61,11 +61,14 @@ class MessageBoxAnswers {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr || !box->isVisible()) return;
       Texts.push_back(box->text().toStdString());
+      if (WhileOpen) WhileOpen();
       box->done(answer_);
     });
     poll_.start();
   }
   std::vector<std::string> Texts;
+  // Runs while a box is open, before it is answered (what the window shows behind it).
+  std::function<void()> WhileOpen;
 
  private:
   QMessageBox::StandardButton answer_;

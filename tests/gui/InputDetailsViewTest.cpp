@@ -344,9 +344,9 @@ TEST(SettingsWindow, TheMonetaryUnitFollowsTheCurrencyChosenAtOnce) {
 }
 
 // "-" and then "5" typed into a field that takes no negative number: the minus is refused (the field
-// keeps its text and selection, the form and the status text are untouched) and the 5 is kept, clamped
-// with the range message where 5 lies beyond the field's maximum. A field that takes negative numbers
-// takes the minus.
+// keeps its text and selection, the form is untouched) and the status says why, naming the field and its
+// range; the 5 is kept, and where 5 lies beyond the field's maximum the range message follows at once (it
+// is held to the maximum when left). A field that takes negative numbers takes the minus.
 TEST(NumberFields, AMinusIsRefusedWhereNoNegativeNumberIsTaken) {
   StartedWindow started;
   gui::MainWindowView& window = started.window();
@@ -355,18 +355,21 @@ TEST(NumberFields, AMinusIsRefusedWhereNoNegativeNumberIsTaken) {
   struct Case {
     const char* Sheet;
     const char* Field;
-    const char* Shown;
-    const char* Message;  // the status text's range message, or empty for none
+    std::string Range;  // the field's range message
+    bool Beyond;        // 5 lies beyond its maximum
   };
   const Case cases[] = {
-      {"tsDemandElectricity", "El_demand_TWh", "5", ""},     // 0 to 99999
-      {"tsBalElectricity", "Ngas_price", "5", ""},           // 0 to 99999, the storage tool's
-      {"tsSupplyCentralPower", "Nuclear_factor", "5", ""},   // 0 to 10
-      {"tsCostFuel", "Price_Coal", "5", ""},                 // a cost field (0 to 99999)
-      {"tsDemandElectricity", "flexible_day_max", "5", ""},  // a minimum computed from another field
-      // beyond the maximum: said at once, held to it when left
-      {"tsBalElectricity", "stabilisation_share_min", "5",
-       "Must be between 0 and 0.99999 (Minimum stabilisation share)"},
+      {"tsDemandElectricity", "El_demand_TWh", "Must be between 0 and 99999 (Annual electricity demand)",
+       false},
+      // the storage tool's
+      {"tsBalElectricity", "Ngas_price", "Must be between 0 and 99999 (Natural Gas price (DKK/MWh):)", false},
+      {"tsSupplyCentralPower", "Nuclear_factor", "Must be between 0 and 10 (Correction factor)", false},
+      {"tsCostFuel", "Price_Coal", "Must be between 0 and 99999 (Coal, Price)", false},  // a cost field
+      // a minimum computed from another field
+      {"tsDemandElectricity", "flexible_day_max", "Must be between 0 and 99999 (One day, Maximum effect)",
+       false},
+      {"tsBalElectricity", "stabilisation_share_min",
+       "Must be between 0 and 0.99999 (Minimum stabilisation share)", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Field);
@@ -383,11 +386,12 @@ TEST(NumberFields, AMinusIsRefusedWhereNoNegativeNumberIsTaken) {
     EXPECT_EQ(field.text(), before);
     EXPECT_EQ(field.selectedText(), before);
     EXPECT_EQ(form.edit(c.Field).Text(), before.toStdString());
-    EXPECT_EQ(window.StatusPanel(3).toolTip(), QString());
+    const std::string refused = "Not taken: '-' is negative. " + c.Range;
+    EXPECT_EQ(window.StatusPanel(3).toolTip().toStdString(), refused);
     QTest::keyClicks(&field, QStringLiteral("5"));
-    EXPECT_EQ(field.text().toStdString(), c.Shown);
-    EXPECT_EQ(form.edit(c.Field).Text(), c.Shown);
-    EXPECT_EQ(window.StatusPanel(3).toolTip().toStdString(), c.Message);
+    EXPECT_EQ(field.text(), QStringLiteral("5"));
+    EXPECT_EQ(form.edit(c.Field).Text(), "5");
+    EXPECT_EQ(window.StatusPanel(3).toolTip().toStdString(), c.Beyond ? c.Range : refused);
   }
   // A correction factor of a renewable source may be negative: its minus is taken.
   Show(started, "tsSupplyVariableRes");
@@ -548,29 +552,42 @@ TEST(FieldsWithoutKeystrokes, ReachTheDataSetWithTheValidationOfTyping) {
   forms::Form& form = started.m().form;
   test::MessageBoxAnswers messages;
 
-  // The same validation as typing: each text typed, then set through the accessibility interface.
+  // The same validation as typing: each text typed, then set through the accessibility interface. A text
+  // that is no number is refused whole when set; typed, its keys are refused one by one.
+  struct Entry {
+    const char* Shown;
+    std::string Message;
+  };
   struct Case {
     const char* Sheet;
     const char* Field;
     const char* Text;
-    const char* Shown;
-    const char* Message;
+    Entry Typed;
+    Entry Set;
   };
+  const std::string demand = "Must be between 0 and 99999 (Annual electricity demand)";
+  const std::string share = "Must be between 0 and 0.99999 (Minimum stabilisation share)";
+  const std::string noPart = "', which is no part of a number (Annual electricity demand)";
   const Case cases[] = {
       // beyond the maximum: said at once, held to it when the field is left
-      {"tsDemandElectricity", "El_demand_TWh", "123456", "123456",
-       "Must be between 0 and 99999 (Annual electricity demand)"},
-      {"tsDemandElectricity", "El_demand_TWh", "-5", "5", ""},
-      {"tsDemandElectricity", "El_demand_TWh", "12a.5", "12.5", ""},
-      {"tsBalElectricity", "stabilisation_share_min", "2", "2",
-       "Must be between 0 and 0.99999 (Minimum stabilisation share)"},
-      {"tabsNotes", "notes_model_area", "Nordic region", "Nordic region", ""},
+      {"tsDemandElectricity", "El_demand_TWh", "123456", {"123456", demand}, {"123456", demand}},
+      {"tsDemandElectricity",
+       "El_demand_TWh",
+       "-5",
+       {"5", "Not taken: '-' is negative. " + demand},
+       {"1", "Not taken: '-5' is negative. " + demand}},
+      {"tsDemandElectricity",
+       "El_demand_TWh",
+       "12a.5",
+       {"12.5", "Not taken: '12a' has 'a" + noPart},
+       {"1", "Not taken: '12a.5' has 'a" + noPart}},
+      {"tsBalElectricity", "stabilisation_share_min", "2", {"2", share}, {"2", share}},
+      {"tabsNotes", "notes_model_area", "Nordic region", {"Nordic region", ""}, {"Nordic region", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Field) + " " + c.Text);
     Show(started, c.Sheet);
     auto& field = Widget<QLineEdit>(started, c.Field);
-    std::string typedShown, typedMessage;
     for (const bool typed : {true, false}) {
       field.setFocus();
       field.selectAll();
@@ -586,9 +603,10 @@ TEST(FieldsWithoutKeystrokes, ReachTheDataSetWithTheValidationOfTyping) {
         ASSERT_NE(accessible, nullptr);
         accessible->setText(QAccessible::Value, QString::fromUtf8(c.Text));
       }
-      EXPECT_EQ(field.text().toStdString(), c.Shown) << (typed ? "typed" : "set");
-      EXPECT_EQ(form.edit(c.Field).Text(), c.Shown);
-      EXPECT_EQ(window.StatusPanel(3).toolTip().toStdString(), c.Message);
+      const Entry& expected = typed ? c.Typed : c.Set;
+      EXPECT_EQ(field.text().toStdString(), expected.Shown) << (typed ? "typed" : "set");
+      EXPECT_EQ(form.edit(c.Field).Text(), expected.Shown);
+      EXPECT_EQ(window.StatusPanel(3).toolTip().toStdString(), expected.Message);
     }
   }
 

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,89 @@ TEST(LoadSaveWindow, OpenWithAnUnusableDistributionLoadsTheDataSetWhole) {
     EXPECT_EQ(SavedValue(opened, "Input_el_demand_Twh"), "33");
     EXPECT_EQ(SavedValue(opened, "Filnavn_elbehov"), fault.File);
     EXPECT_EQ(ReadFileBytes(previous), previousBytes);
+  }
+}
+
+// What the window shows behind a box: its caption, the status text, the annual electricity demand and
+// three summaries of Demand > Electricity.
+struct BehindTheBox {
+  std::string Caption, Status, Demand, WithoutHeating, Total, Transport;
+  bool operator==(const BehindTheBox&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const BehindTheBox& b) {
+  return out << b.Caption << " | " << b.Status << " | " << b.Demand << " | " << b.WithoutHeating << " | "
+             << b.Total << " | " << b.Transport;
+}
+
+// A data set whose electricity distribution file holds 497 of 8,784 values and whose RES2 file has a line
+// that is no number, opened over another data set: each box shows once the window shows the data set
+// opened whole (its name in the caption, the load's time in the status, its demand and summaries, those
+// that need the short file empty), never half-way through the load. Only the figures that need a file
+// that cannot be used are emptied: RES1's, whose own file is good, stay.
+TEST(LoadSaveWindow, TheBoxesOfUnusableFilesShowOverTheDataSetOpenedWhole) {
+  StartedWindow started;
+  test::Steady(started.window());
+  const fs::path distributions = started.folder().Distributions();
+  WriteTextLines(distributions / "short electricity.txt", std::vector<std::string>(497, "0.5"));
+  std::vector<std::string> wind(kHoursPerYear, "0.5");
+  wind[1000] = "12,5x";
+  WriteTextLines(distributions / "bad wind.txt", wind);
+  const fs::path previous =
+      test::VariantOfStartdata(started, "previous.txt", {{"Input_el_demand_Twh", "41.25"}});
+  const fs::path opened = test::VariantOfStartdata(started, "unusable.txt",
+                                                   {{"Filnavn_elbehov", "short electricity.txt"},
+                                                    {"Filnavn_wind", "bad wind.txt"},
+                                                    {"Input_el_demand_Twh", "33"},
+                                                    {"input_transport_TWh", "7"}});
+  ASSERT_TRUE(test::OpenThroughTheDialog(started, previous));
+  ASSERT_EQ(ShownOnElectricityPage(started, "sum_eldemand").toStdString(), "41.25");
+
+  const auto behind = [&] {
+    QWidget& page = *started.window().PageArea();
+    const auto text = [&](const char* name) {
+      if (auto* label = page.findChild<QLabel*>(QString::fromLatin1(name)))
+        return label->text().trimmed().toStdString();
+      if (auto* field = page.findChild<QLineEdit*>(QString::fromLatin1(name)))
+        return field->text().toStdString();
+      return std::string("(no widget)");
+    };
+    return BehindTheBox{started.window().windowTitle().toStdString(),
+                        started.window().StatusPanel(3).text().left(16).toStdString(),
+                        text("El_demand_TWh"),
+                        text("Sum_eldemand_exclEB"),
+                        text("sum_eldemand"),
+                        text("StaticText33")};
+  };
+  std::vector<BehindTheBox> seen;
+  MessageBoxAnswers answers;
+  answers.WhileOpen = [&] {
+    seen.push_back(behind());
+    test::SaveScreenshot(started.window(), "Box of an unusable file over the data set opened");
+  };
+  ASSERT_TRUE(test::OpenThroughTheDialog(started, opened));
+  ASSERT_EQ(answers.Texts.size(), 2u);
+  EXPECT_EQ(answers.Texts[0], "'12,5x' is not a valid floating point value: line 1001 of " +
+                                  (distributions / "bad wind.txt").string());
+  EXPECT_EQ(answers.Texts[1], "Range check error: " + (distributions / "short electricity.txt").string() +
+                                  " holds 497 of 8784 hourly values");
+  const BehindTheBox whole{"Zorvanelle 15.1:  unusable.txt", "Loading Time  = ", "33", "", "", "7.00"};
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], whole);
+  EXPECT_EQ(seen[1], whole);
+
+  test::Show(started, "tsSupplyVariableRes");
+  for (const char* kind : {"Prod_RES", "Prod_RES_cor", "CapFac"}) {
+    const auto name = [&](int source) {
+      std::string n = kind;
+      if (n == "Prod_RES_cor") return "Prod_RES" + std::to_string(source) + "_cor";
+      return n + std::to_string(source);
+    };
+    auto* res1 = started.window().PageArea()->findChild<QLabel*>(QString::fromStdString(name(1)));
+    auto* res2 = started.window().PageArea()->findChild<QLabel*>(QString::fromStdString(name(2)));
+    ASSERT_NE(res1, nullptr);
+    ASSERT_NE(res2, nullptr);
+    EXPECT_FALSE(res1->text().trimmed().isEmpty()) << name(1);  // RES1's own file is good
+    EXPECT_TRUE(res2->text().trimmed().isEmpty()) << name(2) << " shows " << res2->text().toStdString();
   }
 }
 

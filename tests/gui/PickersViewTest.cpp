@@ -281,65 +281,102 @@ std::map<std::string, std::string> LabelsOf(QWidget& sheet) {
   return labels;
 }
 
-// A distribution file that is missing, short or malformed, picked for the wind: the name is stored, the
-// user is told once, and the page's summaries belong to the data set shown, as after a load of the same
-// data set: the wind's figures empty, not those of the file picked before.
+// A distribution file that is missing, short or malformed, picked for RES2 (the wind's button) and for the
+// electricity demand (a picker without steps of its own): the name is stored, the user is told once, and
+// the pages' summaries belong to the data set shown, as after a load of the same data set: the figures
+// that need the file empty (RES2's, the two demand sums), not those of the file picked before, and the
+// others filled (RES1's, whose file is good; the transport's electricity). A good file picked again
+// brings the emptied figures back.
 TEST(PickersView, AFileThatCannotBeUsedLeavesThePagesSummariesAsTheLoadShowsThem) {
   StartedWindow started;
   Model& m = started.m();
   ASSERT_GT(m.input.input_RES1_capacity, 0);
+  ASSERT_GT(m.input.input_RES2_capacity, 0);
   const fs::path distributions = started.folder().Distributions();
-  const fs::path earlier = NewDistribution(started, "earlier wind.txt");
-  std::ofstream(distributions / "short wind.txt", std::ios::binary) << "1\r\n2\r\n3\r\n";
-  std::ofstream(distributions / "malformed wind.txt", std::ios::binary) << "/ Unit: MW\r\n0.5\r\nfifty\r\n";
+  const fs::path earlier = NewDistribution(started, "earlier.txt");
+  std::ofstream(distributions / "short.txt", std::ios::binary) << "1\r\n2\r\n3\r\n";
+  std::ofstream(distributions / "malformed.txt", std::ios::binary) << "/ Unit: MW\r\n0.5\r\nfifty\r\n";
   // Chosen in another folder: the distributions folder has no file of its name.
-  const fs::path elsewhere = started.folder().Path() / "missing wind.txt";
+  const fs::path elsewhere = started.folder().Path() / "missing.txt";
   fs::copy_file(earlier, elsewhere);
   const struct {
     fs::path Chosen;
     std::string Says;
   } cases[] = {
-      {distributions / "short wind.txt", "Range check error: " + (distributions / "short wind.txt").string() +
-                                             " holds 3 of 8784 hourly values"},
-      {distributions / "malformed wind.txt", "'fifty' is not a valid floating point value: line 3 of " +
-                                                 (distributions / "malformed wind.txt").string()},
-      {elsewhere, "File not found: " + (distributions / "missing wind.txt").string()},
+      {distributions / "short.txt",
+       "Range check error: " + (distributions / "short.txt").string() + " holds 3 of 8784 hourly values"},
+      {distributions / "malformed.txt", "'fifty' is not a valid floating point value: line 3 of " +
+                                            (distributions / "malformed.txt").string()},
+      {elsewhere, "File not found: " + (distributions / "missing.txt").string()},
   };
-  for (const auto& c : cases) {
-    const std::string name = c.Chosen.filename().string();
-    SCOPED_TRACE(name);
-    gui::SheetView& view = ShowPath(started, "Supply/Variable Renewable Electricity");
-    auto* button = On<QPushButton>(view, "Button7");
-    ASSERT_NE(button, nullptr);
-    DialogRecorder user;
-    // First a file that can be used, whose figures the page then shows.
-    user.Answer(earlier);
-    ClickInView(started, *button);
-    ASSERT_EQ(user.Seen.size(), 1u);
-    ASSERT_FALSE(On<QLabel>(view, "Prod_RES1")->text().isEmpty());
+  const struct {
+    const char* Page;
+    const char* Button;
+    std::string InputDataSet::*Variable;
+    const char* Caption;
+    std::vector<std::string> Emptied;
+    std::vector<std::string> Kept;
+  } pickers[] = {
+      {"Supply/Variable Renewable Electricity",
+       "Button7",
+       &InputDataSet::Filnavn_wind,
+       "Hour_file_wind",
+       {"Prod_RES2", "Prod_RES2_cor", "CapFac2"},
+       {"Prod_RES1", "Prod_RES1_cor", "CapFac1"}},
+      {"Demand/Electricity",
+       "Hour_El_Demand",
+       &InputDataSet::Filnavn_elbehov,
+       "Hour_file_el",
+       {"Sum_eldemand_exclEB", "sum_eldemand"},
+       {"StaticText33", "Demand_elec_heating2"}},
+  };
+  for (const auto& picker : pickers) {
+    for (const auto& c : cases) {
+      const std::string name = c.Chosen.filename().string();
+      SCOPED_TRACE(std::string(picker.Button) + " " + name);
+      gui::SheetView& view = ShowPath(started, picker.Page);
+      auto* button = On<QPushButton>(view, picker.Button);
+      ASSERT_NE(button, nullptr);
+      DialogRecorder user;
+      // First a file that can be used, whose figures the page then shows.
+      user.Answer(earlier);
+      ClickInView(started, *button);
+      ASSERT_EQ(user.Seen.size(), 1u);
+      started.window().SyncFromModel();
+      const std::map<std::string, std::string> good = LabelsOf(view);
+      for (const std::string& label : picker.Emptied) ASSERT_FALSE(good.at(label).empty()) << label;
 
-    user.Answer(c.Chosen);
-    ClickInView(started, *button);
-    ASSERT_EQ(user.Seen.size(), 3u);  // the dialog and one message
-    EXPECT_EQ(user.Seen[2].Kind, "message");
-    EXPECT_EQ(user.Seen[2].Text, c.Says);
-    EXPECT_EQ(m.input.Filnavn_wind, name);
-    started.window().SyncFromModel();
-    const std::map<std::string, std::string> picked = LabelsOf(view);
-    EXPECT_EQ(picked.at("Hour_file_wind"), name);
-    EXPECT_EQ(picked.at("Prod_RES1"), "");
-    EXPECT_EQ(picked.at("CapFac1"), "");
+      user.Answer(c.Chosen);
+      ClickInView(started, *button);
+      ASSERT_EQ(user.Seen.size(), 3u);  // the dialog and one message
+      EXPECT_EQ(user.Seen[2].Kind, "message");
+      EXPECT_EQ(user.Seen[2].Text, c.Says);
+      EXPECT_EQ(m.input.*picker.Variable, name);
+      started.window().SyncFromModel();
+      const std::map<std::string, std::string> picked = LabelsOf(view);
+      EXPECT_EQ(picked.at(picker.Caption), name);
+      for (const std::string& label : picker.Emptied) EXPECT_EQ(picked.at(label), "") << label;
+      for (const std::string& label : picker.Kept) EXPECT_NE(picked.at(label), "") << label;
 
-    // The same data set saved and opened: the load shows the page as the pick left it.
-    const fs::path saved = started.folder().DataSets() / "picked wind.txt";
-    SaveDataSetFile(m.input, m.form, saved, m.fmt);
-    user.Answer(saved);
-    started.window().RunCommand([&] { ExecuteAction(started.w(), "FileOpen1"); });
-    ASSERT_EQ(user.Seen.size(), 5u);
-    EXPECT_EQ(user.Seen[4].Text, c.Says);
-    gui::SheetView& loaded = ShowPath(started, "Supply/Variable Renewable Electricity");
-    EXPECT_EQ(LabelsOf(loaded), picked);
+      // The same data set saved and opened: the load shows the page as the pick left it.
+      const fs::path saved = started.folder().DataSets() / "picked.txt";
+      SaveDataSetFile(m.input, m.form, saved, m.fmt);
+      user.Answer(saved);
+      started.window().RunCommand([&] { ExecuteAction(started.w(), "FileOpen1"); });
+      ASSERT_EQ(user.Seen.size(), 5u);
+      EXPECT_EQ(user.Seen[4].Text, c.Says);
+      gui::SheetView& loaded = ShowPath(started, picker.Page);
+      EXPECT_EQ(LabelsOf(loaded), picked);
+
+      // The good file again: its figures come back, as before the file that could not be used.
+      user.Answer(earlier);
+      ClickInView(started, *On<QPushButton>(loaded, picker.Button));
+      ASSERT_EQ(user.Seen.size(), 6u);
+      started.window().SyncFromModel();
+      EXPECT_EQ(LabelsOf(loaded), good);
+    }
   }
+  test::SaveScreenshot(started.window(), "Electricity demand page after a good file picked again");
 }
 
 // "Save Cost Data" writes the cost inputs alone into the cost folder; "Load New Cost Data" puts them over

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +109,16 @@ class Planner {
       EXPECT_EQ(field.text(), expected) << "after " << keys.left(k + 1).toStdString();
     }
   }
+  // Types `keys` one at a time, whatever the field makes of them.
+  void Keys(QLineEdit& field, const QString& keys) {
+    for (const QChar key : keys) QTest::keyClick(&field, key.toLatin1());
+  }
+  // Pastes `text` from the clipboard with Ctrl+V over what the field has selected.
+  void Paste(QLineEdit& field, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+  }
   void Tab(QLineEdit& field) {
     QTest::keyClick(&field, Qt::Key_Tab);
     EXPECT_FALSE(field.hasFocus());
@@ -162,6 +174,32 @@ std::string SavedValue(const std::filesystem::path& file, const std::string& key
   return "(no key " + key + ")";
 }
 
+// The start-up data set copied as `name` and opened through the window, so that Save writes that copy.
+std::filesystem::path OpenedCopyOfStartdata(StartedWindow& started, const std::string& name) {
+  const std::filesystem::path file = started.folder().DataSets() / name;
+  std::filesystem::copy_file(started.folder().DataSets() / "Startdata.txt", file);
+  EXPECT_TRUE(test::OpenThroughTheDialog(started, file));
+  return file;
+}
+
+// Save from the ribbon, as the planner clicks it.
+void Save(StartedWindow& started) {
+  started.window().ribbon().ActionsOf("SaveFile").front()->trigger();
+  QApplication::processEvents();
+}
+
+// The messages of a text a number field does not take, and of a field left without a number.
+std::string NotTaken(const Model& m, std::string_view field, const std::string& text,
+                     const std::string& why) {
+  return "Not taken: '" + text + "' " + why + " (" + FieldCaption(m.form, field) + ")";
+}
+const std::string kSecondSeparator = R"(has a second decimal separator: "." and "," both mark the decimals)";
+const std::string kBlank = "has a blank: write the digits without groups";
+const std::string kSign = "has a sign that stands neither first nor right after E";
+std::string NoPart(char c) {
+  return std::string("has '") + c + "', which is no part of a number";
+}
+
 // A field with its minimum above 0, the minimum as it stands when the field is typed.
 struct MinimumCase {
   std::string_view Field;
@@ -199,7 +237,7 @@ TEST(TypingNumbers, EveryFieldWithAMinimumAboveZeroTakesTheNumberTypedKeyByKey) 
       ASSERT_EQ(Stored(m, c.Source), 100);
       c.Min = ComputedMinimumOf(*std::find_if(ComputedLimits().begin(), ComputedLimits().end(),
                                               [&](const ComputedLimit& l) { return l.Field == c.Field; }),
-                                "100", m.fmt);
+                                "100");
     }
     const double within = c.Min < 1 ? 0.85 : c.Min * 5;
     const double below = c.Min / 2;
@@ -331,17 +369,14 @@ TEST(TypingNumbers, EnterAClickBesideTheFieldAndACommandLeaveIt) {
   EXPECT_EQ(m.input.input_FOM_Wind, 100);
 
   planner.Enter(fom);
-  planner.Type(fom, QStringLiteral("2,5"),
-               {QStringLiteral("2"), QStringLiteral("2."), QStringLiteral("2.5")});
+  planner.Type(fom, QStringLiteral("2,5"));
   QTest::mouseClick(fom.parentWidget(), Qt::LeftButton, {}, QPoint(2, 2));  // the page beside the field
   QApplication::processEvents();
   EXPECT_FALSE(fom.hasFocus());
   EXPECT_EQ(m.input.input_FOM_Wind, 2.5);
 
   // Save straight from a field whose number lies below its minimum: saved as the minimum, and told.
-  const std::filesystem::path file = started.folder().DataSets() / "typed.txt";
-  std::filesystem::copy_file(started.folder().DataSets() / "Startdata.txt", file);
-  ASSERT_TRUE(test::OpenThroughTheDialog(started, file));
+  const std::filesystem::path file = OpenedCopyOfStartdata(started, "typed.txt");
   QLineEdit& cop = planner.Field("HH_HP_COP");
   planner.Enter(cop);
   planner.Type(cop, QStringLiteral("0.5"));
@@ -356,8 +391,7 @@ TEST(TypingNumbers, EnterAClickBesideTheFieldAndACommandLeaveIt) {
   // Run straight from a field holding a number being typed with the decimal comma: the run takes it.
   QLineEdit& share = planner.Field("V2G_ConnectionShare");
   planner.Enter(share);
-  planner.Type(share, QStringLiteral("0,3"),
-               {QStringLiteral("0"), QStringLiteral("0."), QStringLiteral("0.3")});
+  planner.Type(share, QStringLiteral("0,3"));
   started.window().ribbon().ActionsOf("actClipboard").front()->trigger();
   QApplication::processEvents();
   EXPECT_EQ(m.input.input_V2G_ConnectionShare, 0.3);
@@ -383,16 +417,17 @@ std::pair<double, double> LimitsOf(const Model& m, std::string_view field) {
   }
   for (const ComputedLimit& l : ComputedLimits()) {
     if (l.Field != field) continue;
-    min = std::max(min, ComputedMinimumOf(l, m.form.edit(l.Source).Text(), m.fmt));
+    min = std::max(min, ComputedMinimumOf(l, m.form.edit(l.Source).Text()));
     max = std::min(max, l.Max);
   }
   return {min, max};
 }
 
 // Every number field of every page takes the decimal comma as the user guide says: "0,5" typed key by key
-// shows "0", "0." and "0.5" (the form's separator) and never raises a box; left by Tab, the data set holds
-// 0.5, or the minimum where that lies above 0.5 (with the range message naming the field), or 0 in a
-// lifetime (whole years, halves to even). Save and Run then go through without a box.
+// shows "0", "0," and "0,5", kept as typed, and never raises a box; left by Tab, the data set holds 0.5,
+// or the minimum where that lies above 0.5 (with the range message naming the field), or 0 in a lifetime
+// (whole years, halves to even), and nothing else is said; a paste of "1..5" over it is refused and told.
+// Save and Run then go through without a box.
 TEST(TypingNumbers, EveryNumberFieldTakesTheDecimalCommaAndNoneRaisesABox) {
   StartedWindow started;
   test::Steady(started.window());
@@ -410,8 +445,7 @@ TEST(TypingNumbers, EveryNumberFieldTakesTheDecimalCommaAndNoneRaisesABox) {
       QLineEdit& field = planner.Field(row.Control);
       planner.Enter(field);
       planner.ClearStatus();
-      planner.Type(field, QStringLiteral("0,5"),
-                   {QStringLiteral("0"), QStringLiteral("0."), QStringLiteral("0.5")});
+      planner.Type(field, QStringLiteral("0,5"));
       const auto [min, max] = LimitsOf(m, row.Control);
       planner.Tab(field);
       ++fields;
@@ -427,22 +461,26 @@ TEST(TypingNumbers, EveryNumberFieldTakesTheDecimalCommaAndNoneRaisesABox) {
       } else {
         EXPECT_EQ(planner.Status(), "");
       }
-      EXPECT_EQ(field.text().toStdString(), Text(expected, m));
+      EXPECT_EQ(field.text().toStdString(), expected == 0.5 ? "0,5" : Text(expected, m));
       if (row.Enc != Encoding::RegulationCode) {
         EXPECT_EQ(Stored(m, row.Control), expected);
       }
+      // A paste of no number is refused by every field, which keeps its number and names itself.
+      const QString kept = field.text();
+      planner.Enter(field);
+      planner.Paste(field, QStringLiteral("1..5"));
+      EXPECT_EQ(field.text(), kept);
+      EXPECT_EQ(planner.Status(), NotTaken(m, row.Control, "1..5", kSecondSeparator));
+      planner.Tab(field);
       ASSERT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
     }
   }
   EXPECT_GT(fields, 850);
 
-  const std::filesystem::path file = started.folder().DataSets() / "commas.txt";
-  std::filesystem::copy_file(started.folder().DataSets() / "Startdata.txt", file);
-  ASSERT_TRUE(test::OpenThroughTheDialog(started, file));
+  const std::filesystem::path file = OpenedCopyOfStartdata(started, "commas.txt");
   QLineEdit& share = planner.Field("V2G_ConnectionShare");
   planner.Enter(share);
-  planner.Type(share, QStringLiteral("0,5"),
-               {QStringLiteral("0"), QStringLiteral("0."), QStringLiteral("0.5")});
+  planner.Type(share, QStringLiteral("0,5"));
   planner.Tab(share);
   started.window().ribbon().ActionsOf("SaveFile").front()->trigger();
   started.window().ribbon().ActionsOf("actClipboard").front()->trigger();
@@ -485,10 +523,10 @@ TEST(TypingNumbers, EveryNumberFieldLeftShowsWhatTheDataSetHolds) {
   EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
 }
 
-// The fields that refused the comma, and those that take any number: "1.2.3" is cleaned as every other
-// field cleans it (the second separator goes), and a number beyond the field's maximum is held to it when
-// the field is left.
-TEST(TypingNumbers, ASecondSeparatorIsDroppedInTheFieldsThatRefusedTheComma) {
+// The fields that refused the comma, and those that take any number: in "1.2.3" the second separator is
+// refused as in every other field, and told; the keys after it are taken, and a number beyond the field's
+// maximum is held to it when the field is left.
+TEST(TypingNumbers, ASecondSeparatorIsRefusedAndToldInTheFieldsThatRefusedTheComma) {
   StartedWindow started;
   test::Steady(started.window());
   test::MessageBoxAnswers boxes;
@@ -501,9 +539,11 @@ TEST(TypingNumbers, ASecondSeparatorIsDroppedInTheFieldsThatRefusedTheComma) {
     SCOPED_TRACE(std::string(name));
     QLineEdit& field = planner.Field(name);
     planner.Enter(field);
-    planner.Type(field, QStringLiteral("1.2.3"),
-                 {QStringLiteral("1"), QStringLiteral("1."), QStringLiteral("1.2"), QStringLiteral("1.2"),
-                  QStringLiteral("1.23")});
+    planner.ClearStatus();
+    planner.Type(field, QStringLiteral("1.2."),
+                 {QStringLiteral("1"), QStringLiteral("1."), QStringLiteral("1.2"), QStringLiteral("1.2")});
+    EXPECT_EQ(planner.Status(), NotTaken(m, name, "1.2.", kSecondSeparator));
+    planner.Type(field, QStringLiteral("3"), {QStringLiteral("1.23")});
     planner.Tab(field);
     double expected = std::min(1.23, LimitsOf(m, name).second);
     const double average = m.input.input_transport_TWh_V2G * 1000000 / 8784;  // MW
@@ -516,7 +556,7 @@ TEST(TypingNumbers, ASecondSeparatorIsDroppedInTheFieldsThatRefusedTheComma) {
 
 // A lone minus left in a field: one whose exit gives a default takes it (the fixed import/export, 0);
 // one without (the ammonia production's lifetime and investment) shows again what the data set holds (20
-// years, 1500), which it kept. Either way the page shows what the data set holds, and nothing is said.
+// years, 1500), which it kept. Either way the page shows what the data set holds, and the status says so.
 TEST(TypingNumbers, ALoneMinusLeftInAFieldShowsWhatTheDataSetHolds) {
   StartedWindow started;
   test::Steady(started.window());
@@ -539,13 +579,14 @@ TEST(TypingNumbers, ALoneMinusLeftInAFieldShowsWhatTheDataSetHolds) {
     planner.Tab(field);
     EXPECT_EQ(field.text().toStdString(), Text(shown, m));
     EXPECT_EQ(Stored(m, name), shown);
-    EXPECT_EQ(planner.Status(), "");
+    const std::string says =
+        name == "AddExport_TWh" ? "its default 0 taken" : Text(shown, m) + " kept from the data set";
+    EXPECT_EQ(planner.Status(), "Left without a number: " + says + " (" + FieldCaption(m.form, name) + ")");
   }
   // A lifetime typed with decimals shows the whole years it is stored as.
   QLineEdit& lifetime = planner.Field("Period_NH3");
   planner.Enter(lifetime);
-  planner.Type(lifetime, QStringLiteral("25,5"),
-               {QStringLiteral("2"), QStringLiteral("25"), QStringLiteral("25."), QStringLiteral("25.5")});
+  planner.Type(lifetime, QStringLiteral("25,5"));
   planner.Tab(lifetime);
   EXPECT_EQ(lifetime.text(), QStringLiteral("26"));  // halves to even
   EXPECT_EQ(m.input.Input_Period_NH3, 26);
@@ -566,8 +607,7 @@ TEST(TypingNumbers, TheRangeMessageShowsTheFieldItNames) {
 
   QLineEdit& boiler = planner.Field("eff_boiler2_th");
   planner.Enter(boiler);
-  planner.Type(boiler, QStringLiteral("0,00"),
-               {QStringLiteral("0"), QStringLiteral("0."), QStringLiteral("0.0"), QStringLiteral("0.00")});
+  planner.Type(boiler, QStringLiteral("0,00"));
   QApplication::processEvents();
   const std::string range = "Must be between 0.01 and 1 (" + FieldCaption(m.form, "eff_boiler2_th") + ")";
   EXPECT_EQ(planner.Status(), range);
@@ -583,6 +623,190 @@ TEST(TypingNumbers, TheRangeMessageShowsTheFieldItNames) {
   EXPECT_LE(status.mapTo(&window, QPoint(status.width(), 0)).x(), window.width());
   EXPECT_EQ(planner.Status(), range);
   EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
+}
+
+// What a text does to a field: what the field shows after the keys or the paste, what the status says
+// then, and what the data set holds and Save writes once the field is left by Tab.
+struct Entered {
+  QString Shows;
+  std::string Says;
+  double Stored;
+};
+struct EntryCase {
+  QString Text;
+  Entered Typed;
+  Entered Pasted;
+};
+
+// A table of texts, typed key by key and pasted from the clipboard over the field's selected number, into
+// a field that takes any number (the fixed import/export, 7 before each case) and into one of 0..1 that
+// takes no negative number (the efficiency grid to battery, 0.9): a text is read as the number meant
+// (either separator kept as typed, an exponent), or refused with one message naming the field, the field
+// keeping what it had. A refused key leaves the keys around it: "1,000.5" typed is 1,0005 after its "."
+// was refused and told. Nothing refused is stored as another number, and a paste that is no number never
+// empties the field. A field emptied and left takes its default, and the status says so.
+TEST(TypingNumbers, ATextIsTheNumberMeantOrRefusedWithOneMessageNamingTheField) {
+  StartedWindow started;
+  test::Steady(started.window());
+  test::MessageBoxAnswers boxes;
+  Model& m = started.m();
+  Planner planner(started);
+  const std::filesystem::path file = OpenedCopyOfStartdata(started, "entered.txt");
+
+  const auto any = [&](const std::string& text, const std::string& why) {
+    return NotTaken(m, "AddExport_TWh", text, why);
+  };
+  const std::string anyDefault =
+      "Left without a number: its default 0 taken (" + FieldCaption(m.form, "AddExport_TWh") + ")";
+  // clang-format off
+  const std::vector<EntryCase> anyNumber = {
+    {"1,000.5",  {"1,0005",  any("1,000.", kSecondSeparator), 1.0005},  {"7", any("1,000.5", kSecondSeparator), 7}},
+    {"1.000,5",  {"1.0005",  any("1.000,", kSecondSeparator), 1.0005},  {"7", any("1.000,5", kSecondSeparator), 7}},
+    {"12 345,6", {"12345,6", any("12 ", kBlank), 12345.6},              {"7", any("12 345,6", kBlank), 7}},
+    {"2.5E-1",   {"2.5E-1",  "", 0.25},                                 {"2.5E-1", "", 0.25}},
+    {"1e-4",     {"1e-4",    "", 0.0001},                               {"1e-4", "", 0.0001}},
+    {"-3e2",     {"-3e2",    "", -300},                                 {"-3e2", "", -300}},
+    {"abc",      {"7",       any("c", NoPart('c')), 7},                 {"7", any("abc", NoPart('a')), 7}},
+    {"1..5",     {"1.5",     any("1..", kSecondSeparator), 1.5},        {"7", any("1..5", kSecondSeparator), 7}},
+    {"5-",       {"5",       any("5-", kSign), 5},                      {"7", any("5-", kSign), 7}},
+    {"1.5",      {"1.5",     "", 1.5},                                  {"1.5", "", 1.5}},
+    {"1,5",      {"1,5",     "", 1.5},                                  {"1,5", "", 1.5}},
+    {"-2",       {"-2",      "", -2},                                   {"-2", "", -2}},
+    {"",         {"",        "", 0},                                    {"", "", 0}},
+  };
+  const auto share = [&](const std::string& text, const std::string& why) {
+    return NotTaken(m, "V2G_Eff_Charge", text, why);
+  };
+  const std::string range = "Must be between 0 and 1 (" + FieldCaption(m.form, "V2G_Eff_Charge") + ")";
+  const auto negative = [&](const std::string& text) { return "Not taken: '" + text + "' is negative. " + range; };
+  const std::vector<EntryCase> aShare = {
+    {"1,000.5",  {"1,0005",  range, 1},                                 {"0.9", share("1,000.5", kSecondSeparator), 0.9}},
+    {"1.000,5",  {"1.0005",  range, 1},                                 {"0.9", share("1.000,5", kSecondSeparator), 0.9}},
+    {"12 345,6", {"12345,6", range, 1},                                 {"0.9", share("12 345,6", kBlank), 0.9}},
+    {"2.5E-1",   {"2.5E-1",  "", 0.25},                                 {"2.5E-1", "", 0.25}},
+    {"1e-4",     {"1e-4",    "", 0.0001},                               {"1e-4", "", 0.0001}},
+    {"-3e2",     {"3e2",     range, 1},                                 {"0.9", negative("-3e2"), 0.9}},
+    {"abc",      {"0.9",     share("c", NoPart('c')), 0.9},             {"0.9", share("abc", NoPart('a')), 0.9}},
+    {"1..5",     {"1.5",     range, 1},                                 {"0.9", share("1..5", kSecondSeparator), 0.9}},
+    {"5-",       {"5",       share("5-", kSign), 1},                    {"0.9", share("5-", kSign), 0.9}},
+    {"1.5",      {"1.5",     range, 1},                                 {"1.5", range, 1}},
+    {"1,5",      {"1,5",     range, 1},                                 {"1,5", range, 1}},
+    {"-2",       {"2",       range, 1},                                 {"0.9", negative("-2"), 0.9}},
+    {"",         {"",        "", 0},                                    {"", "", 0}},
+  };
+  // clang-format on
+  const struct {
+    std::string_view Field;
+    QString Start;
+    std::string Key;
+    const std::vector<EntryCase>& Cases;
+  } fields[] = {{"AddExport_TWh", "7", "input_AddExport_TWh", anyNumber},
+                {"V2G_Eff_Charge", "0.9", "input_V2G_Eff_Charge", aShare}};
+  for (const auto& f : fields) {
+    QLineEdit& field = planner.Field(f.Field);
+    const std::string emptied =
+        "Left without a number: its default 0 taken (" + FieldCaption(m.form, f.Field) + ")";
+    for (const EntryCase& c : f.Cases) {
+      for (const bool pasted : {false, true}) {
+        SCOPED_TRACE(std::string(f.Field) + (pasted ? " pasted \"" : " typed \"") + c.Text.toStdString() +
+                     "\"");
+        const Entered& expected = pasted ? c.Pasted : c.Typed;
+        planner.TypeAndLeave(field, f.Start);
+        planner.Enter(field);
+        planner.ClearStatus();
+        if (pasted) {
+          planner.Paste(field, c.Text);
+        } else if (c.Text.isEmpty()) {
+          QTest::keyClick(&field, Qt::Key_Delete);  // the planner empties the field
+        } else {
+          planner.Keys(field, c.Text);
+        }
+        EXPECT_EQ(field.text(), expected.Shows);
+        EXPECT_EQ(planner.Status(), expected.Says);
+        planner.Tab(field);
+        EXPECT_EQ(Stored(m, f.Field), expected.Stored);
+        if (expected.Shows.isEmpty()) {
+          EXPECT_EQ(planner.Status(), emptied);  // the default, told
+          EXPECT_EQ(field.text(), QStringLiteral("0"));
+        } else if (expected.Says == range) {
+          EXPECT_EQ(planner.Status(), range);  // clamped when left, told
+        }
+        Save(started);
+        EXPECT_EQ(ParseDecimal(SavedValue(file, f.Key), m.fmt), expected.Stored);
+      }
+    }
+  }
+  EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
+}
+
+// The planner's own steps, values read back from the file Save writes: "1,000.5" typed into the heat
+// demand per household (each key shown as typed, the second separator refused and told, never 15),
+// "2.5E-1" pasted as the hydrogen per unit of fuel (0.25, never 2.51), "1e-4" pasted as the stabilisation
+// share of V2G (never 14), "abc" pasted over the efficiency grid to battery (refused: 0.9 stays, never 0).
+TEST(TypingNumbers, ThePlannersOwnStepsStoreWhatWasMeant) {
+  StartedWindow started;
+  test::Steady(started.window());
+  test::MessageBoxAnswers boxes;
+  Model& m = started.m();
+  Planner planner(started);
+  const std::filesystem::path file = OpenedCopyOfStartdata(started, "steps.txt");
+
+  QLineEdit& houses = planner.Field("Heatdemand_PerHouse");
+  planner.Enter(houses);
+  planner.ClearStatus();
+  planner.Type(houses, QStringLiteral("1,000.5"), {"1", "1,", "1,0", "1,00", "1,000", "1,000", "1,0005"});
+  EXPECT_EQ(planner.Status(), NotTaken(m, "Heatdemand_PerHouse", "1,000.", kSecondSeparator));
+  test::SaveScreenshot(started.window(), "A second decimal separator refused while typed");
+  planner.Tab(houses);
+
+  QLineEdit& hydrogen = planner.Field("CO2HydroHydrogenRatio");
+  planner.Enter(hydrogen);
+  planner.Paste(hydrogen, QStringLiteral("2.5E-1"));
+  planner.Tab(hydrogen);
+
+  QLineEdit& stabilisation = planner.Field("stabilisation_share_V2G");
+  planner.Enter(stabilisation);
+  planner.Paste(stabilisation, QStringLiteral("1e-4"));
+  EXPECT_EQ(stabilisation.text(), QStringLiteral("1e-4"));
+  planner.Tab(stabilisation);
+
+  QLineEdit& charge = planner.Field("V2G_Eff_Charge");
+  ASSERT_EQ(charge.text(), QStringLiteral("0.9"));
+  planner.Enter(charge);
+  planner.ClearStatus();
+  planner.Paste(charge, QStringLiteral("abc"));
+  EXPECT_EQ(charge.text(), QStringLiteral("0.9"));
+  EXPECT_EQ(charge.selectedText(), QStringLiteral("0.9"));  // the paste undone whole
+  EXPECT_EQ(planner.Status(), NotTaken(m, "V2G_Eff_Charge", "abc", NoPart('a')));
+  test::SaveScreenshot(started.window(), "abc pasted over the efficiency grid to battery");
+  planner.Tab(charge);
+
+  Save(started);
+  EXPECT_EQ(SavedValue(file, "input_Heatdemand_PerHouse"), "1.0005");
+  EXPECT_EQ(SavedValue(file, "Input_CO2HydroHydrogenRatio"), "0.25");
+  EXPECT_EQ(SavedValue(file, "input_stabilisation_share_V2G"), "0.0001");
+  EXPECT_EQ(SavedValue(file, "input_V2G_Eff_Charge"), "0.9");
+  EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
+}
+
+// A cell copied from a spreadsheet ends in a line break, which no key types: the field drops it and takes
+// the number. A tab between two cells is no number.
+TEST(TypingNumbers, ACopiedSpreadsheetCellIsTakenWithoutItsLineBreak) {
+  StartedWindow started;
+  test::Steady(started.window());
+  Model& m = started.m();
+  Planner planner(started);
+  QLineEdit& field = planner.Field("AddExport_TWh");
+  planner.Enter(field);
+  planner.Paste(field, QStringLiteral("2,5\r\n"));
+  EXPECT_EQ(field.text(), QStringLiteral("2,5"));
+  planner.Tab(field);
+  EXPECT_EQ(m.input.input_AddExport_TWh, 2.5);
+  planner.Enter(field);
+  planner.ClearStatus();
+  planner.Paste(field, QStringLiteral("1\t2\n"));
+  EXPECT_EQ(field.text(), QStringLiteral("2,5"));
+  EXPECT_EQ(planner.Status(), NotTaken(m, "AddExport_TWh", "1\\x092", kBlank));
 }
 
 // The heat-pump storage's capacity limits, shown by their switch, have their unit beside them: a share

@@ -12,6 +12,7 @@
 #include "dataset/Errors.h"
 #include "pages/CostPagesRows.h"
 #include "pages/PageGroups.h"
+#include "pages/PageLayout.h"
 #include "pages/Validation.h"
 
 namespace zv {
@@ -20,20 +21,26 @@ namespace {
 using test::WiredPages;
 using Trace = std::vector<std::string>;
 
-TEST(ChangeHandlers, ACleanKeystrokeRunsItsHandlerOnceAndACorrectedOneTwice) {
+TEST(ChangeHandlers, AKeystrokeRunsItsHandlerOnceAndATextOfNoNumberIsRefusedBeforeIt) {
   WiredPages p;
   p.edit("FOM_Wind").SetText("12");
   EXPECT_EQ(p.Trace, (Trace{"FUELChange", "RefreshCostPages", "RefreshHydrogenSummary",
                             "RefreshTransportFuelSummary", "ResetResultGraph"}));
   p.Trace.clear();
-  p.edit("FOM_Wind").SetText("12a3");  // cleaned to 123, beyond 100: held as typed until left
+  // A key that would make no number is refused before the field takes it, and the status says why.
+  EXPECT_FALSE(p.edit("FOM_Wind").Offer("12a"));
+  EXPECT_EQ(p.edit("FOM_Wind").Text(), "12");
+  EXPECT_TRUE(p.Trace.empty());
+  EXPECT_EQ(p.Status(),
+            "Not taken: '12a' has 'a', which is no part of a number (Wind, Fixed OM (% of investment))");
+  EXPECT_TRUE(p.edit("FOM_Wind").Offer("123"));
+  p.edit("FOM_Wind").SetText("123");  // beyond 100: held as typed until left
   EXPECT_EQ(p.edit("FOM_Wind").Text(), "123");
-  EXPECT_EQ(p.Count("FUELChange"), 2);
-  EXPECT_EQ(p.Count("ResetResultGraph"), 2);
-  EXPECT_EQ(p.Status(), "Must be between 0 and 100 (Wind, Fixed OM (% of investment))");
+  EXPECT_EQ(p.Count("FUELChange"), 1);
   p.edit("FOM_Wind").Exit();
   EXPECT_EQ(p.edit("FOM_Wind").Text(), "100");
   EXPECT_EQ(p.model().input.input_FOM_Wind, 100);
+  EXPECT_EQ(p.Status(), "Must be between 0 and 100 (Wind, Fixed OM (% of investment))");
 }
 
 TEST(ChangeHandlers, EveryGroupRunsItsRefreshersThenResetsTheGraphs) {
@@ -206,7 +213,7 @@ TEST(ChangeHandlers, ALoneSeparatorHoldsNoValueAndTheHandlerRunsToItsEnd) {
     SCOPED_TRACE(field);
     p.Trace.clear();
     EXPECT_NO_THROW(p.edit(field).SetText(","));
-    EXPECT_EQ(p.edit(field).Text(), ".");
+    EXPECT_EQ(p.edit(field).Text(), ",");
     EXPECT_TRUE(p.edit(field).HoldsNoValue);
     EXPECT_EQ(p.Trace.back(), "ResetResultGraph");
   }
@@ -331,9 +338,13 @@ TEST(FieldLimitSweep, TypedValuesOutsideTheLimitsNeverReachTheDataSet) {
 // The fault the sweep found: the transport handler's form read made a typed value look like the stored one.
 TEST(TransportChange, FieldsAfterTheFormReadAreHeldToTheirLimits) {
   WiredPages p;
-  p.edit("V2G_Battery").SetText("-5");
-  EXPECT_EQ(p.edit("V2G_Battery").Text(), "5");
-  EXPECT_EQ(p.model().input.input_V2G_Battery, 5);
+  const double battery = p.model().input.input_V2G_Battery;
+  p.edit("V2G_Battery").SetText("-5");  // a negative number, which its limits refuse: never 5
+  EXPECT_EQ(p.edit("V2G_Battery").Text(), "-5");
+  EXPECT_EQ(p.model().input.input_V2G_Battery, battery);
+  p.edit("V2G_Battery").Exit();
+  EXPECT_EQ(p.edit("V2G_Battery").Text(), "0");
+  EXPECT_EQ(p.model().input.input_V2G_Battery, 0);
   p.edit("V2G_Eff_Inv").SetText("");
   p.edit("V2G_Eff_Inv").Exit();
   EXPECT_EQ(p.edit("V2G_Eff_Inv").Text(), "0.1");
@@ -350,7 +361,9 @@ TEST(ExitHandlers, LeavingAFieldWritesDefaultsAndReadsTheForm) {
   p.edit("EH2").Exit();
   EXPECT_EQ(p.edit("ThermalStorageDays").Text(), "7");
   EXPECT_EQ(p.edit("EH2").Text(), "0");
-  EXPECT_EQ(p.Status(), "");
+  // What leaving the field itself gives is what the status says.
+  EXPECT_EQ(p.Status(),
+            "Left without a number: its default 0 taken (" + FieldCaption(p.model().form, "EH2") + ")");
   EXPECT_EQ(p.model().input.ThermalStorageDays, 7);
   const Trace tail(p.Trace.end() - 2, p.Trace.end());
   EXPECT_EQ(tail, (Trace{"RefreshCostPages", "ReadInputDataFromForm"}));
@@ -388,7 +401,7 @@ TEST(ExitHandlers, TheWastePageOnlyWritesItsDefaults) {
   p.SetStatus("kept");
   p.edit("Waste1_Waste").Exit();
   EXPECT_EQ(p.edit("Waste1_Waste").Text(), "0");
-  EXPECT_EQ(p.Status(), "kept");
+  EXPECT_EQ(p.Status(), "Left without a number: its default 0 taken (Waste input, Group 1)");
   EXPECT_EQ(p.Count("ReadInputDataFromForm"), 0);
   EXPECT_EQ(p.Count("RefreshWasteSummary"), 1);
 }

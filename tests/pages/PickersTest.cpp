@@ -82,8 +82,8 @@ TEST(Pickers, AFileMissingFromTheDistributionsFolderIsReportedAndItsNameKept) {
   ASSERT_EQ(p.pages.Messages.Shown.size(), 1u);
   EXPECT_EQ(p.pages.Messages.Shown[0],
             "File not found: " + (m.folders.Distributions() / "not-there.txt").string());
-  // The waste summary shows the data set as it now stands, its figures of the file emptied.
-  EXPECT_EQ(p.pages.Trace, (Trace{"Button5Click", "ResetResultGraph", "RefreshWasteSummary"}));
+  // Every summary shows the data set as it now stands, as a load does, the figures of the file emptied.
+  EXPECT_EQ(p.pages.Trace, (Trace{"Button5Click", "ResetResultGraph", "RefreshAllAfterPick"}));
 }
 
 TEST(Pickers, TheFileNameTextsOfWindAndWaveOpenTheirPickers) {

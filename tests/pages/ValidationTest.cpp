@@ -39,37 +39,43 @@ std::string InLocale(std::string text, char separator) {
 }
 
 // A field as it stands when it is left (or a command reads it, or another field of its group changed).
+// A text that is no number (or none yet) holds no value and stays as it is: the field's exit gives it one.
 // clang-format off
 const ValidationCase kLeftCases[] = {
-  {"12a3",    0, 100,      "100",      "Must be between 0 and 100"},
   {"1.5",     0, 99999,    "1.5",      "untouched"},
-  {"1.2.3",   0, 99999,    "1.23",     "untouched"},         // two separators: the value in its general form
+  {"1,5",     0, 99999,    "1,5",      "untouched"},         // the other separator, kept as typed
   {"0.5",     0, 1,        "0.5",      "untouched"},
   {"1.5",     0, 1,        "1",        "Must be between 0 and 1"},  // clamped to the nearest limit
   {"12.",     0, 100,      "12.",      "untouched"},         // a number being typed keeps its separator
-  {"-5",      0, 100,      "5",        "untouched"},         // a minus is dropped where no negative is allowed
+  {"2.5E-1",  0, 1,        "2.5E-1",   "untouched"},         // an exponent, kept as typed
+  {"1e-4",    0, 1,        "1e-4",     "untouched"},
+  {"1e5",     0, 1,        "1",        "Must be between 0 and 1"},
+  {"-3e2",    -500, 99999, "-3e2",     "untouched"},
+  {"-3e2",    0, 100,      "0",        "Must be between 0 and 100"},  // a negative number, never 300
+  {"+5",      0, 100,      "+5",       "untouched"},
+  {"-5",      0, 100,      "0",        "Must be between 0 and 100"},
   {"-5",      -500, 99999, "-5",       "untouched"},
-  {"5-",      -500, 99999, "5",        "untouched"},
+  {"1.2.3",   0, 99999,    "1.2.3",    "untouched", true},   // no number: never 1.23
+  {"12a3",    0, 100,      "12a3",     "untouched", true},
+  {"5-",      -500, 99999, "5-",       "untouched", true},
+  {"1 234",   0, 99999,    "1 234",    "untouched", true},
+  {"abc",     0, 100,      "abc",      "untouched", true},
   {"-",       -500, 99999, "-",        "untouched", true},   // a number begun: no value yet
+  {"-",       0, 100,      "-",        "untouched", true},
   {"-",       -0.99999, 0.99999, "-",  "untouched", true},
   {"-0",      -0.99999, 0.99999, "-0", "untouched", true},
   {"-.",      -0.99999, 0.99999, "-.", "untouched", true},
   {"-0.",     -0.99999, 0.99999, "-0.", "untouched", true},
   {".",       0, 1,        ".",        "untouched", true},
-  {"a.b",     0, 1,        ".",        "untouched", true},
-  {"-a",      -500, 99999, "-",        "untouched", true},
+  {"1e",      0, 1,        "1e",       "untouched", true},
   {"-0.25",   -0.99999, 0.99999, "-0.25", "untouched"},
   {"-20",     -500, 99999, "-20",      "untouched"},
   {"-600",    -500, 99999, "-500",     "Must be between -500 and 99999"},
   {"-1.5",    -0.99999, 0.99999, "-0.99999", "Must be between -0.99999 and 0.99999"},
-  {"-",       0, 100,      "0",        "untouched"},         // no negative number taken: the minus goes
   {"-00",     -500, 99999, "0",        "untouched"},
   {"007",     0, 100,      "7",        "untouched"},
-  {"abc",     0, 100,      "0",        "untouched"},
-  {"abc",     1, 10,       "1",        "untouched"},
   {"",        0, 100,      "",         "untouched"},
   {"0,",      1, 999999,   "1",        "Must be between 1 and 999999"},  // never a divisor of 0
-  {"1 234",   0, 99999,    "1234",     "untouched"},
   {"5",       0, 9999999999, "5",      "untouched"},
   {"99999999999", 0, 9999999999, "9999999999", "Must be between 0 and 9999999999"},
   {"2",       -0.99999, 0.99999, "0.99999", "Must be between -0.99999 and 0.99999"},
@@ -78,7 +84,9 @@ const ValidationCase kLeftCases[] = {
 };
 
 // A field as the user types it, one text per key. A number that more keys can still bring within the
-// limits holds no value and says nothing; one that no key can is told at once; neither is clamped.
+// limits holds no value and says nothing; one that no key can is told at once; neither is clamped. A text
+// that is no number (which the window's judge refuses before the field takes it) holds no value, and the
+// status says why.
 const ValidationCase kTypingCases[] = {
   {"0",       0.01, 1,     "0",        "untouched", true},   // on the way to 0.85
   {"0.",      0.01, 1,     "0.",       "untouched", true},
@@ -95,8 +103,15 @@ const ValidationCase kTypingCases[] = {
   {".",       1, 10,       ".",        "Must be between 1 and 10", true},
   {".",       0, 1,        ".",        "untouched", true},   // on the way to .5
   {"1.5",     0, 1,        "1.5",      "Must be between 0 and 1", true},
-  {"12a3",    0, 100,      "123",      "Must be between 0 and 100", true},
-  {"1.2.3",   0, 99999,    "1.23",     "untouched"},
+  {"2.5E",    0.01, 1,     "2.5E",     "untouched", true},   // on the way to 2.5E-1
+  {"2.5E-",   0.01, 1,     "2.5E-",    "untouched", true},
+  {"2.5E-1",  0.01, 1,     "2.5E-1",   "untouched"},
+  {"0e",      0.01, 1,     "0e",       "Must be between 0.01 and 1", true},  // 0 whatever the exponent
+  {"12a3",    0, 100,      "12a3",     "Not taken: '12a3' has 'a', which is no part of a number", true},
+  {"1.2.",    0, 99999,    "1.2.",     "Not taken: '1.2.' has a second decimal separator: \".\" and \",\" both mark the decimals", true},
+  {"5-",      -500, 99999, "5-",       "Not taken: '5-' has a sign that stands neither first nor right after E", true},
+  {"12 3",    0, 99999,    "12 3",     "Not taken: '12 3' has a blank: write the digits without groups", true},
+  {"1e400",   0, 99999,    "1e400",    "Not taken: '1e400' lies beyond the range of numbers", true},
   {"-",       -500, 99999, "-",        "untouched", true},
   {"-6",      -500, 99999, "-6",       "untouched"},
   {"-600",    -500, 99999, "-600",     "Must be between -500 and 99999", true},
@@ -104,8 +119,6 @@ const ValidationCase kTypingCases[] = {
   {"-0.",     -0.99999, 0.99999, "-0.", "untouched", true},
   {"007",     0, 100,      "7",        "untouched"},
   {"",        1, 10,       "",         "untouched"},
-  {"abc",     1, 10,       "",         "untouched"},         // keys of no number go; nothing takes their place
-  {"-",       0, 100,      "",         "untouched"},
 };
 // clang-format on
 
@@ -125,17 +138,22 @@ void ExpectCases(std::span<const ValidationCase> cases, NumberEntry entry, char 
     ValidateNumericEdit(*m, field, c.Min, c.Max, entry);
     const std::string expected = InLocale(c.Expected, separator);
     EXPECT_EQ(field.Text(), expected);
-    // The range message names the field: the test's field, which no sheet places, by its name.
-    const std::string status =
-        c.Status == std::string("untouched") ? c.Status : c.Status + std::string(" (field)");
-    EXPECT_EQ(StatusOf(*m), InLocale(status, separator));
+    // The message names the field: the test's field, which no sheet places, by its name. A refused text
+    // is quoted as it stands; a range message writes its limits with the form's separator.
+    std::string status = c.Status == std::string("untouched") ? c.Status : c.Status + std::string(" (field)");
+    const std::string quoted = std::string("'") + c.Typed + "'";
+    if (status.find(quoted) != std::string::npos)
+      status.replace(status.find(quoted), quoted.size(), "'" + InLocale(c.Typed, separator) + "'");
+    else
+      status = InLocale(status, separator);
+    EXPECT_EQ(StatusOf(*m), status);
     EXPECT_EQ(field.HoldsNoValue, c.NoValue);
     // The text is written only when it changes, and each write runs the change handler once.
     EXPECT_EQ(changes, expected == InLocale(c.Typed, separator) ? 0 : 1);
   }
 }
 
-TEST_P(ValidateNumericEditTest, AFieldLeftIsCleanedAndClampedToTheNearestLimit) {
+TEST_P(ValidateNumericEditTest, AFieldLeftIsClampedToTheNearestLimitAndNoTextIsReadAsAnotherNumber) {
   ExpectCases(kLeftCases, NumberEntry::Left, GetParam());
 }
 
@@ -146,18 +164,19 @@ TEST_P(ValidateNumericEditTest, ANumberBeingTypedIsNeverClampedAndHoldsNoValueOu
 // Whether more keys can bring a text within the limits, at the edges of the limits.
 TEST(CanStillReach, AnyExtensionOfTheTextWithinTheLimits) {
   struct Case {
-    const char* Cleaned;
+    const char* Text;
     double Min, Max;
     bool Reaches;
   };
   const Case cases[] = {
       {"0", 0.01, 1, true},
       {"0.00", 0.01, 1, false},
+      {"0,00", 0.01, 1, false},
       {"0.01", 0.01, 1, true},
       {"0.009", 0.01, 1, false},
       {"1", 0.01, 1, true},
       {"1.", 0.01, 1, true},
-      {"1.0", 0.01, 1, true},
+      {"1,0", 0.01, 1, true},
       {"1.01", 0.01, 1, false},
       {"2", 0.01, 1, false},
       {"8", 100, 8784, true},
@@ -172,6 +191,7 @@ TEST(CanStillReach, AnyExtensionOfTheTextWithinTheLimits) {
       {"", 1, 10, true},
       {".", 1, 10, false},
       {"0", 1, 10, true},
+      {"+0.", 1, 10, false},
       {"-", -500, 99999, true},
       {"-5", -500, 99999, true},
       {"-50", -500, 99999, true},
@@ -179,23 +199,29 @@ TEST(CanStillReach, AnyExtensionOfTheTextWithinTheLimits) {
       {"-0", -0.99999, 0.99999, true},
       {"-1", -0.99999, 0.99999, false},
       {"-0.9", -0.99999, 0.99999, true},
+      {"2.5E", 0.01, 1, true},  // an exponent can bring any digits but zeros anywhere
+      {"9e-", 100, 8784, true},
+      {"0.0e", 0.01, 1, false},
+      {"0e", 0, 1, true},
       {"5", 10, 5, false},  // no number lies within inverted limits
   };
   for (const Case& c : cases)
-    EXPECT_EQ(CanStillReach(c.Cleaned, c.Min, c.Max, '.'), c.Reaches)
-        << c.Cleaned << " in " << c.Min << ".." << c.Max;
+    EXPECT_EQ(CanStillReach(c.Text, c.Min, c.Max), c.Reaches) << c.Text << " in " << c.Min << ".." << c.Max;
 }
 
-TEST_P(ValidateNumericEditTest, DigitsBeyondTheRangeOfADoubleClampToTheLimits) {
+// Digits beyond the range of a double are no number; a magnitude below the smallest double reads as 0.
+TEST_P(ValidateNumericEditTest, DigitsBeyondTheRangeOfADoubleHoldNoValue) {
   auto m = MakeModel(ProgramFolders{ZV_PROGRAM_DIR});
   m->fmt.DecimalSeparator = GetParam();
   forms::Edit field("field", "");
   field.SetText(std::string(400, '9'));
   ValidateNumericEdit(*m, field, 0, 99999);
-  EXPECT_EQ(field.Text(), "99999");
+  EXPECT_EQ(field.Text(), std::string(400, '9'));
+  EXPECT_TRUE(field.HoldsNoValue);
   field.SetText("0" + std::string(1, GetParam()) + std::string(400, '0') + "1");
   ValidateNumericEdit(*m, field, 0.5, 99999);
   EXPECT_EQ(field.Text(), "0" + std::string(1, GetParam()) + "5");
+  EXPECT_FALSE(field.HoldsNoValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(DecimalSeparators, ValidateNumericEditTest, ::testing::Values('.', ','));
@@ -254,16 +280,15 @@ TEST(FieldLimits, EveryValidatedFieldIsAnEditOfTheMainForm) {
 }
 
 TEST(ComputedLimits, TheMinimumFollowsItsSourceField) {
-  const NumberFormat comma{','};
   const ComputedLimit& flexible = ComputedLimits()[0];
   EXPECT_EQ(flexible.Field, "flexible_day_max");
-  EXPECT_EQ(ComputedMinimumOf(flexible, "8,784", comma), 1);
-  EXPECT_EQ(ComputedMinimumOf(flexible, "", comma), 0);
-  EXPECT_EQ(ComputedMinimumOf(flexible, "21,96", comma), 2);  // 2.5 rounds to the even 2
+  EXPECT_EQ(ComputedMinimumOf(flexible, "8,784"), 1);
+  EXPECT_EQ(ComputedMinimumOf(flexible, ""), 0);
+  EXPECT_EQ(ComputedMinimumOf(flexible, "21,96"), 2);  // 2.5 rounds to the even 2
   const ComputedLimit& endHour = ComputedLimits()[3];
   EXPECT_EQ(endHour.Field, "EditEndHour");
-  EXPECT_EQ(ComputedMinimumOf(endHour, "100,5", comma), 100);
-  EXPECT_EQ(ComputedMinimumOf(endHour, "101,5", comma), 102);
+  EXPECT_EQ(ComputedMinimumOf(endHour, "100,5"), 100);
+  EXPECT_EQ(ComputedMinimumOf(endHour, "101,5"), 102);
 }
 
 }  // namespace

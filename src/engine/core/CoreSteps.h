@@ -62,6 +62,9 @@ void BuildFuelMix(const Model& m, TFuelInputArray fuel, TFuelVector& mix);
 void CalcFuelCostPerMWh(const Model& m, const TFuelVector& mix, const TFuelInputArray& handling,
                         const TFuelInputArray& tax, double& cost);
 void CalcRes1Res2Production(Model& m);
+// Each of the two alone, for the page summaries: RES1's figures need only RES1's file.
+void CalcRes1Production(Model& m);
+void CalcRes2Production(Model& m);
 void CalcRes3Production(Model& m);
 void CalcRes4Production(Model& m);
 void CalcRes5Production(Model& m);

@@ -29,6 +29,8 @@ inline constexpr std::array kStepWords = std::to_array<StepWordsRow>({
   {"CalcWishedImportExport",               "the wished import/export"},
   {"PrepareMarketPrices",                  "the electricity market prices"},
   {"CalcRes1Res2Production",               "the production of renewable sources 1 and 2"},
+  {"CalcRes1Production",                   "the production of renewable source 1"},
+  {"CalcRes2Production",                   "the production of renewable source 2"},
   {"CalcRes3Production",                   "the production of renewable source 3"},
   {"CalcRes4Production",                   "the production of renewable source 4"},
   {"CalcRes5Production",                   "the production of renewable source 5"},

@@ -49,13 +49,23 @@ void RenewableSource(Model& m, const std::string& fileName, double capacity, dou
 
 }  // namespace
 
-void CalcRes1Res2Production(Model& m) {
+void CalcRes1Production(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   RenewableSource(m, in.Filnavn_wave, in.input_RES1_capacity, in.input_RES1_factor, e.hourarray_RES1,
                   e.stat_RES1, e.Prod_RES1);
+}
+
+void CalcRes2Production(Model& m) {
+  auto& in = m.input;
+  auto& e = m.engine;
   RenewableSource(m, in.Filnavn_wind, in.input_RES2_capacity, in.input_RES2_factor, e.hourarray_RES2,
                   e.stat_RES2, e.Prod_RES2);
+}
+
+void CalcRes1Res2Production(Model& m) {
+  CalcRes1Production(m);
+  CalcRes2Production(m);
 }
 
 void CalcRes3Production(Model& m) {
