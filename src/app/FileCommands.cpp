@@ -80,7 +80,11 @@ void WarnOfSkippedLines(const forms::Form& form, const ReadOutcome& outcome,
                         const std::filesystem::path& path) {
   for (const SkippedLine& skipped : outcome.SkippedLines) {
     const std::string where = IntToStr(skipped.Line) + " of " + QuotedName(path.string());
-    if (outcome.OlderFormat)
+    if (skipped.AfterLastLine)
+      form.ShowMessage("Warning: '" + QuotedText(skipped.Text) + "' stands after line " +
+                       IntToStr(kInputLineCount) +
+                       ", the last a data set is read from, and was skipped: line " + where);
+    else if (outcome.OlderFormat)
       form.ShowMessage(
           "Warning: '" + QuotedText(skipped.Text) +
           "' is no label of the older format, in which the file is read, and was skipped: line " + where);

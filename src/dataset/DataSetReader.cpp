@@ -229,6 +229,14 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
     ++line;  // the value line is a value, whatever its text spells
   }
 
+  // A file holds its keys within its first lines; a key added after them is never read.
+  for (std::size_t i = kInputLineCount; i < file.Lines.size(); ++i) {
+    const std::string& text = file.Lines[i];
+    if (text.empty() || text.back() != '=') continue;
+    outcome.SkippedLines.push_back({static_cast<int>(i + 1), text, true});
+    ++i;  // its value
+  }
+
   ds.FuelPriceBasic = ds.input_fuel_price;
   if (allKeys && image[kHpMaxload2ValueLine] == kFillLine) ds.input_hp_maxload2 = ds.input_hp_maxload;
   SetStorageUnitFromCapacityUnit(ds);

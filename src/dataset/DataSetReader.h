@@ -46,11 +46,13 @@ struct ReadOptions {
 
 // A line that stands where a key should and that the read passed over, with the line below it, its value:
 // in a current-format file no key the reader reads (a misspelt key), in an older-format file a line ending
-// in "=" that is no label. Empty lines, the fill lines "xxx" and the keys the reader leaves on purpose
+// in "=" that is no label; in a current-format file also a line ending in "=" after line 2,100, which no
+// read reaches. Empty lines, the fill lines "xxx" and the keys the reader leaves on purpose
 // ("EmissionUnit=") are none.
 struct SkippedLine {
   int Line = 0;  // counted from 1, as an editor counts
   std::string Text;
+  bool AfterLastLine = false;  // a line ending in "=" after the lines a data set is read from
 };
 
 struct ReadOutcome {

@@ -67,7 +67,8 @@ TEST(BatchMessages, OutsideTextIsQuotedShortAndEscapedAndTheReasonStays) {
 // A line of a modification file that stands where a key should and is none (a misspelt key) is told in a
 // warning of its own, with its line and file; the run goes on with the other keys and ends with status 0.
 // Value lines, empty lines, fill lines and the keys the reader leaves on purpose are no such line. A file
-// without the header is read by the older labels, and a line ending in "=" that is none is told so.
+// without the header is read by the older labels, and a line ending in "=" that is none is told so. A key
+// after the lines a data set is read from is told too.
 TEST(BatchMessages, ALineOfAModificationFileThatIsNoKeyIsWarnedAboutAndTheRunGoesOn) {
   struct WarnCase {
     const char* Modification;
@@ -76,7 +77,7 @@ TEST(BatchMessages, ALineOfAModificationFileThatIsNoKeyIsWarnedAboutAndTheRunGoe
     Values Changed;  // what the keys of the file change
   };
   const std::string warning = "zorvanelle: Warning: '";
-  const WarnCase cases[] = {
+  std::vector<WarnCase> cases = {
       {"mod.txt",
        {"Zorvanelle version", "698", "input_RES1_capacty=", "3000", "input_RES3_capacity=", "500", "", "xxx",
         "EmissionUnit=", "kt", "\x1B[31minput_Period_Wind=", "20", "NameRES1=", "input_nothing="},
@@ -91,6 +92,22 @@ TEST(BatchMessages, ALineOfAModificationFileThatIsNoKeyIsWarnedAboutAndTheRunGoe
                  "line 3 of older.txt\n",
        {{"Input_el_demand_Twh=", "35"}}},
   };
+  // A key after the 2,100 lines a data set is read from is never read, whatever it is.
+  std::vector<std::string> longer(2100, "xxx");
+  longer[0] = "Zorvanelle version";
+  longer[1] = "698";
+  longer[2] = "input_RES3_capacity=";
+  longer[3] = "400";
+  longer.insert(longer.end(), {"input_RES3_capacity=", "500", "", "input_RES1_capacty=", "3000"});
+  cases.push_back({"long.txt",
+                   longer,
+                   warning +
+                       "input_RES3_capacity=' stands after line 2100, the last a data set is read from, "
+                       "and was skipped: line 2101 of long.txt\n" +
+                       warning +
+                       "input_RES1_capacty=' stands after line 2100, the last a data set is read "
+                       "from, and was skipped: line 2104 of long.txt\n",
+                   {{"input_RES3_capacity=", "400"}}});
   CliProgram program;
   const fs::path current = program.Current();
   program.PutDataSet(current / "base.txt");

@@ -368,8 +368,8 @@ TEST(DataSetReader, ANewCapacityUnitBringsItsFamily) {
 // The units a file gives do not depend on the data set shown before it: the energy unit is the file's own
 // text (a file from elsewhere may hold one outside the family), the units without key are the family's.
 TEST(DataSetReader, AFileGivesTheSameUnitsAfterAnyOtherDataSet) {
-  const std::vector<std::string> lines = {"Zorvanelle version", "698", "EnergyUnit=", "GWh/year (net)",
-                                          "CapacityUnit=", "kW"};
+  const std::vector<std::string> lines = {
+      "Zorvanelle version", "698", "EnergyUnit=", "GWh/year (net)", "CapacityUnit=", "kW"};
   for (int shownBefore : {-1, 0, 1, 2}) {
     auto m = MakeDefaultModel();
     InputDataSet& ds = m->input;
