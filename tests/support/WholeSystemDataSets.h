@@ -460,6 +460,10 @@ inline void Csp(InputDataSet& in) {
   in.Input_CSP_Storage_cap = 5;
   in.Input_CSP_Power_cap = 200;
 }
+inline void WasteGr1(InputDataSet& in) {
+  in.input_dh_ann_gr1 = std::max(in.input_dh_ann_gr1, 1.0);  // TWh/year
+  in.input_Waste1_Waste = 1;
+}
 inline void WasteGr2(InputDataSet& in) {
   DistrictHeatGr2(in);
   in.input_Waste2_Waste = 3;
@@ -713,6 +717,22 @@ inline constexpr EfficiencyEnd kEfficiencyEnds[] = {
     {"Input_Cooling_DHgr3_eff", sweep_units::Cooling},
     {"input_CoolingChillers_eff", sweep_units::Cooling},
     {"input_CCS_El_PerUnit", [](InputDataSet& in) { in.input_CO2_CCS = 3; }},
+    // The waste plants' electricity, their biofuel for CHP and transport and their various output, their
+    // electricity in steam mode, and the steam heat pump's COPs on fresh and stored steam.
+    {"input_Waste1_Eff_el", sweep_units::WasteGr1},
+    {"input_Waste1_Eff_biofuelCHP", sweep_units::WasteGr1},
+    {"input_Waste1_Eff_biofueltrans", sweep_units::WasteGr1},
+    {"input_Waste1_Eff_various", sweep_units::WasteGr1},
+    {"input_Waste2_Eff_biofuelCHP", sweep_units::WasteGr2},
+    {"input_Waste2_Eff_biofueltrans", sweep_units::WasteGr2},
+    {"input_Waste2_Eff_various", sweep_units::WasteGr2},
+    {"input_Waste2_eff_el_geo", sweep_units::WasteGr2},
+    {"input_Waste2_cop_GeoHP_steamstorage", sweep_units::WasteGr2},
+    {"input_Waste3_Eff_biofuelCHP", sweep_units::WasteGr3},
+    {"input_Waste3_Eff_biofueltrans", sweep_units::WasteGr3},
+    {"input_Waste3_Eff_various", sweep_units::WasteGr3},
+    {"input_Waste3_eff_el_geo", sweep_units::WasteGr3},
+    {"input_Waste3_cop_GeoHP_steam", sweep_units::WasteGr3},
 };
 
 }  // namespace zv::test
