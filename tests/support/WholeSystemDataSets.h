@@ -410,6 +410,9 @@ inline void GenerateWholeSystem(Model& m, Draw& draw, const SweepRegulation& reg
   DrawStoresAndConversion(m.input, draw);
   if (shortOfBoilers) ShortOfBoilers(m.input, draw);
   DrawElectrofuelsCoolingAndCapture(m.input, draw);
+  // A year-end level 1 % below full, which a year that ends full reaches within the warning's tolerance
+  // as the warning shows it ("ends at 100.0 %, target 99.0 %").
+  if (m.input.input_hydro_cap > 0 && draw.Chance(0.3)) m.input.input_HydroPowerStorageYearEnd = 0.99;
 }
 
 // An efficiency the sweep sets to 0 and to 1, and what makes its unit run in the drawn system (sizes in
@@ -430,14 +433,22 @@ inline void Chp2(InputDataSet& in) {
   DistrictHeatGr2(in);
   in.input_cap_chp2_el = std::max(in.input_cap_chp2_el, 800.0);
 }
+// With a CHP3 minimum, which the market makes even where CHP3 makes no heat (thermal efficiency 0).
 inline void Chp3(InputDataSet& in) {
   DistrictHeatGr3(in);
   in.input_cap_chp3_el = std::max(in.input_cap_chp3_el, 800.0);
+  in.input_chpgr3_cap_minimum = std::max(in.input_chpgr3_cap_minimum, 200.0);  // MW
 }
 inline void Hydro(InputDataSet& in) {
   in.input_hydro_cap = 600;
   in.input_hydro_watersupply = 2;
   in.input_hydro_storage = 800;
+}
+// With critical excess for the pump to take.
+inline void HydroWithPump(InputDataSet& in) {
+  Hydro(in);
+  in.input_hydro_pump_cap = 400;  // MW
+  in.input_RES1_capacity = std::max(in.input_RES1_capacity, 15000.0);
 }
 inline void ElectricityStore1(InputDataSet& in) {
   in.input_RES1_capacity = std::max(in.input_RES1_capacity, 8000.0);
@@ -577,12 +588,9 @@ inline constexpr EfficiencyEnd kEfficiencyEnds[] = {
     {"input_eff_chp3_th", sweep_units::Chp3},
     {"input_nuclear_eff", [](InputDataSet& in) { in.input_nuclear_cap = 500; }},
     {"input_GeoPower_eff", [](InputDataSet& in) { in.input_GeoPower_cap = 100; }},
-    {"input_hydro_eff", sweep_units::Hydro},
-    {"input_hydro_pump_eff",
-     [](InputDataSet& in) {
-       sweep_units::Hydro(in);
-       in.input_hydro_pump_cap = 400;
-     }},
+    // The turbine's efficiency beside a pump too, which never runs beside a turbine of efficiency 0.
+    {"input_hydro_eff", sweep_units::HydroWithPump},
+    {"input_hydro_pump_eff", sweep_units::HydroWithPump},
     {"input_eff_hp2_cop",
      [](InputDataSet& in) {
        sweep_units::DistrictHeatGr2(in);
