@@ -439,14 +439,27 @@ inline void Chp3(InputDataSet& in) {
   in.input_cap_chp3_el = std::max(in.input_cap_chp3_el, 800.0);
   in.input_chpgr3_cap_minimum = std::max(in.input_chpgr3_cap_minimum, 200.0);  // MW
 }
+// The thermal capacity entered by hand, which lets a CHP make heat whatever its thermal efficiency (the
+// market converts by the efficiencies all the same).
+inline void Chp2Entered(InputDataSet& in) {
+  Chp2(in);
+  in.Input_chp_thermal_cap_button = "Manual";
+}
+inline void Chp3Entered(InputDataSet& in) {
+  Chp3(in);
+  in.Input_chp_thermal_cap_button = "Manual";
+}
 inline void Hydro(InputDataSet& in) {
   in.input_hydro_cap = 600;
   in.input_hydro_watersupply = 2;
   in.input_hydro_storage = 800;
 }
-// With critical excess for the pump to take.
+// A smaller reservoir without inflow, so that the market's search lets the pump fill it for the turbine,
+// and critical excess for the pump to take.
 inline void HydroWithPump(InputDataSet& in) {
   Hydro(in);
+  in.input_hydro_storage = 100;  // GWh
+  in.input_hydro_watersupply = 0;
   in.input_hydro_pump_cap = 400;  // MW
   in.input_RES1_capacity = std::max(in.input_RES1_capacity, 15000.0);
 }
@@ -583,9 +596,9 @@ inline constexpr EfficiencyEnd kEfficiencyEnds[] = {
        in.input_cap_boiler3_th = 3000;
      }},
     {"input_eff_chp2_el", sweep_units::Chp2},
-    {"input_eff_chp2_th", sweep_units::Chp2},
+    {"input_eff_chp2_th", sweep_units::Chp2Entered},
     {"input_eff_chp3_el", sweep_units::Chp3},
-    {"input_eff_chp3_th", sweep_units::Chp3},
+    {"input_eff_chp3_th", sweep_units::Chp3Entered},
     {"input_nuclear_eff", [](InputDataSet& in) { in.input_nuclear_cap = 500; }},
     {"input_GeoPower_eff", [](InputDataSet& in) { in.input_GeoPower_cap = 100; }},
     // The turbine's efficiency beside a pump too, which never runs beside a turbine of efficiency 0.
