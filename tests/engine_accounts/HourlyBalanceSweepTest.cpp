@@ -4,15 +4,18 @@
 // stores, the rock bed, desalination, fuel conversion and electrofuels), with every switch and choice a
 // run reads drawn from its values and every efficiency set to 0 and to 1, run in the technical regulation
 // with each strategy, with price thresholds and in the market: every hour of every run keeps its heat
-// balances, its units' capacities, its stores' bounds and its signs, and every unit that makes energy
-// uses some. A run the engine refuses is a failure, but for an efficiency of 0 refused with a clear
-// message (IsClearRefusal).
+// balances, its electricity balance and exchange, its units' capacities, its stores' bounds and its
+// signs; every unit that makes energy uses some, and each of its outputs the fuel of its own efficiency;
+// the gas grid burns the CHP gas the fuel balance counts, and the hydro year-end warning says what it
+// shows. A run the engine refuses is a failure, but for an efficiency of 0 refused with a clear message
+// (IsClearRefusal).
 //
 // A failure names its seed, which is the whole case. To rerun one seed alone:
 //   ZV_SWEEP_SEED=137 build/release/bin/test_engine_accounts --gtest_filter='HourlyBalanceSweep*'
 // (every instance but the one that holds the seed skips).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -148,6 +151,11 @@ bool RunAndCheck(std::uint64_t seed) {
   EXPECT_TRUE(test::HydroTurbineUsesItsWater(*m));
   EXPECT_TRUE(test::GroupHeatWithItsStoreBalances(*m));
   EXPECT_TRUE(test::ChpWithinTheirThermalCapacity(*m));
+  EXPECT_TRUE(test::HydrogenStoresWithinTheirSizes(*m));
+  EXPECT_TRUE(test::HydroPumpRunsOnlyBesideAWorkingTurbine(*m));
+  EXPECT_TRUE(test::ElectricityBalancesEveryHour(*m));
+  EXPECT_TRUE(test::GasGridBurnsTheChpGasOfTheFuelBalance(*m));
+  EXPECT_TRUE(test::HydroYearEndWarnsAsItShows(*m));
   // The whole systems only run the data set a second time, without the stores of groups that have no
   // demand; an efficiency end differs from its system in that efficiency alone.
   if (c.end == nullptr) {
@@ -227,6 +235,24 @@ std::map<std::string, std::string> EngineSources() {
   return sources;
 }
 
+// The engine sources that read `name` as a word.
+std::vector<std::string> SourcesReading(const std::map<std::string, std::string>& sources,
+                                        const std::string& name) {
+  const std::regex word("\\b" + name + "\\b");
+  std::vector<std::string> paths;
+  for (const auto& [path, text] : sources)
+    if (std::regex_search(text, word)) paths.push_back(path);
+  return paths;
+}
+
+// A key of the key table as its variable is named ("input_fuel_PP[1]" keeps its index).
+std::string KeyName(const DataSetKey& key) {
+  std::string name(key.Key.View());
+  name = name.substr(name.front() == ' ' ? 1 : 0);
+  name.pop_back();  // "="
+  return name;
+}
+
 struct EngineRead {
   std::string name;   // variable or control; empty where the comparison names none
   std::string value;  // the text or number it is compared with
@@ -301,9 +327,7 @@ TEST(HourlyBalanceSweep, EverySwitchTextOfTheDataSetIsDrawnOrReadByNoRun) {
   const auto sources = EngineSources();
   for (const DataSetKey& key : DataSetKeys()) {
     const DataSetMember& member = key.Member;
-    std::string name(key.Key.View());
-    name = name.substr(name.front() == ' ' ? 1 : 0);
-    name.pop_back();  // "="
+    const std::string name = KeyName(key);
     const bool switchText = member.Kind == ValueKind::Text && !name.starts_with("Filnavn_") &&
                             !name.starts_with("filnavn_") && !name.ends_with("Text") &&
                             !name.ends_with("Unit") && !name.starts_with("NameRES");
@@ -313,11 +337,31 @@ TEST(HourlyBalanceSweep, EverySwitchTextOfTheDataSetIsDrawnOrReadByNoRun) {
     bool noRunReads = false;
     for (std::string_view unread : test::kSwitchTextsNoRunReads) noRunReads = noRunReads || unread == name;
     EXPECT_TRUE(noRunReads) << name << " is a switch the sweep never draws";
-    const std::regex word("\\b" + name + "\\b");
-    for (const auto& [path, text] : sources)
-      EXPECT_FALSE(std::regex_search(text, word))
-          << path << " reads " << name << ", which the sweep never draws";
+    for (const std::string& path : SourcesReading(sources, name))
+      ADD_FAILURE() << path << " reads " << name << ", which the sweep never draws";
   }
+}
+
+// Every efficiency and COP of the key table (a number whose key names an "eff" or a "cop") that the engine
+// reads is set to 0 and to 1 by the sweep.
+TEST(HourlyBalanceSweep, EveryEfficiencyTheEngineReadsIsSetToItsEnds) {
+  std::set<std::string, std::less<>> ends;
+  for (const EfficiencyEnd& end : kEfficiencyEnds) ends.insert(std::string(end.key));
+  const auto sources = EngineSources();
+  int efficiencies = 0;
+  for (const DataSetKey& key : DataSetKeys()) {
+    const std::string name = KeyName(key);
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (key.Member.Kind != ValueKind::Double ||
+        (lower.find("eff") == std::string::npos && lower.find("cop") == std::string::npos))
+      continue;
+    ++efficiencies;
+    if (ends.contains(name)) continue;
+    for (const std::string& path : SourcesReading(sources, name))
+      ADD_FAILURE() << path << " reads " << name << ", an efficiency the sweep never sets to 0 and 1";
+  }
+  EXPECT_GT(efficiencies, 100);  // the scan finds the efficiencies of the key table
 }
 
 // Over the sweep's seeds every value of every switch is drawn, every measure stands in some

@@ -77,6 +77,22 @@ TEST(UnitEfficiencies, ACombinedHeatAndPowerPlantOfElectricEfficiency0MakesNothi
   }
 }
 
+// A CHP plant of thermal efficiency 0 whose thermal capacity is entered by hand: the market converts
+// its CHP electricity to heat by the efficiencies, so such a plant makes electricity only, its fuel counted
+// from it, and the run goes on.
+TEST(UnitEfficiencies, AMarketChpOfThermalEfficiency0MakesNoHeatWithAnEnteredCapacity) {
+  auto m = StartupModel("New");
+  m->input.Input_chp_thermal_cap_button = "Manual";
+  m->input.input_eff_chp2_th = 0;
+  m->input.input_eff_chp3_th = 0;
+  ASSERT_EQ(RefusalOf(*m), "");
+  const auto& e = m->engine;
+  EXPECT_EQ(MaxOfHours(e.hourarray_chp2_heat), 0);
+  EXPECT_EQ(MaxOfHours(e.hourarray_chp3_heat), 0);
+  EXPECT_GT(AnnualSumTWh(e.hourarray_chp3_el), 0);  // the CHP3 minimum
+  EXPECT_NEAR(e.output_fuel_chp3[9], AnnualSumTWh(e.hourarray_chp3_el) / m->input.input_eff_chp3_el, 1e-9);
+}
+
 // Every unit whose fuel is its output divided by its efficiency, with efficiency 0: made to run, the run
 // is refused with its name and key; made not to run, the run goes on. The district-heating boilers and
 // the power plants in technical and market runs, the conversion plants' steam and the electrofuel lines
@@ -122,6 +138,18 @@ const UnitCase kUnits[] = {
      [](InputDataSet& in) { in.input_cap_chp3_el = 500; },
      [](InputDataSet& in) { in.input_dh_ann_gr3 = 0; },
      "District heating group 3 boiler makes heat, but input_eff_boiler3_th= is 0"},
+    // A thermal capacity entered by hand lets a CHP of thermal efficiency 0 make heat (the start-up data
+    // set's CHP2 made 9.65 TWh/year, its fuel only its electricity / 0.4); derived, it makes none.
+    {"CHP2 heat", "No",
+     [](InputDataSet& in) { in.input_eff_chp2_th = 0; },
+     [](InputDataSet& in) { in.Input_chp_thermal_cap_button = "Manual"; },  // 1,500 MW of heat
+     [](InputDataSet&) {},
+     "District heating group 2 CHP makes heat, but input_eff_chp2_th= is 0"},
+    {"CHP3 heat", "No",
+     [](InputDataSet& in) { in.input_eff_chp3_th = 0; },
+     [](InputDataSet& in) { in.Input_chp_thermal_cap_button = "Manual"; },
+     [](InputDataSet&) {},
+     "District heating group 3 CHP makes heat, but input_eff_chp3_th= is 0"},
     {"power plant 1", "No",
      [](InputDataSet& in) { in.input_eff_pp_el = 0; },
      [](InputDataSet&) {},

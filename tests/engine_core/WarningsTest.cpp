@@ -105,34 +105,45 @@ TEST(Warnings, TextOfTheEndOfAPass) {
 }
 
 // With the reservoir's content fixed at the year's end, the year may end up to 1 % of the reservoir beside
-// its target without a warning; beyond that, above or below, the warning says where the year ended and
-// the target. No fixed levels, or no reservoir, no warning.
+// its target without a warning, the two compared as the warning prints them (in tenths of a percent);
+// beyond that, above or below, the warning says where the year ended and the target. No fixed levels, or
+// no reservoir, no warning.
 TEST(Warnings, HydroYearEndFurtherThanOnePercentOfTheReservoirFromItsTarget) {
   struct Case {
     const char* what;
     const char* levels;  // caption of the switch of fixed levels
     double size;         // GWh
     double ends;         // MWh in the last hour
+    double target;       // share of the reservoir
     std::string text;
   };
   const Case cases[] = {
-      {"on target", "On", 100, 60000, ""},
-      {"0.99 % above", "On", 100, 60990, ""},
-      {"0.99 % below", "On", 100, 59010, ""},
-      {"1.01 % above", "On", 100, 61010,
-       "WARNING!!: (9) Hydro year-end level not reached (ends at 61.0 %, target 60.0 %)"},
-      {"full", "On", 100, 100000,
+      {"on target", "On", 100, 60000, 0.6, ""},
+      {"0.99 % above", "On", 100, 60990, 0.6, ""},
+      {"0.99 % below", "On", 100, 59010, 0.6, ""},
+      // 1.0 - 0.99 is 0.010000000000000009 in binary: the edge as printed stays within.
+      {"full, 1 % above", "On", 100, 100000, 0.99, ""},
+      {"1.04 % above, printed 1.0", "On", 100, 61040, 0.6, ""},
+      {"1.04 % below, printed 1.0", "On", 100, 58960, 0.6, ""},
+      {"target printed 1.0 below", "On", 100, 100000, 0.9896, ""},
+      {"1.06 % above, printed 1.1", "On", 100, 61060, 0.6,
+       "WARNING!!: (9) Hydro year-end level not reached (ends at 61.1 %, target 60.0 %)"},
+      {"1.06 % below, printed 1.1", "On", 100, 58940, 0.6,
+       "WARNING!!: (9) Hydro year-end level not reached (ends at 58.9 %, target 60.0 %)"},
+      {"target printed 1.1 below", "On", 100, 100000, 0.9894,
+       "WARNING!!: (9) Hydro year-end level not reached (ends at 100.0 %, target 98.9 %)"},
+      {"full", "On", 100, 100000, 0.6,
        "WARNING!!: (9) Hydro year-end level not reached (ends at 100.0 %, target 60.0 %)"},
-      {"empty", "On", 100, 0,
+      {"empty", "On", 100, 0, 0.6,
        "WARNING!!: (9) Hydro year-end level not reached (ends at 0.0 %, target 60.0 %)"},
-      {"levels not fixed", "Off", 100, 0, ""},
-      {"no reservoir", "On", 0, 0, ""},
+      {"levels not fixed", "Off", 100, 0, 0.6, ""},
+      {"no reservoir", "On", 0, 0, 0.6, ""},
   };
   for (const Case& c : cases) {
     auto m = QuietModel();
     m->form.button("HydroPowerContentButton").Caption = c.levels;
     m->input.input_hydro_storage = c.size;
-    m->input.input_HydroPowerStorageYearEnd = 0.6;
+    m->input.input_HydroPowerStorageYearEnd = c.target;
     m->engine.hourarray_hydro_storage[kHoursPerYear] = c.ends;
     ShowCalculationWarnings(*m);
     EXPECT_EQ(m->engine.WarnHydroYearEndLevel, !c.text.empty()) << c.what;

@@ -1,9 +1,11 @@
 // What every hour of a whole run must hold, whatever the data set: the district heat of each group is
 // covered (no heat missing while the boilers have room) and no heat is made twice where boilers run, the
 // boilers and the waste plants' steam heat pumps keep within their capacities, every store keeps within 0
-// and its size, production and fixed supply never go below 0, pumped hydro pumps or generates in an hour,
-// and the steam of the waste plants is made as it is used and stored. Each check names the first hour that
-// breaks it.
+// and its size, production and fixed supply never go below 0, pumped hydro pumps or generates in an hour
+// (and never pumps beside no working turbine), the steam of the waste plants is made as it is used and
+// stored, the electricity of every hour balances with its exchange, every output is made from the fuel of
+// its own efficiency, the gas grid burns the CHP gas the fuel balance counts, and the hydro year-end
+// warning says what it shows. Each check names the first hour that breaks it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,8 +14,11 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <regex>
+#include <string>
 
 #include "dataset/ZorvaUtils.h"
+#include "engine/core/CoreSteps.h"
 #include "engine/core/Model.h"
 
 namespace zv::test {
@@ -119,13 +124,17 @@ inline ::testing::AssertionResult WithinBounds(const Model& m, const StoreBound&
   return ::testing::AssertionSuccess();
 }
 
-// The heat stores of groups 2 and 3, the CSP heat store, the hydro reservoir (a reservoir of 0 runs the
-// river and keeps nothing), the rock-bed steam store and the waste plants' steam stores.
+// The heat stores of groups 2 and 3, the solar stores of groups 1-3, the CSP heat store, the hydro
+// reservoir (a reservoir of 0 runs the river and keeps nothing), the rock-bed steam store and the waste
+// plants' steam stores.
 inline ::testing::AssertionResult HeatAndWaterStoresWithinTheirSizes(const Model& m) {
   const auto& in = m.input;
   const StoreBound stores[] = {
       {"group-2 heat store", &EngineSeries::hourarray_storage2_heat, in.input_storage_gr2_cap * 1000},
       {"group-3 heat store", &EngineSeries::hourarray_storage3_heat, in.input_storage_gr3_cap * 1000},
+      {"solar store 1", &EngineSeries::hourarray_sol1_storage, in.input_solar_storage_gr1 * 1000},
+      {"solar store 2", &EngineSeries::hourarray_sol2_storage, in.input_solar_storage_gr2 * 1000},
+      {"solar store 3", &EngineSeries::hourarray_sol3_storage, in.input_solar_storage_gr3 * 1000},
       {"CSP heat store", &EngineSeries::hourarray_csp_storage, in.Input_CSP_Storage_cap * 1000},
       {"hydro reservoir", &EngineSeries::hourarray_hydro_storage, in.input_hydro_storage * 1000},
       {"rock-bed store", &EngineSeries::hourarray_rock_storage, in.input_rock_store_cap * 1000},
@@ -139,14 +148,65 @@ inline ::testing::AssertionResult HeatAndWaterStoresWithinTheirSizes(const Model
   return ::testing::AssertionSuccess();
 }
 
+// Electricity stores 1 and 2 and the vehicles' batteries.
 inline ::testing::AssertionResult ElectricityStoresWithinTheirSizes(const Model& m) {
   const auto& in = m.input;
   const StoreBound stores[] = {
       {"electricity store 1", &EngineSeries::hourarray_pumped_storage, in.input_storage_pump_cap * 1000},
       {"electricity store 2", &EngineSeries::hourarray_pumped2_storage, in.input_storage_pump_cap2 * 1000},
+      {"V2G battery", &EngineSeries::hourarray_v2g_storage, in.input_V2G_Battery * 1000},
   };
   for (const StoreBound& s : stores)
     if (auto r = WithinBounds(m, s); !r) return r;
+  return ::testing::AssertionSuccess();
+}
+
+// The hydrogen stores of the group electrolysers, the transport electrolyser and the micro-CHP
+// electrolyser. The technical regulation keeps the hydrogen demand that the transport or micro-CHP
+// electrolyser cannot meet at its capacity as a store below 0, so such a store may lie below 0 in an hour
+// whose electrolyser runs at its capacity (the capacity the run used, raised to the base load's need);
+// where CO2 hydrogenation moves the transport electrolyser's load after its store ran, the store shows
+// its content from before the move, and only its size bounds it.
+inline ::testing::AssertionResult HydrogenStoresWithinTheirSizes(const Model& m) {
+  const auto& in = m.input;
+  const auto& e = m.engine;
+  const StoreBound groupStores[] = {
+      {"group-2 hydrogen store", &EngineSeries::hourarray_elt2_h2, in.input_H2storage_gr2_cap * 1000},
+      {"group-3 hydrogen store", &EngineSeries::hourarray_elt3_h2, in.input_H2storage_gr3_cap * 1000},
+  };
+  for (const StoreBound& s : groupStores)
+    if (auto r = WithinBounds(m, s); !r) return r;
+  const bool technical = in.Input_Button_Price != "New";
+  const bool co2Moves = technical && (in.Input_CO2HydroSynGridGas > 0 || in.Input_CO2HydroLiqFuel > 0);
+  struct ElectrolyserStore {
+    StoreBound store;
+    const THourlySeries& el;
+    double capacity;  // MW electric
+    bool lowerBound;
+  };
+  const ElectrolyserStore stores[] = {
+      {{"transport hydrogen store", &EngineSeries::hourarray_transport_h2_storage,
+        in.input_H2storage_trans_cap * 1000},
+       e.hourarray_transport_h2_el,
+       e.InputsAtRunEnd.input_cap_ELTtrans_el,
+       !co2Moves},
+      {{"micro-CHP hydrogen store", &EngineSeries::hourarray_hh_h2_storage,
+        in.input_H2storage_CHPindv_cap * 1000},
+       e.hourarray_hh_h2_el,
+       e.InputsAtRunEnd.input_cap_eltCHPindv_el,
+       true},
+  };
+  for (const ElectrolyserStore& s : stores) {
+    const THourlySeries& content = e.*s.store.content;
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      const double c = content[h];
+      const bool unmet = technical && s.el[h] >= s.capacity - kHourTolerance;
+      if (!(c <= s.store.size + kHourTolerance && (c >= -kHourTolerance || unmet || !s.lowerBound)))
+        return ::testing::AssertionFailure()
+               << s.store.name << ", hour " << h << ": " << c << " MWh in a store of " << s.store.size
+               << " MWh, the electrolyser at " << s.el[h] << " MW of " << s.capacity << " MW";
+    }
+  }
   return ::testing::AssertionSuccess();
 }
 
@@ -203,6 +263,21 @@ inline ::testing::AssertionResult HeatAndPowerUnitsNeverBelowZero(const Model& m
 // electricity and heat, industrial CHP electricity, hydro generation and the waste plants' steam.
 inline ::testing::AssertionResult FixedSupplyAndPlantsNeverBelowZero(const Model& m) {
   using S = EngineSeries;
+  // The industrial CHP (and surplus, geothermal and electrofuel) heat a group receives, as the results'
+  // "CSHP 2/3 Heat" shows it: the fixed supply less the waste plants' heat and their steam heat pump's.
+  const auto& e = m.engine;
+  for (int group = 2; group <= 3; ++group) {
+    const bool two = group == 2;
+    const THourlySeries& fixed = two ? e.hourarray_fixed_dh_supply_gr2 : e.hourarray_fixed_dh_supply_gr3;
+    const THourlySeries& waste = two ? e.hourarray_waste_heat_gr2 : e.hourarray_waste_heat_gr3;
+    const THourlySeries& steam = two ? e.hourarray_geoth_heat_gr2 : e.hourarray_geoth_heat_gr3;
+    for (int h = 1; h <= kHoursPerYear; ++h)
+      if (!(fixed[h] - waste[h] - steam[h] >= -kHourTolerance))
+        return ::testing::AssertionFailure()
+               << "CSHP " << group << " heat, hour " << h << ": " << fixed[h] - waste[h] - steam[h]
+               << " (fixed supply " << fixed[h] << ", waste heat " << waste[h] << ", steam heat pump "
+               << steam[h] << ")";
+  }
   return NoneBelowZero(m, {{"fixed supply gr 1", &S::hourarray_cshp_heat_gr1},
                            {"fixed supply gr 2", &S::hourarray_fixed_dh_supply_gr2},
                            {"fixed supply gr 3", &S::hourarray_fixed_dh_supply_gr3},
@@ -220,6 +295,20 @@ inline ::testing::AssertionResult PumpedHydroPumpsOrGenerates(const Model& m) {
     if (e.hourarray_hydro_el[h] > kHourTolerance && e.hourarray_hydro_pump[h] > kHourTolerance)
       return ::testing::AssertionFailure() << "hour " << h << ": generates " << e.hourarray_hydro_el[h]
                                            << " MW and pumps " << e.hourarray_hydro_pump[h] << " MW";
+  return ::testing::AssertionSuccess();
+}
+
+// A hydro pump lifts water only for the turbine to give back: beside a turbine of capacity 0 or
+// efficiency 0 it never runs.
+inline ::testing::AssertionResult HydroPumpRunsOnlyBesideAWorkingTurbine(const Model& m) {
+  const auto& in = m.input;
+  if (in.input_hydro_cap > 0 && in.input_hydro_eff > 0) return ::testing::AssertionSuccess();
+  const auto& pump = m.engine.hourarray_hydro_pump;
+  for (int h = 1; h <= kHoursPerYear; ++h)
+    if (!(pump[h] <= kHourTolerance))
+      return ::testing::AssertionFailure()
+             << "hour " << h << ": the hydro pump takes " << pump[h] << " MW beside a turbine of "
+             << in.input_hydro_cap << " MW at an efficiency of " << in.input_hydro_eff;
   return ::testing::AssertionSuccess();
 }
 
@@ -376,6 +465,43 @@ inline ::testing::AssertionResult UnitsThatMakeEnergyUseSome(const Model& m) {
     if (!(u.made <= kYearTolerance || u.used > kYearTolerance))
       return ::testing::AssertionFailure()
              << u.name << " makes " << u.made << " TWh/year from " << u.used << " TWh/year";
+
+  // A unit of several outputs burns for each the fuel of its own efficiency: the fuel of one output does
+  // not make another whose efficiency is 0. Output and fuel in TWh/year; an efficiency of 0 burns none.
+  struct Output {
+    const char* name;
+    double made;
+    double efficiency;
+  };
+  const auto fuelOf = [](const Output& o) { return o.efficiency > 0 ? o.made / o.efficiency : 0.0; };
+  const Output outputs[] = {
+      {"CHP2 electricity", AnnualSumTWh(e.hourarray_chp2_el), in.input_eff_chp2_el},
+      {"CHP2 heat", AnnualSumTWh(e.hourarray_chp2_heat), in.input_eff_chp2_th},
+      {"CHP3 electricity", AnnualSumTWh(e.hourarray_chp3_el), in.input_eff_chp3_el},
+      {"CHP3 heat", AnnualSumTWh(e.hourarray_chp3_heat), in.input_eff_chp3_th},
+      {"household hydrogen micro-CHP electricity", AnnualSumTWh(e.hourarray_hh_h2chp_el),
+       in.input_HH_H2CHP_eff_el},
+      {"household hydrogen micro-CHP heat", AnnualSumTWh(e.hourarray_hh_h2chp_heat),
+       in.input_HH_H2CHP_eff_th},
+      {"household gas micro-CHP electricity", AnnualSumTWh(e.hourarray_hh_ngaschp_el),
+       in.input_HH_NgasCHP_eff_el},
+      {"household gas micro-CHP heat", AnnualSumTWh(e.hourarray_hh_ngaschp_heat), in.input_HH_NgasCHP_eff_th},
+      {"household biomass micro-CHP electricity", AnnualSumTWh(e.hourarray_hh_biochp_el),
+       in.input_HH_BioCHP_eff_el},
+      {"household biomass micro-CHP heat", AnnualSumTWh(e.hourarray_hh_biochp_heat),
+       in.input_HH_BioCHP_eff_th},
+      // The conversion plants' own steam, a share of their biomass.
+      {"gasification plant steam", in.Input_GasiBiomassInput * in.Input_GasiSteamShare,
+       in.Input_GasiSteamEff},
+      {"bio petrol plant steam", e.BioPetrolBiomassOutput * in.Input_BioPetrolSteamShare,
+       in.Input_BioPetrolSteamEff},
+      {"bio jet fuel plant steam", e.BioJPBiomassOutput * in.Input_BioJPSteamShare, in.Input_BioJPSteamEff},
+  };
+  for (const Output& o : outputs)
+    if (!(o.made <= kYearTolerance || fuelOf(o) > kYearTolerance))
+      return ::testing::AssertionFailure()
+             << o.name << ": " << o.made << " TWh/year made at an efficiency of " << o.efficiency << ", from "
+             << fuelOf(o) << " TWh/year of fuel";
   return ::testing::AssertionSuccess();
 }
 
@@ -396,6 +522,96 @@ inline ::testing::AssertionResult HydroTurbineUsesItsWater(const Model& m) {
   if (!(std::fabs(el - in.input_hydro_eff * water) <= 1e-9 * scale + kHourTolerance))
     return ::testing::AssertionFailure() << "hydro makes " << el / 1e6 << " TWh/year from " << water / 1e6
                                          << " TWh/year of water at an efficiency of " << in.input_hydro_eff;
+  return ::testing::AssertionSuccess();
+}
+
+// The electricity of every hour balances: import less export is the demand (with the wished exchange,
+// flexible demand, electrolysers, desalination, heat pumps, electric boilers, store pumps, the rock bed's
+// charge and the vehicles' charge) less the production (renewables, CSP, industrial and district CHP,
+// power plants, hydro, nuclear and geothermal, store turbines, the vehicles' discharge and the households'
+// net electricity), each read from its unit's own series; the hour imports or exports, not both; the export
+// is the critical excess beyond the line plus the exportable rest. MW.
+inline ::testing::AssertionResult ElectricityBalancesEveryHour(const Model& m) {
+  const auto& e = m.engine;
+  const double line = m.input.input_max_imp_exp;  // MW
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    const double demand =
+        e.hourarray_eldemand[h] + e.hourarray_eldemand_cooling[h] + e.hourarray_fixed_exp_imp[h] +
+        e.hourarray_wish_export[h] - e.hourarray_wish_import[h] + e.hourarray_flexible_el[h] +
+        e.hourarray_hh_h2_el[h] + e.hourarray_transport_h2_el[h] + e.hourarray_co2hydro_el[h] +
+        e.hourarray_nh3hydro_el[h] + e.hourarray_freshwater_pump_el[h] + e.hourarray_desal_plant_el[h] -
+        e.hourarray_brine_net_el[h] + e.hourarray_hp2_el[h] + e.hourarray_hp3_el[h] +
+        e.hourarray_eh2_heat[h] + e.hourarray_eh3_heat[h] + e.hourarray_pump_el[h] + e.hourarray_pump2_el[h] +
+        e.hourarray_rock_in_el[h] + e.hourarray_hydro_pump[h] + e.hourarray_elt2_el[h] +
+        e.hourarray_elt3_el[h] + e.hourarray_v2g_charge[h];
+    const double production =
+        e.hourarray_RES1[h] + e.hourarray_RES2[h] + e.hourarray_RES3[h] + e.hourarray_RES4to7[h] +
+        e.hourarray_csp_el[h] + e.hourarray_hh_net_el[h] + e.hourarray_cshp_el[h] + e.hourarray_chp2_el[h] +
+        e.hourarray_chp3_el[h] + e.hourarray_pp_el[h] + e.hourarray_pp2_el[h] + e.hourarray_hydro_el[h] +
+        e.hourarray_nuclear_el[h] + e.hourarray_geothermal_el[h] + e.hourarray_turbine_el[h] +
+        e.hourarray_turbine2_el[h] + e.hourarray_v2g_discharge[h];
+    const double import = e.hourarray_import[h], exported = e.hourarray_export[h];
+    const double keol = e.hourarray_KEOL[h], eeol = e.hourarray_EEOL[h];
+    const double flow = exported + e.hourarray_wish_export[h] - e.hourarray_wish_import[h];
+    const auto fail = [&] {
+      return ::testing::AssertionFailure()
+             << "hour " << h << ": demand " << demand << " MW, production " << production << " MW, import "
+             << import << " MW, export " << exported << " MW (critical " << keol << ", exportable " << eeol
+             << ")";
+    };
+    if (!(std::fabs(import - exported - (demand - production)) <= kHourTolerance))
+      return fail() << ": unbalanced";
+    if (!(import >= 0 && exported >= 0 && std::min(import, exported) <= kHourTolerance))
+      return fail() << ": imports and exports at once";
+    if (!(std::fabs(keol + eeol - exported) <= kHourTolerance && eeol >= -kHourTolerance &&
+          std::fabs(keol - std::max(flow - line, 0.0)) <= kHourTolerance))
+      return fail() << ": the critical excess is not what goes beyond the line of " << line << " MW";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The gas grid's CHP gas is the natural gas the fuel balance counts for CHP2 and CHP3 (their fuel times
+// its gas share). TWh/year.
+inline ::testing::AssertionResult GasGridBurnsTheChpGasOfTheFuelBalance(const Model& m) {
+  const auto& e = m.engine;
+  const double grid = AnnualSumTWh(e.hourarray_gasgrid_chp);
+  const double balance = e.output_fuel_chp2[3] + e.output_fuel_chp3[3];
+  if (!(std::fabs(grid - balance) <= 1e-6 + 1e-9 * std::fabs(balance)))
+    return ::testing::AssertionFailure()
+           << "the gas grid's CHP gas is " << grid << " TWh/year, the fuel balance's CHP gas " << balance
+           << " TWh/year";
+  return ::testing::AssertionSuccess();
+}
+
+// A figure of the hydro year-end warning ("100.0") in tenths of a percent.
+inline long long TenthsOfPercentIn(const std::string& text) {
+  long long tenths = 0;
+  for (char c : text)
+    if (c >= '0' && c <= '9') tenths = tenths * 10 + (c - '0');
+  return text.starts_with('-') ? -tenths : tenths;
+}
+
+// With the reservoir's year-end content fixed, the hydro year-end warning is given exactly where the level
+// reached and the target, as the warning shows them (one decimal of a percent), lie more than 1.0 apart;
+// without fixed levels or a reservoir, never.
+inline ::testing::AssertionResult HydroYearEndWarnsAsItShows(const Model& m) {
+  const auto& e = m.engine;
+  const bool fixed =
+      m.form.button("HydroPowerContentButton").Caption == "On" && m.input.input_hydro_storage > 0;
+  if (!fixed) {
+    if (e.WarnHydroYearEndLevel)
+      return ::testing::AssertionFailure() << "a hydro year-end warning without fixed levels";
+    return ::testing::AssertionSuccess();
+  }
+  const std::string words = HydroYearEndLevelWords(m);
+  static const std::regex figures(R"(ends at (-?\d+[.,]\d) %, target (-?\d+[.,]\d) %)");
+  std::smatch match;
+  if (!std::regex_search(words, match, figures))
+    return ::testing::AssertionFailure() << "the warning reads \"" << words << "\"";
+  const long long apart = std::llabs(TenthsOfPercentIn(match[1]) - TenthsOfPercentIn(match[2]));
+  if (e.WarnHydroYearEndLevel != (apart > 10))
+    return ::testing::AssertionFailure()
+           << "\"" << words << "\": " << (e.WarnHydroYearEndLevel ? "" : "no ") << "warning";
   return ::testing::AssertionSuccess();
 }
 

@@ -410,6 +410,9 @@ inline void GenerateWholeSystem(Model& m, Draw& draw, const SweepRegulation& reg
   DrawStoresAndConversion(m.input, draw);
   if (shortOfBoilers) ShortOfBoilers(m.input, draw);
   DrawElectrofuelsCoolingAndCapture(m.input, draw);
+  // A year-end level 1 % below full, which a year that ends full reaches within the warning's tolerance
+  // as the warning shows it ("ends at 100.0 %, target 99.0 %").
+  if (m.input.input_hydro_cap > 0 && draw.Chance(0.3)) m.input.input_HydroPowerStorageYearEnd = 0.99;
 }
 
 // An efficiency the sweep sets to 0 and to 1, and what makes its unit run in the drawn system (sizes in
@@ -430,14 +433,35 @@ inline void Chp2(InputDataSet& in) {
   DistrictHeatGr2(in);
   in.input_cap_chp2_el = std::max(in.input_cap_chp2_el, 800.0);
 }
+// With a CHP3 minimum, which the market makes even where CHP3 makes no heat (thermal efficiency 0).
 inline void Chp3(InputDataSet& in) {
   DistrictHeatGr3(in);
   in.input_cap_chp3_el = std::max(in.input_cap_chp3_el, 800.0);
+  in.input_chpgr3_cap_minimum = std::max(in.input_chpgr3_cap_minimum, 200.0);  // MW
+}
+// The thermal capacity entered by hand, which lets a CHP make heat whatever its thermal efficiency (the
+// market converts by the efficiencies all the same).
+inline void Chp2Entered(InputDataSet& in) {
+  Chp2(in);
+  in.Input_chp_thermal_cap_button = "Manual";
+}
+inline void Chp3Entered(InputDataSet& in) {
+  Chp3(in);
+  in.Input_chp_thermal_cap_button = "Manual";
 }
 inline void Hydro(InputDataSet& in) {
   in.input_hydro_cap = 600;
   in.input_hydro_watersupply = 2;
   in.input_hydro_storage = 800;
+}
+// A smaller reservoir without inflow, so that the market's search lets the pump fill it for the turbine,
+// and critical excess for the pump to take.
+inline void HydroWithPump(InputDataSet& in) {
+  Hydro(in);
+  in.input_hydro_storage = 100;  // GWh
+  in.input_hydro_watersupply = 0;
+  in.input_hydro_pump_cap = 400;  // MW
+  in.input_RES1_capacity = std::max(in.input_RES1_capacity, 15000.0);
 }
 inline void ElectricityStore1(InputDataSet& in) {
   in.input_RES1_capacity = std::max(in.input_RES1_capacity, 8000.0);
@@ -459,6 +483,10 @@ inline void Csp(InputDataSet& in) {
   in.Input_CSP_Solar = 2;
   in.Input_CSP_Storage_cap = 5;
   in.Input_CSP_Power_cap = 200;
+}
+inline void WasteGr1(InputDataSet& in) {
+  in.input_dh_ann_gr1 = std::max(in.input_dh_ann_gr1, 1.0);  // TWh/year
+  in.input_Waste1_Waste = 1;
 }
 inline void WasteGr2(InputDataSet& in) {
   DistrictHeatGr2(in);
@@ -568,17 +596,14 @@ inline constexpr EfficiencyEnd kEfficiencyEnds[] = {
        in.input_cap_boiler3_th = 3000;
      }},
     {"input_eff_chp2_el", sweep_units::Chp2},
-    {"input_eff_chp2_th", sweep_units::Chp2},
+    {"input_eff_chp2_th", sweep_units::Chp2Entered},
     {"input_eff_chp3_el", sweep_units::Chp3},
-    {"input_eff_chp3_th", sweep_units::Chp3},
+    {"input_eff_chp3_th", sweep_units::Chp3Entered},
     {"input_nuclear_eff", [](InputDataSet& in) { in.input_nuclear_cap = 500; }},
     {"input_GeoPower_eff", [](InputDataSet& in) { in.input_GeoPower_cap = 100; }},
-    {"input_hydro_eff", sweep_units::Hydro},
-    {"input_hydro_pump_eff",
-     [](InputDataSet& in) {
-       sweep_units::Hydro(in);
-       in.input_hydro_pump_cap = 400;
-     }},
+    // The turbine's efficiency beside a pump too, which never runs beside a turbine of efficiency 0.
+    {"input_hydro_eff", sweep_units::HydroWithPump},
+    {"input_hydro_pump_eff", sweep_units::HydroWithPump},
     {"input_eff_hp2_cop",
      [](InputDataSet& in) {
        sweep_units::DistrictHeatGr2(in);
@@ -713,6 +738,22 @@ inline constexpr EfficiencyEnd kEfficiencyEnds[] = {
     {"Input_Cooling_DHgr3_eff", sweep_units::Cooling},
     {"input_CoolingChillers_eff", sweep_units::Cooling},
     {"input_CCS_El_PerUnit", [](InputDataSet& in) { in.input_CO2_CCS = 3; }},
+    // The waste plants' electricity, their biofuel for CHP and transport and their various output, their
+    // electricity in steam mode, and the steam heat pump's COPs on fresh and stored steam.
+    {"input_Waste1_Eff_el", sweep_units::WasteGr1},
+    {"input_Waste1_Eff_biofuelCHP", sweep_units::WasteGr1},
+    {"input_Waste1_Eff_biofueltrans", sweep_units::WasteGr1},
+    {"input_Waste1_Eff_various", sweep_units::WasteGr1},
+    {"input_Waste2_Eff_biofuelCHP", sweep_units::WasteGr2},
+    {"input_Waste2_Eff_biofueltrans", sweep_units::WasteGr2},
+    {"input_Waste2_Eff_various", sweep_units::WasteGr2},
+    {"input_Waste2_eff_el_geo", sweep_units::WasteGr2},
+    {"input_Waste2_cop_GeoHP_steamstorage", sweep_units::WasteGr2},
+    {"input_Waste3_Eff_biofuelCHP", sweep_units::WasteGr3},
+    {"input_Waste3_Eff_biofueltrans", sweep_units::WasteGr3},
+    {"input_Waste3_Eff_various", sweep_units::WasteGr3},
+    {"input_Waste3_eff_el_geo", sweep_units::WasteGr3},
+    {"input_Waste3_cop_GeoHP_steam", sweep_units::WasteGr3},
 };
 
 }  // namespace zv::test

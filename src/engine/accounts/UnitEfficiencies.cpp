@@ -9,10 +9,10 @@ namespace zv {
 namespace {
 
 // A unit whose fuel the balances take as output / efficiency, and as 0 where the efficiency is 0: the
-// district-heating boilers, the condensing power plants, the steam of the biomass conversion plants and
-// the electrofuel lines; and the ammonia synthesis, whose hydrogen is its output times its hydrogen use
-// (MWh of hydrogen per MWh of ammonia), so that a use of 0 makes ammonia from no hydrogen. `runs` says
-// whether the run has it make anything.
+// district-heating boilers, the heat of the CHP plants, the condensing power plants, the steam of the biomass
+// conversion plants and the electrofuel lines; and the ammonia synthesis, whose hydrogen is its output times
+// its hydrogen use (MWh of hydrogen per MWh of ammonia), so that a use of 0 makes ammonia from no hydrogen.
+// `runs` says whether the run has it make anything.
 struct FuelledUnit {
   const char* unit;   // as the message names it
   const char* makes;  // what it makes
@@ -34,6 +34,13 @@ constexpr FuelledUnit kFuelledUnits[] = {
      [](const Model& m) { return AnyHour(m.engine.hourarray_boiler2_heat); }},
     {"District heating group 3 boiler", "heat", "input_eff_boiler3_th", &InputDataSet::input_eff_boiler3_th,
      [](const Model& m) { return AnyHour(m.engine.hourarray_boiler3_heat); }},
+    // A CHP plant's fuel is counted from its heat by its thermal efficiency, and from its electricity where
+    // that efficiency is 0 (an electricity-only plant); a thermal capacity entered by hand still lets such a
+    // plant make heat, which would come from no fuel.
+    {"District heating group 2 CHP", "heat", "input_eff_chp2_th", &InputDataSet::input_eff_chp2_th,
+     [](const Model& m) { return AnyHour(m.engine.hourarray_chp2_heat); }},
+    {"District heating group 3 CHP", "heat", "input_eff_chp3_th", &InputDataSet::input_eff_chp3_th,
+     [](const Model& m) { return AnyHour(m.engine.hourarray_chp3_heat); }},
     {"Power plant PP1", "electricity", "input_eff_pp_el", &InputDataSet::input_eff_pp_el,
      [](const Model& m) { return AnyHour(m.engine.hourarray_pp_el); }},
     {"Power plant PP2", "electricity", "input_eff_pp2_el", &InputDataSet::input_eff_pp2_el,

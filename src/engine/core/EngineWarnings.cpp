@@ -28,10 +28,18 @@ void ResetResultSeries(Model& m) {
 
 namespace {
 
-// The share of the reservoir (0.01 = 1 %) by which a year with fixed levels may end beside its target
+// Tenths of a percent of the reservoir by which a year with fixed levels may end beside its target
 // without a warning. The runs that reach their level end within 0.08 % of it, the ones that cannot (or
 // whose operation does not) miss it by 4.5 % and more; 1 % lies between, with room on both sides.
-constexpr double kHydroYearEndTolerance = 0.01;
+constexpr double kHydroYearEndToleranceTenths = 10;
+
+// A share of the reservoir (0.5 = 50 %) in tenths of a percent as the warning prints it: the percent with
+// one decimal, rounded as the text is. The warning compares what it shows, so that "ends at 100.0 %,
+// target 99.0 %" lies within the tolerance, whatever the binary digits beyond the decimal shown.
+double PrintedTenthsOfPercent(double share) {
+  const NumberFormat point;
+  return std::nearbyint(StrToFloat(FormatFixed(share * 100, 1, point), point) * 10);
+}
 
 // Where the reservoir's content at the year's end is fixed, the reported year must end near it, however
 // the plant ran (the technical operation, its pump, the market's bids).
@@ -43,10 +51,13 @@ void CheckHydroYearEndLevel(Model& m) {
   e.HydroYearEndTarget = 0;
   const double size = in.input_hydro_storage * 1000;  // MWh
   if (m.form.button("HydroPowerContentButton").Caption != "On" || !(size > 0)) return;
-  e.HydroYearEndReached = e.hourarray_hydro_storage[kHoursPerYear] / size;
-  e.HydroYearEndTarget = in.input_HydroPowerStorageYearEnd;
-  e.WarnHydroYearEndLevel =
-      !(std::fabs(e.HydroYearEndReached - e.HydroYearEndTarget) <= kHydroYearEndTolerance);
+  const double reached = e.hourarray_hydro_storage[kHoursPerYear] / size;
+  const double target = in.input_HydroPowerStorageYearEnd;
+  e.HydroYearEndReached = reached;
+  e.HydroYearEndTarget = target;
+  e.WarnHydroYearEndLevel = !(std::isfinite(reached) && std::isfinite(target) &&
+                              std::fabs(PrintedTenthsOfPercent(reached) - PrintedTenthsOfPercent(target)) <=
+                                  kHydroYearEndToleranceTenths);
 }
 
 }  // namespace

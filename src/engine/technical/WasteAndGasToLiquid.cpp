@@ -179,7 +179,9 @@ void WastePass(Model& m, const WasteGroup& g, bool electricitySurplus) {
       g.Gh[h] = s * g.p1 + out * g.p2;
       const double w = smax != 0 ? (g.a - (g.a - g.ag) * s / smax) * wf : wf * g.a;
       const double change = -(wf * g.a - w) + g.Gh[h];
-      g.W[h] = w;
+      // The steam mode costs the plant's heat wf a - w, off the waste heat the group gets: the solar store's
+      // excess-heat switch may have taken part of it already.
+      g.W[h] -= wf * g.a - w;
       g.F[h] += change;
       if (g.group == 3) e.hourarray_fixed_dh_base_gr3[h] += change;
       g.Wel[h] = smax != 0 ? (g.b - (g.b - g.bg) * s / smax) * wf : wf * g.b;
