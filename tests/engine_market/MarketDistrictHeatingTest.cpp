@@ -185,6 +185,39 @@ TEST(MarketChp, Group3StaysWithinThePowerPlantCapacityLeft) {
   EXPECT_EQ(e.hourarray_chp3_el[3], 500);
 }
 
+// Group 3 with a 100 MWh store, demand 100 MW in hours 2 and 3, CHP3 of 130 MW (heat 1.25 per unit) below
+// the price in hour 2 (40) and hour 3 (50), above it elsewhere. Hour 2 makes 162.5 MW and stores 62.5
+// MWh. A paired step of the pass has left the plants at 120 MW in hour 3 (150 MW of heat), which with the
+// 62.5 MWh already overfills the store; the last 10 MW of electricity would add 12.5 MW. The plants moved
+// those 12.5 MW from the cheaper hour 2, which left hour 3's heat beyond the store as before and spilled
+// it: heat made in hour 2's place that nobody took. Now they lower hour 3 until the store holds its heat
+// and keep hour 2.
+TEST(MarketChp, PlantsWhoseHeatAlreadyOverfillsTheStoreMoveNothingIntoIt) {
+  auto m = MakeMarketModel();
+  auto& in = m->input;
+  auto& e = m->engine;
+  in.input_cap_chp3_el = 130;
+  in.input_eff_chp3_el = 0.4;
+  in.input_eff_chp3_th = 0.5;
+  in.input_cap_pp_el = 1000;
+  in.input_storage_gr3_cap = 0.1;  // GWh
+  in.input_depend_fac = 0;
+  e.CHP3B3_price = 30;
+  e.hourarray_exmarket_price.Fill(20);
+  e.hourarray_exmarket_price[2] = 40;
+  e.hourarray_exmarket_price[3] = 50;
+  e.hourarray_dh_demand_gr3[2] = e.hourarray_dh_demand_gr3[3] = 100;
+  e.hourarray_boiler3_heat[2] = 100;  // MW the boilers would still make
+  e.hourarray_chp3_el[3] = 120;       // MW, from the paired step
+  DispatchChpGr3(*m);
+  EXPECT_EQ(e.hourarray_chp3_heat[2], 162.5);
+  EXPECT_EQ(e.hourarray_storage3_heat[2], 62.5);
+  EXPECT_EQ(e.hourarray_chp3_el[3], 110);
+  EXPECT_EQ(e.hourarray_chp3_heat[3], 137.5);
+  EXPECT_EQ(e.hourarray_storage3_heat[3], 100);
+  EXPECT_EQ(e.hourarray_boiler3_heat[3], 0);
+}
+
 // A CHP plant cut at the export room that then cannot deliver its heat produces nothing and does not set
 // the price of the hour.
 TEST(MarketChp, AUnitThatProducesNothingDoesNotSetThePrice) {

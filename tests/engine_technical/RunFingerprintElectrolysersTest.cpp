@@ -99,8 +99,12 @@ const FingerprintCase kCases[] = {
     {"Everything", Everything, 0x1.077588aa110ep+29, 0xf60928a19255638fULL},
     {"EverythingReg2", EverythingReg2, 0x1.07ef9aaa110ffp+29, 0xc160cc6e05f7fb8bULL},
     {"ElectrofuelsReg2", ElectrofuelsReg2, 0x1.2ae092737fdd3p+28, 0x790ac8dc4921c015ULL},
-    // Re-pinned when the market filled column 87's series and record with the heat pumps' top-up.
-    {"EverythingMarket", EverythingMarket, 0x1.6d0f8d83edd1cp+28, 0x89b0acc8aae6d6a5ULL},
+    // Re-pinned when the market filled column 87's series and record with the heat pumps' top-up; again
+    // when CHP3 came to lower its plants to none at most beside a store that overflows: in hours 4646 and
+    // 4750 the group-3 store stood 1.8e-12 MWh (rounding) above its size, and the plants went 2.9e-12 MW
+    // below none above the minimum (CHP3 electricity 300 - 2.9e-12 MW); now they stay at the minimum. The
+    // sum of the reported series keeps its bits.
+    {"EverythingMarket", EverythingMarket, 0x1.6d0f8d83edd1cp+28, 0xbfce7c5670175d3dULL},
 };
 
 ZV_PIN_RUNS(ElectrolysersAndDesalination, ElectrolyserRunFingerprint, kCases);

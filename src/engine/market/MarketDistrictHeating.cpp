@@ -690,15 +690,21 @@ void DispatchChp(Model& m, const DhGroup& g) {
         if (storage[h] + dq > storageCap) {
           // Overflow: move CHP production here from a cheaper earlier hour. A plant that lowers its
           // output (dq <= 0) has no production to move: the earlier hour would make more beside a store
-          // that is full since, so it lowers its output until the store holds the hour's heat.
+          // that is full since, so it lowers its output until the store holds the hour's heat. So does a
+          // plant whose heat already in the hour (a paired step of this pass gave it) is more than the
+          // store holds: production moved here would be spilled beside the full store.
           int from = 0;
-          if (dq > 0 && (!g.Group3 || h > 1)) from = book.Search(h, g.Group3 ? 2 : 1, dq, priceNow);
+          if (dq > 0 && storage[h] <= storageCap && (!g.Group3 || h > 1))
+            from = book.Search(h, g.Group3 ? 2 : 1, dq, priceNow);
           if (from != 0) {
             setHeat(from, chpHeat[from] - dq);
             chpEl[from] = chpHeat[from] * effEl / effTh;
             book.Update(from, h);
           } else {
+            // Group 3's plants lower to none at most; what the store cannot hold beside that is spilled
+            // below (group 2's heat pump gives way for it).
             dq = storageCap - storage[h];
+            if (g.Group3) dq = std::max(dq, -heatNow);
           }
         }
         if (!g.Group3 && heatNow + dq < 0) {
