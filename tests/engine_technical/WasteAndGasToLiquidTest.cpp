@@ -244,6 +244,35 @@ TEST(WasteHeatStorage, ElectricitySurplusSwitchNeverMakesNegativeSteam) {
   }
 }
 
+// A steam mode of the higher heat efficiency (0.85 against 0.8) gives the group heat wherever the switch
+// that cuts an electricity surplus moves fuel to it (strategy 2, far more wind than demand; no steam heat
+// pump). The group takes that heat only as far as it lacks some: demand equal to the fixed supply, where
+// the switch gave the plant's 5.7 MW of extra heat beyond the demand in every hour it ran (heat lost,
+// beside which a solar store gave its heat too), and demand 3 MW above it, where it gave 2.7 MW beyond.
+// Now the switch does not run in the first case and in the second gives the 3 MW the hour lacks while the
+// store has room for its steam, and never more.
+TEST(WasteHeatStorage, ElectricitySurplusSwitchGivesNoHeatTheGroupDoesNotLack) {
+  for (const double lack : {0.0, 3.0}) {  // MW
+    SCOPED_TRACE(lack);
+    auto m = WasteFixture();
+    auto& e = m->engine;
+    m->input.input_Waste3_eff_th_geo = 0.85;
+    m->input.input_regulation = 2;
+    m->derived.Waste3_cap_GeoHP = 0;
+    e.hourarray_RES1.Fill(5000);
+    for (long h = 1; h <= kHoursPerYear; ++h)
+      e.hourarray_dh_demand_gr3[h] = e.hourarray_fixed_dh_supply_gr3[h] + lack;
+    const THourlySeries elBefore = e.hourarray_waste_el_gr3;
+    RegulateWasteHeatStorage(*m);
+    for (long h = 1; h <= kHoursPerYear; ++h)
+      ASSERT_LE(e.hourarray_fixed_dh_supply_gr3[h], e.hourarray_dh_demand_gr3[h] + 1e-9) << h;
+    // Hour 1, the store empty: the hour's lack and the electricity of the fuel that makes it (0.05 less
+    // per unit of fuel, as much as the extra heat).
+    EXPECT_NEAR(e.hourarray_fixed_dh_supply_gr3[1], e.hourarray_dh_demand_gr3[1], 1e-9);
+    EXPECT_NEAR(elBefore[1] - e.hourarray_waste_el_gr3[1], lack, 1e-9);
+  }
+}
+
 // The fixed supply holds the waste heat and the heat pump's heat, so in every hour it differs from the
 // waste heat plus the heat pump's heat by the same amount with or without the switch that cuts an
 // electricity surplus. A heat pump of 2 MW gives back only part of the heat the switch costs: the fixed

@@ -215,6 +215,14 @@ void WastePass(Model& m, const WasteGroup& g, bool electricitySurplus) {
         if (k > 0 && hq - hp > g.F[h]) u = std::min(u, (std::max(g.F[h], 0.0) + std::max(hpRoom, 0.0)) / k);
         // Nor more heat than the group still gets from the plant: the solar store may have taken the rest.
         if (k > 0 && hq > g.W[h]) u = std::min(u, std::max(g.W[h], 0.0) / k);
+        // A steam mode of the higher heat efficiency adds heat (k < 0): no more than the group still lacks
+        // beside what it gets so far (the solar heat, the fixed supply, the steam heat pump's heat, group
+        // 3's CHP minimum), which its boilers and plants would otherwise make; beyond, it would be lost.
+        if (k < 0) {
+          double lacks = g.D[h] - g.S[h] - g.F[h];  // MW
+          if (g.group == 3) lacks -= e.hourarray_chp3_min_heat[h];
+          u = std::min(u, std::max(lacks, 0.0) / -k);
+        }
         if (u < el / (g.b - g.bg)) {
           el = (g.b - g.bg) * u;
           made = g.c * u;
