@@ -518,6 +518,7 @@ TEST(WasteHeatStorageRun, SteamMadeIsSteamUsedAndStored) {
       {"group 2", 2, 2, 4000, 3, 0.8, 0.2, 0.5, 0.05, 0.3, 4.5, 4.5, 0.05, 0, 0, 0},
       {"group 2, solar store, fresh steam below its heat", 2, 2, 4523, 2.22, 0.61, 0.251, 0.09, 0.072, 0.22,
        1.34, 3.51, 1.218, 0.191, 2.35, 16.64},
+      {"group 2, no heat in normal mode", 2, 2, 4000, 3, 0, 0.2, 0.5, 0.05, 0.3, 4.5, 4.5, 0.05, 0, 0, 0},
   };
   for (const SteamCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -586,6 +587,7 @@ TEST(WasteHeatStorageRun, SteamMadeIsSteamUsedAndStored) {
       if (made[h] > 0 && el[h] < fuel[h] * c.b - kTolerance) ++switchHours;
     }
     EXPECT_GT(switchHours, 0);
+    EXPECT_NEAR(AnnualSumTWh(fuel), c.waste, 1e-9);  // TWh/year: the plant burns all its waste
   }
 }
 

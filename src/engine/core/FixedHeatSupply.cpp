@@ -59,6 +59,7 @@ void CalcFixedDHSupply(Model& m) {
   const double w1 = in.input_Waste1_Waste * in.input_Waste1_Eff_th / wasteSum;
   const double w2 = in.input_Waste2_Waste * in.input_Waste2_Eff_th / wasteSum;
   const double w3 = in.input_Waste3_Waste * in.input_Waste3_Eff_th / wasteSum;
+  const double f2 = in.input_Waste2_Waste / wasteSum, f3 = in.input_Waste3_Waste / wasteSum;
   const double u1 = in.input_Waste1_Waste * in.input_Waste1_Eff_el / wasteSum;
   const double u2 = in.input_Waste2_Waste * in.input_Waste2_Eff_el / wasteSum;
   const double u3 = in.input_Waste3_Waste * in.input_Waste3_Eff_el / wasteSum;
@@ -125,8 +126,10 @@ void CalcFixedDHSupply(Model& m) {
     wasteHeat1.Set(i, w1 * W);
     wasteHeat2.Set(i, wasteHeatGr2);
     wasteHeat3.Set(i, wasteHeatGr3);
-    wasteFuel2.Set(i, in.input_Waste2_Eff_th != 0 ? wasteHeatGr2 / in.input_Waste2_Eff_th : 0);
-    wasteFuel3.Set(i, in.input_Waste3_Eff_th != 0 ? wasteHeatGr3 / in.input_Waste3_Eff_th : 0);
+    // The plants' fuel of the hour (MW), read back from their heat; a plant of thermal efficiency 0 makes
+    // no heat but burns its share of the waste all the same (its steam mode and electricity follow it).
+    wasteFuel2.Set(i, in.input_Waste2_Eff_th != 0 ? wasteHeatGr2 / in.input_Waste2_Eff_th : f2 * W);
+    wasteFuel3.Set(i, in.input_Waste3_Eff_th != 0 ? wasteHeatGr3 / in.input_Waste3_Eff_th : f3 * W);
     const double base1 = c1 * cshp[i] + s1 * surplus[i] + g1 * geo[i];
     const double base2 = c2 * cshp[i] + s2 * surplus[i] + g2 * geo[i];
     const double base3 = c3 * cshp[i] + s3 * surplus[i] + g3 * geo[i];
