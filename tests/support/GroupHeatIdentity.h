@@ -2,8 +2,8 @@
 //   demand = the group's units + store given - store taken + heat missing - surplus,
 // where a store gives no more than its group's units lack and takes no more than they make beyond the
 // demand, so that heat leaves a store only into demand and enters it only from heat no demand took; the
-// CHP plants the store works keep within their thermal capacity; and a store in a group without demand
-// changes nothing.
+// CHP plants the store works keep within their thermal capacity; a store in a group without demand
+// changes nothing; and the solar stores of groups 1-3 give heat only into hours their group lacks.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -69,6 +69,46 @@ inline ::testing::AssertionResult GroupHeatWithItsStoreBalances(const Model& m) 
     for (int h = std::isnan(before) ? 2 : 1; h <= kHoursPerYear; ++h) {
       const GroupHour g{balance[h], store[h] - (h == 1 ? before : store[h - 1])};
       if (auto r = StoreHourWithinItsGroupsHeat(group, h, g); !r) return r;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// MW group 1, 2 or 3 makes in hour h beyond its demand and what its heat store took (0 where it lacks
+// heat). Group 1 has solar heat, fixed supply and boilers only; groups 2 and 3 as `HeatOfGroup` reads them.
+inline double SurplusOfGroup(const Model& m, int group, int h) {
+  const auto& e = m.engine;
+  if (group == 1)
+    return std::max(e.hourarray_solar1_heat[h] + e.hourarray_cshp_heat_gr1[h] + e.hourarray_boiler1_heat[h] -
+                        e.hourarray_dh_demand_gr1[h],
+                    0.0);
+  return std::max(-HeatOfGroup(m, group, h).missing, 0.0);
+}
+
+// The solar stores of groups 1-3 give heat only into hours their group lacks: never while the group makes
+// heat beyond its demand and what its heat store takes, where the stored heat would be thrown away (or
+// made twice by the units beside it). What a store gave is what it held after the last hour's loss less
+// what it holds now (MWh in the hour, so MW); hour 1 starts from a year the series do not hold.
+inline ::testing::AssertionResult SolarStoresGiveOnlyWhereTheirGroupLacksHeat(const Model& m) {
+  const auto& e = m.engine;
+  const auto& in = m.input;
+  struct Store {
+    const THourlySeries& content;  // MWh
+    double lossPercent;            // of the content, every hour
+  };
+  const Store stores[] = {{e.hourarray_sol1_storage, in.input_solar_loss_gr1},
+                          {e.hourarray_sol2_storage, in.input_solar_loss_gr2},
+                          {e.hourarray_sol3_storage, in.input_solar_loss_gr3}};
+  for (int group = 1; group <= 3; ++group) {
+    const Store& s = stores[group - 1];
+    for (int h = 2; h <= kHoursPerYear; ++h) {
+      const double given = s.content[h - 1] * (1 - s.lossPercent / 100) - s.content[h];
+      if (!(given > kHourTolerance)) continue;
+      const double surplus = SurplusOfGroup(m, group, h);
+      if (!(surplus <= kHourTolerance))
+        return ::testing::AssertionFailure()
+               << "solar store " << group << ", hour " << h << ": gives " << given << " MW while group "
+               << group << " makes " << surplus << " MW beyond its demand and its heat store's take";
     }
   }
   return ::testing::AssertionSuccess();
