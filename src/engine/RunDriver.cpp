@@ -195,12 +195,11 @@ void CutExtraToTarget(Model& m, THourlySeries& extraSeries, double hydrogenRatio
     const double eff = in.input_eff_ELTCO2_fuel;
     auto extra = extraSeries.Raw();
     auto plant = e.hourarray_co2hydro_el.Raw();
-    auto electrolyser = e.hourarray_transport_h2_el.Raw();
     for (int i = 0; i < kHoursPerYear; ++i) {
-      if (eff != 0) electrolyser[i] -= extra[i] * hydrogenRatio / eff;
+      const double before = extra[i];
       plant[i] *= f;
       extra[i] *= f;
-      if (eff != 0) electrolyser[i] += extra[i] * hydrogenRatio / eff;
+      if (eff != 0) AddTransportElectrolyserLoad(m, i + 1, (extra[i] - before) * hydrogenRatio / eff);
     }
   }
   e.CO2HydroShiftTotal = AnnualSumTWh(e.hourarray_co2hydro_gridgas_shift) * in.Input_CO2HydroHydrogenRatio +
@@ -257,11 +256,10 @@ void IterateElectrofuels(Model& m, PassControl& pc) {
       RunCheckedStep(StepWordsOf("ElectrofuelIteration"), [&] {
         auto plant = e.hourarray_co2hydro_el.Raw();
         auto plantShift = e.hourarray_co2hydro_liqshift_plant_el.View();
-        auto electrolyser = e.hourarray_transport_h2_el.Raw();
         auto electrolyserShift = e.hourarray_co2hydro_liqfuel_shift.View();
         for (int i = 0; i < kHoursPerYear; ++i) {
           plant[i] += plantShift[i];
-          electrolyser[i] += electrolyserShift[i];
+          AddTransportElectrolyserLoad(m, i + 1, electrolyserShift[i]);
         }
         e.hourarray_co2hydro_liqfuel = e.hourarray_co2hydro_liqshift_liqfuel;
         e.hourarray_co2hydro_liqfuel_extra = e.LiquidFuelExtraSaved;

@@ -5,10 +5,11 @@
 // run reads drawn from its values and every efficiency set to 0 and to 1, run in the technical regulation
 // with each strategy, with price thresholds and in the market: every hour of every run keeps its heat
 // balances (its solar stores give heat only where their group lacks some), its electricity balance and
-// exchange, its units' capacities, its stores' bounds and its signs; every unit that makes energy uses
-// some, and each of its outputs the fuel of its own efficiency; the gas grid burns the CHP gas the fuel
-// balance counts, and the hydro year-end warning says what it shows. A run the engine refuses is a
-// failure, but for an efficiency of 0 refused with a clear message (IsClearRefusal).
+// exchange, its electrolysers' hydrogen with their stores, its units' capacities, its stores' bounds and
+// its signs; every unit that makes energy uses some, and each of its outputs the fuel of its own
+// efficiency; the gas grid burns the CHP gas the fuel balance counts, and the hydro year-end warning says
+// what it shows. A run the engine refuses is a failure, but for an efficiency of 0 refused with a clear
+// message (IsClearRefusal).
 //
 // A failure names its seed, which is the whole case. To rerun one seed alone:
 //   ZV_SWEEP_SEED=137 build/release/bin/test_engine_accounts --gtest_filter='HourlyBalanceSweep*'
@@ -32,6 +33,7 @@
 #include "support/DefaultModel.h"
 #include "support/GroupHeatIdentity.h"
 #include "support/HourlyInvariants.h"
+#include "support/HydrogenIdentity.h"
 #include "support/WholeSystemDataSets.h"
 
 namespace zv {
@@ -153,6 +155,7 @@ bool RunAndCheck(std::uint64_t seed) {
   EXPECT_TRUE(test::ChpWithinTheirThermalCapacity(*m));
   EXPECT_TRUE(test::SolarStoresGiveOnlyWhereTheirGroupLacksHeat(*m));
   EXPECT_TRUE(test::HydrogenStoresWithinTheirSizes(*m));
+  EXPECT_TRUE(test::HydrogenIsMadeAsItIsUsedAndStored(*m));
   EXPECT_TRUE(test::HydroPumpRunsOnlyBesideAWorkingTurbine(*m));
   EXPECT_TRUE(test::ElectricityBalancesEveryHour(*m));
   EXPECT_TRUE(test::GasGridBurnsTheChpGasOfTheFuelBalance(*m));

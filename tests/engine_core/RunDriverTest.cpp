@@ -9,6 +9,8 @@
 #include "engine/RunDriver.h"
 #include "engine/core/ReportedSeries.h"
 #include "engine/market/MarketPassReuse.h"
+#include "support/HourlyInvariants.h"
+#include "support/HydrogenIdentity.h"
 
 namespace zv {
 namespace {
@@ -318,7 +320,8 @@ TEST(RunDriver, AFileThatNoAmountNeedsIsNotRead) {
 namespace zv {
 namespace {
 
-// Critical excess from much wind behind a narrow line, which the electrofuel plants can take up.
+// Critical excess from much wind behind a narrow line, which the electrofuel plants can take up; the
+// transport electrolyser has a hydrogen store.
 void SetElectrofuelFixture(InputDataSet& in, double liquidTarget, double gridGasTarget) {
   in.input_RES1_capacity = 4000;
   in.input_max_imp_exp = 500;
@@ -327,12 +330,13 @@ void SetElectrofuelFixture(InputDataSet& in, double liquidTarget, double gridGas
   in.Input_CO2HydroSynGridGas = gridGasTarget;
   in.Input_CO2HydroMaxCapacity = 500;
   in.input_cap_ELTtrans_el = 2000;
+  in.input_H2storage_trans_cap = 20;  // GWh
 }
 
 TEST(RunDriver, ElectrofuelIterationMeetsItsTargetsFromCriticalExcess) {
   struct Case {
     double liquid, gridGas;
-  } cases[] = {{2, 0}, {6, 0}, {2, 2}};
+  } cases[] = {{2, 0}, {6, 0}, {2, 2}, {1, 0.5}};  // the last grid gas takes a second pass
   for (const auto& c : cases) {
     test::CoreFixture f;
     SetElectrofuelFixture(f.in(), c.liquid, c.gridGas);
@@ -347,8 +351,12 @@ TEST(RunDriver, ElectrofuelIterationMeetsItsTargetsFromCriticalExcess) {
     EXPECT_NEAR(end.Input_CO2HydroLiqFuel + extra, c.liquid, 2e-4 * c.liquid) << c.liquid << "/" << c.gridGas;
     EXPECT_GE(end.Input_CO2HydroLiqFuel, 0.000181);
     EXPECT_LE(end.Input_CO2HydroLiqFuel, c.liquid);
+    // The liquid shift that a second grid-gas pass puts back brings its hydrogen demand with it.
+    EXPECT_TRUE(test::HydrogenIsMadeAsItIsUsedAndStored(f.m())) << c.liquid << "/" << c.gridGas;
+    EXPECT_TRUE(test::HydrogenStoresWithinTheirSizes(f.m())) << c.liquid << "/" << c.gridGas;
     if (c.gridGas != 0) {
-      // The grid gas met its target in its first pass: the base stays (no secant through nothing).
+      // The grid gas meets its target too (one that does so in its first pass keeps its base: no secant
+      // through nothing).
       EXPECT_NEAR(end.Input_CO2HydroSynGridGas + AnnualSumTWh(e.hourarray_co2hydro_gridgas_shift), c.gridGas,
                   2e-4 * c.gridGas);
     }
@@ -364,6 +372,9 @@ TEST(RunDriver, ExtraBeyondTheTargetIsCutAtTheFloor) {
   EXPECT_EQ(e.InputsAtRunEnd.Input_CO2HydroLiqFuel, 0.000181);
   EXPECT_NEAR(AnnualSumTWh(e.hourarray_co2hydro_liqfuel_extra), 0.5 - 0.000181, 1e-9);
   EXPECT_FALSE(e.WarnElectrofuelTarget);
+  // The electrolyser load the cut takes off takes its hydrogen demand with it.
+  EXPECT_TRUE(test::HydrogenIsMadeAsItIsUsedAndStored(f.m()));
+  EXPECT_TRUE(test::HydrogenStoresWithinTheirSizes(f.m()));
 }
 
 }  // namespace

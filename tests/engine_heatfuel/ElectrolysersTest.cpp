@@ -242,14 +242,42 @@ TEST_F(Co2HydrogenationTest, PlantAndElectrolyserMoveTogether) {
   const double r = (0.2 * 0.5) / (1.2 / 0.6);
   const THourlySeries electrolyser = e.hourarray_transport_h2_el;
   const double gas = e.hourarray_co2hydro_gridgas[1];
-  RegulateCO2HydrogenationElectrolyser(m);
+  RegulateCO2HydrogenationElectrolyserAfterBalance(m);  // on the excess and plants above
   EXPECT_NEAR(AnnualSumTWh(e.hourarray_co2hydro_el), base * kHoursPerYear / 1e6, 1e-12);
-  EXPECT_LE(MaxOfHours(e.hourarray_co2hydro_el), 2 * base + 1e-9);
+  EXPECT_NEAR(MaxOfHours(e.hourarray_co2hydro_el), 2 * base, 1e-9);
   for (long h = 1; h <= kHoursPerYear; ++h) {
     const double change = e.hourarray_co2hydro_el[h] - base;
     ASSERT_NEAR(e.hourarray_transport_h2_el[h] - electrolyser[h], change / r, 1e-9) << h;
     ASSERT_NEAR(e.hourarray_co2hydro_gridgas[h], gas * e.hourarray_co2hydro_el[h] / base, 1e-9) << h;
   }
+}
+
+// The plant's hydrogen moves with its load, so the electrolyser's hydrogen demand moves by what the moved
+// electricity makes and its store keeps its content; no load leaves an hour in which the electrolyser runs
+// at its capacity to make up demand its store could not meet (there the store lies below 0).
+TEST_F(Co2HydrogenationTest, TheHydrogenDemandMovesWithTheLoadAndNoneLeavesAnHourMakingUpDemand) {
+  test::FillHours(e.hourarray_KEOL, [](long h) { return (h % 24) < 12 ? 500.0 : 0.0; });
+  test::FillHours(e.hourarray_pp_el, [](long h) { return (h % 24) < 12 ? 0.0 : 500.0; });
+  m.derived.Eff_ELTsum_fuel = 0.7;
+  e.hourarray_transport_h2_demand.Fill(e.hourarray_transport_h2_el[1] * 0.7);
+  e.hourarray_transport_h2_storage.Fill(100);
+  for (long h = 13; h <= 23; ++h) {  // power-plant hours of the first day, the store 50 MWh short
+    e.hourarray_transport_h2_el[h] = in.input_cap_ELTtrans_el;
+    e.hourarray_transport_h2_storage[h] = -50;
+  }
+  const THourlySeries el = e.hourarray_transport_h2_el;
+  const THourlySeries demand = e.hourarray_transport_h2_demand;
+  const THourlySeries store = e.hourarray_transport_h2_storage;
+  RegulateCO2HydrogenationElectrolyserAfterBalance(m);  // on the excess and plants above
+  for (long h = 1; h <= kHoursPerYear; ++h)
+    ASSERT_NEAR((e.hourarray_transport_h2_el[h] - el[h]) * 0.7,
+                e.hourarray_transport_h2_demand[h] - demand[h], 1e-9)
+        << h;
+  for (long h = 13; h <= 23; ++h) EXPECT_EQ(e.hourarray_transport_h2_el[h], in.input_cap_ELTtrans_el) << h;
+  EXPECT_LT(e.hourarray_transport_h2_el[37], el[37]);  // the next day's power-plant hours give load up
+  EXPECT_GT(e.hourarray_transport_h2_el[25], el[25]);  // to its hours of excess
+  EXPECT_NEAR(AnnualSumTWh(e.hourarray_transport_h2_demand), AnnualSumTWh(demand), 1e-12);
+  EXPECT_TRUE(e.hourarray_transport_h2_storage == store);
 }
 
 }  // namespace

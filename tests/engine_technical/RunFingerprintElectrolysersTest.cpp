@@ -98,7 +98,8 @@ const FingerprintCase kCases[] = {
     {"HouseholdHeatStores", HouseholdHeatStores, 0x1.8531fbc5c8eafp+28, 0x048d7700651a9230ULL},
     {"Everything", Everything, 0x1.077588aa110ep+29, 0xf60928a19255638fULL},
     {"EverythingReg2", EverythingReg2, 0x1.07ef9aaa110ffp+29, 0xc160cc6e05f7fb8bULL},
-    {"ElectrofuelsReg2", ElectrofuelsReg2, 0x1.2ae092737fdd3p+28, 0x790ac8dc4921c015ULL},
+    // Re-pinned when the transport electrolyser's hydrogen demand moved with the CO2 hydrogenation's load.
+    {"ElectrofuelsReg2", ElectrofuelsReg2, 0x1.2ae092737fef5p+28, 0x2a6ffdbd8a75f216ULL},
     // Re-pinned when the market filled column 87's series and record with the heat pumps' top-up; again
     // when CHP3 came to lower its plants to none at most beside a store that overflows: in hours 4646 and
     // 4750 the group-3 store stood 1.8e-12 MWh (rounding) above its size, and the plants went 2.9e-12 MW

@@ -163,10 +163,8 @@ inline ::testing::AssertionResult ElectricityStoresWithinTheirSizes(const Model&
 
 // The hydrogen stores of the group electrolysers, the transport electrolyser and the micro-CHP
 // electrolyser. The technical regulation keeps the hydrogen demand that the transport or micro-CHP
-// electrolyser cannot meet at its capacity as a store below 0, so such a store may lie below 0 in an hour
-// whose electrolyser runs at its capacity (the capacity the run used, raised to the base load's need);
-// where CO2 hydrogenation moves the transport electrolyser's load after its store ran, the store shows
-// its content from before the move, and only its size bounds it.
+// electrolyser cannot meet at its capacity as a store below 0, so such a store may lie below 0 only in an
+// hour whose electrolyser runs at its capacity (the capacity the run used, raised to the base load's need).
 inline ::testing::AssertionResult HydrogenStoresWithinTheirSizes(const Model& m) {
   const auto& in = m.input;
   const auto& e = m.engine;
@@ -177,31 +175,27 @@ inline ::testing::AssertionResult HydrogenStoresWithinTheirSizes(const Model& m)
   for (const StoreBound& s : groupStores)
     if (auto r = WithinBounds(m, s); !r) return r;
   const bool technical = in.Input_Button_Price != "New";
-  const bool co2Moves = technical && (in.Input_CO2HydroSynGridGas > 0 || in.Input_CO2HydroLiqFuel > 0);
   struct ElectrolyserStore {
     StoreBound store;
     const THourlySeries& el;
     double capacity;  // MW electric
-    bool lowerBound;
   };
   const ElectrolyserStore stores[] = {
       {{"transport hydrogen store", &EngineSeries::hourarray_transport_h2_storage,
         in.input_H2storage_trans_cap * 1000},
        e.hourarray_transport_h2_el,
-       e.InputsAtRunEnd.input_cap_ELTtrans_el,
-       !co2Moves},
+       e.InputsAtRunEnd.input_cap_ELTtrans_el},
       {{"micro-CHP hydrogen store", &EngineSeries::hourarray_hh_h2_storage,
         in.input_H2storage_CHPindv_cap * 1000},
        e.hourarray_hh_h2_el,
-       e.InputsAtRunEnd.input_cap_eltCHPindv_el,
-       true},
+       e.InputsAtRunEnd.input_cap_eltCHPindv_el},
   };
   for (const ElectrolyserStore& s : stores) {
     const THourlySeries& content = e.*s.store.content;
     for (int h = 1; h <= kHoursPerYear; ++h) {
       const double c = content[h];
       const bool unmet = technical && s.el[h] >= s.capacity - kHourTolerance;
-      if (!(c <= s.store.size + kHourTolerance && (c >= -kHourTolerance || unmet || !s.lowerBound)))
+      if (!(c <= s.store.size + kHourTolerance && (c >= -kHourTolerance || unmet)))
         return ::testing::AssertionFailure()
                << s.store.name << ", hour " << h << ": " << c << " MWh in a store of " << s.store.size
                << " MWh, the electrolyser at " << s.el[h] << " MW of " << s.capacity << " MW";

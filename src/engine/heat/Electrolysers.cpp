@@ -158,6 +158,12 @@ double TransportElectrolyserEfficiency(Model& m) {
 
 }  // namespace
 
+void AddTransportElectrolyserLoad(Model& m, long h, double load) {
+  auto& e = m.engine;
+  e.hourarray_transport_h2_el[h] += load;
+  e.hourarray_transport_h2_demand[h] += load * m.derived.Eff_ELTsum_fuel;
+}
+
 double MicroChpElectrolyserEfficiency(const InputDataSet& in) {
   return in.input_eff_eltCHPindv_fuel != 0 ? in.input_eff_eltCHPindv_fuel : kZeroEfficiencyStandIn;
 }
@@ -284,8 +290,12 @@ namespace {
 
 // The plant's electricity and the transport-electrolyser electricity for its hydrogen move together:
 // a change x of the plant goes with x / r at the electrolyser. A plant without electricity of its own
-// (r = 0) has nothing to move with, so it keeps its base load. `balanced`: the caller has just dispatched
-// the plants and balanced, so the dispatch is only redone after a shift.
+// (r = 0) has nothing to move with, so it keeps its base load. The plant's hydrogen moves with its load, so
+// the electrolyser's hydrogen demand moves by what the moved electricity makes, and the hydrogen store
+// keeps the content it had in every hour. No load leaves an hour whose store is below 0: the electrolyser
+// runs at its capacity there to make up hydrogen demand it could not meet, and taking its load away
+// would leave that demand unmet beside an electrolyser with room. `balanced`: the caller has just
+// dispatched the plants and balanced, so the dispatch is only redone after a shift.
 void RegulateCO2Hydrogenation(Model& m, bool balanced) {
   auto& in = m.input;
   auto& e = m.engine;
@@ -304,7 +314,9 @@ void RegulateCO2Hydrogenation(Model& m, bool balanced) {
     if (excessSum != 0 && plantSum != 0) {
       auto keol = e.hourarray_KEOL.View();
       auto pp = e.hourarray_pp_el.View();
-      auto t = e.hourarray_transport_h2_el.Raw();
+      auto t = e.hourarray_transport_h2_el.View();
+      auto store = e.hourarray_transport_h2_storage.View();
+      const double capacity = in.input_cap_ELTtrans_el;  // MW
       auto up = e.HeatFuelWorkA.Raw();
       auto down = e.HeatFuelWorkB.Raw();
       const double perPlant = 1 / r + 1;  // total electricity per unit of plant electricity
@@ -312,16 +324,16 @@ void RegulateCO2Hydrogenation(Model& m, bool balanced) {
         up[i] = 0;
         down[i] = 0;
         if (keol[i] > 0) {
-          up[i] = std::min({keol[i], (plantCapacity - el[i]) * perPlant,
-                            (in.input_cap_ELTtrans_el - t[i]) * (r + 1)}) /
-                  perPlant;
+          up[i] =
+              std::min({keol[i], (plantCapacity - el[i]) * perPlant, (capacity - t[i]) * (r + 1)}) / perPlant;
         }
-        if (pp[i] > 0) down[i] = std::min({pp[i], perPlant * el[i], (r + 1) * t[i]}) / perPlant;
+        const bool makingUp = store[i] < 0 && t[i] >= capacity;
+        if (pp[i] > 0 && !makingUp) down[i] = std::min({pp[i], perPlant * el[i], (r + 1) * t[i]}) / perPlant;
       }
       EqualiseShiftEnergy(e.HeatFuelWorkA, e.HeatFuelWorkB);
       for (int i = 0; i < kHoursPerYear; ++i) {
         el[i] = el[i] + up[i] - down[i];
-        t[i] = t[i] + (up[i] - down[i]) / r;
+        AddTransportElectrolyserLoad(m, i + 1, (up[i] - down[i]) / r);
       }
     }
     auto gas = e.hourarray_co2hydro_gridgas.Raw();

@@ -56,6 +56,11 @@ void CalcCO2HydrogenationFlows(Model& m);
 void CalcCO2HydrogenationFigures(Model& m, double gridGas, double liquidFuel);
 void CalcAmmoniaFlows(Model& m);
 
+// Adds `load` MW to the transport electrolyser in hour h (takes it off where `load` is below 0). The
+// hydrogen it makes by that load is hydrogen demand it serves in the same hour, so its store keeps its
+// content.
+void AddTransportElectrolyserLoad(Model& m, long h, double load);
+
 // The micro-CHP electrolyser's efficiency as a run uses it: the input, or 0.00001 when the input is 0
 // (a zero efficiency stands for a very poor electrolyser; the data set keeps its 0).
 double MicroChpElectrolyserEfficiency(const InputDataSet& in);

@@ -4,6 +4,7 @@
 
 #include "engine/core/CoreSteps.h"
 #include "engine/core/SeriesStatistics.h"
+#include "engine/heat/HeatFuelSteps.h"
 #include "engine/technical/CeepMeasures.h"
 #include "engine/technical/TechnicalSteps.h"
 
@@ -48,8 +49,7 @@ void ShiftToExcess(Model& m, ShiftKind kind) {
     const double plant = r != 0 ? std::max(x / (1 + 1 / r), 0.0) : 0.0;
     const double electrolyser = x / (1 + r);
     e.hourarray_co2hydro_shift_plant_el[h] = plant;
-    e.hourarray_transport_h2_el[h] += electrolyser;
-    e.hourarray_transport_h2_demand[h] += electrolyser * m.derived.Eff_ELTsum_fuel;
+    AddTransportElectrolyserLoad(m, h, electrolyser);
     extraFuel[h] = EC != 0 ? plant / EC : 0;
     e.hourarray_co2hydro_el[h] += plant;
     if (kind == ShiftKind::LiquidFuel) {
