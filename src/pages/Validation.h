@@ -107,8 +107,9 @@ void ValidateNumericEdit(Model& m, forms::Edit& edit, double Min, double Max,
 // A text of the form as a message quotes it, in quotes and in the form's code page.
 std::string QuotedModelText(std::string_view text);
 
-// The status text of a text a number field does not take, naming the field: "Not taken: '1,000.5' has a
-// second decimal separator (Heat demand per household)". `read` is the text's reading (NotANumber).
+// The status text of a text a number field does not take, naming the field and saying why: "Not taken:
+// '1,000.' has a second decimal separator: "." and "," both mark the decimals (Heat demand per
+// household)". `read` is the text's reading (NotANumber).
 std::string NotTakenMessage(const forms::Form& form, std::string_view field, std::string_view text,
                             const EnteredNumber& read);
 
