@@ -88,9 +88,9 @@ void WarnOfSkippedLines(const forms::Form& form, const ReadOutcome& outcome,
                          ", the last a data set is read from, and was skipped: line " + where);
         break;
       case SkippedLine::Why::NotRead:
-        form.ShowMessage("Warning: '" + QuotedText(skipped.Text) +
-                         "' is not read (the emission unit follows the capacity unit) and was skipped: line " +
-                         where);
+        form.ShowMessage(
+            "Warning: '" + QuotedText(skipped.Text) +
+            "' is not read (the emission unit follows the capacity unit) and was skipped: line " + where);
         break;
       case SkippedLine::Why::NoKey:
         form.ShowMessage("Warning: '" + QuotedText(skipped.Text) +

@@ -69,7 +69,7 @@ std::optional<std::string> UnreachableX11() {
   });
   if (error == 0) return std::nullopt;
   const std::string why =
-      error == XCB_CONN_CLOSED_PARSE_ERR       ? "this is no display name"
+      error == XCB_CONN_CLOSED_PARSE_ERR        ? "this is no display name"
       : error == XCB_CONN_CLOSED_INVALID_SCREEN ? "the X server has no such screen"
       : !refusal.empty() ? "the X server refuses the connection: " + QuotedText(refusal, kRefusalCharacters)
                          : "no X server answers there, or it refuses the connection";

@@ -268,8 +268,8 @@ class XServerWithACookie {
     const fs::path program = "/usr/bin/Xvfb";
     if (!fs::exists(program)) return;
     std::string entry = "\xFF\xFF";
-    for (const std::string& field : {std::string(), std::string(), std::string("MIT-MAGIC-COOKIE-1"),
-                                     std::string(16, '\x5A')}) {
+    for (const std::string& field :
+         {std::string(), std::string(), std::string("MIT-MAGIC-COOKIE-1"), std::string(16, '\x5A')}) {
       entry += static_cast<char>(field.size() >> 8U);
       entry += static_cast<char>(field.size() & 0xFFU);
       entry += field;
@@ -319,9 +319,9 @@ TEST(CommandLineRefusals, AnXServerThatRefusesTheConnectionIsToldWithItsReason) 
   const XServerWithACookie server(program.Path());
   if (server.Display().empty()) GTEST_SKIP() << "no X server (Xvfb) on this machine";
   // Under a time limit: a window that opened after all would wait for someone to close it.
-  const auto run = test::RunProgram("/usr/bin/timeout", {"60", (program.Path() / "zorvanelle").string()},
-                                    program.Current(),
-                                    {{"DISPLAY", server.Display()}, {"XAUTHORITY", "/nonexistent"}});
+  const auto run =
+      test::RunProgram("/usr/bin/timeout", {"60", (program.Path() / "zorvanelle").string()},
+                       program.Current(), {{"DISPLAY", server.Display()}, {"XAUTHORITY", "/nonexistent"}});
   EXPECT_EQ(run.ExitStatus, 1);
   EXPECT_TRUE(run.Stderr.starts_with(
       "zorvanelle: no batch mode on the command line, and no display can be reached to open the window on: "

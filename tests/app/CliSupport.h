@@ -88,8 +88,9 @@ inline ProgramRun RunProgram(const std::filesystem::path& executable,
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
-    const int err = streams == Streams::BothIntoAPipe ? pipe[1]
-                                                     : open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = streams == Streams::BothIntoAPipe
+                        ? pipe[1]
+                        : open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int out = streams == Streams::BothIntoAPipe ? pipe[1] : open("/dev/null", O_WRONLY);
     if (err < 0 || out < 0 || chdir(currentFolder.c_str()) != 0) _exit(127);
     // The decimal separator of the user's locale shapes the numbers written: the tests pin ".".

@@ -107,7 +107,9 @@ TEST(CommandLine, ListModeWithoutAsciiOnlyLoadsAndSaysSo) {
       "command line with -ascii x)\n";
   const std::tuple<Names, int, std::string> cases[] = {
       {{"-pflow", "2", "a.txt", "b.txt"}, 0, loadedOnly},
-      {{"-pflow", "2", "a.txt", "b.txt", "-ascii", ""}, 1, "zorvanelle: The switch -ascii has no value (it is empty)\n"},
+      {{"-pflow", "2", "a.txt", "b.txt", "-ascii", ""},
+       1,
+       "zorvanelle: The switch -ascii has no value (it is empty)\n"},
       {{"-opensave", "1", "s.txt"}, 0, loadedOnly},
       {{"-pflow", "0"}, 0, ""},
       {{"-pflow", "0", "-ascii", "x"}, 0, ""},

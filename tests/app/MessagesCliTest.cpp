@@ -91,8 +91,8 @@ TEST(BatchMessages, ALineOfAModificationFileThatIsNoKeyIsWarnedAboutAndTheRunGoe
        {{"input_RES3_capacity=", "500"}, {"NameRES1=", "input_nothing="}}},
       // The header forgotten: keys and labels are read all the same.
       {"no header.txt",
-       {"input_RES1_capacity=", "3000", "Electricity=", "35", "input_RES3_capacity=", "500", "EmissionUnit=",
-        "Mt"},
+       {"input_RES1_capacity=", "3000", "Electricity=", "35", "input_RES3_capacity=", "500",
+        "EmissionUnit=", "Mt"},
        "",
        {{"input_RES1_capacity=", "3000"}, {"Input_el_demand_Twh=", "35"}, {"input_RES3_capacity=", "500"}}},
       // A label of the older format under the header, and two misspelt keys in a row: the second is no
