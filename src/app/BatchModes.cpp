@@ -146,13 +146,15 @@ std::string NamesGiven(std::size_t names) {
 }
 
 // A switch of the mode at `at` (its text a program text) must be followed by its value, which is no
-// switch of the mode: a switch whose value was forgotten takes the next switch for it otherwise.
+// switch of the mode: a switch whose value was forgotten takes the next switch for it otherwise. An empty
+// value (a variable of a script that was not set) would drop the switch's output or change unseen.
 void CheckSwitchHasValue(CommandLine args, std::size_t at, std::span<const std::string_view> switches) {
   if (at + 1 >= args.size())
     throw ZorvaError("The switch " + args[at] + " has no value (it is the last word)");
   if (std::find(switches.begin(), switches.end(), args[at + 1]) != switches.end())
     throw ZorvaError("The switch " + args[at] + " has no value (the word after it is the switch " +
                      args[at + 1] + ")");
+  if (args[at + 1].empty()) throw ZorvaError("The switch " + args[at] + " has no value (it is empty)");
 }
 
 // MODE COUNT NAME... [-ascii VALUE]: the names end at "-ascii" or at the end. A word beginning with "-"
@@ -192,8 +194,6 @@ void CheckListCommandLine(CommandLine args) {
 // -i DATASET, then switches each with its value, each at most once.
 void CheckSingleDataSetCommandLine(CommandLine args) {
   CheckSwitchHasValue(args, 1, kSingleDataSetSwitches);
-  // The other switches' empty values stand for switches not given; there is no data set that is not given.
-  if (args[2].empty()) throw ZorvaError("The switch " + args[1] + " has no value (it is empty)");
   std::vector<std::string_view> given;
   for (std::size_t at = 3; at < args.size(); at += 2) {
     const std::string& word = args[at];
@@ -466,15 +466,33 @@ void CheckOutputsSpareTheInputs(std::span<const SingleOutput> outputs, const fs:
 
 // Where an output's file will be, so that two names of one file compare equal: the file that is there (its
 // device and inode, links followed), or, for a name not there yet, its folder (the same) and its own
-// name. A name whose folder is not there either is compared by its full name, as written.
+// name. A link whose file is not there yet stands for the name it leads to: the write follows it and
+// makes that file. A name whose folder is not there either is compared by its full name, as written.
 struct OutputPlace {
   FileId Id{};
   std::string Name;  // empty for a file that is there
   bool operator==(const OutputPlace&) const = default;
 };
 
-OutputPlace OutputPlaceOf(const fs::path& file) {
-  if (const auto id = FileIdOf(file)) return {*id, {}};
+// The links the system follows in one path at most; a longer chain is a loop, which the write reports.
+constexpr int kMaxLinksFollowed = 40;
+
+// The name a link that leads to nothing (yet) leads to, link by link: a relative target is taken in the
+// link's folder. A name that is no link is itself.
+fs::path LinkedName(fs::path file) {
+  for (int links = 0; links < kMaxLinksFollowed; ++links) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(file, ec))) break;
+    const fs::path target = fs::read_symlink(file, ec);
+    if (ec) break;
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  return file;
+}
+
+OutputPlace OutputPlaceOf(const fs::path& given) {
+  if (const auto id = FileIdOf(given)) return {*id, {}};
+  const fs::path file = LinkedName(given);
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   if (const auto id = FileIdOf(folder)) return {*id, file.filename().string()};
   std::error_code ec;
@@ -602,12 +620,16 @@ bool IsReportOnlySingleDataSet(CommandLine args) {
 }
 
 void CheckCommandLine(CommandLine args) {
+  if (args.size() < 2) return;
+  const bool mode = args[1] == kSingleDataSetSwitch ||
+                    std::any_of(std::begin(kListModes), std::end(kListModes),
+                                [&](const ListMode& listMode) { return args[1] == listMode.Switch; });
+  // A first word like a switch that names no mode ("-spoolhof", "-I", "--help") is a mode misspelt: it
+  // would open the window, where a script waits for someone to close it and then ends with status 0.
+  if (!mode && args[1].starts_with('-')) throw UnknownWord(args[1]);
   // A mode's switch as the only word: its data set or count was forgotten (the switch alone would open
   // the window, empty, or say that there is no batch mode).
-  if (args.size() == 2 && (args[1] == kSingleDataSetSwitch ||
-                           std::any_of(std::begin(kListModes), std::end(kListModes),
-                                       [&](const ListMode& mode) { return args[1] == mode.Switch; })))
-    CheckSwitchHasValue(args, 1, {});
+  if (mode && args.size() == 2) CheckSwitchHasValue(args, 1, {});
   if (RecognisedListMode(args))
     CheckListCommandLine(args);
   else if (IsSingleDataSetMode(args))

@@ -68,11 +68,13 @@ bool IsReportOnlySingleDataSet(CommandLine args);
 // - "-i": the data set, then each of "-m", "-ascii", "-asciihoff", "-test" and "-online" at most once,
 //   each followed by its value.
 // A mode's switch that is the only word ("-i", "-spool") is refused as a switch without its value, and so
-// are an empty data set of "-i" and an empty name of a list (an empty value of another switch stands for
-// the switch not given).
+// is a switch whose value is empty (an unset variable of a script), as is an empty name of a list. A
+// first word that begins with "-" and names no mode ("-spoolhof", "-I", "--help") is refused as a word
+// no mode takes.
 // Raises ZorvaError naming the word for a word the mode does not take, a switch that is the last word or
 // is followed by another switch of the mode in place of its value, a switch given twice, and a count that
-// is no integer, is negative or differs from the number of names. Any other command line passes.
+// is no integer, is negative or differs from the number of names. Any other command line (none, a first
+// word that is no switch) passes.
 void CheckCommandLine(CommandLine args);
 
 // An error of a batch mode, with the data set that was being worked on when there was one.

@@ -58,7 +58,8 @@ bool CostDataLoading(const TZorvaMainMenu& w) {
 ReadOutcome LoadDataSetOrModification(TZorvaMainMenu& w, const std::filesystem::path& path,
                                       const LoadOptions& options) {
   Model& m = w.m;
-  if (options.OverCurrentDataSet || !w.AfterStartup) return LoadDataSetFile(m.input, m.form, path, m.fmt);
+  if (options.OverCurrentDataSet) return LoadModificationFile(m.input, m.form, path, m.fmt);
+  if (!w.AfterStartup) return LoadDataSetFile(m.input, m.form, path, m.fmt);
   const StartupState& start = *w.AfterStartup;
   DataSetFileRead read = ReadDataSetFileOver(
       start.input, start.form.Get<forms::RadioGroup>("rgCapacityUnit").ItemIndex(), path, m.fmt);
@@ -80,17 +81,22 @@ void WarnOfSkippedLines(const forms::Form& form, const ReadOutcome& outcome,
                         const std::filesystem::path& path) {
   for (const SkippedLine& skipped : outcome.SkippedLines) {
     const std::string where = IntToStr(skipped.Line) + " of " + QuotedName(path.string());
-    if (skipped.AfterLastLine)
-      form.ShowMessage("Warning: '" + QuotedText(skipped.Text) + "' stands after line " +
-                       IntToStr(kInputLineCount) +
-                       ", the last a data set is read from, and was skipped: line " + where);
-    else if (outcome.OlderFormat)
-      form.ShowMessage(
-          "Warning: '" + QuotedText(skipped.Text) +
-          "' is no label of the older format, in which the file is read, and was skipped: line " + where);
-    else
-      form.ShowMessage("Warning: '" + QuotedText(skipped.Text) +
-                       "' is no key of a data set and was skipped: line " + where);
+    switch (skipped.Reason) {
+      case SkippedLine::Why::AfterLastLine:
+        form.ShowMessage("Warning: '" + QuotedText(skipped.Text) + "' stands after line " +
+                         IntToStr(kInputLineCount) +
+                         ", the last a data set is read from, and was skipped: line " + where);
+        break;
+      case SkippedLine::Why::NotRead:
+        form.ShowMessage(
+            "Warning: '" + QuotedText(skipped.Text) +
+            "' is not read (the emission unit follows the capacity unit) and was skipped: line " + where);
+        break;
+      case SkippedLine::Why::NoKey:
+        form.ShowMessage("Warning: '" + QuotedText(skipped.Text) +
+                         "' is no key of a data set and was skipped: line " + where);
+        break;
+    }
   }
 }
 

@@ -27,9 +27,10 @@ constexpr std::size_t kMaxRecentEntryBytes = 4095;  // PATH_MAX less its termina
 
 // How a load treats what the program holds before it.
 struct LoadOptions {
-  // A modification file changes only the keys it holds: it loads over the current data set. Any other file
-  // is a whole data set and loads over the state a fresh program has after start-up (RestoreStartupState),
-  // so that nothing of the data set shown before can enter its results or its saved file.
+  // A modification file changes only the keys it holds: it loads over the current data set, read as a
+  // planner writes it (LoadModificationFile). Any other file is a whole data set and loads over the state
+  // a fresh program has after start-up (RestoreStartupState), so that nothing of the data set shown before
+  // can enter its results or its saved file.
   bool OverCurrentDataSet = false;
   // false leaves the input pages' summaries unrefreshed and the engine state to that run: only for a batch
   // whose next step is a report run, which reads the form, starts from a fresh engine state and computes

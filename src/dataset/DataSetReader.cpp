@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -76,29 +77,11 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
 constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 
-// Whether a line that no key the reader reads stands on, where a key should stand, has a value below it:
-// a misspelt key (recorded as passed over), a key the reader leaves on purpose ("EmissionUnit=") or an
-// older label; an empty line and a fill line have none.
-bool HasValueBelow(const std::string& text, int line, std::vector<SkippedLine>& skipped) {
-  if (text.empty() || text == kFillLine) return false;
+// True for a key the writer writes and the reader leaves on purpose ("EmissionUnit=").
+bool IsWrittenKeyNotRead(std::string_view text) {
   const auto keys = DataSetKeys();
-  const bool written =
-      std::any_of(keys.begin(), keys.end(), [&](const DataSetKey& key) { return key.Key == text; });
-  if (!written && !IsOlderFormatLabelLine(text)) skipped.push_back({line, text});
-  return true;
-}
-
-// The lines of an older-format file, from line `first` on, that end in "=" as a label line does but are
-// none, each with the line below it, its value; a label line's value is passed over too.
-std::vector<SkippedLine> SkippedOlderFormatLines(std::span<const std::string> lines, std::size_t first) {
-  std::vector<SkippedLine> skipped;
-  for (std::size_t i = first; i < lines.size(); ++i) {
-    const std::string& text = lines[i];
-    if (text.empty() || text.back() != '=') continue;
-    if (!IsOlderFormatLabelLine(text)) skipped.push_back({static_cast<int>(i + 1), text});
-    ++i;  // its value
-  }
-  return skipped;
+  return FindReaderKey(text) == nullptr &&
+         std::any_of(keys.begin(), keys.end(), [&](const DataSetKey& key) { return key.Key == text; });
 }
 
 const std::string kCapacityUnitKey = "CapacityUnit=";
@@ -156,17 +139,19 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
   // Every read leaves the file's prices as the working set, which is the Basic set, so the level names
   // it again: a level chosen for the previous data set would otherwise name the wrong prices.
   ds.FuelPriceLevel = kFuelPriceBasic;
+  outcome.HasHeader = image[1] == kFileHeader;
   try {
-    outcome.Version = image[1] == kFileHeader ? ParseDecimal(image[2], fmt) : kVersionWithoutHeader;
+    outcome.Version = outcome.HasHeader ? ParseDecimal(image[2], fmt) : kVersionWithoutHeader;
   } catch (const ZorvaError&) {
     RethrowWithPlace(": " + std::string(kFileHeader));
   }
   ds.InputFileVersion = outcome.Version;
 
-  if (outcome.Version < kFirstKeyValueVersion) {
+  // A modification file is written by hand from the keys a planner knows: its keys count with or without
+  // the header, and so do the labels of the older format.
+  if (outcome.Version < kFirstKeyValueVersion && !options.Modification) {
     outcome.OlderFormat = true;
     outcome.KeysFound = ReadOlderFormatLines(ds, file.Lines, fmt, options.Scope);
-    outcome.SkippedLines = SkippedOlderFormatLines(file.Lines, image[1] == kFileHeader ? 2 : 0);
     SetStorageUnitFromCapacityUnit(ds);
     return outcome;
   }
@@ -178,38 +163,56 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
   const int lastLine = file.Lines.size() <= static_cast<std::size_t>(kInputLineCount)
                            ? static_cast<int>(file.Lines.size())
                            : 0;
-  // Set on a line that is no key but stands for one: the line below it is its value, no key passed over.
+  // The first line where a key should stand: the one after the header, or line 1 of a modification file
+  // without it.
+  const int firstKeyLine = outcome.HasHeader ? 3 : 1;
+  // Set on a line passed over where a key should stand: the line below it is its value.
   bool valueBelow = false;
   bool energyUnitRead = false;
+  // A modification file's "EmissionUnit=": told once the units are known, when they leave another unit.
+  std::optional<std::pair<SkippedLine, std::string>> emissionUnit;
   for (int line = 1; line <= kInputLineCount; ++line) {
-    const ReaderKey* key = FindReaderKeyAt(image[line], line);
+    const std::string& text = image[line];
+    const ReaderKey* key = FindReaderKeyAt(text, line);
+    const OlderFormatLabel* label = nullptr;
     if (key == nullptr) {
-      if (line == lastLine && StartsAReaderKey(image[line])) {
-        outcome.CutShortAt = image[line];
+      if (line == lastLine && StartsAReaderKey(text)) {
+        outcome.CutShortAt = text;
         return outcome;
       }
-      // Lines 1 and 2 are the header.
-      if (line > 2 && !std::exchange(valueBelow, false))
-        valueBelow = HasValueBelow(image[line], line, outcome.SkippedLines);
-      continue;
+      // A line below one passed over is its value, unless it ends in "=" as a key does: then the line
+      // above was a key without its value, or a misspelt key, and this one stands where a key should.
+      const bool valueOfTheLineAbove = std::exchange(valueBelow, false) && !text.ends_with('=');
+      if (line < firstKeyLine || valueOfTheLineAbove || text.empty() || text == kFillLine) continue;
+      const bool writtenNotRead = IsWrittenKeyNotRead(text);
+      if (options.Modification && !writtenNotRead) label = FindOlderFormatLabel(text);
+      if (label == nullptr) {
+        if (writtenNotRead && options.Modification)
+          emissionUnit.emplace(SkippedLine{line, text, SkippedLine::Why::NotRead}, image[line + 1]);
+        else if (!writtenNotRead && !IsOlderFormatLabelLine(text))
+          outcome.SkippedLines.push_back({line, text});
+        valueBelow = true;
+        continue;
+      }
     }
     valueBelow = false;
     ++outcome.KeysFound;
     if (line == lastLine) {
-      outcome.CutShortAt = image[line];
+      outcome.CutShortAt = text;
       return outcome;
     }
-    if (!allKeys && !IsCostDataLine(key->Line)) {
+    // Labels are read only from a modification file, which is read whole.
+    if (!allKeys && (key == nullptr || !IsCostDataLine(key->Line))) {
       valueBelow = true;
       continue;
     }
     const std::string& value = image[line + 1];
     try {
-      StoreValueLine(ds, key->Member, value, fmt);
+      StoreValueLine(ds, key != nullptr ? key->Member : label->Member, value, fmt);
     } catch (const ZorvaError&) {
-      RethrowWithPlace(": " + std::string(key->Key));
+      RethrowWithPlace(": " + text);
     }
-    if (key->Key == kCapacityUnitKey) {
+    if (key != nullptr && key->Key == kCapacityUnitKey) {
       // A known capacity unit brings the units of its family that have no key of their own, whatever the
       // data set shown before held: the same file gives the same units after any other. The energy unit
       // has a key, and the text the file holds there stands. The stored value of input_depend_fac is not
@@ -221,9 +224,9 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
         if (energyUnitRead) ds.EnergyUnit = std::move(energyUnit);
         outcome.CapacityUnitItem = item;
       }
-    } else if (key->Key == kEnergyUnitKey) {
+    } else if (key != nullptr && key->Key == kEnergyUnitKey) {
       energyUnitRead = true;
-    } else if (key->Key == kMonetaryUnitKey) {
+    } else if (key != nullptr && key->Key == kMonetaryUnitKey) {
       outcome.MonetaryUnit = value;
     }
     ++line;  // the value line is a value, whatever its text spells
@@ -233,13 +236,21 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
   for (std::size_t i = kInputLineCount; i < file.Lines.size(); ++i) {
     const std::string& text = file.Lines[i];
     if (text.empty() || text.back() != '=') continue;
-    outcome.SkippedLines.push_back({static_cast<int>(i + 1), text, true});
+    outcome.SkippedLines.push_back({static_cast<int>(i + 1), text, SkippedLine::Why::AfterLastLine});
     ++i;  // its value
   }
 
   ds.FuelPriceBasic = ds.input_fuel_price;
   if (allKeys && image[kHpMaxload2ValueLine] == kFillLine) ds.input_hp_maxload2 = ds.input_hp_maxload;
   SetStorageUnitFromCapacityUnit(ds);
+  // The emission unit follows the capacity unit: a modification file that asks for another is told so.
+  if (emissionUnit && emissionUnit->second != ds.EmissionUnit) {
+    auto& skipped = outcome.SkippedLines;
+    const auto at = std::find_if(skipped.begin(), skipped.end(), [&](const SkippedLine& other) {
+      return other.Line > emissionUnit->first.Line;
+    });
+    skipped.insert(at, std::move(emissionUnit->first));
+  }
   return outcome;
 }
 

@@ -42,21 +42,32 @@ struct ReadOptions {
   // choice after a file whose "CapacityUnit=" is none of the three. A known unit sets the units of its
   // family that have no key, whatever the choice showed; the energy unit stays the file's.
   int CapacityUnitItem = -1;
+  // A modification file: it names the keys to change, as a planner writes it, with or without the header.
+  // Its lines are read in the current format whatever its version, from line 1 when it has no header:
+  // every key line is read, and so is every label line of the older format, each where it stands, the
+  // last of a variable's lines winning. Every other line where a key should stand is passed over and
+  // recorded (SkippedLines), and so is "EmissionUnit=" when the units leave another emission unit.
+  bool Modification = false;
 };
 
-// A line that stands where a key should and that the read passed over, with the line below it, its value:
-// in a current-format file no key the reader reads (a misspelt key), in an older-format file a line ending
-// in "=" that is no label; in a current-format file also a line ending in "=" after line 2,100, which no
-// read reaches. Empty lines, the fill lines "xxx" and the keys the reader leaves on purpose
-// ("EmissionUnit=") are none.
+// A line that stands where a key should and that the read passed over, with the line below it, its value.
+// Where a key should stand: every line from the first after the header on, but the value line below a
+// key, and below a line passed over unless that line ends in "=" as a key does (a second misspelt key).
+// Empty lines and the fill lines "xxx" stand for nothing.
 struct SkippedLine {
+  enum class Why {
+    NoKey,          // no key the reader reads (a misspelt key); in a modification file no older label either
+    AfterLastLine,  // a line ending in "=" after the 2,100 lines a data set is read from
+    NotRead,        // "EmissionUnit=" of a modification file, whose unit the capacity unit's family sets
+  };
   int Line = 0;  // counted from 1, as an editor counts
   std::string Text;
-  bool AfterLastLine = false;  // a line ending in "=" after the lines a data set is read from
+  Why Reason = Why::NoKey;
 };
 
 struct ReadOutcome {
   double Version = 0;                       // the file's version: line 2 after the header, 500 without header
+  bool HasHeader = false;                   // line 1 is "Zorvanelle version"
   bool OlderFormat = false;                 // read as labels (versions below 670)
   int CapacityUnitItem = -1;                // the capacity-unit choice after the read
   std::optional<std::string> MonetaryUnit;  // the value of "MonetaryUnit=", when the file holds it
@@ -67,7 +78,7 @@ struct ReadOutcome {
   // line is a key, or the start of one where a key should stand. The read stops there; the text is that
   // last line.
   std::optional<std::string> CutShortAt;
-  // The lines the read passed over, in file order.
+  // The lines the read passed over, in file order (a current-format read records them).
   std::vector<SkippedLine> SkippedLines;
 };
 

@@ -6,6 +6,7 @@
 #include "dataset/DataSetKeys.h"
 #include "dataset/DataSetWriter.h"
 #include "dataset/Errors.h"
+#include "dataset/OlderFormat.h"
 #include "dataset/TextFile.h"
 
 namespace zv {
@@ -30,40 +31,43 @@ class RestoreOnExit {
 
 // A file that is no data set at all (an empty file, a distribution, a report, any other text) would load
 // as the data set it is read over, and a file cut short as part of one: both are refused, naming the file.
-void CheckHoldsDataSet(const ReadOutcome& outcome, const std::filesystem::path& file) {
+// A modification file that says it is one (its header) and whose every key is misspelt loads: each of
+// them is told in a warning.
+void CheckHoldsDataSet(const ReadOutcome& outcome, const std::filesystem::path& file, bool modification) {
   if (outcome.CutShortAt) {
     const std::string& last = *outcome.CutShortAt;
-    if (FindReaderKey(last) != nullptr)
+    if (FindReaderKey(last) != nullptr || (modification && IsOlderFormatLabelLine(last)))
       throw ZorvaError("File cut short (it ends at the key " + last +
                        ", before its value): " + QuotedName(file.string()));
     throw ZorvaError("File cut short (its last line '" + QuotedText(last) +
                      "' is the start of a key): " + QuotedName(file.string()));
   }
-  if (outcome.KeysFound == 0)
+  const bool keysMisspelt = modification && outcome.HasHeader && !outcome.SkippedLines.empty();
+  if (outcome.KeysFound == 0 && !keysMisspelt)
     throw ZorvaError("File holds no data set (none of its lines is a key of one): " +
                      QuotedName(file.string()));
 }
 
-DataSetFileRead ReadFileOver(const InputDataSet& base, int capacityUnitItem,
-                             const std::filesystem::path& file, const NumberFormat& fmt, KeyScope scope) {
+DataSetFileRead ReadFileOver(const InputDataSet& base, const ReadOptions& options,
+                             const std::filesystem::path& file, const NumberFormat& fmt) {
   CheckDataSetFileName(file);
   DataSetFileText text = ReadInputFileLines(file);
   DataSetFileRead read{base, {}, {}};
   try {
-    read.Outcome = ReadInputDataLines(read.Data, text, fmt, ReadOptions{scope, capacityUnitItem});
+    read.Outcome = ReadInputDataLines(read.Data, text, fmt, options);
   } catch (const ZorvaError&) {
     RethrowWithPlace(" in " + QuotedName(file.string()));
   }
-  CheckHoldsDataSet(read.Outcome, file);
-  if (scope == KeyScope::AllKeys) read.Data.DataSetName = file.filename().string();
+  CheckHoldsDataSet(read.Outcome, file, options.Modification);
+  if (options.Scope == KeyScope::AllKeys) read.Data.DataSetName = file.filename().string();
   read.Lines = std::move(text.Lines);
   return read;
 }
 
 ReadOutcome LoadIntoCopy(InputDataSet& ds, forms::Form& form, const std::filesystem::path& file,
-                         const NumberFormat& fmt, KeyScope scope) {
-  return TakeDataSetFile(ds, form,
-                         ReadFileOver(ds, form.radioGroup("rgCapacityUnit").ItemIndex(), file, fmt, scope));
+                         const NumberFormat& fmt, ReadOptions options) {
+  options.CapacityUnitItem = form.radioGroup("rgCapacityUnit").ItemIndex();
+  return TakeDataSetFile(ds, form, ReadFileOver(ds, options, file, fmt));
 }
 
 }  // namespace
@@ -75,7 +79,7 @@ void CheckDataSetFileName(const std::filesystem::path& file) {
 
 DataSetFileRead ReadDataSetFileOver(const InputDataSet& base, int capacityUnitItem,
                                     const std::filesystem::path& file, const NumberFormat& fmt) {
-  return ReadFileOver(base, capacityUnitItem, file, fmt, KeyScope::AllKeys);
+  return ReadFileOver(base, {.CapacityUnitItem = capacityUnitItem}, file, fmt);
 }
 
 ReadOutcome TakeDataSetFile(InputDataSet& ds, forms::Form& form, DataSetFileRead read) {
@@ -87,13 +91,18 @@ ReadOutcome TakeDataSetFile(InputDataSet& ds, forms::Form& form, DataSetFileRead
 
 ReadOutcome LoadDataSetFile(InputDataSet& ds, forms::Form& form, const std::filesystem::path& file,
                             const NumberFormat& fmt) {
-  return LoadIntoCopy(ds, form, file, fmt, KeyScope::AllKeys);
+  return LoadIntoCopy(ds, form, file, fmt, {});
+}
+
+ReadOutcome LoadModificationFile(InputDataSet& ds, forms::Form& form, const std::filesystem::path& file,
+                                 const NumberFormat& fmt) {
+  return LoadIntoCopy(ds, form, file, fmt, {.Modification = true});
 }
 
 ReadOutcome LoadCostDataFile(InputDataSet& ds, forms::Form& form, const std::filesystem::path& file,
                              const NumberFormat& fmt) {
   RestoreOnExit<std::string> state(ds.CostDataState, "CostData", "NoCostData");
-  return LoadIntoCopy(ds, form, file, fmt, KeyScope::CostDataKeys);
+  return LoadIntoCopy(ds, form, file, fmt, {.Scope = KeyScope::CostDataKeys});
 }
 
 std::vector<std::string> WriteDataSetToInput(InputDataSet& ds, forms::Form& form, const NumberFormat& fmt) {

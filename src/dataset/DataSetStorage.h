@@ -45,6 +45,13 @@ ReadOutcome TakeDataSetFile(InputDataSet& ds, forms::Form& form, DataSetFileRead
 ReadOutcome LoadDataSetFile(InputDataSet& ds, forms::Form& form, const std::filesystem::path& file,
                             const NumberFormat& fmt);
 
+// Loads a modification file (-m) over the data set, all or nothing as above: the keys it holds, and the
+// labels of the older format, change their variables wherever they stand, with or without the header
+// (ReadOptions::Modification). It is refused as a data-set file is, but for a file with the header whose
+// every line where a key should stand is none: it is read, changes nothing, and SkippedLines names them.
+ReadOutcome LoadModificationFile(InputDataSet& ds, forms::Form& form, const std::filesystem::path& file,
+                                 const NumberFormat& fmt);
+
 // Loads a cost data file: only the keys of the cost data merge into the data set (all or nothing, as
 // above); DataSetName stays. CostDataState reads "CostData" during the load and "NoCostData" after it,
 // also after an error.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <deque>
 #include <random>
 #include <string>
@@ -101,13 +102,21 @@ FileDescriptor OpenFolderPath(int from, const char* name, const fs::path& path) 
   return folder;
 }
 
+// A name that names a folder (it ends in "/", or its links lead to one so named): no file can be written
+// there. Where a name on the way is a file ("ex.txt/" of a file ex.txt), that is what is in the way.
+[[noreturn]] void RaiseFolderName(const fs::path& path) {
+  struct stat status {};
+  const bool fileOnTheWay = ::stat(path.c_str(), &status) != 0 && errno == ENOTDIR;
+  RaiseCannotWrite(path, fileOnTheWay ? kCauseNotAFolderOnPath : kCauseIsFolder);
+}
+
 // Walks the path name by name as the system would, following every link on the way (in the folders and
 // at the end) itself, so that each link is checked before it is followed and the file found is the one
 // written: the folder stays open, and every later step works inside it.
 WritePlace FindWritePlace(const fs::path& path) {
   const std::string& text = path.native();
   // A name that ends in "/" is a folder's.
-  if (text.empty() || text.back() == '/') RaiseCannotWrite(path, kCauseIsFolder);
+  if (text.empty() || text.back() == '/') RaiseFolderName(path);
   std::deque<std::string> rest;
   PutInFront(rest, text);
   const bool absolute = text.front() == '/';
@@ -138,11 +147,17 @@ WritePlace FindWritePlace(const fs::path& path) {
       if (!FollowedForThisUser(folderStatus, status))
         throw ZorvaError("Link not followed (another user's link in a shared folder): " +
                          QuotedName((reached / name).string()));
-      const std::string target = ReadLinkAt(folder.Get(), name, path);
+      // A link to a pipe, a device or a socket: /dev/stdout into a pipe leads through /proc to
+      // "pipe:[...]", a target no name of a folder holds, so its kind is asked of the link itself.
+      struct stat target {};
+      if (last && ::fstatat(folder.Get(), name.c_str(), &target, 0) == 0 && !S_ISREG(target.st_mode) &&
+          !S_ISDIR(target.st_mode))
+        throw NotRegularFileError(path.string());
+      const std::string targetName = ReadLinkAt(folder.Get(), name, path);
       // A link that names a folder ("/", "dir/") leaves no file to write.
-      if (target.empty() || (last && target.back() == '/')) RaiseCannotWrite(path, kCauseIsFolder);
-      PutInFront(rest, target);
-      if (target.front() == '/') {
+      if (targetName.empty() || (last && targetName.back() == '/')) RaiseFolderName(path);
+      PutInFront(rest, targetName);
+      if (targetName.front() == '/') {
         folder = OpenFolderPath(AT_FDCWD, "/", path);
         reached = "/";
       }
@@ -154,6 +169,21 @@ WritePlace FindWritePlace(const fs::path& path) {
     reached /= name;
   }
   RaiseCannotWrite(path, kCauseIsFolder);  // the links lead to a folder
+}
+
+// The attributes of a file or folder that no permission overrides: an append-only file may only grow, an
+// immutable one not change at all (chattr +a, +i), whoever writes. `name` is "" for the folder itself.
+// Empty when neither is set, or the file system has no such attributes.
+std::string_view AttributeInTheWay(int folder, const char* name, bool isFolder) {
+  struct statx status {};
+  if (::statx(folder, name, AT_SYMLINK_NOFOLLOW | (*name == '\0' ? AT_EMPTY_PATH : 0), 0, &status) != 0)
+    return {};
+  const auto set = [&](std::uint64_t attribute) {
+    return (status.stx_attributes_mask & attribute) != 0 && (status.stx_attributes & attribute) != 0;
+  };
+  if (set(STATX_ATTR_IMMUTABLE)) return isFolder ? "its folder is immutable" : "the file is immutable";
+  if (set(STATX_ATTR_APPEND)) return isFolder ? "its folder is append-only" : "the file is append-only";
+  return {};
 }
 
 // A write permission of the platform is not enough: an administrator may write every file, yet a file
@@ -500,15 +530,24 @@ void WriteFileBytes(const fs::path& path, std::string_view bytes) {
   if (place.Exists) {
     if (S_ISDIR(place.Status.st_mode)) RaiseCannotWrite(path, kCauseIsFolder);
     if (!S_ISREG(place.Status.st_mode)) throw NotRegularFileError(path.string());
+    if (const auto attribute = AttributeInTheWay(place.Folder.Get(), place.Name.c_str(), false);
+        !attribute.empty())
+      RaiseCannotWrite(path, attribute);
     const int why = WhyNotWritable(place.Folder.Get(), place.Name.c_str(), place.Status);
     if (why == EACCES || why == EPERM) throw ZorvaError("File is not writable: " + QuotedName(path.string()));
     if (why != 0) RaiseCannotWrite(path, why);
   }
+  // In an append-only folder a file can be made but not renamed nor removed, in an immutable one neither:
+  // a file that is there is written in place, and a new one cannot be written whole.
+  const std::string_view folderAttribute = AttributeInTheWay(place.Folder.Get(), "", true);
+  if (!place.Exists && !folderAttribute.empty()) RaiseCannotWrite(path, folderAttribute);
   struct stat folderStatus {};
   const int folderWhy = ::fstat(place.Folder.Get(), &folderStatus) == 0
                             ? WhyNotWritable(place.Folder.Get(), ".", folderStatus)
                             : errno;
-  if (folderWhy == 0 && ReplaceThroughTemporary(place, bytes, path) == Replaced::Yes) return;
+  if (folderWhy == 0 && folderAttribute.empty() &&
+      ReplaceThroughTemporary(place, bytes, path) == Replaced::Yes)
+    return;
   // A new file needs a folder it may be made in.
   if (!place.Exists) RaiseCannotWrite(path, folderWhy == 0 ? EACCES : folderWhy);
   WriteInPlace(place, bytes, path);

@@ -10,12 +10,17 @@
 
 namespace zv {
 
-bool IsOlderFormatLabelLine(std::string_view line) {
-  if (line.empty() || line.back() != '=') return false;
+const OlderFormatLabel* FindOlderFormatLabel(std::string_view line) {
+  if (line.empty() || line.back() != '=') return nullptr;
   const std::string_view label = line.substr(0, line.size() - 1);
   const auto labels = OlderFormatLabels();
-  return std::any_of(labels.begin(), labels.end(),
-                     [&](const OlderFormatLabel& row) { return row.Label == label; });
+  const auto found = std::find_if(labels.begin(), labels.end(),
+                                  [&](const OlderFormatLabel& row) { return row.Label == label; });
+  return found == labels.end() ? nullptr : &*found;
+}
+
+bool IsOlderFormatLabelLine(std::string_view line) {
+  return FindOlderFormatLabel(line) != nullptr;
 }
 
 long FindLegacyValueLine(std::span<const std::string> lines, std::string_view label) {

@@ -23,6 +23,8 @@ constexpr int kOlderFormatLabelCount = 320;
 
 std::span<const OlderFormatLabel> OlderFormatLabels();
 
+// The label whose label line (the label followed by "=") `line` is, or nullptr.
+const OlderFormatLabel* FindOlderFormatLabel(std::string_view line);
 // True for a label line: one of the labels followed by "=".
 bool IsOlderFormatLabelLine(std::string_view line);
 

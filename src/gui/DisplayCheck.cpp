@@ -1,6 +1,7 @@
 // Whether the display the window toolkit would open the window on can be reached.
 #include "gui/DisplayCheck.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -24,18 +25,54 @@ std::string Variable(const char* name) {
   return value != nullptr ? value : "";
 }
 
+// The longest reason of an X server's refusal the message shows (the server sends at most 255 bytes).
+constexpr std::size_t kRefusalCharacters = 255;
+
+// Runs `call` with the error output going into a pipe, and gives what it wrote there: the X library
+// writes an X server's reason for refusing a connection ("Authorization required, but no authorization
+// protocol specified" and an empty line) straight to the error output, where it would stand before the
+// program's own message. The pipe holds far more than such a reason (64 kB), so the call never waits on it.
+template <class Call>
+std::string ErrorOutputOf(Call call) {
+  const int saved = ::dup(STDERR_FILENO);
+  int pipe[2] = {-1, -1};
+  if (saved < 0 || ::pipe2(pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (saved >= 0) ::close(saved);
+    call();
+    return {};
+  }
+  ::dup2(pipe[1], STDERR_FILENO);
+  ::close(pipe[1]);
+  call();
+  ::dup2(saved, STDERR_FILENO);
+  ::close(saved);
+  std::string written;
+  char buffer[512];
+  for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+    written.append(buffer, static_cast<std::size_t>(got));
+  ::close(pipe[0]);
+  // The reason's padding and line ends.
+  const std::size_t end = written.find_last_not_of(std::string_view(" \r\n\0", 4));
+  written.resize(end == std::string::npos ? 0 : end + 1);
+  return written;
+}
+
 // Connects to the X server of DISPLAY as the toolkit's X11 platform does; the reason when it fails.
 std::optional<std::string> UnreachableX11() {
   const std::string display = Variable("DISPLAY");
   if (display.empty()) return "X11 (DISPLAY is not set)";
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  const int error = xcb_connection_has_error(connection);
-  xcb_disconnect(connection);
+  int error = 0;
+  const std::string refusal = ErrorOutputOf([&error] {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    error = xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+  });
   if (error == 0) return std::nullopt;
-  const char* why = error == XCB_CONN_CLOSED_PARSE_ERR ? "this is no display name"
-                    : error == XCB_CONN_CLOSED_INVALID_SCREEN
-                        ? "the X server has no such screen"
-                        : "no X server answers there, or it refuses the connection";
+  const std::string why =
+      error == XCB_CONN_CLOSED_PARSE_ERR        ? "this is no display name"
+      : error == XCB_CONN_CLOSED_INVALID_SCREEN ? "the X server has no such screen"
+      : !refusal.empty() ? "the X server refuses the connection: " + QuotedText(refusal, kRefusalCharacters)
+                         : "no X server answers there, or it refuses the connection";
   return "X11 DISPLAY=" + QuotedText(display) + " (" + why + ")";
 }
 

@@ -121,17 +121,14 @@ TEST_F(BatchModes, ModificationFileChangesOnlyItsKeysAndNamesTheDataSet) {
   EXPECT_EQ(w.RibbonCaption, "Zorvanelle 15.1:  mod.txt");
 }
 
-// Without the version header a modification file is read in the older label format: its labels change
-// their variables, while key lines of the current format are not recognised.
-TEST_F(BatchModes, ModificationFileWithoutHeaderIsReadByItsOlderLabels) {
-  WriteTextLines(folder.DataSets() / "old.txt", {"PP cap el=", "777", "input_RES1_capacity=", "555"});
-  test::StartedProgram reference{folder.Path()};
-  reference.Start({"-i", "Startdata.txt"});
-
+// Without the version header a modification file is read all the same: its keys and the labels of the
+// older format change their variables, the last line of a variable winning.
+TEST_F(BatchModes, ModificationFileWithoutHeaderIsReadByItsKeysAndOlderLabels) {
+  WriteTextLines(folder.DataSets() / "old.txt",
+                 {"PP cap el=", "777", "input_RES1_capacity=", "555", "Wind onshore=", "556"});
   program.Start({"-i", "Startdata.txt", "-m", "old.txt"});
   EXPECT_EQ(m.input.input_cap_pp_el, 777);
-  EXPECT_EQ(m.input.input_RES1_capacity, reference.m().input.input_RES1_capacity);
-  EXPECT_NE(m.input.input_RES1_capacity, 555);
+  EXPECT_EQ(m.input.input_RES1_capacity, 556);
   EXPECT_EQ(m.input.DataSetName, "old.txt");
 }
 

@@ -1,7 +1,8 @@
 // The mistakes a script or a careless planner makes on the command line, run through the real program in
 // a temporary program folder: every mode and switch with files that are missing, empty, unreadable,
 // folders, link loops, of odd or very long names, results folders missing or read-only, a full or
-// read-only disk, a data set or distribution file with a bad line. Each ends with status 1 and one short
+// read-only disk, append-only or immutable files, the program's own output streams, a data set or
+// distribution file with a bad line, switches with empty values. Each ends with status 1 and one short
 // message that names the cause and the file or word, safe to print, and nothing is written.
 #include <sys/stat.h>
 
@@ -65,6 +66,7 @@ struct Mistake {
   Rights As = Rights::Own;
   std::function<bool()> Prepare = [] { return true; };  // false: the case cannot be made on this machine
   std::function<void()> Undo = [] {};
+  test::Streams Streams = test::Streams::StderrToAFile;
 };
 
 TEST(CommandLineMistakes, EachEndsWithStatusOneAndAShortSafeMessageNamingItsCause) {
@@ -106,6 +108,17 @@ TEST(CommandLineMistakes, EachEndsWithStatusOneAndAShortSafeMessageNamingItsCaus
   };
   const auto unmount = [&disk] { disk.reset(); };
   const std::string on = (program.Path() / "disk" / "r.txt").string();
+  // A file or folder whose attribute no permission overrides ("chattr +a", "+i"), where the file system
+  // has them and the test may set them.
+  WriteFileBytes(current / "append-only.txt", "earlier results");
+  fs::create_directory(current / "append-only");
+  const auto attribute = [](const fs::path& path, int flag) {
+    return std::pair{[path, flag] { return test::SetFileAttribute(path, flag, true); },
+                     [path, flag] { test::SetFileAttribute(path, flag, false); }};
+  };
+  const auto [appendOnly, writable] = attribute(current / "append-only.txt", FS_APPEND_FL);
+  const auto [immutable, changeable] = attribute(current / "append-only.txt", FS_IMMUTABLE_FL);
+  const auto [appendOnlyFolder, writableFolder] = attribute(current / "append-only", FS_APPEND_FL);
 
   const Mistake mistakes[] = {
       // The data set of -i.
@@ -213,6 +226,42 @@ TEST(CommandLineMistakes, EachEndsWithStatusOneAndAShortSafeMessageNamingItsCaus
       {"results over a read-only file",
        {"-i", "base.txt", "-asciihoff", "read-only.txt"},
        "File is not writable: read-only.txt"},
+      {"results under a file named as a folder",
+       {"-i", "base.txt", "-asciihoff", "base.txt/"},
+       "Cannot write file (a name on its path is a file, not a folder): base.txt/"},
+      {"results over an append-only file",
+       {"-i", "base.txt", "-asciihoff", "append-only.txt"},
+       "Cannot write file (the file is append-only): append-only.txt",
+       Rights::Own,
+       appendOnly,
+       writable},
+      {"results over an immutable file",
+       {"-i", "base.txt", "-ascii", "append-only.txt"},
+       "Cannot write file (the file is immutable): append-only.txt",
+       Rights::Own,
+       immutable,
+       changeable},
+      {"new results in an append-only folder",
+       {"-i", "base.txt", "-asciihoff", "append-only/r.txt"},
+       "Cannot write file (its folder is append-only): append-only/r.txt",
+       Rights::Own,
+       appendOnlyFolder,
+       writableFolder},
+      // The program's own output streams, when a script reads them through a pipe.
+      {"results into the standard output",
+       {"-i", "base.txt", "-asciihoff", "/dev/stdout"},
+       "Not a regular file: /dev/stdout",
+       Rights::Own,
+       [] { return true; },
+       [] {},
+       test::Streams::BothIntoAPipe},
+      {"a dump into the error output",
+       {"-i", "base.txt", "-test", "/dev/stderr"},
+       "Not a regular file: /dev/stderr",
+       Rights::Own,
+       [] { return true; },
+       [] {},
+       test::Streams::BothIntoAPipe},
       {"a dump into a folder that does not exist",
        {"-i", "base.txt", "-test", "no folder/dump.txt"},
        "Cannot write file (its folder does not exist): " +
@@ -241,6 +290,23 @@ TEST(CommandLineMistakes, EachEndsWithStatusOneAndAShortSafeMessageNamingItsCaus
        {"-i", "base.txt", "-asciihoff"},
        "The switch -asciihoff has no value (it is the last word)"},
       {"-m last", {"-i", "base.txt", "-m"}, "The switch -m has no value (it is the last word)"},
+      // An empty value (a variable of a script that was not set) drops no output and no change unseen.
+      {"-m empty",
+       {"-i", "base.txt", "-m", "", "-asciihoff", "r.txt"},
+       "The switch -m has no value (it is empty)"},
+      {"-ascii empty",
+       {"-i", "base.txt", "-asciihoff", "r.txt", "-ascii", ""},
+       "The switch -ascii has no value (it is empty)"},
+      {"-asciihoff empty",
+       {"-i", "base.txt", "-asciihoff", "", "-ascii", "r.txt"},
+       "The switch -asciihoff has no value (it is empty)"},
+      {"-test empty",
+       {"-i", "base.txt", "-test", "", "-online", "o.txt"},
+       "The switch -test has no value (it is empty)"},
+      {"-online empty", {"-i", "base.txt", "-online", ""}, "The switch -online has no value (it is empty)"},
+      {"a list's -ascii empty",
+       {"-spoolhoff", "1", "a.txt", "-ascii", ""},
+       "The switch -ascii has no value (it is empty)"},
       {"a switch misspelt",
        {"-i", "base.txt", "-asciihof", "r.txt"},
        "Unknown word on the command line: '-asciihof'"},
@@ -313,7 +379,7 @@ TEST(CommandLineMistakes, EachEndsWithStatusOneAndAShortSafeMessageNamingItsCaus
       std::printf("[ SKIPPED  ] %s: this machine cannot make the case\n", mistake.Name);
       continue;
     }
-    const auto run = program.Run(mistake.Args, {}, mistake.As);
+    const auto run = program.Run(mistake.Args, {}, mistake.As, mistake.Streams);
     mistake.Undo();
     EXPECT_EQ(run.ExitStatus, 1);
     const std::vector<std::string> lines = MessageLines(run.Stderr);

@@ -1,7 +1,10 @@
 // What the command line refuses before it writes anything, run as a separate process in a temporary
 // program folder: files that hold no data set, outputs that would be written over the data set or the
 // modification file, folders that cannot be reached, words no mode takes, and displays that do not answer.
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -28,8 +31,8 @@ std::string FirstLine(const std::string& text) {
 }
 
 // Files that hold no data set, or only its start, run as no data set: the data set, a modification file
-// (also one without the header, read by its older labels) and every data set of a list are refused by
-// name, and nothing is written.
+// (also one without the header whose lines are neither keys nor labels, and one cut after a label) and
+// every data set of a list are refused by name, and nothing is written.
 TEST(CommandLineRefusals, AFileThatHoldsNoDataSetIsRefused) {
   CliProgram program;
   const fs::path current = program.Current();
@@ -41,6 +44,8 @@ TEST(CommandLineRefusals, AFileThatHoldsNoDataSetIsRefused) {
   fs::copy_file(program.Distributions() / "Hour_wind_1.txt", current / "wind.txt");
   WriteFileBytes(current / "cut.txt", ReadFileBytes(program.DataSets() / "Startdata.txt").substr(0, 100));
   WriteFileBytes(current / "older.txt", "Electricity\r\n35\r\nWind=\r\n1000\r\n");
+  WriteFileBytes(current / "misspelt.txt", "input_RES1_capacty=\r\n3000\r\n");
+  WriteFileBytes(current / "label cut.txt", "Zorvanelle version\r\n698\r\nWind onshore=\r\n");
   program.PutDataSet(current / "x.txt");
   program.PutDataSet(program.Mode("spool") / "a.txt");
   fs::copy_file(current / "empty.txt", program.Mode("spool") / "empty.txt");
@@ -52,6 +57,9 @@ TEST(CommandLineRefusals, AFileThatHoldsNoDataSetIsRefused) {
       {{"-i", "cut.txt", "-asciihoff", "r.txt"},
        "File cut short (its last line 'Input_el_dema' is the start of a key): cut.txt"},
       {{"-i", "x.txt", "-m", "older.txt", "-asciihoff", "r.txt"}, none + "older.txt"},
+      {{"-i", "x.txt", "-m", "misspelt.txt", "-asciihoff", "r.txt"}, none + "misspelt.txt"},
+      {{"-i", "x.txt", "-m", "label cut.txt", "-asciihoff", "r.txt"},
+       "File cut short (it ends at the key Wind onshore=, before its value): label cut.txt"},
       {{"-spoolhoff", "2", "a.txt", "empty.txt", "-ascii", "x"},
        none + (program.Mode("spool") / "empty.txt").string()},
   };
@@ -120,8 +128,9 @@ TEST(CommandLineRefusals, AnOutputOverTheDataSetOrTheModificationFileIsRefused) 
 }
 
 // No two outputs of one run write one file, whatever names lead to it: the same name, a full name, "./",
-// a link, a dump and an online file in the data folder, a file that is there and one that is not yet.
-// The message names both switches; nothing is written.
+// a link, a dump and an online file in the data folder, a file that is there and one that is not yet, a
+// link to a file that is not there yet (by a relative or a full name, either switch first). The message
+// names both switches in the order of the runs; nothing is written.
 TEST(CommandLineRefusals, TwoOutputsOfOneRunNamingOneFileAreRefused) {
   CliProgram program;
   const fs::path current = program.Current();
@@ -129,6 +138,11 @@ TEST(CommandLineRefusals, TwoOutputsOfOneRunNamingOneFileAreRefused) {
   WriteFileBytes(current / "earlier.txt", "an earlier run\r\n");
   fs::create_symlink("earlier.txt", current / "link.txt");
   const fs::path data = program.Path() / "Zorvanelle Data";
+  // Links to new.txt, which no run has written yet.
+  fs::create_symlink("new.txt", current / "dangling.txt");
+  fs::create_symlink(current / "new.txt", current / "dangling-full.txt");
+  fs::create_symlink("current/new.txt", program.Path() / "dangling-up.txt");
+  fs::create_symlink("../dangling-up.txt", data / "dangling-dump.txt");
   const std::string one = " would be written to one file: ";
   const std::pair<Names, std::string> cases[] = {
       {{"-i", "base.txt", "-ascii", "same.txt", "-asciihoff", "same.txt"},
@@ -143,6 +157,16 @@ TEST(CommandLineRefusals, TwoOutputsOfOneRunNamingOneFileAreRefused) {
        "The outputs of -test and -online" + one + (data / "dump.txt").string()},
       {{"-i", "base.txt", "-ascii", "r.txt", "-test", "../current/r.txt"},
        "The outputs of -ascii and -test" + one + "r.txt"},
+      {{"-i", "base.txt", "-ascii", "dangling.txt", "-asciihoff", "new.txt"},
+       "The outputs of -ascii and -asciihoff" + one + "dangling.txt"},
+      {{"-i", "base.txt", "-asciihoff", "dangling.txt", "-ascii", "new.txt"},
+       "The outputs of -ascii and -asciihoff" + one + "new.txt"},
+      {{"-i", "base.txt", "-asciihoff", "new.txt", "-ascii", "dangling-full.txt"},
+       "The outputs of -ascii and -asciihoff" + one + "dangling-full.txt"},
+      {{"-i", "base.txt", "-test", "dangling-dump.txt", "-ascii", "new.txt"},
+       "The outputs of -ascii and -test" + one + "new.txt"},
+      {{"-i", "base.txt", "-test", "../current/new.txt", "-online", (current / "dangling.txt").string()},
+       "The outputs of -test and -online" + one + (data / "../current/new.txt").string()},
   };
   for (const auto& [args, message] : cases) {
     const auto run = program.Run(args);
@@ -233,6 +257,80 @@ TEST(CommandLineRefusals, ADisplayThatDoesNotAnswerIsToldAsAMissingOne) {
     EXPECT_EQ(run.Stderr.find("Reinstalling"), std::string::npos) << run.Stderr;
   }
   EXPECT_FALSE(fs::exists(program.Path() / "zorvanelle.ini"));
+}
+
+// An X server of the test's own (Xvfb, where it is installed) that admits only the clients that show its
+// cookie: one entry of the authority file for any display (family FamilyWild, no address, no display
+// number), MIT-MAGIC-COOKIE-1 with 16 bytes. The server chooses a free display and names it.
+class XServerWithACookie {
+ public:
+  explicit XServerWithACookie(const fs::path& folder) {
+    const fs::path program = "/usr/bin/Xvfb";
+    if (!fs::exists(program)) return;
+    std::string entry = "\xFF\xFF";
+    for (const std::string& field :
+         {std::string(), std::string(), std::string("MIT-MAGIC-COOKIE-1"), std::string(16, '\x5A')}) {
+      entry += static_cast<char>(field.size() >> 8U);
+      entry += static_cast<char>(field.size() & 0xFFU);
+      entry += field;
+    }
+    const fs::path authority = folder / "xauthority";
+    WriteFileBytes(authority, entry);
+    int named[2];
+    if (::pipe2(named, O_CLOEXEC) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      const int null = ::open("/dev/null", O_WRONLY);
+      ::dup2(null, STDOUT_FILENO);
+      ::dup2(null, STDERR_FILENO);
+      ::dup2(named[1], 9);  // left open for the server, which writes the display's number into it
+      ::execl(program.c_str(), "Xvfb", "-displayfd", "9", "-auth", authority.c_str(), "-nolisten", "tcp",
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(named[1]);
+    char c = 0;
+    while (pid_ > 0 && ::read(named[0], &c, 1) == 1 && c != '\n') display_ += c;
+    ::close(named[0]);
+  }
+  ~XServerWithACookie() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  XServerWithACookie(const XServerWithACookie&) = delete;
+  XServerWithACookie& operator=(const XServerWithACookie&) = delete;
+
+  // ":N", or empty where no server started.
+  std::string Display() const { return display_.empty() ? "" : ":" + display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+// An X server that refuses the connection (no cookie shown) has its reason in the program's message, and
+// the error output holds the program's lines only: the X library writes the server's reason there itself.
+TEST(CommandLineRefusals, AnXServerThatRefusesTheConnectionIsToldWithItsReason) {
+  const fs::path window = fs::path(ZV_PROGRAM_DIR) / "zorvanelle.window";
+  if (!fs::exists(window)) GTEST_SKIP() << "a build without the window";
+  CliProgram program;
+  fs::create_hard_link(window, program.Path() / "zorvanelle.window");
+  const XServerWithACookie server(program.Path());
+  if (server.Display().empty()) GTEST_SKIP() << "no X server (Xvfb) on this machine";
+  // Under a time limit: a window that opened after all would wait for someone to close it.
+  const auto run =
+      test::RunProgram("/usr/bin/timeout", {"60", (program.Path() / "zorvanelle").string()},
+                       program.Current(), {{"DISPLAY", server.Display()}, {"XAUTHORITY", "/nonexistent"}});
+  EXPECT_EQ(run.ExitStatus, 1);
+  EXPECT_TRUE(run.Stderr.starts_with(
+      "zorvanelle: no batch mode on the command line, and no display can be reached to open the window on: "
+      "X11 DISPLAY=" +
+      server.Display() +
+      " (the X server refuses the connection: Authorization required, but no authorization protocol "
+      "specified).\nBatch modes:\n"))
+      << run.Stderr;
+  EXPECT_EQ(run.Stderr.find("\n\n"), std::string::npos) << run.Stderr;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,12 +62,18 @@ inline bool PermissionsBindPrograms(const std::filesystem::path& unreadable) {
   return WIFEXITED(status) && WEXITSTATUS(status) != 0;
 }
 
+// Where a program's output streams go: stdout discarded and stderr into a file, or both into one pipe, as
+// when a script reads the program's output (the program then finds a pipe behind /dev/stdout and
+// /dev/stderr).
+enum class Streams { StderrToAFile, BothIntoAPipe };
+
 // Runs `executable` with `arguments` in `currentFolder` under the C locale, without a display unless
-// `environment` names one, with the rights `rights`; stdout is discarded.
+// `environment` names one, with the rights `rights`; stdout is discarded unless `streams` puts it into
+// the pipe that stderr shares, whose whole text is then the run's Stderr.
 inline ProgramRun RunProgram(const std::filesystem::path& executable,
                              const std::vector<std::string>& arguments,
                              const std::filesystem::path& currentFolder, const Environment& environment = {},
-                             Rights rights = Rights::Own) {
+                             Rights rights = Rights::Own, Streams streams = Streams::StderrToAFile) {
   const std::filesystem::path errors =
       currentFolder.parent_path() / (currentFolder.filename().string() + ".stderr");
   std::vector<std::string> argv = {executable.string()};
@@ -73,13 +81,18 @@ inline ProgramRun RunProgram(const std::filesystem::path& executable,
   std::vector<char*> raw;
   for (auto& a : argv) raw.push_back(a.data());
   raw.push_back(nullptr);
+  int pipe[2] = {-1, -1};
+  if (streams == Streams::BothIntoAPipe && ::pipe2(pipe, O_CLOEXEC) != 0)
+    throw std::runtime_error("pipe failed");
 
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
-    const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int null = open("/dev/null", O_WRONLY);
-    if (err < 0 || null < 0 || chdir(currentFolder.c_str()) != 0) _exit(127);
+    const int err = streams == Streams::BothIntoAPipe
+                        ? pipe[1]
+                        : open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int out = streams == Streams::BothIntoAPipe ? pipe[1] : open("/dev/null", O_WRONLY);
+    if (err < 0 || out < 0 || chdir(currentFolder.c_str()) != 0) _exit(127);
     // The decimal separator of the user's locale shapes the numbers written: the tests pin ".".
     setenv("LC_ALL", "C", 1);
     // No display: a command line without a batch mode must say so, never open a window.
@@ -87,16 +100,25 @@ inline ProgramRun RunProgram(const std::filesystem::path& executable,
     for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
     if (rights == Rights::BoundByPermissions && !DropPermissionOverride()) _exit(126);
     dup2(err, STDERR_FILENO);
-    dup2(null, STDOUT_FILENO);
+    dup2(out, STDOUT_FILENO);
     execv(raw[0], raw.data());
     _exit(127);
   }
+  ProgramRun run;
+  if (streams == Streams::BothIntoAPipe) {
+    ::close(pipe[1]);
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+      run.Stderr.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipe[0]);
+  }
   int status = 0;
   waitpid(pid, &status, 0);
-  ProgramRun run;
   run.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.Stderr = ReadFileBytes(errors);
-  std::filesystem::remove(errors);
+  if (streams == Streams::StderrToAFile) {
+    run.Stderr = ReadFileBytes(errors);
+    std::filesystem::remove(errors);
+  }
   return run;
 }
 
@@ -110,8 +132,8 @@ class CliProgram {
     std::filesystem::create_directories(Current());
   }
   ProgramRun Run(const std::vector<std::string>& arguments, const Environment& environment = {},
-                 Rights rights = Rights::Own) const {
-    return RunProgram(folder_.Executable(), arguments, Current(), environment, rights);
+                 Rights rights = Rights::Own, Streams streams = Streams::StderrToAFile) const {
+    return RunProgram(folder_.Executable(), arguments, Current(), environment, rights, streams);
   }
   const std::filesystem::path& Path() const { return folder_.Path(); }
   std::filesystem::path Current() const { return folder_.Path() / "current"; }
@@ -137,6 +159,20 @@ class CliProgram {
  private:
   ProgramFolder folder_{true};
 };
+
+// Sets or clears an attribute of a file or folder that no permission overrides (FS_APPEND_FL for
+// "chattr +a", FS_IMMUTABLE_FL for "+i"): false where the file system has no such attributes or the test
+// may not set them (without CAP_LINUX_IMMUTABLE).
+inline bool SetFileAttribute(const std::filesystem::path& path, int attribute, bool on) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool set = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | attribute : flags & ~attribute;
+  set = set && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return set;
+}
 
 // A byte a terminal could take for a command: every control byte but the line ends of the messages.
 inline bool HoldsControlBytes(const std::string& text) {

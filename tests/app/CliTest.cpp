@@ -35,12 +35,25 @@ std::string ReportedDataSet(const fs::path& results) {
 TEST(CommandLine, WithoutABatchModeOrADisplayTheProgramSaysHowToRunABatch) {
   CliProgram program;
   program.PutDataSet(program.Mode("pflow") / "a.txt");
-  for (const Names& args : {Names{}, Names{"Startdata.txt"}, Names{"-PFLOW", "1", "a.txt", "-ascii", "x"}}) {
+  for (const Names& args : {Names{}, Names{"Startdata.txt"}}) {
     const auto run = program.Run(args);
     EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
     EXPECT_TRUE(run.Stderr.starts_with("zorvanelle: no batch mode on the command line, and no display"))
         << run.Stderr;
     EXPECT_NE(run.Stderr.find("zorvanelle -i DATASET.txt"), std::string::npos) << run.Stderr;
+  }
+  // A first word like a switch that names no mode is a mode misspelt: refused with the usage before any
+  // window starts, also where a display is named (here one that would not answer, which the window's
+  // start would report instead).
+  for (const Names& args : {Names{"-PFLOW", "1", "a.txt", "-ascii", "x"}, Names{"-spoolhof", "1", "a.txt"},
+                            Names{"-I", "Startdata.txt"}, Names{"--help"}}) {
+    for (const test::Environment& display : {test::Environment{}, test::Environment{{"DISPLAY", ":231"}}}) {
+      const auto run = program.Run(args, display);
+      EXPECT_EQ(run.ExitStatus, 1) << run.Stderr;
+      EXPECT_TRUE(run.Stderr.starts_with("zorvanelle: Unknown word on the command line: '" + args.front() +
+                                         "'\nBatch modes:\n"))
+          << run.Stderr;
+    }
   }
   // A mode's switch alone lacks its data set or count: told as a switch without its value, window or not.
   for (const char* mode : {"-i", "-pflow"}) {
@@ -80,7 +93,8 @@ TEST(CommandLine, WithADisplayButNoWindowProgramTheProgramNamesWhatIsMissing) {
 }
 
 // Without "-ascii" and a value a list only loads its data sets, and says so: a script cannot tell it from a
-// run otherwise. A count of 0 loads nothing and says nothing; "-ascii" without its value is refused.
+// run otherwise. A count of 0 loads nothing and says nothing; "-ascii" without its value, or with an empty
+// one, is refused.
 TEST(CommandLine, ListModeWithoutAsciiOnlyLoadsAndSaysSo) {
   CliProgram program;
   program.PutDataSet(program.Mode("pflow") / "a.txt");
@@ -93,7 +107,9 @@ TEST(CommandLine, ListModeWithoutAsciiOnlyLoadsAndSaysSo) {
       "command line with -ascii x)\n";
   const std::tuple<Names, int, std::string> cases[] = {
       {{"-pflow", "2", "a.txt", "b.txt"}, 0, loadedOnly},
-      {{"-pflow", "2", "a.txt", "b.txt", "-ascii", ""}, 0, loadedOnly},
+      {{"-pflow", "2", "a.txt", "b.txt", "-ascii", ""},
+       1,
+       "zorvanelle: The switch -ascii has no value (it is empty)\n"},
       {{"-opensave", "1", "s.txt"}, 0, loadedOnly},
       {{"-pflow", "0"}, 0, ""},
       {{"-pflow", "0", "-ascii", "x"}, 0, ""},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,11 +65,11 @@ TEST(BatchMessages, OutsideTextIsQuotedShortAndEscapedAndTheReasonStays) {
   }
 }
 
-// A line of a modification file that stands where a key should and is none (a misspelt key) is told in a
-// warning of its own, with its line and file; the run goes on with the other keys and ends with status 0.
-// Value lines, empty lines, fill lines and the keys the reader leaves on purpose are no such line. A file
-// without the header is read by the older labels, and a line ending in "=" that is none is told so. A key
-// after the lines a data set is read from is told too.
+// A modification file is read as a planner writes it: each key, and each label of the older format, is
+// applied wherever it stands, with or without the header; each line where a key should stand and none
+// does (a misspelt key, two in a row, a key after the lines a data set is read from, an emission unit the
+// capacity unit does not give) is told in a warning of its own, with its line and file, and the run goes
+// on with the other keys and ends with status 0. Value lines, empty lines and fill lines are no such line.
 TEST(BatchMessages, ALineOfAModificationFileThatIsNoKeyIsWarnedAboutAndTheRunGoesOn) {
   struct WarnCase {
     const char* Modification;
@@ -83,14 +84,26 @@ TEST(BatchMessages, ALineOfAModificationFileThatIsNoKeyIsWarnedAboutAndTheRunGoe
         "EmissionUnit=", "kt", "\x1B[31minput_Period_Wind=", "20", "NameRES1=", "input_nothing="},
        warning + "input_RES1_capacty=' is no key of a data set and was skipped: line 3 of mod.txt\n" +
            warning +
+           "EmissionUnit=' is not read (the emission unit follows the capacity unit) and was skipped: line 9 "
+           "of mod.txt\n" +
+           warning +
            "\\x1B[31minput_Period_Wind=' is no key of a data set and was skipped: line 11 of mod.txt\n",
        {{"input_RES3_capacity=", "500"}, {"NameRES1=", "input_nothing="}}},
-      {"older.txt",
-       {"Electricity=", "35", "input_RES3_capacity=", "500"},
-       warning + "input_RES3_capacity=' is no label of the older format, in which the file is read, and was "
-                 "skipped: "
-                 "line 3 of older.txt\n",
-       {{"Input_el_demand_Twh=", "35"}}},
+      // The header forgotten: keys and labels are read all the same.
+      {"no header.txt",
+       {"input_RES1_capacity=", "3000", "Electricity=", "35", "input_RES3_capacity=", "500",
+        "EmissionUnit=", "Mt"},
+       "",
+       {{"input_RES1_capacity=", "3000"}, {"Input_el_demand_Twh=", "35"}, {"input_RES3_capacity=", "500"}}},
+      // A label of the older format under the header, and two misspelt keys in a row: the second is no
+      // value of the first.
+      {"label.txt",
+       {"Zorvanelle version", "698", "Wind onshore=", "3000", "input_RES2_capacty=", "input_RES3_capacty=",
+        "600", "input_RES4_capacity", "70", "input_RES5_capacity=", "80"},
+       warning + "input_RES2_capacty=' is no key of a data set and was skipped: line 5 of label.txt\n" +
+           warning + "input_RES3_capacty=' is no key of a data set and was skipped: line 6 of label.txt\n" +
+           warning + "input_RES4_capacity' is no key of a data set and was skipped: line 8 of label.txt\n",
+       {{"input_RES1_capacity=", "3000"}, {"input_RES5_capacity=", "80"}}},
   };
   // A key after the 2,100 lines a data set is read from is never read, whatever it is.
   std::vector<std::string> longer(2100, "xxx");
@@ -124,6 +137,55 @@ TEST(BatchMessages, ALineOfAModificationFileThatIsNoKeyIsWarnedAboutAndTheRunGoe
     ASSERT_EQ(program.Run({"-i", direct.string(), "-asciihoff", "direct.txt"}).ExitStatus, 0);
     EXPECT_EQ(ReadFileBytes(current / "r.txt"), ReadFileBytes(current / "direct.txt")) << c.Modification;
   }
+}
+
+// The user guide's modification file does what the guide says: as shown, it changes the onshore wind
+// capacity without a word; with the key misspelt as the guide tells, it gives the guide's warning (the one
+// README shows too), and the run ends with status 0.
+TEST(BatchMessages, TheUserGuidesModificationFileDoesWhatTheGuideSays) {
+  std::vector<std::string> example;
+  std::string warningShown;
+  const std::string guide = ReadFileBytes(fs::path(ZV_SOURCE_DIR) / "docs" / "user-guide.md");
+  for (std::size_t from = guide.find("\n      Zorvanelle version\n"); from != std::string::npos;) {
+    const std::size_t end = guide.find('\n', from + 1);
+    const std::string line = guide.substr(from + 1, end - from - 1);
+    if (!line.starts_with("      ")) break;
+    example.push_back(line.substr(6));
+    from = end;
+  }
+  ASSERT_EQ(example, (std::vector<std::string>{"Zorvanelle version", "698", "input_RES1_capacity=", "3000"}));
+  const std::size_t warningAt = guide.find("      zorvanelle: Warning: 'input_RES1_capacty='");
+  ASSERT_NE(warningAt, std::string::npos);
+  warningShown = guide.substr(warningAt + 6, guide.find('\n', warningAt) - warningAt - 6);
+  // README's lines are wrapped where they are long: compared with every run of blanks as one blank.
+  const auto oneBlank = [](const std::string& text) {
+    std::string collapsed;
+    for (const char c : text)
+      if (!std::isspace(static_cast<unsigned char>(c)) || (!collapsed.empty() && collapsed.back() != ' '))
+        collapsed += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+    return collapsed;
+  };
+  const std::string readme = oneBlank(ReadFileBytes(fs::path(ZV_SOURCE_DIR) / "README.md"));
+  EXPECT_NE(readme.find("(\"" + oneBlank(warningShown) + "\")"), std::string::npos) << warningShown;
+
+  CliProgram program;
+  const fs::path current = program.Current();
+  program.PutDataSet(current / "base.txt");
+  WriteTextLines(current / "mod.txt", example);
+  auto run = program.Run({"-i", "base.txt", "-m", "mod.txt", "-asciihoff", "r.txt"});
+  EXPECT_EQ(run.ExitStatus, 0);
+  EXPECT_EQ(run.Stderr, "");
+  // The data set changed by hand, under the name the report gives the data set after a modification file.
+  fs::create_directory(current / "direct");
+  program.PutDataSetWith(current / "direct" / "mod.txt", {{"input_RES1_capacity=", "3000"}});
+  ASSERT_EQ(program.Run({"-i", "direct/mod.txt", "-asciihoff", "direct.txt"}).ExitStatus, 0);
+  EXPECT_EQ(ReadFileBytes(current / "r.txt"), ReadFileBytes(current / "direct.txt"));
+
+  example[2] = "input_RES1_capacty=";
+  WriteTextLines(current / "mod.txt", example);
+  run = program.Run({"-i", "base.txt", "-m", "mod.txt", "-asciihoff", "r.txt"});
+  EXPECT_EQ(run.ExitStatus, 0);
+  EXPECT_EQ(run.Stderr, warningShown + "\n");
 }
 
 // A run that cannot be finished names the quantity as the planner knows it: the keys of the cost row, the

@@ -70,14 +70,16 @@ TEST(Startup, FailingCommandLineUnlocksTheWindowAndKeepsTheStartupDataSet) {
   }
 }
 
+// A first word that is no switch opens the window; one like a switch that names no mode is a mode
+// misspelt, refused before anything starts.
 TEST(Startup, UnrecognisedCommandLinesOpenTheWindow) {
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"Startdata.txt"}, {"-PFLOW", "1", "a.txt"}}) {
-    test::StartedProgram program;
-    program.Start(args);
-    EXPECT_FALSE(program.w().TerminateRequested) << args[0];
-    EXPECT_EQ(program.m().delim, ' ') << args[0];
-  }
+  test::StartedProgram program;
+  program.Start({"Startdata.txt"});
+  EXPECT_FALSE(program.w().TerminateRequested);
+  EXPECT_EQ(program.m().delim, ' ');
+  test::StartedProgram refused;
+  EXPECT_THROW(refused.Start({"-PFLOW", "1", "a.txt"}), ZorvaError);
+  EXPECT_FALSE(refused.w().UpdatesLocked);
 }
 
 TEST(StatusTimers, WarningLineBlinksEveryQuarterSecond) {
