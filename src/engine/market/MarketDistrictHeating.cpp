@@ -936,6 +936,11 @@ void DispatchRockbedStorage(Model& m) {
       }
     }
   }
+  RockbedRecords(m);
+}
+
+void RockbedRecords(Model& m) {
+  auto& e = m.engine;
   CalcMonthlyStatistics(e.hourarray_rock_in_el, e.stat_rock_in_el);
   CalcMonthlyStatistics(e.hourarray_rock_out_steam1, e.stat_rock_out_steam1);
   CalcMonthlyStatistics(e.hourarray_rock_out_steam2, e.stat_rock_out_steam2);

@@ -1,10 +1,12 @@
 // The transmission line in the market: flexible demands never buy beyond what the line brings. They bid
 // before the producers, against a price that knows nothing of the line (unless the transmission option is
-// 2) and of what the power plants will make; once the producers have their turn, an hour that imports
-// beyond the line with a flexible demand running takes that demand back, the cheapest bid first, until the
-// import fits the line or nothing flexible runs. The heat it gave goes back to the group's boilers, so
-// every heat store keeps its content; the stores it filled (rock bed, batteries, household heat stores)
-// give up only what they hold in every later hour.
+// 2) and of what the power plants will make; once the producers and the stores have had their turn, an
+// hour that imports beyond the line with a flexible demand running takes that demand back (the vehicles'
+// charge and the store pumps first, then the bid table's units from the cheapest bid) until the import
+// fits the line or nothing flexible runs. The heat a unit gave goes to its group's boilers, but for what
+// the group made beyond its need, so every heat store keeps its content; a store that runs through the
+// year (batteries, electricity stores, the hydro reservoir, household heat stores) gives up only what it
+// holds in every later hour, and the rock bed runs its year again with its lower charge.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -267,11 +269,7 @@ class LineGuard {
       content -= loss;
       e_.hourarray_rock_loss[h] = loss;
     }
-    CalcMonthlyStatistics(e_.hourarray_rock_in_el, e_.stat_rock_in_el);
-    CalcMonthlyStatistics(e_.hourarray_rock_out_steam1, e_.stat_rock_out_steam1);
-    CalcMonthlyStatistics(e_.hourarray_rock_out_steam2, e_.stat_rock_out_steam2);
-    CalcMonthlyStatistics(e_.hourarray_rock_storage, e_.stat_rock_storage);
-    CalcMonthlyStatistics(e_.hourarray_rock_loss, e_.stat_rock_loss);
+    RockbedRecords(m_);
   }
 
   Model& m_;

@@ -43,6 +43,7 @@ void DispatchElectrolyserGr3(Model& m, int hour);
 void DispatchHeatPumpGr2(Model& m);
 void DispatchHeatPumpGr3(Model& m);
 void DispatchRockbedStorage(Model& m);
+void RockbedRecords(Model& m);  // the statistics of the rock bed's five series
 void DispatchChpGr2(Model& m);
 void DispatchChpGr3(Model& m);
 void DispatchChp2WithHp2(Model& m, int hour);
