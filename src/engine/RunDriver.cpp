@@ -395,6 +395,8 @@ void RunMarketBranch(Model& m) {
   ZV_STEP(MergeFixedBoilerHeat);
   ZV_STEP(EnforceGridStabilisationMarket);
   ZV_STEP(ApplyCeepRegulation);
+  // The two steps above may move the power plants after the market: the line holds still.
+  ZV_STEP(KeepMarketWithinTheLine);
   ZV_STEP(CalcExchangeAndExcess);
   ZV_STEP(CalcMarketExchangePayments);
   RunCheckedStep(StepWordsOf("CalcMarketPayments"), [&] {

@@ -34,6 +34,7 @@
 #include "support/GroupHeatIdentity.h"
 #include "support/HourlyInvariants.h"
 #include "support/HydrogenIdentity.h"
+#include "support/MarketLineInvariants.h"
 #include "support/WholeSystemDataSets.h"
 
 namespace zv {
@@ -160,6 +161,9 @@ bool RunAndCheck(std::uint64_t seed) {
   EXPECT_TRUE(test::ElectricityBalancesEveryHour(*m));
   EXPECT_TRUE(test::GasGridBurnsTheChpGasOfTheFuelBalance(*m));
   EXPECT_TRUE(test::HydroYearEndWarnsAsItShows(*m));
+  // The transmission line and the flexible demands' bids.
+  EXPECT_TRUE(test::NoFlexibleDemandBesideImportBeyondTheLine(*m));
+  EXPECT_TRUE(test::HouseholdHeatPumpsRunBeforeTheirTopUp(*m));
   // The whole systems only run the data set a second time, without the stores of groups that have no
   // demand; an efficiency end differs from its system in that efficiency alone.
   if (c.end == nullptr) {

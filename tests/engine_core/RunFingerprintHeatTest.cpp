@@ -109,7 +109,10 @@ const FingerprintCase kCases[] = {
     // series and record (hh_el_result_x) with the heat pumps' top-up.
     // And with the CHP3 minimum counted as covering the solar store's hours (57 of 110 GWh/year into its
     // surplus in 221 hours; boiler 3 7.430 -> 7.375 TWh).
-    {"HeatSideMarket", HeatSideMarket, 0x1.1681039e0b0dfp+28, 0xfa255e94984ac8d4ULL},
+    // And when the household heat pumps came to buy as consumers and to make the heat their houses lack
+    // before the electric top-up does: pumps 0.625 -> 0.792 TWh/year, top-up 0.824 -> 0.325 TWh/year (the
+    // rest is beyond the pumps' capacity), power plants 27.125 -> 26.812 TWh/year.
+    {"HeatSideMarket", HeatSideMarket, 0x1.f1a99fdfbc03ep+27, 0xf9e9ba7e82587f82ULL},
 };
 
 ZV_PIN_RUNS(HeatSide, HeatSideFingerprint, kCases);

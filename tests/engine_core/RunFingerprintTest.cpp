@@ -39,8 +39,11 @@ const FingerprintCase kCases[] = {
     {"TechnicalWithFlexibleDemand", TechnicalWithFlexibleDemand, 0x1.71b3e021bc97dp+27,
      0x4b32f898d7a8d544ULL},
     {"Market", Market, 0x1.696fb8c035deap+27, 0x429644c599254c0fULL},
-    // Re-pinned when the market filled column 87's series and record with the heat pumps' top-up.
-    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c2d7e6c1b32a1p+27, 0x78d68385d592b389ULL},
+    // Re-pinned when the market filled column 87's series and record with the heat pumps' top-up; again
+    // when the household heat pumps came to buy as consumers and to make the heat their houses lack
+    // before the electric top-up does: pumps 0.589 -> 0.667 TWh/year, top-up 0.233 -> 0 TWh/year, the
+    // store's content lower (it fills only at prices at or below the bid), power plants 25.259 -> 25.096.
+    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.7e1d291c9587bp+27, 0xa1a2fb3cea7dd055ULL},
     {"Reg2", SetElectrofuelIteration, 0x1.c78bc634cf72p+27, 0x6bc21a868a563c45ULL},
 };
 

@@ -227,6 +227,33 @@ TEST(StorageMarketRun, EveryStorageStaysWithinItsBoundsInAMarketRun) {
   EXPECT_EQ(in.Input_CAES_hour_time, 24);
 }
 
+// The vehicles' connection warning of a market run: given where some hour charges more than the
+// connection carries (the battery charges what driving needs, even beyond it), as in the technical run,
+// and not where the connection carries every hour's charge.
+TEST(StorageMarketRun, WarnsWhereTheVehiclesChargeBeyondTheirConnection) {
+  struct Case {
+    double chargeCapacity;  // MW
+    bool warned;
+  };
+  for (const Case c : {Case{400, true}, Case{4000, false}}) {
+    SCOPED_TRACE(c.chargeCapacity);
+    auto m = MakeDefaultModel();
+    auto& in = m->input;
+    in.Input_Button_Price = "New";
+    in.input_transport_TWh_V2G = 1;  // TWh/year
+    in.input_V2G_Cap_Charge = c.chargeCapacity;
+    in.input_V2G_Cap_Inv = 100;  // MW
+    in.input_V2G_Battery = 2;    // GWh
+    RunSimulation(*m);
+    const auto& e = m->engine;
+    int beyond = 0;
+    for (int h = 1; h <= kHoursPerYear; ++h)
+      if (e.hourarray_v2g_charge[h] > e.hourarray_v2g_charge_cap[h]) ++beyond;
+    EXPECT_EQ(beyond > 0, c.warned) << beyond << " hours beyond the connection";
+    EXPECT_EQ(e.WarnV2GConnection, c.warned);
+  }
+}
+
 // The variants of the market run: each V2G strategy, the hydro year-end target, storage 1 switched off.
 TEST(StorageMarketRun, StoresBalanceHourByHourAndTheSummaryAddsUp) {
   if (!MarketSimulationBuilt()) GTEST_SKIP() << "the market-economic simulation is not built yet";

@@ -104,8 +104,11 @@ const FingerprintCase kCases[] = {
     // when CHP3 came to lower its plants to none at most beside a store that overflows: in hours 4646 and
     // 4750 the group-3 store stood 1.8e-12 MWh (rounding) above its size, and the plants went 2.9e-12 MW
     // below none above the minimum (CHP3 electricity 300 - 2.9e-12 MW); now they stay at the minimum. The
-    // sum of the reported series keeps its bits.
-    {"EverythingMarket", EverythingMarket, 0x1.6d0f8d83edd1cp+28, 0xbfce7c5670175d3dULL},
+    // sum of the reported series keeps its bits. Again when the household heat pumps came to buy as
+    // consumers and to make their houses' heat before the electric top-up (pumps 0.589 -> 0.667 TWh/year,
+    // top-up 0.233 -> 0) and the flexible demands to stay within the line (9 hours had imported 1.1 GWh
+    // beyond it beside them; none now): power plants 20.240 -> 20.125 TWh/year.
+    {"EverythingMarket", EverythingMarket, 0x1.4af20cda01638p+28, 0xeaae333ce0a5e731ULL},
 };
 
 ZV_PIN_RUNS(ElectrolysersAndDesalination, ElectrolyserRunFingerprint, kCases);

@@ -46,6 +46,9 @@ void CalcExchangeAndExcess(Model& m);
 void AdjustPriceForExchange(Model& m);
 void CalcNetElectricityDemand(Model& m);
 void CalcV2GTransportDemand(Model& m);
+// Warning (5), "V2G Grid connection too Small": set where the vehicles charge more in some hour than the
+// grid connection of that hour carries (their battery limits charge what driving needs, even beyond it).
+void WarnWhereChargingExceedsConnection(Model& m);
 void DispatchPowerPlants(Model& m);
 // CalcExchangeAndExcess on the net demand as it stands: for use right after DispatchPowerPlants, which
 // has just computed it from unchanged series.

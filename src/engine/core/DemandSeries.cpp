@@ -92,6 +92,17 @@ void CalcV2GTransportDemand(Model& m) {
   CalcMonthlyStatistics(e.hourarray_transport_v2g, e.stat_transport_v2g);
 }
 
+void WarnWhereChargingExceedsConnection(Model& m) {
+  auto& e = m.engine;
+  const auto charge = e.hourarray_v2g_charge.View();
+  const auto connection = e.hourarray_v2g_charge_cap.View();
+  for (std::size_t i = 0; i < charge.size(); ++i)
+    if (charge[i] > connection[i]) {
+      e.WarnV2GConnection = true;
+      return;
+    }
+}
+
 void CalcFixedExport(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;

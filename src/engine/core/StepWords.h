@@ -94,6 +94,7 @@ inline constexpr std::array kStepWords = std::to_array<StepWordsRow>({
   {"SimulateMarketEconomic",               "the market-economic simulation"},
   {"MergeFixedBoilerHeat",                 "the heat of the fixed boilers"},
   {"EnforceGridStabilisationMarket",       "the grid stabilisation of the market regulation"},
+  {"KeepMarketWithinTheLine",              "the flexible demands within the transmission line"},
   {"CalcMarketExchangePayments",           "the exchange payments of the market regulation"},
   {"CalcMarketPayments",                   "the added export and bottleneck payments"},
   {"CheckMicroChpBackupBoilers",           "the backup boilers of the households' micro CHP"},

@@ -936,6 +936,11 @@ void DispatchRockbedStorage(Model& m) {
       }
     }
   }
+  RockbedRecords(m);
+}
+
+void RockbedRecords(Model& m) {
+  auto& e = m.engine;
   CalcMonthlyStatistics(e.hourarray_rock_in_el, e.stat_rock_in_el);
   CalcMonthlyStatistics(e.hourarray_rock_out_steam1, e.stat_rock_out_steam1);
   CalcMonthlyStatistics(e.hourarray_rock_out_steam2, e.stat_rock_out_steam2);
@@ -999,6 +1004,28 @@ void DispatchGasToLiquid(Model& m) {
     }
   }
   CalcMonthlyStatistics(e.hourarray_cshp_el, e.stat_cshp_el);
+}
+
+// Heat group 2 or 3 makes in hour h beyond its demand and what its store takes in the hour (MW), as the
+// group's heat balance of the run counts it: CHP3 with the whole heat of its electricity, its minimum
+// included (the passes book the minimum's heat apart, as far as the group takes it).
+double MarketGroupHeatSurplus(const Model& m, int group, int h) {
+  CheckHours(h, h);
+  const auto& e = m.engine;
+  const auto& in = m.input;
+  const bool two = group == 2;
+  double chp = two ? e.hourarray_chp2_heat[h] : e.hourarray_chp3_heat[h];
+  if (!two && e.Chp3MinimumTaken && in.input_eff_chp3_el != 0)
+    chp = in.input_eff_chp3_th * (e.hourarray_chp3_el[h] + e.hourarray_chp3_min_el[h]) / in.input_eff_chp3_el;
+  const double made =
+      two ? e.hourarray_solar2_heat[h] + e.hourarray_fixed_dh_supply_gr2[h] + chp + e.hourarray_hp2_heat[h] +
+                e.hourarray_boiler2_heat[h] + e.hourarray_eh2_heat[h] + e.hourarray_elt2_heat[h]
+          : e.hourarray_solar3_heat[h] + e.hourarray_fixed_dh_supply_gr3[h] + chp + e.hourarray_hp3_heat[h] +
+                e.hourarray_boiler3_heat[h] + e.hourarray_eh3_heat[h] + e.hourarray_elt3_heat[h];
+  const THourlySeries& store = two ? e.hourarray_storage2_heat : e.hourarray_storage3_heat;
+  const double taken = h > 1 ? store[h] - store[h - 1] : 0.0;  // MWh the store took in the hour
+  const double demand = two ? e.hourarray_dh_demand_gr2[h] : e.hourarray_dh_demand_gr3[h];
+  return std::max(made - demand - taken, 0.0);
 }
 
 }  // namespace zv

@@ -148,6 +148,9 @@ void RunPass(Model& m, int pass) {
 
   StatusTxt(m.form, "Electric Storage");
   RunElectricityStorages(m);
+  // Now that the producers and the stores have made what they make, no flexible demand buys beyond
+  // the line.
+  KeepFlexibleDemandWithinTheLine(m);
 }
 
 void Statistics(const THourlySeries& series, TSeriesStatistics& record) {
@@ -156,7 +159,6 @@ void Statistics(const THourlySeries& series, TSeriesStatistics& record) {
 
 void ResultStatistics(Model& m) {
   auto& e = m.engine;
-  CountSwitchedGasToLiquidHeat(m);
   Statistics(e.hourarray_rsc_fuel, e.stat_rsc_fuel);
   Statistics(e.hourarray_cshp_el_fixed, e.stat_cshp_el_fixed);
   Statistics(e.hourarray_rsc_heat, e.stat_rsc_heat);
@@ -431,9 +433,14 @@ void RunMarket(Model& m) {
     MarkNeedTermLive<&EngineSeries::hourarray_pp_el>(m);
     MarkNeedTermLive<&EngineSeries::hourarray_pp2_el>(m);
     MinimisePowerPlantPeakWithV2G(m);
+    // Its charge beyond what the power plants can follow comes from the line.
+    KeepFlexibleDemandWithinTheLine(m);
   }
+  // The vehicles' final charge against their connection, as the technical regulation warns.
+  WarnWhereChargingExceedsConnection(m);
   MarkNeedTermLive<&EngineSeries::hourarray_chp3_el>(m);
   RestoreChp3Minimum(m);
+  CountSwitchedGasToLiquidHeat(m);
   ResultStatistics(m);
   HouseholdResults(m);
   CalcExchangeAndExcess(m);
@@ -481,6 +488,14 @@ void RestoreChp3Minimum(Model& m) {
   } else {
     in.input_cap_chp3_el += in.input_chpgr3_cap_minimum;
   }
+}
+
+void KeepMarketWithinTheLine(Model& m) {
+  if (!KeepFlexibleDemandWithinTheLine(m)) return;
+  // The sums, records and storage summaries of the units the line took back.
+  ResultStatistics(m);
+  HouseholdResults(m);
+  StorageSummaries(m);
 }
 
 void SimulateMarketEconomic(Model& m) {

@@ -12,6 +12,14 @@ namespace zv {
 void LoadTransportDemandMarket(Model& m);
 void SimulateMarketEconomic(Model& m);
 void RestoreChp3Minimum(Model& m);
+// After the producers of a pass: in an hour that imports beyond the transmission line, the flexible
+// demands (vehicle charging, then the bid table's units from the cheapest bid) give back what they buy,
+// until the import fits the line or none runs; the hour's in-market price becomes the bid of the last
+// one that gave way. Returns whether any gave way.
+bool KeepFlexibleDemandWithinTheLine(Model& m);
+// The same after the market's passes, when later steps have moved the power plants; the market's sums
+// and records of the units follow.
+void KeepMarketWithinTheLine(Model& m);
 
 // District-heating units of groups 2 and 3 and the rock-bed steam storage.
 //
@@ -35,6 +43,7 @@ void DispatchElectrolyserGr3(Model& m, int hour);
 void DispatchHeatPumpGr2(Model& m);
 void DispatchHeatPumpGr3(Model& m);
 void DispatchRockbedStorage(Model& m);
+void RockbedRecords(Model& m);  // the statistics of the rock bed's five series
 void DispatchChpGr2(Model& m);
 void DispatchChpGr3(Model& m);
 void DispatchChp2WithHp2(Model& m, int hour);
@@ -42,6 +51,8 @@ void DispatchChp3WithHp3(Model& m, int hour);
 void DispatchChp2WithElectrolyser2(Model& m, int hour);
 void DispatchChp3WithElectrolyser3(Model& m, int hour);
 void DispatchGasToLiquid(Model& m);
+// MW of heat group 2 or 3 makes in hour h beyond its demand and what its store can still take.
+double MarketGroupHeatSurplus(const Model& m, int group, int h);
 
 // Household units.
 void DispatchHouseholdHeatPumps(Model& m);

@@ -1,5 +1,6 @@
 // Market dispatch of electricity storages 1 and 2: buy below and sell above a band around the moving average
 // of the coming hours' prices, the band wide enough to pay for the round trip and its costs.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -110,6 +111,7 @@ StoreContentResult DispatchElectricityStorage(Model& m, ElectricityStorage& s) {
   const bool pumpCoversShortage = in.CaesStrategyNo > 0 && simultaneous;
   const double capacity = s.storeGWh * 1000;
   const StorageBids bids(m);
+  const double line = e.MarketImportCapacity;  // MW
 
   double level = 0;
   for (int pass = 1; pass <= 2; ++pass) {
@@ -134,14 +136,22 @@ StoreContentResult DispatchElectricityStorage(Model& m, ElectricityStorage& s) {
       if (pump < 0) pump = 0;
       if (pump > s.pumpCapacity) pump = s.pumpCapacity;
       if (!simultaneous) NetTurbineAndPump(turbine, pump);
+      // The line: the pump buys only what the line brings beside the hour's need, and where the need
+      // already imports beyond it the turbine gives what the store holds, as in the technical regulation.
+      if (pump > line - need) pump = std::max(line - need, 0.0);
+      if (need - line > turbine) {
+        turbine = std::min(need - line, s.turbineCapacity);
+        if (!simultaneous) NetTurbineAndPump(turbine, pump);
+      }
 
       level = level + pump * s.etaPump - turbine / s.etaTurbine;
       if (level > capacity) {
         pump = pump - (level - capacity) / s.etaPump;
         level = capacity;
       } else if (level < 0) {
-        CoverStoreShortage(-level, pumpCoversShortage && limitPrice.IsExceededBy(price[i]), s.pumpCapacity,
-                           s.etaPump, s.etaTurbine, pump, turbine);
+        // Pumping to cover the shortage buys only what the line leaves.
+        CoverStoreShortage(-level, pumpCoversShortage && limitPrice.IsExceededBy(price[i]) && need < line,
+                           std::min(s.pumpCapacity, line - need), s.etaPump, s.etaTurbine, pump, turbine);
         level = 0;
       }
       s.turbine[h] = turbine;

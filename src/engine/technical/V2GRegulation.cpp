@@ -149,12 +149,7 @@ void RegulateV2G(Model& m) {
   }
   e.V2GPreLoadHours = preLoadHours;
 
-  for (long h = 1; h <= kHoursPerYear; ++h) {
-    if (e.hourarray_v2g_charge[h] > e.hourarray_v2g_charge_cap[h]) {
-      e.WarnV2GConnection = true;
-      break;
-    }
-  }
+  WarnWhereChargingExceedsConnection(m);
   V2GStatistics(e);
 }
 

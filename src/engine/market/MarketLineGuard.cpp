@@ -1,0 +1,300 @@
+// The transmission line in the market: flexible demands never buy beyond what the line brings. They bid
+// before the producers, against a price that knows nothing of the line (unless the transmission option is
+// 2) and of what the power plants will make; once the producers and the stores have had their turn, an
+// hour that imports beyond the line with a flexible demand running takes that demand back (the vehicles'
+// charge and the store pumps first, then the bid table's units from the cheapest bid) until the import
+// fits the line or nothing flexible runs. The heat a unit gave goes to its group's boilers, but for what
+// the group made beyond its need, so every heat store keeps its content; a store that runs through the
+// year (batteries, electricity stores, the hydro reservoir, household heat stores) gives up only what it
+// holds in every later hour, and the rock bed runs its year again with its lower charge.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <memory>
+
+#include "dataset/ZorvaUtils.h"
+#include "engine/market/MarketBidOrder.h"
+#include "engine/market/MarketSteps.h"
+#include "engine/price/MarketPrice.h"
+
+namespace zv {
+
+namespace {
+
+// MW: an import this far beyond the line is rounding, not a purchase.
+constexpr double kLineTolerance = 1e-6;
+
+// A unit whose consumption follows a store that runs through the year: lowering it in hour h lowers the
+// store's content in every later hour by as much (less its losses). It may give up, at most, the smallest
+// content those hours hold, less what earlier hours gave up already.
+class StoreMargin {
+ public:
+  // `content`: after each hour, as the store's step left it.
+  void Prepare(const THourlySeries& content) {
+    double least = std::numeric_limits<double>::infinity();
+    for (int h = kHoursPerYear; h >= 1; --h) {
+      least = std::min(least, content[h]);
+      laterLeast_[static_cast<std::size_t>(h - 1)] = least;
+    }
+    given_ = 0;
+  }
+  double Room(int h) const { return std::max(laterLeast_[static_cast<std::size_t>(h - 1)] - given_, 0.0); }
+  void Give(double amount) { given_ += amount; }
+
+ private:
+  std::array<double, kHoursPerYear> laterLeast_{};
+  double given_ = 0;  // MWh taken out of the store by the hours before
+};
+
+class LineGuard {
+ public:
+  explicit LineGuard(Model& m) : m_(m), in_(m.input), e_(m.engine) {}
+
+  bool Run() {
+    const double line = e_.MarketImportCapacity;
+    PrepareStores();
+    const auto order = CheapestFirst();
+    bool anyCut = false;
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      CalcHourPrice(m_, h);
+      double over = e_.MarketImportNeed - line;
+      if (!(over > kLineTolerance)) continue;
+      over -= CutVehicles(h, over);
+      for (PumpedStore& store : stores_)
+        if (over > kLineTolerance) over -= CutPump(store, h, over);
+      const double* marginal = nullptr;
+      for (std::size_t k : order) {
+        if (!(over > kLineTolerance)) break;
+        const double cut = Cut(k, h, over);
+        if (cut > 0) {
+          over -= cut;
+          marginal = &(e_.*kFlexibleDemandBids[k].Price);
+        }
+      }
+      // The hour's price at the line is the bid of the demand that had to stop there, as a producer's
+      // at the export limit: the import the hour still takes is what that bid pays for (at least 0, as
+      // every final in-market price).
+      if (marginal != nullptr) {
+        e_.hourarray_inmarket_price[h] = std::max(*marginal, 0.0);
+        anyCut = true;
+      }
+    }
+    if (anyCut || vehiclesCut_ || pumpsCut_) FinishStores();
+    return anyCut || vehiclesCut_ || pumpsCut_;
+  }
+
+ private:
+  // The table rows in rising order of their bids (the table order between equal bids).
+  std::array<std::size_t, kFlexibleDemandBids.size()> CheapestFirst() const {
+    std::array<std::size_t, kFlexibleDemandBids.size()> order{};
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return e_.*kFlexibleDemandBids[a].Price < e_.*kFlexibleDemandBids[b].Price;
+    });
+    return order;
+  }
+
+  // A store that pumps electricity into its content (MWh) at efficiency `eta`.
+  struct PumpedStore {
+    THourlySeries& pump;
+    THourlySeries& content;
+    double eta;
+    StoreMargin margin;
+    std::array<double, kHoursPerYear> given;  // MWh of content each hour's cut took out
+  };
+
+  void PrepareStores() {
+    for (PumpedStore& store : stores_) {
+      store.margin.Prepare(store.content);
+      store.given.fill(0);
+    }
+    vehicleCut_.fill(0);
+    householdCut_.fill(0);
+    vehicles_.Prepare(e_.hourarray_v2g_storage);
+    households_.Prepare(e_.hourarray_hh_hp_storage);
+  }
+
+  // The vehicles' batteries charge at the smart-charge threshold, the lowest bid of them all: they give
+  // way first, as far as their battery holds the driving of every later hour without that charge.
+  double CutVehicles(int h, double over) {
+    const double eff = in_.input_V2G_Eff_Charge;
+    double& charge = e_.hourarray_v2g_charge[h];
+    if (!(charge > 0) || eff <= 0) return 0;
+    const double cut = std::min({over, charge, vehicles_.Room(h) / eff});
+    if (!(cut > 0)) return 0;
+    charge -= cut;
+    vehicles_.Give(cut * eff);
+    vehicleCut_[static_cast<std::size_t>(h - 1)] = cut * eff;
+    vehiclesCut_ = true;
+    return cut;
+  }
+
+  // The electricity stores and the hydro pump bid against the hour's need at their turn; where the
+  // line fills after it, they give up pumping as far as their content holds the pumped energy in every
+  // later hour (the turbine's later output stays as it was).
+  double CutPump(PumpedStore& store, int h, double over) {
+    double& pump = store.pump[h];
+    if (!(pump > 0) || !(store.eta > 0)) return 0;
+    const double cut = std::min({over, pump, store.margin.Room(h) / store.eta});
+    if (!(cut > 0)) return 0;
+    pump -= cut;
+    store.margin.Give(cut * store.eta);
+    store.given[static_cast<std::size_t>(h - 1)] = cut * store.eta;
+    pumpsCut_ = true;
+    return cut;
+  }
+
+  // Takes back up to `over` MW of the unit of row k in hour h; returns what it took.
+  double Cut(std::size_t k, int h, double over) {
+    const auto price = kFlexibleDemandBids[k].Price;
+    if (price == &CoreState::HH_HP_price) return CutHouseholdHeatPumps(h, over);
+    if (price == &CoreState::SteamStorage_price_add) return CutRockBed(h, over);
+    if (price == &CoreState::B2EP2_price) return CutHeatUnit(e_.hourarray_eh2_heat, e_.hourarray_eh2_heat, 1, 2, h, over);
+    if (price == &CoreState::B3EP3_price) return CutHeatUnit(e_.hourarray_eh3_heat, e_.hourarray_eh3_heat, 1, 3, h, over);
+    if (price == &CoreState::B2HP2_price)
+      return CutHeatUnit(e_.hourarray_hp2_el, e_.hourarray_hp2_heat, in_.input_eff_hp2_cop, 2, h, over);
+    if (price == &CoreState::B3HP3_price)
+      return CutHeatUnit(e_.hourarray_hp3_el, e_.hourarray_hp3_heat, in_.input_eff_hp3_cop, 3, h, over);
+    if (price == &CoreState::B2ELT2_price)
+      return CutHeatUnit(e_.hourarray_elt2_el, e_.hourarray_elt2_heat, in_.input_eff_elt2_th, 2, h, over);
+    if (price == &CoreState::B3ELT3_price)
+      return CutHeatUnit(e_.hourarray_elt3_el, e_.hourarray_elt3_heat, in_.input_eff_elt3_th, 3, h, over);
+    return 0;
+  }
+
+  // A unit of district-heating group 2 or 3 with electricity `el` and heat `heat` = el x `factor` (COP,
+  // thermal efficiency; 1 for an electric boiler, whose heat series is its electricity; an electrolyser's
+  // heat may be less where the group took less). The group's boilers make the heat it gives up, but for
+  // what the group made beyond its demand and its store's room in the hour: that heat was not needed.
+  double CutHeatUnit(THourlySeries& el, THourlySeries& heat, double factor, int group, int h, double over) {
+    const double cut = std::min(over, el[h]);
+    if (!(cut > 0)) return 0;
+    // The group's surplus of the hour, taken once: the heat given up comes out of it first.
+    double& surplus = surplusLeft_[static_cast<std::size_t>(group - 2)];
+    if (surplusHour_[static_cast<std::size_t>(group - 2)] != h) {
+      surplus = MarketGroupHeatSurplus(m_, group, h);
+      surplusHour_[static_cast<std::size_t>(group - 2)] = h;
+    }
+    const double heatCut = std::min(cut * factor, heat[h]);
+    if (&el != &heat) el[h] -= cut;
+    if (heatCut > 0) {
+      heat[h] -= heatCut;
+      const double fromSurplus = std::min(heatCut, surplus);
+      surplus -= fromSurplus;
+      auto& boiler = group == 2 ? e_.hourarray_boiler2_heat : e_.hourarray_boiler3_heat;
+      boiler[h] += heatCut - fromSurplus;
+    }
+    return cut;
+  }
+
+  // The rock bed gives up its whole charge where the line asks: the steam it would have given later
+  // from it replaces less fuel (FinishStores).
+  double CutRockBed(int h, double over) {
+    double& charge = e_.hourarray_rock_in_el[h];
+    const double cut = std::min(over, charge);
+    if (!(cut > 0)) return 0;
+    charge -= cut;
+    rockCut_ = true;
+    if (h == 1) rockCutOfHour1_ = cut;
+    return cut;
+  }
+
+  // The household heat pumps give up only what they put into their store beyond the houses' need, as
+  // far as the store holds it in every later hour; a store with limits on its hourly change ("Active")
+  // keeps its operation.
+  double CutHouseholdHeatPumps(int h, double over) {
+    const double cop = in_.input_HH_HP_COP;
+    if (cop <= 0 || in_.Input_Button_IndvHPStorage == "Active" || e_.HouseholdHpStorageCap <= 0) return 0;
+    double& heat = e_.hourarray_hh_hp_heat[h];
+    const double heatCut = std::min({over * cop, heat, households_.Room(h)});
+    if (!(heatCut > 0)) return 0;
+    heat -= heatCut;
+    e_.hourarray_hh_hp_el[h] = heat / cop;
+    households_.Give(heatCut);
+    householdCut_[static_cast<std::size_t>(h - 1)] = heatCut;
+    const double cut = heatCut / cop;
+    e_.hourarray_hh_net_el[h] += cut;
+    return cut;
+  }
+
+  // The stores' contents follow what their hours gave up.
+  void FinishStores() {
+    if (rockCut_) RunRockBedAgain();
+    double vehicles = 0;
+    double households = 0;
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      const auto i = static_cast<std::size_t>(h - 1);
+      vehicles += vehicleCut_[i];
+      if (vehicles > 0) e_.hourarray_v2g_storage[h] -= vehicles;
+      households += householdCut_[i];
+      if (households > 0) e_.hourarray_hh_hp_storage[h] -= households;
+    }
+    if (households > 0) e_.HouseholdHpStorageStart = e_.hourarray_hh_hp_storage[kHoursPerYear];
+    if (pumpsCut_) {
+      for (PumpedStore& store : stores_) {
+        double less = 0;
+        for (int h = 1; h <= kHoursPerYear; ++h) {
+          less += store.given[static_cast<std::size_t>(h - 1)];
+          if (less > 0) store.content[h] -= less;
+        }
+      }
+      // The electricity stores' year: the same start, a lower end, and the size the content spans.
+      const double average = AverageOfHours(e_.hourarray_exmarket_price);
+      e_.CaesExtraResult1 = average * (e_.PumpedStorageStart - e_.hourarray_pumped_storage[kHoursPerYear]) / 1000000;
+      e_.CaesExtraResult3 = (std::max(MaxOfHours(e_.hourarray_pumped_storage), 0.0) -
+                             std::min(MinOfHours(e_.hourarray_pumped_storage), 0.0)) /
+                            1000;
+      e_.Storage2ExtraIncome =
+          average * (e_.Pumped2StorageStart - e_.hourarray_pumped2_storage[kHoursPerYear]) / 1000000;
+    }
+  }
+
+  // The rock bed's year once more from the content its step started the year with, with the charges
+  // as they now stand: each hour's steam is what its step gave, as far as the lower content holds it.
+  void RunRockBedAgain() {
+    auto& in = m_.input;
+    double content = e_.hourarray_rock_storage[1] - e_.hourarray_rock_in_el[1] - rockCutOfHour1_ +
+                     e_.hourarray_rock_out_steam1[1] + e_.hourarray_rock_out_steam2[1];
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      double& toPp = e_.hourarray_rock_out_steam1[h];
+      double& toChp = e_.hourarray_rock_out_steam2[h];
+      toPp = std::min(toPp, std::max(content, 0.0));
+      content -= toPp;
+      toChp = std::min(toChp, std::max(content, 0.0));
+      content -= toChp;
+      content += e_.hourarray_rock_in_el[h];
+      e_.hourarray_rock_storage[h] = content;
+      const double loss = content * in.input_rock_store_loss / 100;
+      content -= loss;
+      e_.hourarray_rock_loss[h] = loss;
+    }
+    RockbedRecords(m_);
+  }
+
+  Model& m_;
+  const InputDataSet& in_;
+  EngineState& e_;
+  StoreMargin vehicles_, households_;
+  std::array<PumpedStore, 3> stores_{{
+      {e_.hourarray_pump_el, e_.hourarray_pumped_storage, in_.input_eff_pump_el, {}, {}},
+      {e_.hourarray_pump2_el, e_.hourarray_pumped2_storage, in_.input_eff_pump_el2, {}, {}},
+      {e_.hourarray_hydro_pump, e_.hourarray_hydro_storage, in_.input_hydro_pump_eff, {}, {}},
+  }};
+  bool pumpsCut_ = false;
+  std::array<int, 2> surplusHour_{0, 0};  // groups 2 and 3: the hour whose surplus surplusLeft_ holds
+  std::array<double, 2> surplusLeft_{0, 0};  // MW
+  std::array<double, kHoursPerYear> vehicleCut_{}, householdCut_{};
+  bool vehiclesCut_ = false;
+  bool rockCut_ = false;
+  double rockCutOfHour1_ = 0;  // MW of hour 1's charge given up (the year's start content is before it)
+};
+
+}  // namespace
+
+bool KeepFlexibleDemandWithinTheLine(Model& m) {
+  auto guard = std::make_unique<LineGuard>(m);
+  return guard->Run();
+}
+
+}  // namespace zv
