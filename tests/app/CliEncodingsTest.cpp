@@ -17,44 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 using test::CliProgram;
 
-enum class Encoding { CodePage, Utf8, Utf16Le, Utf16Be };
+using Encoding = test::FileEncoding;
 
-// The default data set with two values given as characters (UTF-8), written in `encoding`: the code page
-// and UTF-8 without a byte-order mark, UTF-16 with one.
+// The default data set with some values given as characters (UTF-8), written in `encoding`.
 void PutDataSetIn(const CliProgram& program, const fs::path& target, Encoding encoding,
                   const std::vector<std::pair<std::string, std::string>>& values) {
   program.PutDataSetWith(target, values);
-  const std::string utf8 = ReadFileBytes(target);
-  std::string bytes;
-  switch (encoding) {
-    case Encoding::CodePage:
-      bytes = Utf8ToWindows1252(utf8);
-      break;
-    case Encoding::Utf8:
-      bytes = utf8;
-      break;
-    case Encoding::Utf16Le:
-    case Encoding::Utf16Be: {
-      const bool big = encoding == Encoding::Utf16Be;
-      bytes = big ? "\xFE\xFF" : "\xFF\xFE";
-      const auto unit = [&](char32_t u) {
-        const char high = static_cast<char>(u >> 8U), low = static_cast<char>(u & 0xFFU);
-        bytes += big ? std::string{high, low} : std::string{low, high};
-      };
-      for (std::size_t pos = 0; pos < utf8.size();) {
-        char32_t c = 0;
-        pos += DecodeUtf8(utf8, pos, c);
-        if (c < 0x10000) {
-          unit(c);
-        } else {
-          unit(0xD800 + ((c - 0x10000) >> 10U));
-          unit(0xDC00 + ((c - 0x10000) & 0x3FFU));
-        }
-      }
-      break;
-    }
-  }
-  WriteFileBytes(target, bytes);
+  WriteFileBytes(target, test::InEncoding(ReadFileBytes(target), encoding));
 }
 
 struct EncodingCase {
