@@ -164,10 +164,11 @@ std::string ToUtf8FromUnknown(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 2);
   ForEachPiece(bytes, [&out](std::string_view piece) {
-    if (IsValidUtf8(piece))
+    if (IsValidUtf8(piece)) {
       out.append(piece);
-    else
-      out.append(Windows1252ToUtf8(piece));
+      return;
+    }
+    for (const char byte : piece) AppendUtf8(out, Windows1252CodePoint(static_cast<unsigned char>(byte)));
   });
   return out;
 }
