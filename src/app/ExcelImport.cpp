@@ -58,13 +58,15 @@ std::string Megabytes(std::size_t bytes) {
   return std::to_string(bytes >> 20) + " MB";
 }
 
-// Paths are the file system's bytes (UTF-8); the window's texts are Windows-1252.
+// Paths are the file system's bytes (UTF-8); the window's texts are held as ModelTextOf holds a typed
+// text (Windows-1252 where the code page holds the characters, else UTF-8) and shown by the one rule, by
+// which they are paths again.
 std::string ModelTextOfPath(const fs::path& path) {
-  return Utf8ToWindows1252(ToUtf8FromUnknown(path.string()));
+  return ModelTextOf(ToUtf8FromUnknown(path.string()));
 }
 
 fs::path PathOfModelText(std::string_view text) {
-  return fs::path(Windows1252ToUtf8(text));
+  return fs::path(ToUtf8FromUnknown(text));
 }
 
 bool IsFile(const fs::path& path) {
@@ -106,7 +108,7 @@ bool FitsFileName(std::string_view name) {
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
   constexpr std::size_t kLongestUtf8Character = 4;  // bytes
   if (name.size() > kLongestUtf8Character * kMaxDataSetNameBytes) return false;
-  return Windows1252ToUtf8(DataSetFileName(Utf8ToWindows1252(name))).size() <= kMaxDataSetNameBytes;
+  return ToUtf8FromUnknown(DataSetFileName(ModelTextOf(name))).size() <= kMaxDataSetNameBytes;
 }
 
 // "U+0001" for a character of the first plane.
@@ -163,7 +165,7 @@ std::string TakenText(std::string_view text, const TextScan& scan, const XlsxShe
   if (scan.Forbidden)
     throw ZorvaError(cell() + " holds a character that XML forbids (" + CodePointText(*scan.Forbidden) + ")");
   if (scan.NoUtf8) throw ZorvaError(cell() + " holds bytes that are no UTF-8 text");
-  return scan.Ascii ? std::string(text) : Utf8ToWindows1252(text);
+  return scan.Ascii ? std::string(text) : ModelTextOf(text);
 }
 
 // A pipe, device or socket where the workbook should be: it is no file to read (and reading a pipe would
@@ -287,7 +289,7 @@ std::vector<std::string> DataSetLinesOf(const XlsxSheet& sheet, const WorkbookDa
                        Megabytes(kMaxDataSetLineBytes) + ")");
     total += text.size() + 2;  // and its line end
     if (total > kMaxDataSetFileBytes)
-      throw ZorvaError("The data set " + QuotedName(Windows1252ToUtf8(dataSet.Name)) + " of sheet " +
+      throw ZorvaError("The data set " + QuotedName(dataSet.Name) + " of sheet " +
                        QuotedText(sheet.Name) + " is larger than a data-set file can be (" +
                        Megabytes(kMaxDataSetFileBytes) + ")");
     const TextScan scan = ScanText(text);
@@ -438,7 +440,7 @@ void buImportandSaveClick(TZorvaMainMenu& w) {
   }
   if (!found)
     return form.ShowMessage(std::string(kDataSetNotInWorkbook) +
-                            QuotedName(Windows1252ToUtf8(NameList(w).Text)));
+                            QuotedName(NameList(w).Text));
 
   std::error_code ec;
   if (fs::exists(output, ec) && !(s.Dialogs.AskYesNo && s.Dialogs.AskYesNo(OverwriteQuestion(output))))

@@ -1,6 +1,7 @@
 // Windows-1252 <-> UTF-8.
 #include "dataset/CodePage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -113,8 +114,90 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
+namespace {
+
+// The bytes that end a piece of a text (each is a piece of its own): no byte of a UTF-8 character beyond
+// ASCII is one of them, so a piece never cuts a character.
+constexpr std::string_view kPieceSeparators = "\t\n\r/\\";
+
+// The end of the piece that begins at `pos`.
+std::size_t PieceEnd(std::string_view text, std::size_t pos) {
+  if (kPieceSeparators.find(text[pos]) != std::string_view::npos) return pos + 1;
+  const std::size_t end = text.find_first_of(kPieceSeparators, pos);
+  return end == std::string_view::npos ? text.size() : end;
+}
+
+bool IsAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Calls `piece` with each piece of `text`.
+template <class Piece>
+void ForEachPiece(std::string_view text, Piece piece) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t end = PieceEnd(text, pos);
+    piece(text.substr(pos, end - pos));
+    pos = end;
+  }
+}
+
+}  // namespace
+
+bool ShownCharacters::Next(char32_t& c, std::string_view& bytes) {
+  if (pos_ >= text_.size()) return false;
+  if (pos_ >= pieceEnd_) {
+    pieceEnd_ = PieceEnd(text_, pos_);
+    utf8_ = IsValidUtf8(text_.substr(pos_, pieceEnd_ - pos_));
+  }
+  std::size_t length = 1;
+  if (utf8_)
+    length = DecodeUtf8(text_, pos_, c);
+  else
+    c = Windows1252CodePoint(static_cast<unsigned char>(text_[pos_]));
+  bytes = text_.substr(pos_, length);
+  pos_ += length;
+  return true;
+}
+
 std::string ToUtf8FromUnknown(std::string_view bytes) {
-  return IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
+  if (IsValidUtf8(bytes)) return std::string(bytes);  // every piece is
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 2);
+  ForEachPiece(bytes, [&out](std::string_view piece) {
+    if (IsValidUtf8(piece)) {
+      out.append(piece);
+      return;
+    }
+    for (const char byte : piece) AppendUtf8(out, Windows1252CodePoint(static_cast<unsigned char>(byte)));
+  });
+  return out;
+}
+
+std::string ModelTextOf(std::string_view text) {
+  if (IsAscii(text)) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  ForEachPiece(text, [&out](std::string_view piece) {
+    if (IsAscii(piece) || !IsValidUtf8(piece)) {
+      out.append(piece);
+      return;
+    }
+    std::string codePage;
+    codePage.reserve(piece.size());
+    for (std::size_t pos = 0; pos < piece.size();) {
+      char32_t c = 0;
+      pos += DecodeUtf8(piece, pos, c);
+      const std::optional<char> byte = Windows1252ByteOf(c);
+      if (!byte) {
+        out.append(piece);  // a character the code page lacks
+        return;
+      }
+      codePage += *byte;
+    }
+    // Bytes that read as UTF-8 would show other characters.
+    out.append(IsValidUtf8(codePage) ? std::string(piece) : codePage);
+  });
+  return out;
 }
 
 }  // namespace zv

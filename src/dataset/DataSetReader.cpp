@@ -21,10 +21,8 @@ namespace zv {
 
 namespace {
 
-// A UTF-16 text (after its byte-order mark) in the data sets' 8-bit text, line by line: a line whose every
-// character the code page holds in Windows-1252, any other in UTF-8, as a UTF-8 file keeps its lines. The
-// line ends stay as they are.
-std::string Utf16AsDataSetText(std::string_view bytes, bool bigEndian) {
+// A UTF-16 text (after its byte-order mark) as UTF-8, the line ends as they are.
+std::string Utf16AsUtf8(std::string_view bytes, bool bigEndian) {
   if (bytes.size() % 2 != 0)
     throw ZorvaError("File is no valid UTF-16 text (its last byte is half of a character)");
   const auto unitAt = [&](std::size_t i) -> char32_t {
@@ -34,17 +32,6 @@ std::string Utf16AsDataSetText(std::string_view bytes, bool bigEndian) {
   };
   std::string text;
   text.reserve(bytes.size() / 2);
-  std::u32string line;
-  const auto endLine = [&] {
-    const bool held = std::all_of(line.begin(), line.end(), [](char32_t c) { return Windows1252ByteOf(c); });
-    for (const char32_t c : line) {
-      if (held)
-        text += *Windows1252ByteOf(c);
-      else
-        AppendUtf8(text, c);
-    }
-    line.clear();
-  };
   int lineNumber = 1;
   char32_t previous = 0;
   for (std::size_t i = 0; i < bytes.size(); i += 2) {
@@ -60,16 +47,11 @@ std::string Utf16AsDataSetText(std::string_view bytes, bool bigEndian) {
       throw ZorvaError("File is no valid UTF-16 text (line " + std::to_string(lineNumber) + " holds U+" +
                        unit + ", half of a character without its other half)");
     }
-    if (c == '\r' || c == '\n') {
-      endLine();
-      text += static_cast<char>(c);
-      if (c == '\r' || previous != '\r') ++lineNumber;
-    } else {
-      line += c;
-    }
+    if (c == '\n' && previous != '\r') ++lineNumber;
+    if (c == '\r') ++lineNumber;
+    AppendUtf8(text, c);
     previous = c;
   }
-  endLine();
   return text;
 }
 
@@ -91,10 +73,13 @@ const std::string kExcessHeatKey = "ExcessHeatToSolarStorage=";
 
 }  // namespace
 
+// A file with a byte-order mark is text of characters: its texts are held as the program holds a text it
+// makes (ModelTextOf), in the code page where it holds them, so that a save writes what the data sets of
+// every version read. A file without one is the data sets' 8-bit text, kept byte for byte.
 std::vector<std::string> DecodeDataSetFileLines(std::string_view bytes) {
-  if (bytes.starts_with(kUtf8Bom)) return SplitLines(bytes.substr(kUtf8Bom.size()));
-  if (bytes.starts_with(kUtf16LeBom)) return SplitLines(Utf16AsDataSetText(bytes.substr(2), false));
-  if (bytes.starts_with(kUtf16BeBom)) return SplitLines(Utf16AsDataSetText(bytes.substr(2), true));
+  if (bytes.starts_with(kUtf8Bom)) return SplitLines(ModelTextOf(bytes.substr(kUtf8Bom.size())));
+  if (bytes.starts_with(kUtf16LeBom)) return SplitLines(ModelTextOf(Utf16AsUtf8(bytes.substr(2), false)));
+  if (bytes.starts_with(kUtf16BeBom)) return SplitLines(ModelTextOf(Utf16AsUtf8(bytes.substr(2), true)));
   return SplitLines(bytes);
 }
 

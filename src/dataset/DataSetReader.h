@@ -22,12 +22,13 @@ struct DataSetFileText {
   InputLines Image;
 };
 
-// A file's bytes as lines (CR LF, LF or CR). A UTF-8 byte-order mark is dropped and the text kept as it is.
-// A UTF-16 text (with its byte-order mark, either order) becomes the data sets' code page, Windows-1252:
-// a line whose every character the code page holds is written in it ("\x80" for the euro sign), a line
-// with a character it lacks is kept in UTF-8, as a UTF-8 file keeps it, so no character is lost. A UTF-16
-// text that holds half of a character (a surrogate without its partner, an odd last byte) raises a
-// ZorvaError ("File is no valid UTF-16 text (...)"), to which the reader of a file adds its path.
+// A file's bytes as lines (CR LF, LF or CR). A file without a byte-order mark is kept byte for byte (its
+// texts in Windows-1252 or UTF-8, each shown by ToUtf8FromUnknown). A text with a byte-order mark (UTF-8,
+// or UTF-16 in either order) is read as characters and held as ModelTextOf holds them: in the data sets'
+// code page, Windows-1252, where it holds every character of a text ("\x80" for the euro sign), else in
+// UTF-8, so no character is lost (bytes of a UTF-8 file that are no UTF-8 stay as they are). A UTF-16 text that
+// holds half of a character (a surrogate without its partner, an odd last byte) raises a ZorvaError
+// ("File is no valid UTF-16 text (...)"), to which the reader of a file adds its path.
 std::vector<std::string> DecodeDataSetFileLines(std::string_view bytes);
 DataSetFileText DataSetFileTextOf(std::vector<std::string> lines);
 

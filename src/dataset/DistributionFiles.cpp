@@ -112,12 +112,18 @@ const DistributionFiles::Content& DistributionFiles::ReadUnmarked(std::string_vi
                                                                   const std::string& shownPath) {
   std::optional<std::filesystem::path> path = FindInFolder(folder_, fileName);
   if (!path) {
-    // The search takes regular files only: a pipe or device under the name is refused as what it is, a
-    // folder, or a name that cannot be looked at, with its cause.
+    // The search takes regular files only: a folder, pipe or device that the name finds by the same rule
+    // is refused as what it is, under its own name; a name that cannot be looked at is told with its cause.
     std::error_code ec;
-    const std::filesystem::file_status there = std::filesystem::status(shownPath, ec);
-    if (!ec && std::filesystem::is_directory(there)) throw FileNotFoundError(shownPath, kCauseIsFolder);
-    if (!ec && std::filesystem::exists(there)) throw NotRegularFileError(shownPath);
+    if (const std::optional<std::filesystem::path> entry = FindEntryInFolder(folder_, fileName)) {
+      const std::string named = entry->lexically_normal() == std::filesystem::path(shownPath).lexically_normal()
+                                    ? shownPath
+                                    : entry->string();
+      const std::filesystem::file_status there = std::filesystem::status(*entry, ec);
+      if (!ec && std::filesystem::is_directory(there)) throw FileNotFoundError(named, kCauseIsFolder);
+      if (!ec && std::filesystem::exists(there)) throw NotRegularFileError(named);
+    }
+    [[maybe_unused]] const auto there = std::filesystem::status(shownPath, ec);
     throw FileNotFoundError(shownPath, ec ? ReadFailureCause(ec.value()) : std::string());
   }
   struct stat status {};

@@ -39,52 +39,37 @@ void AppendEscape(std::string& out, char32_t c) {
   for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kDigits[(c >> shift) & 0xF];
 }
 
-// The text, read as UTF-8 or Windows-1252, one character at a time.
+// The text, read as every text of the model is shown (ToUtf8FromUnknown), one character at a time.
 class Characters {
  public:
-  explicit Characters(std::string_view text) : text_(text), utf8_(IsValidUtf8(text)) {}
+  explicit Characters(std::string_view text) : text_(text) {}
 
   std::size_t Count() const {
-    if (!utf8_) return text_.size();
+    ShownCharacters walk(text_);
     std::size_t count = 0;
-    for (const char byte : text_)
-      if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) ++count;
+    char32_t c = 0;
+    std::string_view bytes;
+    while (walk.Next(c, bytes)) ++count;
     return count;
   }
 
   // Appends `count` characters from the character `first` on, escaped where they are no printable text.
   void AppendShown(std::string& out, std::size_t first, std::size_t count) const {
-    std::size_t pos = ByteOf(first);
-    for (std::size_t n = 0; n < count && pos < text_.size(); ++n) {
-      char32_t c = 0;
-      std::size_t length = 1;
-      if (utf8_)
-        length = DecodeUtf8(text_, pos, c);
-      else
-        c = Windows1252CodePoint(static_cast<unsigned char>(text_[pos]));
+    ShownCharacters walk(text_);
+    char32_t c = 0;
+    std::string_view bytes;
+    for (std::size_t n = 0; n < first && walk.Next(c, bytes); ++n) {
+    }
+    for (std::size_t n = 0; n < count && walk.Next(c, bytes); ++n) {
       if (IsEscaped(c))
         AppendEscape(out, c);
-      else if (utf8_)
-        out.append(text_.substr(pos, length));
       else
         AppendUtf8(out, c);
-      pos += length;
     }
   }
 
  private:
-  std::size_t ByteOf(std::size_t character) const {
-    if (!utf8_) return character;
-    std::size_t pos = 0;
-    for (std::size_t n = 0; n < character && pos < text_.size(); ++n) {
-      ++pos;
-      while (pos < text_.size() && (static_cast<unsigned char>(text_[pos]) & 0xC0) == 0x80) ++pos;
-    }
-    return pos;
-  }
-
   std::string_view text_;
-  bool utf8_;
 };
 
 }  // namespace

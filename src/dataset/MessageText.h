@@ -23,9 +23,10 @@ inline constexpr std::size_t kQuotedNameCharacters = 500;
 // 65,536 as "\u" and four ("\u202E"), one beyond them as "\U" and eight ("\U000E0041"). The characters
 // escaped are the controls, the format characters (direction marks and overrides, zero-width characters,
 // tag characters, U+FEFF), the line and paragraph separators and the default-ignorable code points
-// (variation selectors, Hangul fillers), as the Unicode Character Database lists them. A text that is
-// valid UTF-8 is read as UTF-8, any other as Windows-1252, the code page of the data sets. The result is
-// valid UTF-8 and holds no control character.
+// (variation selectors, Hangul fillers), as the Unicode Character Database lists them. The text is read
+// as every text of the model is shown (ToUtf8FromUnknown: each piece between tabs, line ends and path
+// separators in UTF-8 when it is valid UTF-8, else in Windows-1252, the code page of the data sets). The
+// result is valid UTF-8 and holds no control character.
 std::string QuotedText(std::string_view text, std::size_t limit = kQuotedTextCharacters);
 
 // A name or a path as a message quotes it: escaped as QuotedText does; a longer one than

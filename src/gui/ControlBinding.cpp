@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,7 +58,7 @@ class OfferedText : public QValidator {
   OfferedText(QLineEdit* line, const forms::Edit& edit, std::function<void()> showRefusal)
       : QValidator(line), edit_(edit), showRefusal_(std::move(showRefusal)) {}
   State validate(QString& input, int& /*position*/) const override {
-    const std::string bytes = ToModelText(input);
+    const std::string bytes = ToModelText(input, std::span(&edit_.Text(), 1));
     if (bytes == edit_.Text()) return Acceptable;
     bool taken = true;
     try {
@@ -112,6 +113,28 @@ QString JoinLines(const std::vector<std::string>& lines) {
   shown.reserve(static_cast<qsizetype>(lines.size()));
   for (const std::string& line : lines) shown.push_back(FromModelText(line));
   return shown.join(QLatin1Char('\n'));
+}
+
+// A rich edit's text as the model holds it, line by line: a line that shows as one of the lines the
+// model gave the widget (`synced`) keeps that line's bytes, so typing in one line of a note leaves the
+// others as their file holds them; any other line is held as ModelTextOf holds a typed text.
+std::string TypedLines(const QString& text, const std::vector<std::string>& synced, bool& lossy) {
+  QHash<QString, const std::string*> held;
+  for (const std::string& line : synced) held.insert(FromModelText(line), &line);
+  std::string bytes;
+  lossy = false;
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (i > 0) bytes += '\n';
+    if (const auto found = held.constFind(lines[i]); found != held.constEnd()) {
+      bytes += **found;
+      continue;
+    }
+    bool lineLossy = false;
+    bytes += ToModelText(lines[i], {}, &lineLossy);
+    lossy = lossy || lineLossy;
+  }
+  return bytes;
 }
 
 QButtonGroup* ButtonsOf(QWidget& box) {
@@ -297,7 +320,7 @@ void BoundControls::Connect(Entry& entry) {
       // typed text.
       QObject::connect(line, &QLineEdit::textChanged, context, [this, e](const QString& text) {
         bool lossy = false;
-        const std::string bytes = ToModelText(text, &lossy);
+        const std::string bytes = ToModelText(text, e->Synced, &lossy);
         e->Text = bytes;
         e->TextStale = lossy;  // shows what the model could not take: the sync puts the model's text back
         runUserEvent_([e, &bytes] { As<forms::Edit>(*e->Control).SetText(bytes); });
@@ -348,7 +371,7 @@ void BoundControls::Connect(Entry& entry) {
       auto* edit = static_cast<QPlainTextEdit*>(entry.Widget.data());
       QObject::connect(edit, &QPlainTextEdit::textChanged, context, [this, e, edit] {
         bool lossy = false;
-        const std::string bytes = ToModelText(edit->toPlainText(), &lossy);
+        const std::string bytes = TypedLines(edit->toPlainText(), e->Synced, lossy);
         e->Items = forms::RichEdit::SplitText(bytes);
         e->TextStale = lossy;
         runUserEvent_([e, &bytes] { As<forms::RichEdit>(*e->Control).SetText(bytes); });
@@ -416,6 +439,7 @@ void BoundControls::SyncEntry(Entry& entry) {
     if (!entry.TextStale && model == entry.Text) return;
     apply(FromModelText(model));
     entry.Text = model;
+    entry.Synced = {model};
     entry.TextStale = false;
   };
   switch (control.Kind()) {
@@ -490,6 +514,7 @@ void BoundControls::SyncEntry(Entry& entry) {
       if (entry.TextStale || rich.Lines != entry.Items) {
         ReplaceText(static_cast<QPlainTextEdit&>(widget), JoinLines(rich.Lines));
         entry.Items = rich.Lines;
+        entry.Synced = rich.Lines;
         entry.TextStale = false;
       }
       break;

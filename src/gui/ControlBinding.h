@@ -92,6 +92,9 @@ class BoundControls {
     std::string Text;                // the model's text or caption the widget shows
     bool TextStale = false;          // the widget shows what the model could not hold: apply again
     std::vector<std::string> Items;  // radio and combo items, rich edit lines the widget shows
+    // The model's text (an edit's, a rich edit's lines) that the last sync gave the widget: a typed text
+    // that shows as one of them keeps its bytes.
+    std::vector<std::string> Synced;
   };
 
   void Connect(Entry& entry);

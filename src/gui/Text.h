@@ -1,8 +1,11 @@
-// Texts between the model and Qt: texts of the model (captions, edit texts, items) are Windows-1252
-// bytes; file names and error texts may be UTF-8 or Windows-1252.
+// Texts between the model and Qt. Every text of the model (captions, edit texts, items, file names,
+// messages) is shown by the one rule of ToUtf8FromUnknown (UTF-8 where a piece is valid UTF-8, else
+// Windows-1252); a text the user types becomes the model's as ModelTextOf holds it (Windows-1252 where
+// the code page holds its characters, else UTF-8), so nothing typed is lost.
 #pragma once
 
 #include <QString>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,18 +15,28 @@ namespace zv::gui {
 
 // A text of the model, as the window shows it.
 inline QString FromModelText(std::string_view bytes) {
-  return QString::fromStdString(Windows1252ToUtf8(bytes));
-}
-
-// What the user typed, as the model holds it; `lossy` tells whether a character had no place in the code
-// page (it becomes "?").
-inline std::string ToModelText(const QString& text, bool* lossy = nullptr) {
-  return Utf8ToWindows1252(text.toStdString(), lossy);
-}
-
-// A file name or a message of unknown code page (valid UTF-8 as it is, else Windows-1252).
-inline QString FromAnyText(std::string_view bytes) {
   return QString::fromStdString(ToUtf8FromUnknown(bytes));
+}
+
+// What the user typed, as the model holds it: the bytes of one of the texts `held` (the model's texts
+// the widget was showing) where the typed text shows as that text, so a text the user did not change
+// keeps its bytes (a UTF-8 text of a data set stays UTF-8); else ModelTextOf. `lossy` tells whether the
+// model cannot show the text again as typed (a lone surrogate, which no text of a file can hold).
+inline std::string ToModelText(const QString& text, std::span<const std::string> held = {},
+                               bool* lossy = nullptr) {
+  for (const std::string& bytes : held)
+    if (FromModelText(bytes) == text) {
+      if (lossy != nullptr) *lossy = false;
+      return bytes;
+    }
+  std::string bytes = ModelTextOf(text.toStdString());
+  if (lossy != nullptr) *lossy = FromModelText(bytes) != text;
+  return bytes;
+}
+
+// A file name or a message: shown by the same rule as every text of the model.
+inline QString FromAnyText(std::string_view bytes) {
+  return FromModelText(bytes);
 }
 
 // A caption shown literally on a button, menu item or radio item: "&" marks no mnemonic there.

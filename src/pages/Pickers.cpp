@@ -9,6 +9,7 @@
 
 #include "dataset/DistributionFiles.h"
 #include "dataset/Errors.h"
+#include "dataset/ProgramFolders.h"
 #include "pages/Refreshers.h"
 
 namespace zv {
@@ -22,7 +23,8 @@ const PickerRow* PickerOf(std::string_view control) {
 void PickDistributionFile(Model& m, const PageContext& context, const PickerRow& row,
                           const std::filesystem::path& chosen) {
   forms::Label& caption = m.form.label(row.CaptionControl);
-  caption.Caption = chosen.filename().string();
+  // Held as a text the planner typed would be (Windows-1252 where it can be), and found by the one rule.
+  caption.Caption = StoredNameOfChosenFile(m.distributions.Folder(), chosen);
   m.input.*row.Variable = caption.Caption;
   // The name is part of the data set from here on, whatever the check below finds.
   context.Run(m, PageStep::ResetResultGraph);

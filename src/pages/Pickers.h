@@ -29,7 +29,8 @@ std::span<const PickerRow> PickerRows();
 // The picker of a button (or of a clickable file-name text), or nullptr.
 const PickerRow* PickerOf(std::string_view control);
 
-// What a pick does with the chosen file: its name without folder goes into the file-name text and from
+// What a pick does with the chosen file: its name without folder (as StoredNameOfChosenFile holds it:
+// in Windows-1252 where the code page holds its characters) goes into the file-name text and from
 // there into the variable, the graphs are marked stale, and the file is read once from the distributions
 // folder; then the row's steps run. A file that cannot be used (missing, short, a line that is no number:
 // any DistributionFileError) keeps its name stored and is handled as a load handles it: all refreshers

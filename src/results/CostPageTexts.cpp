@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "dataset/CodePage.h"
 #include "dataset/FloatingPoint.h"
 #include "dataset/MessageText.h"
 #include "engine/RunDriver.h"
@@ -91,7 +90,7 @@ const std::string& ControlText(const Model& m, std::string_view name) {
 
 std::string AdditionalItemInMessage(const Model& m, int k) {
   const std::string& name = ControlText(m, AdditionalItemNameEdit(k));
-  if (!name.empty()) return QuotedText(Windows1252ToUtf8(name));
+  if (!name.empty()) return QuotedText(name);
   return FindInvestmentCostRow(AdditionalItemLabelNumber(k))->Technology;
 }
 

@@ -14,11 +14,39 @@
 #include "app/PageRefresh.h"
 #include "app/Startup.h"
 #include "binding/MainForm.h"
+#include "dataset/CodePage.h"
 #include "dataset/TextFile.h"
 #include "forms/Messages.h"
 #include "support/TempFolder.h"
 
 namespace zv::test {
+
+// The encodings in which data sets reach a planner: Windows-1252 (from Windows), UTF-8 (a Linux editor),
+// both without a byte-order mark, and UTF-16 in either byte order with one (other programs).
+enum class FileEncoding { CodePage, Utf8, Utf16Le, Utf16Be };
+
+// A text given in UTF-8 as a file in `encoding` holds it (the code page's "?" for a character it lacks).
+inline std::string InEncoding(const std::string& utf8, FileEncoding encoding) {
+  if (encoding == FileEncoding::CodePage) return Utf8ToWindows1252(utf8);
+  if (encoding == FileEncoding::Utf8) return utf8;
+  const bool big = encoding == FileEncoding::Utf16Be;
+  std::string bytes = big ? "\xFE\xFF" : "\xFF\xFE";
+  const auto unit = [&](char32_t u) {
+    const char high = static_cast<char>(u >> 8U), low = static_cast<char>(u & 0xFFU);
+    bytes += big ? std::string{high, low} : std::string{low, high};
+  };
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    char32_t c = 0;
+    pos += DecodeUtf8(utf8, pos, c);
+    if (c < 0x10000) {
+      unit(c);
+    } else {
+      unit(0xD800 + ((c - 0x10000) >> 10U));
+      unit(0xDC00 + ((c - 0x10000) & 0x3FFU));
+    }
+  }
+  return bytes;
+}
 
 // The data set the program ships as its default, as the build lays it out next to the executables.
 inline std::filesystem::path ShippedDataSetFolder() {

@@ -337,30 +337,11 @@ TEST(CommandLine, OpenSaveLeavesAProgramWrittenFileByteIdentical) {
   EXPECT_TRUE(FileNames(program.Mode("spool") / "results").empty());
 }
 
-// A data-set file's 8-bit bytes (Windows-1252, and UTF-8 where a line holds it) as UTF-16 with its
-// byte-order mark: a line that is valid UTF-8 is read as UTF-8, any other as Windows-1252.
+// A data-set file's 8-bit bytes (Windows-1252, and UTF-8 where a text holds it) as UTF-16 with its
+// byte-order mark: each text shown by the one rule (UTF-8 where valid, else Windows-1252).
 std::string Utf16Of(const std::string& bytes, bool bigEndian) {
-  std::string utf16 = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-  const auto unit = [&](char32_t u) {
-    const char high = static_cast<char>(u >> 8U), low = static_cast<char>(u & 0xFFU);
-    utf16 += bigEndian ? std::string{high, low} : std::string{low, high};
-  };
-  for (const std::string& line : SplitLines(bytes)) {
-    const std::string text = ToUtf8FromUnknown(line);
-    for (std::size_t pos = 0; pos < text.size();) {
-      char32_t c = 0;
-      pos += DecodeUtf8(text, pos, c);
-      if (c < 0x10000) {
-        unit(c);
-      } else {
-        unit(0xD800 + ((c - 0x10000) >> 10U));
-        unit(0xDC00 + ((c - 0x10000) & 0x3FFU));
-      }
-    }
-    unit('\r');
-    unit('\n');
-  }
-  return utf16;
+  return test::InEncoding(ToUtf8FromUnknown(bytes), bigEndian ? test::FileEncoding::Utf16Be
+                                                               : test::FileEncoding::Utf16Le);
 }
 
 // A data set saved in UTF-16 (either order) keeps every character: those the data sets' code page holds

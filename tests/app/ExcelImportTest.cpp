@@ -218,8 +218,9 @@ const ImportCase kImportCases[] = {
   {"a name in row 11 under \"Name\" in row 10", "shared_strings.xlsx", "Beta", nullptr, "", {"b-line"}},
   {"the last column of a range that starts at C5", "offset_range.xlsx", "Second", nullptr, "", {"e7", "", ""}},
   {"cells without references", "offset_range.xlsx", "Offset", nullptr, "", {"c7", "c8", "9"}},
-  {"UTF-8 texts become the data set's code page", "inline_strings.xlsx", "Inline", nullptr, "",
-   {"line one", "caf\xE9", "\x80 and ?"}},
+  // A text the code page cannot hold whole stays in UTF-8, whole: nothing becomes "?".
+  {"UTF-8 texts become the data set's code page where it holds them", "inline_strings.xlsx", "Inline", nullptr,
+   "", {"line one", "caf\xE9", "\xE2\x82\xAC and \xD0\x96"}},
   {"a name that climbs out of the folder stays in it", "awkward_names.xlsx", "../escape", nullptr, "", {"line"}},
   {"an empty name makes no file name", "awkward_names.xlsx", "", nullptr, "Output file not selected", {}},
   {"\"..\" makes no file name", "awkward_names.xlsx", "..", nullptr, "Output file not selected", {}},
@@ -380,8 +381,10 @@ TEST(ExcelImportTexts, NamesMustMakeAFileNameAndTextsHoldNoForbiddenCharacter) {
       {"  " + x251 + " ", "1", "  " + x251 + " |1"},  // blanks at the ends make no part of the file name
       {std::string(248, 'x') + "\xC3\xA9\xC3\xA9", "1", tooLong},  // 248 + 2 x 2 bytes + ".txt"
       {std::string(247, 'x') + "\xC3\xA9\xC3\xA9", "1", std::string(247, 'x') + "\xE9\xE9|1"},
-      // A character the code page lacks is one "?" in the file name.
-      {std::string(200, 'x') + "\xCE\xA9", "1", std::string(200, 'x') + "?|1"},
+      // A name with a character the code page lacks stays in UTF-8, as the file name holds it.
+      {std::string(200, 'x') + "\xCE\xA9", "1", std::string(200, 'x') + "\xCE\xA9|1"},
+      {std::string(249, 'x') + "\xCE\xA9", "1", std::string(249, 'x') + "\xCE\xA9|1"},
+      {std::string(250, 'x') + "\xCE\xA9", "1", tooLong},
       {"a\x01"
        "b",
        "1", "Cell B2 of sheet S holds a character that XML forbids (U+0001)"},

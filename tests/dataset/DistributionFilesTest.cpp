@@ -173,6 +173,56 @@ TEST_F(DistributionFilesTest, NamesStayInsideTheFolderAndMatchAnyCase) {
   EXPECT_THROW(Load("C:\\data\\x.txt"), ZorvaError);
 }
 
+// A name beyond ASCII finds its file in either spelling: held in the code page (as a Windows data set
+// holds it) it finds the file the file system names in UTF-8, held in UTF-8 the file named in the code
+// page's byte; where both are there, the spelling the data set holds wins. Letter case and sub-folders
+// follow the same rule. A name that finds nothing is told by the characters it shows.
+TEST_F(DistributionFilesTest, ANameBeyondAsciiFindsItsFileInEitherSpelling) {
+  Write("Hour_wind_\xC3\xB8.txt", Values(8784, "\r\n", 1));  // UTF-8, as Linux tools name it
+  Write("Hour_raw_\xF8.txt", Values(8784, "\r\n", 2));        // the code page's byte, from a Windows archive
+  Write("both_\xF8.txt", Values(8784, "\r\n", 3));
+  Write("both_\xC3\xB8.txt", Values(8784, "\r\n", 4));
+  Write("\xC3\x86" "ble_\xC3\x98/pris_\xE2\x82\xAC.txt", Values(8784, "\r\n", 5));  // "Æble_Ø/pris_€.txt"
+  fs::create_directory(folder.Path() / "folder_\xC3\xB8.txt");
+  const struct {
+    std::string Held;
+    int Scale;  // of the file found
+  } found[] = {
+      {"Hour_wind_\xF8.txt", 1},      {"Hour_wind_\xC3\xB8.txt", 1}, {"HOUR_WIND_\xD8.TXT", 1},
+      {"Hour_raw_\xF8.txt", 2},       {"Hour_raw_\xC3\xB8.txt", 2},  {"both_\xF8.txt", 3},
+      {"both_\xC3\xB8.txt", 4},       {"\xC6" "ble_\xD8\\pris_\x80.txt", 5},
+      {"\xE6" "BLE_\xF8/Pris_\xE2\x82\xAC.txt", 5},
+  };
+  for (const auto& c : found) EXPECT_EQ((*Load(c.Held))[2], 2 * c.Scale) << c.Held;
+
+  const struct {
+    std::string Held, Message;
+  } refused[] = {
+      {"nowhere_\xF8.txt", "File not found: " + (folder.Path() / "nowhere_\xC3\xB8.txt").string()},
+      {"folder_\xF8.txt",
+       "File not found (it is a folder): " + (folder.Path() / "folder_\xC3\xB8.txt").string()},
+  };
+  for (const auto& c : refused) {
+    try {
+      Load(c.Held);
+      ADD_FAILURE() << c.Held;
+    } catch (const FileNotFoundError& e) {
+      EXPECT_EQ(std::string(e.what()), c.Message);
+    }
+  }
+
+  // A file chosen in a dialog is stored in the code page where it holds the name, and that finds it; with
+  // both spellings there, the one chosen is kept as the file system has it.
+  const std::pair<std::string, std::string> chosen[] = {
+      {"Hour_wind_\xC3\xB8.txt", "Hour_wind_\xF8.txt"},
+      {"Hour_raw_\xF8.txt", "Hour_raw_\xF8.txt"},
+      {"both_\xC3\xB8.txt", "both_\xC3\xB8.txt"},
+      {"PV_\xE9\xA2\xA8.txt", "PV_\xE9\xA2\xA8.txt"},
+  };
+  for (const auto& [name, stored] : chosen)
+    EXPECT_EQ(StoredNameOfChosenFile(folder.Path(), folder.Path() / name), stored) << name;
+}
+
 TEST_F(DistributionFilesTest, ChangedFileIsReadAgain) {
   Write("w.txt", Values(8784));
   EXPECT_EQ((*Load("w.txt"))[3], 3);

@@ -45,6 +45,9 @@ TEST(MessageText, QuotedTextShowsAShortPieceWithEveryControlEscaped) {
       // Bytes that are no UTF-8 are the data sets' code page; its five undefined bytes are controls.
       {"Vind\xE9 \x80", "Vind\xC3\xA9 \xE2\x82\xAC"},
       {"\x81x\x9D", "\\x81x\\x9D"},
+      // Each piece between path separators (and tabs, line ends) by itself: a folder in UTF-8 and a file
+      // name of a data set in the code page.
+      {"/home/j\xC3\xB6rg/Hour_\xF8.txt", "/home/j\xC3\xB6rg/Hour_\xC3\xB8.txt"},
       // The piece is cut after whole characters, not bytes.
       {std::string(39, 'x') + "\xC3\xA9\xC3\xA9", std::string(39, 'x') + "\xC3\xA9..."},
       {std::string(39, 'x') + "\x1B\x1B", std::string(39, 'x') + "\\x1B..."},

@@ -222,15 +222,51 @@ TEST_F(Binding, AChoiceListShowsATextNoItemHoldsAsItsCurrentItem) {
   EXPECT_EQ(box->currentText(), QStringLiteral("Offshore Wind"));
 }
 
-TEST_F(Binding, TextsAreWindows1252BytesInTheModel) {
-  label.Caption = "\x80 1000 / m\xB3";  // euro sign, superscript three
-  bound.Sync();
-  EXPECT_EQ(Widget<QLabel>(label)->text(), QString::fromUtf8("\u20AC 1000 / m\u00B3"));
+// Every text of the model shows by the one rule, whichever encoding its file had. What the user types is
+// held in the code page where it holds the text, else in UTF-8, so no character becomes "?"; a text that
+// shows as the model gave it keeps its bytes, and so do the lines of a note the user did not touch.
+TEST_F(Binding, TextsShowAsTheirFileHoldsThemAndTypedCharactersAreKept) {
+  const std::pair<std::string, QString> shown[] = {
+      {"\x80 1000 / m\xB3", QString::fromUtf8("\u20AC 1000 / m\u00B3")},  // Windows-1252
+      {"Wind \xC3\xA9\xC3\xB8", QString::fromUtf8("Wind \u00E9\u00F8")},   // UTF-8
+      {"PV \xE9\xA2\xA8 \xF0\x9F\x8C\xAC", QString::fromUtf8("PV \u98A8 \U0001F32C")},
+  };
+  for (const auto& [bytes, text] : shown) {
+    label.Caption = bytes;
+    combo.Text = bytes;
+    combo.ItemIndex = -1;
+    bound.Sync();
+    EXPECT_EQ(Widget<QLabel>(label)->text(), text);
+    EXPECT_EQ(Widget<QComboBox>(combo)->currentText(), text);
+  }
+
   QLineEdit* line = Widget<QLineEdit>(edit);
   line->setFocus();
-  line->insert(QString::fromUtf8("K\u00F8ge \u03A9"));  // the omega has no place in the code page
-  EXPECT_EQ(edit.Text(), "K\xF8ge ?");
-  EXPECT_EQ(line->text(), QString::fromUtf8("K\u00F8ge ?"));  // the widget shows what the model holds
+  const std::pair<QString, std::string> typed[] = {
+      {QString::fromUtf8("K\u00F8ge \u20AC"), "K\xF8ge \x80"},
+      {QString::fromUtf8("K\u00F8ge \u03A9"), "K\xC3\xB8ge \xCE\xA9"},  // the omega has no place in the code page
+      {QString::fromUtf8("\u00C3\u00A9"), "\xC3\x83\xC2\xA9"},           // "Ã©", whose code-page bytes read as "é"
+  };
+  for (const auto& [text, held] : typed) {
+    line->selectAll();
+    line->insert(text);
+    EXPECT_EQ(edit.Text(), held);
+    EXPECT_EQ(line->text(), text);
+  }
+  edit.SetText("Wind \xC3\xA9\xC3\xB8");
+  bound.Sync();
+  line->end(false);
+  line->insert(QStringLiteral("x"));
+  EXPECT_EQ(edit.Text(), "Wind \xE9\xF8x");
+  line->backspace();
+  EXPECT_EQ(edit.Text(), "Wind \xC3\xA9\xC3\xB8");
+
+  notes.Lines = {"Vind \xC3\xA9", "K\xF8ge"};
+  bound.Sync();
+  auto* plain = Widget<QPlainTextEdit>(notes);
+  plain->moveCursor(QTextCursor::End);
+  plain->insertPlainText(QString::fromUtf8("\nny \u00E9"));
+  EXPECT_EQ(notes.Lines, (std::vector<std::string>{"Vind \xC3\xA9", "K\xF8ge", "ny \xE9"}));
 }
 
 TEST_F(Binding, WheelOverAnUnfocusedComboBoxIsLeftToThePage) {
