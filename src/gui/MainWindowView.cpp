@@ -318,7 +318,9 @@ void MainWindowView::SyncFrame() {
   for (std::size_t i = 0; i < statusPanels_.size() && i < panels.size(); ++i) {
     if (!frameStale_ && panels[i] == shown_.Panels[i]) continue;
     QLabel& label = *statusPanels_[i];
-    const QString text = FromModelText(panels[i]);
+    // A status text is in the code page, but for one that quotes characters the code page cannot hold,
+    // which is UTF-8 (a refused paste of "１２"), as the message boxes take it.
+    const QString text = FromAnyText(panels[i]);
     if (static_cast<int>(i) == kStatusPanel) {
       static_cast<StatusTextPanel&>(label).SetWholeText(text);
     } else {

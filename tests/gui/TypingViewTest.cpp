@@ -1009,5 +1009,40 @@ TEST(TypingNumbers, ANumberOnlyBegunKeepsTheDataSetsValueHoweverTheFieldIsLeft) 
   }
 }
 
+// Digits of other scripts are no number here and are refused, typed or pasted, and the status quotes
+// them as the planner gave them: full-width digits ("１２") and Arabic-Indic digits ("٣٤") have no place
+// in the window's code page, and the message read "Not taken: '??' has '?', which is no part of a number".
+TEST(TypingNumbers, ARefusedCharacterIsQuotedAsGiven) {
+  StartedWindow started;
+  test::Steady(started.window());
+  test::MessageBoxAnswers boxes;
+  Model& m = started.m();
+  Planner planner(started);
+  QLineEdit& field = planner.Field("AddExport_TWh");
+  planner.TypeAndLeave(field, QStringLiteral("7"));
+  const std::string caption = FieldCaption(m.form, "AddExport_TWh");
+  for (const QString& given : {QString::fromUtf8("１２"), QString::fromUtf8("٣٤")}) {
+    for (const bool pasted : {true, false}) {
+      SCOPED_TRACE(given.toStdString() + (pasted ? " pasted" : " typed"));
+      planner.Enter(field);
+      planner.ClearStatus();
+      const QString first = given.left(1);
+      if (pasted)
+        planner.Paste(field, given);
+      else
+        test::Type(field, first);  // one key, over the selected number
+      EXPECT_EQ(field.text(), QStringLiteral("7"));
+      EXPECT_EQ(planner.Status(), "Not taken: '" + (pasted ? given : first).toStdString() + "' has '" +
+                                      first.toStdString() + "', which is no part of a number (" + caption + ")");
+      planner.Tab(field);
+      EXPECT_EQ(m.input.input_AddExport_TWh, 7);
+    }
+  }
+  planner.Enter(field);
+  planner.Paste(field, QString::fromUtf8("１２"));
+  test::SaveScreenshot(started.window(), "Full-width digits refused and quoted as pasted");
+  EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
+}
+
 }  // namespace
 }  // namespace zv
