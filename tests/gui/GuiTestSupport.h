@@ -63,12 +63,14 @@ class MessageBoxAnswers {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr || !box->isVisible()) return;
       Texts.push_back(box->text().toStdString());
+      Icons.push_back(box->icon());
       if (WhileOpen) WhileOpen();
       box->done(answer_);
     });
     poll_.start();
   }
   std::vector<std::string> Texts;
+  std::vector<QMessageBox::Icon> Icons;  // each box's, in the same order
   // Runs while a box is open, before it is answered (what the window shows behind it).
   std::function<void()> WhileOpen;
 
