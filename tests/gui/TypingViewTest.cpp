@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -835,12 +836,16 @@ TEST(TypingNumbers, TheHeatPumpStorageLimitsShowTheirUnit) {
   test::SaveScreenshot(started.window(), "Heat-pump storage limits with their unit");
 }
 
-// Clicks the ribbon's button of a command with the mouse, as the planner does: the keyboard focus stays
-// where it was, and the command leaves the field being typed itself.
-void ClickCommand(StartedWindow& started, const char* action) {
+// Clicks the button of a command with the mouse, as the planner does: in its group of the ribbon, or on
+// the quick-access toolbar. The keyboard focus stays where it was, and the command leaves the field being
+// typed itself.
+void ClickCommand(StartedWindow& started, const char* action, bool quickAccess = false) {
   QAction* command = started.window().ribbon().ActionsOf(action).front();
+  const auto* toolbar = started.window().ribbon().findChild<QToolBar*>(QStringLiteral("QuickAccessToolbar"));
   for (QToolButton* button : started.window().ribbon().findChildren<QToolButton*>()) {
-    if (button->defaultAction() != command || !button->isVisible()) continue;
+    if (button->defaultAction() != command || !button->isVisible() ||
+        toolbar->isAncestorOf(button) != quickAccess)
+      continue;
     QTest::mouseClick(button, Qt::LeftButton);
     QApplication::processEvents();
     return;
@@ -858,8 +863,9 @@ class WindowAnswers {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       if (dialog == nullptr || !dialog->isVisible() || qobject_cast<QMessageBox*>(dialog) != nullptr) return;
       // The results window has no meta-object of its own.
-      Shown.emplace_back(dynamic_cast<gui::PreviewDialog*>(dialog) != nullptr ? "PreviewDialog"
-                                                                             : dialog->metaObject()->className());
+      Shown.emplace_back(dynamic_cast<gui::PreviewDialog*>(dialog) != nullptr
+                             ? "PreviewDialog"
+                             : dialog->metaObject()->className());
       if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
         files->selectFile(QString::fromStdString(File.string()));
         static_cast<QDialog*>(files)->accept();
@@ -878,8 +884,23 @@ class WindowAnswers {
 
 // How the planner leaves a field: a key, a click, the tree, or a command of the ribbon clicked with the
 // mouse (a command shows what leaving the field said in a box, as its own status text would hide it).
-enum class Leave { Tab, Enter, ClickBeside, Tree, PageTab, Save, SaveAs, RunClipboard, RunScreen, RunPrint,
-                   RunSerial, New, Open, Close };
+enum class Leave {
+  Tab,
+  Enter,
+  ClickBeside,
+  Tree,
+  PageTab,
+  Save,
+  QuickAccessSave,
+  SaveAs,
+  RunClipboard,
+  RunScreen,
+  RunPrint,
+  RunSerial,
+  New,
+  Open,
+  Close
+};
 struct LeaveCase {
   Leave Way;
   std::string_view Field;
@@ -888,17 +909,18 @@ struct LeaveCase {
   const char* Window;  // the window the command opens, or null
 };
 
-// The values of the planner's data set: a number only begun ("1e", "3,5e", "1234e", "1e-", "-",
-// ".") never writes a default or the number its first keys gave on the way ("1" of "1e") over them.
+// The values of the data set a planner met these faults with: a number only begun ("1e", "3,5e", "1234e",
+// "1e-", "-", ".") never writes a default or the number its first keys gave on the way ("1" of "1e") over
+// them.
 const std::vector<std::pair<std::string, std::string>> kPlannersValues = {
-    {"input_max_imp_exp", "1600"}, {"input_cap_pp2_el", "2500"},  {"input_cap_chp2_el", "1200"},
+    {"input_max_imp_exp", "1600"},   {"input_cap_pp2_el", "2500"},     {"input_cap_chp2_el", "1200"},
     {"input_RES1_capacity", "3000"}, {"input_Nuclear_factor", "0.95"}, {"input_RES1_factor", "0.1"},
     {"input_AddExport_TWh", "2.5"}};
 
 // Every way of leaving a number field treats a number only begun the same: the field shows again the
 // data set's value from before the keys, the data set and Save keep it, the message names the field (in
 // the status bar, or in a box where a command leaves the field), and the command goes on with that value.
-// The cases are rows: the maximum import/export "1e" and Save (the file held 0), the electric
+// The cases a planner met are rows: the maximum import/export "1e" and Save (the file held 0), the electric
 // capacity "1e" and Save (2500 became 0), CHP2's electric capacity "3,5e", Run (Clipboard) then Save
 // (1200 became 0), RES1's capacity "2e" and Run (Screen) (3000 became 0), the nuclear correction factor
 // "1e" and Save (0.95 became 1), the annual electricity demand "1234e" and Tab (0 taken, its default).
@@ -926,6 +948,7 @@ TEST(TypingNumbers, ANumberOnlyBegunKeepsTheDataSetsValueHoweverTheFieldIsLeft) 
     {Leave::Save,         "max_imp_exp",    "1e",    "input_max_imp_exp",    nullptr},
     {Leave::Save,         "cap_pp2_el",     "1e",    "input_cap_pp2_el",     nullptr},
     {Leave::Save,         "Nuclear_factor", "1e",    "input_Nuclear_factor", nullptr},
+    {Leave::QuickAccessSave, "RES1_factor", "1e",    "input_RES1_factor",    nullptr},
     {Leave::SaveAs,       "AddExport_TWh",  "-",     "input_AddExport_TWh",  "QFileDialog"},
     {Leave::RunClipboard, "cap_chp2_el",    "3,5e",  "input_cap_chp2_el",    nullptr},
     {Leave::RunScreen,    "RES1_capacity",  "2e",    "input_RES1_capacity",  "PreviewDialog"},
@@ -949,35 +972,63 @@ TEST(TypingNumbers, ANumberOnlyBegunKeepsTheDataSetsValueHoweverTheFieldIsLeft) 
     windows.Shown.clear();
     const bool command = c.Way >= Leave::Save;
     switch (c.Way) {
-      case Leave::Tab: planner.Tab(field); break;
-      case Leave::Enter: QTest::keyClick(&field, Qt::Key_Return); break;
-      case Leave::ClickBeside: QTest::mouseClick(field.parentWidget(), Qt::LeftButton, {}, QPoint(2, 2)); break;
-      case Leave::Tree: test::ClickNode(started, "tsDemandElectricity"); break;
+      case Leave::Tab:
+        planner.Tab(field);
+        break;
+      case Leave::Enter:
+        QTest::keyClick(&field, Qt::Key_Return);
+        break;
+      case Leave::ClickBeside:
+        QTest::mouseClick(field.parentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
+        break;
+      case Leave::Tree:
+        test::ClickNode(started, "tsDemandElectricity");
+        break;
       case Leave::PageTab: {  // the tab of Demand > Heating, beside the field's
         QTabBar& tabs = *test::AreaOf(started.window()).TabBarOf("pageCtrlSubDemand");
         QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(1).center());
         EXPECT_EQ(DeepestShownSheet(m.form)->Name(), "tsDemandHeating");
         break;
       }
-      case Leave::Save: ClickCommand(started, "SaveFile"); break;
-      case Leave::SaveAs: windows.File = savedAs; ClickCommand(started, "actFileSaveAs"); break;
+      case Leave::Save:
+        ClickCommand(started, "SaveFile");
+        break;
+      case Leave::QuickAccessSave:
+        ClickCommand(started, "SaveFile", true);
+        break;
+      case Leave::SaveAs:
+        windows.File = savedAs;
+        ClickCommand(started, "actFileSaveAs");
+        break;
       case Leave::RunClipboard:
         QGuiApplication::clipboard()->clear();
         ClickCommand(started, "actClipboard");
         EXPECT_FALSE(QGuiApplication::clipboard()->text().isEmpty());  // the run went on
         break;
-      case Leave::RunScreen: ClickCommand(started, "actRunCalc"); break;
-      case Leave::RunPrint: ClickCommand(started, "actRunPrint"); break;
+      case Leave::RunScreen:
+        ClickCommand(started, "actRunCalc");
+        break;
+      case Leave::RunPrint:
+        ClickCommand(started, "actRunPrint");
+        break;
       case Leave::RunSerial:
         ClickCommand(started, "actOutput");
         EXPECT_EQ(DeepestShownSheet(m.form)->Name(), "tsOutputOverview");
         break;
-      case Leave::Open: windows.File = planners; ClickCommand(started, "FileOpen1"); break;
-      case Leave::New: ClickCommand(started, "actFiileNew"); break;
-      case Leave::Close: started.window().close(); QApplication::processEvents(); break;
+      case Leave::Open:
+        windows.File = planners;
+        ClickCommand(started, "FileOpen1");
+        break;
+      case Leave::New:
+        ClickCommand(started, "actFiileNew");
+        break;
+      case Leave::Close:
+        started.window().close();
+        QApplication::processEvents();
+        break;
     }
-    const std::string says =
-        "Left without a number: " + before + " kept from the data set (" + FieldCaption(m.form, c.Field) + ")";
+    const std::string says = "Left without a number: " + before + " kept from the data set (" +
+                             FieldCaption(m.form, c.Field) + ")";
     if (command) {
       ASSERT_EQ(boxes.Texts.size(), 1u) << planner.Status();
       EXPECT_EQ(boxes.Texts[0], says);
@@ -1001,7 +1052,7 @@ TEST(TypingNumbers, ANumberOnlyBegunKeepsTheDataSetsValueHoweverTheFieldIsLeft) 
     }
     EXPECT_EQ(planner.Field(c.Field).text().toStdString(), before);  // its page shown again
     EXPECT_EQ(Stored(m, c.Field), stored);
-    // Save then writes the value the planner kept, never a default (the Run and then Save).
+    // Save then writes the value the planner kept, never a default (a planner's Run and then Save).
     boxes.Texts.clear();
     ClickCommand(started, "SaveFile");
     EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
@@ -1033,7 +1084,8 @@ TEST(TypingNumbers, ARefusedCharacterIsQuotedAsGiven) {
         test::Type(field, first);  // one key, over the selected number
       EXPECT_EQ(field.text(), QStringLiteral("7"));
       EXPECT_EQ(planner.Status(), "Not taken: '" + (pasted ? given : first).toStdString() + "' has '" +
-                                      first.toStdString() + "', which is no part of a number (" + caption + ")");
+                                      first.toStdString() + "', which is no part of a number (" + caption +
+                                      ")");
       planner.Tab(field);
       EXPECT_EQ(m.input.input_AddExport_TWh, 7);
     }
