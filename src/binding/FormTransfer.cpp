@@ -276,7 +276,11 @@ void ShowInputDataOnForm(Model& m) {
   if (const int unit = CapacityUnitItem(m.input.CapacityUnit); unit >= 0)
     m.input.CapacityPrefix = kCapacityUnitFamilies[static_cast<size_t>(unit)].CapacityPrefix;
   for (std::span<const BindingRow> table : AllBindingTables())
-    for (const BindingRow& row : table) ShowRow(m, row);
+    for (const BindingRow& row : table) {
+      // The fields show the data set anew: a number begun later gives back what they show now.
+      if (row.Kind == BoundKind::Edit) Bound<forms::Edit>(m, row).EndEntry();
+      ShowRow(m, row);
+    }
 }
 
 void ShowCurrencyOnForm(Model& m) {

@@ -168,11 +168,12 @@ bool IsSeparator(char c) {
   return c == '.' || c == ',';
 }
 
-EnteredNumber Refused(EntryFault fault, char c) {
+EnteredNumber Refused(EntryFault fault, std::string_view text, std::size_t at) {
   EnteredNumber out;
   out.Kind = EntryKind::NotANumber;
   out.Fault = fault;
-  out.Character = c;
+  out.Character = text[at];
+  out.At = at;
   return out;
 }
 
@@ -272,16 +273,16 @@ EnteredNumber ReadEnteredNumber(std::string_view text) {
   }
   bool hasExponent = false;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    if (digits == 0) return Refused(EntryFault::ExponentWithoutDigits, text[i]);
+    if (digits == 0) return Refused(EntryFault::ExponentWithoutDigits, text, i);
     hasExponent = true;
     ++i;
     if (i < text.size() && IsSign(text[i])) ++i;
     int exponentDigits = 0;
     for (; i < text.size() && IsDigit(text[i]); ++i) ++exponentDigits;
-    if (i < text.size()) return Refused(FaultOf(text[i], true), text[i]);
+    if (i < text.size()) return Refused(FaultOf(text[i], true), text, i);
     if (exponentDigits == 0) return EnteredNumber{};  // "1e", "2.5E-": the exponent's digits are to come
   } else if (i < text.size()) {
-    return Refused(FaultOf(text[i], false), text[i]);
+    return Refused(FaultOf(text[i], false), text, i);
   }
   if (digits == 0) return EnteredNumber{};  // "", "-", ".", "-,"
   if (text.size() <= ShortText::kCapacity) {

@@ -2,6 +2,7 @@
 // code; the decimal separator is taken once from the user's locale and handed around in NumberFormat.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -58,6 +59,7 @@ struct EnteredNumber {
   double Value = 0;  // Number only
   EntryFault Fault = EntryFault::None;
   char Character = 0;  // NotANumber (but BeyondRange): the first character the rule refuses
+  std::size_t At = 0;  // and where it stands in the text without its pasted line ends: its first byte
   bool HasExponent = false;
 };
 EnteredNumber ReadEnteredNumber(std::string_view text);

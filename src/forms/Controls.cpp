@@ -11,7 +11,17 @@ void Edit::SetText(std::string text) {
 }
 
 void Edit::Exit() {
+  struct EndsEntry {
+    Edit& Left;
+    ~EndsEntry() { Left.EndEntry(); }
+  } ends{*this};
   if (OnExit) OnExit(*this);
+}
+
+bool Edit::Offer(std::string_view text) {
+  if (OnOffer && !OnOffer(*this, text)) return false;
+  if (!textBeforeEntry_) textBeforeEntry_ = text_;
+  return true;
 }
 
 void Button::Click() {

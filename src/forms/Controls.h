@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,7 +56,7 @@ class Control {
 };
 
 // A single-line edit. Setting a different text fires OnChange; setting the same text fires nothing.
-// OnExit fires when the focus leaves the edit (the window calls Exit()).
+// OnExit fires when the focus leaves the edit (the window calls Exit()), which then ends the entry.
 class Edit : public Control {
  public:
   Edit(std::string name, std::string page) : Control(ControlKind::Edit, std::move(name), std::move(page)) {}
@@ -79,13 +80,22 @@ class Edit : public Control {
   // accessibility interface: true takes it; false refuses it, the field keeps the text it had (and the
   // window its selection), and the judge has said why. Without a judge every text is taken.
   std::function<bool(const Edit&, std::string_view)> OnOffer;
-  bool Offer(std::string_view text) const { return !OnOffer || OnOffer(*this, text); }
+  // Judges a text the user offers; the first one taken since the field was last left begins an entry,
+  // and the field remembers the text it had before it (TextBeforeEntry).
+  bool Offer(std::string_view text);
+
+  // The text the field showed before the user's first text of the entry now under way, which no text
+  // of the program (a validation, a show of the data set) changes: what a field left without a number
+  // gives back. Empty while no entry is under way: Exit() ends it, and so does EndEntry().
+  const std::optional<std::string>& TextBeforeEntry() const { return textBeforeEntry_; }
+  void EndEntry() { textBeforeEntry_.reset(); }
 
  private:
   friend class Form;  // saves and restores the state
   Edit(const Edit&) = default;
   Edit& operator=(const Edit&) = default;
   std::string text_;
+  std::optional<std::string> textBeforeEntry_;
 };
 
 // A label or static text: a caption; a few static texts also answer a click (Click() fires OnClick).

@@ -111,11 +111,15 @@ void Form::ShowMessage(const std::string& text) const {
   if (Messages != nullptr) Messages->ShowMessage(text);
 }
 
+void Form::ShowError(const std::string& text) const {
+  if (Messages != nullptr) Messages->ShowError(text);
+}
+
 HeldMessages::~HeldMessages() {
   form_.Messages = previous_;
   // A message never ends the program: one that cannot be shown is lost, as a box that failed to open.
   try {
-    for (const std::string& text : held_.Shown) form_.ShowMessage(text);
+    for (const auto& [text, error] : held_.Held) error ? form_.ShowError(text) : form_.ShowMessage(text);
   } catch (...) {
   }
 }

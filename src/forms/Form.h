@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "forms/Controls.h"
@@ -93,6 +94,7 @@ class Form {
   // Where message boxes go: the window shows them, a batch run prints them on stderr.
   MessageSink* Messages = nullptr;
   void ShowMessage(const std::string& text) const;
+  void ShowError(const std::string& text) const;
   // Whether the form is ever shown: a batch run's form is not, and the hourly charts it refreshes keep no
   // points (their values are still checked, so a batch stops where the window would).
   bool Shown = true;
@@ -126,9 +128,16 @@ class HeldMessages {
   HeldMessages& operator=(const HeldMessages&) = delete;
 
  private:
+  // Keeps each message with its kind (MessageSink::ShowError or not).
+  class Holder : public MessageSink {
+   public:
+    void ShowMessage(const std::string& text) override { Held.emplace_back(text, false); }
+    void ShowError(const std::string& text) override { Held.emplace_back(text, true); }
+    std::vector<std::pair<std::string, bool>> Held;
+  };
   Form& form_;
   MessageSink* previous_;
-  RecordingMessageSink held_;
+  Holder held_;
 };
 
 }  // namespace zv::forms

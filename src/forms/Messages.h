@@ -11,6 +11,10 @@ class MessageSink {
  public:
   virtual ~MessageSink() = default;
   virtual void ShowMessage(const std::string& text) = 0;
+  // A message of an error the user has to mend though the command went on (a distribution file that
+  // cannot be used, told at a load): the window shows it with the icon of an error that stops a command,
+  // so the same error looks the same wherever it is told; elsewhere it is a message as any other.
+  virtual void ShowError(const std::string& text) { ShowMessage(text); }
 };
 
 // Keeps every message; used by tests and as the default sink.

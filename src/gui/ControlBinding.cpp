@@ -52,10 +52,13 @@ class EventFilter : public QObject {
 // edit takes it: a refused text leaves the text, the caret and the selection as they were, so a key typed
 // next goes where it would have gone ("-" refused over a selected value in a field without negative
 // numbers, then "5", gives 5). The judge tells why in the status text, which the window then shows. The
-// model's own text (the sync's writes, a check of the text as it stands) is always taken.
+// model's own text (the sync's writes, a check of the text as it stands) is always taken. A text with a
+// character the code page cannot hold (full-width or Arabic-Indic digits) is offered in UTF-8, as the
+// model holds such a text: no such character is part of a number, and the judge's refusal quotes it as
+// the user gave it.
 class OfferedText : public QValidator {
  public:
-  OfferedText(QLineEdit* line, const forms::Edit& edit, std::function<void()> showRefusal)
+  OfferedText(QLineEdit* line, forms::Edit& edit, std::function<void()> showRefusal)
       : QValidator(line), edit_(edit), showRefusal_(std::move(showRefusal)) {}
   State validate(QString& input, int& /*position*/) const override {
     const std::string bytes = ToModelText(input, std::span(&edit_.Text(), 1));
@@ -71,7 +74,7 @@ class OfferedText : public QValidator {
   }
 
  private:
-  const forms::Edit& edit_;
+  forms::Edit& edit_;
   std::function<void()> showRefusal_;
 };
 
@@ -185,7 +188,7 @@ QWidget* MakeWidget(forms::Control& control, QWidget* parent,
   switch (control.Kind()) {
     case ControlKind::Edit: {
       auto* line = new QLineEdit(parent);
-      const auto& edit = As<forms::Edit>(control);
+      auto& edit = As<forms::Edit>(control);
       if (edit.OnOffer)
         line->setValidator(new OfferedText(line, edit, [runUserEvent] { runUserEvent([] {}); }));
       return line;

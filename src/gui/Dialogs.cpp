@@ -57,6 +57,11 @@ void MessageBoxSink::ShowMessage(const std::string& text) {
   ExecModal(box);
 }
 
+void MessageBoxSink::ShowError(const std::string& text) {
+  if (beforeShow_) beforeShow_();
+  gui::ShowError(parent_, text);
+}
+
 void InstallDialogs(TZorvaMainMenu& w, QWidget* window) {
   w.ChooseFileToOpen = [window](const FileDialogRequest& request) {
     return RunFileDialog(window, request, QFileDialog::AcceptOpen);

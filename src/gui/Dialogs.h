@@ -23,6 +23,8 @@ class MessageBoxSink : public forms::MessageSink {
   explicit MessageBoxSink(QWidget* parent, std::function<void()> beforeShow = {})
       : parent_(parent), beforeShow_(std::move(beforeShow)) {}
   void ShowMessage(const std::string& text) override;
+  // The error box of a failed command (gui::ShowError).
+  void ShowError(const std::string& text) override;
 
  private:
   QWidget* parent_;

@@ -350,6 +350,8 @@ void MainWindowView::Activate() {
 }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {
+  // Closing leaves the field being typed as a command does: a number only begun is told, not taken.
+  bindings_.LeaveFields(w_.m.form);
   RunGuarded(this, [this] { FormClose(w_); });
   event->accept();
 }

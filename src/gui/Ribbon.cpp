@@ -299,6 +299,9 @@ Ribbon::Ribbon(TZorvaMainMenu& w, CommandRunner runCommand, QWidget* parent)
     tabs_->addTab(Shown(tab));
     // A window narrower than a tab's groups scrolls them rather than squeezing the buttons' captions.
     auto* scroller = new QScrollArea(pages_);
+    // A click on a command keeps the keyboard focus where it is (a scroll area takes it by default): the
+    // command then leaves the field being typed itself, and says in a box what leaving it gave.
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

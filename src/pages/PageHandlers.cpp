@@ -299,22 +299,35 @@ void RunChangeHandler(Model& m, const WiredPages& w, ChangeHandler handler, form
   }
 }
 
-// Leaving a number field: a text without a number gets its default, or what the data set holds where
-// the field has none, and the status text says so, naming the field; a number is held to every limit of
-// the field, clamped to the nearest with the range message; a lifetime shows the whole number it is
-// stored as.
+// What a field left without a number gives back where it takes no default: the text it showed before
+// the entry now ended (the numbers its keys gave on the way, "1" of "1e", are no number the planner
+// finished), else what the data set holds.
+std::string TextBeforeEntry(Model& m, const forms::Edit& edit, const BindingRow* row) {
+  if (edit.TextBeforeEntry() && HoldsNumber(*edit.TextBeforeEntry())) return *edit.TextBeforeEntry();
+  return row != nullptr ? StoredText(m, *row) : std::string();
+}
+
+// Leaving a number field: an emptied field gets its default, or what it showed before the entry where it
+// has none; a number only begun ("1e", "3,5e", "1e-", "-", ".") or a text that is no number gets back what
+// the field showed before the entry, never a default: the status text says which, naming the field. A
+// number is held to every limit of the field, clamped to the nearest with the range message; a lifetime
+// shows the whole number it is stored as. The entry ends.
 void LeaveField(Model& m, forms::Edit& edit, const std::string_view* defaultText) {
+  struct EndsEntry {
+    forms::Edit& Left;
+    ~EndsEntry() { Left.EndEntry(); }
+  } ends{edit};
   const BindingRow* row = NumberRowOf(edit.Name());
   if (!HoldsNumber(edit.Text())) {
-    std::string shown;
-    if (defaultText != nullptr) {
+    bool isDefault = edit.Text().empty() && defaultText != nullptr;
+    std::string shown = isDefault ? std::string(*defaultText) : TextBeforeEntry(m, edit, row);
+    if (shown.empty() && defaultText != nullptr) {
       shown = std::string(*defaultText);
-    } else if (row != nullptr) {
-      shown = StoredText(m, *row);
+      isDefault = true;
     }
     if (!shown.empty()) {
       edit.SetText(shown);
-      StatusTxt(m.form, LeftWithoutNumberMessage(m.form, edit.Name(), shown, defaultText != nullptr));
+      StatusTxt(m.form, LeftWithoutNumberMessage(m.form, edit.Name(), shown, isDefault));
     }
   }
   if (!HoldsNumber(edit.Text())) return;

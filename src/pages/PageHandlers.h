@@ -34,11 +34,13 @@ void WirePageHandlers(Model& m, PageHooks hooks = {});
 // is the field being typed.
 void ValidatePageGroup(Model& m, ChangeHandler handler, const forms::Control& sender);
 
-// Leaving a number field (Tab, a click elsewhere, Enter, a command): a text that holds no number (empty,
-// a lone minus or separator) gets `defaultText`, or, where that is empty, what the data set holds; a
-// number is held to every limit of the field, clamped to the nearest with the range message naming the
-// field; a lifetime shows the whole number it is stored as; the fields whose minimum it gives are held
-// to it.
+// Leaving a number field (Tab, a click elsewhere, Enter, a page change, a command): an emptied field gets
+// `defaultText`; a number only begun ("1e", "3,5e", "-", "."), a text that is no number, and an emptied
+// field where `defaultText` is empty get back what the field showed before the entry (the data set's
+// value before the keys: forms::Edit::TextBeforeEntry), else what the data set holds; the status text
+// says which, naming the field. A number is held to every limit of the field, clamped to the nearest with
+// the range message naming the field; a lifetime shows the whole number it is stored as; the fields whose
+// minimum it gives are held to it. The entry ends.
 void LeaveNumberField(Model& m, forms::Edit& edit, std::string_view defaultText = {});
 
 }  // namespace zv

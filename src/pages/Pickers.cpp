@@ -46,9 +46,7 @@ void PickDistributionFile(Model& m, const PageContext& context, const PickerRow&
   // emptied (also those of a picker without steps of its own: the electricity demand's summaries), and
   // each file that cannot be used is told once, in a message, after them. The engine steps among the
   // row's would only meet the file again; their summary runs them for itself.
-  const auto tellAll = [&] {
-    for (const auto& [path, message] : told) m.form.ShowMessage(message);
-  };
+  const auto tellAll = [&] { TellUnusableFiles(m, told); };
   try {
     context.Trace("RefreshAllAfterPick");
     RefreshAllAfterPick(m, told);

@@ -103,11 +103,20 @@ void RunAll(Model& m, std::span<const RefresherRow> order, MissingDistribution u
     }
   };
   RunAll(m, order, report, first);
-  for (const auto& file : unusable) m.form.ShowMessage(file.second);
+  TellUnusableFiles(m, unusable);
   if (first) std::rethrow_exception(first);
 }
 
 }  // namespace
+
+void TellUnusableFiles(Model& m, const UnusableFileList& files) {
+  std::vector<std::string>& told = m.summaries.ToldFiles;
+  told.clear();
+  for (const auto& [path, message] : files) {
+    told.push_back(path);
+    m.form.ShowError(message);
+  }
+}
 
 std::span<const RefresherRow> StartupRefreshOrder() {
   return kStartupOrder;

@@ -67,4 +67,9 @@ using UnusableFileList = std::vector<std::pair<std::string, std::string>>;
 // run. Nothing is shown: the pick tells the files.
 void RefreshAllAfterPick(Model& m, UnusableFileList& unusable);
 
+// Tells each file a load or a pick could not use, in a message with the icon of an error
+// (forms::Form::ShowError), and keeps them as the files told since (SummaryFigures::ToldFiles): a
+// refresher that meets them again, at a page's visit or an edit, says nothing more.
+void TellUnusableFiles(Model& m, const UnusableFileList& files);
+
 }  // namespace zv

@@ -61,7 +61,12 @@ void ShowFigureIf(Model& m, bool current, std::string_view name, int decimals, d
 void RaiseUnusableFile(Model& m) {
   std::vector<SummaryFigures::UnusableFile> unusable;
   unusable.swap(m.summaries.UnusableFiles);
-  if (!unusable.empty()) std::rethrow_exception(unusable.front().Error);
+  std::vector<std::string>& told = m.summaries.ToldFiles;
+  for (const SummaryFigures::UnusableFile& file : unusable) {
+    if (std::find(told.begin(), told.end(), file.Path) != told.end()) continue;
+    told.push_back(file.Path);  // the error raised tells it
+    std::rethrow_exception(file.Error);
+  }
 }
 
 }  // namespace zv

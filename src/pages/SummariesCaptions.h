@@ -39,7 +39,8 @@ bool FiguresCurrent(const Model& m, void (*step)(Model&));
 // ShowFigure when the figure is current, otherwise an empty caption.
 void ShowFigureIf(Model& m, bool current, std::string_view name, int decimals, double value);
 
-// After a summary: raises again the error of the first distribution file its steps could not use.
+// After a summary: raises again the error of the first distribution file its steps could not use that was
+// not told since the last load or pick (SummaryFigures::ToldFiles), which it then counts as told.
 void RaiseUnusableFile(Model& m);
 
 }  // namespace zv

@@ -123,8 +123,16 @@ std::string RangeMessage(const forms::Form& form, std::string_view field, double
 
 namespace {
 
-// Why a text is no number, as the message says it after the text.
-std::string NoNumberReason(const EnteredNumber& read) {
+// The character a text that is no number stops at, whole: the bytes of one UTF-8 character where the text
+// is UTF-8 (a character the code page cannot hold, as the window offers it), else one byte.
+std::string_view RefusedCharacter(std::string_view text, const EnteredNumber& read) {
+  char32_t c = 0;
+  const std::size_t length = IsValidUtf8(text) ? DecodeUtf8(text, read.At, c) : 0;
+  return text.substr(read.At, std::max<std::size_t>(length, 1));
+}
+
+// Why a text is no number, as the message says it after the text (UTF-8).
+std::string NoNumberReason(std::string_view text, const EnteredNumber& read) {
   switch (read.Fault) {
     case EntryFault::SecondSeparator:
       return "has a second decimal separator: \".\" and \",\" both mark the decimals";
@@ -142,7 +150,15 @@ std::string NoNumberReason(const EnteredNumber& read) {
     case EntryFault::None:
       break;
   }
-  return "has " + QuotedModelText(std::string_view(&read.Character, 1)) + ", which is no part of a number";
+  return "has '" + QuotedText(RefusedCharacter(text, read)) + "', which is no part of a number";
+}
+
+// A message made in UTF-8 as a status text holds it: in the form's code page, unless it quotes characters
+// the code page cannot hold ("１２" pasted), which only UTF-8 keeps as they were given.
+std::string AsStatusText(const std::string& utf8) {
+  bool lossy = false;
+  std::string bytes = Utf8ToWindows1252(utf8, &lossy);
+  return lossy ? utf8 : bytes;
 }
 
 // A digit text alone, as "007" or "-12": written in the form's number text once it is a value.
@@ -160,8 +176,9 @@ std::string QuotedModelText(std::string_view text) {
 
 std::string NotTakenMessage(const forms::Form& form, std::string_view field, std::string_view text,
                             const EnteredNumber& read) {
-  return "Not taken: " + QuotedModelText(text) + " " + NoNumberReason(read) + " (" +
-         FieldCaption(form, field) + ")";
+  text = WithoutPastedLineEnds(text);  // as ReadEnteredNumber reads it
+  return AsStatusText("Not taken: '" + QuotedText(text) + "' " + NoNumberReason(text, read) + " (" +
+                      Windows1252ToUtf8(FieldCaption(form, field)) + ")");
 }
 
 bool JudgeOfferedNumberText(Model& m, const forms::Edit& edit, std::string_view text, double Min,

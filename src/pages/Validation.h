@@ -109,7 +109,9 @@ std::string QuotedModelText(std::string_view text);
 
 // The status text of a text a number field does not take, naming the field and saying why: "Not taken:
 // '1,000.' has a second decimal separator: "." and "," both mark the decimals (Heat demand per
-// household)". `read` is the text's reading (NotANumber).
+// household)". `read` is the text's reading (NotANumber). `text` is in the form's code page or, where it
+// holds characters the code page cannot hold (full-width digits "１２", as the window offers them), in
+// UTF-8: the message then quotes them as given and is UTF-8 itself.
 std::string NotTakenMessage(const forms::Form& form, std::string_view field, std::string_view text,
                             const EnteredNumber& read);
 

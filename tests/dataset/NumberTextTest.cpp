@@ -220,6 +220,7 @@ TEST(ReadEnteredNumber, ANumberAStartOfOneOrNoNumberAndWhy) {
       {"e5", K::NotANumber, 0, F::ExponentWithoutDigits, 'e'},
       {"-.E1", K::NotANumber, 0, F::ExponentWithoutDigits, 'E'},
       {"abc", K::NotANumber, 0, F::OtherCharacter, 'a'},
+      {"1\xEF\xBC\x92", K::NotANumber, 0, F::OtherCharacter, '\xEF'},  // "1２": the character's first byte
       {"1e5e", K::NotANumber, 0, F::OtherCharacter, 'e'},
       {"1e400", K::NotANumber, 0, F::BeyondRange, 0},
       {std::string(400, '9'), K::NotANumber, 0, F::BeyondRange, 0},
@@ -230,6 +231,9 @@ TEST(ReadEnteredNumber, ANumberAStartOfOneOrNoNumberAndWhy) {
     EXPECT_EQ(read.Kind, c.Kind);
     EXPECT_EQ(read.Fault, c.Fault);
     EXPECT_EQ(read.Character, c.Character);
+    if (c.Character != 0) {
+      EXPECT_EQ(c.Text[read.At], c.Character);  // where the message finds the whole character
+    }
     if (c.Kind == K::Number) {
       EXPECT_DOUBLE_EQ(read.Value, c.Value);
     }

@@ -23,10 +23,12 @@
 #include "../app/AppTestSupport.h"
 #include "PagesViewSupport.h"
 #include "app/Startup.h"
+#include "forms/Form.h"
 #include "gui/MainWindowView.h"
 #include "gui/NavigationTree.h"
 #include "gui/PageArea.h"
 #include "gui/Ribbon.h"
+#include "pages/PageTree.h"
 
 namespace zv::test {
 
@@ -61,12 +63,14 @@ class MessageBoxAnswers {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr || !box->isVisible()) return;
       Texts.push_back(box->text().toStdString());
+      Icons.push_back(box->icon());
       if (WhileOpen) WhileOpen();
       box->done(answer_);
     });
     poll_.start();
   }
   std::vector<std::string> Texts;
+  std::vector<QMessageBox::Icon> Icons;  // each box's, in the same order
   // Runs while a box is open, before it is answered (what the window shows behind it).
   std::function<void()> WhileOpen;
 
@@ -112,6 +116,22 @@ inline gui::PageArea& AreaOf(gui::MainWindowView& window) {
 }
 inline gui::NavigationTree& TreeOf(gui::MainWindowView& window) {
   return *window.findChild<gui::NavigationTree*>(QStringLiteral("TreeView1"));
+}
+
+// Clicks the tree's node of `sheet` as a person does, its branches opened first.
+inline void ClickNode(StartedWindow& started, std::string_view sheet) {
+  gui::NavigationTree& tree = TreeOf(started.window());
+  const forms::TreeView& model = started.m().form.Get<forms::TreeView>(kNavigationTree);
+  int node = -1;
+  for (size_t i = 0; i < model.Nodes.size(); ++i)
+    if (model.Nodes[i].Sheet == sheet) node = static_cast<int>(i);
+  if (node < 0) throw std::logic_error("No tree node shows " + std::string(sheet));
+  QTreeWidgetItem* item = tree.ItemOf(node);
+  for (QTreeWidgetItem* parent = item->parent(); parent != nullptr; parent = parent->parent())
+    tree.expandItem(parent);
+  tree.scrollToItem(item);
+  Click(*tree.viewport(), tree.visualItemRect(item).center());
+  QApplication::processEvents();
 }
 
 // The window at its design size, laid out, its blink stopped for steady pictures.

@@ -407,7 +407,8 @@ TEST(NumberFields, AMinusIsRefusedWhereNoNegativeNumberIsTaken) {
 // A negative number typed minus first into the real field, as everyone types it: "-0.25" into a renewable
 // correction factor, "-20" into the compressed-air storage's gas tax. The minus alone holds no value, so
 // the digits after it make the number, which the data set holds once the field is left (Tab). A field left
-// with the minus alone gets its default, 0; a number below the minimum is pulled up with the range message.
+// with the minus alone keeps the number it had; a number below the minimum is pulled up with the range
+// message.
 TEST(NumberFields, ANegativeNumberIsTypedMinusFirst) {
   StartedWindow started;
   gui::MainWindowView& window = started.window();
@@ -457,10 +458,11 @@ TEST(NumberFields, ANegativeNumberIsTypedMinusFirst) {
       EXPECT_EQ(field.text(), QStringLiteral("-20"));
       EXPECT_EQ(m.input.*c.Stored, -20);
     }
+    const QString kept = field.text();
     typeAndLeave(field, QStringLiteral("-"), {"-"});
-    EXPECT_EQ(field.text(), QStringLiteral("0"));
-    EXPECT_EQ(m.form.edit(c.Field).Text(), "0");
-    EXPECT_EQ(m.input.*c.Stored, 0);
+    EXPECT_EQ(field.text(), kept);  // no number typed: the one before stays
+    EXPECT_EQ(m.form.edit(c.Field).Text(), kept.toStdString());
+    EXPECT_EQ(m.input.*c.Stored, factor ? -0.25 : -20);
     if (factor) {
       // Below the minimum whatever follows: said at once, held to it when left.
       const QString range = QStringLiteral("Must be between -0.99999 and 0.99999 (") +

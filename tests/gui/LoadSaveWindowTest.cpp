@@ -432,5 +432,47 @@ TEST_F(LockedSave, ALockKeptPastTheBoundEndsTheSaveWithItsMessage) {
   ExpectNotSaved();
 }
 
+// A data set whose district-heating distribution file is missing: Open tells it once, with the icon of an
+// error, as a run that needs the file tells it; visits of the pages whose figures need it (Supply >
+// Variable Renewable Electricity, Cost, Demand > Electricity) and an edit there say nothing more (its box
+// came back at every visit, with the error icon where the load's had the information icon). Run
+// (Clipboard), which needs the file, tells it again, and so does the next Open.
+TEST(LoadSaveWindow, AMissingDistributionFileIsToldOncePerLoadAndAgainByARun) {
+  StartedWindow started;
+  test::Steady(started.window());
+  const fs::path opened =
+      test::VariantOfStartdata(started, "no heat file.txt", {{"Filnavn_dh", "no such heat.txt"}});
+  MessageBoxAnswers answers;
+  ASSERT_TRUE(test::OpenThroughTheDialog(started, opened));
+  ASSERT_EQ(answers.Texts.size(), 1u);
+  const std::string told = answers.Texts[0];
+  EXPECT_TRUE(told.starts_with("File not found: ")) << told;
+  EXPECT_NE(told.find("no such heat.txt"), std::string::npos) << told;
+  EXPECT_EQ(answers.Icons[0], QMessageBox::Critical);
+
+  for (const char* sheet : {"tsSupplyVariableRes", "tsCostGeneral", "tsInvRenewable", "tsDemandElectricity",
+                            "tsSupplyVariableRes"})
+    test::ClickNode(started, sheet);
+  auto& capacity = test::Widget<QLineEdit>(started, "RES1_capacity");
+  QTest::mouseClick(&capacity, Qt::LeftButton);
+  capacity.selectAll();
+  QTest::keyClicks(&capacity, QStringLiteral("1500"));
+  QTest::keyClick(&capacity, Qt::Key_Tab);
+  EXPECT_EQ(started.m().input.input_RES1_capacity, 1500);
+  EXPECT_EQ(answers.Texts.size(), 1u) << answers.Texts.back();
+  test::SaveScreenshot(started.window(), "Renewable page without its district-heating file");
+
+  TriggerCommand(started, "actClipboard");
+  ASSERT_EQ(answers.Texts.size(), 2u);
+  EXPECT_EQ(answers.Texts[1], told);
+  EXPECT_EQ(answers.Icons[1], QMessageBox::Critical);
+  test::ClickNode(started, "tsCostGeneral");
+  EXPECT_EQ(answers.Texts.size(), 2u) << answers.Texts.back();
+
+  ASSERT_TRUE(test::OpenThroughTheDialog(started, opened));
+  ASSERT_EQ(answers.Texts.size(), 3u);
+  EXPECT_EQ(answers.Texts[2], told);
+}
+
 }  // namespace
 }  // namespace zv

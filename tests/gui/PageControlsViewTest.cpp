@@ -49,22 +49,6 @@ using test::ShownModal;
 using test::Show;
 using test::Steady;
 
-// Clicks the tree's node of `sheet` as a person does, its branches opened first.
-void ClickNode(StartedWindow& started, std::string_view sheet) {
-  gui::NavigationTree& tree = test::TreeOf(started.window());
-  const forms::TreeView& model = started.m().form.Get<forms::TreeView>(kNavigationTree);
-  int node = -1;
-  for (size_t i = 0; i < model.Nodes.size(); ++i)
-    if (model.Nodes[i].Sheet == sheet) node = static_cast<int>(i);
-  ASSERT_GE(node, 0) << sheet;
-  QTreeWidgetItem* item = tree.ItemOf(node);
-  for (QTreeWidgetItem* parent = item->parent(); parent != nullptr; parent = parent->parent())
-    tree.expandItem(parent);
-  tree.scrollToItem(item);
-  test::Click(*tree.viewport(), tree.visualItemRect(item).center());
-  QApplication::processEvents();
-}
-
 // The name of a sheet's picture: "Sheet Supply_Waste".
 std::string PictureName(const std::string& sheet) {
   std::string name = "Sheet " + SheetPath(sheet);
@@ -448,11 +432,11 @@ TEST(PageControlsView, EachSheetOpensAtItsTopWithItsOwnScrollRange) {
   Steady(window);
   QScrollArea& scroll = *window.PageScrollArea();
   QScrollBar& bar = *scroll.verticalScrollBar();
-  ClickNode(started, "TabScreen");  // the first sheet after start-up
+  test::ClickNode(started, "TabScreen");  // the first sheet after start-up
   test::ProcessEventsUntil([] { return false; }, 100);
   EXPECT_EQ(bar.value(), 0);
   test::SaveScreenshot(window, "Sheet Output_TabScreen opened");
-  ClickNode(started, "tsBalElectricity");
+  test::ClickNode(started, "tsBalElectricity");
   ASSERT_GT(bar.maximum(), 0) << "the storage sheet is longer than the window";
   const forms::TreeView& tree = started.m().form.Get<forms::TreeView>(kNavigationTree);
   std::vector<std::string> sheets{"tsSupplyVariableRes", "TabScreen"};
@@ -461,7 +445,7 @@ TEST(PageControlsView, EachSheetOpensAtItsTopWithItsOwnScrollRange) {
   for (const std::string& sheet : sheets) {
     SCOPED_TRACE(sheet);
     bar.setValue(bar.maximum());  // the sheet before, scrolled to its bottom
-    ClickNode(started, sheet);
+    test::ClickNode(started, sheet);
     const gui::SheetView* view = AreaOf(window).BuiltSheet(sheet);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(bar.value(), 0);

@@ -11,7 +11,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -26,6 +29,7 @@
 #include "binding/BindingTable.h"
 #include "binding/FormTexts.h"
 #include "engine/core/MainWindowTexts.h"
+#include "gui/PreviewDialog.h"
 #include "gui/Ribbon.h"
 #include "pages/PageLayout.h"
 #include "pages/PageTree.h"
@@ -554,9 +558,9 @@ TEST(TypingNumbers, ASecondSeparatorIsRefusedAndToldInTheFieldsThatRefusedTheCom
   EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
 }
 
-// A lone minus left in a field: one whose exit gives a default takes it (the fixed import/export, 0);
-// one without (the ammonia production's lifetime and investment) shows again what the data set holds (20
-// years, 1500), which it kept. Either way the page shows what the data set holds, and the status says so.
+// A lone minus left in a field is no number typed: a field whose exit gives a default (the fixed
+// import/export, 7) and one without (the ammonia production's lifetime and investment, 20 years and 1500)
+// alike show again what the data set holds, which it kept, and the status says so.
 TEST(TypingNumbers, ALoneMinusLeftInAFieldShowsWhatTheDataSetHolds) {
   StartedWindow started;
   test::Steady(started.window());
@@ -564,24 +568,21 @@ TEST(TypingNumbers, ALoneMinusLeftInAFieldShowsWhatTheDataSetHolds) {
   Model& m = started.m();
   Planner planner(started);
   for (const auto& [name, shown] : std::vector<std::pair<std::string_view, double>>{
-           {"Period_NH3", 20}, {"Inv_NH3", 1500}, {"AddExport_TWh", 0}}) {
+           {"Period_NH3", 20}, {"Inv_NH3", 1500}, {"AddExport_TWh", 7}}) {
     SCOPED_TRACE(std::string(name));
     QLineEdit& field = planner.Field(name);
     planner.Enter(field);
-    if (name != "AddExport_TWh") {  // the planner's own figures first
-      planner.Type(field, QString::fromStdString(Text(shown, m)));
-      planner.Tab(field);
-      ASSERT_EQ(Stored(m, name), shown);
-      planner.Enter(field);
-    }
+    planner.Type(field, QString::fromStdString(Text(shown, m)));  // the planner's own figures first
+    planner.Tab(field);
+    ASSERT_EQ(Stored(m, name), shown);
+    planner.Enter(field);
     planner.ClearStatus();
     planner.Type(field, QStringLiteral("-"));
     planner.Tab(field);
     EXPECT_EQ(field.text().toStdString(), Text(shown, m));
     EXPECT_EQ(Stored(m, name), shown);
-    const std::string says =
-        name == "AddExport_TWh" ? "its default 0 taken" : Text(shown, m) + " kept from the data set";
-    EXPECT_EQ(planner.Status(), "Left without a number: " + says + " (" + FieldCaption(m.form, name) + ")");
+    EXPECT_EQ(planner.Status(), "Left without a number: " + Text(shown, m) + " kept from the data set (" +
+                                    FieldCaption(m.form, name) + ")");
   }
   // A lifetime typed with decimals shows the whole years it is stored as.
   QLineEdit& lifetime = planner.Field("Period_NH3");
@@ -833,6 +834,266 @@ TEST(TypingNumbers, TheHeatPumpStorageLimitsShowTheirUnit) {
     EXPECT_EQ(unit->text(), QStringLiteral("share of peak"));
   }
   test::SaveScreenshot(started.window(), "Heat-pump storage limits with their unit");
+}
+
+// Clicks the button of a command with the mouse, as the planner does: in its group of the ribbon, or on
+// the quick-access toolbar. The keyboard focus stays where it was, and the command leaves the field being
+// typed itself.
+void ClickCommand(StartedWindow& started, const char* action, bool quickAccess = false) {
+  QAction* command = started.window().ribbon().ActionsOf(action).front();
+  const auto* toolbar = started.window().ribbon().findChild<QToolBar*>(QStringLiteral("QuickAccessToolbar"));
+  for (QToolButton* button : started.window().ribbon().findChildren<QToolButton*>()) {
+    if (button->defaultAction() != command || !button->isVisible() ||
+        toolbar->isAncestorOf(button) != quickAccess)
+      continue;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    return;
+  }
+  ADD_FAILURE() << "No button shows " << action;
+}
+
+// Answers every window but a message box that opens while it lives, as the planner would: a file dialog
+// takes `File`, any other window (the results, the print dialog) is noted by its class and closed.
+class WindowAnswers {
+ public:
+  WindowAnswers() {
+    poll_.setInterval(5);
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr || !dialog->isVisible() || qobject_cast<QMessageBox*>(dialog) != nullptr) return;
+      // The results window has no meta-object of its own.
+      Shown.emplace_back(dynamic_cast<gui::PreviewDialog*>(dialog) != nullptr
+                             ? "PreviewDialog"
+                             : dialog->metaObject()->className());
+      if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+        files->selectFile(QString::fromStdString(File.string()));
+        static_cast<QDialog*>(files)->accept();
+      } else {
+        dialog->reject();
+      }
+    });
+    poll_.start();
+  }
+  std::filesystem::path File;
+  std::vector<std::string> Shown;
+
+ private:
+  QTimer poll_;
+};
+
+// How the planner leaves a field: a key, a click, the tree, or a command of the ribbon clicked with the
+// mouse (a command shows what leaving the field said in a box, as its own status text would hide it).
+enum class Leave {
+  Tab,
+  Enter,
+  ClickBeside,
+  Tree,
+  PageTab,
+  Save,
+  QuickAccessSave,
+  SaveAs,
+  RunClipboard,
+  RunScreen,
+  RunPrint,
+  RunSerial,
+  New,
+  Open,
+  Close
+};
+struct LeaveCase {
+  Leave Way;
+  std::string_view Field;
+  QString Keys;
+  std::string Key;     // the field's key in a saved data set
+  const char* Window;  // the window the command opens, or null
+};
+
+// The values of the data set a planner met these faults with: a number only begun ("1e", "3,5e", "1234e",
+// "1e-", "-", ".") never writes a default or the number its first keys gave on the way ("1" of "1e") over
+// them.
+const std::vector<std::pair<std::string, std::string>> kPlannersValues = {
+    {"input_max_imp_exp", "1600"},   {"input_cap_pp2_el", "2500"},     {"input_cap_chp2_el", "1200"},
+    {"input_RES1_capacity", "3000"}, {"input_Nuclear_factor", "0.95"}, {"input_RES1_factor", "0.1"},
+    {"input_AddExport_TWh", "2.5"}};
+
+// Every way of leaving a number field treats a number only begun the same: the field shows again the
+// data set's value from before the keys, the data set and Save keep it, the message names the field (in
+// the status bar, or in a box where a command leaves the field), and the command goes on with that value.
+// The cases a planner met are rows: the maximum import/export "1e" and Save (the file held 0), the electric
+// capacity "1e" and Save (2500 became 0), CHP2's electric capacity "3,5e", Run (Clipboard) then Save
+// (1200 became 0), RES1's capacity "2e" and Run (Screen) (3000 became 0), the nuclear correction factor
+// "1e" and Save (0.95 became 1), the annual electricity demand "1234e" and Tab (0 taken, its default).
+TEST(TypingNumbers, ANumberOnlyBegunKeepsTheDataSetsValueHoweverTheFieldIsLeft) {
+  StartedWindow started;
+  test::Steady(started.window());
+  test::MessageBoxAnswers boxes;
+  WindowAnswers windows;
+  Model& m = started.m();
+  Planner planner(started);
+  const std::filesystem::path planners = test::VariantOfStartdata(started, "planner.txt", kPlannersValues);
+  const std::filesystem::path savedAs = started.folder().DataSets() / "saved as.txt";
+  windows.File = planners;
+  ClickCommand(started, "FileOpen1");
+  ASSERT_EQ(started.w().FileName, planners.string());
+  ClickCommand(started, "actShowMenuTabs");  // the pages' tabs, a way of leaving too
+
+  // clang-format off
+  const std::vector<LeaveCase> cases = {
+    {Leave::Tab,          "El_demand_TWh",  "1234e", "Input_el_demand_Twh",  nullptr},
+    {Leave::Enter,        "max_imp_exp",    "1e-",   "input_max_imp_exp",    nullptr},
+    {Leave::ClickBeside,  "RES1_factor",    "-",     "input_RES1_factor",    nullptr},
+    {Leave::Tree,         "Nuclear_factor", ".",     "input_Nuclear_factor", nullptr},
+    {Leave::PageTab,      "El_demand_TWh",  "1e-",   "Input_el_demand_Twh",  nullptr},
+    {Leave::Save,         "max_imp_exp",    "1e",    "input_max_imp_exp",    nullptr},
+    {Leave::Save,         "cap_pp2_el",     "1e",    "input_cap_pp2_el",     nullptr},
+    {Leave::Save,         "Nuclear_factor", "1e",    "input_Nuclear_factor", nullptr},
+    {Leave::QuickAccessSave, "RES1_factor", "1e",    "input_RES1_factor",    nullptr},
+    {Leave::SaveAs,       "AddExport_TWh",  "-",     "input_AddExport_TWh",  "QFileDialog"},
+    {Leave::RunClipboard, "cap_chp2_el",    "3,5e",  "input_cap_chp2_el",    nullptr},
+    {Leave::RunScreen,    "RES1_capacity",  "2e",    "input_RES1_capacity",  "PreviewDialog"},
+    {Leave::RunPrint,     "cap_chp2_el",    "1e-",   "input_cap_chp2_el",    "QPrintDialog"},
+    {Leave::RunSerial,    "RES1_capacity",  "1e",    "input_RES1_capacity",  nullptr},
+    {Leave::Open,         "cap_pp2_el",     "1e",    "input_cap_pp2_el",     "QFileDialog"},
+    {Leave::New,          "max_imp_exp",    "1e",    "input_max_imp_exp",    nullptr},
+    {Leave::Close,        "Nuclear_factor", "1e",    "input_Nuclear_factor", nullptr},
+  };
+  // clang-format on
+  for (const LeaveCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Field) + " left with \"" + c.Keys.toStdString() + "\" by way " +
+                 std::to_string(static_cast<int>(c.Way)));
+    QLineEdit& field = planner.Field(c.Field);
+    const std::string before = field.text().toStdString();
+    const double stored = Stored(m, c.Field);
+    planner.Enter(field);
+    planner.ClearStatus();
+    planner.Type(field, c.Keys);
+    boxes.Texts.clear();
+    windows.Shown.clear();
+    const bool command = c.Way >= Leave::Save;
+    switch (c.Way) {
+      case Leave::Tab:
+        planner.Tab(field);
+        break;
+      case Leave::Enter:
+        QTest::keyClick(&field, Qt::Key_Return);
+        break;
+      case Leave::ClickBeside:
+        QTest::mouseClick(field.parentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
+        break;
+      case Leave::Tree:
+        test::ClickNode(started, "tsDemandElectricity");
+        break;
+      case Leave::PageTab: {  // the tab of Demand > Heating, beside the field's
+        QTabBar& tabs = *test::AreaOf(started.window()).TabBarOf("pageCtrlSubDemand");
+        QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(1).center());
+        EXPECT_EQ(DeepestShownSheet(m.form)->Name(), "tsDemandHeating");
+        break;
+      }
+      case Leave::Save:
+        ClickCommand(started, "SaveFile");
+        break;
+      case Leave::QuickAccessSave:
+        ClickCommand(started, "SaveFile", true);
+        break;
+      case Leave::SaveAs:
+        windows.File = savedAs;
+        ClickCommand(started, "actFileSaveAs");
+        break;
+      case Leave::RunClipboard:
+        QGuiApplication::clipboard()->clear();
+        ClickCommand(started, "actClipboard");
+        EXPECT_FALSE(QGuiApplication::clipboard()->text().isEmpty());  // the run went on
+        break;
+      case Leave::RunScreen:
+        ClickCommand(started, "actRunCalc");
+        break;
+      case Leave::RunPrint:
+        ClickCommand(started, "actRunPrint");
+        break;
+      case Leave::RunSerial:
+        ClickCommand(started, "actOutput");
+        EXPECT_EQ(DeepestShownSheet(m.form)->Name(), "tsOutputOverview");
+        break;
+      case Leave::Open:
+        windows.File = planners;
+        ClickCommand(started, "FileOpen1");
+        break;
+      case Leave::New:
+        ClickCommand(started, "actFiileNew");
+        break;
+      case Leave::Close:
+        started.window().close();
+        QApplication::processEvents();
+        break;
+    }
+    const std::string says = "Left without a number: " + before + " kept from the data set (" +
+                             FieldCaption(m.form, c.Field) + ")";
+    if (command) {
+      ASSERT_EQ(boxes.Texts.size(), 1u) << planner.Status();
+      EXPECT_EQ(boxes.Texts[0], says);
+    } else {
+      EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
+      EXPECT_EQ(planner.Status(), says);
+      if (c.Way == Leave::Tab) test::SaveScreenshot(started.window(), "A number only begun left by Tab");
+    }
+    EXPECT_EQ(windows.Shown, c.Window ? std::vector<std::string>{c.Window} : std::vector<std::string>{});
+    if (c.Way == Leave::Open) {
+      EXPECT_EQ(field.text().toStdString(), before);  // the file's value, as it stood before the keys
+      continue;
+    }
+    if (c.Way == Leave::New) {
+      EXPECT_EQ(std::filesystem::path(started.w().FileName).filename(), "zorvanelle_new.txt");
+      continue;
+    }
+    if (c.Way == Leave::Close) {
+      EXPECT_TRUE(started.w().Closed);
+      continue;
+    }
+    EXPECT_EQ(planner.Field(c.Field).text().toStdString(), before);  // its page shown again
+    EXPECT_EQ(Stored(m, c.Field), stored);
+    // Save then writes the value the planner kept, never a default (a planner's Run and then Save).
+    boxes.Texts.clear();
+    ClickCommand(started, "SaveFile");
+    EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
+    EXPECT_EQ(ParseDecimal(SavedValue(started.w().FileName, c.Key), m.fmt), stored);
+  }
+}
+
+// Digits of other scripts are no number here and are refused, typed or pasted, and the status quotes
+// them as the planner gave them: full-width digits ("１２") and Arabic-Indic digits ("٣٤") have no place
+// in the window's code page, and the message read "Not taken: '??' has '?', which is no part of a number".
+TEST(TypingNumbers, ARefusedCharacterIsQuotedAsGiven) {
+  StartedWindow started;
+  test::Steady(started.window());
+  test::MessageBoxAnswers boxes;
+  Model& m = started.m();
+  Planner planner(started);
+  QLineEdit& field = planner.Field("AddExport_TWh");
+  planner.TypeAndLeave(field, QStringLiteral("7"));
+  const std::string caption = FieldCaption(m.form, "AddExport_TWh");
+  for (const QString& given : {QString::fromUtf8("１２"), QString::fromUtf8("٣٤")}) {
+    for (const bool pasted : {true, false}) {
+      SCOPED_TRACE(given.toStdString() + (pasted ? " pasted" : " typed"));
+      planner.Enter(field);
+      planner.ClearStatus();
+      const QString first = given.left(1);
+      if (pasted)
+        planner.Paste(field, given);
+      else
+        test::Type(field, first);  // one key, over the selected number
+      EXPECT_EQ(field.text(), QStringLiteral("7"));
+      EXPECT_EQ(planner.Status(), "Not taken: '" + (pasted ? given : first).toStdString() + "' has '" +
+                                      first.toStdString() + "', which is no part of a number (" + caption +
+                                      ")");
+      planner.Tab(field);
+      EXPECT_EQ(m.input.input_AddExport_TWh, 7);
+    }
+  }
+  planner.Enter(field);
+  planner.Paste(field, QString::fromUtf8("１２"));
+  test::SaveScreenshot(started.window(), "Full-width digits refused and quoted as pasted");
+  EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
 }
 
 }  // namespace

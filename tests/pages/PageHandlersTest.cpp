@@ -434,8 +434,8 @@ TEST(ExitHandlers, AFieldWithoutDefaultLeftWithoutNumberShowsWhatTheDataSetHolds
 
 // A negative number is typed minus first: "-", "-0" and "-0." on the way hold no value, so they stay as
 // typed, no error or range message comes, and a form read keeps what the data set held; a digit gives the
-// value, checked at once; a field left with the minus alone gets its default. Every field that takes a
-// negative number, in both separator locales.
+// value, checked at once; a field left with the minus alone gives back what the data set holds. Every field
+// that takes a negative number, in both separator locales.
 TEST(ExitHandlers, ANegativeNumberBegunHoldsNoValueUntilADigitOrTheExit) {
   for (const char separator : {'.', ','}) {
     WiredPages p(separator);
@@ -469,14 +469,18 @@ TEST(ExitHandlers, ANegativeNumberBegunHoldsNoValueUntilADigitOrTheExit) {
       edit.Exit();
       EXPECT_EQ(edit.Text(), FormNumberText(min, m.fmt));
       EXPECT_TRUE(p.Status().starts_with(range)) << p.Status();
-      edit.SetText("-");
-      edit.Exit();
-      EXPECT_EQ(edit.Text(), "0");
-      ReadInputDataFromForm(m);
-      EXPECT_EQ(StoredValueOf(m, field), 0);
-      edit.SetText("-" + sep);
-      edit.Exit();
-      EXPECT_EQ(edit.Text(), "0");
+      // A minus begun and left is no number typed: the field gives back the data set's value, never the
+      // default 0 of its exit handler.
+      for (const std::string& begun : {std::string("-"), "-" + sep}) {
+        edit.SetText(begun);
+        edit.Exit();
+        EXPECT_EQ(edit.Text(), FormNumberText(min, m.fmt));
+        ReadInputDataFromForm(m);
+        EXPECT_EQ(StoredValueOf(m, field), min);
+        EXPECT_TRUE(p.Status().starts_with("Left without a number: " + FormNumberText(min, m.fmt) +
+                                           " kept from the data set ("))
+            << p.Status();
+      }
     }
   }
 }

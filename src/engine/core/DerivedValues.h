@@ -56,6 +56,10 @@ struct SummaryFigures {
   };
   // The refresher reports them once its captions are written.
   std::vector<UnusableFile> UnusableFiles;
+  // The paths of the files that could not be used and were told since the last load or pick: a refresher
+  // that meets one of them again empties its figures without a word (a visit of a page is no reason to
+  // tell it again); a run, which needs the file, tells it each time.
+  std::vector<std::string> ToldFiles;
   // The summaries' engine steps whose last run stopped at a distribution file it could not use: their
   // figures are still another data set's, so no summary shows them until the step runs again in full.
   std::vector<void (*)(Model&)> StaleSteps;
