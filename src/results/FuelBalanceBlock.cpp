@@ -28,7 +28,7 @@ constexpr std::array<FuelBalanceColumn, 18> kColumns = {{
   {"Geo/Nu.   ", &EngineState::output_fuel_nuclear,   nullptr},
   {"Hydro  ",    &EngineState::output_fuel_hydro,     nullptr},
   {"Waste  ",    &EngineState::output_fuel_waste,     nullptr},
-  {"CAES/ELT ",  &EngineState::output_fuel_caes_elt,  nullptr},
+  {"CAES/ELT ",  &EngineState::output_fuel_caes_elt,  &EngineState::output_fuel_caes},
   {"BioCon  ",   &EngineState::output_fuel_biocon,    nullptr},
   {"EFuel   ",   &EngineState::output_fuel_efuel,     nullptr},
   {"VRES    ",   nullptr,                             nullptr},
