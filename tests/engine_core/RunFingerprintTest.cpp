@@ -39,8 +39,9 @@ const FingerprintCase kCases[] = {
     {"TechnicalWithFlexibleDemand", TechnicalWithFlexibleDemand, 0x1.71b3e021bc97dp+27,
      0x4b32f898d7a8d544ULL},
     {"Market", Market, 0x1.696fb8c035deap+27, 0x429644c599254c0fULL},
-    // Re-pinned when the market filled column 87's series and record with the heat pumps' top-up.
-    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c2d7e6c1b32a1p+27, 0x78d68385d592b389ULL},
+    // Re-pinned when the market filled column 87's series and record with the heat pumps' top-up, and
+    // (hash alone) when the rock bed's steam left the gas grid in the hours it replaces CHP3 and PP1 fuel.
+    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c2d7e6c1b32a1p+27, 0x6570275fea254962ULL},
     {"Reg2", SetElectrofuelIteration, 0x1.c78bc634cf72p+27, 0x6bc21a868a563c45ULL},
 };
 
