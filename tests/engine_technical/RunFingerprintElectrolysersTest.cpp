@@ -94,18 +94,21 @@ void ElectrofuelsReg2(InputDataSet& in) {
 const FingerprintCase kCases[] = {
     {"TransportHydrogen", TransportHydrogen, 0x1.269fd1540a8b6p+28, 0xa8b87c0813ace341ULL},
     {"MicroChpElectrolyser", MicroChpElectrolyser, 0x1.2ef28966b6617p+28, 0xb4c06d3a3641f95fULL},
-    {"Desalination", Desalination, 0x1.d20dc92f5c7b1p+28, 0x5be98b1666e061d9ULL},
+    // The three with desalination re-pinned when the unregulated brine turbine came to keep within its
+    // 20 MW and the brine store to hold its entered size (both 1,000 times off before).
+    {"Desalination", Desalination, 0x1.d1f82e886f25ep+28, 0xfd61413f0b29d819ULL},
     {"HouseholdHeatStores", HouseholdHeatStores, 0x1.8531fbc5c8eafp+28, 0x048d7700651a9230ULL},
-    {"Everything", Everything, 0x1.077588aa110ep+29, 0xf60928a19255638fULL},
-    {"EverythingReg2", EverythingReg2, 0x1.07ef9aaa110ffp+29, 0xc160cc6e05f7fb8bULL},
+    {"Everything", Everything, 0x1.072b270f268cap+29, 0x182a3af2969e5ad1ULL},
+    {"EverythingReg2", EverythingReg2, 0x1.07a5390f268ebp+29, 0xbe14ebe6fd30a047ULL},
     // Re-pinned when the transport electrolyser's hydrogen demand moved with the CO2 hydrogenation's load.
     {"ElectrofuelsReg2", ElectrofuelsReg2, 0x1.2ae092737fef5p+28, 0x2a6ffdbd8a75f216ULL},
     // Re-pinned when the market filled column 87's series and record with the heat pumps' top-up; again
     // when CHP3 came to lower its plants to none at most beside a store that overflows: in hours 4646 and
     // 4750 the group-3 store stood 1.8e-12 MWh (rounding) above its size, and the plants went 2.9e-12 MW
     // below none above the minimum (CHP3 electricity 300 - 2.9e-12 MW); now they stay at the minimum. The
-    // sum of the reported series keeps its bits.
-    {"EverythingMarket", EverythingMarket, 0x1.6d0f8d83edd1cp+28, 0xbfce7c5670175d3dULL},
+    // sum of the reported series keeps its bits. Again when the brine turbine came to keep within its size
+    // and the market to compute the desalination's records (0 before).
+    {"EverythingMarket", EverythingMarket, 0x1.c0d20b118b9a4p+28, 0xa7c1dde4a0d2e1f7ULL},
 };
 
 ZV_PIN_RUNS(ElectrolysersAndDesalination, ElectrolyserRunFingerprint, kCases);
