@@ -47,9 +47,13 @@ static_assert(AllOfLength(kMonthlySectionRowLabels, 14));
 
 }  // namespace
 
+std::string ReportWarningOfWords(const std::string& words) {
+  return " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: " + words + " \xA7\xA7\xA7\xA7\xA7 ";
+}
+
 std::string ReportWarningText(const Model& m, const WarningLiteral& warning) {
   if (warning.Words == nullptr) return std::string(warning.Text);
-  return " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: " + warning.Words(m) + " \xA7\xA7\xA7\xA7\xA7 ";
+  return ReportWarningOfWords(warning.Words(m));
 }
 
 std::span<const WarningLiteral> ReportWarningLiterals() {
