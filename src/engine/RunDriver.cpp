@@ -2,8 +2,10 @@
 // electrofuel iteration of "Reg2" runs, the split of the two condensing plants and the post steps.
 #include "engine/RunDriver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -499,12 +501,20 @@ std::string FormatElapsedTime(double seconds) {
   return text;
 }
 
-void RunSimulation(Model& m) {
+namespace {
+
+constexpr int kCcsRuns = 8;                 // runs of the year at most, the first included
+constexpr double kCcsConvergence = 1e-9;    // Mt/year of CO2 per Mt captured, the gap left
+
+// One simulated year. `ccsCeiling`: the capture (Mt/year) the CCS electricity is for at most, or none.
+void RunYear(Model& m, std::optional<double> ccsCeiling) {
   // A run starts from a fresh engine state and the derived values of its own data set.
   ResetEngine(m);
   RunGuard guard(m);
   auto& in = m.input;
   auto& e = m.engine;
+  e.CcsCaptureCeilingSet = ccsCeiling.has_value();
+  e.CcsCaptureCeiling = ccsCeiling.value_or(0);
   const Clock::time_point start = Clock::now();
   e.LoadSaveTime = 0;
   StatusTxt(m.form, "Read Data");
@@ -606,6 +616,34 @@ void RunSimulation(Model& m) {
       repeating = pc.counter > 1 && pass == lastPass;
       lastPass = pass;
     }
+  }
+}
+
+}  // namespace
+
+void RunSimulation(Model& m) {
+  RunYear(m, std::nullopt);
+  // The capture electricity is spent for the CO2 the run aims at; where the fuels give off less, the run
+  // captures only that, and the year runs again with the capture lowered to it, so that the electricity
+  // follows what is captured. Less capture electricity burns less fuel, which gives off less CO2 again:
+  // the capture C is sought where the CO2 given off G(C) meets it, by the secant through the last two
+  // runs (the first step is C = G, which leaves no room above the CO2 given off).
+  auto& e = m.engine;
+  double aimed = e.CcsCaptureAimed;
+  double gap = e.CcsCO2GivenOff - aimed;  // Mt/year
+  if (!(gap < 0)) return;
+  double previousAimed = aimed, previousGap = gap;
+  double next = std::max(e.CcsCO2GivenOff, 0.0);
+  for (int run = 2; run <= kCcsRuns; ++run) {
+    RunYear(m, next);
+    aimed = e.CcsCaptureAimed;
+    gap = e.CcsCO2GivenOff - aimed;
+    if (std::fabs(gap) <= kCcsConvergence * std::max(1.0, aimed) || aimed <= 0) return;
+    const double slope = gap - previousGap;
+    next = slope != 0 ? aimed - gap * (aimed - previousAimed) / slope : aimed + gap;
+    next = std::max(next, 0.0);
+    previousAimed = aimed;
+    previousGap = gap;
   }
 }
 

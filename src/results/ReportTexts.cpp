@@ -22,6 +22,8 @@ constexpr WarningLiteral kWarnings[] = {
     // Nor this: a hydro year that ended far from its fixed year-end level, which the report must say as
     // the window does, with the level reached and the target.
     {&CoreState::WarnHydroYearEndLevel, "", HydroYearEndLevelWords},
+    // Nor this: carbon capture that captured less than entered.
+    {&CoreState::WarnCcsCapture, "", CcsCaptureWords},
 };
 
 constexpr std::array<std::string_view, 15> kStorageAnalysisRowLabels = {
