@@ -187,23 +187,41 @@ void UpdateBase(Iteration& it, double& base, double error, double target, int co
 }
 
 // When the base sits at its floor and the extra production alone exceeds the target, the extra is cut
-// so that base plus extra meet the target.
+// so that base plus extra meet the target: the extra fuel, the plant electricity of the shift that made
+// it (not the base's) and the electrolyser's hydrogen for it, and for the liquid fuel its hourly series
+// and the copies the grid-gas passes put back, so that every hour's fuel is what its electricity makes.
 void CutExtraToTarget(Model& m, THourlySeries& extraSeries, double hydrogenRatio, double error) {
   auto& in = m.input;
   auto& e = m.engine;
+  const bool liquidFuel = &extraSeries == &e.hourarray_co2hydro_liqfuel_extra;
   const double sum = AnnualSumTWh(extraSeries);
   if (sum != 0) {  // an extra of 0 cannot exceed a target
     const double f = (sum + error) / sum;
     const double eff = in.input_eff_ELTCO2_fuel;
     auto extra = extraSeries.Raw();
     auto plant = e.hourarray_co2hydro_el.Raw();
+    auto shiftPlant = e.hourarray_co2hydro_shift_plant_el.Raw();  // the shift of this fuel, MW
+    auto liquid = e.hourarray_co2hydro_liqfuel.Raw();
+    auto liquidShiftPlant = e.hourarray_co2hydro_liqshift_plant_el.Raw();
+    auto liquidShiftFuel = e.hourarray_co2hydro_liqshift_liqfuel.Raw();
+    auto liquidShiftElectrolyser = e.hourarray_co2hydro_liqfuel_shift.Raw();
     for (int i = 0; i < kHoursPerYear; ++i) {
       const double before = extra[i];
-      plant[i] *= f;
+      const double plantBefore = shiftPlant[i];
       extra[i] *= f;
-      if (eff != 0) AddTransportElectrolyserLoad(m, i + 1, (extra[i] - before) * hydrogenRatio / eff);
+      shiftPlant[i] *= f;
+      plant[i] += shiftPlant[i] - plantBefore;
+      const double electrolyser = eff != 0 ? (extra[i] - before) * hydrogenRatio / eff : 0;  // MW
+      if (eff != 0) AddTransportElectrolyserLoad(m, i + 1, electrolyser);
+      if (liquidFuel) {
+        liquid[i] += extra[i] - before;
+        liquidShiftPlant[i] = shiftPlant[i];
+        liquidShiftFuel[i] = liquid[i];
+        liquidShiftElectrolyser[i] += electrolyser;
+      }
     }
   }
+  CalcMonthlyStatistics(e.hourarray_co2hydro_liqfuel, e.stat_co2hydro_liqfuel);
   e.CO2HydroShiftTotal = AnnualSumTWh(e.hourarray_co2hydro_gridgas_shift) * in.Input_CO2HydroHydrogenRatio +
                          AnnualSumTWh(e.hourarray_co2hydro_liqfuel_extra) * in.Input_LiqCO2HydroHydrogenRatio;
   CalcMonthlyStatistics(e.hourarray_co2hydro_el, e.stat_co2hydro_el);
@@ -225,6 +243,16 @@ double UpdateIteration(PassControl& pc, Iteration& it, double& base, double targ
   return error;
 }
 
+// Whether the CO2 hydrogenation made less grid gas or liquid fuel over the year than its target, beyond
+// the error the iteration allows.
+bool ElectrofuelTargetMissed(const Model& m) {
+  const auto& e = m.engine;
+  const auto made = AnnualSumsTWh<3>({&e.hourarray_co2hydro_gridgas, &e.hourarray_co2hydro_gridgas_shift,
+                                      &e.hourarray_co2hydro_liqfuel});
+  auto short_ = [](double made, double target) { return target - made > kConvergence * target; };
+  return short_(made[0] + made[1], e.CO2HydroGridGasTarget) || short_(made[2], e.CO2HydroLiqFuelTarget);
+}
+
 bool AtFloor(const Iteration& it, double error) {
   return it.previousBase > kFloorLow && it.previousBase < kFloorHigh && error < 0;
 }
@@ -243,6 +271,9 @@ void IterateElectrofuels(Model& m, PassControl& pc) {
     if (AtFloor(pc.liquid, error)) {
       RunCheckedStep(StepWordsOf("ElectrofuelIteration"), [&] {
         CutExtraToTarget(m, e.hourarray_co2hydro_liqfuel_extra, in.Input_LiqCO2HydroHydrogenRatio, error);
+        // This pass stands as the liquid fuel's result: its base is the floor it ran with, not the
+        // update drawn after it, so that later passes make the base this pass made.
+        in.Input_CO2HydroLiqFuel = pc.liquid.previousBase;
       });
       ZV_STEP(CalcExchangeAndExcess);
       pc.liquid.active = false;
@@ -259,11 +290,15 @@ void IterateElectrofuels(Model& m, PassControl& pc) {
         auto plant = e.hourarray_co2hydro_el.Raw();
         auto plantShift = e.hourarray_co2hydro_liqshift_plant_el.View();
         auto electrolyserShift = e.hourarray_co2hydro_liqfuel_shift.View();
+        // The liquid fuel of this pass's base, as its plant runs now, and the shift's extra on top.
+        auto liquid = e.hourarray_co2hydro_liqfuel.Raw();
+        auto extraSaved = e.LiquidFuelExtraSaved.View();
         for (int i = 0; i < kHoursPerYear; ++i) {
           plant[i] += plantShift[i];
           AddTransportElectrolyserLoad(m, i + 1, electrolyserShift[i]);
+          liquid[i] += extraSaved[i];
         }
-        e.hourarray_co2hydro_liqfuel = e.hourarray_co2hydro_liqshift_liqfuel;
+        CalcMonthlyStatistics(e.hourarray_co2hydro_liqfuel, e.stat_co2hydro_liqfuel);
         e.hourarray_co2hydro_liqfuel_extra = e.LiquidFuelExtraSaved;
       });
     }
@@ -276,6 +311,7 @@ void IterateElectrofuels(Model& m, PassControl& pc) {
     if (AtFloor(pc.gas, error)) {
       RunCheckedStep(StepWordsOf("ElectrofuelIteration"), [&] {
         CutExtraToTarget(m, e.hourarray_co2hydro_gridgas_shift, in.Input_CO2HydroHydrogenRatio, error);
+        in.Input_CO2HydroSynGridGas = pc.gas.previousBase;  // the base this standing pass ran with
       });
       ZV_STEP(CalcExchangeAndExcess);
       pc.gas.active = false;
@@ -575,7 +611,10 @@ void RunYear(Model& m, std::optional<double> ccsCeiling) {
     pc.passCount = 1;
   } else {
     pc.passCount = kIterationPasses;
-    RunCheckedStep(StepWordsOf("ElectrofuelIteration"), [&] {
+    // The iteration lowers the base so that the base and the extra made from critical excess meet the
+    // target. The market shifts no fuel to excess and has no iteration to raise the base again: its base
+    // stays at the target.
+    if (!market) RunCheckedStep(StepWordsOf("ElectrofuelIteration"), [&] {
       const double factor =
           in.Input_CO2HydroMaxCapacity != 0 && in.Input_CO2HydroMaxCapacity > e.CO2HydroAveCapacity
               ? e.CO2HydroAveCapacity / in.Input_CO2HydroMaxCapacity
@@ -616,6 +655,11 @@ void RunYear(Model& m, std::optional<double> ccsCeiling) {
       repeating = pc.counter > 1 && pass == lastPass;
       lastPass = pass;
     }
+  }
+  // A "Reg2" run that made less than a target says so, however its passes ended.
+  if (pc.passCount > 1 && !e.WarnElectrofuelTarget && ElectrofuelTargetMissed(m)) {
+    e.WarnElectrofuelTarget = true;
+    ZV_STEP(ShowCalculationWarnings);
   }
 }
 

@@ -42,7 +42,8 @@ const FingerprintCase kCases[] = {
     // Re-pinned when the market filled column 87's series and record with the heat pumps' top-up, and
     // (hash alone) when the rock bed's steam left the gas grid in the hours it replaces CHP3 and PP1 fuel.
     {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c2d7e6c1b32a1p+27, 0x6570275fea254962ULL},
-    {"Reg2", SetElectrofuelIteration, 0x1.c78bc634cf72p+27, 0x6bc21a868a563c45ULL},
+    // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
+    {"Reg2", SetElectrofuelIteration, 0x1.c78bc634cf72p+27, 0x89671171ee80634eULL},
 };
 
 ZV_PIN_RUNS(StartupDataSet, StartupRunFingerprint, kCases);

@@ -99,9 +99,11 @@ const FingerprintCase kCases[] = {
     {"Desalination", Desalination, 0x1.d1f82e886f25ep+28, 0xfd61413f0b29d819ULL},
     {"HouseholdHeatStores", HouseholdHeatStores, 0x1.8531fbc5c8eafp+28, 0x048d7700651a9230ULL},
     {"Everything", Everything, 0x1.072b270f268cap+29, 0x182a3af2969e5ad1ULL},
-    {"EverythingReg2", EverythingReg2, 0x1.07a5390f268ebp+29, 0xbe14ebe6fd30a047ULL},
+    // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
+    {"EverythingReg2", EverythingReg2, 0x1.07a5390f268ebp+29, 0x97a65678b736cb6bULL},
     // Re-pinned when the transport electrolyser's hydrogen demand moved with the CO2 hydrogenation's load.
-    {"ElectrofuelsReg2", ElectrofuelsReg2, 0x1.2ae092737fef5p+28, 0x2a6ffdbd8a75f216ULL},
+    // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
+    {"ElectrofuelsReg2", ElectrofuelsReg2, 0x1.2ae092737fb21p+28, 0xe78ca3c3856f0156ULL},
     // Re-pinned when the market filled column 87's series and record with the heat pumps' top-up; again
     // when CHP3 came to lower its plants to none at most beside a store that overflows: in hours 4646 and
     // 4750 the group-3 store stood 1.8e-12 MWh (rounding) above its size, and the plants went 2.9e-12 MW
