@@ -539,8 +539,8 @@ std::string FormatElapsedTime(double seconds) {
 
 namespace {
 
-constexpr int kCcsRuns = 8;                 // runs of the year at most, the first included
-constexpr double kCcsConvergence = 1e-9;    // Mt/year of CO2 per Mt captured, the gap left
+constexpr int kCcsRuns = 8;          // runs of the year at most, the first included
+constexpr double kCcsBelow = 1e-4;   // share of the capture the sought one keeps below the meeting point
 
 // One simulated year. `ccsCeiling`: the capture (Mt/year) the CCS electricity is for at most, or none.
 void RunYear(Model& m, std::optional<double> ccsCeiling) {
@@ -668,26 +668,26 @@ void RunYear(Model& m, std::optional<double> ccsCeiling) {
 void RunSimulation(Model& m) {
   RunYear(m, std::nullopt);
   // The capture electricity is spent for the CO2 the run aims at; where the fuels give off less, the run
-  // captures only that, and the year runs again with the capture lowered to it, so that the electricity
-  // follows what is captured. Less capture electricity burns less fuel, which gives off less CO2 again:
-  // the capture C is sought where the CO2 given off G(C) meets it, by the secant through the last two
-  // runs (the first step is C = G, which leaves no room above the CO2 given off).
+  // captures only that, and the year runs again with the capture lowered, so that the electricity follows
+  // what is captured. Less capture electricity burns less fuel, which gives off less CO2 again: the
+  // capture C is sought a little below where the CO2 given off G(C) meets it (the secant through the
+  // last two runs, the first step towards G), so that the last run's fuels give off at least C and the
+  // run captures all it spent electricity for. A run that still aims above its CO2 steps further below.
   auto& e = m.engine;
   double aimed = e.CcsCaptureAimed;
   double gap = e.CcsCO2GivenOff - aimed;  // Mt/year
-  if (!(gap < 0)) return;
+  double below = kCcsBelow;
   double previousAimed = aimed, previousGap = gap;
-  double next = std::max(e.CcsCO2GivenOff, 0.0);
-  for (int run = 2; run <= kCcsRuns; ++run) {
-    RunYear(m, next);
-    aimed = e.CcsCaptureAimed;
-    gap = e.CcsCO2GivenOff - aimed;
-    if (std::fabs(gap) <= kCcsConvergence * std::max(1.0, aimed) || aimed <= 0) return;
+  for (int run = 2; run <= kCcsRuns && gap < 0 && aimed > 0; ++run) {
     const double slope = gap - previousGap;
-    next = slope != 0 ? aimed - gap * (aimed - previousAimed) / slope : aimed + gap;
-    next = std::max(next, 0.0);
+    double root = run > 2 && slope != 0 ? aimed - gap * (aimed - previousAimed) / slope : e.CcsCO2GivenOff;
+    if (!(root < e.CcsCO2GivenOff)) root = e.CcsCO2GivenOff;
+    if (run > 3) below *= 2;  // noise of the dispatch beyond the step: a wider step
     previousAimed = aimed;
     previousGap = gap;
+    RunYear(m, std::max(root * (1 - below), 0.0));
+    aimed = e.CcsCaptureAimed;
+    gap = e.CcsCO2GivenOff - aimed;
   }
 }
 

@@ -60,6 +60,13 @@ double ColumnValue(const EngineState& e, const FuelBalanceColumn& column, int el
 
 }  // namespace
 
+std::vector<double> FuelBalanceRow(const EngineState& e, int element) {
+  std::vector<double> row;
+  row.reserve(kColumns.size());
+  for (const FuelBalanceColumn& column : kColumns) row.push_back(ColumnValue(e, column, element));
+  return row;
+}
+
 void AddFuelBalanceCells(const CostsPageContext& page, int line, std::vector<std::string>& cells) {
   if (line == 1) {
     cells.emplace_back("FUEL BALANCE");

@@ -88,7 +88,7 @@ TEST(CO2Emissions, CaptureStaysWithinTheCO2GivenOffAndTheCapacityAndItsElectrici
     } else if (c.capacity > 0) {
       EXPECT_NEAR(MaxOfHours(e.hourarray_ccs_el), c.capacity, 1e-9) << c.what;
     } else {
-      EXPECT_NEAR(e.CcsCaptured, givenOff, 1e-6) << c.what;  // all the CO2 given off
+      EXPECT_NEAR(e.CcsCaptured, givenOff, 1e-3 * givenOff) << c.what;  // the CO2 given off, but a hair
     }
   }
 }
