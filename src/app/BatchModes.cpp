@@ -24,6 +24,7 @@
 #include "dataset/NumberText.h"
 #include "dataset/TextFile.h"
 #include "report/OutputSettings.h"
+#include "results/CapacityRaises.h"
 #include "results/ResultsText.h"
 #include "results/TestDumps.h"
 
@@ -218,6 +219,13 @@ void WriteResultLines(const fs::path& path, const std::vector<std::string>& line
   if (!lines.empty()) WriteTextLines(path, lines);
 }
 
+// Says on stderr each plant the last run sized above the data set's capacity, as the report's warning
+// line holds it, with the data set's file as the batch names it.
+void SayCapacityRaises(TZorvaMainMenu& w, const std::string& dataSet) {
+  for (const std::string& raise : RaisedCapacityTexts(w.m))
+    w.m.form.ShowMessage("Warning: " + raise + " (" + dataSet + ")");
+}
+
 // A new list filled by the results text and, when it holds lines, written to `path`.
 void RunResultsText(TZorvaMainMenu& w, const fs::path& path) {
   std::vector<std::string> lines;
@@ -245,6 +253,7 @@ void FixedExchangeWork(TZorvaMainMenu& w, const fs::path& resultsFile) {
   SaveFileExecute(w);
   SaveFileExecute(w);
   RunResultsText(w, resultsFile);
+  SayCapacityRaises(w, w.Caption);
 }
 
 // The works whose first step after the load is a report run.
@@ -274,6 +283,7 @@ std::vector<std::string> ReportWorkLines(TZorvaMainMenu& w, ListWork work) {
   }
   std::vector<std::string> lines;
   FindLines(w.m, lines);
+  SayCapacityRaises(w, w.Caption);
   return lines;
 }
 
@@ -585,6 +595,8 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
     }
     w.TerminateRequested = true;
   }
+  // Every output ran the same data set: its raises are said once.
+  if (!outputs.empty()) SayCapacityRaises(w, dataSet.string());
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // electrofuel iteration of "Reg2" runs, the split of the two condensing plants and the post steps.
 #include "engine/RunDriver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -185,23 +187,41 @@ void UpdateBase(Iteration& it, double& base, double error, double target, int co
 }
 
 // When the base sits at its floor and the extra production alone exceeds the target, the extra is cut
-// so that base plus extra meet the target.
+// so that base plus extra meet the target: the extra fuel, the plant electricity of the shift that made
+// it (not the base's) and the electrolyser's hydrogen for it, and for the liquid fuel its hourly series
+// and the copies the grid-gas passes put back, so that every hour's fuel is what its electricity makes.
 void CutExtraToTarget(Model& m, THourlySeries& extraSeries, double hydrogenRatio, double error) {
   auto& in = m.input;
   auto& e = m.engine;
+  const bool liquidFuel = &extraSeries == &e.hourarray_co2hydro_liqfuel_extra;
   const double sum = AnnualSumTWh(extraSeries);
   if (sum != 0) {  // an extra of 0 cannot exceed a target
     const double f = (sum + error) / sum;
     const double eff = in.input_eff_ELTCO2_fuel;
     auto extra = extraSeries.Raw();
     auto plant = e.hourarray_co2hydro_el.Raw();
+    auto shiftPlant = e.hourarray_co2hydro_shift_plant_el.Raw();  // the shift of this fuel, MW
+    auto liquid = e.hourarray_co2hydro_liqfuel.Raw();
+    auto liquidShiftPlant = e.hourarray_co2hydro_liqshift_plant_el.Raw();
+    auto liquidShiftFuel = e.hourarray_co2hydro_liqshift_liqfuel.Raw();
+    auto liquidShiftElectrolyser = e.hourarray_co2hydro_liqfuel_shift.Raw();
     for (int i = 0; i < kHoursPerYear; ++i) {
       const double before = extra[i];
-      plant[i] *= f;
+      const double plantBefore = shiftPlant[i];
       extra[i] *= f;
-      if (eff != 0) AddTransportElectrolyserLoad(m, i + 1, (extra[i] - before) * hydrogenRatio / eff);
+      shiftPlant[i] *= f;
+      plant[i] += shiftPlant[i] - plantBefore;
+      const double electrolyser = eff != 0 ? (extra[i] - before) * hydrogenRatio / eff : 0;  // MW
+      if (eff != 0) AddTransportElectrolyserLoad(m, i + 1, electrolyser);
+      if (liquidFuel) {
+        liquid[i] += extra[i] - before;
+        liquidShiftPlant[i] = shiftPlant[i];
+        liquidShiftFuel[i] = liquid[i];
+        liquidShiftElectrolyser[i] += electrolyser;
+      }
     }
   }
+  CalcMonthlyStatistics(e.hourarray_co2hydro_liqfuel, e.stat_co2hydro_liqfuel);
   e.CO2HydroShiftTotal = AnnualSumTWh(e.hourarray_co2hydro_gridgas_shift) * in.Input_CO2HydroHydrogenRatio +
                          AnnualSumTWh(e.hourarray_co2hydro_liqfuel_extra) * in.Input_LiqCO2HydroHydrogenRatio;
   CalcMonthlyStatistics(e.hourarray_co2hydro_el, e.stat_co2hydro_el);
@@ -223,6 +243,16 @@ double UpdateIteration(PassControl& pc, Iteration& it, double& base, double targ
   return error;
 }
 
+// Whether the CO2 hydrogenation made less grid gas or liquid fuel over the year than its target, beyond
+// the error the iteration allows.
+bool ElectrofuelTargetMissed(const Model& m) {
+  const auto& e = m.engine;
+  const auto made = AnnualSumsTWh<3>({&e.hourarray_co2hydro_gridgas, &e.hourarray_co2hydro_gridgas_shift,
+                                      &e.hourarray_co2hydro_liqfuel});
+  auto short_ = [](double made, double target) { return target - made > kConvergence * target; };
+  return short_(made[0] + made[1], e.CO2HydroGridGasTarget) || short_(made[2], e.CO2HydroLiqFuelTarget);
+}
+
 bool AtFloor(const Iteration& it, double error) {
   return it.previousBase > kFloorLow && it.previousBase < kFloorHigh && error < 0;
 }
@@ -241,6 +271,9 @@ void IterateElectrofuels(Model& m, PassControl& pc) {
     if (AtFloor(pc.liquid, error)) {
       RunCheckedStep(StepWordsOf("ElectrofuelIteration"), [&] {
         CutExtraToTarget(m, e.hourarray_co2hydro_liqfuel_extra, in.Input_LiqCO2HydroHydrogenRatio, error);
+        // This pass stands as the liquid fuel's result: its base is the floor it ran with, not the
+        // update drawn after it, so that later passes make the base this pass made.
+        in.Input_CO2HydroLiqFuel = pc.liquid.previousBase;
       });
       ZV_STEP(CalcExchangeAndExcess);
       pc.liquid.active = false;
@@ -257,11 +290,15 @@ void IterateElectrofuels(Model& m, PassControl& pc) {
         auto plant = e.hourarray_co2hydro_el.Raw();
         auto plantShift = e.hourarray_co2hydro_liqshift_plant_el.View();
         auto electrolyserShift = e.hourarray_co2hydro_liqfuel_shift.View();
+        // The liquid fuel of this pass's base, as its plant runs now, and the shift's extra on top.
+        auto liquid = e.hourarray_co2hydro_liqfuel.Raw();
+        auto extraSaved = e.LiquidFuelExtraSaved.View();
         for (int i = 0; i < kHoursPerYear; ++i) {
           plant[i] += plantShift[i];
           AddTransportElectrolyserLoad(m, i + 1, electrolyserShift[i]);
+          liquid[i] += extraSaved[i];
         }
-        e.hourarray_co2hydro_liqfuel = e.hourarray_co2hydro_liqshift_liqfuel;
+        CalcMonthlyStatistics(e.hourarray_co2hydro_liqfuel, e.stat_co2hydro_liqfuel);
         e.hourarray_co2hydro_liqfuel_extra = e.LiquidFuelExtraSaved;
       });
     }
@@ -274,6 +311,7 @@ void IterateElectrofuels(Model& m, PassControl& pc) {
     if (AtFloor(pc.gas, error)) {
       RunCheckedStep(StepWordsOf("ElectrofuelIteration"), [&] {
         CutExtraToTarget(m, e.hourarray_co2hydro_gridgas_shift, in.Input_CO2HydroHydrogenRatio, error);
+        in.Input_CO2HydroSynGridGas = pc.gas.previousBase;  // the base this standing pass ran with
       });
       ZV_STEP(CalcExchangeAndExcess);
       pc.gas.active = false;
@@ -501,12 +539,20 @@ std::string FormatElapsedTime(double seconds) {
   return text;
 }
 
-void RunSimulation(Model& m) {
+namespace {
+
+constexpr int kCcsRuns = 8;          // runs of the year at most, the first included
+constexpr double kCcsBelow = 1e-4;   // share of the capture the sought one keeps below the meeting point
+
+// One simulated year. `ccsCeiling`: the capture (Mt/year) the CCS electricity is for at most, or none.
+void RunYear(Model& m, std::optional<double> ccsCeiling) {
   // A run starts from a fresh engine state and the derived values of its own data set.
   ResetEngine(m);
   RunGuard guard(m);
   auto& in = m.input;
   auto& e = m.engine;
+  e.CcsCaptureCeilingSet = ccsCeiling.has_value();
+  e.CcsCaptureCeiling = ccsCeiling.value_or(0);
   const Clock::time_point start = Clock::now();
   e.LoadSaveTime = 0;
   StatusTxt(m.form, "Read Data");
@@ -567,7 +613,10 @@ void RunSimulation(Model& m) {
     pc.passCount = 1;
   } else {
     pc.passCount = kIterationPasses;
-    RunCheckedStep(StepWordsOf("ElectrofuelIteration"), [&] {
+    // The iteration lowers the base so that the base and the extra made from critical excess meet the
+    // target. The market shifts no fuel to excess and has no iteration to raise the base again: its base
+    // stays at the target.
+    if (!market) RunCheckedStep(StepWordsOf("ElectrofuelIteration"), [&] {
       const double factor =
           in.Input_CO2HydroMaxCapacity != 0 && in.Input_CO2HydroMaxCapacity > e.CO2HydroAveCapacity
               ? e.CO2HydroAveCapacity / in.Input_CO2HydroMaxCapacity
@@ -608,6 +657,39 @@ void RunSimulation(Model& m) {
       repeating = pc.counter > 1 && pass == lastPass;
       lastPass = pass;
     }
+  }
+  // A "Reg2" run that made less than a target says so, however its passes ended.
+  if (pc.passCount > 1 && !e.WarnElectrofuelTarget && ElectrofuelTargetMissed(m)) {
+    e.WarnElectrofuelTarget = true;
+    ZV_STEP(ShowCalculationWarnings);
+  }
+}
+
+}  // namespace
+
+void RunSimulation(Model& m) {
+  RunYear(m, std::nullopt);
+  // The capture electricity is spent for the CO2 the run aims at; where the fuels give off less, the run
+  // captures only that, and the year runs again with the capture lowered, so that the electricity follows
+  // what is captured. Less capture electricity burns less fuel, which gives off less CO2 again: the
+  // capture C is sought a little below where the CO2 given off G(C) meets it (the secant through the
+  // last two runs, the first step towards G), so that the last run's fuels give off at least C and the
+  // run captures all it spent electricity for. A run that still aims above its CO2 steps further below.
+  auto& e = m.engine;
+  double aimed = e.CcsCaptureAimed;
+  double gap = e.CcsCO2GivenOff - aimed;  // Mt/year
+  double below = kCcsBelow;
+  double previousAimed = aimed, previousGap = gap;
+  for (int run = 2; run <= kCcsRuns && gap < 0 && aimed > 0; ++run) {
+    const double slope = gap - previousGap;
+    double root = run > 2 && slope != 0 ? aimed - gap * (aimed - previousAimed) / slope : e.CcsCO2GivenOff;
+    if (!(root < e.CcsCO2GivenOff)) root = e.CcsCO2GivenOff;
+    if (run > 3) below *= 2;  // noise of the dispatch beyond the step: a wider step
+    previousAimed = aimed;
+    previousGap = gap;
+    RunYear(m, std::max(root * (1 - below), 0.0));
+    aimed = e.CcsCaptureAimed;
+    gap = e.CcsCO2GivenOff - aimed;
   }
 }
 

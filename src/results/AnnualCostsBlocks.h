@@ -20,5 +20,8 @@ std::span<const PageRow> AnnualResultsRows();
 void AddAnnualResultsCells(const CostsPageContext& page, int line, std::vector<std::string>& cells);
 void AddInvestmentOverviewCells(const CostsPageContext& page, int line, std::vector<std::string>& cells);
 void AddFuelBalanceCells(const CostsPageContext& page, int line, std::vector<std::string>& cells);
+// The figures of one fuel row of the fuel balance (`element` 1..9: coal .. total), TWh/year: the 17 plant
+// groups' columns in their order, then the row's total, as the block prints them.
+std::vector<double> FuelBalanceRow(const EngineState& e, int element);
 
 }  // namespace zv

@@ -28,7 +28,7 @@ constexpr std::array<FuelBalanceColumn, 18> kColumns = {{
   {"Geo/Nu.   ", &EngineState::output_fuel_nuclear,   nullptr},
   {"Hydro  ",    &EngineState::output_fuel_hydro,     nullptr},
   {"Waste  ",    &EngineState::output_fuel_waste,     nullptr},
-  {"CAES/ELT ",  &EngineState::output_fuel_caes_elt,  nullptr},
+  {"CAES/ELT ",  &EngineState::output_fuel_caes_elt,  &EngineState::output_fuel_caes},
   {"BioCon  ",   &EngineState::output_fuel_biocon,    nullptr},
   {"EFuel   ",   &EngineState::output_fuel_efuel,     nullptr},
   {"VRES    ",   nullptr,                             nullptr},
@@ -59,6 +59,13 @@ double ColumnValue(const EngineState& e, const FuelBalanceColumn& column, int el
 }
 
 }  // namespace
+
+std::vector<double> FuelBalanceRow(const EngineState& e, int element) {
+  std::vector<double> row;
+  row.reserve(kColumns.size());
+  for (const FuelBalanceColumn& column : kColumns) row.push_back(ColumnValue(e, column, element));
+  return row;
+}
 
 void AddFuelBalanceCells(const CostsPageContext& page, int line, std::vector<std::string>& cells) {
   if (line == 1) {

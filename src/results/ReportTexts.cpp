@@ -22,6 +22,8 @@ constexpr WarningLiteral kWarnings[] = {
     // Nor this: a hydro year that ended far from its fixed year-end level, which the report must say as
     // the window does, with the level reached and the target.
     {&CoreState::WarnHydroYearEndLevel, "", HydroYearEndLevelWords},
+    // Nor this: carbon capture that captured less than entered.
+    {&CoreState::WarnCcsCapture, "", CcsCaptureWords},
 };
 
 constexpr std::array<std::string_view, 15> kStorageAnalysisRowLabels = {
@@ -47,9 +49,13 @@ static_assert(AllOfLength(kMonthlySectionRowLabels, 14));
 
 }  // namespace
 
+std::string ReportWarningOfWords(const std::string& words) {
+  return " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: " + words + " \xA7\xA7\xA7\xA7\xA7 ";
+}
+
 std::string ReportWarningText(const Model& m, const WarningLiteral& warning) {
   if (warning.Words == nullptr) return std::string(warning.Text);
-  return " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: " + warning.Words(m) + " \xA7\xA7\xA7\xA7\xA7 ";
+  return ReportWarningOfWords(warning.Words(m));
 }
 
 std::span<const WarningLiteral> ReportWarningLiterals() {

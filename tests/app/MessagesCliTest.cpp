@@ -188,6 +188,42 @@ TEST(BatchMessages, TheUserGuidesModificationFileDoesWhatTheGuideSays) {
   EXPECT_EQ(run.Stderr, warningShown + "\n");
 }
 
+// Plants the run sizes above the data set's capacity are said on the error output, once for all the
+// outputs of one data set and once per data set of a list, as the report's warning line holds them; a
+// plant of enough capacity (ammonia here) is not.
+TEST(BatchMessages, PlantsTheRunRaisedAboveTheirCapacityAreSaidAndTheRunGoesOn) {
+  CliProgram program;
+  const Values raised = {{"FreshWaterDemand=", "0.5"},          {"input_DesalinationPlantCapacity=", "20"},
+                         {"input_FreshWaterPumpCapacity=", "10"}, {"Input_GasiBiomassInput=", "5"},
+                         {"Input_GasiCapInput=", "400"},          {"Input_CO2HydroSynGridGas=", "1"},
+                         {"Input_CO2HydroMaxCapacity=", "10"},    {"Input_NH3Output=", "1"},
+                         {"Input_NH3MaxCap=", "50"}};
+  program.PutDataSetWith(program.Current() / "raised.txt", raised);
+  program.PutDataSetWith(program.Mode("spool") / "raised.txt", raised);
+  const std::string says =
+      "Desalination plant is too small. Must be app.: 57 1000 m3 fresh water/hour|"
+      "Fresh water pump is too small. Must be app.: 48 MW|"
+      "Gasification plant is too small. Must be app.: 474 MW|"
+      "CO2 hydrogenation is too small. Must be app.: 20 ton CO2/hour|";
+  auto lines = [&](const std::string& dataSet) {
+    std::string text;
+    for (std::size_t from = 0, bar; (bar = says.find('|', from)) != std::string::npos; from = bar + 1)
+      text += "zorvanelle: Warning: " + says.substr(from, bar - from) + " (" + dataSet + ")\n";
+    return text;
+  };
+  const auto single = program.Run({"-i", "raised.txt", "-asciihoff", "r.txt", "-ascii", "h.txt"});
+  EXPECT_EQ(single.ExitStatus, 0);
+  EXPECT_EQ(single.Stderr, lines("raised.txt"));
+  const std::string report = ReadFileBytes(program.Current() / "r.txt");
+  EXPECT_NE(report.find(" \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: Gasification plant is too small. Must be app.: 474 MW "
+                        "\xA7\xA7\xA7\xA7\xA7 "),
+            std::string::npos);
+  EXPECT_EQ(report.find("Ammonia production is too small"), std::string::npos);
+  const auto list = program.Run({"-spoolhoff", "1", "raised.txt", "-ascii", "x"});
+  EXPECT_EQ(list.ExitStatus, 0);
+  EXPECT_EQ(list.Stderr, lines((program.Mode("spool") / "raised.txt").string()));
+}
+
 // A run that cannot be finished names the quantity as the planner knows it: the keys of the cost row, the
 // interest rate that leaves no annuity, the row of the report that cannot hold a figure.
 TEST(BatchMessages, RunFailuresNameTheQuantityInThePlannersWords) {

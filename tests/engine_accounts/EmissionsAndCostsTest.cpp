@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/RunDriver.h"
 #include "engine/accounts/AccountsSteps.h"
 #include "engine_accounts/AccountsFixture.h"
 #include "engine_accounts/FuelYear.h"
@@ -27,6 +28,7 @@ TEST(CO2Emissions, AreFuelTimesContentWithLpgAtItsOwnContent) {
   in.input_fuel_CO2[9] = 32.5;
   in.input_fuel_Transport[12] = 1.5;  // LPG, booked with natural gas
   in.input_CO2_CCS = 0.8;
+  e.CcsCaptureAimed = 0.8;  // Mt/year, as the CCS electricity step leaves it
   in.input_RSC_Biomass = 0.5;
   for (int j = 1; j <= 9; ++j) {
     e.output_fuel_sum[j] = 10.0 * j;
@@ -47,6 +49,48 @@ TEST(CO2Emissions, AreFuelTimesContentWithLpgAtItsOwnContent) {
   EXPECT_DOUBLE_EQ(corrected[3], (27 - 1.5) * 56.9 * k + 1.5 * 63 * k);
   EXPECT_EQ(corrected[4], co2[4]);
   EXPECT_DOUBLE_EQ(corrected[9], corrected[1] + corrected[2] + corrected[3] + corrected[4] + corrected[8]);
+}
+
+// Carbon capture stores at most the CO2 the fuels give off (biomass none) and what the CCS capacity
+// captures; its electricity follows what it captures, and a capture below the entered amount is warned.
+TEST(CO2Emissions, CaptureStaysWithinTheCO2GivenOffAndTheCapacityAndItsElectricityFollows) {
+  struct Case {
+    const char* what;
+    const char* price;
+    double entered;   // Mt/year
+    double capacity;  // MW of CCS electricity, 0: none entered
+    bool limited;
+  } cases[] = {
+      {"within the CO2 given off", "No", 2, 0, false},
+      {"beyond the CO2 given off, technical", "No", 20, 0, true},
+      {"beyond the CO2 given off, market", "New", 20, 0, true},
+      {"beyond what the capacity captures", "No", 5, 100, true},
+  };
+  for (const Case& c : cases) {
+    auto m = MakeDefaultModel();
+    auto& in = m->input;
+    in.Input_Button_Price = c.price;
+    in.input_CO2_CCS = c.entered;
+    in.Input_CCS_Capacity = c.capacity;
+    RunSimulation(*m);
+    const auto& e = m->engine;
+    const auto& co2 = e.output_CO2;
+    const double givenOff = co2[1] + co2[2] + co2[3] + co2[4];
+    EXPECT_EQ(co2[8], -e.CcsCaptured) << c.what;
+    EXPECT_LE(e.CcsCaptured, givenOff) << c.what;
+    EXPECT_GE(co2[9], 0) << c.what;
+    EXPECT_GE(e.output_CO2_korrigeret[9], 0) << c.what;
+    EXPECT_NEAR(AnnualSumTWh(e.hourarray_ccs_el), e.CcsCaptured * in.input_CCS_El_PerUnit, 1e-6) << c.what;
+    EXPECT_EQ(e.WarnCcsCapture, c.limited) << c.what;
+    EXPECT_EQ(e.WarningText.find("(10) CO2 capture limited to ") != std::string::npos, c.limited) << c.what;
+    if (!c.limited) {
+      EXPECT_EQ(e.CcsCaptured, c.entered) << c.what;
+    } else if (c.capacity > 0) {
+      EXPECT_NEAR(MaxOfHours(e.hourarray_ccs_el), c.capacity, 1e-9) << c.what;
+    } else {
+      EXPECT_NEAR(e.CcsCaptured, givenOff, 1e-3 * givenOff) << c.what;  // the CO2 given off, but a hair
+    }
+  }
 }
 
 TEST(ResShares, WithoutFuelOrElectricityUseTakeTheirFallbacks) {

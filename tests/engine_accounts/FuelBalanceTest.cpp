@@ -185,10 +185,8 @@ TEST(FuelBalance, HydrogenStoresStayWithinTheirCapacityAndLoseOnlyTheirSurplus) 
   EXPECT_GT(used2, 0);
   EXPECT_LE(used2, made2 + (e.FuelBalanceResult1 - e.hourarray_elt2_h2[kHoursPerYear]) / 1e6 + 1e-12);
   EXPECT_LT(used2, made2);  // the store overflows: part of the hydrogen is lost
-  // Group 3 also replaces power-plant fuel, beside the fuel the rock-bed steam replaces.
-  const double steam3 =
-      AnnualSumTWh(e.hourarray_rock_out_steam1) * 0.5 + AnnualSumTWh(e.hourarray_rock_out_steam2) * 0.5;
-  const double used3 = e.output_fuel_chp3[6] + e.output_fuel_boiler3[6] + e.output_fuel_pp1[6] - steam3;
+  // Group 3 also replaces power-plant fuel; the fuel the rock-bed steam replaces is no hydrogen.
+  const double used3 = e.output_fuel_chp3[6] + e.output_fuel_boiler3[6] + e.output_fuel_pp1[6];
   EXPECT_GT(used3, 0);
   EXPECT_LE(used3, AnnualSumTWh(e.hourarray_elt3_fuel) + 1e-12);
 }
@@ -202,8 +200,14 @@ TEST(FuelBalance, WithoutHydrogenOnlyRockSteamReplacesFuel) {
   RunStep(*m, CalcFuelBalance);
   EXPECT_NEAR(e.output_fuel_chp2[6], 0, 1e-12);
   EXPECT_NEAR(e.output_fuel_boiler2[6], 0, 1e-12);
-  EXPECT_NEAR(e.output_fuel_chp3[6], AnnualSumTWh(e.hourarray_rock_out_steam2) * 0.5, 1e-12);
-  EXPECT_NEAR(e.output_fuel_pp1[6], AnnualSumTWh(e.hourarray_rock_out_steam1) * 0.5, 1e-12);
+  // The steam is no hydrogen: it lowers the plants' annual fuel by the fuel it replaced (steam at 0.5).
+  EXPECT_NEAR(e.output_fuel_chp3[6], 0, 1e-12);
+  EXPECT_NEAR(e.output_fuel_pp1[6], 0, 1e-12);
+  EXPECT_NEAR(e.output_fuel_chp3[9],
+              AnnualSumTWh(e.hourarray_chp3_heat) / 0.45 - AnnualSumTWh(e.hourarray_rock_out_steam2) * 0.5,
+              1e-12);
+  EXPECT_NEAR(e.output_fuel_pp1[9],
+              AnnualSumTWh(e.hourarray_pp_el) / 0.42 - AnnualSumTWh(e.hourarray_rock_out_steam1) * 0.5, 1e-12);
   EXPECT_EQ(MaxOfHours(e.hourarray_elt2_h2), 0);
 }
 
@@ -224,10 +228,12 @@ TEST(FuelBalance, RockSteamAboveAPlantsFuelReplacesOnlyThatFuelAndFillsNoStore) 
   RunStep(*m, CalcFuelBalance);
   EXPECT_EQ(MaxOfHours(e.hourarray_elt3_h2), 0);
   EXPECT_EQ(e.FuelBalanceResult2, 0);
-  // The steam hours burn no fuel, the others all of it; the steam replaces exactly the fuel of its hours.
+  // The steam hours burn no fuel, the others all of it; the steam replaces exactly the fuel of its hours,
+  // which leaves the plant's annual fuel (and is no hydrogen).
   const double fuelPerHour = 100 / 0.42;  // MW
   const double steamHours = kHoursPerYear / 10;
-  EXPECT_NEAR(e.output_fuel_pp1[6], steamHours * fuelPerHour / 1e6, 1e-12);
+  EXPECT_NEAR(e.output_fuel_pp1[6], 0, 1e-12);
+  EXPECT_NEAR(e.output_fuel_pp1[9], (kHoursPerYear - steamHours) * fuelPerHour / 1e6, 1e-12);
   // Neither steam nor hydrogen reaches CHP3 and boiler 3.
   EXPECT_NEAR(e.output_fuel_chp3[6], 0, 1e-12);
   EXPECT_NEAR(e.output_fuel_boiler3[6], 0, 1e-12);

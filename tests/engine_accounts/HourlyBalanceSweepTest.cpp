@@ -31,6 +31,7 @@
 
 #include "engine/RunDriver.h"
 #include "support/DefaultModel.h"
+#include "support/FuelAndDesalinationInvariants.h"
 #include "support/GroupHeatIdentity.h"
 #include "support/HourlyInvariants.h"
 #include "support/HydrogenIdentity.h"
@@ -164,6 +165,13 @@ bool RunAndCheck(std::uint64_t seed) {
   // The transmission line and the flexible demands' bids.
   EXPECT_TRUE(test::NoFlexibleDemandBesideImportBeyondTheLine(*m));
   EXPECT_TRUE(test::HouseholdHeatPumpsRunBeforeTheirTopUp(*m));
+  // Desalination, carbon capture, the fuel balance and the electrofuels.
+  EXPECT_TRUE(test::BrineTurbineWithinItsSize(*m));
+  EXPECT_TRUE(test::DesalinationRecordsAreItsHours(*m));
+  EXPECT_TRUE(test::CaptureWithinTheCO2GivenOff(*m));
+  EXPECT_TRUE(test::FuelBalanceRowsAddUp(*m));
+  EXPECT_TRUE(test::AnnualFuelIsTheHoursFuel(*m));
+  EXPECT_TRUE(test::ElectrofuelsAreWhatTheirPlantMakes(*m));
   // The whole systems only run the data set a second time, without the stores of groups that have no
   // demand; an efficiency end differs from its system in that efficiency alone.
   if (c.end == nullptr) {

@@ -209,6 +209,12 @@ TEST(InvestmentCosts, SizesFollowTheirRules) {
   EXPECT_DOUBLE_EQ(size[49], 300 * 8784 / 1e6);
   EXPECT_EQ(size[43], 55);
   EXPECT_DOUBLE_EQ(size[101], 100);
+  // An entered N2 capacity above the average flow sizes the ammonia plant, as the gasification's row.
+  in.Input_NH3MaxCap = 29.2;  // t N2/hour
+  RunStep(*m, ComputeInvestmentCosts);
+  EXPECT_DOUBLE_EQ(size[101], 200);
+  in.Input_NH3MaxCap = 0;
+  RunStep(*m, ComputeInvestmentCosts);
   // The group-1 boilers are sized on the district-heating demand the routine rebuilds itself.
   EXPECT_DOUBLE_EQ(size[56], 1.2 * MaxOfHours(e.hourarray_dh_demand_gr1));
 

@@ -87,7 +87,8 @@ const FingerprintCase kCases[] = {
     // it in most hours); AllOfThemReg2 also with the CSP mend above.
     {"WasteGasToLiquidAndHydrogen", WasteGasToLiquidAndHydrogen, 0x1.c8556ed1c05a1p+27,
      0x44ffc9ec1bc6aa75ULL},
-    {"AllOfThemReg2", AllOfThemReg2, 0x1.0da7cb80b67e2p+32, 0x686e5361f6fd4739ULL},
+    // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
+    {"AllOfThemReg2", AllOfThemReg2, 0x1.0da7cb80b67e2p+32, 0x78a5db2fa7dc9749ULL},
 };
 
 ZV_PIN_RUNS(SupplyAndConversion, SupplyRunFingerprint, kCases);

@@ -171,7 +171,9 @@ void SetDesalination(test::CoreFixture& f) {
   f.in().FreshWaterDemand = 0.3;
   f.in().input_FreshWaterStorageCapacity = 10;
   f.in().input_BrineStorageCapacity = 5;
-  f.in().input_DesalinationTurbineCapacity = 20;
+  // A turbine (MW) that can take more brine than the plant gives, so that the brine store has room for
+  // the pump.
+  f.in().input_DesalinationTurbineCapacity = 50;
   f.in().input_DesalinationPumpCapacity = 20;
 }
 
@@ -197,6 +199,39 @@ TEST(DemandSeries, FlexibleDesalinationKeepsItsUnitsWithoutExcessOrPowerPlantsAb
     ASSERT_EQ(e.hourarray_brine_pump_el[h], 0) << h;
     ASSERT_GE(e.hourarray_freshwater_storage[h], 0) << h;
     ASSERT_LE(e.hourarray_freshwater_storage[h], 10000) << h;
+  }
+}
+
+// A plant running far below its capacity, a small brine store and a turbine far smaller than the brine
+// could drive: in every regulation the turbine keeps within its MW, and the year's records of plant,
+// turbine, salt water and brine are those of their hours (the market reports the step's own series).
+TEST(DemandSeries, BrineTurbineKeepsItsSizeAndTheYearsRecordsAreItsHoursInEveryRegulation) {
+  for (const char* price : {"No", "Yes", "New"}) {
+    test::CoreFixture f;
+    auto& in = f.in();
+    in.Input_Button_Price = price;
+    in.input_regulation = 1;
+    in.input_RES1_capacity = 6000;  // MW
+    in.FreshWaterDemand = 0.5;      // TWh/year
+    in.input_FreshWaterStorageCapacity = 0.5;
+    in.input_FreshWaterPumpCapacity = 10;
+    in.input_DesalinationPlantCapacity = 120;
+    in.input_DesalinationTurbineCapacity = 5;  // MW
+    in.input_DesalinationPumpCapacity = 5;
+    in.input_BrineStorageCapacity = 0.5;
+    RunSimulation(f.m());
+    const auto& e = f.e();
+    EXPECT_LE(MaxOfHours(e.hourarray_brine_turbine_el), 5) << price;
+    EXPECT_GT(AnnualSumTWh(e.hourarray_brine_turbine_el), 0) << price;
+    for (auto [series, record] :
+         {std::pair{&e.hourarray_desal_plant_el, &e.stat_desal_plant_el},
+          std::pair{&e.hourarray_brine_turbine_el, &e.stat_brine_turbine_el},
+          std::pair{&e.hourarray_saltwater_demand, &e.stat_saltwater_demand},
+          std::pair{&e.hourarray_brine_prod, &e.stat_brine_prod}}) {
+      EXPECT_NEAR((*record)[16], AnnualSumTWh(*series), 1e-12) << price;
+      EXPECT_NEAR((*record)[14], MaxOfHours(*series), 1e-9) << price;
+    }
+    EXPECT_GT(e.stat_desal_plant_el[16], 3) << price;  // 7 MWh per 1000 m3 of 0.5 TWh/year
   }
 }
 

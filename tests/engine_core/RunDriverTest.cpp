@@ -363,6 +363,46 @@ TEST(RunDriver, ElectrofuelIterationMeetsItsTargetsFromCriticalExcess) {
   }
 }
 
+// "Reg2" in the market, which shifts no fuel to excess, makes its targets as "Reg1" does; in the technical
+// regulation a floor case that cuts the extra cuts the liquid fuel of every hour with it, so that each
+// hour holds the fuel its plant's electricity makes and the year the fuel the balance counts.
+TEST(RunDriver, ElectrofuelIterationMeetsItsTargetsInTheMarketAndEveryHourHoldsWhatItsPlantMakes) {
+  struct Case {
+    const char* what;
+    double liquid, gridGas, maxCapacity;  // TWh/year, TWh/year, t CO2/hour
+    const char* price;
+  } cases[] = {
+      {"market, grid gas", 0, 2, 150, "New"},
+      {"market, both", 1, 1, 60, "New"},
+      {"technical, liquid fuel at the floor", 2, 0, 1500, "No"},
+  };
+  for (const Case& c : cases) {
+    test::CoreFixture f;
+    auto& in = f.in();
+    SetElectrofuelFixture(in, c.liquid, c.gridGas);
+    in.Input_CO2HydroMaxCapacity = c.maxCapacity;
+    in.Input_Button_Price = c.price;
+    in.input_regulation = 3;
+    in.input_RES1_capacity = 10000;  // MW
+    in.input_cap_ELTtrans_el = 5000;
+    RunSimulation(f.m());
+    const auto& e = f.e();
+    const double gas = AnnualSumTWh(e.hourarray_co2hydro_gridgas) + AnnualSumTWh(e.hourarray_co2hydro_gridgas_shift);
+    const double liquid = AnnualSumTWh(e.hourarray_co2hydro_liqfuel);
+    EXPECT_NEAR(gas, c.gridGas, 1e-4 * c.gridGas + 1e-12) << c.what;
+    EXPECT_NEAR(liquid, c.liquid, 1e-4 * c.liquid + 1e-12) << c.what;
+    EXPECT_NEAR(-e.output_fuel_efuel[3], gas, 1e-9) << c.what;
+    EXPECT_FALSE(e.WarnElectrofuelTarget) << c.what;
+    const double E = in.Input_CO2HydroSequestrationElecEff;
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      const double made = (e.hourarray_co2hydro_gridgas[h] + e.hourarray_co2hydro_gridgas_shift[h]) * E *
+                              in.Input_CO2HydroSequestrationCO2Eff +
+                          e.hourarray_co2hydro_liqfuel[h] * E * in.Input_LiqCO2HydroSequestrationCO2Eff;
+      ASSERT_NEAR(made, e.hourarray_co2hydro_el[h], 1e-6) << c.what << ", hour " << h;
+    }
+  }
+}
+
 TEST(RunDriver, ExtraBeyondTheTargetIsCutAtTheFloor) {
   test::CoreFixture f;
   SetElectrofuelFixture(f.in(), 0.5, 0);

@@ -103,8 +103,10 @@ const FingerprintCase kCases[] = {
     // electrofuel and electrolyser heat already covered beside the solar heat (2.4 GWh/year into a surplus);
     // again with the CHP3 minimum counted as covering (58 of 110 GWh/year into its surplus in 224 hours,
     // CHP3 heat 11.056 -> 10.999 TWh).
-    {"HeatSideReg2", HeatSideReg2, 0x1.2b89cc0608703p+28, 0x2b8bd80358f40209ULL},
-    {"SomeHouseholdsReg2", SomeHouseholdsReg2, 0x1.c095bebe02b47p+27, 0x6a9babfdfa6213b9ULL},
+    // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
+    {"HeatSideReg2", HeatSideReg2, 0x1.2b89cc0608703p+28, 0x9bb79994b167026eULL},
+    // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
+    {"SomeHouseholdsReg2", SomeHouseholdsReg2, 0x1.c095bebe02b47p+27, 0xe0f6a338b293f392ULL},
     // Re-pinned (with MarketWithItsUnits and EverythingMarket) when the market filled column 87's
     // series and record (hh_el_result_x) with the heat pumps' top-up.
     // And with the CHP3 minimum counted as covering the solar store's hours (57 of 110 GWh/year into its

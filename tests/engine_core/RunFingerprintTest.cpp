@@ -42,9 +42,11 @@ const FingerprintCase kCases[] = {
     // Re-pinned when the market filled column 87's series and record with the heat pumps' top-up; again
     // when the household heat pumps came to buy as consumers and to make the heat their houses lack
     // before the electric top-up does: pumps 0.589 -> 0.667 TWh/year, top-up 0.233 -> 0 TWh/year, the
-    // store's content lower (it fills only at prices at or below the bid), power plants 25.259 -> 25.096.
+    // store's content lower (it fills only at prices at or below the bid), power plants 25.259 -> 25.096;
+    // and when the rock bed's steam left the gas grid in the hours it replaces CHP3 and PP1 fuel.
     {"MarketWithItsUnits", MarketWithItsUnits, 0x1.7e1d291c9587bp+27, 0xa1a2fb3cea7dd055ULL},
-    {"Reg2", SetElectrofuelIteration, 0x1.c78bc634cf72p+27, 0x6bc21a868a563c45ULL},
+    // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
+    {"Reg2", SetElectrofuelIteration, 0x1.c78bc634cf72p+27, 0x89671171ee80634eULL},
 };
 
 ZV_PIN_RUNS(StartupDataSet, StartupRunFingerprint, kCases);

@@ -27,6 +27,7 @@ std::unique_ptr<Model> ShiftFixture() {
   in.input_cap_ELTtrans_el = 300;
   in.Input_CO2HydroLiqFuel = 8.784;  // TWh/year: 1000 MW
   m->derived.Eff_ELTsum_fuel = 0.7;
+  e.hourarray_co2hydro_liqfuel.Fill(1000);  // MW, the base as the base-load step leaves it
   e.hourarray_co2hydro_el.Fill(60);
   e.hourarray_transport_h2_el.Fill(100);
   e.hourarray_KEOL[1] = 500;

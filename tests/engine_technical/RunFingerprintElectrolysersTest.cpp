@@ -94,12 +94,16 @@ void ElectrofuelsReg2(InputDataSet& in) {
 const FingerprintCase kCases[] = {
     {"TransportHydrogen", TransportHydrogen, 0x1.269fd1540a8b6p+28, 0xa8b87c0813ace341ULL},
     {"MicroChpElectrolyser", MicroChpElectrolyser, 0x1.2ef28966b6617p+28, 0xb4c06d3a3641f95fULL},
-    {"Desalination", Desalination, 0x1.d20dc92f5c7b1p+28, 0x5be98b1666e061d9ULL},
+    // The three with desalination re-pinned when the unregulated brine turbine came to keep within its
+    // 20 MW and the brine store to hold its entered size (both 1,000 times off before).
+    {"Desalination", Desalination, 0x1.d1f82e886f25ep+28, 0xfd61413f0b29d819ULL},
     {"HouseholdHeatStores", HouseholdHeatStores, 0x1.8531fbc5c8eafp+28, 0x048d7700651a9230ULL},
-    {"Everything", Everything, 0x1.077588aa110ep+29, 0xf60928a19255638fULL},
-    {"EverythingReg2", EverythingReg2, 0x1.07ef9aaa110ffp+29, 0xc160cc6e05f7fb8bULL},
+    {"Everything", Everything, 0x1.072b270f268cap+29, 0x182a3af2969e5ad1ULL},
+    // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
+    {"EverythingReg2", EverythingReg2, 0x1.07a5390f268ebp+29, 0x97a65678b736cb6bULL},
     // Re-pinned when the transport electrolyser's hydrogen demand moved with the CO2 hydrogenation's load.
-    {"ElectrofuelsReg2", ElectrofuelsReg2, 0x1.2ae092737fef5p+28, 0x2a6ffdbd8a75f216ULL},
+    // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
+    {"ElectrofuelsReg2", ElectrofuelsReg2, 0x1.2ae092737fb21p+28, 0xe78ca3c3856f0156ULL},
     // Re-pinned when the market filled column 87's series and record with the heat pumps' top-up; again
     // when CHP3 came to lower its plants to none at most beside a store that overflows: in hours 4646 and
     // 4750 the group-3 store stood 1.8e-12 MWh (rounding) above its size, and the plants went 2.9e-12 MW
@@ -107,7 +111,8 @@ const FingerprintCase kCases[] = {
     // sum of the reported series keeps its bits. Again when the household heat pumps came to buy as
     // consumers and to make their houses' heat before the electric top-up (pumps 0.589 -> 0.667 TWh/year,
     // top-up 0.233 -> 0) and the flexible demands to stay within the line (9 hours had imported 1.1 GWh
-    // beyond it beside them; none now): power plants 20.240 -> 20.125 TWh/year.
+    // beyond it beside them; none now): power plants 20.240 -> 20.125 TWh/year; and when the brine
+    // turbine came to keep within its size and the market to compute the desalination's records (0 before).
     {"EverythingMarket", EverythingMarket, 0x1.4af20cda01638p+28, 0xeaae333ce0a5e731ULL},
 };
 

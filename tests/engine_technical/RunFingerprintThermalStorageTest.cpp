@@ -58,7 +58,8 @@ const FingerprintCase kCases[] = {
      0x39cb3a11dca3c124ULL},
     {"WeeklyTinyStores", WeeklyTinyStores, 0x1.0a8cfe1dae588p+27, 0x759e66f9ba4c63a5ULL},
     {"SeasonalWithExcess", SeasonalWithExcess, 0x1.10b180bb8ad83p+28, 0x6b91b2e377649359ULL},
-    {"Reg2WithExcess", Reg2WithExcess, 0x1.2b744ece3e1f4p+28, 0x3d35b3219b2091bcULL},
+    // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
+    {"Reg2WithExcess", Reg2WithExcess, 0x1.2b744ece3e1f4p+28, 0x1f726df27c7d9459ULL},
 };
 
 ZV_PIN_RUNS(WithItsUnits, ThermalStorageRunFingerprint, kCases);

@@ -28,11 +28,14 @@ TEST(WarningLines, TheLiteralsOfTheSetFlagsInTheirOrder) {
   EXPECT_EQ(lines, (std::vector<std::string>{"", "", ""}));
 
   const auto literals = ReportWarningLiterals();
-  ASSERT_EQ(literals.size(), 8u);
+  ASSERT_EQ(literals.size(), 9u);
   m->engine.HydroYearEndReached = 1;
   m->engine.HydroYearEndTarget = 0.6;
-  const std::size_t lengths[] = {62, 74, 63, 68, 83, 53, 53, 89};
-  for (std::size_t i = 0; i < 8; ++i) {
+  m->engine.CcsCaptured = 10.6418;  // Mt/year
+  m->input.input_CO2_CCS = 20;
+  m->input.EmissionUnit = "Mt";
+  const std::size_t lengths[] = {62, 74, 63, 68, 83, 53, 53, 89, 64};
+  for (std::size_t i = 0; i < 9; ++i) {
     const std::string text = ReportWarningText(*m, literals[i]);
     EXPECT_EQ(text.size(), lengths[i]) << i;
     EXPECT_EQ(text.substr(0, 8), " \xA7\xA7\xA7\xA7\xA7\xA7 ") << i;
@@ -65,6 +68,14 @@ TEST(WarningLines, TheLiteralsOfTheSetFlagsInTheirOrder) {
   EXPECT_EQ(lines[1],
             " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: Hydro year-end level not reached (ends at 100.0 %, target "
             "60.0 %) \xA7\xA7\xA7\xA7\xA7 ");
+
+  // So is carbon capture that captured less than entered, with what it captured.
+  m->engine.WarnHydroYearEndLevel = false;
+  m->engine.WarnCcsCapture = true;
+  lines.clear();
+  AppendWarningLines(*m, lines);
+  EXPECT_EQ(lines[1],
+            " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: CO2 capture limited to 10.64 of 20.00 Mt \xA7\xA7\xA7\xA7\xA7 ");
 }
 
 // The report of a whole run whose hydro year-end level the inflow cannot bring (an 8000 GWh reservoir

@@ -173,6 +173,19 @@ TEST_F(AnnualCostsPageTest, FuelBalanceShowsRenewableElectricityOnlyInTheRenewab
   EXPECT_EQ(Cells(lines[4], ';')[17], "    0.50");  // DHP, coal
 }
 
+// The compressed-air store's gas stands in its column, beside the electrolysers' hydrogen, so that the
+// natural-gas and total rows add up to the totals that count it.
+TEST_F(AnnualCostsPageTest, FuelBalanceShowsTheCompressedAirStoresGasInItsColumn) {
+  auto& e = m.engine;
+  e.output_fuel_caes[3] = e.output_fuel_caes[9] = 0.91;
+  e.output_fuel_caes_elt[6] = e.output_fuel_caes_elt[9] = -0.25;
+  const auto lines = AnnualCostsPage(m, ';');
+  ASSERT_EQ(Cells(lines[3], ';')[26], "CAES/ELT ");
+  EXPECT_EQ(Cells(lines[6], ';')[26], "    0.91");   // natural gas
+  EXPECT_EQ(Cells(lines[9], ';')[26], "   -0.25");   // hydrogen
+  EXPECT_EQ(Cells(lines[12], ';')[26], "    0.66");  // total
+}
+
 TEST_F(AnnualCostsPageTest, MiddleBlockHeadersAndAdditionalItems) {
   m.input.input_Interest = 3;
   m.input.input_Inv_Various2 = 4321.5;

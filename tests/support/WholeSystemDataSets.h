@@ -383,6 +383,26 @@ inline void DrawElectrofuelsCoolingAndCapture(InputDataSet& in, Draw& draw) {
   in.input_CO2_CCS = Sometimes(draw, 0.2, 0.5, 5);
 }
 
+// Desalination, carbon capture, compressed-air gas, the rock bed and "Reg2" beyond the draws above: a
+// desalination plant with its pumps and a turbine smaller than the brine could drive, a capture from
+// none to far beyond what the fuels give off (and a CCS capacity below it now and then), gas burnt by the
+// electricity store's turbine, and the electrofuel iteration beside CO2 hydrogenation.
+inline void DrawFuelAndDesalination(Model& m, Draw& draw, DrawnSwitches& drawn) {
+  auto& in = m.input;
+  if (in.FreshWaterDemand > 0 && draw.Chance(0.6)) {
+    in.input_DesalinationPlantCapacity = draw.Chance(0.5) ? draw.Between(10, 200) : 0;  // 1000 m3/hour
+    in.input_FreshWaterPumpCapacity = draw.Between(0, 50);                                // MW
+    in.input_DesalinationTurbineCapacity = draw.Between(1, 10);
+  }
+  if (draw.Chance(0.1)) {
+    in.input_CO2_CCS = draw.Chance(0.5) ? draw.Between(1, 10) : draw.Between(20, 100);  // Mt/year
+    in.Input_CCS_Capacity = draw.Chance(0.3) ? draw.Between(50, 2000) : 0;             // MW
+  }
+  if (in.input_cap_turbine_el > 0 && draw.Chance(0.5)) in.input_CAES_fuel_ratio = draw.Between(0.3, 1.5);
+  const bool co2Hydrogenation = in.Input_CO2HydroLiqFuel > 0 || in.Input_CO2HydroSynGridGas > 0;
+  if (co2Hydrogenation && draw.Chance(0.1)) SetSweepSwitch(m, drawn, "ElectrofuelRegulation", "Reg2");
+}
+
 // Groups 2 and 3 short of boilers in the winter's peaks: much demand, small boilers and small CHP, heat
 // pumps and electric boilers, so that heat goes missing and every later unit must cover it before it
 // takes boiler heat.
@@ -413,6 +433,7 @@ inline void GenerateWholeSystem(Model& m, Draw& draw, const SweepRegulation& reg
   // A year-end level 1 % below full, which a year that ends full reaches within the warning's tolerance
   // as the warning shows it ("ends at 100.0 %, target 99.0 %").
   if (m.input.input_hydro_cap > 0 && draw.Chance(0.3)) m.input.input_HydroPowerStorageYearEnd = 0.99;
+  DrawFuelAndDesalination(m, draw, drawn);
 }
 
 // An efficiency the sweep sets to 0 and to 1, and what makes its unit run in the drawn system (sizes in

@@ -22,6 +22,10 @@ struct ChpFuelBasis {
   double efficiency;
 };
 ChpFuelBasis ChpFuelBasisOf(const Model& m, int group);
+// The fuel (MW) that the rock bed's steam replaces in an hour of the unit it feeds (CHP3 or PP1): the
+// steam `steam` (MW) at `steamEff`, never more than the unit burns (`fuel`, MW). The fuel balance and
+// the gas grid take the same steam off the unit's fuel.
+double RockSteamReplacedFuel(double fuel, double steam, double steamEff);
 // Spreads a unit's fuel total (element 9 of out) over coal, oil, natural gas and biomass (elements 1-4)
 // by the unit's fuel mix and the Fixed/Variable switches of the data set.
 void SplitFuelMix(const InputDataSet& in, TFuelVector mix, TFuelVector& out);

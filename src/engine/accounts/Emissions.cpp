@@ -1,5 +1,6 @@
 // CO2 emissions of the fuel balance (Mt for TWh) and the renewable shares of primary energy and of
 // electricity use.
+#include <algorithm>
 #include <initializer_list>
 
 #include "engine/accounts/AccountsSteps.h"
@@ -19,13 +20,19 @@ void FossilEmissions(const InputDataSet& in, const TFuelVector& fuel, TFuelVecto
   co2[3] = (fuel[3] - lpg) * in.input_fuel_CO2[3] * k + lpg * in.input_fuel_CO2[8] * k;
 }
 
-void CompleteEmissions(const InputDataSet& in, double waste, TFuelVector& co2) {
+// The capture (Mt) stores at most the CO2 the balance's fuels give off: coal, oil, natural gas with LPG
+// and waste. Biomass counts no CO2 in the balance (the data set has no CO2 content for it), so none of
+// its CO2 is captured and the total never falls below 0. Returns what it captured.
+double CompleteEmissions(double waste, double capture, TFuelVector& co2) {
   co2[4] = waste;
   co2[5] = 0;
   co2[6] = 0;
   co2[7] = 0;
-  co2[8] = -in.input_CO2_CCS;
+  const double givenOff = co2[1] + co2[2] + co2[3] + co2[4];
+  const double captured = capture < givenOff ? capture : std::max(givenOff, 0.0);
+  co2[8] = -captured;
   co2[9] = co2[1] + co2[2] + co2[3] + co2[4] + co2[8];
+  return captured;
 }
 
 // Renewable share of the electricity a unit makes from fuel: its biomass share.
@@ -42,9 +49,12 @@ void CalcCO2Emissions(Model& m) {
   // Waste less the biomass of the gas-to-liquid plants, at the CO2 content of waste.
   const double waste = (e.output_fuel_waste[4] - in.input_RSC_Biomass) * in.input_fuel_CO2[9] * k;
   FossilEmissions(in, e.output_fuel_sum, e.output_CO2);
-  CompleteEmissions(in, waste, e.output_CO2);
+  e.CcsCO2GivenOff = e.output_CO2[1] + e.output_CO2[2] + e.output_CO2[3] + waste;
+  e.CcsCaptured = CompleteEmissions(waste, e.CcsCaptureAimed, e.output_CO2);
+  e.WarnCcsCapture = e.CcsCaptured < in.input_CO2_CCS;
+  // The balance corrected for the exchange captures what the run captured, within its own CO2.
   FossilEmissions(in, e.output_fuel_sum_corrected, e.output_CO2_korrigeret);
-  CompleteEmissions(in, e.output_CO2[4], e.output_CO2_korrigeret);
+  CompleteEmissions(e.output_CO2[4], e.CcsCaptured, e.output_CO2_korrigeret);
 }
 
 void CalcResShares(Model& m) {

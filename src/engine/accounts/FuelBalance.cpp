@@ -37,19 +37,21 @@ void ChpFuel(const ChpFuelBasis& basis, TFuelVector& vector, THourlySeries& hour
   HourlyFuelOf(basis.output, basis.efficiency, hourly);
 }
 
-// Hourly steam from the rock-bed store replaces fuel of the unit it feeds (not in its annual total), but
-// never more than the unit burns in that hour: steam beyond it replaces nothing. A negative hourly fuel
-// would otherwise be taken for a hydrogen surplus and fill the group's hydrogen store.
-void SubtractRockSteam(const THourlySeries& steam, double steamEff, THourlySeries& fuel) {
+// Hourly steam from the rock-bed store replaces fuel of the unit it feeds, but never more than the unit
+// burns in that hour: steam beyond it replaces nothing. A negative hourly fuel would otherwise be taken
+// for a hydrogen surplus and fill the group's hydrogen store. The unit's annual fuel `total` (TWh/year)
+// falls by the fuel the steam replaced, so that the year burns what its hours burn; the hydrogen column
+// that follows from the difference then holds hydrogen alone.
+void SubtractRockSteam(const THourlySeries& steam, double steamEff, THourlySeries& fuel, double& total) {
   auto f = fuel.Raw();
   const auto s = steam.View();
+  double replacedSum = 0;  // MWh
   for (int i = 0; i < kHoursPerYear; ++i) {
-    const double replaced = s[i] * steamEff;
-    if (replaced < f[i])
-      f[i] -= replaced;
-    else if (f[i] > 0)
-      f[i] = 0;
+    const double replaced = RockSteamReplacedFuel(f[i], s[i], steamEff);
+    f[i] -= replaced;
+    replacedSum += replaced;
   }
+  total -= replacedSum / kMillion;
 }
 
 // The store covers what is left of one unit's hourly fuel.
@@ -274,7 +276,8 @@ void CalcUnitFuels(Model& m) {
   ChpFuel(ChpFuelBasisOf(m, 2), e.output_fuel_chp2, w.FuelChp2);
   ChpFuel(ChpFuelBasisOf(m, 3), e.output_fuel_chp3, w.FuelChp3);
   if (in.input_eff_chp3_th != 0 || in.input_eff_chp3_el != 0)
-    SubtractRockSteam(e.hourarray_rock_out_steam2, in.input_rock_steam_output_eff, w.FuelChp3);
+    SubtractRockSteam(e.hourarray_rock_out_steam2, in.input_rock_steam_output_eff, w.FuelChp3,
+                      e.output_fuel_chp3[9]);
   e.output_fuel_boiler2[9] = FuelOf(e.hourarray_boiler2_heat, in.input_eff_boiler2_th);
   HourlyFuelOf(e.hourarray_boiler2_heat, in.input_eff_boiler2_th, w.FuelBoiler2);
   e.output_fuel_boiler3[9] = FuelOf(e.hourarray_boiler3_heat, in.input_eff_boiler3_th);
@@ -282,7 +285,8 @@ void CalcUnitFuels(Model& m) {
   e.output_fuel_pp1[9] = FuelOf(e.hourarray_pp_el, in.input_eff_pp_el);
   HourlyFuelOf(e.hourarray_pp_el, in.input_eff_pp_el, w.FuelPp1);
   if (in.input_eff_pp_el != 0)
-    SubtractRockSteam(e.hourarray_rock_out_steam1, in.input_rock_steam_output_eff, w.FuelPp1);
+    SubtractRockSteam(e.hourarray_rock_out_steam1, in.input_rock_steam_output_eff, w.FuelPp1,
+                      e.output_fuel_pp1[9]);
   e.output_fuel_pp2[9] = FuelOf(e.hourarray_pp2_el, in.input_eff_pp2_el);
 }
 
@@ -517,6 +521,12 @@ ChpFuelBasis ChpFuelBasisOf(const Model& m, int group) {
   const double effEl = two ? in.input_eff_chp2_el : in.input_eff_chp3_el;
   if (effTh == 0 && effEl != 0) return {two ? e.hourarray_chp2_el : e.hourarray_chp3_el, effEl};
   return {two ? e.hourarray_chp2_heat : e.hourarray_chp3_heat, effTh};
+}
+
+double RockSteamReplacedFuel(double fuel, double steam, double steamEff) {
+  const double replaced = steam * steamEff;
+  if (replaced < fuel) return replaced;
+  return fuel > 0 ? fuel : 0;
 }
 
 void SplitFuelMix(const InputDataSet& in, TFuelVector mix, TFuelVector& out) {

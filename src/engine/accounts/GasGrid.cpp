@@ -171,6 +171,16 @@ void CalcGasGridBalance(Model& m) {
   const double gChp3 = GasFactor(chp3Basis.efficiency, e.output_fuel_chp3);
   const double gPp1 = GasFactor(in.input_eff_pp_el, e.output_fuel_pp1);
   const double gPp2 = GasFactor(in.input_eff_pp2_el, e.output_fuel_pp2);
+  // The rock bed's steam replaces fuel of CHP3 and PP1 hour by hour, as the fuel balance counts it: the
+  // gas of the fuel it replaced (by the unit's gas share) is burnt by neither.
+  const double steamEff = in.input_rock_steam_output_eff;
+  auto replacedGas = [](const THourlySeries& steam, double output, double efficiency, double gasFactor,
+                        double steamEff, int i) {
+    if (efficiency == 0) return 0.0;
+    const double fuel = output / efficiency;  // MW
+    return RockSteamReplacedFuel(fuel, steam.View()[static_cast<std::size_t>(i)], steamEff) * gasFactor *
+           efficiency;
+  };
 
   const double transportGas = in.input_fuel_Transport[3];
   SpreadAnnualGas(m, transportGas, transportGas != 0, in.Filnavn_Transport_Ngas,
@@ -194,8 +204,12 @@ void CalcGasGridBalance(Model& m) {
   auto importBeforeSyngas = w.GasImportBeforeSyngas.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) {
     const double b1 = boiler1[i] * gBoiler1, b2 = boiler2[i] * gBoiler2, b3 = boiler3[i] * gBoiler3;
-    const double c2 = chp2[i] * gChp2, c3 = chp3[i] * gChp3;
-    const double p1 = pp1[i] * gPp1, p2 = pp2[i] * gPp2, caes = turbine[i] * in.input_CAES_fuel_ratio;
+    const double c2 = chp2[i] * gChp2,
+                 c3 = chp3[i] * gChp3 - replacedGas(e.hourarray_rock_out_steam2, chp3[i],
+                                                    chp3Basis.efficiency, gChp3, steamEff, i);
+    const double p1 = pp1[i] * gPp1 -
+                      replacedGas(e.hourarray_rock_out_steam1, pp1[i], in.input_eff_pp_el, gPp1, steamEff, i),
+                 p2 = pp2[i] * gPp2, caes = turbine[i] * in.input_CAES_fuel_ratio;
     boilers[i] = b1 + b2 + b3;
     chp[i] = c2 + c3;
     ppCaes[i] = p1 + p2 + caes;

@@ -1,5 +1,6 @@
 // Investment and fixed operation costs: the size of every technology row, its annual investment as an
 // annuity at the data set's interest rate and its fixed O&M, with the two totals (millions per year).
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -230,7 +231,9 @@ double RowSize(const Model& m, int slot) {
     case 100:
       return e.N2HydroN2;
     case 101:
-      if (in.Input_N2NH3Eff != 0) return e.NH3AveCap / in.Input_N2NH3Eff;
+      // The larger of the entered N2 capacity and the average N2 flow the production needs, as the
+      // gasification plant's row, turned into the plant's MW by the N2 per unit of ammonia.
+      if (in.Input_N2NH3Eff != 0) return std::max(in.Input_NH3MaxCap, e.NH3AveCap) / in.Input_N2NH3Eff;
       if (e.NH3AveCap == 0) return 0;
       throw ZorvaError(
           "The nitrogen use of ammonia production (Input_N2NH3Eff) is 0: the size of the ammonia plant "

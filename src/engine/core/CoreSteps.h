@@ -14,6 +14,8 @@ void ShowCalculationWarnings(Model& m);
 // The hydro year-end warning's words with the level the year reached and its target, as the window's
 // warning line and the report give them.
 std::string HydroYearEndLevelWords(const Model& m);
+// The carbon-capture warning's words: what the run captured of the amount entered, in the emission unit.
+std::string CcsCaptureWords(const Model& m);
 void ShowElectrolyserWarnings(Model& m);
 void SignalGasShortage(Model& m);
 void CalcElectricityDemand(Model& m);

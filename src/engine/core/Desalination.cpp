@@ -148,32 +148,51 @@ void CalcDesalinationDemand(Model& m) {
   e.BrineProduction = sums[1];
   e.ElectricityDemandDesalination = sums[2];
 
-  // Brine store with an unregulated turbine, two years from half full.
+  // Brine store with an unregulated turbine, two years from half full. The store holds its size in the
+  // water-volume unit x 1000 (1000 m3) x the energy equivalent (MWh per 1000 m3), and the turbine makes
+  // at most its entered capacity (MW), as in the regulation.
   const double energyEquivalent = in.input_BrineEnergyEquivalent;
   const double turbineEff = in.input_DesalinationTurbineEfficiency;
-  const double brineMax = in.input_BrineStorageCapacity * energyEquivalent;
+  const double brineMax = in.input_BrineStorageCapacity * energyEquivalent * 1000;
   auto brine = e.hourarray_brine_prod.View();
   double content = brineMax / 2;
+  double brineStart = content;  // MWh, the content the reported (second) year starts with
   {
     SeriesWriter brineStorage(e.hourarray_brine_storage), turbine(e.hourarray_brine_turbine_el);
     auto brineHour = [&](int i) {
       content += brine[i] * energyEquivalent;
-      const double power = std::min(turbineEff * content, in.input_DesalinationTurbineCapacity * 1000);
+      const double power = std::min(turbineEff * content, in.input_DesalinationTurbineCapacity);
       if (turbineEff != 0) content -= power / turbineEff;
       content = std::min(content, brineMax);
       brineStorage.Set(static_cast<std::size_t>(i), content);
       turbine.Set(static_cast<std::size_t>(i), power);
     };
     if (SameInEveryHour(e.hourarray_brine_prod) && FirstHourRepeats(brineHour, content)) {
+      brineStart = content;
       e.hourarray_brine_storage.Fill(content);
       e.hourarray_brine_turbine_el.Fill(e.hourarray_brine_turbine_el.View()[0]);
     } else {
-      for (int pass = 0; pass < 2; ++pass)
+      for (int pass = 0; pass < 2; ++pass) {
+        brineStart = content;
         for (int i = 0; i < kHoursPerYear; ++i) brineHour(i);
+      }
     }
   }
   e.ElectricityProduction = AnnualSumTWh(e.hourarray_brine_turbine_el);
   e.hourarray_brine_net_el = e.hourarray_brine_turbine_el;
+
+  // The year's records of the plant, turbine, pump, salt water, brine and both stores, which the market
+  // reports as this step leaves them (the technical regulation recomputes them after it moves the
+  // series). A store's annual element is its fall over the year, as the regulation's.
+  CalcMonthlyStatisticsOf({{e.hourarray_brine_turbine_el, e.stat_brine_turbine_el},
+                           {e.hourarray_brine_pump_el, e.stat_brine_pump_el},
+                           {e.hourarray_desal_plant_el, e.stat_desal_plant_el},
+                           {e.hourarray_saltwater_demand, e.stat_saltwater_demand},
+                           {e.hourarray_brine_prod, e.stat_brine_prod},
+                           {e.hourarray_freshwater_storage, e.stat_freshwater_storage},
+                           {e.hourarray_brine_storage, e.stat_brine_storage}});
+  e.stat_freshwater_storage[16] = (finalContent - e.hourarray_freshwater_storage[kHoursPerYear]) / 1000000;
+  e.stat_brine_storage[16] = (brineStart - e.hourarray_brine_storage[kHoursPerYear]) / 1000000;
 }
 
 void CalcFreshWaterStorage(Model& m) {

@@ -62,6 +62,11 @@ void CheckHydroYearEndLevel(Model& m) {
 
 }  // namespace
 
+std::string CcsCaptureWords(const Model& m) {
+  return "CO2 capture limited to " + FormatFixed(m.engine.CcsCaptured, 2, m.fmt) + " of " +
+         FormatFixed(m.input.input_CO2_CCS, 2, m.fmt) + " " + m.input.EmissionUnit;
+}
+
 std::string HydroYearEndLevelWords(const Model& m) {
   const auto& e = m.engine;
   return "Hydro year-end level not reached (ends at " + FormatFixed(e.HydroYearEndReached * 100, 1, m.fmt) +
@@ -97,7 +102,7 @@ void ShowCalculationWarnings(Model& m) {
   std::string text;
   if (e.WarnCriticalExcess || e.WarnPPImport || e.WarnGridStab || e.WarnBiogasShortage ||
       e.WarnSyngasShortage || e.WarnV2GConnection || e.WarnNegativeElDemand || e.WarnElectrofuelTarget ||
-      e.TransportH2StoreGaveUp || e.WarnHydroYearEndLevel) {
+      e.TransportH2StoreGaveUp || e.WarnHydroYearEndLevel || e.WarnCcsCapture) {
     text = "WARNING!!:";
     if (e.WarnCriticalExcess) text += " (1) Critical Excess; ";
     if (e.WarnGridStab) text += " (2) Grid Stab. problem; ";
@@ -113,6 +118,9 @@ void ShowCalculationWarnings(Model& m) {
     if (e.TransportH2StoreGaveUp) text += " (8) Transport H2 storage not used";
     // Nor this: the hydro reservoir's year ended far from its fixed year-end level.
     if (e.WarnHydroYearEndLevel) text += " (9) " + HydroYearEndLevelWords(m);
+    // Nor this: carbon capture captured less than entered, within the CO2 the fuels give off and what
+    // the CCS capacity captures.
+    if (e.WarnCcsCapture) text += " (10) " + CcsCaptureWords(m);
     WarningTxt(m.form, text);
   }
   e.WarningText = text;

@@ -33,7 +33,6 @@ void ShiftToExcess(Model& m, ShiftKind kind) {
   // Electricity of the plant per unit of electrolyser electricity for the same fuel.
   const double r = fuel.H * eff != 0 ? EC / (fuel.H / eff) : 1;
   const double pcap = std::max(in.Input_CO2HydroMaxCapacity, e.CO2HydroAveCapacity) * E;  // MW
-  const double baseLiquid = in.Input_CO2HydroLiqFuel * 1000000 / kHoursPerYear;           // MW fuel
   THourlySeries& extraFuel =
       kind == ShiftKind::LiquidFuel ? e.hourarray_co2hydro_liqfuel_extra : e.hourarray_co2hydro_gridgas_shift;
 
@@ -50,10 +49,14 @@ void ShiftToExcess(Model& m, ShiftKind kind) {
     const double electrolyser = x / (1 + r);
     e.hourarray_co2hydro_shift_plant_el[h] = plant;
     AddTransportElectrolyserLoad(m, h, electrolyser);
-    extraFuel[h] = EC != 0 ? plant / EC : 0;
+    // The critical-excess measure adds to a grid-gas shift the iteration may have made before it.
+    const double made = EC != 0 ? plant / EC : 0;  // MW of fuel
+    extraFuel[h] = kind == ShiftKind::CeepMeasure ? extraFuel[h] + made : made;
     e.hourarray_co2hydro_el[h] += plant;
     if (kind == ShiftKind::LiquidFuel) {
-      e.hourarray_co2hydro_liqfuel[h] = baseLiquid + extraFuel[h];
+      // The base's fuel as its plant runs in this hour (the flexible regulation moves it with the
+      // plant's electricity), and the extra.
+      e.hourarray_co2hydro_liqfuel[h] += extraFuel[h];
       e.hourarray_co2hydro_liqshift_plant_el[h] = plant;
       e.hourarray_co2hydro_liqshift_liqfuel[h] = e.hourarray_co2hydro_liqfuel[h];
       e.hourarray_co2hydro_liqfuel_shift[h] = electrolyser;

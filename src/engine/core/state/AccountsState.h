@@ -57,6 +57,16 @@ struct AccountsState {
   // CO2 emissions (Mt for TWh): 1 coal, 2 oil, 3 natural gas with LPG, 4 waste, 8 minus stored CO2, 9 total.
   TFuelVector output_CO2, output_CO2_korrigeret;
 
+  // Carbon capture (Mt/year for TWh). The capture the CCS electricity is for: the entered amount, within
+  // what the entered CCS capacity can capture and, where the run driver ran the year again, within the
+  // CO2 the fuels gave off (`CcsCaptureCeiling`, when `CcsCaptureCeilingSet`). What the fuels gave off
+  // (coal, oil, natural gas with LPG and waste) and what the run captured of it.
+  double CcsCaptureAimed = 0;
+  bool CcsCaptureCeilingSet = false;
+  double CcsCaptureCeiling = 0;
+  double CcsCO2GivenOff = 0;
+  double CcsCaptured = 0;
+
   // Renewable shares.
   double ResSharePercent = 0;      // % of primary energy
   double ResProduction = 0;        // TWh/year of renewable electricity

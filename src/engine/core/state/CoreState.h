@@ -93,6 +93,9 @@ struct CoreState {
   // reached and the target, as shares of the reservoir (0.5 = half full).
   bool WarnHydroYearEndLevel = false;
   double HydroYearEndReached = 0, HydroYearEndTarget = 0;
+  // Carbon capture captured less than the data set enters (the fuels give off less CO2, or the CCS
+  // capacity cannot capture it).
+  bool WarnCcsCapture = false;
   std::string WarningText;
   double NeededCapIndvChpElectrolyser = 0, NeededCapTransportElectrolyser = 0;  // MW
 
