@@ -364,6 +364,7 @@ TEST_F(DistrictHeatingTest, MergeFixedBoilerHeatGivesTheShareBack) {
 }
 
 TEST_F(DistrictHeatingTest, Chp3MinimumForTheMarketLowersTheCapacity) {
+  in.Input_chp_thermal_cap_button = "Auto";
   in.input_cap_chp3_el = 100;
   in.input_chpgr3_cap_minimum = 10;
   in.input_eff_chp3_el = 0.4;

@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 
+#include "engine/heat/HeatFuelSteps.h"
 #include "engine/price/MarketPrice.h"
 #include "engine_market/MarketFixture.h"
 
@@ -163,6 +165,44 @@ TEST(MarketChp, WithoutStorageNeverMakesMoreHeatThanTheBoilersLeft) {
   EXPECT_EQ(e.hourarray_boiler2_heat[2], 375);
   EXPECT_EQ(e.hourarray_chp2_el[3], 0);
   for (int h = 1; h <= kHoursPerYear; ++h) ASSERT_GE(e.hourarray_boiler2_heat[h], 0) << h;
+}
+
+// A thermal capacity entered by hand bounds the plants' heat in every hour: they convert their electricity
+// by it (heat = electricity x 300 / 500 here), as the technical regulation does, so at their electric
+// capacity they make the heat entered, and below it the electricity of the heat the boilers leave. Entered
+// as 0 they can make no heat, and so no electricity. Derived ("Auto"), the efficiencies convert (0.5 / 0.4).
+struct EnteredThermalCase {
+  const char* Button;
+  double Thermal;   // MW heat entered
+  double ElHour1;   // MW electricity where the boilers leave 200 MW
+  double HeatFull;  // MW heat at the electric capacity (the boilers leave 1000 MW)
+};
+
+TEST(MarketChp, AThermalCapacityEnteredByHandBoundsTheHeatOfEveryHour) {
+  for (const EnteredThermalCase& c :
+       {EnteredThermalCase{"Auto", 300, 160, 625}, EnteredThermalCase{"Manual", 300, 200 * 500.0 / 300, 300},
+        EnteredThermalCase{"Manual", 0, 0, 0}}) {
+    SCOPED_TRACE(std::string(c.Button) + " " + std::to_string(c.Thermal));
+    auto m = MakeMarketModel();
+    auto& in = m->input;
+    auto& e = m->engine;
+    in.Input_chp_thermal_cap_button = c.Button;
+    in.input_cap_chp2_el = 500;
+    in.input_cap_chp2_thermal = c.Thermal;
+    in.input_eff_chp2_el = 0.4;
+    in.input_eff_chp2_th = 0.5;
+    CalcThermalCapacities(*m);
+    in.input_depend_fac = 0;
+    e.CHP2B2_price = 30;
+    e.hourarray_exmarket_price.Fill(40);
+    FillPattern(e.hourarray_boiler2_heat, {200, 1000});
+    DispatchChpGr2(*m);
+    EXPECT_DOUBLE_EQ(e.hourarray_chp2_el[1], c.ElHour1);
+    EXPECT_DOUBLE_EQ(e.hourarray_chp2_heat[1], c.HeatFull == 0 ? 0 : 200);
+    EXPECT_DOUBLE_EQ(e.hourarray_chp2_el[2], c.HeatFull == 0 ? 0 : 500);
+    EXPECT_DOUBLE_EQ(e.hourarray_chp2_heat[2], c.HeatFull);
+    EXPECT_DOUBLE_EQ(e.hourarray_boiler2_heat[2], 1000 - c.HeatFull);
+  }
 }
 
 TEST(MarketChp, Group3StaysWithinThePowerPlantCapacityLeft) {

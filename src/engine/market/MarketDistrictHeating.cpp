@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "dataset/ZorvaUtils.h"
+#include "engine/core/EnteredChpRatio.h"
 #include "engine/core/GasToLiquidInput.h"
 #include "engine/heat/HeatStoreSize.h"
 #include "engine/market/MarketMoveProduction.h"
@@ -86,19 +87,14 @@ struct Group3Surplus {
   double beyond;    // MW the group's units make beyond its demand and its store's room
 };
 
-Group3Surplus Group3SurplusOfHour(const Model& m, double cap, int h) {
+Group3Surplus Group3SurplusOfHour(const Model& m, double cap, const ChpConversion& conversion, int h) {
   const auto& e = m.engine;
-  const auto& in = m.input;
   const auto i = static_cast<std::size_t>(h - 1);
-  const bool makesHeat = in.input_eff_chp3_el != 0;
+  const bool makesHeat = conversion.MakesHeat();
   const double unbooked =
-      makesHeat ? std::max(in.input_eff_chp3_th * e.hourarray_chp3_min_el[h] / in.input_eff_chp3_el -
-                               e.hourarray_chp3_min_heat[h],
-                           0.0)
+      makesHeat ? std::max(conversion.HeatOf(e.hourarray_chp3_min_el[h]) - e.hourarray_chp3_min_heat[h], 0.0)
                 : 0.0;
-  const double chpThisPass = makesHeat && in.input_eff_chp3_th != 0
-                                 ? in.input_eff_chp3_th * e.hourarray_chp3_el[h] / in.input_eff_chp3_el
-                                 : 0.0;  // MW heat
+  const double chpThisPass = makesHeat ? conversion.HeatOf(e.hourarray_chp3_el[h]) : 0.0;  // MW heat
   const double stale = e.hourarray_chp3_heat[h] - chpThisPass;
   const double beyond = cap > 0 ? Group3StoreBalance(e, Group3ContentBefore(e, cap, h), i) - cap - stale
                                 : Group3StoreBalance(e, 0.0, i) - stale;
@@ -130,14 +126,13 @@ struct DhGroup {
   double InputDataSet::*CapElt;      // MW electric
   double InputDataSet::*EltTh;       // thermal efficiency
   double InputDataSet::*CapChp;      // MW electric
-  double InputDataSet::*ChpEffEl;    // electric efficiency
-  double InputDataSet::*ChpEffTh;    // thermal efficiency
   double InputDataSet::*StorageCap;  // GWh
   double CoreState::*BidEb;
   double CoreState::*BidElt;
   double CoreState::*BidHp;
   double CoreState::*BidChp;
   bool Group3;
+  int Number() const { return Group3 ? 3 : 2; }
   int TermHpEl;
   int TermEh;
   int TermEltEl;
@@ -162,8 +157,6 @@ constexpr DhGroup kGroup2{&EngineSeries::hourarray_hp2_el,
                           &InputDataSet::input_cap_elt2_el,
                           &InputDataSet::input_eff_elt2_th,
                           &InputDataSet::input_cap_chp2_el,
-                          &InputDataSet::input_eff_chp2_el,
-                          &InputDataSet::input_eff_chp2_th,
                           &InputDataSet::input_storage_gr2_cap,
                           &CoreState::B2EP2_price,
                           &CoreState::B2ELT2_price,
@@ -199,8 +192,6 @@ constexpr DhGroup kGroup3{&EngineSeries::hourarray_hp3_el,
                           &InputDataSet::input_cap_elt3_el,
                           &InputDataSet::input_eff_elt3_th,
                           &InputDataSet::input_cap_chp3_el,
-                          &InputDataSet::input_eff_chp3_el,
-                          &InputDataSet::input_eff_chp3_th,
                           &InputDataSet::input_storage_gr3_cap,
                           &CoreState::B3EP3_price,
                           &CoreState::B3ELT3_price,
@@ -610,10 +601,9 @@ void DispatchChp(Model& m, const DhGroup& g) {
   const auto& in = m.input;
   MarkLive(m, g.TermChpEl);
   const double bid = e.*g.BidChp;
-  const double cap = in.*g.CapChp;
-  const double effEl = in.*g.ChpEffEl;
-  const double effTh = in.*g.ChpEffTh;
-  const double storageCap = StoreSize(m, g);  // MWh
+  const ChpConversion conversion = MarketChpConversion(m, g.Number());
+  const double cap = conversion.runs ? in.*g.CapChp : 0;  // MW electricity
+  const double storageCap = StoreSize(m, g);              // MWh
   const bool hasStorage = storageCap != 0;
   auto& chpEl = e.*g.ChpEl;
   auto& chpHeat = e.*g.ChpHeat;
@@ -657,7 +647,7 @@ void DispatchChp(Model& m, const DhGroup& g) {
     if (existing + d < 0) d = -existing;
     // Plants without an efficiency make no heat and keep their electricity; the group's store still
     // takes its hour (it books the heat the other units left and gives its content to the boilers).
-    const bool makesHeat = effTh != 0 && effEl != 0;
+    const bool makesHeat = conversion.MakesHeat();
     if (!makesHeat) {
       setHeat(h, 0);
       if (!hasStorage) {
@@ -665,9 +655,9 @@ void DispatchChp(Model& m, const DhGroup& g) {
         continue;
       }
     }
-    const double heatNow = makesHeat ? existing * effTh / effEl : 0;
+    const double heatNow = makesHeat ? conversion.HeatOf(existing) : 0;
     setHeat(h, heatNow);
-    double dq = makesHeat ? d * effTh / effEl : 0;
+    double dq = makesHeat ? conversion.HeatOf(d) : 0;
     if (heatNow + dq < 0) dq = -heatNow;
     double b = boiler[h];
     if (!hasStorage) {
@@ -698,7 +688,7 @@ void DispatchChp(Model& m, const DhGroup& g) {
             from = book.Search(h, g.Group3 ? 2 : 1, dq, priceNow);
           if (from != 0) {
             setHeat(from, chpHeat[from] - dq);
-            chpEl[from] = chpHeat[from] * effEl / effTh;
+            chpEl[from] = conversion.ElectricityOf(chpHeat[from]);
             book.Update(from, h);
           } else {
             // Group 3's plants lower to none at most; what the store cannot hold beside that is spilled
@@ -725,9 +715,9 @@ void DispatchChp(Model& m, const DhGroup& g) {
     }
     setBoiler(h, b);
     if (makesHeat) {
-      d = dq * effEl / effTh;
+      d = conversion.ElectricityOf(dq);
       chpEl[h] = existing + d;
-      setHeat(h, effTh * chpEl[h] / effEl);
+      setHeat(h, conversion.HeatOf(chpEl[h]));
     }
     book.Update(h, h);
     // Heat the store cannot hold (fixed supply or solar heat beyond the demand, the CHP3 minimum) is
@@ -761,9 +751,8 @@ void DispatchChpWithPartner(Model& m, const ChpPartner& p, int h) {
   MarkLive(m, g.TermChpEl);
   MarkLive(m, p.TermEl);
   const double bid = e.*p.Bid;
-  const double cap = in.*g.CapChp;
-  const double effEl = in.*g.ChpEffEl;
-  const double effTh = in.*g.ChpEffTh;
+  const ChpConversion chp = MarketChpConversion(m, g.Number());
+  const double cap = chp.runs ? in.*g.CapChp : 0;  // MW electricity
   const double conversion = in.*p.Conversion;
   const double partnerCap = in.*p.CapEl * conversion;  // MW heat
   auto& chpEl = e.*g.ChpEl;
@@ -782,26 +771,26 @@ void DispatchChpWithPartner(Model& m, const ChpPartner& p, int h) {
   }
   if (existing + d < 0) d = -existing;
   if (!p.MayLower && d < 0) d = 0;
-  if (effTh == 0 || effEl == 0 || conversion == 0) {
+  if (!chp.MakesHeat() || conversion == 0) {
     if (exportLimitBinds && existing > 0) e.hourarray_inmarket_price[h] = bid;
     return;
   }
-  chpHeat[h] = effTh * existing / effEl;
-  double dq = effTh * d / effEl;
+  chpHeat[h] = chp.HeatOf(existing);
+  double dq = chp.HeatOf(d);
   if (partner - dq > partnerCap) dq = partner - partnerCap;
   if (partner - dq < 0) dq = partner;
-  d = dq * effEl / effTh;
+  d = chp.ElectricityOf(dq);
   if (!p.MayLower) {
     if (d < -existing) d = -existing;
     if (d < 0) d = 0;
-    dq = d * effTh / effEl;
+    dq = chp.HeatOf(d);
   }
   partner -= dq;
   if (!p.MayLower && partner < 0) partner = 0;
   partnerHeat[h] = partner;
   (e.*p.El)[h] = partner / conversion;
   chpEl[h] = existing + d;
-  chpHeat[h] = effTh * (existing + d) / effEl;
+  chpHeat[h] = chp.HeatOf(existing + d);
   if (exportLimitBinds && chpEl[h] > 0) e.hourarray_inmarket_price[h] = bid;
 }
 
@@ -952,6 +941,7 @@ void DispatchGasToLiquid(Model& m) {
   const double average = m.derived.Sum_RSC / kHoursPerYear * 1000000;  // MW of fuel input
   const GasToLiquidInput plants(m);
   const double group3Store = StoreSize(m, kGroup3);  // MWh
+  const ChpConversion chp3 = MarketChpConversion(m, 3);
   if (in.input_RSC_eff_elec_M2 - in.input_RSC_eff_elec_M1 != 0 && average != 0) {
     MarkNeedTermLive<&EngineSeries::hourarray_cshp_el>(m);  // which holds the plants' electricity
     const double bid = e.RSCB3_price;
@@ -976,7 +966,8 @@ void DispatchGasToLiquid(Model& m) {
       // Heat module 2 gives up comes first out of what the group makes beyond its demand and its store's
       // room; the boilers make the rest. The CHP3 minimum's heat the group now takes is booked with the
       // minimum, so that the store's balance holds it.
-      const Group3Surplus surplus = heat < 0 ? Group3SurplusOfHour(m, group3Store, h) : Group3Surplus{0, 0};
+      const Group3Surplus surplus =
+          heat < 0 ? Group3SurplusOfHour(m, group3Store, chp3, h) : Group3Surplus{0, 0};
       if (heat < 0 && surplus.unbooked > 0) e.hourarray_chp3_min_heat[h] += std::min(-heat, surplus.unbooked);
       const double spill = surplus.unbooked + surplus.beyond;
       double fuel = 0;

@@ -10,6 +10,7 @@
 #include "dataset/ZorvaUtils.h"
 #include "engine/accounts/AccountsSteps.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/core/EnteredChpRatio.h"
 #include "engine/core/MainWindowTexts.h"
 #include "engine/heat/HeatFuelSteps.h"
 #include "engine/market/MarketBidOrder.h"
@@ -414,7 +415,9 @@ void RunMarket(Model& m) {
   e.Chp3CapacityBeforeMinimum = in.input_cap_chp3_el;
   e.Chp3MinimumInput = in.input_chpgr3_cap_minimum;
   e.Chp3MinimumTaken = true;
-  const double plants = in.input_eff_chp3_el != 0 ? std::max(in.input_cap_chp3_el, 0.0) : 0.0;  // MW
+  const double plants = in.input_eff_chp3_el != 0 && MarketChpConversion(m, 3).runs
+                            ? std::max(in.input_cap_chp3_el, 0.0)
+                            : 0.0;  // MW
   if (in.input_chpgr3_cap_minimum > plants) in.input_chpgr3_cap_minimum = plants;
   SetChp3MinimumProduction(m);
   e.Chp3MinimumHeatBeforePasses = e.hourarray_chp3_min_heat;
@@ -472,9 +475,11 @@ void RestoreChp3Minimum(Model& m) {
   // The plants' whole heat, the heat of their electricity that their fuel follows. Where the minimum
   // makes more heat than the group takes, the store booked only what the group took; the heat balance
   // shows the rest as a surplus, as in the technical regulation.
-  if (in.input_eff_chp3_el != 0)
+  if (in.input_eff_chp3_el != 0) {
+    const ChpConversion conversion = MarketChpConversion(m, 3);
     for (int h = 1; h <= kHoursPerYear; ++h)
-      e.hourarray_chp3_heat[h] = in.input_eff_chp3_th * e.hourarray_chp3_el[h] / in.input_eff_chp3_el;
+      e.hourarray_chp3_heat[h] = conversion.HeatOf(e.hourarray_chp3_el[h]);
+  }
   if (e.Chp3MinimumTaken) {
     in.input_cap_chp3_el = e.Chp3CapacityBeforeMinimum;  // exactly the value before, not a sum of two steps
     e.Chp3MinimumTaken = false;

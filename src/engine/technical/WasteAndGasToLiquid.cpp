@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Chp3MinimumHeat.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/core/EnteredChpRatio.h"
 #include "engine/core/GasToLiquidInput.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/heat/HeatMissing.h"
-#include "engine/technical/EnteredChpRatio.h"
 #include "engine/technical/TechnicalSteps.h"
 
 namespace zv {
@@ -277,10 +278,10 @@ void RegulateWasteHeatStorage(Model& m) {
   }
 
   if (in.input_eff_chp3_el != 0) {
-    // The heat of CHP3's minimum, as the initial production makes it; the market's plants convert
-    // with their efficiencies.
+    // The heat of CHP3's minimum, as the initial production makes it, or as the market makes it.
     const EnteredChpRatio ratio = EnteredChpRatioOf(m, 3);
-    const double minimum = ratio.entered && in.Input_Button_Price != "New"
+    const double minimum = in.Input_Button_Price == "New" ? Chp3MinimumHeat(m, true)
+                           : ratio.entered
                                ? in.input_chpgr3_cap_minimum * ratio.heatPerEl
                                : in.input_eff_chp3_th * in.input_chpgr3_cap_minimum / in.input_eff_chp3_el;
     for (long h = 1; h <= kHoursPerYear; ++h) {
