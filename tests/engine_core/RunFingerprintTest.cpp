@@ -38,9 +38,9 @@ const FingerprintCase kCases[] = {
     {"Technical", Technical, 0x1.bd88768de7dc3p+27, 0x17faaa6959637afaULL},
     {"TechnicalWithFlexibleDemand", TechnicalWithFlexibleDemand, 0x1.71b3e021bc97dp+27,
      0x4b32f898d7a8d544ULL},
-    {"Market", Market, 0x1.696fb8c035deap+27, 0x429644c599254c0fULL},
+    {"Market", Market, 0x1.65b66c02c065p+27, 0xce3279828c243413ULL},
     // Re-pinned when the market filled column 87's series and record with the heat pumps' top-up.
-    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c2d7e6c1b32a1p+27, 0x78d68385d592b389ULL},
+    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.befb7eeca4f1ep+27, 0xa2f3e33b5fd5a703ULL},
     {"Reg2", SetElectrofuelIteration, 0x1.c78bc634cf72p+27, 0x6bc21a868a563c45ULL},
 };
 

@@ -1,5 +1,6 @@
 // Whole market runs of the start-up data set in which the district-heating units keep within what the
-// planner entered: a CHP thermal capacity entered by hand bounds the plants' heat in every hour.
+// planner entered: a CHP thermal capacity entered by hand bounds the plants' heat in every hour, and the
+// group heat pumps keep to their share of the demand.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,9 +10,12 @@
 #include "support/DefaultModel.h"
 #include "support/GroupHeatIdentity.h"
 #include "support/HourlyInvariants.h"
+#include "support/MarketHeatInvariants.h"
 
 namespace zv {
 namespace {
+
+using test::kHourTolerance;
 
 std::unique_ptr<Model> MarketStartup() {
   auto m = MakeDefaultModel();
@@ -41,6 +45,29 @@ TEST(MarketHeatLimits, AChpThermalCapacityEnteredByHandBoundsTheHeatOfEveryHour)
     ASSERT_DOUBLE_EQ(e.hourarray_chp3_el[h], 200) << h;
     ASSERT_DOUBLE_EQ(e.hourarray_chp3_heat[h], 300) << h;
   }
+}
+
+// No group-2 demand, a group-3 heat pump of 1,000 MW (3,500 MW of heat) beside 6,000 MW of wind, its share
+// 0.3 of the demand and no group-3 store: the pumps made up to 73 % of the demand (hour 341: 1,297 of 1,772
+// MW), beyond the share in 1,519 hours and 0.73 TWh/year; the technical regulation keeps them within it.
+TEST(MarketHeatLimits, GroupHeatPumpsKeepToTheirShareOfTheDemand) {
+  auto m = MarketStartup();
+  auto& in = m->input;
+  in.input_dh_ann_gr2 = 0;
+  in.input_cap_hp3_el = 1000;     // MW electricity
+  in.input_RES1_capacity = 6000;  // MW
+  in.input_hp_maxload = 0.3;
+  in.input_storage_gr3_cap = 0;
+  RunSimulation(*m);
+  EXPECT_TRUE(test::HeatPumpsWithinTheirShareOfDemand(*m));
+  EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
+  const auto& e = m->engine;
+  int atShare = 0;  // hours the pumps run at their share
+  for (int h = 1; h <= kHoursPerYear; ++h)
+    if (e.hourarray_hp3_heat[h] > 1 &&
+        e.hourarray_hp3_heat[h] > 0.3 * e.hourarray_dh_demand_gr3[h] - kHourTolerance)
+      ++atShare;
+  EXPECT_GT(atShare, 1000);
 }
 
 }  // namespace

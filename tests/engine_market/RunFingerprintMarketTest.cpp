@@ -30,8 +30,8 @@ void PumpedHydro(InputDataSet& in) {
 }
 
 const FingerprintCase kCases[] = {
-    {"HeatPumpsAndStores", HeatPumpsAndStores, 0x1.7366a4637cc95p+27, 0x255bc033464210c6ULL},
-    {"PumpedHydro", PumpedHydro, 0x1.c3703c9182123p+31, 0x3514f9d7ee74d889ULL},
+    {"HeatPumpsAndStores", HeatPumpsAndStores, 0x1.67b1f1d0e680ap+27, 0xd52b9eb40c6cab13ULL},
+    {"PumpedHydro", PumpedHydro, 0x1.c34a316a5e8bep+31, 0x655188d878077b20ULL},
 };
 
 ZV_PIN_RUNS(MarketRuns, MarketRunFingerprint, kCases);

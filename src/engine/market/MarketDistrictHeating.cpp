@@ -122,6 +122,7 @@ struct DhGroup {
   THourlySeries EngineSeries::*Demand;
   double InputDataSet::*CapHp;  // MW electric
   double InputDataSet::*Cop;
+  double InputDataSet::*HpShare;     // of the group's demand in the hour the heat pumps may cover
   double InputDataSet::*CapEh;       // MW
   double InputDataSet::*CapElt;      // MW electric
   double InputDataSet::*EltTh;       // thermal efficiency
@@ -153,6 +154,7 @@ constexpr DhGroup kGroup2{&EngineSeries::hourarray_hp2_el,
                           &EngineSeries::hourarray_dh_demand_gr2,
                           &InputDataSet::input_cap_hp2_el,
                           &InputDataSet::input_eff_hp2_cop,
+                          &InputDataSet::input_hp_maxload2,
                           &InputDataSet::input_eh2,
                           &InputDataSet::input_cap_elt2_el,
                           &InputDataSet::input_eff_elt2_th,
@@ -188,6 +190,7 @@ constexpr DhGroup kGroup3{&EngineSeries::hourarray_hp3_el,
                           &EngineSeries::hourarray_dh_demand_gr3,
                           &InputDataSet::input_cap_hp3_el,
                           &InputDataSet::input_eff_hp3_cop,
+                          &InputDataSet::input_hp_maxload,
                           &InputDataSet::input_eh3,
                           &InputDataSet::input_cap_elt3_el,
                           &InputDataSet::input_eff_elt3_th,
@@ -511,6 +514,13 @@ void DispatchElectrolyser(Model& m, const DhGroup& g, int h) {
   boiler[h] -= heat;
 }
 
+// The most heat the group's heat pumps may make in hour h (MW): their share of the group's demand in the
+// hour (`input_hp_maxload2` / `input_hp_maxload`), which the temperature they deliver limits, as in the
+// technical regulation.
+double HeatPumpShareOfDemand(const Model& m, const DhGroup& g, int h) {
+  return std::max(m.input.*g.HpShare * (m.engine.*g.Demand)[h], 0.0);
+}
+
 void DispatchHeatPump(Model& m, const DhGroup& g) {
   auto& e = m.engine;
   const auto& in = m.input;
@@ -541,6 +551,7 @@ void DispatchHeatPump(Model& m, const DhGroup& g) {
     book.PriceWritten(h);
     double el = ConsumerAmount(m, h, bid, cap);
     el = LimitTo(ApplyFinalPassAndExcessRule(m, h, bid, el), 0, cap);
+    if (cop != 0 && el * cop > HeatPumpShareOfDemand(m, g, h)) el = HeatPumpShareOfDemand(m, g, h) / cop;
     hpEl[h] = el;
     if (cop == 0) {
       setHeat(h, 0);
@@ -742,6 +753,7 @@ struct ChpPartner {
   int TermEl;
   double CoreState::*Bid;
   bool MayLower;
+  bool HeatPump;  // the partner is the group's heat pump, held to its share of the demand
 };
 
 void DispatchChpWithPartner(Model& m, const ChpPartner& p, int h) {
@@ -754,7 +766,8 @@ void DispatchChpWithPartner(Model& m, const ChpPartner& p, int h) {
   const ChpConversion chp = MarketChpConversion(m, g.Number());
   const double cap = chp.runs ? in.*g.CapChp : 0;  // MW electricity
   const double conversion = in.*p.Conversion;
-  const double partnerCap = in.*p.CapEl * conversion;  // MW heat
+  double partnerCap = in.*p.CapEl * conversion;  // MW heat
+  if (p.HeatPump) partnerCap = std::min(partnerCap, HeatPumpShareOfDemand(m, g, h));
   auto& chpEl = e.*g.ChpEl;
   auto& chpHeat = e.*g.ChpHeat;
   auto& partnerHeat = e.*p.Heat;
@@ -801,7 +814,8 @@ constexpr ChpPartner kChp2WithHp2{&kGroup2,
                                   &InputDataSet::input_cap_hp2_el,
                                   MarketNeedTermIndex(&EngineSeries::hourarray_hp2_el),
                                   &CoreState::CHP2HP2_price,
-                                  false};
+                                  false,
+                                  true};
 
 constexpr ChpPartner kChp3WithHp3{&kGroup3,
                                   &EngineSeries::hourarray_hp3_heat,
@@ -810,6 +824,7 @@ constexpr ChpPartner kChp3WithHp3{&kGroup3,
                                   &InputDataSet::input_cap_hp3_el,
                                   MarketNeedTermIndex(&EngineSeries::hourarray_hp3_el),
                                   &CoreState::CHP3HP3_price,
+                                  true,
                                   true};
 
 constexpr ChpPartner kChp2WithElectrolyser2{&kGroup2,
@@ -819,7 +834,8 @@ constexpr ChpPartner kChp2WithElectrolyser2{&kGroup2,
                                             &InputDataSet::input_cap_elt2_el,
                                             MarketNeedTermIndex(&EngineSeries::hourarray_elt2_el),
                                             &CoreState::CHP2ELT2_price,
-                                            true};
+                                            true,
+                                            false};
 
 constexpr ChpPartner kChp3WithElectrolyser3{&kGroup3,
                                             &EngineSeries::hourarray_elt3_heat,
@@ -828,7 +844,8 @@ constexpr ChpPartner kChp3WithElectrolyser3{&kGroup3,
                                             &InputDataSet::input_cap_elt3_el,
                                             MarketNeedTermIndex(&EngineSeries::hourarray_elt3_el),
                                             &CoreState::CHP3ELT3_price,
-                                            true};
+                                            true,
+                                            false};
 
 }  // namespace
 
