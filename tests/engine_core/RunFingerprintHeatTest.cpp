@@ -109,7 +109,7 @@ const FingerprintCase kCases[] = {
     // series and record (hh_el_result_x) with the heat pumps' top-up.
     // And with the CHP3 minimum counted as covering the solar store's hours (57 of 110 GWh/year into its
     // surplus in 221 hours; boiler 3 7.430 -> 7.375 TWh).
-    {"HeatSideMarket", HeatSideMarket, 0x1.16582181080fap+28, 0x62d08298910f573bULL},
+    {"HeatSideMarket", HeatSideMarket, 0x1.18d30d841e21bp+28, 0x4adf982f94e31473ULL},
 };
 
 ZV_PIN_RUNS(HeatSide, HeatSideFingerprint, kCases);

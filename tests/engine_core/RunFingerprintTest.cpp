@@ -38,9 +38,9 @@ const FingerprintCase kCases[] = {
     {"Technical", Technical, 0x1.bd88768de7dc3p+27, 0x17faaa6959637afaULL},
     {"TechnicalWithFlexibleDemand", TechnicalWithFlexibleDemand, 0x1.71b3e021bc97dp+27,
      0x4b32f898d7a8d544ULL},
-    {"Market", Market, 0x1.65b66c02c065p+27, 0xce3279828c243413ULL},
+    {"Market", Market, 0x1.6c97e2fd5d319p+27, 0x5eae488519ef9dedULL},
     // Re-pinned when the market filled column 87's series and record with the heat pumps' top-up.
-    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.befb7eeca4f1ep+27, 0xa2f3e33b5fd5a703ULL},
+    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c5de569790622p+27, 0xa6f60eaccb66ab84ULL},
     {"Reg2", SetElectrofuelIteration, 0x1.c78bc634cf72p+27, 0x6bc21a868a563c45ULL},
 };
 

@@ -1,6 +1,7 @@
 // Whole market runs of the start-up data set in which the district-heating units keep within what the
-// planner entered: a CHP thermal capacity entered by hand bounds the plants' heat in every hour, and the
-// group heat pumps keep to their share of the demand.
+// planner entered: a CHP thermal capacity entered by hand bounds the plants' heat in every hour, the group
+// heat pumps keep to their share of the demand, and the heat of group 3's CHP minimum that the group
+// cannot take goes into its store while the store has room.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -68,6 +69,21 @@ TEST(MarketHeatLimits, GroupHeatPumpsKeepToTheirShareOfTheDemand) {
         e.hourarray_hp3_heat[h] > 0.3 * e.hourarray_dh_demand_gr3[h] - kHourTolerance)
       ++atShare;
   EXPECT_GT(atShare, 1000);
+}
+
+// The start-up CHP3 minimum (375 MW of heat) beside a 100 GWh group-3 store: the minimum's heat beyond the
+// summer demand was a surplus beside a store with room, in 738 hours (102 GWh/year), while the group's
+// boilers made 6.10 TWh/year. Now the store takes it and gives it back later: the group lets heat go only
+// beside a full store (10 GWh/year), and its boilers make 6.02 TWh/year.
+TEST(MarketHeatLimits, TheChp3MinimumsHeatBeyondTheDemandGoesIntoTheStore) {
+  auto m = MarketStartup();
+  m->input.input_storage_gr3_cap = 100;  // GWh
+  RunSimulation(*m);
+  EXPECT_TRUE(test::NoSurplusBesideAStoreWithRoom(*m));
+  EXPECT_TRUE(test::GroupHeatWithItsStoreBalances(*m));
+  EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
+  EXPECT_GT(AnnualSumTWh(m->engine.hourarray_balance3_heat), -0.02);  // TWh/year of surplus
+  EXPECT_LT(AnnualSumTWh(m->engine.hourarray_boiler3_heat), 6.05);
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ void PumpedHydro(InputDataSet& in) {
 }
 
 const FingerprintCase kCases[] = {
-    {"HeatPumpsAndStores", HeatPumpsAndStores, 0x1.67b1f1d0e680ap+27, 0xd52b9eb40c6cab13ULL},
-    {"PumpedHydro", PumpedHydro, 0x1.c34a316a5e8bep+31, 0x655188d878077b20ULL},
+    {"HeatPumpsAndStores", HeatPumpsAndStores, 0x1.6e93244e6e5f3p+27, 0x7fcff368ad093c37ULL},
+    {"PumpedHydro", PumpedHydro, 0x1.c3ce4104bad9ep+31, 0x64b9884ae39146c2ULL},
 };
 
 ZV_PIN_RUNS(MarketRuns, MarketRunFingerprint, kCases);

@@ -105,7 +105,7 @@ const FingerprintCase kCases[] = {
     // 4750 the group-3 store stood 1.8e-12 MWh (rounding) above its size, and the plants went 2.9e-12 MW
     // below none above the minimum (CHP3 electricity 300 - 2.9e-12 MW); now they stay at the minimum. The
     // sum of the reported series keeps its bits.
-    {"EverythingMarket", EverythingMarket, 0x1.6bee3ae34f20ap+28, 0xc7d6423b6e320549ULL},
+    {"EverythingMarket", EverythingMarket, 0x1.6d339eb3e4984p+28, 0x4ec573913e44211cULL},
 };
 
 ZV_PIN_RUNS(ElectrolysersAndDesalination, ElectrolyserRunFingerprint, kCases);

@@ -76,29 +76,19 @@ void UpdateGroup3Storage(Model& m, double cap, int first, int last) {
 }
 
 // Heat group 3 makes in hour h beyond its demand and what its store of size `cap` (MWh) can still take
-// (MW); a group without a store keeps nothing. The CHP3 minimum makes its whole heat, though the store
-// books only what the group takes of it (SetChp3MinimumProduction): the rest (`unbooked`) is beyond the
-// demand too. CHP3 counts with the heat of the electricity it makes in this pass (0 before its turn:
-// every pass starts it from 0), not the heat series, which holds an earlier pass's heat until CHP3's own
-// step: the boilers, which make the rest of the group's heat, would otherwise leave heat missing that the
-// last pass's CHP3 made.
-struct Group3Surplus {
-  double unbooked;  // MW of the CHP3 minimum's heat the group does not take
-  double beyond;    // MW the group's units make beyond its demand and its store's room
-};
-
-Group3Surplus Group3SurplusOfHour(const Model& m, double cap, const ChpConversion& conversion, int h) {
+// (MW); a group without a store keeps nothing. The store's balance holds the CHP3 minimum's whole heat
+// (SetChp3MinimumProduction). CHP3 counts with the heat of the electricity it makes in this pass (0
+// before its turn: every pass starts it from 0), not the heat series, which holds an earlier pass's heat
+// until CHP3's own step: the boilers, which make the rest of the group's heat, would otherwise leave heat
+// missing that the last pass's CHP3 made.
+double Group3SurplusOfHour(const Model& m, double cap, const ChpConversion& conversion, int h) {
   const auto& e = m.engine;
   const auto i = static_cast<std::size_t>(h - 1);
-  const bool makesHeat = conversion.MakesHeat();
-  const double unbooked =
-      makesHeat ? std::max(conversion.HeatOf(e.hourarray_chp3_min_el[h]) - e.hourarray_chp3_min_heat[h], 0.0)
-                : 0.0;
-  const double chpThisPass = makesHeat ? conversion.HeatOf(e.hourarray_chp3_el[h]) : 0.0;  // MW heat
+  const double chpThisPass = conversion.MakesHeat() ? conversion.HeatOf(e.hourarray_chp3_el[h]) : 0.0;  // MW
   const double stale = e.hourarray_chp3_heat[h] - chpThisPass;
   const double beyond = cap > 0 ? Group3StoreBalance(e, Group3ContentBefore(e, cap, h), i) - cap - stale
                                 : Group3StoreBalance(e, 0.0, i) - stale;
-  return {unbooked, std::max(beyond, 0.0)};
+  return std::max(beyond, 0.0);
 }
 
 // A series the balance of a group's store adds, and whether the market steps that keep a book of the
@@ -981,12 +971,8 @@ void DispatchGasToLiquid(Model& m) {
       double heat = dEl != 0 ? x * dTh / dEl : 0.0;  // an hour without input switches nothing
       if (heat > e.hourarray_boiler3_heat[h]) heat = e.hourarray_boiler3_heat[h];
       // Heat module 2 gives up comes first out of what the group makes beyond its demand and its store's
-      // room; the boilers make the rest. The CHP3 minimum's heat the group now takes is booked with the
-      // minimum, so that the store's balance holds it.
-      const Group3Surplus surplus =
-          heat < 0 ? Group3SurplusOfHour(m, group3Store, chp3, h) : Group3Surplus{0, 0};
-      if (heat < 0 && surplus.unbooked > 0) e.hourarray_chp3_min_heat[h] += std::min(-heat, surplus.unbooked);
-      const double spill = surplus.unbooked + surplus.beyond;
+      // room; the boilers make the rest.
+      const double spill = heat < 0 ? Group3SurplusOfHour(m, group3Store, chp3, h) : 0.0;
       double fuel = 0;
       if (dTh != 0) {
         x = heat / dTh * dEl;

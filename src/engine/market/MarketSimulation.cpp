@@ -87,9 +87,6 @@ void RunElectricityStorages(Model& m) {
 
 void RunPass(Model& m, int pass) {
   auto& e = m.engine;
-  // The CHP3 minimum's heat the group takes, as before any pass: the gas-to-liquid plants' step of a
-  // pass books what more of it the group takes where the plants give up heat.
-  e.hourarray_chp3_min_heat = e.Chp3MinimumHeatBeforePasses;
   e.hourarray_inmarket_price_prev = e.hourarray_inmarket_price;
   if (pass > 2) e.MarketFinalPass = true;
   e.hourarray_inmarket_price.Fill(kNotPricedYet);
@@ -420,7 +417,6 @@ void RunMarket(Model& m) {
                             : 0.0;  // MW
   if (in.input_chpgr3_cap_minimum > plants) in.input_chpgr3_cap_minimum = plants;
   SetChp3MinimumProduction(m);
-  e.Chp3MinimumHeatBeforePasses = e.hourarray_chp3_min_heat;
   in.input_chpgr3_cap_minimum = e.Chp3MinimumInput;
   MarkNeedTermLive<&EngineSeries::hourarray_chp3_min_el>(m);
   e.MarketFinalPass = false;
@@ -472,9 +468,9 @@ void RestoreChp3Minimum(Model& m) {
     e.hourarray_chp3_el[h] += e.hourarray_chp3_min_el[h];
     e.hourarray_chp3_min_el[h] = 0;
   }
-  // The plants' whole heat, the heat of their electricity that their fuel follows. Where the minimum
-  // makes more heat than the group takes, the store booked only what the group took; the heat balance
-  // shows the rest as a surplus, as in the technical regulation.
+  // The plants' whole heat, the heat of their electricity that their fuel follows. The minimum's heat the
+  // group does not take went into its store while the store had room; the heat balance shows the rest as
+  // a surplus.
   if (in.input_eff_chp3_el != 0) {
     const ChpConversion conversion = MarketChpConversion(m, 3);
     for (int h = 1; h <= kHoursPerYear; ++h)
