@@ -1,5 +1,6 @@
 // Whole market runs of the start-up data set in which the district-heating units keep within what the
-// planner entered: a CHP thermal capacity entered by hand bounds the plants' heat in every hour, the group
+// planner entered: the boilers make at most their capacity and the heat they cannot make shows as
+// missing, a CHP thermal capacity entered by hand bounds the plants' heat in every hour, the group
 // heat pumps keep to their share of the demand, and the heat of group 3's CHP minimum that the group
 // cannot take goes into its store while the store has room.
 #include <gtest/gtest.h>
@@ -22,6 +23,28 @@ std::unique_ptr<Model> MarketStartup() {
   auto m = MakeDefaultModel();
   m->input.Input_Button_Price = "New";
   return m;
+}
+
+// Group-3 boilers of 200 MW, no CHP3 and no store: the boilers made up to 1,785 MW (above 200 MW in 8,608
+// hours) and nothing was missing. Now they make at most 200 MW, the heat balance shows the rest as missing
+// (up to 1,585 MW, 7.84 TWh/year), as the technical regulation shows it, and their fuel is that of the
+// heat they make (10.65 -> 1.94 TWh/year).
+TEST(MarketHeatLimits, BoilersMakeAtMostTheirCapacityAndTheRestIsMissing) {
+  auto m = MarketStartup();
+  auto& in = m->input;
+  in.input_cap_boiler3_th = 200;  // MW heat
+  in.input_cap_chp3_el = 0;
+  in.input_storage_gr3_cap = 0;
+  RunSimulation(*m);
+  const auto& e = m->engine;
+  EXPECT_TRUE(test::BoilersWithinTheirCapacity(*m));
+  EXPECT_TRUE(test::DistrictHeatIsCovered(*m));  // no heat missing beside boilers with room
+  EXPECT_EQ(MaxOfHours(e.hourarray_boiler3_heat), 200);
+  EXPECT_GT(MaxOfHours(e.hourarray_balance3_heat), 1000);  // MW missing
+  EXPECT_NEAR(e.output_fuel_boiler3[9], AnnualSumTWh(e.hourarray_boiler3_heat) / in.input_eff_boiler3_th,
+              1e-9);
+  for (int h = 1; h <= kHoursPerYear; ++h)
+    ASSERT_NEAR(e.hourarray_balance3_heat[h], e.HeatMissingGr3[h], kHourTolerance) << h;
 }
 
 // Thermal capacities entered by hand: CHP2 of 500 MW (its efficiencies give 1,250), and CHP3 of 300 MW

@@ -845,6 +845,22 @@ StoreSearch& ThreadChoice<StoreSearch>::Current() {
   return choice;
 }
 
+void KeepBoilersWithinTheirCapacity(Model& m) {
+  auto& e = m.engine;
+  const auto& in = m.input;
+  const auto bound = [](THourlySeries& boiler, THourlySeries& missing, double capacity) {
+    auto heat = boiler.Raw();
+    SeriesWriter lacking(missing);
+    for (std::size_t i = 0; i < kHoursPerYear; ++i) {
+      const double beyond = heat[i] > capacity ? heat[i] - capacity : 0.0;  // MW
+      if (beyond > 0) heat[i] = capacity;
+      lacking.Set(i, beyond);
+    }
+  };
+  bound(e.hourarray_boiler2_heat, e.HeatMissingGr2, in.input_cap_boiler2_th);
+  bound(e.hourarray_boiler3_heat, e.HeatMissingGr3, in.input_cap_boiler3_th);
+}
+
 void UpdateHeatStorageGr2(Model& m, int hour) {
   UpdateGroup2Storage(m, StoreSize(m, kGroup2), hour, hour);
 }

@@ -422,6 +422,9 @@ void RunMarket(Model& m) {
   e.MarketFinalPass = false;
 
   for (int pass = 1; pass <= 3; ++pass) RunPass(m, pass);
+  // The passes' steps take every unit's heat out of what the boilers still have to make, whatever it is;
+  // the boilers themselves make at most their capacity.
+  KeepBoilersWithinTheirCapacity(m);
 
   if (in.Input_V2GRegulation == 3) {
     CalcExchangeAndExcess(m);
