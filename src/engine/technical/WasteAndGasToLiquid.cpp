@@ -141,15 +141,15 @@ void WastePass(Model& m, const WasteGroup& g, bool electricitySurplus) {
     g.Gh[h] = G;
     if (G < 0) {
       // Surplus heat: part of the fuel runs in steam mode and the steam goes to the storage. A steam mode
-      // with the higher heat efficiency adds heat instead of removing it (fullSteamHeat < 0): it then runs
-      // in full, as far as the storage has room. Without waste heat, or with the same heat efficiency in
-      // both modes, the share of steam mode is undefined and no steam is made.
+      // with the higher heat efficiency would add heat to the surplus instead of removing it
+      // (fullSteamHeat < 0), heat made for nothing: it does not run here. Without waste heat, or with the
+      // same heat efficiency in both modes, the share of steam mode is undefined and no steam is made.
       const double X = -G;
       g.Gh[h] = 0;
       const double fullSteamHeat =
           g.a != 0 ? (g.a - g.ag) * g.W[h] / g.a : 0.0;  // heat removed by full steam mode
       double f = 0;
-      if (fullSteamHeat != 0) {
+      if (fullSteamHeat > 0) {
         double R = fullSteamHeat;
         if (smax > g.K - P) R = R * (g.K - P) / smax;
         const double r = std::min(X, R);
