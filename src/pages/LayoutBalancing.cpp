@@ -82,7 +82,7 @@ constexpr LayoutLine kBalThermal[] = {
   Group("District heating storage"),
   Grid("",                                  "Group 2||Group 3|"),
   Cells("Heat storage capacity",            "storage_gr2_cap Label244 storage_gr3_cap Label55"),
-  Cells("Heat pump maximum load (share)",   "hp_maxload - hp_maxload2 -"),
+  Cells("Heat pump maximum load (share)",   "hp_maxload2 - hp_maxload -"),
   Cells("Storage regulation",               "Button53 - Button51 -"),
   Cells("Include excess heat from electric boilers", "Button54 - Button55 -"),
   RowT("Thermal storage optimisation period", "ThermalStorageDays",                "days"),

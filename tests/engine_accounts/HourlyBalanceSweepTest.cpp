@@ -3,13 +3,15 @@
 // heat; households, transport and vehicle-to-grid; CSP, hydro, nuclear, wind and solar; electricity
 // stores, the rock bed, desalination, fuel conversion and electrofuels), with every switch and choice a
 // run reads drawn from its values and every efficiency set to 0 and to 1, run in the technical regulation
-// with each strategy, with price thresholds and in the market: every hour of every run keeps its heat
-// balances (its solar stores give heat only where their group lacks some), its electricity balance and
-// exchange, its electrolysers' hydrogen with their stores, its units' capacities, its stores' bounds and
-// its signs; every unit that makes energy uses some, and each of its outputs the fuel of its own
-// efficiency; the gas grid burns the CHP gas the fuel balance counts, and the hydro year-end warning says
-// what it shows. A run the engine refuses is a failure, but for an efficiency of 0 refused with a clear
-// message (IsClearRefusal).
+// with each strategy, with price thresholds and in the market (now and then with small boilers, CHP thermal
+// capacities entered by hand and small heat-pump shares): every hour of every run keeps its heat balances
+// (its solar stores give heat only where their group lacks some, its waste steam mode adds heat only
+// there, and a market group lets heat go only beside a full store), its electricity balance and exchange,
+// its electrolysers' hydrogen with their stores, its units' capacities (boilers, CHP heat and, in the
+// market, the heat pumps' share of the demand), its stores' bounds and its signs; every unit that makes
+// energy uses some, and each of its outputs the fuel of its own efficiency; the gas grid burns the CHP gas
+// the fuel balance counts, and the hydro year-end warning says what it shows. A run the engine refuses
+// is a failure, but for an efficiency of 0 refused with a clear message (IsClearRefusal).
 //
 // A failure names its seed, which is the whole case. To rerun one seed alone:
 //   ZV_SWEEP_SEED=137 build/release/bin/test_engine_accounts --gtest_filter='HourlyBalanceSweep*'
@@ -36,6 +38,7 @@
 #include "support/HourlyInvariants.h"
 #include "support/HydrogenIdentity.h"
 #include "support/MarketLineInvariants.h"
+#include "support/MarketHeatInvariants.h"
 #include "support/WholeSystemDataSets.h"
 
 namespace zv {
@@ -172,6 +175,10 @@ bool RunAndCheck(std::uint64_t seed) {
   EXPECT_TRUE(test::FuelBalanceRowsAddUp(*m));
   EXPECT_TRUE(test::AnnualFuelIsTheHoursFuel(*m));
   EXPECT_TRUE(test::ElectrofuelsAreWhatTheirPlantMakes(*m));
+  // The district heat within what the planner entered, the market's stores and the waste steam mode.
+  EXPECT_TRUE(test::HeatPumpsWithinTheirShareOfDemand(*m));
+  EXPECT_TRUE(test::NoSurplusBesideAStoreWithRoom(*m));
+  EXPECT_TRUE(test::WasteSteamModeAddsHeatOnlyWhereItsGroupLacksSome(*m));
   // The whole systems only run the data set a second time, without the stores of groups that have no
   // demand; an efficiency end differs from its system in that efficiency alone.
   if (c.end == nullptr) {
@@ -184,9 +191,9 @@ bool RunAndCheck(std::uint64_t seed) {
   return SomeHeatIsMissing(*m);
 }
 
-// One part of one regulation's whole systems. Each part of the technical regulation has runs that miss
-// heat somewhere (its first system is short of boilers), so that the check of heat missing beside idle
-// boilers bites.
+// One part of one regulation's whole systems. Each part has runs that miss heat somewhere (its first
+// system is short of boilers; the market's boilers keep their capacity too), so that the check of heat
+// missing beside idle boilers bites.
 class SweepOfSwitches : public ::testing::TestWithParam<int> {};
 
 TEST_P(SweepOfSwitches, EveryHourKeepsItsBalancesBoundsAndSigns) {
@@ -200,7 +207,7 @@ TEST_P(SweepOfSwitches, EveryHourKeepsItsBalancesBoundsAndSigns) {
   int missingHeat = 0;
   for (std::uint64_t seed = first; seed < first + kPerPart; ++seed)
     if (only == 0 || only == seed) missingHeat += RunAndCheck(seed) ? 1 : 0;
-  if (only == 0 && std::string_view(kSweepRegulations[regulation].price) != "New") {
+  if (only == 0) {
     EXPECT_GE(missingHeat, 1);
   }
 }

@@ -114,6 +114,8 @@ const FingerprintCase kCases[] = {
     // And when the household heat pumps came to buy as consumers and to make the heat their houses lack
     // before the electric top-up does: pumps 0.625 -> 0.792 TWh/year, top-up 0.824 -> 0.325 TWh/year (the
     // rest is beyond the pumps' capacity), power plants 27.125 -> 26.812 TWh/year.
+    // And when the market's group heat pumps came to keep within their share of the demand and group 3's
+    // store to take the heat of the CHP3 minimum the group cannot use in the hour.
     {"HeatSideMarket", HeatSideMarket, 0x1.f1a99fdfbc03ep+27, 0xf9e9ba7e82587f82ULL},
 };
 

@@ -38,6 +38,8 @@ const FingerprintCase kCases[] = {
     {"Technical", Technical, 0x1.bd88768de7dc3p+27, 0x17faaa6959637afaULL},
     {"TechnicalWithFlexibleDemand", TechnicalWithFlexibleDemand, 0x1.71b3e021bc97dp+27,
      0x4b32f898d7a8d544ULL},
+    // "Market" and "MarketWithItsUnits" again when the market's group heat pumps came to keep within their
+    // share of the demand and group 3's store to take the heat of the CHP3 minimum the group cannot use.
     {"Market", Market, 0x1.696fb8c035deap+27, 0x429644c599254c0fULL},
     // Re-pinned when the market filled column 87's series and record with the heat pumps' top-up; again
     // when the household heat pumps came to buy as consumers and to make the heat their houses lack

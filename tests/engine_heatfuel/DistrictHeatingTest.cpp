@@ -363,7 +363,10 @@ TEST_F(DistrictHeatingTest, MergeFixedBoilerHeatGivesTheShareBack) {
   EXPECT_DOUBLE_EQ(e.stat_boiler3_heat[16], AnnualSumTWh(e.hourarray_boiler3_heat));
 }
 
+// The minimum's whole heat enters the group's balance in every hour, whatever the group takes of it (the
+// store takes the rest while it has room).
 TEST_F(DistrictHeatingTest, Chp3MinimumForTheMarketLowersTheCapacity) {
+  in.Input_chp_thermal_cap_button = "Auto";
   in.input_cap_chp3_el = 100;
   in.input_chpgr3_cap_minimum = 10;
   in.input_eff_chp3_el = 0.4;
@@ -371,11 +374,11 @@ TEST_F(DistrictHeatingTest, Chp3MinimumForTheMarketLowersTheCapacity) {
   e.hourarray_dh_demand_gr3.Fill(30);
   e.hourarray_solar3_heat.Fill(0);
   e.hourarray_fixed_dh_supply_gr3.Fill(20);
-  e.hourarray_solar3_heat[5] = 25;  // rest -15: not clipped
+  e.hourarray_solar3_heat[5] = 25;  // solar heat and fixed supply beyond the demand
   SetChp3MinimumProduction(m);
   EXPECT_EQ(e.hourarray_chp3_min_el[1], 10);
-  EXPECT_EQ(e.hourarray_chp3_min_heat[1], 10);
-  EXPECT_EQ(e.hourarray_chp3_min_heat[5], -15);
+  EXPECT_EQ(e.hourarray_chp3_min_heat[1], 12.5);
+  EXPECT_EQ(e.hourarray_chp3_min_heat[5], 12.5);
   EXPECT_EQ(in.input_cap_chp3_el, 90);
 }
 

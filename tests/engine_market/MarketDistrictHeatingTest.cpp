@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 
+#include "engine/heat/HeatFuelSteps.h"
 #include "engine/price/MarketPrice.h"
 #include "engine_market/MarketFixture.h"
 
@@ -100,13 +102,14 @@ std::unique_ptr<Model> MakeHeatPumpWithSmallStore() {
   return m;
 }
 
-// Demand 20 MW: every hour adds 10 MWh until the storage overflows in hour 6; then the pump's production
-// of the dearest earlier hour within reach (hour 3) moves to hour 6.
+// Demand 60 MW, 40 MW of it solar heat: every hour adds 10 MWh until the storage overflows in hour 6;
+// then the pump's production of the dearest earlier hour within reach (hour 3) moves to hour 6.
 TEST(MarketHeatPump, StorageOverflowMovesProductionFromADearerHour) {
   auto m = MakeHeatPumpWithSmallStore();
   auto& e = m->engine;
   FillPattern(e.hourarray_exmarket_price, {20, 30, 44, 25, 21, 22});
-  e.hourarray_dh_demand_gr2.Fill(20);
+  e.hourarray_dh_demand_gr2.Fill(60);
+  e.hourarray_solar2_heat.Fill(40);
   e.hourarray_boiler2_heat.Fill(20);
   DispatchHeatPumpGr2(*m);
   EXPECT_EQ(e.hourarray_hp2_heat[3], 0);
@@ -135,13 +138,32 @@ TEST(MarketHeatPump, TheSearchRecomputesTheStoreOfEveryHourItWalksOver) {
   e.hourarray_exmarket_price[3] = 21;
   e.hourarray_dh_demand_gr2.Fill(30);
   e.hourarray_boiler2_heat.Fill(30);
-  e.hourarray_dh_demand_gr2[3] = 0;
+  e.hourarray_solar2_heat[3] = 30;  // covers hour 3's demand
   e.hourarray_boiler2_heat[3] = 0;
   e.hourarray_storage2_heat[2] = 40;  // as the previous pass left it
   DispatchHeatPumpGr2(*m);
   EXPECT_EQ(e.hourarray_hp2_heat[2], 30);
   EXPECT_EQ(e.hourarray_hp2_heat[3], 10);
   for (int h = 1; h <= 3; ++h) EXPECT_GE(e.hourarray_storage2_heat[h], 0) << h;
+}
+
+// The pump runs at its capacity (30 MW of heat) wherever the price is below its bid, but never above its
+// share of the hour's demand: half of 40 MW.
+TEST(MarketHeatPump, HeldToItsShareOfTheDemand) {
+  auto m = MakeHeatPumpWithSmallStore();
+  auto& in = m->input;
+  auto& e = m->engine;
+  in.input_storage_gr2_cap = 0;
+  in.input_hp_maxload2 = 0.5;
+  e.hourarray_exmarket_price.Fill(20);
+  FillPattern(e.hourarray_dh_demand_gr2, {40, 80});
+  FillPattern(e.hourarray_boiler2_heat, {40, 80});
+  DispatchHeatPumpGr2(*m);
+  EXPECT_EQ(e.hourarray_hp2_heat[1], 20);
+  EXPECT_DOUBLE_EQ(e.hourarray_hp2_el[1], 20.0 / 3);
+  EXPECT_EQ(e.hourarray_boiler2_heat[1], 20);
+  EXPECT_EQ(e.hourarray_hp2_heat[2], 30);
+  EXPECT_EQ(e.hourarray_hp2_el[2], 10);
 }
 
 TEST(MarketChp, WithoutStorageNeverMakesMoreHeatThanTheBoilersLeft) {
@@ -163,6 +185,44 @@ TEST(MarketChp, WithoutStorageNeverMakesMoreHeatThanTheBoilersLeft) {
   EXPECT_EQ(e.hourarray_boiler2_heat[2], 375);
   EXPECT_EQ(e.hourarray_chp2_el[3], 0);
   for (int h = 1; h <= kHoursPerYear; ++h) ASSERT_GE(e.hourarray_boiler2_heat[h], 0) << h;
+}
+
+// A thermal capacity entered by hand bounds the plants' heat in every hour: they convert their electricity
+// by it (heat = electricity x 300 / 500 here), as the technical regulation does, so at their electric
+// capacity they make the heat entered, and below it the electricity of the heat the boilers leave. Entered
+// as 0 they can make no heat, and so no electricity. Derived ("Auto"), the efficiencies convert (0.5 / 0.4).
+struct EnteredThermalCase {
+  const char* Button;
+  double Thermal;   // MW heat entered
+  double ElHour1;   // MW electricity where the boilers leave 200 MW
+  double HeatFull;  // MW heat at the electric capacity (the boilers leave 1000 MW)
+};
+
+TEST(MarketChp, AThermalCapacityEnteredByHandBoundsTheHeatOfEveryHour) {
+  for (const EnteredThermalCase& c :
+       {EnteredThermalCase{"Auto", 300, 160, 625}, EnteredThermalCase{"Manual", 300, 200 * 500.0 / 300, 300},
+        EnteredThermalCase{"Manual", 0, 0, 0}}) {
+    SCOPED_TRACE(std::string(c.Button) + " " + std::to_string(c.Thermal));
+    auto m = MakeMarketModel();
+    auto& in = m->input;
+    auto& e = m->engine;
+    in.Input_chp_thermal_cap_button = c.Button;
+    in.input_cap_chp2_el = 500;
+    in.input_cap_chp2_thermal = c.Thermal;
+    in.input_eff_chp2_el = 0.4;
+    in.input_eff_chp2_th = 0.5;
+    CalcThermalCapacities(*m);
+    in.input_depend_fac = 0;
+    e.CHP2B2_price = 30;
+    e.hourarray_exmarket_price.Fill(40);
+    FillPattern(e.hourarray_boiler2_heat, {200, 1000});
+    DispatchChpGr2(*m);
+    EXPECT_DOUBLE_EQ(e.hourarray_chp2_el[1], c.ElHour1);
+    EXPECT_DOUBLE_EQ(e.hourarray_chp2_heat[1], c.HeatFull == 0 ? 0 : 200);
+    EXPECT_DOUBLE_EQ(e.hourarray_chp2_el[2], c.HeatFull == 0 ? 0 : 500);
+    EXPECT_DOUBLE_EQ(e.hourarray_chp2_heat[2], c.HeatFull);
+    EXPECT_DOUBLE_EQ(e.hourarray_boiler2_heat[2], 1000 - c.HeatFull);
+  }
 }
 
 TEST(MarketChp, Group3StaysWithinThePowerPlantCapacityLeft) {
@@ -252,6 +312,7 @@ TEST(MarketChpPairs, WithoutLoweringTheChpNeverGoesDown) {
   in.input_depend_fac = 0;
   e.CHP2HP2_price = 50;  // above the price: the pair would rather lower the CHP
   e.hourarray_exmarket_price[kHour] = 40;
+  e.hourarray_dh_demand_gr2[kHour] = 400;
   e.hourarray_chp2_el[kHour] = 300;
   e.hourarray_hp2_heat[kHour] = 60;
   DispatchChp2WithHp2(*m, kHour);
@@ -277,12 +338,22 @@ TEST(MarketChpPairs, LoweringHandsTheHeatToThePartnerUpToItsCapacity) {
   in.input_depend_fac = 0;
   e.CHP3HP3_price = 50;
   e.hourarray_exmarket_price[kHour] = 40;
+  e.hourarray_dh_demand_gr3[kHour] = 400;
   e.hourarray_chp3_el[kHour] = 300;
   DispatchChp3WithHp3(*m, kHour);
   EXPECT_EQ(e.hourarray_hp3_heat[kHour], 300);
   EXPECT_EQ(e.hourarray_hp3_el[kHour], 100);
   EXPECT_EQ(e.hourarray_chp3_el[kHour], 60);
   EXPECT_EQ(e.hourarray_chp3_heat[kHour], 75);
+
+  // Up to its share of the hour's demand too: half of 400 MW.
+  in.input_hp_maxload = 0.5;
+  e.hourarray_chp3_el[kHour] = 300;
+  e.hourarray_hp3_heat[kHour] = 0;
+  DispatchChp3WithHp3(*m, kHour);
+  EXPECT_EQ(e.hourarray_hp3_heat[kHour], 200);
+  EXPECT_EQ(e.hourarray_chp3_el[kHour], 140);
+  EXPECT_EQ(e.hourarray_chp3_heat[kHour], 175);
 }
 
 TEST(MarketRockbed, StartsHalfFullAndWithoutSteamUseOnlyCharges) {

@@ -31,11 +31,15 @@ inline void UseStartupProfiles(Model& m) {
 }
 
 // A fresh model whose price moves by P0 / 40 x 0.1 per MW of need (0.1 money/MWh per MW at a price of 40)
-// with a 1000 MW transmission line and the transmission option 1.
+// with a 1000 MW transmission line and the transmission option 1; its CHP plants convert by their
+// efficiencies (thermal capacities derived, "Auto"), and its group heat pumps may cover the whole demand
+// of an hour.
 inline std::unique_ptr<Model> MakeMarketModel() {
   auto m = MakeModel(ProgramFolders{ZV_PROGRAM_DIR});
   UseStartupProfiles(*m);
   auto& in = m->input;
+  in.Input_chp_thermal_cap_button = "Auto";
+  in.input_hp_maxload = in.input_hp_maxload2 = 1;
   in.Input_transys = 1;
   in.input_max_imp_exp = 1000;
   in.input_import_bottleneck_addprice_factor = 40;

@@ -1,8 +1,8 @@
 // Whole market runs whose district heat closes in every hour: gas-to-liquid heat in group 3 is made once,
 // a group's heat store keeps its size when fixed supply exceeds the demand for months, a group whose CHP
 // has no efficiency still books its store, the heat the gas-to-liquid plants give up comes out of a
-// surplus before the boilers make it (counting CHP3 as it runs in the pass, and booking the CHP3
-// minimum's heat the group then takes), a store in a group without demand changes nothing, and a CHP
+// surplus before the boilers make it (counting CHP3 as it runs in the pass), a store in a group without
+// demand changes nothing, and a CHP
 // that lowers its output beside a full store lowers it further rather than moving its production to an
 // earlier hour.
 #include <gtest/gtest.h>
@@ -173,8 +173,8 @@ TEST(MarketHeatBalance, AChpThatLowersItsOutputBesideAFullStoreMovesNothingToAnE
 // share, and out of the CHP3 minimum's heat beyond the demand without booking it: the boilers left it
 // missing, and the group's content, which a group without a store keeps at 0, ran below 0 in every hour
 // (to -37,087 MWh), and 0.011 TWh/year of heat was missing beside the market's boilers, which have no
-// limit. Now the surplus counts CHP3 as it runs in the pass, the minimum's heat the group then takes is
-// booked, and the content stays 0 (CHP3 heat 7.202 -> 7.213 TWh/year).
+// limit. Now the surplus counts CHP3 as it runs in the pass, the store's balance holds the minimum's
+// whole heat, and the content stays 0 (CHP3 heat 7.202 -> 7.213 TWh/year).
 TEST(MarketHeatBalance, HeatTheGasToLiquidPlantsGiveUpBesideTheChp3MinimumIsBooked) {
   auto m = MakeDefaultModel();
   auto& in = m->input;

@@ -2,6 +2,8 @@
 // it stands and with a price response and every market unit of district heating and households.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "dataset/ZorvaUtils.h"
 #include "engine/RunDriver.h"
 #include "engine_market/MarketStartupSystem.h"
@@ -127,26 +129,41 @@ TEST(MarketRunCopOne, HeatPumpOfCopOneKeepsRunning) {
   }
 }
 
-// The start-up CHP3 minimum makes 375 MW of heat, more than the summer group-3 demand: the store books
-// only what the group can take, the CHP3 heat is the plants' whole heat (the heat of their electricity,
-// which their fuel follows) and the heat balance shows the rest as a surplus, as in the technical
-// regulation. Hour by hour the group's heat closes: demand less every producer equals what the store
-// gave, less the minimum's heat beyond what the group took.
+// The start-up CHP3 minimum makes 375 MW of heat, more than the summer group-3 demand. The CHP3 heat is
+// the plants' whole heat (the heat of their electricity, which their fuel follows), and hour by hour the
+// group's heat closes: demand less every producer equals what the store gave less the heat the group
+// could not take. In the market that heat went into the store while it had room, so the group lets heat
+// go only beside a full store (the store took 55 GWh/year less and let it go beside room, in 382 hours,
+// before). The technical regulation books only the minimum's heat the group takes in the store, and
+// shows the rest as a surplus.
 TEST_P(MarketRun, Group3HeatClosesWithTheStoreAndTheMinimumsSurplus) {
   for (const char* regulation : {"New", "No"}) {
     auto m = MakeMarketStartup(GetParam());
     m->input.Input_Button_Price = regulation;
+    const bool market = std::string_view(regulation) == "New";
     RunSimulation(*m);
     const auto& in = m->input;
     const auto& e = m->engine;
+    const double size = in.input_storage_gr3_cap * 1000;  // MWh
     const double minimumHeat = in.input_eff_chp3_th * in.input_chpgr3_cap_minimum / in.input_eff_chp3_el;
     int surplusHours = 0;
     for (int h = 1; h <= kHoursPerYear; ++h) {
       const double before = e.hourarray_storage3_heat[h == 1 ? kHoursPerYear : h - 1];
-      const double surplus = minimumHeat - e.hourarray_chp3_min_heat[h];  // MW not booked in the store
-      if (surplus > 0) ++surplusHours;
-      ASSERT_NEAR(e.hourarray_balance3_heat[h], before - e.hourarray_storage3_heat[h] - surplus, kTolerance)
-          << regulation << " hour " << h;
+      const double after = e.hourarray_storage3_heat[h];
+      // MW the group could not take: beyond a full store in the market, not booked in the store in the
+      // technical regulation.
+      const double surplus =
+          market ? before - after - e.hourarray_balance3_heat[h] : minimumHeat - e.hourarray_chp3_min_heat[h];
+      if (surplus > kTolerance) ++surplusHours;
+      if (market) {
+        ASSERT_GE(surplus, -kTolerance) << "hour " << h;
+        if (surplus > kTolerance) {
+          ASSERT_NEAR(after, size, kTolerance) << "hour " << h;
+        }
+      } else {
+        ASSERT_NEAR(e.hourarray_balance3_heat[h], before - after - surplus, kTolerance)
+            << regulation << " hour " << h;
+      }
       ASSERT_NEAR(e.hourarray_chp3_heat[h],
                   e.hourarray_chp3_el[h] * in.input_eff_chp3_th / in.input_eff_chp3_el, kTolerance)
           << regulation << " hour " << h;

@@ -30,8 +30,8 @@ void PumpedHydro(InputDataSet& in) {
 }
 
 const FingerprintCase kCases[] = {
-    {"HeatPumpsAndStores", HeatPumpsAndStores, 0x1.7366a4637cc95p+27, 0x255bc033464210c6ULL},
-    {"PumpedHydro", PumpedHydro, 0x1.c3703c9182123p+31, 0x3514f9d7ee74d889ULL},
+    {"HeatPumpsAndStores", HeatPumpsAndStores, 0x1.6e93244e6e5f3p+27, 0x7fcff368ad093c37ULL},
+    {"PumpedHydro", PumpedHydro, 0x1.c3ce4104bad9ep+31, 0x64b9884ae39146c2ULL},
 };
 
 ZV_PIN_RUNS(MarketRuns, MarketRunFingerprint, kCases);

@@ -7,6 +7,7 @@
 #include "MarketStorageFixture.h"
 #include "dataset/Errors.h"
 #include "engine/storage/MarketStorageSteps.h"
+#include "engine/storage/StorageOperation.h"
 
 namespace zv {
 namespace {
@@ -149,6 +150,28 @@ TEST_F(MarketElectricityStorage, ShortageCutsTheTurbineOrIsCoveredByPumping) {
   EXPECT_EQ(At(m->engine.hourarray_pump_el, 50, 19), 60);
   EXPECT_NEAR(At(m->engine.hourarray_turbine_el, 50, 19), 60 - (200.0 / 3 - 48) * 0.9, 1e-9);
   EXPECT_TRUE(test::WithinBounds(m->engine.hourarray_pump_el, 0, 60));
+}
+
+// A shortage of 16 MWh (pump at 0.8, turbine of 60 MW at 0.9): the pump refills the store on top of what
+// it already takes, within its capacity, and the turbine gives up the rest; without the pump's cover the
+// turbine gives up the whole shortage. Either way the store gains exactly the shortage. (A pump already
+// at 60 MW stayed there: a store that pumps and generates in one hour stayed 16 MWh short while taken as
+// empty, and its content rebuilt from the year's pump and turbine ran above its size.)
+TEST(StoreShortage, IsCoveredOnTopOfWhatThePumpTakes) {
+  struct Case {
+    double pumpBefore, pumpLimit;  // MW
+    bool pumpCovers;
+    double pumpAfter, turbineAfter;  // MW
+  };
+  for (const Case& c : {Case{0, 100, true, 20, 60}, Case{60, 100, true, 80, 60}, Case{60, 70, true, 70, 52.8},
+                        Case{60, 100, false, 60, 45.6}}) {
+    SCOPED_TRACE(std::to_string(c.pumpBefore) + " MW of " + std::to_string(c.pumpLimit));
+    double pump = c.pumpBefore, turbine = 60;
+    CoverStoreShortage(16, c.pumpCovers, c.pumpLimit, 0.8, 0.9, pump, turbine);
+    EXPECT_NEAR(pump, c.pumpAfter, 1e-9);
+    EXPECT_NEAR(turbine, c.turbineAfter, 1e-9);
+    EXPECT_NEAR((pump - c.pumpBefore) * 0.8 + (60 - turbine) / 0.9, 16, 1e-9);
+  }
 }
 
 // Night -40, morning -21, afternoon and evening -10: a day's average of -20.25, at which the round trip's

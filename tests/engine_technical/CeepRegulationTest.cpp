@@ -208,7 +208,7 @@ TEST(CeepRegulation, Measure3NeverGoesBelowTheChp3Minimum) {
 // Measures 2 and 3 give up CHP heat only as far as the group's boilers have room beside the heat they
 // make (the fixed-boiler share comes on top of their capacity): CHP of 100 MW electricity and 200 MW heat
 // at full load running at 80 MW, 60 MW of critical excess (120 MW of heat to give up), boilers making 50
-// MW for a demand of 210 MW. The market's boilers have no capacity.
+// MW for a demand of 210 MW. The market's boilers keep their capacity too.
 TEST(CeepRegulation, Measures2And3GiveUpHeatOnlyAsFarAsTheBoilersHaveRoom) {
   struct Case {
     const char* name;
@@ -222,7 +222,7 @@ TEST(CeepRegulation, Measures2And3GiveUpHeatOnlyAsFarAsTheBoilersHaveRoom) {
       {"fixed-boiler share on top", 120, 30, "No", 100},
       {"boilers at their capacity", 50, 0, "No", 0},
       {"boilers without capacity", 0, 0, "No", 0},
-      {"market", 0, 0, "New", 120},
+      {"market, 70 MW of room", 120, 0, "New", 70},
   };
   for (const int group : {2, 3}) {
     for (const Case& c : cases) {

@@ -113,6 +113,8 @@ const FingerprintCase kCases[] = {
     // top-up 0.233 -> 0) and the flexible demands to stay within the line (9 hours had imported 1.1 GWh
     // beyond it beside them; none now): power plants 20.240 -> 20.125 TWh/year; and when the brine
     // turbine came to keep within its size and the market to compute the desalination's records (0 before).
+    // Again when the market's group heat pumps came to keep within their share of the demand and group 3's
+    // store to take the heat of the CHP3 minimum the group cannot use in the hour.
     {"EverythingMarket", EverythingMarket, 0x1.4af20cda01638p+28, 0xeaae333ce0a5e731ULL},
 };
 

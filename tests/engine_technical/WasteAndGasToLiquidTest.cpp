@@ -158,34 +158,30 @@ TEST(WasteHeatStorage, GroupWithoutSteamModeIsLeftAlone) {
   EXPECT_DOUBLE_EQ(e.hourarray_chp3_min_heat[1], 50 - fixed[1]);
 }
 
-// A steam mode whose heat efficiency lies above the normal one gives more heat and steam for less
-// electricity: in surplus hours the plant runs full steam mode as far as the storage has room.
-TEST(WasteHeatStorage, SteamModeWithTheHigherHeatEfficiencyFillsTheStorageInSurplusHours) {
+// A steam mode whose heat efficiency lies above the normal one (0.85 against 0.8) gives more heat and steam
+// for less electricity. In a surplus hour that heat would go beyond the demand, heat made for nothing, so
+// there the plant keeps its normal mode (it ran full steam mode as far as the store had room, adding 5.7
+// MW to a surplus of 61.1 MW); in a demand hour the heat pump still makes heat from fresh steam.
+TEST(WasteHeatStorage, SteamModeWithTheHigherHeatEfficiencyAddsNoHeatInSurplusHours) {
   auto m = WasteFixture();
   auto& e = m->engine;
   m->input.input_Waste3_eff_th_geo = 0.85;
   const THourlySeries fixedBefore = e.hourarray_fixed_dh_supply_gr3;
   RegulateWasteHeatStorage(*m);
   const double fuel = 1000000.0 / kHoursPerYear;
-  // Hour 1 (surplus, storage empty): full steam mode.
-  EXPECT_NEAR(e.hourarray_geoth_steam_gr3[1], fuel * 0.3, 1e-9);
-  EXPECT_NEAR(e.hourarray_waste_heat_gr3[1], fuel * 0.85, 1e-9);
-  EXPECT_NEAR(e.hourarray_waste_el_gr3[1], fuel * 0.15, 1e-9);
-  EXPECT_NEAR(e.hourarray_fixed_dh_supply_gr3[1] - fixedBefore[1], fuel * 0.05, 1e-9);
-  EXPECT_NEAR(e.hourarray_geoth_storage_gr3[1], fuel * 0.3 * 0.99, 1e-9);
-  double previous = 0;
-  bool filled = false;
+  bool heatPumpRan = false;
   for (long h = 1; h <= kHoursPerYear; ++h) {
-    const double content = e.hourarray_geoth_storage_gr3[h];
-    ASSERT_GE(content, -1e-9) << h;
-    ASSERT_LE(content, 500 + 1e-9) << h;
-    if (e.hourarray_dh_demand_gr3[h] == 50) {
-      ASSERT_LE(e.hourarray_geoth_steam_gr3[h], std::min(fuel * 0.3, 500 - previous) + 1e-9) << h;
+    ASSERT_EQ(e.hourarray_geoth_storage_gr3[h], 0) << h;
+    if (e.hourarray_dh_demand_gr3[h] == 50) {  // surplus: 111.1 MW of fixed supply
+      ASSERT_EQ(e.hourarray_geoth_steam_gr3[h], 0) << h;
+      ASSERT_EQ(e.hourarray_waste_heat_gr3[h], fuel * 0.8) << h;
+      ASSERT_EQ(e.hourarray_waste_el_gr3[h], fuel * 0.2) << h;
+      ASSERT_EQ(e.hourarray_fixed_dh_supply_gr3[h], fixedBefore[h]) << h;
+    } else {
+      heatPumpRan |= e.hourarray_geoth_heat_gr3[h] > 0;
     }
-    filled |= content > 0.99 * 500 - 1e-6;
-    previous = content;
   }
-  EXPECT_TRUE(filled);
+  EXPECT_TRUE(heatPumpRan);
 }
 
 // Steam mode cutting an electricity surplus (strategy 2, far more wind than demand) with a heat pump

@@ -114,11 +114,10 @@ inline ::testing::AssertionResult SolarStoresGiveOnlyWhereTheirGroupLacksHeat(co
   return ::testing::AssertionSuccess();
 }
 
-// Technical regulation: the CHP plants of groups 2 and 3 never make more heat than their thermal
-// capacity, the heat a store adds to them included. (The market converts CHP electricity to heat with the
-// efficiencies, which a thermal capacity entered by hand does not follow.)
+// The CHP plants of groups 2 and 3 never make more heat than their thermal capacity (derived from the
+// efficiencies or entered by hand), the heat a store adds to them included, in the technical regulation
+// and the market alike.
 inline ::testing::AssertionResult ChpWithinTheirThermalCapacity(const Model& m) {
-  if (m.input.Input_Button_Price == "New") return ::testing::AssertionSuccess();
   for (int group = 2; group <= 3; ++group) {
     const THourlySeries& heat = group == 2 ? m.engine.hourarray_chp2_heat : m.engine.hourarray_chp3_heat;
     const double capacity = group == 2 ? m.derived.ThermalCapChp2 : m.derived.ThermalCapChp3;  // MW heat

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <limits>
 #include <regex>
 #include <string>
 
@@ -33,14 +32,13 @@ struct GroupHeat {
   double missing;
   double boiler;       // the group's boiler heat
   double fixedBoiler;  // the fixed-boiler share of the demand, which boilers make whatever the hour holds
-  double boilerRoom;   // MW the boilers could still make (infinite in the market, where they have no limit)
+  double boilerRoom;   // MW the boilers could still make
   bool storeKnown;     // false in hour 1 of a group with a store
 };
 
 inline GroupHeat HeatOfGroup(const Model& m, int group, int h) {
   const auto& e = m.engine;
   const auto& in = m.input;
-  const bool market = in.Input_Button_Price == "New";
   const bool two = group == 2;
   const THourlySeries& balance = two ? e.hourarray_balance2_heat : e.hourarray_balance3_heat;
   const THourlySeries& store = two ? e.hourarray_storage2_heat : e.hourarray_storage3_heat;
@@ -51,9 +49,7 @@ inline GroupHeat HeatOfGroup(const Model& m, int group, int h) {
   g.boiler = boiler[h];
   g.fixedBoiler = fixedBoiler[h];
   // The fixed-boiler share comes on top of the boilers' capacity.
-  g.boilerRoom =
-      market ? std::numeric_limits<double>::infinity()
-             : (two ? in.input_cap_boiler2_th : in.input_cap_boiler3_th) - (boiler[h] - fixedBoiler[h]);
+  g.boilerRoom = (two ? in.input_cap_boiler2_th : in.input_cap_boiler3_th) - (boiler[h] - fixedBoiler[h]);
   g.storeKnown = h > 1 || storeSize <= 0;
   const double given = h > 1 ? store[h - 1] - store[h] : 0;  // MWh the store gave in the hour
   g.missing = balance[h] - given;
@@ -92,10 +88,9 @@ inline ::testing::AssertionResult DistrictHeatIsCovered(const Model& m) {
   return ::testing::AssertionSuccess();
 }
 
-// Technical regulation: the boilers of groups 2 and 3 never make more than their capacity, the
-// fixed-boiler share aside (it comes on top). The market's boilers have no capacity.
+// The boilers of groups 2 and 3 never make more than their capacity, the fixed-boiler share aside (it
+// comes on top), in the technical regulation and the market alike.
 inline ::testing::AssertionResult BoilersWithinTheirCapacity(const Model& m) {
-  if (m.input.Input_Button_Price == "New") return ::testing::AssertionSuccess();
   for (int group = 2; group <= 3; ++group)
     for (int h = 1; h <= kHoursPerYear; ++h) {
       const GroupHeat g = HeatOfGroup(m, group, h);

@@ -417,6 +417,29 @@ inline void ShortOfBoilers(InputDataSet& in, Draw& draw) {
     *cap = std::min(*cap, draw.Between(0, 200));
 }
 
+// The market's district heat within the limits a planner enters: now and then small boilers, CHP
+// thermal capacities entered by hand below what the efficiencies give, and small heat-pump shares of the
+// demand, so that each limit binds somewhere.
+inline void DrawMarketHeatLimits(Model& m, Draw& draw, DrawnSwitches& drawn) {
+  auto& in = m.input;
+  if (draw.Chance(0.3)) {
+    in.input_cap_boiler2_th = draw.Between(50, 500);  // MW heat
+    in.input_cap_boiler3_th = draw.Between(50, 500);
+  }
+  if (draw.Chance(0.4)) {
+    SetSweepSwitch(m, drawn, "Input_chp_thermal_cap_button", "Manual");
+    const auto below = [&](double capEl, double effEl, double effTh) {  // MW heat
+      return effEl != 0 ? capEl * effTh / effEl * draw.Between(0.2, 1) : 0.0;
+    };
+    in.input_cap_chp2_thermal = below(in.input_cap_chp2_el, in.input_eff_chp2_el, in.input_eff_chp2_th);
+    in.input_cap_chp3_thermal = below(in.input_cap_chp3_el, in.input_eff_chp3_el, in.input_eff_chp3_th);
+  }
+  if (draw.Chance(0.4)) {
+    in.input_hp_maxload = draw.Between(0.05, 0.3);
+    in.input_hp_maxload2 = draw.Between(0.05, 0.3);
+  }
+}
+
 // A whole system of the regulation: the start-up data set with everything above drawn from none to
 // ample and every switch of the table drawn from its values; `shortOfBoilers` with groups 2 and 3 short
 // of boilers.
@@ -434,6 +457,7 @@ inline void GenerateWholeSystem(Model& m, Draw& draw, const SweepRegulation& reg
   // as the warning shows it ("ends at 100.0 %, target 99.0 %").
   if (m.input.input_hydro_cap > 0 && draw.Chance(0.3)) m.input.input_HydroPowerStorageYearEnd = 0.99;
   DrawFuelAndDesalination(m, draw, drawn);
+  if (std::string_view(regulation.price) == "New") DrawMarketHeatLimits(m, draw, drawn);
 }
 
 // An efficiency the sweep sets to 0 and to 1, and what makes its unit run in the drawn system (sizes in

@@ -448,19 +448,14 @@ void MergeFixedBoilerHeat(Model& m) {
       {{e.hourarray_boiler2_heat, e.stat_boiler2_heat}, {e.hourarray_boiler3_heat, e.stat_boiler3_heat}});
 }
 
+// The market's CHP3 minimum: a fixed production in every hour, taken out of the plants' capacity. Its
+// whole heat enters group 3's balance, as every unit's does: what the group does not take goes into its
+// store while the store has room, and out of it where the group later lacks heat.
 void SetChp3MinimumProduction(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   e.hourarray_chp3_min_el.Fill(in.input_chpgr3_cap_minimum);
-  if (in.input_eff_chp3_el != 0) {
-    // MW; the rest after solar heat and fixed supply is not clipped at 0.
-    const double minimumHeat = Chp3MinimumHeat(m, true);
-    auto heat = e.hourarray_chp3_min_heat.Raw();
-    auto demand = e.hourarray_dh_demand_gr3.View();
-    auto solar = e.hourarray_solar3_heat.View();
-    auto fixed = e.hourarray_fixed_dh_supply_gr3.View();
-    for (int i = 0; i < kHoursPerYear; ++i) heat[i] = std::min(minimumHeat, demand[i] - solar[i] - fixed[i]);
-  }
+  if (in.input_eff_chp3_el != 0) e.hourarray_chp3_min_heat.Fill(Chp3MinimumHeat(m, true));  // MW
   in.input_cap_chp3_el -= in.input_chpgr3_cap_minimum;
 }
 

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "dataset/ZorvaUtils.h"
+#include "engine/core/EnteredChpRatio.h"
 #include "engine/core/GasToLiquidInput.h"
 #include "engine/heat/HeatStoreSize.h"
 #include "engine/market/MarketMoveProduction.h"
@@ -75,34 +76,19 @@ void UpdateGroup3Storage(Model& m, double cap, int first, int last) {
 }
 
 // Heat group 3 makes in hour h beyond its demand and what its store of size `cap` (MWh) can still take
-// (MW); a group without a store keeps nothing. The CHP3 minimum makes its whole heat, though the store
-// books only what the group takes of it (SetChp3MinimumProduction): the rest (`unbooked`) is beyond the
-// demand too. CHP3 counts with the heat of the electricity it makes in this pass (0 before its turn:
-// every pass starts it from 0), not the heat series, which holds an earlier pass's heat until CHP3's own
-// step: the boilers, which make the rest of the group's heat, would otherwise leave heat missing that the
-// last pass's CHP3 made.
-struct Group3Surplus {
-  double unbooked;  // MW of the CHP3 minimum's heat the group does not take
-  double beyond;    // MW the group's units make beyond its demand and its store's room
-};
-
-Group3Surplus Group3SurplusOfHour(const Model& m, double cap, int h) {
+// (MW); a group without a store keeps nothing. The store's balance holds the CHP3 minimum's whole heat
+// (SetChp3MinimumProduction). CHP3 counts with the heat of the electricity it makes in this pass (0
+// before its turn: every pass starts it from 0), not the heat series, which holds an earlier pass's heat
+// until CHP3's own step: the boilers, which make the rest of the group's heat, would otherwise leave heat
+// missing that the last pass's CHP3 made.
+double Group3SurplusOfHour(const Model& m, double cap, const ChpConversion& conversion, int h) {
   const auto& e = m.engine;
-  const auto& in = m.input;
   const auto i = static_cast<std::size_t>(h - 1);
-  const bool makesHeat = in.input_eff_chp3_el != 0;
-  const double unbooked =
-      makesHeat ? std::max(in.input_eff_chp3_th * e.hourarray_chp3_min_el[h] / in.input_eff_chp3_el -
-                               e.hourarray_chp3_min_heat[h],
-                           0.0)
-                : 0.0;
-  const double chpThisPass = makesHeat && in.input_eff_chp3_th != 0
-                                 ? in.input_eff_chp3_th * e.hourarray_chp3_el[h] / in.input_eff_chp3_el
-                                 : 0.0;  // MW heat
+  const double chpThisPass = conversion.MakesHeat() ? conversion.HeatOf(e.hourarray_chp3_el[h]) : 0.0;  // MW
   const double stale = e.hourarray_chp3_heat[h] - chpThisPass;
   const double beyond = cap > 0 ? Group3StoreBalance(e, Group3ContentBefore(e, cap, h), i) - cap - stale
                                 : Group3StoreBalance(e, 0.0, i) - stale;
-  return {unbooked, std::max(beyond, 0.0)};
+  return std::max(beyond, 0.0);
 }
 
 // A series the balance of a group's store adds, and whether the market steps that keep a book of the
@@ -126,18 +112,18 @@ struct DhGroup {
   THourlySeries EngineSeries::*Demand;
   double InputDataSet::*CapHp;  // MW electric
   double InputDataSet::*Cop;
+  double InputDataSet::*HpShare;     // of the group's demand in the hour the heat pumps may cover
   double InputDataSet::*CapEh;       // MW
   double InputDataSet::*CapElt;      // MW electric
   double InputDataSet::*EltTh;       // thermal efficiency
   double InputDataSet::*CapChp;      // MW electric
-  double InputDataSet::*ChpEffEl;    // electric efficiency
-  double InputDataSet::*ChpEffTh;    // thermal efficiency
   double InputDataSet::*StorageCap;  // GWh
   double CoreState::*BidEb;
   double CoreState::*BidElt;
   double CoreState::*BidHp;
   double CoreState::*BidChp;
   bool Group3;
+  int Number() const { return Group3 ? 3 : 2; }
   int TermHpEl;
   int TermEh;
   int TermEltEl;
@@ -158,12 +144,11 @@ constexpr DhGroup kGroup2{&EngineSeries::hourarray_hp2_el,
                           &EngineSeries::hourarray_dh_demand_gr2,
                           &InputDataSet::input_cap_hp2_el,
                           &InputDataSet::input_eff_hp2_cop,
+                          &InputDataSet::input_hp_maxload2,
                           &InputDataSet::input_eh2,
                           &InputDataSet::input_cap_elt2_el,
                           &InputDataSet::input_eff_elt2_th,
                           &InputDataSet::input_cap_chp2_el,
-                          &InputDataSet::input_eff_chp2_el,
-                          &InputDataSet::input_eff_chp2_th,
                           &InputDataSet::input_storage_gr2_cap,
                           &CoreState::B2EP2_price,
                           &CoreState::B2ELT2_price,
@@ -195,12 +180,11 @@ constexpr DhGroup kGroup3{&EngineSeries::hourarray_hp3_el,
                           &EngineSeries::hourarray_dh_demand_gr3,
                           &InputDataSet::input_cap_hp3_el,
                           &InputDataSet::input_eff_hp3_cop,
+                          &InputDataSet::input_hp_maxload,
                           &InputDataSet::input_eh3,
                           &InputDataSet::input_cap_elt3_el,
                           &InputDataSet::input_eff_elt3_th,
                           &InputDataSet::input_cap_chp3_el,
-                          &InputDataSet::input_eff_chp3_el,
-                          &InputDataSet::input_eff_chp3_th,
                           &InputDataSet::input_storage_gr3_cap,
                           &CoreState::B3EP3_price,
                           &CoreState::B3ELT3_price,
@@ -520,6 +504,13 @@ void DispatchElectrolyser(Model& m, const DhGroup& g, int h) {
   boiler[h] -= heat;
 }
 
+// The most heat the group's heat pumps may make in hour h (MW): their share of the group's demand in the
+// hour (`input_hp_maxload2` / `input_hp_maxload`), which the temperature they deliver limits, as in the
+// technical regulation.
+double HeatPumpShareOfDemand(const Model& m, const DhGroup& g, int h) {
+  return std::max(m.input.*g.HpShare * (m.engine.*g.Demand)[h], 0.0);
+}
+
 void DispatchHeatPump(Model& m, const DhGroup& g) {
   auto& e = m.engine;
   const auto& in = m.input;
@@ -550,6 +541,7 @@ void DispatchHeatPump(Model& m, const DhGroup& g) {
     book.PriceWritten(h);
     double el = ConsumerAmount(m, h, bid, cap);
     el = LimitTo(ApplyFinalPassAndExcessRule(m, h, bid, el), 0, cap);
+    if (cop != 0 && el * cop > HeatPumpShareOfDemand(m, g, h)) el = HeatPumpShareOfDemand(m, g, h) / cop;
     hpEl[h] = el;
     if (cop == 0) {
       setHeat(h, 0);
@@ -610,10 +602,9 @@ void DispatchChp(Model& m, const DhGroup& g) {
   const auto& in = m.input;
   MarkLive(m, g.TermChpEl);
   const double bid = e.*g.BidChp;
-  const double cap = in.*g.CapChp;
-  const double effEl = in.*g.ChpEffEl;
-  const double effTh = in.*g.ChpEffTh;
-  const double storageCap = StoreSize(m, g);  // MWh
+  const ChpConversion conversion = MarketChpConversion(m, g.Number());
+  const double cap = conversion.runs ? in.*g.CapChp : 0;  // MW electricity
+  const double storageCap = StoreSize(m, g);              // MWh
   const bool hasStorage = storageCap != 0;
   auto& chpEl = e.*g.ChpEl;
   auto& chpHeat = e.*g.ChpHeat;
@@ -657,7 +648,7 @@ void DispatchChp(Model& m, const DhGroup& g) {
     if (existing + d < 0) d = -existing;
     // Plants without an efficiency make no heat and keep their electricity; the group's store still
     // takes its hour (it books the heat the other units left and gives its content to the boilers).
-    const bool makesHeat = effTh != 0 && effEl != 0;
+    const bool makesHeat = conversion.MakesHeat();
     if (!makesHeat) {
       setHeat(h, 0);
       if (!hasStorage) {
@@ -665,9 +656,9 @@ void DispatchChp(Model& m, const DhGroup& g) {
         continue;
       }
     }
-    const double heatNow = makesHeat ? existing * effTh / effEl : 0;
+    const double heatNow = makesHeat ? conversion.HeatOf(existing) : 0;
     setHeat(h, heatNow);
-    double dq = makesHeat ? d * effTh / effEl : 0;
+    double dq = makesHeat ? conversion.HeatOf(d) : 0;
     if (heatNow + dq < 0) dq = -heatNow;
     double b = boiler[h];
     if (!hasStorage) {
@@ -698,7 +689,7 @@ void DispatchChp(Model& m, const DhGroup& g) {
             from = book.Search(h, g.Group3 ? 2 : 1, dq, priceNow);
           if (from != 0) {
             setHeat(from, chpHeat[from] - dq);
-            chpEl[from] = chpHeat[from] * effEl / effTh;
+            chpEl[from] = conversion.ElectricityOf(chpHeat[from]);
             book.Update(from, h);
           } else {
             // Group 3's plants lower to none at most; what the store cannot hold beside that is spilled
@@ -725,9 +716,9 @@ void DispatchChp(Model& m, const DhGroup& g) {
     }
     setBoiler(h, b);
     if (makesHeat) {
-      d = dq * effEl / effTh;
+      d = conversion.ElectricityOf(dq);
       chpEl[h] = existing + d;
-      setHeat(h, effTh * chpEl[h] / effEl);
+      setHeat(h, conversion.HeatOf(chpEl[h]));
     }
     book.Update(h, h);
     // Heat the store cannot hold (fixed supply or solar heat beyond the demand, the CHP3 minimum) is
@@ -752,6 +743,7 @@ struct ChpPartner {
   int TermEl;
   double CoreState::*Bid;
   bool MayLower;
+  bool HeatPump;  // the partner is the group's heat pump, held to its share of the demand
 };
 
 void DispatchChpWithPartner(Model& m, const ChpPartner& p, int h) {
@@ -761,11 +753,11 @@ void DispatchChpWithPartner(Model& m, const ChpPartner& p, int h) {
   MarkLive(m, g.TermChpEl);
   MarkLive(m, p.TermEl);
   const double bid = e.*p.Bid;
-  const double cap = in.*g.CapChp;
-  const double effEl = in.*g.ChpEffEl;
-  const double effTh = in.*g.ChpEffTh;
+  const ChpConversion chp = MarketChpConversion(m, g.Number());
+  const double cap = chp.runs ? in.*g.CapChp : 0;  // MW electricity
   const double conversion = in.*p.Conversion;
-  const double partnerCap = in.*p.CapEl * conversion;  // MW heat
+  double partnerCap = in.*p.CapEl * conversion;  // MW heat
+  if (p.HeatPump) partnerCap = std::min(partnerCap, HeatPumpShareOfDemand(m, g, h));
   auto& chpEl = e.*g.ChpEl;
   auto& chpHeat = e.*g.ChpHeat;
   auto& partnerHeat = e.*p.Heat;
@@ -782,26 +774,26 @@ void DispatchChpWithPartner(Model& m, const ChpPartner& p, int h) {
   }
   if (existing + d < 0) d = -existing;
   if (!p.MayLower && d < 0) d = 0;
-  if (effTh == 0 || effEl == 0 || conversion == 0) {
+  if (!chp.MakesHeat() || conversion == 0) {
     if (exportLimitBinds && existing > 0) e.hourarray_inmarket_price[h] = bid;
     return;
   }
-  chpHeat[h] = effTh * existing / effEl;
-  double dq = effTh * d / effEl;
+  chpHeat[h] = chp.HeatOf(existing);
+  double dq = chp.HeatOf(d);
   if (partner - dq > partnerCap) dq = partner - partnerCap;
   if (partner - dq < 0) dq = partner;
-  d = dq * effEl / effTh;
+  d = chp.ElectricityOf(dq);
   if (!p.MayLower) {
     if (d < -existing) d = -existing;
     if (d < 0) d = 0;
-    dq = d * effTh / effEl;
+    dq = chp.HeatOf(d);
   }
   partner -= dq;
   if (!p.MayLower && partner < 0) partner = 0;
   partnerHeat[h] = partner;
   (e.*p.El)[h] = partner / conversion;
   chpEl[h] = existing + d;
-  chpHeat[h] = effTh * (existing + d) / effEl;
+  chpHeat[h] = chp.HeatOf(existing + d);
   if (exportLimitBinds && chpEl[h] > 0) e.hourarray_inmarket_price[h] = bid;
 }
 
@@ -812,7 +804,8 @@ constexpr ChpPartner kChp2WithHp2{&kGroup2,
                                   &InputDataSet::input_cap_hp2_el,
                                   MarketNeedTermIndex(&EngineSeries::hourarray_hp2_el),
                                   &CoreState::CHP2HP2_price,
-                                  false};
+                                  false,
+                                  true};
 
 constexpr ChpPartner kChp3WithHp3{&kGroup3,
                                   &EngineSeries::hourarray_hp3_heat,
@@ -821,6 +814,7 @@ constexpr ChpPartner kChp3WithHp3{&kGroup3,
                                   &InputDataSet::input_cap_hp3_el,
                                   MarketNeedTermIndex(&EngineSeries::hourarray_hp3_el),
                                   &CoreState::CHP3HP3_price,
+                                  true,
                                   true};
 
 constexpr ChpPartner kChp2WithElectrolyser2{&kGroup2,
@@ -830,7 +824,8 @@ constexpr ChpPartner kChp2WithElectrolyser2{&kGroup2,
                                             &InputDataSet::input_cap_elt2_el,
                                             MarketNeedTermIndex(&EngineSeries::hourarray_elt2_el),
                                             &CoreState::CHP2ELT2_price,
-                                            true};
+                                            true,
+                                            false};
 
 constexpr ChpPartner kChp3WithElectrolyser3{&kGroup3,
                                             &EngineSeries::hourarray_elt3_heat,
@@ -839,7 +834,8 @@ constexpr ChpPartner kChp3WithElectrolyser3{&kGroup3,
                                             &InputDataSet::input_cap_elt3_el,
                                             MarketNeedTermIndex(&EngineSeries::hourarray_elt3_el),
                                             &CoreState::CHP3ELT3_price,
-                                            true};
+                                            true,
+                                            false};
 
 }  // namespace
 
@@ -847,6 +843,22 @@ template <>
 StoreSearch& ThreadChoice<StoreSearch>::Current() {
   thread_local StoreSearch choice = StoreSearch::RecomputeChangedHours;
   return choice;
+}
+
+void KeepBoilersWithinTheirCapacity(Model& m) {
+  auto& e = m.engine;
+  const auto& in = m.input;
+  const auto bound = [](THourlySeries& boiler, THourlySeries& missing, double capacity) {
+    auto heat = boiler.Raw();
+    SeriesWriter lacking(missing);
+    for (std::size_t i = 0; i < kHoursPerYear; ++i) {
+      const double beyond = heat[i] > capacity ? heat[i] - capacity : 0.0;  // MW
+      if (beyond > 0) heat[i] = capacity;
+      lacking.Set(i, beyond);
+    }
+  };
+  bound(e.hourarray_boiler2_heat, e.HeatMissingGr2, in.input_cap_boiler2_th);
+  bound(e.hourarray_boiler3_heat, e.HeatMissingGr3, in.input_cap_boiler3_th);
 }
 
 void UpdateHeatStorageGr2(Model& m, int hour) {
@@ -957,6 +969,7 @@ void DispatchGasToLiquid(Model& m) {
   const double average = m.derived.Sum_RSC / kHoursPerYear * 1000000;  // MW of fuel input
   const GasToLiquidInput plants(m);
   const double group3Store = StoreSize(m, kGroup3);  // MWh
+  const ChpConversion chp3 = MarketChpConversion(m, 3);
   if (in.input_RSC_eff_elec_M2 - in.input_RSC_eff_elec_M1 != 0 && average != 0) {
     MarkNeedTermLive<&EngineSeries::hourarray_cshp_el>(m);  // which holds the plants' electricity
     const double bid = e.RSCB3_price;
@@ -979,11 +992,8 @@ void DispatchGasToLiquid(Model& m) {
       double heat = dEl != 0 ? x * dTh / dEl : 0.0;  // an hour without input switches nothing
       if (heat > e.hourarray_boiler3_heat[h]) heat = e.hourarray_boiler3_heat[h];
       // Heat module 2 gives up comes first out of what the group makes beyond its demand and its store's
-      // room; the boilers make the rest. The CHP3 minimum's heat the group now takes is booked with the
-      // minimum, so that the store's balance holds it.
-      const Group3Surplus surplus = heat < 0 ? Group3SurplusOfHour(m, group3Store, h) : Group3Surplus{0, 0};
-      if (heat < 0 && surplus.unbooked > 0) e.hourarray_chp3_min_heat[h] += std::min(-heat, surplus.unbooked);
-      const double spill = surplus.unbooked + surplus.beyond;
+      // room; the boilers make the rest.
+      const double spill = heat < 0 ? Group3SurplusOfHour(m, group3Store, chp3, h) : 0.0;
       double fuel = 0;
       if (dTh != 0) {
         x = heat / dTh * dEl;

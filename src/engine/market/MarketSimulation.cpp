@@ -10,6 +10,7 @@
 #include "dataset/ZorvaUtils.h"
 #include "engine/accounts/AccountsSteps.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/core/EnteredChpRatio.h"
 #include "engine/core/MainWindowTexts.h"
 #include "engine/heat/HeatFuelSteps.h"
 #include "engine/market/MarketBidOrder.h"
@@ -86,9 +87,6 @@ void RunElectricityStorages(Model& m) {
 
 void RunPass(Model& m, int pass) {
   auto& e = m.engine;
-  // The CHP3 minimum's heat the group takes, as before any pass: the gas-to-liquid plants' step of a
-  // pass books what more of it the group takes where the plants give up heat.
-  e.hourarray_chp3_min_heat = e.Chp3MinimumHeatBeforePasses;
   e.hourarray_inmarket_price_prev = e.hourarray_inmarket_price;
   if (pass > 2) e.MarketFinalPass = true;
   e.hourarray_inmarket_price.Fill(kNotPricedYet);
@@ -416,15 +414,19 @@ void RunMarket(Model& m) {
   e.Chp3CapacityBeforeMinimum = in.input_cap_chp3_el;
   e.Chp3MinimumInput = in.input_chpgr3_cap_minimum;
   e.Chp3MinimumTaken = true;
-  const double plants = in.input_eff_chp3_el != 0 ? std::max(in.input_cap_chp3_el, 0.0) : 0.0;  // MW
+  const double plants = in.input_eff_chp3_el != 0 && MarketChpConversion(m, 3).runs
+                            ? std::max(in.input_cap_chp3_el, 0.0)
+                            : 0.0;  // MW
   if (in.input_chpgr3_cap_minimum > plants) in.input_chpgr3_cap_minimum = plants;
   SetChp3MinimumProduction(m);
-  e.Chp3MinimumHeatBeforePasses = e.hourarray_chp3_min_heat;
   in.input_chpgr3_cap_minimum = e.Chp3MinimumInput;
   MarkNeedTermLive<&EngineSeries::hourarray_chp3_min_el>(m);
   e.MarketFinalPass = false;
 
   for (int pass = 1; pass <= 3; ++pass) RunPass(m, pass);
+  // The passes' steps take every unit's heat out of what the boilers still have to make, whatever it is;
+  // the boilers themselves make at most their capacity.
+  KeepBoilersWithinTheirCapacity(m);
 
   if (in.Input_V2GRegulation == 3) {
     CalcExchangeAndExcess(m);
@@ -476,12 +478,14 @@ void RestoreChp3Minimum(Model& m) {
     e.hourarray_chp3_el[h] += e.hourarray_chp3_min_el[h];
     e.hourarray_chp3_min_el[h] = 0;
   }
-  // The plants' whole heat, the heat of their electricity that their fuel follows. Where the minimum
-  // makes more heat than the group takes, the store booked only what the group took; the heat balance
-  // shows the rest as a surplus, as in the technical regulation.
-  if (in.input_eff_chp3_el != 0)
+  // The plants' whole heat, the heat of their electricity that their fuel follows. The minimum's heat the
+  // group does not take went into its store while the store had room; the heat balance shows the rest as
+  // a surplus.
+  if (in.input_eff_chp3_el != 0) {
+    const ChpConversion conversion = MarketChpConversion(m, 3);
     for (int h = 1; h <= kHoursPerYear; ++h)
-      e.hourarray_chp3_heat[h] = in.input_eff_chp3_th * e.hourarray_chp3_el[h] / in.input_eff_chp3_el;
+      e.hourarray_chp3_heat[h] = conversion.HeatOf(e.hourarray_chp3_el[h]);
+  }
   if (e.Chp3MinimumTaken) {
     in.input_cap_chp3_el = e.Chp3CapacityBeforeMinimum;  // exactly the value before, not a sum of two steps
     e.Chp3MinimumTaken = false;

@@ -43,14 +43,18 @@ void CoverStoreShortage(double shortage, bool pumpCovers, double pumpLimit, doub
     turbine -= shortage * etaTurbine;
     return;
   }
-  const double cover = shortage / etaPump;  // MW of pumping that refills the store
-  if (cover <= pumpLimit) {
-    if (cover > pump) pump = cover;
+  // MW of pumping that refills the store, on top of what the pump already takes (that is counted in the
+  // shortage): a pump and turbine running in one hour would otherwise leave the store short while it is
+  // taken as empty, and the content rebuilt from the year's pump and turbine runs above the store's size.
+  const double cover = shortage / etaPump;
+  if (pump + cover <= pumpLimit) {
+    pump += cover;
     return;
   }
   // Beyond its capacity the pump cannot cover the shortage; the turbine gives up the rest.
-  pump = pumpLimit;
-  turbine -= (shortage - pumpLimit * etaPump) * etaTurbine;
+  const double room = pumpLimit > pump ? pumpLimit - pump : 0.0;  // MW the pump may still take
+  pump += room;
+  turbine -= (shortage - room * etaPump) * etaTurbine;
 }
 
 }  // namespace zv

@@ -65,9 +65,10 @@ inline void NetTurbineAndPump(double& generation, double& pumping) {
 }
 
 // An hour whose pump (MW in) and turbine (MW out) would take the store below empty: `shortage` is the
-// missing content (MWh, above 0). With `pumpCovers` the pump runs up to what refills the store, but never
-// above its capacity `pumpLimit` (MW); the turbine gives up whatever the pump does not cover. Without,
-// the turbine gives up the whole shortage. The store is empty after the hour.
+// missing content (MWh, above 0), counted with what the pump already takes. With `pumpCovers` the pump
+// takes in addition what refills the store, but never more than its capacity `pumpLimit` (MW); the
+// turbine gives up whatever the pump does not cover. Without, the turbine gives up the whole shortage.
+// The store is empty after the hour.
 void CoverStoreShortage(double shortage, bool pumpCovers, double pumpLimit, double etaPump, double etaTurbine,
                         double& pump, double& turbine);
 

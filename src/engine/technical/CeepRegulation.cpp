@@ -2,7 +2,6 @@
 // order the user chose, and the marking of CEEP hours before them.
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <utility>
 
 #include "engine/core/CoreSteps.h"
@@ -26,7 +25,7 @@ constexpr int kCeepCodeLength = 9;  // positions of input_keol_reg that name a m
 // its demand and what its store took in the hour (a surplus needs no boiler to replace it); the boilers
 // make the rest. The plants give up no more heat than they make in the hour, and no more than the
 // surplus and the boilers' room beside what they make already take (the fixed-boiler share comes on top
-// of their capacity); the market's boilers have no capacity.
+// of their capacity), in the technical regulation and the market alike.
 struct ChpToBoilerGroup {
   THourlySeries& chpEl;
   THourlySeries& chpHeat;
@@ -43,12 +42,6 @@ struct ChpToBoilerGroup {
   double thermal;    // MW heat at full load
   double boilerCap;  // MW heat
 };
-
-// The group boilers' capacity a measure may fill (MW heat): none in the market, where the boilers make
-// whatever heat the group lacks.
-double BoilerCapacityOfMeasure(const Model& m, double capacity) {
-  return m.input.Input_Button_Price == "New" ? std::numeric_limits<double>::infinity() : capacity;
-}
 
 // What group `g` makes in hour h beyond its demand and what its store took in the hour (MW, 0 where it
 // makes no more). Hour 1 takes the store as unchanged: the content before it is the year's end.
@@ -233,7 +226,7 @@ void ReplaceChp2ByBoilerOnCeep(Model& m) {
                      e.stat_boiler2_heat,
                      cap,
                      m.derived.ThermalCapChp2,
-                     BoilerCapacityOfMeasure(m, m.input.input_cap_boiler2_th)},
+                     m.input.input_cap_boiler2_th},
                     Chp2Minimum);
   }
   CalcExchangeAndExcess(m);
@@ -256,7 +249,7 @@ void ReplaceChp3ByBoilerOnCeep(Model& m) {
                      e.stat_boiler3_heat,
                      cap,
                      m.derived.ThermalCapChp3,
-                     BoilerCapacityOfMeasure(m, m.input.input_cap_boiler3_th)},
+                     m.input.input_cap_boiler3_th},
                     Chp3Minimum);
   }
   CalcExchangeAndExcess(m);

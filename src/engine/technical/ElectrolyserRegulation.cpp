@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "engine/core/CoreSteps.h"
+#include "engine/core/EnteredChpRatio.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/StabilisationTerms.h"
 #include "engine/heat/HeatMissing.h"
-#include "engine/technical/EnteredChpRatio.h"
 #include "engine/technical/TechnicalSteps.h"
 
 namespace zv {

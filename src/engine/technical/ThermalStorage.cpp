@@ -11,12 +11,12 @@
 #include <utility>
 
 #include "dataset/NumberText.h"
+#include "engine/core/EnteredChpRatio.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/StabilisationTerms.h"
 #include "engine/heat/HeatMissing.h"
 #include "engine/heat/HeatStoreSize.h"
 #include "engine/heat/TripleTariff.h"
-#include "engine/technical/EnteredChpRatio.h"
 #include "engine/technical/TechnicalSteps.h"
 #include "engine/technical/ThermalStorage.h"
 

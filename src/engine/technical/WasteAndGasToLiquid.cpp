@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Chp3MinimumHeat.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/core/EnteredChpRatio.h"
 #include "engine/core/GasToLiquidInput.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/heat/HeatMissing.h"
-#include "engine/technical/EnteredChpRatio.h"
 #include "engine/technical/TechnicalSteps.h"
 
 namespace zv {
@@ -140,15 +141,15 @@ void WastePass(Model& m, const WasteGroup& g, bool electricitySurplus) {
     g.Gh[h] = G;
     if (G < 0) {
       // Surplus heat: part of the fuel runs in steam mode and the steam goes to the storage. A steam mode
-      // with the higher heat efficiency adds heat instead of removing it (fullSteamHeat < 0): it then runs
-      // in full, as far as the storage has room. Without waste heat, or with the same heat efficiency in
-      // both modes, the share of steam mode is undefined and no steam is made.
+      // with the higher heat efficiency would add heat to the surplus instead of removing it
+      // (fullSteamHeat < 0), heat made for nothing: it does not run here. Without waste heat, or with the
+      // same heat efficiency in both modes, the share of steam mode is undefined and no steam is made.
       const double X = -G;
       g.Gh[h] = 0;
       const double fullSteamHeat =
           g.a != 0 ? (g.a - g.ag) * g.W[h] / g.a : 0.0;  // heat removed by full steam mode
       double f = 0;
-      if (fullSteamHeat != 0) {
+      if (fullSteamHeat > 0) {
         double R = fullSteamHeat;
         if (smax > g.K - P) R = R * (g.K - P) / smax;
         const double r = std::min(X, R);
@@ -277,10 +278,10 @@ void RegulateWasteHeatStorage(Model& m) {
   }
 
   if (in.input_eff_chp3_el != 0) {
-    // The heat of CHP3's minimum, as the initial production makes it; the market's plants convert
-    // with their efficiencies.
+    // The heat of CHP3's minimum, as the initial production makes it, or as the market makes it.
     const EnteredChpRatio ratio = EnteredChpRatioOf(m, 3);
-    const double minimum = ratio.entered && in.Input_Button_Price != "New"
+    const double minimum = in.Input_Button_Price == "New" ? Chp3MinimumHeat(m, true)
+                           : ratio.entered
                                ? in.input_chpgr3_cap_minimum * ratio.heatPerEl
                                : in.input_eff_chp3_th * in.input_chpgr3_cap_minimum / in.input_eff_chp3_el;
     for (long h = 1; h <= kHoursPerYear; ++h) {

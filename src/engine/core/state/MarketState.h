@@ -61,9 +61,6 @@ struct MarketState {
   THourlySeries HouseholdSolarPart;      // MWh, solar part of a household heat storage after each hour
   THourlySeries HouseholdDemandCopy;     // MW, heat-pump house demand while its base load is taken out
   THourlySeries MarketExportLimitBound;  // 1 where a producer's output was cut at the export room
-  // MW, the CHP3 minimum's heat group 3 takes, as set before the passes: every pass starts from it, and
-  // the gas-to-liquid plants' step books what of the rest it takes in the pass.
-  THourlySeries Chp3MinimumHeatBeforePasses;
 };
 
 }  // namespace zv
