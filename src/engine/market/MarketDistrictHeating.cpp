@@ -845,20 +845,33 @@ StoreSearch& ThreadChoice<StoreSearch>::Current() {
   return choice;
 }
 
-void KeepBoilersWithinTheirCapacity(Model& m) {
+void KeepBoilersWithinTheirCapacity(Model& m, BoilerBound bound) {
   auto& e = m.engine;
   const auto& in = m.input;
-  const auto bound = [](THourlySeries& boiler, THourlySeries& missing, double capacity) {
+  const auto keep = [bound](THourlySeries& boiler, const THourlySeries& fixed, THourlySeries& missing,
+                            double capacity) {
     auto heat = boiler.Raw();
-    SeriesWriter lacking(missing);
+    if (bound == BoilerBound::AfterThePasses) {
+      SeriesWriter lacking(missing);
+      for (std::size_t i = 0; i < kHoursPerYear; ++i) {
+        const double beyond = heat[i] > capacity ? heat[i] - capacity : 0.0;  // MW
+        if (beyond > 0) heat[i] = capacity;
+        lacking.Set(i, beyond);
+      }
+      return;
+    }
+    // The fixed-boiler share comes on top of the capacity once it is merged into the boilers' heat.
+    const auto fixedHeat = fixed.View();
     for (std::size_t i = 0; i < kHoursPerYear; ++i) {
-      const double beyond = heat[i] > capacity ? heat[i] - capacity : 0.0;  // MW
-      if (beyond > 0) heat[i] = capacity;
-      lacking.Set(i, beyond);
+      const double most = bound == BoilerBound::AfterTheLineWithTheFixedShare ? capacity + fixedHeat[i]
+                                                                              : capacity;  // MW
+      if (!(heat[i] > most)) continue;
+      missing[static_cast<long>(i) + 1] += heat[i] - most;
+      heat[i] = most;
     }
   };
-  bound(e.hourarray_boiler2_heat, e.HeatMissingGr2, in.input_cap_boiler2_th);
-  bound(e.hourarray_boiler3_heat, e.HeatMissingGr3, in.input_cap_boiler3_th);
+  keep(e.hourarray_boiler2_heat, e.hourarray_fixed_boiler2_heat, e.HeatMissingGr2, in.input_cap_boiler2_th);
+  keep(e.hourarray_boiler3_heat, e.hourarray_fixed_boiler3_heat, e.HeatMissingGr3, in.input_cap_boiler3_th);
 }
 
 void UpdateHeatStorageGr2(Model& m, int hour) {

@@ -426,7 +426,7 @@ void RunMarket(Model& m) {
   for (int pass = 1; pass <= 3; ++pass) RunPass(m, pass);
   // The passes' steps take every unit's heat out of what the boilers still have to make, whatever it is;
   // the boilers themselves make at most their capacity.
-  KeepBoilersWithinTheirCapacity(m);
+  KeepBoilersWithinTheirCapacity(m, BoilerBound::AfterThePasses);
 
   if (in.Input_V2GRegulation == 3) {
     CalcExchangeAndExcess(m);
@@ -436,7 +436,7 @@ void RunMarket(Model& m) {
     MarkNeedTermLive<&EngineSeries::hourarray_pp2_el>(m);
     MinimisePowerPlantPeakWithV2G(m);
     // Its charge beyond what the power plants can follow comes from the line.
-    KeepFlexibleDemandWithinTheLine(m);
+    if (KeepFlexibleDemandWithinTheLine(m)) KeepBoilersWithinTheirCapacity(m, BoilerBound::AfterTheLine);
   }
   // The vehicles' final charge against their connection, as the technical regulation warns.
   WarnWhereChargingExceedsConnection(m);
@@ -496,6 +496,7 @@ void RestoreChp3Minimum(Model& m) {
 
 void KeepMarketWithinTheLine(Model& m) {
   if (!KeepFlexibleDemandWithinTheLine(m)) return;
+  KeepBoilersWithinTheirCapacity(m, BoilerBound::AfterTheLineWithTheFixedShare);
   // The sums, records and storage summaries of the units the line took back.
   ResultStatistics(m);
   HouseholdResults(m);

@@ -56,7 +56,12 @@ double MarketGroupHeatSurplus(const Model& m, int group, int h);
 // After the passes: the boilers of groups 2 and 3 make the heat the units leave up to their capacity
 // (`input_cap_boiler2_th`, `input_cap_boiler3_th`, MW heat); the rest is the heat missing of the hour
 // (HeatMissingGr2/Gr3), as the technical regulation's boilers leave it, and the heat balance shows it.
-void KeepBoilersWithinTheirCapacity(Model& m);
+// AfterThePasses: the passes' boilers make what the units leave, whatever it is, and the heat missing
+// is what lies beyond their capacity. AfterTheLine: the line gave units' heat back to the bounded
+// boilers; what goes beyond their capacity adds to the heat missing. AfterTheLineWithTheFixedShare: the
+// same once the fixed-boiler share is merged into the boilers' heat (it comes on top of the capacity).
+enum class BoilerBound { AfterThePasses, AfterTheLine, AfterTheLineWithTheFixedShare };
+void KeepBoilersWithinTheirCapacity(Model& m, BoilerBound bound);
 
 // Household units.
 void DispatchHouseholdHeatPumps(Model& m);
