@@ -34,6 +34,7 @@
 #include "support/GroupHeatIdentity.h"
 #include "support/HourlyInvariants.h"
 #include "support/HydrogenIdentity.h"
+#include "support/PowerPlantSplitInvariants.h"
 #include "support/WholeSystemDataSets.h"
 
 namespace zv {
@@ -81,6 +82,7 @@ SweepCase MakeCase(std::uint64_t seed, Model& m) {
   // The first system of each part of a regulation is short of boilers.
   const bool shortOfBoilers = seed < kEndSeeds && (seed - 1) % kSwitchSeedsPerPart == 0;
   test::GenerateWholeSystem(m, draw, *c.regulation, c.drawn, shortOfBoilers);
+  test::SometimesChp3AbovePp1(m.input, draw);
   if (c.end != nullptr) {
     c.end->unitRuns(m.input);
     test::SetKeyedVariable(m.input, c.end->key, c.endValue == 0 ? "0" : "1");
@@ -158,6 +160,9 @@ bool RunAndCheck(std::uint64_t seed) {
   EXPECT_TRUE(test::HydrogenIsMadeAsItIsUsedAndStored(*m));
   EXPECT_TRUE(test::HydroPumpRunsOnlyBesideAWorkingTurbine(*m));
   EXPECT_TRUE(test::ElectricityBalancesEveryHour(*m));
+  // The condensing plants make what the dispatch and the later steps asked of them, also where CHP3 leaves
+  // PP no room.
+  EXPECT_TRUE(test::PowerPlantsMakeWhatTheDispatchAsked(*m));
   EXPECT_TRUE(test::GasGridBurnsTheChpGasOfTheFuelBalance(*m));
   EXPECT_TRUE(test::HydroYearEndWarnsAsItShows(*m));
   // The whole systems only run the data set a second time, without the stores of groups that have no
