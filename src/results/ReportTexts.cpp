@@ -49,7 +49,11 @@ static_assert(AllOfLength(kMonthlySectionRowLabels, 14));
 
 std::string ReportWarningText(const Model& m, const WarningLiteral& warning) {
   if (warning.Words == nullptr) return std::string(warning.Text);
-  return " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: " + warning.Words(m) + " \xA7\xA7\xA7\xA7\xA7 ";
+  return ReportWarningOfWords(warning.Words(m));
+}
+
+std::string ReportWarningOfWords(std::string_view words) {
+  return " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: " + std::string(words) + " \xA7\xA7\xA7\xA7\xA7 ";
 }
 
 std::span<const WarningLiteral> ReportWarningLiterals() {
