@@ -10,12 +10,14 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/FileCommands.h"
 #include "app/OnlineFile.h"
+#include "binding/FormTexts.h"
 #include "dataset/DataSetStorage.h"
 #include "dataset/DistributionFiles.h"
 #include "dataset/FileErrorCauses.h"
@@ -23,8 +25,9 @@
 #include "dataset/MessageText.h"
 #include "dataset/NumberText.h"
 #include "dataset/TextFile.h"
+#include "engine/core/CapacityRaises.h"
 #include "report/OutputSettings.h"
-#include "results/CapacityRaises.h"
+#include "report/RunCommands.h"
 #include "results/ResultsText.h"
 #include "results/TestDumps.h"
 
@@ -219,23 +222,40 @@ void WriteResultLines(const fs::path& path, const std::vector<std::string>& line
   if (!lines.empty()) WriteTextLines(path, lines);
 }
 
-// Says on stderr each plant the last run sized above the data set's capacity, as the report's warning
-// line holds it, with the data set's file as the batch names it.
-void SayCapacityRaises(TZorvaMainMenu& w, const std::string& dataSet) {
-  for (const std::string& raise : RaisedCapacityTexts(w.m))
-    w.m.form.ShowMessage("Warning: " + raise + " (" + dataSet + ")");
-}
+// What a batch says around the runs of one data set, on stderr as warnings that name the data set: before
+// each run the run commands' CHP3 capacity check, which cuts a CHP3 electric capacity above PP1's to it with
+// the window's message; after each run the capacities the run raised above the data set's, in the words
+// of the window's warning line, each text once for the data set (its outputs' runs raise alike).
+class BatchRunWords {
+ public:
+  explicit BatchRunWords(const fs::path& dataSet)
+      : ofTheDataSet_(" (data set " + QuotedName(dataSet.string()) + ")") {}
+
+  template <class Run>
+  void Around(Model& m, Run&& run) {
+    // The data set takes the cut too: the test dumps run on it without reading the form.
+    if (CheckChp3Capacity(m, "Warning: ", ofTheDataSet_))
+      m.input.input_cap_chp3_el = FormTextToDouble(m.form.edit("cap_chp3_el").Text());
+    run();
+    for (const std::string& text : CapacityRaiseTexts(m))
+      if (said_.insert(text).second) m.form.ShowMessage("Warning: " + text + ofTheDataSet_);
+  }
+
+ private:
+  std::string ofTheDataSet_;
+  std::set<std::string> said_;
+};
 
 // A new list filled by the results text and, when it holds lines, written to `path`.
-void RunResultsText(TZorvaMainMenu& w, const fs::path& path) {
+void RunResultsText(TZorvaMainMenu& w, const fs::path& path, BatchRunWords& said) {
   std::vector<std::string> lines;
-  FindLines(w.m, lines);
+  said.Around(w.m, [&] { FindLines(w.m, lines); });
   WriteResultLines(path, lines);
 }
 
 // -pflow2: the fixed import/export of the data set from the distribution of the same name, saved into
 // the data set twice, then the results.
-void FixedExchangeWork(TZorvaMainMenu& w, const fs::path& resultsFile) {
+void FixedExchangeWork(TZorvaMainMenu& w, const fs::path& resultsFile, BatchRunWords& said) {
   Model& m = w.m;
   auto& in = m.input;
   m.form.label("Hour_file_AddExport").Caption = in.DataSetName;
@@ -252,8 +272,7 @@ void FixedExchangeWork(TZorvaMainMenu& w, const fs::path& resultsFile) {
   m.form.edit("max_imp_exp").SetText("0");
   SaveFileExecute(w);
   SaveFileExecute(w);
-  RunResultsText(w, resultsFile);
-  SayCapacityRaises(w, w.Caption);
+  RunResultsText(w, resultsFile, said);
 }
 
 // The works whose first step after the load is a report run.
@@ -263,7 +282,7 @@ bool RunsReportNext(ListWork work) {
 }
 
 // The results text of a work that RunsReportNext: its run's settings, then the run.
-std::vector<std::string> ReportWorkLines(TZorvaMainMenu& w, ListWork work) {
+std::vector<std::string> ReportWorkLines(TZorvaMainMenu& w, ListWork work, BatchRunWords& said) {
   switch (work) {
     case ListWork::PriceFlow:
       w.m.run.RunMode = 1;
@@ -282,15 +301,14 @@ std::vector<std::string> ReportWorkLines(TZorvaMainMenu& w, ListWork work) {
       break;
   }
   std::vector<std::string> lines;
-  FindLines(w.m, lines);
-  SayCapacityRaises(w, w.Caption);
+  said.Around(w.m, [&] { FindLines(w.m, lines); });
   return lines;
 }
 
 // The works that write more than a results file (data sets saved), in line.
-void SavingWork(TZorvaMainMenu& w, ListWork work, const fs::path& resultsFile) {
+void SavingWork(TZorvaMainMenu& w, ListWork work, const fs::path& resultsFile, BatchRunWords& said) {
   if (work == ListWork::FixedExchange)
-    FixedExchangeWork(w, resultsFile);
+    FixedExchangeWork(w, resultsFile, said);
   else if (work == ListWork::SaveInPlace)
     SaveFileExecute(w);
 }
@@ -410,10 +428,11 @@ void RunListMode(TZorvaMainMenu& w, const ListMode& mode, CommandLine args) {
       // Each data set loads over the state of a fresh program, as it would on its own.
       LoadBatchDataSet(w, dataSet, {.Refresh = !reports, .Missing = MissingDistribution::Raise});
       w.Caption = dataSet.string();
+      BatchRunWords said(dataSet);
       if (reports)
-        behind.Start(resultsFile, ReportWorkLines(w, mode.Work), dataSet.string());
+        behind.Start(resultsFile, ReportWorkLines(w, mode.Work, said), dataSet.string());
       else if (work)
-        SavingWork(w, mode.Work, resultsFile);
+        SavingWork(w, mode.Work, resultsFile, said);
     } catch (const BatchError&) {
       throw;  // an earlier data set's write
     } catch (const ZorvaError& error) {
@@ -579,24 +598,24 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
     LoadLookedFor(w, *modification, over, mod, {},
                   "looked for in " + dataFolder + ", where the data set was found");
 
+  BatchRunWords said(dataSet);
   for (const SingleOutput& output : outputs) {
     if (output.Switch == "-ascii" || output.Switch == "-asciihoff") {
       SetHourlySection(w, output.Switch == "-ascii");
-      RunResultsText(w, output.File);
+      RunResultsText(w, output.File, said);
     } else if (output.Switch == "-test") {
       SetHourlySection(w, true);
       // The hourly dump goes to the file as one text: 2,196,000 separate lines would cost more than the run.
-      WriteTestDump(dump, m, output.File);
+      said.Around(m, [&] { WriteTestDump(dump, m, output.File); });
     } else {
       SetHourlySection(w, true);
       std::vector<std::string> lines;
-      FindLines(m, lines);  // the report itself is not kept: the file is built from the run's results
+      // The report itself is not kept: the file is built from the run's results.
+      said.Around(m, [&] { FindLines(m, lines); });
       if (!lines.empty()) WriteOnlineFile(m.engine, output.File);
     }
     w.TerminateRequested = true;
   }
-  // Every output ran the same data set: its raises are said once.
-  if (!outputs.empty()) SayCapacityRaises(w, dataSet.string());
 }
 
 }  // namespace

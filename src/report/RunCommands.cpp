@@ -86,12 +86,14 @@ std::string ClipboardText(const std::vector<std::string>& lines) {
 
 // The capacity is kept within the PP1 value the comparison used: the field as typed, which the run will
 // read, not the data set's value from the last form read.
-void CheckChp3Capacity(Model& m) {
+bool CheckChp3Capacity(Model& m, std::string_view before, std::string_view after) {
   forms::Edit& chp3 = m.form.edit("cap_chp3_el");
   const double chp3Capacity = FormTextToDouble(chp3.Text());                     // MW
   const double pp1Capacity = FormTextToDouble(m.form.edit("cap_pp_el").Text());  // MW
-  if (chp3Capacity > pp1Capacity) m.form.ShowMessage(std::string(kChp3CapacityMessage));
+  const bool above = chp3Capacity > pp1Capacity;
+  if (above) m.form.ShowMessage(std::string(before) + std::string(kChp3CapacityMessage) + std::string(after));
   ValidateNumericEdit(m, chp3, 0, pp1Capacity);
+  return above;
 }
 
 void ShowTextReport(Model& m, PreviewKind kind, const ReportHooks& hooks) {

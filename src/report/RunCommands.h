@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Model.h"
@@ -73,10 +74,12 @@ void RunBusy(Model& m, const ReportHooks& hooks, Work&& work) {
 inline constexpr std::string_view kChp3CapacityMessage =
     "CHP3 electricity capacity is too high. Cannot exceed PP1 capacity. Reduces capacitity to equal PP1";
 
-// The first step of Run (Screen), Run (Print), Run (Serial) and Run (Clipboard): the texts of cap_chp3_el
-// and cap_pp_el as numbers (a text that is no number ends the command with the conversion error); a CHP3
-// capacity above PP1 shows the message; then cap_chp3_el is kept within 0 and that same PP1 value.
-void CheckChp3Capacity(Model& m);
+// The first step of Run (Screen), Run (Print), Run (Serial) and Run (Clipboard), and of a batch's runs: the
+// texts of cap_chp3_el and cap_pp_el as numbers (a text that is no number ends the command with the
+// conversion error); a CHP3 capacity above PP1 shows the message, between `before` and `after` (a batch
+// says it as a warning on stderr, with the data set); then cap_chp3_el is kept within 0 and that same PP1
+// value. Returns whether CHP3 was above PP1.
+bool CheckChp3Capacity(Model& m, std::string_view before = {}, std::string_view after = {});
 
 // The preview's kinds: the results report (a run), or the data set as its file text.
 enum class PreviewKind { Results, InputData };

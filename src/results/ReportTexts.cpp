@@ -49,13 +49,13 @@ static_assert(AllOfLength(kMonthlySectionRowLabels, 14));
 
 }  // namespace
 
-std::string ReportWarningOfWords(const std::string& words) {
-  return " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: " + words + " \xA7\xA7\xA7\xA7\xA7 ";
-}
-
 std::string ReportWarningText(const Model& m, const WarningLiteral& warning) {
   if (warning.Words == nullptr) return std::string(warning.Text);
   return ReportWarningOfWords(warning.Words(m));
+}
+
+std::string ReportWarningOfWords(std::string_view words) {
+  return " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: " + std::string(words) + " \xA7\xA7\xA7\xA7\xA7 ";
 }
 
 std::span<const WarningLiteral> ReportWarningLiterals() {

@@ -22,8 +22,8 @@ struct WarningLiteral {
 
 // The text of a warning the report prints.
 std::string ReportWarningText(const Model& m, const WarningLiteral& warning);
-// Words of a warning between the section signs the report's warnings stand in.
-std::string ReportWarningOfWords(const std::string& words);
+// A warning of `words` as the report prints it, between the section signs of the others.
+std::string ReportWarningOfWords(std::string_view words);
 
 // The warnings the report prints, in their order.
 std::span<const WarningLiteral> ReportWarningLiterals();

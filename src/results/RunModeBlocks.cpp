@@ -1,6 +1,6 @@
 // The report blocks of the run modes: storage market analysis, price-flow table, price-level table, the
 // special serial line, the serial results and the warning lines of the single run.
-#include "results/CapacityRaises.h"
+#include "engine/core/CapacityRaises.h"
 #include "results/ReportBlocks.h"
 #include "results/ReportTexts.h"
 
@@ -122,8 +122,9 @@ void AppendWarningLines(const Model& m, std::vector<std::string>& lines) {
   std::string warnings;
   for (const WarningLiteral& warning : ReportWarningLiterals())
     if (m.engine.*warning.Flag) warnings += ReportWarningText(m, warning);
-  // Not among the system's original warnings: the plants the run sized above the data set's capacity.
-  for (const std::string& raise : RaisedCapacityTexts(m)) warnings += ReportWarningOfWords(raise);
+  // Not among the system's original warnings: a capacity the run raised above the data set's, which the
+  // results were simulated with.
+  for (const std::string& raise : CapacityRaiseTexts(m)) warnings += ReportWarningOfWords(raise);
   lines.emplace_back();
   lines.push_back(std::move(warnings));
   lines.emplace_back();

@@ -208,7 +208,7 @@ TEST(BatchMessages, PlantsTheRunRaisedAboveTheirCapacityAreSaidAndTheRunGoesOn) 
   auto lines = [&](const std::string& dataSet) {
     std::string text;
     for (std::size_t from = 0, bar; (bar = says.find('|', from)) != std::string::npos; from = bar + 1)
-      text += "zorvanelle: Warning: " + says.substr(from, bar - from) + " (" + dataSet + ")\n";
+      text += "zorvanelle: Warning: " + says.substr(from, bar - from) + " (data set " + dataSet + ")\n";
     return text;
   };
   const auto single = program.Run({"-i", "raised.txt", "-asciihoff", "r.txt", "-ascii", "h.txt"});

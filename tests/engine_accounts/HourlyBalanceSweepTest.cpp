@@ -39,6 +39,7 @@
 #include "support/HydrogenIdentity.h"
 #include "support/MarketLineInvariants.h"
 #include "support/MarketHeatInvariants.h"
+#include "support/PowerPlantSplitInvariants.h"
 #include "support/WholeSystemDataSets.h"
 
 namespace zv {
@@ -86,6 +87,7 @@ SweepCase MakeCase(std::uint64_t seed, Model& m) {
   // The first system of each part of a regulation is short of boilers.
   const bool shortOfBoilers = seed < kEndSeeds && (seed - 1) % kSwitchSeedsPerPart == 0;
   test::GenerateWholeSystem(m, draw, *c.regulation, c.drawn, shortOfBoilers);
+  test::SometimesChp3AbovePp1(m.input, draw);
   if (c.end != nullptr) {
     c.end->unitRuns(m.input);
     test::SetKeyedVariable(m.input, c.end->key, c.endValue == 0 ? "0" : "1");
@@ -163,6 +165,9 @@ bool RunAndCheck(std::uint64_t seed) {
   EXPECT_TRUE(test::HydrogenIsMadeAsItIsUsedAndStored(*m));
   EXPECT_TRUE(test::HydroPumpRunsOnlyBesideAWorkingTurbine(*m));
   EXPECT_TRUE(test::ElectricityBalancesEveryHour(*m));
+  // The condensing plants make what the dispatch and the later steps asked of them, also where CHP3 leaves
+  // PP no room.
+  EXPECT_TRUE(test::PowerPlantsMakeWhatTheDispatchAsked(*m));
   EXPECT_TRUE(test::GasGridBurnsTheChpGasOfTheFuelBalance(*m));
   EXPECT_TRUE(test::HydroYearEndWarnsAsItShows(*m));
   // The transmission line and the flexible demands' bids.

@@ -132,6 +132,9 @@ TEST(ElectricityBalance, DispatchOfOneHour) {
       {"CHP3 beside PP", 30, 140, 30, 0, 9999, 100, 1, 0, 0, 1000, 150, 50, 70, 50, 0, 0},
       // CHP3 alone above the PP capacity: PP stays at 0 instead of going negative.
       {"CHP3 above PP", 30, 20, 150, 0, 9999, 100, 1, 0, 0, 1000, 100, 0, 0, 0, 0, 0},
+      // CHP3 above PP beside a PP2: PP2 makes what was asked, never the room below 0 beside it as well.
+      {"CHP3 above PP, nothing asked", 30, 0, 150, 0, 9999, 100, 1, 0, 0, 1000, 150, 50, 0, 0, 0, 0},
+      {"CHP3 above PP, PP2 makes the ask", 30, 30, 150, 0, 9999, 100, 1, 0, 0, 1000, 150, 50, 0, 30, 0, 0},
   };
   for (const auto& c : cases) {
     auto m = MakeModel(ProgramFolders{ZV_PROGRAM_DIR});

@@ -2,6 +2,8 @@
 // simulation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/technical/TechnicalSteps.h"
 #include "engine_technical/TechnicalFixture.h"
 
@@ -29,28 +31,36 @@ TEST(GridStabilisationShare, MeasuresStabilisingAgainstRequiredProduction) {
 }
 
 // Market hours below the requirement: the power plants rise just enough, PP2 taking what PP cannot,
-// counting the V2G discharge as production and PP2 as stabilising, as the share does.
+// counting the V2G discharge as production and PP2 as stabilising, as the share does; also where CHP3
+// alone exceeds the PP capacity and leaves PP no room.
 TEST(GridStabilisationShare, MarketEnforcementLiftsEveryHourToTheRequirement) {
-  auto m = test::MakeTechnicalModel();
-  auto& in = m->input;
-  auto& e = m->engine;
-  in.Input_Button_Price = "New";
-  in.input_stabilisation_share_min = 0.3;
-  in.input_cap_pp_el = 400;
-  in.input_cap_pp2_el = 1000;
-  test::Alternate(e.hourarray_RES1, 2000, 500, 6);
-  test::Alternate(e.hourarray_v2g_discharge, 0, 300, 3);
-  test::Alternate(e.hourarray_v2g_charge, 300, 0, 3);
-  test::Alternate(e.hourarray_pp2_el, 0, 50, 5);
-  e.hourarray_chp3_el.Fill(100);
-  e.hourarray_chp_el.Fill(100);
-  EnforceGridStabilisationMarket(*m);
-  CalcGridStabilisationShare(*m);
-  for (long h = 1; h <= kHoursPerYear; ++h) {
-    ASSERT_GE(e.hourarray_stabilisation_share[h], 100 - 1e-9) << h;
-    ASSERT_LE(e.hourarray_stabilisation_share[h], 100 + 1e-9) << h;  // no more than needed
-    ASSERT_LE(e.hourarray_pp_el[h] + e.hourarray_chp3_el[h], 400 + 1e-9) << h;
-    ASSERT_LE(e.hourarray_pp2_el[h], 1000) << h;
+  // CHP3 (MW beside a PP of 400 MW), with wind enough to leave every hour below the requirement.
+  struct Case {
+    double chp3, windHigh, windLow;
+  };
+  for (const auto [chp3, windHigh, windLow] : {Case{100, 2000, 500}, Case{600, 3000, 2000}}) {
+    SCOPED_TRACE(chp3);
+    auto m = test::MakeTechnicalModel();
+    auto& in = m->input;
+    auto& e = m->engine;
+    in.Input_Button_Price = "New";
+    in.input_stabilisation_share_min = 0.3;
+    in.input_cap_pp_el = 400;
+    in.input_cap_pp2_el = 1000;
+    test::Alternate(e.hourarray_RES1, windHigh, windLow, 6);
+    test::Alternate(e.hourarray_v2g_discharge, 0, 300, 3);
+    test::Alternate(e.hourarray_v2g_charge, 300, 0, 3);
+    test::Alternate(e.hourarray_pp2_el, 0, 50, 5);
+    e.hourarray_chp3_el.Fill(chp3);
+    e.hourarray_chp_el.Fill(chp3);
+    EnforceGridStabilisationMarket(*m);
+    CalcGridStabilisationShare(*m);
+    for (long h = 1; h <= kHoursPerYear; ++h) {
+      ASSERT_GE(e.hourarray_stabilisation_share[h], 100 - 1e-9) << h;
+      ASSERT_LE(e.hourarray_stabilisation_share[h], 100 + 1e-9) << h;  // no more than needed
+      ASSERT_LE(e.hourarray_pp_el[h], std::max(400 - chp3, 0.0) + 1e-9) << h;
+      ASSERT_LE(e.hourarray_pp2_el[h], 1000) << h;
+    }
   }
 }
 

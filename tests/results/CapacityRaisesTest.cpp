@@ -1,8 +1,8 @@
-// The plants a run raised above the data set's capacity: one row per plant, raised exactly where the run
-// used more than the data set holds, in the unit of the plant's input page.
+// The capacities a run raised above the data set's: one row per unit, raised exactly where the run used
+// more than the data set holds, in the measure of the unit's input page.
 #include <gtest/gtest.h>
 
-#include "results/CapacityRaises.h"
+#include "engine/core/CapacityRaises.h"
 #include "support/DefaultModel.h"
 
 namespace zv {
@@ -12,6 +12,8 @@ TEST(CapacityRaises, EachPlantIsRaisedWhereTheRunUsedMoreThanItsInput) {
   auto model = MakeDefaultModel();
   auto& in = model->input;
   auto& e = model->engine;
+  e.InputsAtRunEnd.input_cap_ELTtrans_el = in.input_cap_ELTtrans_el;  // the electrolysers as entered
+  e.InputsAtRunEnd.input_cap_eltCHPindv_el = in.input_cap_eltCHPindv_el;
   in.input_DesalinationPlantCapacity = 20;  // 1000 m3/hour
   e.DesalinationMinCap = 56.9;
   in.input_FreshWaterPumpCapacity = 48.4;  // MW: as large as used
@@ -22,18 +24,16 @@ TEST(CapacityRaises, EachPlantIsRaisedWhereTheRunUsedMoreThanItsInput) {
   e.CO2HydroAveCapacity = 20.2;
   in.Input_NH3MaxCap = 0;  // t N2/hour: none entered
   e.NH3AveCap = 16.6;
-  const auto rows = CapacityRaises(*model);
-  ASSERT_EQ(rows.size(), 5u);
-  EXPECT_TRUE(rows[0].Raised);
-  EXPECT_EQ(rows[0].Text, "Desalination plant is too small. Must be app.: 57 1000 m3 fresh water/hour");
-  EXPECT_FALSE(rows[1].Raised);
-  EXPECT_FALSE(rows[2].Raised);
-  EXPECT_TRUE(rows[3].Raised);
-  EXPECT_EQ(rows[3].Text, "CO2 hydrogenation is too small. Must be app.: 20 ton CO2/hour");
-  EXPECT_TRUE(rows[4].Raised);
-  EXPECT_EQ(rows[4].Text, "Ammonia production is too small. Must be app.: 17 ton N2/hour");
-  EXPECT_EQ(RaisedCapacityTexts(*model),
-            (std::vector<std::string>{rows[0].Text, rows[3].Text, rows[4].Text}));
+  EXPECT_EQ(CapacityRaiseTexts(*model),
+            (std::vector<std::string>{
+                "Desalination plant is too small. Must be app.: 57 1000 m3 fresh water/hour",
+                "CO2 hydrogenation is too small. Must be app.: 20 ton CO2/hour",
+                "Ammonia production is too small. Must be app.: 17 ton N2/hour"}));
+  // A raised electrolyser comes first, in MW.
+  e.InputsAtRunEnd.input_cap_ELTtrans_el = in.input_cap_ELTtrans_el + 846.6;
+  EXPECT_EQ(CapacityRaiseTexts(*model).front(),
+            "Transport Electrolyser is too small. Must be app.: " +
+                WholeFigureText(in.input_cap_ELTtrans_el + 846.6, model->fmt) + " MW");
 }
 
 }  // namespace

@@ -84,13 +84,15 @@ void DispatchPowerPlants(Model& m) {
   const double priceFactor = in.input_import_bottleneck_addprice_factor;
   const double dependFactor = in.input_depend_fac;
   const double s = in.input_stabilisation_share_min;
-  const double capPP = in.input_cap_pp_el;    // MW
-  const double capPP2 = in.input_cap_pp2_el;  // MW
+  const double capPP = in.input_cap_pp_el;       // MW
+  const double capPP2 = in.input_cap_pp2_el;     // MW
+  const double roomPP2 = std::max(capPP2, 0.0);  // MW
   const CondensingStabilisationMinimum stabilisationMinimum(m);
 
   const NetDemandTerms netTerms(e);
   auto price = e.hourarray_exmarket_price.View();
   auto pp = e.hourarray_pp_el.Raw();
+  auto asked = e.PowerPlantsAsked.Raw();
   // Many data sets have no second plant, and many hours neither flag.
   SeriesWriter pp2(e.hourarray_pp2_el), exportFlag(e.hourarray_pp_export_flag),
       importFlag(e.hourarray_pp_import_flag);
@@ -171,16 +173,13 @@ void DispatchPowerPlants(Model& m) {
         }
       }
       if (least[j] > PP) PP = least[j];
+      asked[i] = PP;
 
-      // PP2 takes what the PP capacity left beside CHP3 cannot. When CHP3 alone exceeds that capacity
-      // the room is negative; PP then stays at 0 instead of going negative.
-      const double room = capPP - chp3[i] - capPP2;
-      double PP2 = PP - room;
-      if (PP2 > capPP2) PP2 = capPP2;
-      if (PP2 < 0) PP2 = 0;
-      if (PP > room) PP = std::max(room, 0.0);
-      pp[i] = PP;
-      pp2.Set(static_cast<std::size_t>(i), PP2);
+      // PP2 takes what the PP capacity left beside CHP3 cannot; CHP3 above that capacity leaves PP none.
+      const CondensingOutput split =
+          SplitCondensingOutput(PP, 0, {std::max(capPP - chp3[i] - capPP2, 0.0), roomPP2});
+      pp[i] = split.pp;
+      pp2.Set(static_cast<std::size_t>(i), split.pp2);
       importFlag.Set(static_cast<std::size_t>(i), importing);
       exportFlag.Set(static_cast<std::size_t>(i), exporting);
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dataset/NumberText.h"
+#include "engine/core/CapacityRaises.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/MainWindowTexts.h"
 #include "engine/core/ReportedSeries.h"
@@ -130,18 +131,14 @@ void ShowElectrolyserWarnings(Model& m) {
   auto& e = m.engine;
   WarningTxt(m.form, "");
   std::string message;
-  // The capacity in whole MW; one beyond the 64-bit integers (a hydrogen demand far too large) as "1.2E19".
-  const auto megawatts = [&m](double capacity) { return WholeFigureText(capacity, m.fmt) + " MW"; };
   if (e.WarnTransportElectrolyser && e.WarnIndvChpElectrolyser) {
-    message = "Electrolysers is too small. Must be app.: " +
-              megawatts(e.NeededCapIndvChpElectrolyser + e.NeededCapTransportElectrolyser);
+    message = TooSmallText("Electrolysers", e.NeededCapIndvChpElectrolyser + e.NeededCapTransportElectrolyser,
+                           m.fmt);
   } else {
     if (e.WarnIndvChpElectrolyser)
-      message =
-          "Indv. CHP Electrolyser is too small. Must be app.: " + megawatts(e.NeededCapIndvChpElectrolyser);
+      message = TooSmallText(kMicroChpElectrolyserUnit, e.NeededCapIndvChpElectrolyser, m.fmt);
     if (e.WarnTransportElectrolyser)
-      message =
-          "Transport Electrolyser is too small. Must be app.: " + megawatts(e.NeededCapTransportElectrolyser);
+      message = TooSmallText(kTransportElectrolyserUnit, e.NeededCapTransportElectrolyser, m.fmt);
   }
   if (e.WarnBiogasShortage)
     message += "Biogas production too small !!!";

@@ -91,6 +91,7 @@ double AdjustCondensingOutput(Model& m, long h, double delta) {
   auto& pp = m.engine.hourarray_pp_el[h];
   auto& pp2 = m.engine.hourarray_pp2_el[h];
   const double before = pp + pp2;
+  m.engine.PowerPlantsAsked[h] = std::max(before + delta, 0.0);
   if (delta > 0) {
     const CondensingRoom room = CondensingRoomBesideChp3(m, h);
     const double toPp = std::min(delta, std::max(room.pp - pp, 0.0));

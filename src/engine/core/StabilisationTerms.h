@@ -2,6 +2,7 @@
 // needs stabilisation, which units stabilise it, and the least condensing output that keeps the share.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/Model.h"
@@ -111,6 +112,28 @@ struct CondensingRoom {
 };
 CondensingRoom CondensingRoomBesideChp3(const Model& m, long h);
 
+// What PP and PP2 make when PP is asked for `ppAsked` MW while PP2 makes `pp2Before`: PP makes the ask
+// within its room beside CHP3 (room.pp, never below 0), and what it has no room for goes to PP2 on top of
+// what PP2 makes, within PP2's room. Together they never make more than PP was asked and PP2 made: where
+// CHP3 leaves PP no room, PP2 takes only the ask, never the room below 0 beside it as well. The dispatch
+// and the market's stabilisation rise split by it.
+struct CondensingOutput {
+  double pp = 0;   // MW
+  double pp2 = 0;  // MW
+};
+inline CondensingOutput SplitCondensingOutput(double ppAsked, double pp2Before, CondensingRoom room) {
+  if (!(ppAsked > room.pp)) return {ppAsked, pp2Before};
+  return {room.pp, std::min(pp2Before + (ppAsked - room.pp), room.pp2)};
+}
+
+// PowerPlantsAsked: what PP and PP2 were asked to make together in each hour (MW). The technical
+// dispatch writes its ask, the market's bids what they make (each plant bids for itself), and every later
+// step that moves both writes its own ask (AdjustCondensingOutput, the market's stabilisation rise, the
+// vehicles' peak shaving); a cut beyond the output asks for nothing, not for less. The plants make what
+// they were asked, less only where PP2 is full beside what PP has room for: the rest is left to import.
+// The technical steps that move PP alone (the gas-to-liquid switch, desalination) are each followed by a
+// dispatch, which writes the ask anew.
+//
 // Changes the condensing output PP + PP2 of hour h by `delta` MW: a rise fills PP up to its room, then
 // PP2; a cut takes PP2 first (the upper part of the dispatch), then PP; neither goes below 0. Returns
 // the change made.

@@ -34,6 +34,7 @@ void DispatchPowerPlant(Model& m, int hour) {
   if (pp > shared) pp = shared;
   if (pp < 0) pp = 0;  // the CHP3 plants may leave no room; a plant never produces below zero
   e.hourarray_pp_el[hour] = pp;
+  e.PowerPlantsAsked[hour] = pp + e.hourarray_pp2_el[hour];  // each plant bids what it makes
   if (setsPrice && pp > 0) e.hourarray_inmarket_price[hour] = e.PP_production_price;
 }
 
@@ -58,6 +59,7 @@ void DispatchPowerPlant2(Model& m, int hour) {
   }
   if (pp2 > cap) pp2 = cap;
   e.hourarray_pp2_el[hour] = pp2;
+  e.PowerPlantsAsked[hour] = e.hourarray_pp_el[hour] + pp2;
   if (setsPrice && pp2 > 0) e.hourarray_inmarket_price[hour] = e.PP2_production_price;
 }
 

@@ -118,6 +118,7 @@ void RunPass(Model& m, int pass) {
     e.hourarray_csp_el[h] = 0;
     e.hourarray_pp_el[h] = 0;
     e.hourarray_pp2_el[h] = 0;
+    e.PowerPlantsAsked[h] = 0;
     e.hourarray_chp2_el[h] = 0;
     e.hourarray_chp3_el[h] = 0;
     e.hourarray_hh_ngaschp_el[h] = 0;

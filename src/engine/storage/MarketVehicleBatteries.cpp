@@ -1,5 +1,7 @@
 // Market dispatch of the electric vehicles' batteries: smart charging with vehicle-to-grid discharge against
 // the price (V2G strategies 1 and 2) and the flattening of the power-plant output (strategy 3).
+#include <algorithm>
+
 #include "dataset/Errors.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/storage/MarketStorageSteps.h"
@@ -273,7 +275,9 @@ void MinimisePowerPlantPeakWithV2G(Model& m) {
   }
 
   // The power plants take over the change hour by hour.
+  auto asked = e.PowerPlantsAsked.Raw();
   for (std::size_t i = 0; i < pp.size(); ++i) {
+    asked[i] = std::max(pp[i] + pp2[i] - discharge[i], 0.0) + std::max(charge[i] - excess[i], 0.0);
     pp[i] = pp[i] - discharge[i];
     if (pp[i] < 0) {
       pp2[i] = pp2[i] + pp[i];

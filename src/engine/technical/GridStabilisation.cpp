@@ -37,15 +37,10 @@ void EnforceGridStabilisationMarket(Model& m) {
     const double stabilising = ShareStabilisingWithoutCondensing(e, st, h) + pp + pp2;
     const double delta = st.AllStabilising() ? in.input_cap_pp_el + in.input_cap_pp2_el
                                              : (st.s * production - stabilising) / (1 - st.s);
-    pp += delta;
-    const double chp3 = e.hourarray_chp3_el[h];
-    if (pp + chp3 > in.input_cap_pp_el) {
-      const double above = pp + chp3 - in.input_cap_pp_el;
-      pp = in.input_cap_pp_el - chp3;
-      pp2 = std::min(pp2 + above, in.input_cap_pp2_el);
-    }
-    pp = std::max(pp, 0.0);
-    pp2 = std::max(pp2, 0.0);
+    e.PowerPlantsAsked[h] = std::max(pp + delta, 0.0) + pp2;
+    const CondensingOutput split = SplitCondensingOutput(pp + delta, pp2, CondensingRoomBesideChp3(m, h));
+    pp = std::max(split.pp, 0.0);
+    pp2 = std::max(split.pp2, 0.0);
   }
   CalcMonthlyStatisticsOf({{e.hourarray_pp_el, e.stat_pp_el}, {e.hourarray_pp2_el, e.stat_pp2_el}});
   CalcExchangeAndExcess(m);

@@ -66,6 +66,10 @@ struct CoreState {
 
   // Electricity balance ----------------------------------------------------------------------------
   double average_price = 0;  // money/MWh, annual average of the external market price
+  // MW, what the condensing plants PP and PP2 were asked to make together in each hour: kept by the steps
+  // that set or move both (StabilisationTerms.h). Not a reported series: what the plants make is checked
+  // against it.
+  THourlySeries PowerPlantsAsked;
 
   // Marginal production prices (money/MWh; 9999 = no price), in their storage order.
   double PP_production_price = 0, PP2_production_price = 0, HydroPower_price = 0, Geothermal_price = 0;
