@@ -53,28 +53,33 @@ TEST(BatchWarnings, ACapacityOfChp3AbovePp1IsCutToItWithTheWindowsMessage) {
 }
 
 // The raised electrolysers of a run: the results' warnings line and stderr say each in the window's words
-// (an electrolyser the run keeps as entered is not said), once for a data set of two outputs.
+// (an electrolyser the run keeps as entered is not said), once for a data set of two outputs. The
+// CO2-hydrogenation grid gas that asks the transport electrolyser for its hydrogen also sizes CO2
+// hydrogenation above its entered maximum, which is said after it.
 TEST(BatchWarnings, AnElectrolyserTheRunRaisesIsSaidInTheResultsAndOnStderr) {
   struct Case {
     const char* Name;
     Values Keys;
-    std::string Words;  // empty: no raise
+    std::vector<std::string> Words;  // none: no raise
   };
+  const std::string co2Hydrogenation = "CO2 hydrogenation is too small. Must be app.: 101 ton CO2/hour";
   const Case cases[] = {
       {"transport",
        {{"Input_CO2HydroSynGridGas=", "5"}, {"input_cap_ELTtrans_el=", "300"}},
-       "Transport Electrolyser is too small. Must be app.: 847 MW"},
+       {"Transport Electrolyser is too small. Must be app.: 847 MW", co2Hydrogenation}},
       {"transport, market",
        {{"Input_CO2HydroSynGridGas=", "5"},
         {"input_cap_ELTtrans_el=", "300"},
         {"Input_Button_Price=", "New"}},
-       "Transport Electrolyser is too small. Must be app.: 847 MW"},
+       {"Transport Electrolyser is too small. Must be app.: 847 MW", co2Hydrogenation}},
       {"micro CHP",
        {{"input_HH_H2CHP_heat=", "0.5"},
         {"input_cap_eltCHPindv_el=", "20"},
         {"input_H2storage_CHPindv_cap=", "0.1"}},
-       "Indv. CHP Electrolyser is too small. Must be app.: 244 MW"},
-      {"transport large enough", {{"Input_CO2HydroSynGridGas=", "5"}, {"input_cap_ELTtrans_el=", "900"}}, ""},
+       {"Indv. CHP Electrolyser is too small. Must be app.: 244 MW"}},
+      {"transport large enough",
+       {{"Input_CO2HydroSynGridGas=", "5"}, {"input_cap_ELTtrans_el=", "900"}},
+       {co2Hydrogenation}},
   };
   CliProgram program;
   for (const Case& c : cases) {
@@ -83,13 +88,13 @@ TEST(BatchWarnings, AnElectrolyserTheRunRaisesIsSaidInTheResultsAndOnStderr) {
     const auto run = program.Run({"-i", "x.txt", "-ascii", "r.txt", "-asciihoff", "h.txt"});
     fs::remove(program.Current() / "x.txt");
     EXPECT_EQ(run.ExitStatus, 0);
-    if (c.Words.empty()) {
-      EXPECT_EQ(run.Stderr, "");
-      EXPECT_EQ(WarningsLine(program.Current() / "r.txt"), "");
-      continue;
+    std::string said;
+    std::string line;
+    for (const std::string& words : c.Words) {
+      said += "zorvanelle: Warning: " + words + " (data set x.txt)\n";
+      line += " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: " + words + " \xA7\xA7\xA7\xA7\xA7 ";
     }
-    EXPECT_EQ(run.Stderr, "zorvanelle: Warning: " + c.Words + " (data set x.txt)\n");
-    const std::string line = " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: " + c.Words + " \xA7\xA7\xA7\xA7\xA7 ";
+    EXPECT_EQ(run.Stderr, said);
     EXPECT_EQ(WarningsLine(program.Current() / "r.txt"), line);
     EXPECT_EQ(WarningsLine(program.Current() / "h.txt"), line);
   }
@@ -108,6 +113,9 @@ TEST(BatchWarnings, AListSaysTheWarningsOfEachDataSet) {
   EXPECT_EQ(run.Stderr,
             kChp3Warning + " (data set " + (spool / "a.txt").string() +
                 ")\nzorvanelle: Warning: Transport Electrolyser is too small. Must be app.: 847 MW "
+                "(data set " +
+                (spool / "b.txt").string() +
+                ")\nzorvanelle: Warning: CO2 hydrogenation is too small. Must be app.: 101 ton CO2/hour "
                 "(data set " +
                 (spool / "b.txt").string() + ")\n");
 }

@@ -200,7 +200,9 @@ TEST(BatchMessages, PlantsTheRunRaisedAboveTheirCapacityAreSaidAndTheRunGoesOn) 
                          {"Input_NH3MaxCap=", "50"}};
   program.PutDataSetWith(program.Current() / "raised.txt", raised);
   program.PutDataSetWith(program.Mode("spool") / "raised.txt", raised);
+  // The CO2 hydrogenation's grid gas asks the transport electrolyser for more hydrogen than it makes too.
   const std::string says =
+      "Transport Electrolyser is too small. Must be app.: 317 MW|"
       "Desalination plant is too small. Must be app.: 57 1000 m3 fresh water/hour|"
       "Fresh water pump is too small. Must be app.: 48 MW|"
       "Gasification plant is too small. Must be app.: 474 MW|"

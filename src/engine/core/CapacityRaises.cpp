@@ -1,6 +1,7 @@
 // The table of the capacities a run raises, and their texts.
 #include "engine/core/CapacityRaises.h"
 
+#include "dataset/UnitFamily.h"
 #include "engine/core/Model.h"
 
 namespace zv {
@@ -14,9 +15,11 @@ std::optional<double> RaisedAbove(double used, double entered) {
 }
 
 // A mass flow in the unit the input pages show it in beside the capacity unit ("ton CO2/hour" beside
-// "MW").
+// "MW"; tons beside a capacity unit of none of the three families).
 std::string MassFlowOf(const InputDataSet& in, std::string_view substance) {
-  const std::string_view prefix = in.CapacityUnit == "kW" ? "kg " : in.CapacityUnit == "GW" ? "Mton " : "ton ";
+  constexpr std::string_view kPrefixes[] = {"kg ", "ton ", "Mton "};
+  const int item = CapacityUnitItem(in.CapacityUnit);
+  const std::string_view prefix = item >= 0 ? kPrefixes[item] : kPrefixes[1];
   return std::string(prefix) + std::string(substance) + "/hour";
 }
 
