@@ -845,33 +845,83 @@ StoreSearch& ThreadChoice<StoreSearch>::Current() {
   return choice;
 }
 
+namespace {
+
+// MW of heat group 2 or 3 makes in hour h, every unit and the boilers, as the group's heat balance of the
+// run counts it: CHP3 with its minimum's heat, which the passes book apart (as the store's balance adds
+// it, converted as the market's CHP dispatch converts).
+double MarketGroupHeatMade(const Model& m, int group, int h) {
+  const auto& e = m.engine;
+  if (group == 2)
+    return e.hourarray_solar2_heat[h] + e.hourarray_fixed_dh_supply_gr2[h] + e.hourarray_chp2_heat[h] +
+           e.hourarray_hp2_heat[h] + e.hourarray_boiler2_heat[h] + e.hourarray_eh2_heat[h] +
+           e.hourarray_elt2_heat[h];
+  const double chp = e.hourarray_chp3_heat[h] + (e.Chp3MinimumTaken ? e.hourarray_chp3_min_heat[h] : 0.0);
+  return e.hourarray_solar3_heat[h] + e.hourarray_fixed_dh_supply_gr3[h] + chp + e.hourarray_hp3_heat[h] +
+         e.hourarray_boiler3_heat[h] + e.hourarray_eh3_heat[h] + e.hourarray_elt3_heat[h];
+}
+
+// One group's boilers held to `capacity` (MW heat; with `fixed`, the fixed-boiler share on top), hour by
+// hour. Heat beyond it is first heat the group made beyond its demand and its store's take (not needed),
+// then heat the store took in the hour (it takes less), and only then heat missing. A store that takes
+// less holds less in the hours after, down to what it holds: where it then has less to give than it gave,
+// the boilers make the rest within their capacity, and the rest of that is missing; a later hour that let
+// heat go beside the full store keeps that heat instead. The content before hour 1 is the year's end, as
+// the passes left it.
+void KeepGroupBoilersWithinCapacity(Model& m, const DhGroup& g, double capacity, const THourlySeries* fixed,
+                                    THourlySeries& missing) {
+  auto& e = m.engine;
+  auto& boiler = e.*g.Boiler;
+  auto& store = e.*g.Storage;
+  const auto& demand = e.*g.Demand;
+  const bool hasStore = StoreSize(m, g) > 0;
+  double before = store[kHoursPerYear];  // MWh, the content before the hour as the passes left it
+  double lower = 0;                      // MWh the content before the hour lies below that
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    const double content = store[h];  // as the passes left it
+    const double surplusNow =
+        std::max(MarketGroupHeatMade(m, g.Number(), h) - demand[h] - (content - before), 0.0);  // MW
+    double surplus = surplusNow;
+    if (lower > 0) {
+      const double kept = std::min(lower, surplus);  // heat let go beside the full store fills it again
+      surplus -= kept;
+      lower -= kept;
+      store[h] = content - lower;
+      if (store[h] < 0) {  // the store gives what it holds; the boilers make the rest
+        boiler[h] -= store[h];
+        lower += store[h];
+        store[h] = 0;
+      }
+    }
+    const double most = capacity + (fixed != nullptr ? (*fixed)[h] : 0.0);  // MW
+    double beyond = boiler[h] - most;
+    if (beyond > 0) {
+      boiler[h] = most;
+      beyond -= std::min(beyond, surplus);
+      const double taken = hasStore ? store[h] - (h > 1 ? store[h - 1] : before) : 0.0;  // MW
+      const double takesLess = std::clamp(beyond, 0.0, std::max(taken, 0.0));
+      store[h] -= takesLess;
+      lower += takesLess;
+      missing[h] += beyond - takesLess;
+    }
+    before = content;
+  }
+}
+
+}  // namespace
+
 void KeepBoilersWithinTheirCapacity(Model& m, BoilerBound bound) {
   auto& e = m.engine;
   const auto& in = m.input;
-  const auto keep = [bound](THourlySeries& boiler, const THourlySeries& fixed, THourlySeries& missing,
-                            double capacity) {
-    auto heat = boiler.Raw();
-    if (bound == BoilerBound::AfterThePasses) {
-      SeriesWriter lacking(missing);
-      for (std::size_t i = 0; i < kHoursPerYear; ++i) {
-        const double beyond = heat[i] > capacity ? heat[i] - capacity : 0.0;  // MW
-        if (beyond > 0) heat[i] = capacity;
-        lacking.Set(i, beyond);
-      }
-      return;
-    }
-    // The fixed-boiler share comes on top of the capacity once it is merged into the boilers' heat.
-    const auto fixedHeat = fixed.View();
-    for (std::size_t i = 0; i < kHoursPerYear; ++i) {
-      const double most = bound == BoilerBound::AfterTheLineWithTheFixedShare ? capacity + fixedHeat[i]
-                                                                              : capacity;  // MW
-      if (!(heat[i] > most)) continue;
-      missing[static_cast<long>(i) + 1] += heat[i] - most;
-      heat[i] = most;
-    }
-  };
-  keep(e.hourarray_boiler2_heat, e.hourarray_fixed_boiler2_heat, e.HeatMissingGr2, in.input_cap_boiler2_th);
-  keep(e.hourarray_boiler3_heat, e.hourarray_fixed_boiler3_heat, e.HeatMissingGr3, in.input_cap_boiler3_th);
+  if (bound == BoilerBound::AfterThePasses) {
+    e.HeatMissingGr2.Fill(0);
+    e.HeatMissingGr3.Fill(0);
+  }
+  const bool fixedShare = bound == BoilerBound::AfterTheLineWithTheFixedShare;
+  KeepGroupBoilersWithinCapacity(m, kGroup2, in.input_cap_boiler2_th,
+                                 fixedShare ? &e.hourarray_fixed_boiler2_heat : nullptr, e.HeatMissingGr2);
+  KeepGroupBoilersWithinCapacity(m, kGroup3, in.input_cap_boiler3_th,
+                                 fixedShare ? &e.hourarray_fixed_boiler3_heat : nullptr, e.HeatMissingGr3);
 }
 
 void UpdateHeatStorageGr2(Model& m, int hour) {
@@ -1030,25 +1080,15 @@ void DispatchGasToLiquid(Model& m) {
 }
 
 // Heat group 2 or 3 makes in hour h beyond its demand and what its store takes in the hour (MW), as the
-// group's heat balance of the run counts it: CHP3 with the whole heat of its electricity, its minimum
-// included (the passes book the minimum's heat apart, as far as the group takes it).
+// group's heat balance of the run counts it.
 double MarketGroupHeatSurplus(const Model& m, int group, int h) {
   CheckHours(h, h);
   const auto& e = m.engine;
-  const auto& in = m.input;
   const bool two = group == 2;
-  double chp = two ? e.hourarray_chp2_heat[h] : e.hourarray_chp3_heat[h];
-  if (!two && e.Chp3MinimumTaken && in.input_eff_chp3_el != 0)
-    chp = in.input_eff_chp3_th * (e.hourarray_chp3_el[h] + e.hourarray_chp3_min_el[h]) / in.input_eff_chp3_el;
-  const double made =
-      two ? e.hourarray_solar2_heat[h] + e.hourarray_fixed_dh_supply_gr2[h] + chp + e.hourarray_hp2_heat[h] +
-                e.hourarray_boiler2_heat[h] + e.hourarray_eh2_heat[h] + e.hourarray_elt2_heat[h]
-          : e.hourarray_solar3_heat[h] + e.hourarray_fixed_dh_supply_gr3[h] + chp + e.hourarray_hp3_heat[h] +
-                e.hourarray_boiler3_heat[h] + e.hourarray_eh3_heat[h] + e.hourarray_elt3_heat[h];
   const THourlySeries& store = two ? e.hourarray_storage2_heat : e.hourarray_storage3_heat;
   const double taken = h > 1 ? store[h] - store[h - 1] : 0.0;  // MWh the store took in the hour
   const double demand = two ? e.hourarray_dh_demand_gr2[h] : e.hourarray_dh_demand_gr3[h];
-  return std::max(made - demand - taken, 0.0);
+  return std::max(MarketGroupHeatMade(m, group, h) - demand - taken, 0.0);
 }
 
 }  // namespace zv

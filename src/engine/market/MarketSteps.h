@@ -56,6 +56,9 @@ double MarketGroupHeatSurplus(const Model& m, int group, int h);
 // After the passes: the boilers of groups 2 and 3 make the heat the units leave up to their capacity
 // (`input_cap_boiler2_th`, `input_cap_boiler3_th`, MW heat); the rest is the heat missing of the hour
 // (HeatMissingGr2/Gr3), as the technical regulation's boilers leave it, and the heat balance shows it.
+// Where the group's store took heat in that hour (heat the line later took back from a unit), it takes
+// less first, and holds less in the hours after: a later hour it then gives less to has its boilers make
+// the rest within their capacity, and the rest of that is missing.
 // AfterThePasses: the passes' boilers make what the units leave, whatever it is, and the heat missing
 // is what lies beyond their capacity. AfterTheLine: the line gave units' heat back to the bounded
 // boilers; what goes beyond their capacity adds to the heat missing. AfterTheLineWithTheFixedShare: the
