@@ -1,8 +1,9 @@
 // Whole market runs of the start-up data set in which the district-heating units keep within what the
 // planner entered: the boilers make at most their capacity and the heat they cannot make shows as
 // missing, a CHP thermal capacity entered by hand bounds the plants' heat in every hour, the group
-// heat pumps keep to their share of the demand, and the heat of group 3's CHP minimum that the group
-// cannot take goes into its store while the store has room.
+// heat pumps keep to their share of the demand, the heat of group 3's CHP minimum that the group
+// cannot take goes into its store while the store has room, and where the transmission line takes a
+// heat unit's electricity back, the bounded boilers and the group's store share what the group lacks.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "support/GroupHeatIdentity.h"
 #include "support/HourlyInvariants.h"
 #include "support/MarketHeatInvariants.h"
+#include "support/MarketLineInvariants.h"
 
 namespace zv {
 namespace {
@@ -107,6 +109,36 @@ TEST(MarketHeatLimits, TheChp3MinimumsHeatBeyondTheDemandGoesIntoTheStore) {
   EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
   EXPECT_GT(AnnualSumTWh(m->engine.hourarray_balance3_heat), -0.02);  // TWh/year of surplus
   EXPECT_LT(AnnualSumTWh(m->engine.hourarray_boiler3_heat), 6.05);
+}
+
+// A line of 0 MW beside 1,700 MW of power plants: in every hour that imports, the line takes back what
+// the electric boilers and heat pumps buy, and their heat goes to boilers of 200 MW in group 3. Where
+// the store took heat in such an hour, it takes less before heat shows as missing; the line's count of
+// group 3's heat beyond its demand holds the CHP3 minimum's heat as the store's balance holds it,
+// converted by the thermal capacity entered by hand. Before, with the thermal capacity derived: hour
+// 3770, the store took 185.7 MW while the units lacked 55.3 MW beside the full boilers (now 144.7 MW, none
+// missing); entered by hand (800 MW for CHP3): hour 3770, 215 MW missing beside boilers at 55.3 MW (now at
+// 200 MW, 70.3 MW missing), and hour 4565, the store took 97.6 MW beside 23.2 MW made beyond the demand.
+TEST(MarketHeatLimits, WhereTheLineTakesHeatUnitsBackTheBoundedBoilersAndTheStoreShareTheLack) {
+  for (const char* thermalCapacity : {"Auto", "Manual"}) {
+    SCOPED_TRACE(thermalCapacity);
+    auto m = MarketStartup();
+    auto& in = m->input;
+    in.input_max_imp_exp = 0;  // MW
+    in.input_cap_pp_el = 1700;
+    in.input_depend_fac = 0.02;
+    in.input_cap_boiler3_th = 200;  // MW heat
+    in.Input_chp_thermal_cap_button = thermalCapacity;
+    in.input_cap_chp3_thermal = 800;  // MW heat, where entered by hand
+    in.input_cap_chp2_thermal = 300;
+    RunSimulation(*m);
+    EXPECT_TRUE(test::GroupHeatWithItsStoreBalances(*m));
+    EXPECT_TRUE(test::DistrictHeatIsCovered(*m));
+    EXPECT_TRUE(test::BoilersWithinTheirCapacity(*m));
+    EXPECT_TRUE(test::NoSurplusBesideAStoreWithRoom(*m));
+    EXPECT_TRUE(test::NoFlexibleDemandBesideImportBeyondTheLine(*m));
+    EXPECT_GT(MaxOfHours(m->engine.HeatMissingGr3), 50);  // MW: the bounded boilers do meet the line
+  }
 }
 
 }  // namespace
