@@ -20,6 +20,7 @@
 #include "engine/market/MarketPassReuse.h"
 #include "engine/market/MarketSteps.h"
 #include "engine/technical/TechnicalSteps.h"
+#include "engine/technical/VehicleChargeCut.h"
 
 namespace zv {
 
@@ -168,6 +169,17 @@ void DispatchAndBalanceIfChanged(Model& m, bool& balanced, bool changed) {
   if (balanced && !changed) return;
   DispatchAndBalance(m);
   balanced = true;
+}
+
+// The vehicles' regulation, its dispatch and balance, and then their charge within the line: where the
+// hour imports beyond it, the charge ahead of the driving gives way as far as the batteries hold it later.
+void RegulateVehicles(Model& m, bool& balanced) {
+  ZV_STEP(RegulateV2G);
+  DispatchAndBalanceIfChanged(m, balanced, true);
+  bool cut = false;
+  RunCheckedStep(StepWordsOf("KeepVehicleChargeWithinTheLine"),
+                 [&] { cut = KeepVehicleChargeWithinTheLine(m); });
+  DispatchAndBalanceIfChanged(m, balanced, cut);
 }
 
 // One update of an electrofuel base by the secant through the last two passes (or by the error alone
@@ -380,13 +392,9 @@ void RunTechnicalBranch(Model& m, PassControl& pc, double ppCapacity) {
       ZV_STEP(RegulateHydroPumpStorage);
       DispatchAndBalanceIfChanged(m, balanced, true);
     }
-    if (in.input_transport_TWh_V2G > 0) {
-      ZV_STEP(RegulateV2G);
-      DispatchAndBalanceIfChanged(m, balanced, true);
-    }
+    if (in.input_transport_TWh_V2G > 0) RegulateVehicles(m, balanced);
   } else {
-    ZV_STEP(RegulateV2G);
-    DispatchAndBalanceIfChanged(m, balanced, true);
+    RegulateVehicles(m, balanced);
     ZV_STEP(RegulateHydroPumpStorage);
     DispatchAndBalanceIfChanged(m, balanced, true);
   }

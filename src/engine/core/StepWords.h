@@ -80,6 +80,7 @@ inline constexpr std::array kStepWords = std::to_array<StepWordsRow>({
   {"DispatchElectricBoilersByPrice",       "the price regulation of the electric boilers"},
   {"RegulateHydroPumpStorage",             "the pumped hydro storage"},
   {"RegulateV2G",                          "vehicle-to-grid"},
+  {"KeepVehicleChargeWithinTheLine",       "the vehicles' charge within the transmission line"},
   {"RegulateElectricityStorage1",          "electricity storage 1"},
   {"RegulateElectricityStorage2",          "electricity storage 2"},
   {"RegulateRockbedStorage",               "the rock bed storage"},

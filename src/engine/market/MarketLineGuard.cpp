@@ -10,46 +10,22 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <limits>
 #include <memory>
 
 #include "dataset/ZorvaUtils.h"
+#include "engine/core/StoreMargin.h"
 #include "engine/market/MarketBidOrder.h"
 #include "engine/market/MarketSteps.h"
 #include "engine/price/MarketPrice.h"
+#include "engine/technical/VehicleChargeCut.h"
 
 namespace zv {
 
 namespace {
 
-// MW: an import this far beyond the line is rounding, not a purchase.
-constexpr double kLineTolerance = 1e-6;
-
-// A unit whose consumption follows a store that runs through the year: lowering it in hour h lowers the
-// store's content in every later hour by as much (less its losses). It may give up, at most, the smallest
-// content those hours hold, less what earlier hours gave up already.
-class StoreMargin {
- public:
-  // `content`: after each hour, as the store's step left it.
-  void Prepare(const THourlySeries& content) {
-    double least = std::numeric_limits<double>::infinity();
-    for (int h = kHoursPerYear; h >= 1; --h) {
-      least = std::min(least, content[h]);
-      laterLeast_[static_cast<std::size_t>(h - 1)] = least;
-    }
-    given_ = 0;
-  }
-  double Room(int h) const { return std::max(laterLeast_[static_cast<std::size_t>(h - 1)] - given_, 0.0); }
-  void Give(double amount) { given_ += amount; }
-
- private:
-  std::array<double, kHoursPerYear> laterLeast_{};
-  double given_ = 0;  // MWh taken out of the store by the hours before
-};
-
 class LineGuard {
  public:
-  explicit LineGuard(Model& m) : m_(m), in_(m.input), e_(m.engine) {}
+  explicit LineGuard(Model& m) : m_(m), in_(m.input), e_(m.engine), vehicles_(m) {}
 
   bool Run() {
     const double line = e_.MarketImportCapacity;
@@ -60,7 +36,9 @@ class LineGuard {
       CalcHourPrice(m_, h);
       double over = e_.MarketImportNeed - line;
       if (!(over > kLineTolerance)) continue;
-      over -= CutVehicles(h, over);
+      // The vehicles' batteries charge at the smart-charge threshold, the lowest bid of them all: they
+      // give way first, as far as each battery holds the driving of every later hour without that charge.
+      over -= vehicles_.Cut(h, over);
       for (PumpedStore& store : stores_)
         if (over > kLineTolerance) over -= CutPump(store, h, over);
       const double* marginal = nullptr;
@@ -80,8 +58,8 @@ class LineGuard {
         anyCut = true;
       }
     }
-    if (anyCut || vehiclesCut_ || pumpsCut_) FinishStores();
-    return anyCut || vehiclesCut_ || pumpsCut_;
+    if (anyCut || vehicles_.Any() || pumpsCut_) FinishStores();
+    return anyCut || vehicles_.Any() || pumpsCut_;
   }
 
  private:
@@ -109,25 +87,8 @@ class LineGuard {
       store.margin.Prepare(store.content);
       store.given.fill(0);
     }
-    vehicleCut_.fill(0);
     householdCut_.fill(0);
-    vehicles_.Prepare(e_.hourarray_v2g_storage);
     households_.Prepare(e_.hourarray_hh_hp_storage);
-  }
-
-  // The vehicles' batteries charge at the smart-charge threshold, the lowest bid of them all: they give
-  // way first, as far as their battery holds the driving of every later hour without that charge.
-  double CutVehicles(int h, double over) {
-    const double eff = in_.input_V2G_Eff_Charge;
-    double& charge = e_.hourarray_v2g_charge[h];
-    if (!(charge > 0) || eff <= 0) return 0;
-    const double cut = std::min({over, charge, vehicles_.Room(h) / eff});
-    if (!(cut > 0)) return 0;
-    charge -= cut;
-    vehicles_.Give(cut * eff);
-    vehicleCut_[static_cast<std::size_t>(h - 1)] = cut * eff;
-    vehiclesCut_ = true;
-    return cut;
   }
 
   // The electricity stores and the hydro pump bid against the hour's need at their turn; where the
@@ -150,8 +111,10 @@ class LineGuard {
     const auto price = kFlexibleDemandBids[k].Price;
     if (price == &CoreState::HH_HP_price) return CutHouseholdHeatPumps(h, over);
     if (price == &CoreState::SteamStorage_price_add) return CutRockBed(h, over);
-    if (price == &CoreState::B2EP2_price) return CutHeatUnit(e_.hourarray_eh2_heat, e_.hourarray_eh2_heat, 1, 2, h, over);
-    if (price == &CoreState::B3EP3_price) return CutHeatUnit(e_.hourarray_eh3_heat, e_.hourarray_eh3_heat, 1, 3, h, over);
+    if (price == &CoreState::B2EP2_price)
+      return CutHeatUnit(e_.hourarray_eh2_heat, e_.hourarray_eh2_heat, 1, 2, h, over);
+    if (price == &CoreState::B3EP3_price)
+      return CutHeatUnit(e_.hourarray_eh3_heat, e_.hourarray_eh3_heat, 1, 3, h, over);
     if (price == &CoreState::B2HP2_price)
       return CutHeatUnit(e_.hourarray_hp2_el, e_.hourarray_hp2_heat, in_.input_eff_hp2_cop, 2, h, over);
     if (price == &CoreState::B3HP3_price)
@@ -221,12 +184,10 @@ class LineGuard {
   // The stores' contents follow what their hours gave up.
   void FinishStores() {
     if (rockCut_) RunRockBedAgain();
-    double vehicles = 0;
+    if (vehicles_.Any()) vehicles_.LowerLaterContent();
     double households = 0;
     for (int h = 1; h <= kHoursPerYear; ++h) {
       const auto i = static_cast<std::size_t>(h - 1);
-      vehicles += vehicleCut_[i];
-      if (vehicles > 0) e_.hourarray_v2g_storage[h] -= vehicles;
       households += householdCut_[i];
       if (households > 0) e_.hourarray_hh_hp_storage[h] -= households;
     }
@@ -241,7 +202,8 @@ class LineGuard {
       }
       // The electricity stores' year: the same start, a lower end, and the size the content spans.
       const double average = AverageOfHours(e_.hourarray_exmarket_price);
-      e_.CaesExtraResult1 = average * (e_.PumpedStorageStart - e_.hourarray_pumped_storage[kHoursPerYear]) / 1000000;
+      e_.CaesExtraResult1 =
+          average * (e_.PumpedStorageStart - e_.hourarray_pumped_storage[kHoursPerYear]) / 1000000;
       e_.CaesExtraResult3 = (std::max(MaxOfHours(e_.hourarray_pumped_storage), 0.0) -
                              std::min(MinOfHours(e_.hourarray_pumped_storage), 0.0)) /
                             1000;
@@ -275,17 +237,17 @@ class LineGuard {
   Model& m_;
   const InputDataSet& in_;
   EngineState& e_;
-  StoreMargin vehicles_, households_;
+  StoreMargin households_;
+  VehicleChargeCut vehicles_;
   std::array<PumpedStore, 3> stores_{{
       {e_.hourarray_pump_el, e_.hourarray_pumped_storage, in_.input_eff_pump_el, {}, {}},
       {e_.hourarray_pump2_el, e_.hourarray_pumped2_storage, in_.input_eff_pump_el2, {}, {}},
       {e_.hourarray_hydro_pump, e_.hourarray_hydro_storage, in_.input_hydro_pump_eff, {}, {}},
   }};
   bool pumpsCut_ = false;
-  std::array<int, 2> surplusHour_{0, 0};  // groups 2 and 3: the hour whose surplus surplusLeft_ holds
+  std::array<int, 2> surplusHour_{0, 0};     // groups 2 and 3: the hour whose surplus surplusLeft_ holds
   std::array<double, 2> surplusLeft_{0, 0};  // MW
-  std::array<double, kHoursPerYear> vehicleCut_{}, householdCut_{};
-  bool vehiclesCut_ = false;
+  std::array<double, kHoursPerYear> householdCut_{};
   bool rockCut_ = false;
   double rockCutOfHour1_ = 0;  // MW of hour 1's charge given up (the year's start content is before it)
 };

@@ -8,6 +8,7 @@
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/StabilisationTerms.h"
 #include "engine/technical/TechnicalSteps.h"
+#include "engine/technical/VehicleChargeCut.h"
 
 namespace zv {
 
@@ -151,6 +152,20 @@ void RegulateV2G(Model& m) {
 
   WarnWhereChargingExceedsConnection(m);
   V2GStatistics(e);
+}
+
+bool KeepVehicleChargeWithinTheLine(Model& m) {
+  auto& e = m.engine;
+  const double line = m.input.input_max_imp_exp;  // MW
+  VehicleChargeCut vehicles(m);
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    const double over = e.hourarray_import[h] - line;
+    if (over > kLineTolerance) vehicles.Cut(h, over);
+  }
+  if (!vehicles.Any()) return false;
+  vehicles.LowerLaterContent();
+  V2GStatistics(e);
+  return true;
 }
 
 }  // namespace zv
