@@ -420,6 +420,9 @@ void RunTechnicalBranch(Model& m, PassControl& pc, double ppCapacity) {
     ZV_STEP(ApplyCeepRegulation);
     e.WarnElectrofuelTarget = true;
   }
+  // Whatever the steps above left of the excess the electric boilers took, they never run on import
+  // beyond the line.
+  ZV_STEP(KeepElectricBoilersWithinTheLine);
 
   e.hourarray_wish_export.Fill(0);
   e.hourarray_wish_import.Fill(0);

@@ -22,8 +22,10 @@ namespace zv::test {
 // vehicles' charge. A store (the vehicles' battery, an electricity store, the hydro reservoir) may fill
 // there only what it gives again before it next runs empty: its content falls to 0 at that hour or a
 // later one, so it holds nothing of that charge it could have kept back. The technical regulation runs
-// the groups' heat pumps and electric boilers for the heat their group lacks and their electrolysers for
-// the fuel their group asks, whatever the exchange: there they are no flexible demand. MW.
+// the groups' heat pumps for the heat their group lacks and their electrolysers for the fuel their group
+// asks, whatever the exchange: there they are no flexible demand. Its electric boilers run on critical
+// excess alone (the power plants do not follow them) and give their electricity back in an hour that
+// ends beyond the line: they count in every run, their heat being their electricity. MW.
 inline ::testing::AssertionResult NoFlexibleDemandBesideImportBeyondTheLine(const Model& m) {
   const auto& e = m.engine;
   const double line = m.input.input_max_imp_exp;
@@ -39,8 +41,8 @@ inline ::testing::AssertionResult NoFlexibleDemandBesideImportBeyondTheLine(cons
                       {"store 2's pump", e.hourarray_pump2_el, &e.hourarray_pumped2_storage},
                       {"the hydro pump", e.hourarray_hydro_pump, &e.hourarray_hydro_storage},
                       {"the vehicles' charge", e.hourarray_v2g_charge, &e.hourarray_v2g_storage},
-                      {"electric boiler 2", e.hourarray_eh2_heat, nullptr, true},
-                      {"electric boiler 3", e.hourarray_eh3_heat, nullptr, true},
+                      {"electric boiler 2", e.hourarray_eh2_heat, nullptr},
+                      {"electric boiler 3", e.hourarray_eh3_heat, nullptr},
                       {"heat pump 2", e.hourarray_hp2_el, nullptr, true},
                       {"heat pump 3", e.hourarray_hp3_el, nullptr, true},
                       {"electrolyser 2", e.hourarray_elt2_el, nullptr, true},

@@ -89,6 +89,7 @@ inline constexpr std::array kStepWords = std::to_array<StepWordsRow>({
   {"ElectrofuelIteration",                 "the electrofuel iteration"},
   {"MarkCeepHours",                        "the hours of critical excess"},
   {"ApplyCeepRegulation",                  "the critical excess regulation"},
+  {"KeepElectricBoilersWithinTheLine",     "the electric boilers within the transmission line"},
   {"CalcExchangePricesAndPayments",        "the exchange prices and payments"},
   {"SplitPowerPlants",                     "the split of the power plants' production into PP1 and PP2"},
   {"LoadTransportDemandMarket",            "the transport demand of the market regulation"},

@@ -32,6 +32,9 @@ void ShiftCO2HydroLiquidFuelToExcess(Model& m);
 void ShiftCO2HydroGridGasToExcess(Model& m);
 void MarkCeepHours(Model& m);
 void ApplyCeepRegulation(Model& m);
+// Last step of the technical regulation's electricity: in every hour that imports beyond the line the
+// electric boilers of groups 2 and 3 give their electricity back, their groups' heat made otherwise.
+void KeepElectricBoilersWithinTheLine(Model& m);
 void CalcGridStabilisationShare(Model& m);
 void EnforceGridStabilisationMarket(Model& m);
 
