@@ -116,7 +116,8 @@ const FingerprintCase kCases[] = {
     // rest is beyond the pumps' capacity), power plants 27.125 -> 26.812 TWh/year.
     // And when the market's group heat pumps came to keep within their share of the demand and group 3's
     // store to take the heat of the CHP3 minimum the group cannot use in the hour.
-    {"HeatSideMarket", HeatSideMarket, 0x1.f1a99fdfbc03ep+27, 0xf9e9ba7e82587f82ULL},
+    // Pinned again with all of these together.
+    {"HeatSideMarket", HeatSideMarket, 0x1.f64d02b1de50cp+27, 0x8c5b3e41b78e2ff6ULL},
 };
 
 ZV_PIN_RUNS(HeatSide, HeatSideFingerprint, kCases);

@@ -115,7 +115,9 @@ const FingerprintCase kCases[] = {
     // turbine came to keep within its size and the market to compute the desalination's records (0 before).
     // Again when the market's group heat pumps came to keep within their share of the demand and group 3's
     // store to take the heat of the CHP3 minimum the group cannot use in the hour.
-    {"EverythingMarket", EverythingMarket, 0x1.4af20cda01638p+28, 0xeaae333ce0a5e731ULL},
+    // Pinned again with all of these together: the desalination's records in the market (desalination
+    // 0 -> 2.10 TWh/year of electricity, brine turbine 0 -> 0.18) raise the sum of the series by a quarter.
+    {"EverythingMarket", EverythingMarket, 0x1.9ef1ef0b50e88p+28, 0x9f7b4dc7610a6f8dULL},
 };
 
 ZV_PIN_RUNS(ElectrolysersAndDesalination, ElectrolyserRunFingerprint, kCases);
