@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/core/CoreSteps.h"
+#include "engine/core/LineTolerance.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/heat/HeatStoreSize.h"
 #include "engine/technical/TechnicalSteps.h"
@@ -22,9 +23,6 @@
 namespace zv {
 
 namespace {
-
-// MW: an import this far beyond the line is rounding, not a purchase.
-constexpr double kLineTolerance = 1e-6;
 
 struct BoilerGroup {
   THourlySeries& eh;  // the electric boilers' heat, MW (their electricity, one to one)

@@ -6,13 +6,11 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/core/LineTolerance.h"
 #include "engine/core/Model.h"
 #include "engine/core/StoreMargin.h"
 
 namespace zv {
-
-// MW: an import this far beyond the line is rounding, not a purchase.
-inline constexpr double kLineTolerance = 1e-6;
 
 // The vehicles' batteries give up charge as far as they hold it in every later hour: later charging,
 // discharge and driving stay as they were, and the battery holds less from the hour on. A charge of
