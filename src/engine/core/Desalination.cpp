@@ -58,6 +58,20 @@ bool NothingToRegulate(const Model& m, double elMax, double freshMax, double bri
          HasOnlyPositiveZeroHours(e.hourarray_brine_pump_el);
 }
 
+// The year's records of the plant, turbine, pump, salt water, brine and both stores. A store's annual
+// element is its fall over the year from the content it started with (MWh), as the regulation's.
+void DesalinationRecords(EngineState& e, double freshStart, double brineStart) {
+  CalcMonthlyStatisticsOf({{e.hourarray_brine_turbine_el, e.stat_brine_turbine_el},
+                           {e.hourarray_brine_pump_el, e.stat_brine_pump_el},
+                           {e.hourarray_desal_plant_el, e.stat_desal_plant_el},
+                           {e.hourarray_saltwater_demand, e.stat_saltwater_demand},
+                           {e.hourarray_brine_prod, e.stat_brine_prod},
+                           {e.hourarray_freshwater_storage, e.stat_freshwater_storage},
+                           {e.hourarray_brine_storage, e.stat_brine_storage}});
+  e.stat_freshwater_storage[16] = (freshStart - e.hourarray_freshwater_storage[kHoursPerYear]) / 1000000;
+  e.stat_brine_storage[16] = (brineStart - e.hourarray_brine_storage[kHoursPerYear]) / 1000000;
+}
+
 }  // namespace
 
 void CalcDesalinationDemand(Model& m) {
@@ -181,18 +195,9 @@ void CalcDesalinationDemand(Model& m) {
   e.ElectricityProduction = AnnualSumTWh(e.hourarray_brine_turbine_el);
   e.hourarray_brine_net_el = e.hourarray_brine_turbine_el;
 
-  // The year's records of the plant, turbine, pump, salt water, brine and both stores, which the market
-  // reports as this step leaves them (the technical regulation recomputes them after it moves the
-  // series). A store's annual element is its fall over the year, as the regulation's.
-  CalcMonthlyStatisticsOf({{e.hourarray_brine_turbine_el, e.stat_brine_turbine_el},
-                           {e.hourarray_brine_pump_el, e.stat_brine_pump_el},
-                           {e.hourarray_desal_plant_el, e.stat_desal_plant_el},
-                           {e.hourarray_saltwater_demand, e.stat_saltwater_demand},
-                           {e.hourarray_brine_prod, e.stat_brine_prod},
-                           {e.hourarray_freshwater_storage, e.stat_freshwater_storage},
-                           {e.hourarray_brine_storage, e.stat_brine_storage}});
-  e.stat_freshwater_storage[16] = (finalContent - e.hourarray_freshwater_storage[kHoursPerYear]) / 1000000;
-  e.stat_brine_storage[16] = (brineStart - e.hourarray_brine_storage[kHoursPerYear]) / 1000000;
+  // The records, which the market reports as this step leaves them (the technical regulation recomputes
+  // them after it moves the series).
+  DesalinationRecords(e, finalContent, brineStart);
 }
 
 void CalcFreshWaterStorage(Model& m) {
@@ -330,15 +335,7 @@ void Regulate(Model& m, bool balanced) {
   auto net = e.hourarray_brine_net_el.Raw();
   for (int i = 0; i < kHoursPerYear; ++i) net[i] = turbine[i] - pump[i];
 
-  CalcMonthlyStatisticsOf({{e.hourarray_brine_turbine_el, e.stat_brine_turbine_el},
-                           {e.hourarray_brine_pump_el, e.stat_brine_pump_el},
-                           {e.hourarray_desal_plant_el, e.stat_desal_plant_el},
-                           {e.hourarray_saltwater_demand, e.stat_saltwater_demand},
-                           {e.hourarray_brine_prod, e.stat_brine_prod},
-                           {e.hourarray_freshwater_storage, e.stat_freshwater_storage},
-                           {e.hourarray_brine_storage, e.stat_brine_storage}});
-  e.stat_freshwater_storage[16] = (freshEnd - e.hourarray_freshwater_storage[kHoursPerYear]) / 1000000;
-  e.stat_brine_storage[16] = (brineEnd - e.hourarray_brine_storage[kHoursPerYear]) / 1000000;
+  DesalinationRecords(e, freshEnd, brineEnd);
 }
 
 }  // namespace
