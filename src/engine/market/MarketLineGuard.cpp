@@ -25,11 +25,10 @@ namespace {
 
 class LineGuard {
  public:
-  explicit LineGuard(Model& m) : m_(m), in_(m.input), e_(m.engine), vehicles_(m) {}
+  explicit LineGuard(Model& m) : m_(m), in_(m.input), e_(m.engine), vehicles_(VehicleChargeCut(m)) {}
 
   bool Run() {
     const double line = e_.MarketImportCapacity;
-    PrepareStores();
     const auto order = CheapestFirst();
     bool anyCut = false;
     for (int h = 1; h <= kHoursPerYear; ++h) {
@@ -39,8 +38,11 @@ class LineGuard {
       // The vehicles' batteries charge at the smart-charge threshold, the lowest bid of them all: they
       // give way first, as far as each battery holds the driving of every later hour without that charge.
       over -= vehicles_.Cut(h, over);
-      for (PumpedStore& store : stores_)
-        if (over > kLineTolerance) over -= CutPump(store, h, over);
+      // The electricity stores and the hydro pump bid against the hour's need at their turn; where the
+      // line fills after it, they give up pumping as far as their content holds the pumped energy in
+      // every later hour (the turbine's later output stays as it was).
+      for (StoreChargeCut& store : stores_)
+        if (over > kLineTolerance) over -= store.Cut(h, over);
       const double* marginal = nullptr;
       for (std::size_t k : order) {
         if (!(over > kLineTolerance)) break;
@@ -58,8 +60,8 @@ class LineGuard {
         anyCut = true;
       }
     }
-    if (anyCut || vehicles_.Any() || pumpsCut_) FinishStores();
-    return anyCut || vehicles_.Any() || pumpsCut_;
+    if (anyCut || vehicles_.Any() || PumpsCut()) FinishStores();
+    return anyCut || vehicles_.Any() || PumpsCut();
   }
 
  private:
@@ -71,39 +73,6 @@ class LineGuard {
       return e_.*kFlexibleDemandBids[a].Price < e_.*kFlexibleDemandBids[b].Price;
     });
     return order;
-  }
-
-  // A store that pumps electricity into its content (MWh) at efficiency `eta`.
-  struct PumpedStore {
-    THourlySeries& pump;
-    THourlySeries& content;
-    double eta;
-    StoreMargin margin;
-    std::array<double, kHoursPerYear> given;  // MWh of content each hour's cut took out
-  };
-
-  void PrepareStores() {
-    for (PumpedStore& store : stores_) {
-      store.margin.Prepare(store.content);
-      store.given.fill(0);
-    }
-    householdCut_.fill(0);
-    households_.Prepare(e_.hourarray_hh_hp_storage);
-  }
-
-  // The electricity stores and the hydro pump bid against the hour's need at their turn; where the
-  // line fills after it, they give up pumping as far as their content holds the pumped energy in every
-  // later hour (the turbine's later output stays as it was).
-  double CutPump(PumpedStore& store, int h, double over) {
-    double& pump = store.pump[h];
-    if (!(pump > 0) || !(store.eta > 0)) return 0;
-    const double cut = std::min({over, pump, store.margin.Room(h) / store.eta});
-    if (!(cut > 0)) return 0;
-    pump -= cut;
-    store.margin.Give(cut * store.eta);
-    store.given[static_cast<std::size_t>(h - 1)] = cut * store.eta;
-    pumpsCut_ = true;
-    return cut;
   }
 
   // Takes back up to `over` MW of the unit of row k in hour h; returns what it took.
@@ -169,13 +138,9 @@ class LineGuard {
   double CutHouseholdHeatPumps(int h, double over) {
     const double cop = in_.input_HH_HP_COP;
     if (cop <= 0 || in_.Input_Button_IndvHPStorage == "Active" || e_.HouseholdHpStorageCap <= 0) return 0;
-    double& heat = e_.hourarray_hh_hp_heat[h];
-    const double heatCut = std::min({over * cop, heat, households_.Room(h)});
+    const double heatCut = households_.Cut(h, over * cop);
     if (!(heatCut > 0)) return 0;
-    heat -= heatCut;
-    e_.hourarray_hh_hp_el[h] = heat / cop;
-    households_.Give(heatCut);
-    householdCut_[static_cast<std::size_t>(h - 1)] = heatCut;
+    e_.hourarray_hh_hp_el[h] = e_.hourarray_hh_hp_heat[h] / cop;
     const double cut = heatCut / cop;
     e_.hourarray_hh_net_el[h] += cut;
     return cut;
@@ -185,21 +150,12 @@ class LineGuard {
   void FinishStores() {
     if (rockCut_) RunRockBedAgain();
     if (vehicles_.Any()) vehicles_.LowerLaterContent();
-    double households = 0;
-    for (int h = 1; h <= kHoursPerYear; ++h) {
-      const auto i = static_cast<std::size_t>(h - 1);
-      households += householdCut_[i];
-      if (households > 0) e_.hourarray_hh_hp_storage[h] -= households;
+    if (households_.Any()) {
+      households_.LowerLaterContent();
+      e_.HouseholdHpStorageStart = e_.hourarray_hh_hp_storage[kHoursPerYear];
     }
-    if (households > 0) e_.HouseholdHpStorageStart = e_.hourarray_hh_hp_storage[kHoursPerYear];
-    if (pumpsCut_) {
-      for (PumpedStore& store : stores_) {
-        double less = 0;
-        for (int h = 1; h <= kHoursPerYear; ++h) {
-          less += store.given[static_cast<std::size_t>(h - 1)];
-          if (less > 0) store.content[h] -= less;
-        }
-      }
+    if (PumpsCut()) {
+      for (StoreChargeCut& store : stores_) store.LowerLaterContent();
       // The electricity stores' year: the same start, a lower end, and the size the content spans.
       const double average = AverageOfHours(e_.hourarray_exmarket_price);
       e_.CaesExtraResult1 =
@@ -234,20 +190,24 @@ class LineGuard {
     RockbedRecords(m_);
   }
 
+  // Whether an electricity store or the hydro pump gave up some of its pumping.
+  bool PumpsCut() const {
+    return std::any_of(stores_.begin(), stores_.end(), [](const StoreChargeCut& s) { return s.Any(); });
+  }
+
   Model& m_;
   const InputDataSet& in_;
   EngineState& e_;
-  StoreMargin households_;
-  VehicleChargeCut vehicles_;
-  std::array<PumpedStore, 3> stores_{{
-      {e_.hourarray_pump_el, e_.hourarray_pumped_storage, in_.input_eff_pump_el, {}, {}},
-      {e_.hourarray_pump2_el, e_.hourarray_pumped2_storage, in_.input_eff_pump_el2, {}, {}},
-      {e_.hourarray_hydro_pump, e_.hourarray_hydro_storage, in_.input_hydro_pump_eff, {}, {}},
+  // The household heat pumps' heat into their store (content in MWh of heat).
+  StoreChargeCut households_{e_.hourarray_hh_hp_heat, e_.hourarray_hh_hp_storage, 1, false};
+  StoreChargeCut vehicles_;
+  std::array<StoreChargeCut, 3> stores_{{
+      {e_.hourarray_pump_el, e_.hourarray_pumped_storage, in_.input_eff_pump_el, false},
+      {e_.hourarray_pump2_el, e_.hourarray_pumped2_storage, in_.input_eff_pump_el2, false},
+      {e_.hourarray_hydro_pump, e_.hourarray_hydro_storage, in_.input_hydro_pump_eff, false},
   }};
-  bool pumpsCut_ = false;
   std::array<int, 2> surplusHour_{0, 0};     // groups 2 and 3: the hour whose surplus surplusLeft_ holds
   std::array<double, 2> surplusLeft_{0, 0};  // MW
-  std::array<double, kHoursPerYear> householdCut_{};
   bool rockCut_ = false;
   double rockCutOfHour1_ = 0;  // MW of hour 1's charge given up (the year's start content is before it)
 };

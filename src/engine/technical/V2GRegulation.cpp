@@ -157,7 +157,7 @@ void RegulateV2G(Model& m) {
 bool KeepVehicleChargeWithinTheLine(Model& m) {
   auto& e = m.engine;
   const double line = m.input.input_max_imp_exp;  // MW
-  VehicleChargeCut vehicles(m);
+  StoreChargeCut vehicles = VehicleChargeCut(m);
   for (int h = 1; h <= kHoursPerYear; ++h) {
     const double over = e.hourarray_import[h] - line;
     if (over > kLineTolerance) vehicles.Cut(h, over);
