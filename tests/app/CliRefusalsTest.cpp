@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,18 @@ TEST(CommandLineRefusals, ADisplayThatDoesNotAnswerIsToldAsAMissingOne) {
     EXPECT_EQ(run.ExitStatus, 1) << message;
     EXPECT_NE(run.Stderr.find(message + "\nBatch modes:\n"), std::string::npos) << run.Stderr;
     EXPECT_EQ(run.Stderr.find("Reinstalling"), std::string::npos) << run.Stderr;
+    // As README says: the message is the one line with the program's prefix; before it stand only lines the
+    // window toolkit wrote itself (a platform it cannot start), after it the usage.
+    const std::size_t at = run.Stderr.find(message);
+    if (at == std::string::npos) continue;
+    std::istringstream before(run.Stderr.substr(0, at));
+    for (std::string line; std::getline(before, line);)
+      EXPECT_FALSE(line.starts_with("zorvanelle: ")) << run.Stderr;
+    std::istringstream after(run.Stderr.substr(at + message.size() + 1));
+    std::string line;
+    ASSERT_TRUE(std::getline(after, line));
+    EXPECT_EQ(line, "Batch modes:");
+    while (std::getline(after, line)) EXPECT_TRUE(line.starts_with("  ")) << run.Stderr;
   }
   EXPECT_FALSE(fs::exists(program.Path() / "zorvanelle.ini"));
 }

@@ -128,5 +128,32 @@ TEST_F(ResultsFile, AnnualPageCellsStandWhereTheGuideSays) {
   EXPECT_EQ(Trimmed(Cell(page(13), 17)), "Total");
 }
 
+// The four lines of the hydro power's market search after a market run (lines 74 to 77): the loss of the
+// second is the water the plant's operation by its inflow and turbine alone spills over the year, in the
+// data set's energy unit, as a whole number. A reservoir without a turbine spills its whole inflow.
+TEST(ResultsFileHydroLines, TheHydroMarketLinesGiveTheWaterSpilledInTheEnergyUnit) {
+  CliProgram program;
+  const std::pair<const char*, std::string> cases[] = {
+      {"2.6", "NOT Technically possible to use all water to produce electricity. Loss equal to: 3"},
+      {"2.4", "NOT Technically possible to use all water to produce electricity. Loss equal to: 2"},
+      {"0.3", "NOT Technically possible to use all water to produce electricity. Loss equal to: 0"},
+      {"0", "Technically possible to use all water to produce electricity"},
+  };
+  for (const auto& [inflow, loss] : cases) {
+    program.PutDataSetWith(program.Current() / "hydro.txt", {{"Input_Button_Price=", "New"},
+                                                             {"input_hydro_cap=", "0"},
+                                                             {"input_hydro_storage=", "1"},
+                                                             {"input_hydro_watersupply=", inflow}});
+    const auto run = program.Run({"-i", "hydro.txt", "-asciihoff", "r.txt"});
+    ASSERT_EQ(run.ExitStatus, 0) << run.Stderr;
+    const std::vector<std::string> lines = Split(ReadFileBytes(program.Current() / "r.txt"), "\r\n");
+    EXPECT_EQ(lines.at(73), "Result of Hydro market simulation:") << inflow;
+    EXPECT_EQ(lines.at(74), loss) << inflow;
+    EXPECT_TRUE(lines.at(75).starts_with("Optimal Hydro Power bidding price identified to ")) << inflow;
+    EXPECT_EQ(lines.at(76), "Optimal Pump Hydro bidding price identified to 0") << inflow;
+    std::filesystem::remove(program.Current() / "hydro.txt");
+  }
+}
+
 }  // namespace
 }  // namespace zv
