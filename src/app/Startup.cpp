@@ -43,9 +43,11 @@ constexpr std::string_view kRunOptionControls[] = {
 };
 
 // The controls whose state a load leaves as it is: those that show the program's own settings (the run
-// options, the transport page's km view), the window's frame (the controls on no page: status bar,
-// warning line, timers) and the navigation (page controls, their sheets, the tree), so the user stays on
-// the page he was on.
+// options), the window's frame (the controls on no page: status bar, warning line, timers) and the
+// navigation (page controls, their sheets, the tree), so the user stays on the page he was on. The
+// transport page's km view is such a setting too, but only its being open: its controls show the data
+// set (the km per unit of fuel, the distances, and the distance's unit caption, which after a load
+// follows the one rule of every caption), so a load restores them and opens the view again.
 bool KeptByALoad(const forms::Control& control) {
   switch (control.Kind()) {
     case forms::ControlKind::PageControl:
@@ -59,8 +61,7 @@ bool KeptByALoad(const forms::Control& control) {
     return std::find(names.begin(), names.end(), control.Name()) != names.end();
   };
   const bool onOutputPage = control.Page().rfind("Output", 0) == 0;
-  return control.Page().empty() || onOutputPage || named(kRunOptionControls) ||
-         named(TransportKmControlNames());
+  return control.Page().empty() || onOutputPage || named(kRunOptionControls);
 }
 
 }  // namespace
@@ -81,6 +82,7 @@ void RestoreStartupState(TZorvaMainMenu& w, EngineAtRestore engine) {
   }
   const StartupState& start = *w.AfterStartup;
   m.form.RestoreState(start.form);
+  ShowTransportKmView(m.form, m.run.TransportHelpVisible);
   m.input = start.input;
   m.derived = start.derived;
   m.summaries = start.summaries;

@@ -61,6 +61,13 @@ std::string FormNumberText(double value, const NumberFormat& format) {
   return plain;
 }
 
+std::string DependFactorText(double value, const NumberFormat& format) {
+  std::string fixed = FormatFixed(value, 7, format);
+  double shown = 0;
+  if (TryReadEnteredNumber(fixed, shown) && shown == value) return fixed;
+  return FormNumberText(value, format);
+}
+
 bool IsNegativeEntryBegun(std::string_view text) {
   if (!text.starts_with('-')) return false;
   text.remove_prefix(1);

@@ -16,6 +16,11 @@ namespace zv {
 // the program's own.
 std::string FormNumberText(double value, const NumberFormat& format);
 
+// The text of the market dependency factor on the form: seven fixed decimals where they read back as the
+// value ("0.5000000"), else the text of every other number field (FormNumberText), which does: a factor
+// of 0.00000004 or 0.12345678 keeps its value through a show and the form read after it.
+std::string DependFactorText(double value, const NumberFormat& format);
+
 // A negative number begun but holding no value yet: a lone minus, optionally followed by a zero, then
 // optionally by a decimal separator ("-", "-0", "-.", "-0."; "." or ","). The validator leaves it as it
 // stands while it is typed, a form read keeps the variable as it does for an empty field, and leaving the

@@ -157,7 +157,7 @@ void ShowRow(Model& m, const BindingRow& row) {
       return;
     }
     case Encoding::DependFactor:
-      SetControlText(m, row, FormatFixed(row.Variable.AsDouble(m), 7, m.fmt));
+      SetControlText(m, row, DependFactorText(row.Variable.AsDouble(m), m.fmt));
       return;
     case Encoding::CurrencyCaption:
       SetControlText(m, row, CurrencyCaption(row.Text, row.Variable.AsText(m)));

@@ -48,6 +48,14 @@ std::span<const std::string_view> TransportKmControlNames() {
   return kTransportKmControls;
 }
 
+void ShowTransportKmView(forms::Form& form, bool visible) {
+  for (std::string_view name : kTransportKmControls) {
+    forms::Control* control = form.Find(name);
+    if (control == nullptr) throw forms::MissingControl("No control named " + std::string(name));
+    control->Visible = visible;
+  }
+}
+
 void SetDefaultInputData(InputDataSet& ds, RunOptions& run, forms::Form& form) {
   ds.CostDataSaveMode = false;
   ShowHomePage(form);
@@ -61,11 +69,7 @@ void SetDefaultInputData(InputDataSet& ds, RunOptions& run, forms::Form& form) {
   ds.CaesStrategyNo = 0;
   run.PrintNuclearFlag = false;
   run.TransportHelpVisible = false;
-  for (std::string_view name : kTransportKmControls) {
-    forms::Control* control = form.Find(name);
-    if (control == nullptr) throw forms::MissingControl("No control named " + std::string(name));
-    control->Visible = false;
-  }
+  ShowTransportKmView(form, false);
 
   run.PrintExtraPage = true;
 

@@ -41,4 +41,8 @@ void ShowHomePage(forms::Form& form);
 // The controls of the km-based transport calculation, hidden at start-up.
 std::span<const std::string_view> TransportKmControlNames();
 
+// Shows or hides the controls of the km-based transport calculation (the view "Help to design inputs"
+// opens); every one must exist on the form.
+void ShowTransportKmView(forms::Form& form, bool visible);
+
 }  // namespace zv

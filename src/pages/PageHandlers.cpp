@@ -61,7 +61,7 @@ const BindingRow* NumberRowOf(std::string_view field) {
 // The text a show writes for the row's variable as it stands now (a field only read is written as a show
 // would write a number).
 std::string StoredText(Model& m, const BindingRow& row) {
-  if (row.Enc == Encoding::DependFactor) return FormatFixed(row.Variable.AsDouble(m), 7, m.fmt);
+  if (row.Enc == Encoding::DependFactor) return DependFactorText(row.Variable.AsDouble(m), m.fmt);
   if (row.Variable.Type == VarType::Int32) return IntToStr(row.Variable.AsInt32(m));
   if (row.Variable.Type == VarType::Text) return row.Variable.AsText(m);
   return FormNumberText(row.Variable.AsDouble(m), m.fmt);

@@ -73,11 +73,7 @@ void HelpClick(Model& m, const PageContext& context) {
     context.Run(m, PageStep::RefreshTransportFuelSummary);
     visible = true;
   }
-  for (std::string_view name : TransportKmControlNames()) {
-    forms::Control* control = m.form.Find(name);
-    if (control == nullptr) throw forms::MissingControl("No control named " + std::string(name));
-    control->Visible = visible;
-  }
+  ShowTransportKmView(m.form, visible);
 }
 
 void WireToggles(Model& m, std::shared_ptr<const PageContext> context) {

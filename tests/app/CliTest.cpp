@@ -337,6 +337,20 @@ TEST(CommandLine, OpenSaveLeavesAProgramWrittenFileByteIdentical) {
   EXPECT_TRUE(FileNames(program.Mode("spool") / "results").empty());
 }
 
+// The dependency factor goes through the form on its way to the file: a value its seven decimals do not
+// hold is kept (0.00000004 was written as 0).
+TEST(CommandLine, OpenSaveKeepsTheDependencyFactorItsSevenDecimalsDoNotHold) {
+  for (const char* factor : {"4E-8", "0.12345678", "0.5", "1500"}) {
+    SCOPED_TRACE(factor);
+    CliProgram program;
+    program.PutDataSetWith(program.Mode("spool") / "s.txt", {{"input_depend_fac=", factor}});
+    const std::string before = ReadFileBytes(program.Mode("spool") / "s.txt");
+    const auto run = program.Run({"-opensave", "1", "s.txt", "-ascii", "x"});
+    EXPECT_EQ(run.ExitStatus, 0) << run.Stderr;
+    EXPECT_EQ(ReadFileBytes(program.Mode("spool") / "s.txt"), before);
+  }
+}
+
 // A data-set file's 8-bit bytes (Windows-1252, and UTF-8 where a text holds it) as UTF-16 with its
 // byte-order mark: each text shown by the one rule (UTF-8 where valid, else Windows-1252).
 std::string Utf16Of(const std::string& bytes, bool bigEndian) {

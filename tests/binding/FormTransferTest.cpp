@@ -270,20 +270,24 @@ TEST(Encodings, TheReadCopiesTheWorkingPricesIntoTheChosenSet) {
   EXPECT_EQ(m->input.input_fuel_price_alt1[1], 1);
 }
 
-TEST(Encodings, DependencyFactorWithSevenDecimals) {
+// The dependency factor shows seven decimals where they hold its value, and more where they do not (its
+// 0.00000004 was read back as 0): a show and the read after it keep every value, as in every other field.
+TEST(Encodings, DependencyFactorWithSevenDecimalsOrTheDigitsItNeeds) {
   auto m = NewModel(',');
   struct Case {
     double Value;
     const char* Text;
-    double ReadBack;
   };
-  for (const Case& c : {Case{0, "0,0000000", 0}, Case{0.000001, "0,0000010", 0.000001},
-                        Case{0.00000004, "0,0000000", 0}, Case{1234567.5, "1234567,5000000", 1234567.5}}) {
+  for (const Case& c :
+       {Case{0, "0,0000000"}, Case{0.000001, "0,0000010"}, Case{0.5, "0,5000000"},
+        Case{0.00000004, "0,00000004"}, Case{0.12345678, "0,12345678"}, Case{-0.00000004, "-0,00000004"},
+        Case{1234567.5, "1234567,5000000"}, Case{2.5e-9, "0,0000000025"}}) {
     m->input.input_depend_fac = c.Value;
     ShowInputDataOnForm(*m);
     EXPECT_EQ(m->form.edit("depend_fac").Text(), c.Text);
+    m->input.input_depend_fac = 7;
     ReadInputDataFromForm(*m);
-    EXPECT_EQ(m->input.input_depend_fac, c.ReadBack);
+    EXPECT_EQ(m->input.input_depend_fac, c.Value) << c.Text;
   }
 }
 

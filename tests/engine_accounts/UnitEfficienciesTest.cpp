@@ -96,7 +96,7 @@ TEST(UnitEfficiencies, AMarketChpOfThermalEfficiency0MakesNoHeatWithAnEnteredCap
 // Every unit whose fuel is its output divided by its efficiency, with efficiency 0: made to run, the run
 // is refused with its name and key; made not to run, the run goes on. The district-heating boilers and
 // the power plants in technical and market runs, the conversion plants' steam and the electrofuel lines
-// (set by the data set alone) in a technical one.
+// (set by the data set alone) in a technical one, the electrolysers in either.
 struct UnitCase {
   const char* unit;
   const char* regulation;
@@ -251,6 +251,65 @@ const UnitCase kUnits[] = {
      [](InputDataSet& in) { in.Input_NH3Output = 0.3; },
      [](InputDataSet&) {},
      "Ammonia synthesis makes ammonia, but Input_H2NH3Eff= is 0"},
+    // The electrolysers, whose electricity is their hydrogen / efficiency. The micro-CHP houses' own: with
+    // 0.5 TWh/year of hydrogen-CHP heat it made 100,000 TWh/year of electricity at an efficiency of 0 (a
+    // stand-in of 0.00001), with 0.73 1.37 TWh/year.
+    {"micro-CHP electrolyser", "No",
+     [](InputDataSet& in) { in.input_eff_eltCHPindv_fuel = 0; },
+     [](InputDataSet& in) { in.input_HH_H2CHP_heat = 0.5; },
+     [](InputDataSet&) {},
+     "Electrolyser for micro CHP makes hydrogen, but input_eff_eltCHPindv_fuel= is 0"},
+    {"micro-CHP electrolyser", "New",
+     [](InputDataSet& in) { in.input_eff_eltCHPindv_fuel = 0; },
+     [](InputDataSet& in) { in.input_HH_H2CHP_heat = 0.5; },
+     [](InputDataSet&) {},
+     "Electrolyser for micro CHP makes hydrogen, but input_eff_eltCHPindv_fuel= is 0"},
+    // The electrolyser of the hydrogen demands works at their hydrogen-weighted mean efficiency: a 0 beside
+    // a demand of efficiency 0.73 lowers the mean and runs; a mean of 0 is refused.
+    {"transport electrolyser", "No",
+     [](InputDataSet& in) { in.input_eff_ELTtrans_fuel = 0; },
+     [](InputDataSet& in) { in.input_fuel_Transport[6] = 1; },
+     [](InputDataSet& in) {
+       in.input_fuel_Transport[6] = 1;
+       in.input_fuel_CSHP[6] = 1;
+     },
+     "Electrolyser for transport makes hydrogen, but input_eff_ELTtrans_fuel= is 0"},
+    {"transport electrolyser", "New",
+     [](InputDataSet& in) { in.input_eff_ELTtrans_fuel = 0; },
+     [](InputDataSet& in) { in.input_fuel_Transport[6] = 1; },
+     [](InputDataSet& in) {
+       in.input_fuel_Transport[6] = 1;
+       in.input_fuel_CSHP[6] = 1;
+     },
+     "Electrolyser for transport makes hydrogen, but input_eff_ELTtrans_fuel= is 0"},
+    {"industry electrolyser", "No",
+     [](InputDataSet& in) { in.input_eff_ELTIndustry_fuel = 0; },
+     [](InputDataSet& in) { in.input_fuel_CSHP[6] = 1; },
+     [](InputDataSet&) {},
+     "Electrolyser for industry makes hydrogen, but input_eff_ELTIndustry_fuel= is 0"},
+    {"CO2 hydrogenation electrolyser", "No",
+     [](InputDataSet& in) { in.input_eff_ELTCO2_fuel = 0; },
+     [](InputDataSet& in) { in.Input_CO2HydroSynGridGas = 0.5; },
+     [](InputDataSet&) {},
+     "Electrolyser for electrofuel (CO2) makes hydrogen, but input_eff_ELTCO2_fuel= is 0"},
+    {"syngas hydrogenation electrolyser", "No",
+     [](InputDataSet& in) { in.input_eff_ELTBiomass_fuel = 0; },
+     [](InputDataSet& in) { in.Input_SynHydroSynGridGas = 1; },
+     [](InputDataSet&) {},
+     "Electrolyser for electrofuel (biomass) makes hydrogen, but input_eff_ELTBiomass_fuel= is 0"},
+    {"biogas methanation electrolyser", "No",
+     [](InputDataSet& in) { in.input_eff_ELTBiogas_fuel = 0; },
+     [](InputDataSet& in) { in.Input_SynMethanSynGridGas = 1; },
+     [](InputDataSet&) {},
+     "Electrolyser for electrofuel (biogas) makes hydrogen, but input_eff_ELTBiogas_fuel= is 0"},
+    {"ammonia electrolyser", "New",
+     [](InputDataSet& in) { in.Input_NH3EltEff_fuel = 0; },
+     [](InputDataSet& in) { in.Input_NH3Output = 0.3; },
+     [](InputDataSet& in) {
+       in.Input_NH3Output = 0.3;
+       in.input_fuel_Transport[6] = 1;
+     },
+     "Electrolyser for ammonia makes hydrogen, but Input_NH3EltEff_fuel= is 0"},
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 
 #include "HeatFuelFixture.h"
 #include "dataset/FloatingPoint.h"
+#include "support/HydrogenIdentity.h"
 
 namespace zv {
 namespace {
@@ -114,16 +115,6 @@ TEST_F(ElectrolysersTest, TransportElectrolyserSuppliesEveryHydrogenUser) {
   EXPECT_FALSE(e.WarnTransportElectrolyser);
 }
 
-// A zero efficiency stands for a very poor electrolyser in the run; the data set keeps its 0.
-TEST_F(ElectrolysersTest, ZeroEfficiencyIsReplacedInTheRunOnly) {
-  SetMicroChpDemand();
-  in.input_eff_eltCHPindv_fuel = 0;
-  CalcMicroChpElectrolyser(m);
-  EXPECT_EQ(in.input_eff_eltCHPindv_fuel, 0);
-  EXPECT_NEAR(e.hourarray_hh_h2_el[6], DailyDemand(6) / 0.00001, 1e-3);
-  EXPECT_TRUE(e.WarnIndvChpElectrolyser);
-}
-
 class FlexibleElectrolyserTest : public ElectrolysersTest {
  protected:
   // Critical excess in the first half of each day, condensing power plants in the second half.
@@ -138,6 +129,28 @@ class FlexibleElectrolyserTest : public ElectrolysersTest {
     in.input_cap_eltCHPindv_el = 150;
   }
 };
+
+// An electrolyser of efficiency 0 makes no hydrogen: it takes no electricity and asks for no capacity
+// (it once stood for one of efficiency 0.00001, which took 17,847,013 MW for 0.5 TWh/year of houses' heat;
+// the run is refused, see UnitEfficienciesTest), with a store (its demand unmet, below 0) and without; the
+// page summaries that run these steps show no such figure either.
+TEST_F(FlexibleElectrolyserTest, AnEfficiencyOf0MakesNoHydrogenAndTakesNoElectricity) {
+  for (double storeGWh : {0.0, 20.0}) {
+    SCOPED_TRACE(storeGWh);
+    SetMicroChpDemand();
+    in.input_eff_eltCHPindv_fuel = 0;
+    in.input_H2storage_CHPindv_cap = storeGWh;
+    in.input_cap_eltCHPindv_el = 100;
+    SetBalance(50, 50);
+    RegulateMicroChpElectrolyser(m);
+    EXPECT_EQ(in.input_eff_eltCHPindv_fuel, 0);
+    EXPECT_EQ(MaxOfHours(e.hourarray_hh_h2_el), 0);
+    EXPECT_EQ(MinOfHours(e.hourarray_hh_h2_el), 0);
+    EXPECT_EQ(e.NeededCapIndvChpElectrolyser, 0);
+    EXPECT_FALSE(e.WarnIndvChpElectrolyser);
+    EXPECT_TRUE(test::HydrogenIsMadeAsItIsUsedAndStored(m));
+  }
+}
 
 TEST_F(FlexibleElectrolyserTest, MovesEqualEnergyFromPowerPlantHoursToExcessHours) {
   SetFlatDemand();

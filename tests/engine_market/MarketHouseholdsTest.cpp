@@ -113,9 +113,10 @@ TEST(MarketHouseholdH2Chp, WithoutHydrogenStoreTheHousesUseSolarAndBoilers) {
   }
 }
 
-// An electrolyser efficiency of 0 stands for a very poor electrolyser in the market as in the technical
-// steps: the electrolyser still follows the hydrogen the houses burn, rather than keeping a stale series.
-TEST(MarketHouseholdH2Chp, ZeroElectrolyserEfficiencyStillFollowsTheDemand) {
+// An electrolyser of efficiency 0 makes no hydrogen in the market as in the technical steps: it takes
+// no electricity in any hour, rather than keeping a stale series (the run is refused, see
+// UnitEfficienciesTest).
+TEST(MarketHouseholdH2Chp, ZeroElectrolyserEfficiencyTakesNoElectricity) {
   auto m = MakeMarketModel();
   auto& in = m->input;
   auto& e = m->engine;
@@ -125,9 +126,9 @@ TEST(MarketHouseholdH2Chp, ZeroElectrolyserEfficiencyStillFollowsTheDemand) {
   e.hourarray_hh_h2_el.Fill(7);  // what an earlier step left
   DispatchHouseholdH2Chp(*m);
   EXPECT_EQ(in.input_eff_eltCHPindv_fuel, 0);  // the data set keeps its value
-  const double eff = MicroChpElectrolyserEfficiency(in);
-  for (int h = 1; h <= kHoursPerYear; ++h)
-    ASSERT_NEAR(e.hourarray_hh_h2_el[h], e.hourarray_hh_h2chp_demand[h] / 0.9 / eff, 1e-3) << h;
+  EXPECT_GT(AnnualSumTWh(e.hourarray_hh_h2_demand), 0);
+  EXPECT_EQ(MaxOfHours(e.hourarray_hh_h2_el), 0);
+  EXPECT_EQ(MinOfHours(e.hourarray_hh_h2_el), 0);
 }
 
 // With "Active" storage limits the heat pumps always make the year's minimum demand less solar, whatever

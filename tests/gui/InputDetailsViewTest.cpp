@@ -491,6 +491,52 @@ TEST(NumberFields, ANegativeNumberIsTypedMinusFirst) {
   EXPECT_EQ(m.input.input_RES2_factor, -0.1);
 }
 
+// The price dependency factor typed at MW keeps its value through the capacity unit's steps, which
+// multiply and divide it by 1000: its field shows seven decimals where they hold it and the digits it needs
+// where they do not (0.00004 typed at MW came back from kW as 0).
+TEST(DependencyFactor, KeepsItsValueThroughTheCapacityUnitsSteps) {
+  StartedWindow started;
+  Model& m = started.m();
+  struct Case {
+    const char* Typed;      // at MW
+    double Value;           // MW
+    const char* ShownAtMW;  // shown back from another unit
+    const char* ShownAtKW;
+    const char* ShownAtGW;
+  };
+  const Case cases[] = {
+      {"0.00004", 0.00004, "0.0000400", "0.00000004", "0.0400000"},
+      {"0.1234567", 0.1234567, "0.1234567", "0.0001234567", "123.4567000"},
+      {"2", 2, "2.0000000", "0.0020000", "2000.0000000"},
+  };
+  Show(started, "tsCostExternalMarket");
+  auto& field = Widget<QLineEdit>(started, "depend_fac");
+  const auto choose = [&](int item) {
+    Show(started, "Settings");
+    ClickInView(started, Widget<QRadioButton>(started, "rgCapacityUnit_" + std::to_string(item)));
+    Show(started, "tsCostExternalMarket");
+    return field.text().toStdString();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    Show(started, "tsCostExternalMarket");
+    ClickInView(started, field);
+    field.selectAll();
+    QTest::keyClicks(&field, QString::fromLatin1(c.Typed));
+    QTest::keyClick(&field, Qt::Key_Tab);
+    EXPECT_EQ(field.text().toStdString(), c.Typed);
+    EXPECT_EQ(m.input.input_depend_fac, c.Value);
+    EXPECT_EQ(choose(0), c.ShownAtKW);
+    EXPECT_EQ(m.input.input_depend_fac, c.Value / 1000);
+    EXPECT_EQ(choose(1), c.ShownAtMW);
+    EXPECT_EQ(m.input.input_depend_fac, c.Value);
+    EXPECT_EQ(choose(2), c.ShownAtGW);
+    EXPECT_EQ(choose(1), c.ShownAtMW);
+    EXPECT_EQ(m.input.input_depend_fac, c.Value);
+  }
+  test::SaveScreenshot(started.window(), "Price dependency factor at MW");
+}
+
 // The planner's distribution names take the room of their line: a name is cut only where the group
 // ends, not beside an empty stretch of the page. Every distribution of every sheet, each given a long name.
 TEST(DistributionNames, TakeTheRoomOfTheirLineAndAreCutInTheirMiddleOnlyAtItsEnd) {

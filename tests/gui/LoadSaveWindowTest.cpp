@@ -26,6 +26,7 @@
 #include "dataset/TextFile.h"
 #include "dataset/WriterSystemCalls.h"
 #include "gui/LockWaitView.h"
+#include "pages/Units.h"
 
 namespace zv {
 namespace {
@@ -131,6 +132,52 @@ TEST(LoadSaveWindow, OpenWithAnUnusableDistributionLoadsTheDataSetWhole) {
     EXPECT_EQ(SavedValue(opened, "Filnavn_elbehov"), fault.File);
     EXPECT_EQ(ReadFileBytes(previous), previousBytes);
   }
+}
+
+// Every unit and currency caption of the three caption tables, by label.
+std::map<std::string, std::string> UnitCaptions(StartedWindow& started) {
+  std::map<std::string, std::string> captions;
+  for (std::span<const CaptionRow> rows : {UnitCaptionRows(), CurrencyCaptionRows(), OwnUnitCaptionRows()})
+    for (const CaptionRow& row : rows)
+      captions[std::string(row.Label)] = started.m().form.label(row.Label).Caption;
+  return captions;
+}
+
+// A data set whose capacity unit is none of kW, MW and GW keeps the captions that pick by that unit as
+// the start-up data set shows them (the MW texts), opened after any other data set: each caption the same
+// as when it is opened first. The kilometre unit of Demand > Transport, whose view "Help to design inputs"
+// stays open through a load, kept the kW text "Million km/year" of the data set before.
+TEST(LoadSaveWindow, AfterALoadEveryUnitCaptionFollowsTheDataSetOpened) {
+  StartedWindow started;
+  const fs::path kw =
+      test::VariantOfStartdata(started, "kw.txt", {{"CapacityUnit", "kW"}, {"EnergyUnit", "GWh/year"}});
+  const fs::path other = test::VariantOfStartdata(started, "other.txt", {{"CapacityUnit", "MWe"}});
+  ASSERT_TRUE(test::OpenThroughTheDialog(started, other));
+  const std::map<std::string, std::string> alone = UnitCaptions(started);
+  ASSERT_EQ(alone.at("Label259"), "Billion km/year");
+  ASSERT_EQ(alone.at("Label270"), "GWh");
+
+  ASSERT_TRUE(test::OpenThroughTheDialog(started, kw));
+  test::Show(started, "tsDemandTransport");
+  auto& help = test::Widget<QPushButton>(started, "Help");
+  started.window().PageScrollArea()->ensureWidgetVisible(&help);
+  QTest::mouseClick(&help, Qt::LeftButton);
+  QApplication::processEvents();
+  auto& distance = test::Widget<QLabel>(started, "Label259");
+  ASSERT_TRUE(distance.isVisible());
+  EXPECT_EQ(distance.text().toStdString(), "Million km/year");
+  EXPECT_EQ(test::Widget<QLabel>(started, "Label270").text().toStdString(), "MWh");
+
+  ASSERT_TRUE(test::OpenThroughTheDialog(started, other));
+  test::Show(started, "tsDemandTransport");
+  const std::map<std::string, std::string> after = UnitCaptions(started);
+  for (const auto& [label, caption] : alone) EXPECT_EQ(after.at(label), caption) << label;
+  EXPECT_TRUE(distance.isVisible());  // the view stays open
+  EXPECT_EQ(distance.text().toStdString(), "Billion km/year");
+  EXPECT_EQ(test::Widget<QLabel>(started, "Label270").text().toStdString(), "GWh");
+  EXPECT_EQ(test::Widget<QLineEdit>(started, "Km_Diesel").text().toStdString(),
+            started.m().form.edit("Km_Diesel").Text());
+  test::SaveScreenshot(started.window(), "Transport kilometres of a data set in MWe");
 }
 
 // What the window shows behind a box: its caption, the status text, the annual electricity demand and

@@ -35,7 +35,8 @@ TEST(HydrogenSummary, PlainMeansWithoutHydrogenDemand) {
   EXPECT_EQ(f.Caption("SumElt_DHgr2_Share"), "    0.05");
 }
 
-// All six efficiencies 0 give a mean of 0; the transport hydrogen step then stands in 0.00001.
+// All six efficiencies 0 give a mean of 0, which the transport hydrogen step keeps (a run with hydrogen
+// to make is refused).
 TEST(HydrogenSummary, ZeroEfficienciesGiveZero) {
   test::SummariesFixture f(false);
   f.Load([](InputDataSet& in) {
@@ -46,7 +47,7 @@ TEST(HydrogenSummary, ZeroEfficienciesGiveZero) {
   EXPECT_EQ(f.m().derived.Eff_ELTsum_fuel, 0);
   EXPECT_EQ(f.Caption("Eff_ELTsum_fuel"), "    0.00");
   RefreshTransportFuelSummary(f.m());
-  EXPECT_EQ(f.m().derived.Eff_ELTsum_fuel, 0.00001);
+  EXPECT_EQ(f.m().derived.Eff_ELTsum_fuel, 0);
 }
 
 // The three electrofuel rows of the hydrogen page show the neighbouring route's demand.

@@ -10,13 +10,11 @@
 #include <cmath>
 
 #include "engine/core/Model.h"
-#include "engine/heat/HeatFuelSteps.h"
 #include "support/HourlyInvariants.h"
 
 namespace zv::test {
 
-// The efficiency is the one the run used (a stand-in for an input of 0). Names the first hour whose
-// hydrogen does not balance. MWh.
+// Names the first hour whose hydrogen does not balance. MWh.
 inline ::testing::AssertionResult HydrogenIsMadeAsItIsUsedAndStored(const Model& m) {
   const auto& e = m.engine;
   struct Electrolyser {
@@ -32,7 +30,7 @@ inline ::testing::AssertionResult HydrogenIsMadeAsItIsUsedAndStored(const Model&
       {"transport electrolyser", e.hourarray_transport_h2_el, e.hourarray_transport_h2_storage,
        e.hourarray_transport_h2_demand, nullptr, m.derived.Eff_ELTsum_fuel, e.TransportH2StorageStart},
       {"micro-CHP electrolyser", e.hourarray_hh_h2_el, e.hourarray_hh_h2_storage, e.hourarray_hh_h2chp_fuel_a,
-       &e.hourarray_hh_h2chp_fuel_b, MicroChpElectrolyserEfficiency(m.input), e.MicroChpH2StorageStart},
+       &e.hourarray_hh_h2chp_fuel_b, m.input.input_eff_eltCHPindv_fuel, e.MicroChpH2StorageStart},
   };
   for (const Electrolyser& x : electrolysers) {
     double before = x.start;

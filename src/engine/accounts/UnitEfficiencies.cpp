@@ -11,8 +11,9 @@ namespace {
 // A unit whose fuel the balances take as output / efficiency, and as 0 where the efficiency is 0: the
 // district-heating boilers, the heat of the CHP plants, the condensing power plants, the steam of the biomass
 // conversion plants and the electrofuel lines; and the ammonia synthesis, whose hydrogen is its output times
-// its hydrogen use (MWh of hydrogen per MWh of ammonia), so that a use of 0 makes ammonia from no hydrogen.
-// `runs` says whether the run has it make anything.
+// its hydrogen use (MWh of hydrogen per MWh of ammonia), so that a use of 0 makes ammonia from no hydrogen;
+// and the electrolysers, whose electricity is their hydrogen / efficiency and which make no hydrogen at an
+// efficiency of 0. `runs` says whether the run has it make anything.
 struct FuelledUnit {
   const char* unit;   // as the message names it
   const char* makes;  // what it makes
@@ -24,6 +25,13 @@ struct FuelledUnit {
 // Any hour above 0, as the backup boilers of the micro-CHP houses are judged.
 bool AnyHour(const THourlySeries& series) {
   return MaxOfHours(series) > 0;
+}
+
+// The electrolyser of the hydrogen demands makes all its hydrogen at the demands' hydrogen-weighted mean
+// efficiency: an efficiency of 0 beside others above 0 lowers that mean, and only a mean of 0 makes
+// hydrogen from no electricity. Each demand then names its own efficiency, all of them 0.
+bool MakesHydrogenAtMeanZero(const Model& m, double hydrogen) {
+  return m.derived.Eff_ELTsum_fuel == 0 && hydrogen != 0;
 }
 
 // clang-format off
@@ -70,6 +78,29 @@ constexpr FuelledUnit kFuelledUnits[] = {
      [](const Model& m) { return m.input.Input_SynPetrol != 0; }},
     {"Ammonia synthesis", "ammonia", "Input_H2NH3Eff", &InputDataSet::Input_H2NH3Eff,
      [](const Model& m) { return m.input.Input_NH3Output != 0; }},
+    {"Electrolyser for transport", "hydrogen", "input_eff_ELTtrans_fuel",
+     &InputDataSet::input_eff_ELTtrans_fuel,
+     [](const Model& m) { return MakesHydrogenAtMeanZero(m, m.input.input_fuel_Transport[6]); }},
+    {"Electrolyser for industry", "hydrogen", "input_eff_ELTIndustry_fuel",
+     &InputDataSet::input_eff_ELTIndustry_fuel,
+     [](const Model& m) { return MakesHydrogenAtMeanZero(m, m.input.input_fuel_CSHP[6]); }},
+    {"Electrolyser for electrofuel (CO2)", "hydrogen", "input_eff_ELTCO2_fuel",
+     &InputDataSet::input_eff_ELTCO2_fuel,
+     [](const Model& m) { return MakesHydrogenAtMeanZero(m, m.engine.CO2HydroHydrogen); }},
+    {"Electrolyser for electrofuel (biomass)", "hydrogen", "input_eff_ELTBiomass_fuel",
+     &InputDataSet::input_eff_ELTBiomass_fuel,
+     [](const Model& m) { return MakesHydrogenAtMeanZero(m, m.engine.SynHydroHydrogenOutput); }},
+    {"Electrolyser for electrofuel (biogas)", "hydrogen", "input_eff_ELTBiogas_fuel",
+     &InputDataSet::input_eff_ELTBiogas_fuel,
+     [](const Model& m) { return MakesHydrogenAtMeanZero(m, m.engine.SynMethanHydrogenOutput); }},
+    {"Electrolyser for ammonia", "hydrogen", "Input_NH3EltEff_fuel", &InputDataSet::Input_NH3EltEff_fuel,
+     [](const Model& m) { return MakesHydrogenAtMeanZero(m, m.engine.NH3H2_dem); }},
+    // The micro-CHP houses burn the hydrogen of their own electrolyser, in their units and boilers.
+    {"Electrolyser for micro CHP", "hydrogen", "input_eff_eltCHPindv_fuel",
+     &InputDataSet::input_eff_eltCHPindv_fuel,
+     [](const Model& m) {
+       return AnyHour(m.engine.hourarray_hh_h2chp_fuel_a) || AnyHour(m.engine.hourarray_hh_h2chp_fuel_b);
+     }},
 };
 // clang-format on
 

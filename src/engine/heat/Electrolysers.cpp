@@ -14,8 +14,6 @@ namespace zv {
 
 namespace {
 
-constexpr double kZeroEfficiencyStandIn = 0.00001;
-
 // Hourly hydrogen demand of the micro-CHP electrolyser (MW): the micro-CHP units and the boilers of the
 // hydrogen micro-CHP houses.
 double MicroChpHydrogenDemand(const EngineState& e, int i) {
@@ -34,10 +32,16 @@ void SetNeededCapacity(const THourlySeries& load, bool sameLoadEveryHour, double
 
 // Base load of an electrolyser with a hydrogen store (MW): it follows the average demand `average` as
 // far as the store, starting half full, allows; the year runs twice so that it ends near where it began.
+// An electrolyser of efficiency 0 makes no hydrogen, whatever it takes: its load is 0 (a run in which it
+// has hydrogen to make is refused at the end of the pass, see CheckFuelledUnitEfficiencies).
 // `sameDemandEveryHour`: the demand has exactly one value in every hour. Returns whether the load has.
 template <class Demand>
 bool RunBaseElectrolyser(Demand demand, double average, double eff, double storageGWh, THourlySeries& el,
                          bool sameDemandEveryHour) {
+  if (eff == 0) {
+    el.Fill(0);
+    return true;
+  }
   const double capacity = storageGWh * 1000;  // MWh
   double content = capacity * 0.5;
   auto out = el.Raw();
@@ -98,7 +102,8 @@ struct FlexibleElectrolyser {
 // Moves load from hours with condensing power plants into hours of critical excess with equal annual
 // energy, then runs the hydrogen store over the shifted load; the caller dispatches and balances after it. A
 // store that the capacity cannot refill stays below 0: that is hydrogen demand the electrolyser could not
-// meet. `sameDemandEveryHour`: the demand has exactly one value in every hour.
+// meet (all of it at an efficiency of 0). `sameDemandEveryHour`: the demand has exactly one value in every
+// hour.
 template <class Demand>
 void RegulateFlexibleElectrolyser(Model& m, FlexibleElectrolyser x, Demand demand, bool sameDemandEveryHour) {
   auto& e = m.engine;
@@ -121,6 +126,10 @@ void RegulateFlexibleElectrolyser(Model& m, FlexibleElectrolyser x, Demand deman
   auto storage = x.storage.Raw();
   auto hour = [&](int i) {
     content = content - demand(i) + el[i] * x.eff;
+    if (x.eff == 0) {
+      storage[i] = content;
+      return;
+    }
     if (content > capacity) {
       el[i] = el[i] - (content - capacity) / x.eff;
       content = capacity;
@@ -150,22 +159,12 @@ void RegulateFlexibleElectrolyser(Model& m, FlexibleElectrolyser x, Demand deman
   CalcMonthlyStatisticsOf({{x.storage, x.storageStat}, {x.el, x.elStat}});
 }
 
-// The transport electrolyser's efficiency; a derived value of 0 stands for a very poor electrolyser.
-double TransportElectrolyserEfficiency(Model& m) {
-  if (m.derived.Eff_ELTsum_fuel == 0) m.derived.Eff_ELTsum_fuel = kZeroEfficiencyStandIn;
-  return m.derived.Eff_ELTsum_fuel;
-}
-
 }  // namespace
 
 void AddTransportElectrolyserLoad(Model& m, long h, double load) {
   auto& e = m.engine;
   e.hourarray_transport_h2_el[h] += load;
   e.hourarray_transport_h2_demand[h] += load * m.derived.Eff_ELTsum_fuel;
-}
-
-double MicroChpElectrolyserEfficiency(const InputDataSet& in) {
-  return in.input_eff_eltCHPindv_fuel != 0 ? in.input_eff_eltCHPindv_fuel : kZeroEfficiencyStandIn;
 }
 
 void CalcTransportHydrogen(Model& m) {
@@ -195,7 +194,7 @@ void CalcTransportHydrogen(Model& m) {
 
   e.WarnTransportElectrolyser = false;
   const double average = AnnualSumTWh(e.hourarray_transport_h2_demand) * 1000000.0 / kHoursPerYear;
-  const double eff = TransportElectrolyserEfficiency(m);
+  const double eff = m.derived.Eff_ELTsum_fuel;
   auto demand = e.hourarray_transport_h2_demand.View();
   const bool sameLoad =
       RunBaseElectrolyser([&](int i) { return demand[i]; }, average, eff, in.input_H2storage_trans_cap,
@@ -212,9 +211,9 @@ void CalcMicroChpElectrolyser(Model& m) {
   e.WarnIndvChpElectrolyser = false;
   const auto [fuelA, fuelB] = AnnualSumsTWh<2>({&e.hourarray_hh_h2chp_fuel_a, &e.hourarray_hh_h2chp_fuel_b});
   const double average = (fuelA + fuelB) * 1000000.0 / kHoursPerYear;  // MW
-  const bool sameLoad = RunBaseElectrolyser(
-      [&](int i) { return MicroChpHydrogenDemand(e, i); }, average, MicroChpElectrolyserEfficiency(in),
-      in.input_H2storage_CHPindv_cap, e.hourarray_hh_h2_el, MicroChpDemandSameEveryHour(e));
+  const bool sameLoad = RunBaseElectrolyser([&](int i) { return MicroChpHydrogenDemand(e, i); }, average,
+                                            in.input_eff_eltCHPindv_fuel, in.input_H2storage_CHPindv_cap,
+                                            e.hourarray_hh_h2_el, MicroChpDemandSameEveryHour(e));
   SetNeededCapacity(e.hourarray_hh_h2_el, sameLoad, e.NeededCapIndvChpElectrolyser);
   e.WarnIndvChpElectrolyser = e.NeededCapIndvChpElectrolyser > in.input_cap_eltCHPindv_el;
   ShowElectrolyserWarnings(m);
@@ -236,7 +235,6 @@ void BalanceAfterElectrolyser(Model& m, bool zeroBefore,
   if (!unchanged) DispatchPowerPlantsAndBalance(m);
 }
 
-// The base step always runs: with the efficiency as a run uses it, it is never 0.
 void RegulateMicroChp(Model& m, bool balanced) {
   auto& in = m.input;
   auto& e = m.engine;
@@ -244,7 +242,7 @@ void RegulateMicroChp(Model& m, bool balanced) {
   CalcMicroChpElectrolyser(m);
   RegulateFlexibleElectrolyser(
       m,
-      FlexibleElectrolyser{MicroChpElectrolyserEfficiency(in), in.input_cap_eltCHPindv_el,
+      FlexibleElectrolyser{in.input_eff_eltCHPindv_fuel, in.input_cap_eltCHPindv_el,
                            in.input_H2storage_CHPindv_cap, e.hourarray_hh_h2_el, e.hourarray_hh_h2_storage,
                            e.stat_hh_h2_el, e.stat_hh_h2_storage, e.MicroChpH2StorageStart},
       [&](int i) { return MicroChpHydrogenDemand(e, i); }, MicroChpDemandSameEveryHour(e));
@@ -262,10 +260,9 @@ void RegulateTransport(Model& m, bool balanced) {
   auto demand = e.hourarray_transport_h2_demand.View();
   RegulateFlexibleElectrolyser(
       m,
-      FlexibleElectrolyser{TransportElectrolyserEfficiency(m), in.input_cap_ELTtrans_el,
-                           in.input_H2storage_trans_cap, e.hourarray_transport_h2_el,
-                           e.hourarray_transport_h2_storage, e.stat_transport_h2_el,
-                           e.stat_transport_h2_storage, e.TransportH2StorageStart},
+      FlexibleElectrolyser{m.derived.Eff_ELTsum_fuel, in.input_cap_ELTtrans_el, in.input_H2storage_trans_cap,
+                           e.hourarray_transport_h2_el, e.hourarray_transport_h2_storage,
+                           e.stat_transport_h2_el, e.stat_transport_h2_storage, e.TransportH2StorageStart},
       [&](int i) { return demand[i]; }, SameInEveryHour(e.hourarray_transport_h2_demand));
   BalanceAfterElectrolyser(
       m, zeroBefore, {&e.hourarray_transport_h2_el, &e.hourarray_co2hydro_el, &e.hourarray_nh3hydro_el});

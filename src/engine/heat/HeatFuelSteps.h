@@ -61,8 +61,4 @@ void CalcAmmoniaFlows(Model& m);
 // content.
 void AddTransportElectrolyserLoad(Model& m, long h, double load);
 
-// The micro-CHP electrolyser's efficiency as a run uses it: the input, or 0.00001 when the input is 0
-// (a zero efficiency stands for a very poor electrolyser; the data set keeps its 0).
-double MicroChpElectrolyserEfficiency(const InputDataSet& in);
-
 }  // namespace zv

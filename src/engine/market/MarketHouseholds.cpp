@@ -368,11 +368,12 @@ void DispatchHouseholdH2Electrolyser(Model& m) {
   for (int h = 1; h <= kHoursPerYear; ++h)
     e.hourarray_hh_h2_demand[h] = e.hourarray_hh_h2chp_fuel_b[h] + e.hourarray_hh_h2chp_fuel_a[h];
   if (in.input_H2storage_CHPindv_cap == 0 || in.input_cap_eltCHPindv_el != 0) {
-    // The electrolyser follows the hydrogen demand hour by hour, with the efficiency the technical steps
-    // of this run use: an input of 0 stands for a very poor electrolyser there too, so the electricity
-    // always matches the hydrogen the houses burn instead of keeping the series of the technical base.
-    const double eff = MicroChpElectrolyserEfficiency(in);
-    for (int h = 1; h <= kHoursPerYear; ++h) e.hourarray_hh_h2_el[h] = e.hourarray_hh_h2_demand[h] / eff;
+    // The electrolyser follows the hydrogen demand hour by hour, rather than keeping the series of the
+    // technical base; at an efficiency of 0 it makes no hydrogen, as in the technical steps (a run in
+    // which the houses burn hydrogen is then refused at the end of the pass).
+    const double eff = in.input_eff_eltCHPindv_fuel;
+    for (int h = 1; h <= kHoursPerYear; ++h)
+      e.hourarray_hh_h2_el[h] = eff != 0 ? e.hourarray_hh_h2_demand[h] / eff : 0;
   } else {
     e.hourarray_hh_h2_el.Fill(0);  // a hydrogen store without an electrolyser: nothing makes hydrogen
   }
