@@ -121,7 +121,8 @@ int StartWindowProgram(CommandLine args, char** argv) {
 }
 
 int ProgramMain(CommandLine args) {
-  if (!IsHeadlessCommandLine(args)) return NoWindowFor(args, WhyTheWindow(args) + ", and this build has no window.");
+  if (!IsHeadlessCommandLine(args))
+    return NoWindowFor(args, WhyTheWindow(args) + ", and this build has no window.");
   try {
     Program program(ExecutableFile());
     forms::StderrMessageSink messages(kLinePrefix);  // a batch never waits for a user

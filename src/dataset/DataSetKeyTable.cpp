@@ -1143,8 +1143,8 @@ const ReaderKey* FindReaderKeyAt(std::string_view line, int lineNumber) {
 }
 
 bool IsKeyOfTheCurrentFormat(std::string_view line) {
-  return FindReaderKey(line) != nullptr ||
-         std::any_of(std::begin(kDataSetKeys), std::end(kDataSetKeys), [&](const DataSetKey& k) { return k.Key == line; });
+  return FindReaderKey(line) != nullptr || std::any_of(std::begin(kDataSetKeys), std::end(kDataSetKeys),
+                                                       [&](const DataSetKey& k) { return k.Key == line; });
 }
 
 bool StartsAReaderKey(std::string_view text) {

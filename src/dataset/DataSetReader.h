@@ -60,7 +60,7 @@ struct SkippedLine {
     NoKey,          // no key the reader reads (a misspelt key); in a modification file no older label either
     AfterLastLine,  // a line ending in "=" after the 2,100 lines a data set is read from
     ValueAfterLastLine,  // a key on line 2,100 of a longer file: its value line is not read
-    NotRead,        // "EmissionUnit=" of a modification file, whose unit the capacity unit's family sets
+    NotRead,             // "EmissionUnit=" of a modification file, whose unit the capacity unit's family sets
   };
   int Line = 0;  // counted from 1, as an editor counts
   std::string Text;

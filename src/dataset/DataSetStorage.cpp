@@ -51,9 +51,10 @@ void CheckHoldsDataSet(const ReadOutcome& outcome, const std::filesystem::path& 
     if (outcome.HasHeader)
       throw ZorvaError("File's version (line 2: '" + QuotedText(outcome.VersionLine) +
                        "') is below 670, the older format read by labels, but the file holds " + keys);
-    throw ZorvaError("File has no version header (lines 1 and 2: \"Zorvanelle version\" and the version), so "
-                     "it would be read by the labels of the older format, but it holds " +
-                     keys);
+    throw ZorvaError(
+        "File has no version header (lines 1 and 2: \"Zorvanelle version\" and the version), so "
+        "it would be read by the labels of the older format, but it holds " +
+        keys);
   }
   const bool keysMisspelt = modification && outcome.HasHeader && !outcome.SkippedLines.empty();
   if (outcome.KeysFound == 0 && !keysMisspelt)

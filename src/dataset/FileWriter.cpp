@@ -178,7 +178,8 @@ WritePlace FindWritePlace(const fs::path& path) {
     if (::fstatat(folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
       // Another program's stream (/proc/PID/fd/N) leads to a pipe or a socket through a link whose text,
       // "pipe:[...]", names nothing: it is no file to write.
-      if (last && errno == ENOENT && IsOnProcessFileSystem(folder.Get())) throw NotRegularFileError(path.string());
+      if (last && errno == ENOENT && IsOnProcessFileSystem(folder.Get()))
+        throw NotRegularFileError(path.string());
       if (last && errno == ENOENT) return WritePlace{std::move(folder), name, false, {}};
       // A folder on the way that may not be searched: the name in it cannot even be looked at.
       RaiseCannotWrite(path,
@@ -489,8 +490,8 @@ Replaced ReplaceThroughTemporary(const WritePlace& place, std::string_view bytes
 
   if (place.Exists) {
     // The new file takes the old one's owner, group, ACL, extended attributes, inode flags and permission
-    // bits, in this order: the ACL before the bits, since the bits of a file with an ACL set its mask, and the
-    // ACL leaves the new file at no moment readable by more than the old one. Where any of them cannot be
+    // bits, in this order: the ACL before the bits, since the bits of a file with an ACL set its mask, and
+    // the ACL leaves the new file at no moment readable by more than the old one. Where any of them cannot be
     // given, the old file is written in place instead, which keeps all it has.
     const ReplacedFile old = OpenReplacedFile(place, shown);
     struct stat made {};

@@ -33,7 +33,7 @@ long FindLegacyValueLine(std::span<const std::string> lines, std::string_view la
 }
 
 OlderFormatLabelsFound ReadOlderFormatLines(InputDataSet& ds, std::span<const std::string> lines,
-                                           const NumberFormat& fmt, KeyScope scope) {
+                                            const NumberFormat& fmt, KeyScope scope) {
   // One pass over the file: the first line of each text that can be a label line, so every label is
   // found with one look-up however long the file is.
   std::unordered_map<std::string_view, size_t> firstLabelLine;

@@ -42,6 +42,6 @@ struct OlderFormatLabelsFound {
 // Reads every label the file's lines hold into its variable (a text as it stands, a double through
 // ParseDecimal); a label the file lacks leaves its variable unchanged. The first occurrence of a label wins.
 OlderFormatLabelsFound ReadOlderFormatLines(InputDataSet& ds, std::span<const std::string> lines,
-                                           const NumberFormat& fmt, KeyScope scope);
+                                            const NumberFormat& fmt, KeyScope scope);
 
 }  // namespace zv

@@ -69,8 +69,8 @@ void StartupMessage(QtMsgType type, const QMessageLogContext& context, const QSt
     return;
   }
   const std::vector<std::string>& given = *gGivenCommandLine;
-  const std::string platform = ToolkitOptionValue(given, "platform")
-                                   .value_or(qEnvironmentVariable("QT_QPA_PLATFORM").toStdString());
+  const std::string platform =
+      ToolkitOptionValue(given, "platform").value_or(qEnvironmentVariable("QT_QPA_PLATFORM").toStdString());
   NoWindowFor(given, WhyTheWindow(given) +
                          ", and the window toolkit cannot open the window on the display (QT_QPA_PLATFORM=" +
                          QuotedText(platform) + ").");

@@ -144,7 +144,8 @@ TEST(CommandLineRefusals, AnOutputOverAFileTheProgramReadsIsRefused) {
       {{"-i", "self.txt", "-asciihoff", "../Zorvanelle Data/Distributions/Hour_electricity.txt"},
        over + "-asciihoff would be written over a distribution file: ../Zorvanelle "
               "Data/Distributions/Hour_electricity.txt"},
-      {{"-i", "self.txt", "-ascii", "wind.txt"}, over + "-ascii would be written over a distribution file: wind.txt"},
+      {{"-i", "self.txt", "-ascii", "wind.txt"},
+       over + "-ascii would be written over a distribution file: wind.txt"},
       {{"-i", "self.txt", "-online", "../Zorvanelle Data/Cost/Startdata_cost.txt"},
        over + "-online would be written over a cost data file: ../Zorvanelle Data/Cost/Startdata_cost.txt"},
       {{"-i", "self.txt", "-test", "Data/initalize.txt"},
@@ -166,8 +167,9 @@ TEST(CommandLineRefusals, AnOutputOverAFileTheProgramReadsIsRefused) {
     for (const auto& [file, bytes] : programFiles) EXPECT_TRUE(ReadFileBytes(file) == bytes) << file;
   }
   // A new file in the distributions folder is no file the program reads.
-  EXPECT_EQ(program.Run({"-i", "self.txt", "-asciihoff", "../Zorvanelle Data/Distributions/new.txt"}).ExitStatus,
-            0);
+  EXPECT_EQ(
+      program.Run({"-i", "self.txt", "-asciihoff", "../Zorvanelle Data/Distributions/new.txt"}).ExitStatus,
+      0);
 
   // A list's results file that is one of its data sets.
   const fs::path spool = program.Mode("spool");
@@ -341,21 +343,27 @@ TEST(CommandLineRefusals, TheWindowToolkitTakesItsOwnOptionsAndTheRestIsChecked)
       {{"-style", "fusion", "-platform", "offscreen"}, ""},
       {{"-i", "base.txt", "-style=windows", "--platform", "offscreen", "-reverse"}, ""},
       {{"-platform", "offscreen", "-stylesheet", "none.qss", "-qwindowgeometry", "800x600"}, ""},
-      {{"-style", "fusion", "-platform", "offscreen", "-bogus"}, "Unknown word on the command line: '-bogus'"},
+      {{"-style", "fusion", "-platform", "offscreen", "-bogus"},
+       "Unknown word on the command line: '-bogus'"},
       {{"-platform", "offscreen", "-i", "base.txt", "-stlye", "fusion"},
        "Unknown word on the command line: '-stlye'"},
       {{"-platform", "offscreen", "-style"}, "Unknown word on the command line: '-style'"},
       {{"-platform", "offscreen", "-i", "base.txt", "-asciihoff", "r.txt"},
        "Unknown word on the command line: '-platform' (a batch opens no window and takes none of the window "
        "toolkit's options)"},
-      {{"-i", "base.txt", "-asciihoff", "r.txt", "-style", "fusion"}, "Unknown word on the command line: '-style'"},
+      {{"-i", "base.txt", "-asciihoff", "r.txt", "-style", "fusion"},
+       "Unknown word on the command line: '-style'"},
   };
   for (const char* started : {"zorvanelle", "zorvanelle.window"}) {
     for (const Case& c : cases) {
       Names args = {"3", (program.Path() / started).string()};
       args.insert(args.end(), c.Args.begin(), c.Args.end());
-      // Under a time limit: an open window waits for someone to close it.
-      const auto run = test::RunProgram("/usr/bin/timeout", args, program.Current());
+      // Under a time limit: an open window waits for someone to close it. A build with the leak checker
+      // passes over what the toolkit's system libraries keep, as for the window's smoke test.
+      const auto run = test::RunProgram(
+          "/usr/bin/timeout", args, program.Current(),
+          {{"LSAN_OPTIONS",
+            "suppressions=" + (fs::path(ZV_SOURCE_DIR) / "tools/lsan-third-party.supp").string()}});
       if (c.Message.empty()) {
         EXPECT_EQ(run.ExitStatus, 124) << started << " " << c.Args.front() << "\n" << run.Stderr;
         EXPECT_EQ(run.Stderr.find("zorvanelle: "), std::string::npos) << run.Stderr;

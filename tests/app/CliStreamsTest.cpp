@@ -60,10 +60,11 @@ TEST_F(Streams, EachOutputGoesWhereTheShellPointsIt) {
     std::string Content;
   };
   const Case cases[] = {
-      {"echo before > all.txt; for i in 1 2 3; do $Z -i base.txt -asciihoff /dev/stdout >> all.txt || exit 9; "
-       "done",
+      {"echo before > all.txt; for i in 1 2 3; do "
+       "$Z -i base.txt -asciihoff /dev/stdout >> all.txt || exit 9; done",
        "all.txt", "before\n" + report + report + report},
-      {"echo before > p.txt; $Z -i base.txt -asciihoff /proc/self/fd/1 >> p.txt", "p.txt", "before\n" + report},
+      {"echo before > p.txt; $Z -i base.txt -asciihoff /proc/self/fd/1 >> p.txt", "p.txt",
+       "before\n" + report},
       {"echo before > f.txt; $Z -i base.txt -asciihoff /dev/fd/1 >> f.txt", "f.txt", "before\n" + report},
       {"echo before > f3.txt; $Z -i base.txt -asciihoff /dev/fd/3 3>> f3.txt", "f3.txt", "before\n" + report},
       {"echo a much longer line than the report holds at its start > s.txt; $Z -i base.txt -asciihoff "
@@ -86,7 +87,8 @@ TEST_F(Streams, EachOutputGoesWhereTheShellPointsIt) {
 // A pipe takes the report as a file does, and the program ends with status 0; a pipe whose reader has gone
 // ends the run with status 1 and the cause, not with a signal.
 TEST_F(Streams, APipeTakesTheReportAndOneWhoseReaderHasGoneIsAnError) {
-  auto run = Shell(program, "{ $Z -i base.txt -asciihoff /dev/stdout; echo $? > status.txt; } | cat > piped.txt");
+  auto run =
+      Shell(program, "{ $Z -i base.txt -asciihoff /dev/stdout; echo $? > status.txt; } | cat > piped.txt");
   EXPECT_EQ(run.ExitStatus, 0);
   EXPECT_TRUE(ReadFileBytes(current / "piped.txt") == report);
   EXPECT_EQ(ReadFileBytes(current / "status.txt"), "0\n");
@@ -101,8 +103,9 @@ TEST_F(Streams, APipeTakesTheReportAndOneWhoseReaderHasGoneIsAnError) {
   EXPECT_EQ(run.ExitStatus, 0);
   EXPECT_EQ(std::count(run.Stderr.begin(), run.Stderr.end(), '\n'), 158) << run.Stderr.substr(0, 200);
 
-  run = Shell(program,
-              "{ $Z -i base.txt -ascii /dev/stdout 2> gone.txt; echo $? > status.txt; } | head -c 10 > /dev/null");
+  run = Shell(
+      program,
+      "{ $Z -i base.txt -ascii /dev/stdout 2> gone.txt; echo $? > status.txt; } | head -c 10 > /dev/null");
   EXPECT_EQ(ReadFileBytes(current / "status.txt"), "1\n");
   EXPECT_EQ(ReadFileBytes(current / "gone.txt"),
             "zorvanelle: Cannot write file (the pipe's reader has closed it): /dev/stdout\n");
@@ -148,7 +151,8 @@ TEST_F(Streams, WhatAStreamCannotTakeIsRefusedByItsCause) {
     std::string Message;
   };
   const Case cases[] = {
-      {"$Z -i base.txt -asciihoff /dev/fd/7 7>&-", "Cannot write file (the program has no stream 7 open): /dev/fd/7"},
+      {"$Z -i base.txt -asciihoff /dev/fd/7 7>&-",
+       "Cannot write file (the program has no stream 7 open): /dev/fd/7"},
       {"$Z -i base.txt -asciihoff /dev/stdin < all.txt",
        "Cannot write file (the stream is open for reading only): /dev/stdin"},
       {"$Z -i base.txt -ascii /dev/stdout -asciihoff all.txt >> all.txt",

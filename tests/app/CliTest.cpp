@@ -92,9 +92,12 @@ TEST(CommandLine, AnEmptyModificationFileNameIsNoModification) {
       {{"-i", "base.txt", "-asciihoff", "r.txt", "-m", ""}, 0, ""},
       {{"-i", "base.txt", "-m", ""},
        1,
-       "zorvanelle: -i without an output switch (-ascii, -asciihoff, -test or -online) opens the data set in the "
+       "zorvanelle: -i without an output switch (-ascii, -asciihoff, -test or -online) opens the data set in "
+       "the "
        "window, and no display"},
-      {{"-i", "base.txt", "-m", "", "-m", "", "-asciihoff", "r.txt"}, 1, "zorvanelle: The switch -m is given twice"},
+      {{"-i", "base.txt", "-m", "", "-m", "", "-asciihoff", "r.txt"},
+       1,
+       "zorvanelle: The switch -m is given twice"},
       {{"-i", "base.txt", "-m", "-asciihoff", "r.txt"},
        1,
        "zorvanelle: The switch -m has no value (the word after it is the switch -asciihoff)"},

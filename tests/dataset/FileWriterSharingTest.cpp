@@ -6,8 +6,8 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/acl.h>
-#include <sys/ioctl.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -199,8 +199,8 @@ TEST(FileWriterSharing, AReplacedFileKeepsItsInodeFlags) {
   const struct {
     char Letter;
     int Flag;
-  } flags[] = {{'d', FS_NODUMP_FL}, {'A', FS_NOATIME_FL}, {'c', FS_COMPR_FL},       {'S', FS_SYNC_FL},
-               {'s', FS_SECRM_FL},  {'u', FS_UNRM_FL},    {'t', FS_NOTAIL_FL},      {'j', FS_JOURNAL_DATA_FL},
+  } flags[] = {{'d', FS_NODUMP_FL}, {'A', FS_NOATIME_FL}, {'c', FS_COMPR_FL},  {'S', FS_SYNC_FL},
+               {'s', FS_SECRM_FL},  {'u', FS_UNRM_FL},    {'t', FS_NOTAIL_FL}, {'j', FS_JOURNAL_DATA_FL},
                {'C', FS_NOCOW_FL},  {'x', FS_DAX_FL},     {'m', FS_NOCOMP_FL}};
   std::string kept;
   int all = 0;
