@@ -17,6 +17,7 @@
 
 #include "app/FileCommands.h"
 #include "app/OnlineFile.h"
+#include "app/Startup.h"
 #include "binding/FormTexts.h"
 #include "dataset/DataSetStorage.h"
 #include "dataset/DistributionFiles.h"
@@ -66,12 +67,61 @@ std::optional<FileId> FileIdOf(const fs::path& path) {
   return FileId{status.st_dev, status.st_ino};
 }
 
+// The files the program reads besides the data sets, which no output may be written over, however it is
+// named (through a link, a hard link, "../"): every file of the distributions and cost data folders (a data
+// set names its distributions there, sub-folders included), the template of New and the program itself.
+// A results file over a distribution would make the next run fail on its line 1; one over the program
+// would leave no program. Files are compared as files (device and inode); the two folders by where a file
+// lies once its links are followed. A name that is not there yet is none of them.
+class FilesTheProgramReads {
+ public:
+  explicit FilesTheProgramReads(const TZorvaMainMenu& w) {
+    Add(w.DataSetFolder() / kNewDataSetTemplate, "the template of New");
+    for (const fs::path& program : {w.ProgramFile, w.ProgramFolder() / "zorvanelle",
+                                    w.ProgramFolder() / kWindowProgramName, fs::path("/proc/self/exe")})
+      Add(program, "the program");
+    AddFolder(w.m.folders.Distributions(), "a distribution file");
+    AddFolder(w.m.folders.Cost(), "a cost data file");
+  }
+
+  // A file the run reads; a file added again takes the later words (the data set's over the template's).
+  void Add(const fs::path& file, std::string what) {
+    if (const auto id = FileIdOf(file)) files_.insert_or_assign(*id, std::move(what));
+  }
+
+  // What `output` would be written over, in the words of a message ("a distribution file"), or nothing.
+  std::optional<std::string> Over(const fs::path& output) const {
+    const auto id = FileIdOf(output);
+    if (!id) return std::nullopt;
+    if (const auto file = files_.find(*id); file != files_.end()) return file->second;
+    std::error_code ec;
+    const fs::path real = fs::canonical(output, ec);
+    if (ec) return std::nullopt;
+    for (const auto& [folder, what] : folders_) {
+      const auto [inFolder, inReal] = std::mismatch(folder.begin(), folder.end(), real.begin(), real.end());
+      if (inFolder == folder.end() && inReal != real.end()) return what;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  void AddFolder(const fs::path& folder, std::string what) {
+    std::error_code ec;
+    fs::path real = fs::canonical(folder, ec);
+    if (!ec) folders_.emplace_back(std::move(real), std::move(what));
+  }
+
+  std::map<FileId, std::string> files_;
+  std::vector<std::pair<fs::path, std::string>> folders_;
+};
+
 // Checks a list's results files before anything runs. Two data sets that would write the same results
 // file (full names of the same file name in different folders): the second would replace the first one's
 // results; the same data set named twice writes the same results twice and is no conflict. A results file
 // that is a data set of the list (however named): its results would replace that data set.
 template <class NameAt>
-void CheckResultsFiles(const fs::path& folder, const fs::path& resultsFolder, int count, NameAt nameAt) {
+void CheckResultsFiles(const fs::path& folder, const fs::path& resultsFolder, int count, NameAt nameAt,
+                       const FilesTheProgramReads& programFiles) {
   std::map<fs::path, fs::path> dataSetOfResults;
   std::map<FileId, fs::path> dataSetFiles;
   for (int k = 1; k <= count; ++k) {
@@ -91,6 +141,9 @@ void CheckResultsFiles(const fs::path& folder, const fs::path& resultsFolder, in
       throw ZorvaError("The results of the data set " + QuotedName(dataSet.string()) +
                        " would be written over the data set " + QuotedName(over->second.string()) + ": " +
                        QuotedName(results.string()));
+    if (const auto what = programFiles.Over(results))
+      throw ZorvaError("The results of the data set " + QuotedName(dataSet.string()) +
+                       " would be written over " + *what + ": " + QuotedName(results.string()));
   }
 }
 
@@ -149,6 +202,11 @@ std::string NamesGiven(std::size_t names) {
   return IntToStr(static_cast<long long>(names)) + (names == 1 ? " name" : " names");
 }
 
+// The switch whose empty value is the switch not given: a script passes -m "$MOD" with MOD empty for a
+// run without a modification. An empty output name would lose the output, an empty data set name names
+// none: those stay refused.
+constexpr std::string_view kEmptyIsNotGiven = "-m";
+
 // A switch of the mode at `at` (its text a program text) must be followed by its value, which is no
 // switch of the mode: a switch whose value was forgotten takes the next switch for it otherwise. An empty
 // value (a variable of a script that was not set) would drop the switch's output or change unseen.
@@ -158,7 +216,8 @@ void CheckSwitchHasValue(CommandLine args, std::size_t at, std::span<const std::
   if (std::find(switches.begin(), switches.end(), args[at + 1]) != switches.end())
     throw ZorvaError("The switch " + args[at] + " has no value (the word after it is the switch " +
                      args[at + 1] + ")");
-  if (args[at + 1].empty()) throw ZorvaError("The switch " + args[at] + " has no value (it is empty)");
+  if (args[at + 1].empty() && args[at] != kEmptyIsNotGiven)
+    throw ZorvaError("The switch " + args[at] + " has no value (it is empty)");
 }
 
 // MODE COUNT NAME... [-ascii VALUE]: the names end at "-ascii" or at the end. A word beginning with "-"
@@ -415,7 +474,7 @@ void RunListMode(TZorvaMainMenu& w, const ListMode& mode, CommandLine args) {
   for (int k = 1; k <= count; ++k) CheckDataSetFileName(InFolder(folder, nameAt(k)));
   if (writesResults) {
     CheckResultsFolder(resultsFolder);
-    CheckResultsFiles(folder, resultsFolder, count, nameAt);
+    CheckResultsFiles(folder, resultsFolder, count, nameAt, FilesTheProgramReads(w));
   }
 
   const bool reports = work && RunsReportNext(mode.Work);
@@ -474,23 +533,19 @@ struct SingleOutput {
   fs::path File;
 };
 
-// No output may be written over the data set or the modification file, however they are named: a results
-// file given the data set's name would replace it by its report. Compared by the files themselves (an
-// output that is not there yet is no input).
-void CheckOutputsSpareTheInputs(std::span<const SingleOutput> outputs, const fs::path& dataSet,
-                                const std::optional<fs::path>& modification) {
-  const auto dataSetId = FileIdOf(dataSet);
-  const auto modificationId = modification ? FileIdOf(*modification) : std::nullopt;
-  for (const SingleOutput& output : outputs) {
-    const auto id = FileIdOf(output.File);
-    if (!id) continue;
-    const char* over = id == dataSetId        ? "the data set"
-                       : id == modificationId ? "the modification file"
-                                              : nullptr;
-    if (over != nullptr)
-      throw ZorvaError("The output of " + std::string(output.Switch) + " would be written over " + over +
+// No output may be written over a file the program reads, however it is named: a results file given the
+// data set's name would replace it by its report. The data set and the modification file are compared by
+// the files themselves (an output that is not there yet is no input), the program's own files as
+// FilesTheProgramReads says.
+void CheckOutputsSpareTheInputs(const TZorvaMainMenu& w, std::span<const SingleOutput> outputs,
+                                const fs::path& dataSet, const std::optional<fs::path>& modification) {
+  FilesTheProgramReads inputs(w);
+  if (modification) inputs.Add(*modification, "the modification file");
+  inputs.Add(dataSet, "the data set");
+  for (const SingleOutput& output : outputs)
+    if (const auto over = inputs.Over(output.File))
+      throw ZorvaError("The output of " + std::string(output.Switch) + " would be written over " + *over +
                        ": " + QuotedName(output.File.string()));
-  }
 }
 
 // Where an output's file will be, so that two names of one file compare equal: the file that is there (its
@@ -531,12 +586,19 @@ OutputPlace OutputPlaceOf(const fs::path& given) {
 
 // No two outputs of one run may write one file, however they name it: the later one would replace the
 // earlier one's output (the hourly report of -ascii by the shorter one of -asciihoff) with exit status 0.
+// Outputs into the program's streams (/dev/stdout) are written one after the other where the streams lead,
+// as the shell's own programs write there, so two of them replace nothing; a file named as it stands that
+// is where a stream leads would be replaced under it.
 void CheckOutputsDiffer(std::span<const SingleOutput> outputs) {
   std::vector<OutputPlace> places;
-  for (const SingleOutput& output : outputs) places.push_back(OutputPlaceOf(output.File));
+  std::vector<bool> streams;
+  for (const SingleOutput& output : outputs) {
+    places.push_back(OutputPlaceOf(output.File));
+    streams.push_back(ProgramStreamOf(output.File).has_value());
+  }
   for (std::size_t later = 1; later < outputs.size(); ++later)
     for (std::size_t earlier = 0; earlier < later; ++earlier)
-      if (places[earlier] == places[later])
+      if (places[earlier] == places[later] && !(streams[earlier] && streams[later]))
         throw ZorvaError("The outputs of " + std::string(outputs[earlier].Switch) + " and " +
                          std::string(outputs[later].Switch) +
                          " would be written to one file: " + QuotedName(outputs[earlier].File.string()));
@@ -581,7 +643,7 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
   if (!dump.empty()) outputs.push_back({"-test", InFolder(m.folders.Data(), dump)});
   if (const std::string file = GetSwitchValue(args, "-online"); !file.empty())
     outputs.push_back({"-online", InFolder(dump.empty() ? lookIn : m.folders.Data(), file)});
-  CheckOutputsSpareTheInputs(outputs, dataSet, modification);
+  CheckOutputsSpareTheInputs(w, outputs, dataSet, modification);
   CheckOutputsDiffer(outputs);
 
   const std::string dataFolder = FolderInProgram(w, w.DataSetFolder());

@@ -87,6 +87,13 @@ void WarnOfSkippedLines(const forms::Form& form, const ReadOutcome& outcome,
                          IntToStr(kInputLineCount) +
                          ", the last a data set is read from, and was skipped: line " + where);
         break;
+      case SkippedLine::Why::ValueAfterLastLine:
+        form.ShowMessage("Warning: '" + QuotedText(skipped.Text) + "' stands on line " +
+                         IntToStr(kInputLineCount) +
+                         ", the last a data set is read from, so its value line is not read, and was "
+                         "skipped: line " +
+                         where);
+        break;
       case SkippedLine::Why::NotRead:
         form.ShowMessage(
             "Warning: '" + QuotedText(skipped.Text) +

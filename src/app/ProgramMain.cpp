@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "app/Startup.h"
 #include "dataset/Errors.h"
@@ -48,8 +49,19 @@ std::filesystem::path ExecutableFile() {
   return ec ? std::filesystem::path("zorvanelle") : current / "zorvanelle";
 }
 
-bool HasDisplay() {
-  return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
+std::optional<std::string> ToolkitOptionValue(CommandLine args, std::string_view option) {
+  std::optional<std::string> value;
+  for (std::size_t i = 1; i + 1 < args.size(); ++i) {
+    std::string_view word = args[i];
+    if (word.starts_with("--")) word.remove_prefix(1);
+    if (word.starts_with('-') && word.substr(1) == option) value = args[++i];
+  }
+  return value;
+}
+
+bool HasDisplay(CommandLine args) {
+  return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM") ||
+         ToolkitOptionValue(args, "platform") || ToolkitOptionValue(args, "display");
 }
 
 std::string WhyTheWindow(CommandLine args) {
@@ -75,15 +87,42 @@ int NoWindow(std::string_view reason) {
   return 1;
 }
 
-int StartWindowProgram(char** argv) {
+int NoWindowFor(CommandLine args, std::string_view message) {
+  if (RefuseCommandLine(args)) return 1;
+  return NoWindow(message);
+}
+
+std::vector<std::string> WordsTheToolkitTook(CommandLine given, CommandLine rest) {
+  std::vector<std::string> taken;
+  std::size_t kept = 0;
+  for (const std::string& word : given) {
+    if (kept < rest.size() && word == rest[kept])
+      ++kept;
+    else
+      taken.push_back(word);
+  }
+  return taken;
+}
+
+bool RefuseWindowCommandLine(CommandLine given, CommandLine rest) {
+  if (RefuseCommandLine(rest)) return true;
+  if (!IsHeadlessCommandLine(rest)) return false;
+  const std::vector<std::string> taken = WordsTheToolkitTook(given, rest);
+  NoWindow("Unknown word on the command line: '" + QuotedText(taken.empty() ? "" : taken.front()) +
+           "' (a batch opens no window and takes none of the window toolkit's options)");
+  return true;
+}
+
+int StartWindowProgram(CommandLine args, char** argv) {
   const std::filesystem::path program = ExecutableFile().parent_path() / kWindowProgramName;
   execv(program.c_str(), argv);
-  return NoWindow("the window's program " + QuotedName(program.string()) + " cannot be started (" +
-                  std::strerror(errno) + ").");
+  return NoWindowFor(args, "the window's program " + QuotedName(program.string()) + " cannot be started (" +
+                               std::strerror(errno) + ").");
 }
 
 int ProgramMain(CommandLine args) {
-  if (!IsHeadlessCommandLine(args)) return NoWindow(WhyTheWindow(args) + ", and this build has no window.");
+  if (!IsHeadlessCommandLine(args))
+    return NoWindowFor(args, WhyTheWindow(args) + ", and this build has no window.");
   try {
     Program program(ExecutableFile());
     forms::StderrMessageSink messages(kLinePrefix);  // a batch never waits for a user

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/BatchModes.h"
 #include "app/MainWindow.h"
@@ -62,21 +64,46 @@ class Program {
 // The running executable (its folder is the program folder).
 std::filesystem::path ExecutableFile();
 
+// The value the window toolkit takes for one of its options from the command line ("-platform
+// offscreen", also written "--platform offscreen"; the last one given counts, as for the toolkit): the
+// word after it. Only the two options that choose where the window opens ("platform" and "display") are
+// read so, before the toolkit starts, since the display is checked first (the toolkit ends the program
+// on one it cannot open); the toolkit itself takes them and all its other options.
+std::optional<std::string> ToolkitOptionValue(CommandLine args, std::string_view option);
+
 // True when a window can be shown: a display (X11 or Wayland) or a platform chosen for the window
-// toolkit is named in the environment.
-bool HasDisplay();
+// toolkit is named in the environment or by the toolkit's options "-platform" or "-display".
+bool HasDisplay(CommandLine args);
 
 // Says on stderr why no window opens and how to run a batch; the exit status 1.
 int NoWindow(std::string_view reason);
+
+// A command line that would open the window where none opens (no display, one that does not answer, no
+// window's program, a build without the window): the window toolkit does not start and takes none of its
+// options, so the words are checked as they stand and a word no mode takes is told as such
+// (RefuseCommandLine); otherwise `message` says why no window opens (NoWindow). The exit status 1.
+int NoWindowFor(CommandLine args, std::string_view message);
+
+// The words of the command line `given` that the window toolkit took as its own options, in their order:
+// those that `rest`, what it left of them in their order, lacks.
+std::vector<std::string> WordsTheToolkitTook(CommandLine given, CommandLine rest);
+
+// What the window toolkit left of the command line `given` once it took its own options ("-style
+// fusion"), checked as every command line is (RefuseCommandLine); a rest that is a batch
+// (IsHeadlessCommandLine) is refused too, naming the first word the toolkit took: a batch opens no window
+// and takes none of its options. True when refused (the message and the usage are on stderr).
+bool RefuseWindowCommandLine(CommandLine given, CommandLine rest);
 
 // What a command line without a batch run asks of the window, as the start of the message of NoWindow:
 // "no batch mode on the command line", or for "-i" without an output switch that it opens the data set
 // in the window.
 std::string WhyTheWindow(CommandLine args);
 
-// A command line that names a batch mode with words the mode does not take (CheckCommandLine): says what
-// is wrong and how to run a batch on stderr and returns true (the exit status is then 1), before
-// anything else is decided. False for any other command line.
+// A command line that names a batch mode with words the mode does not take, or whose first word is like a
+// switch and names no mode (CheckCommandLine): says what is wrong and how to run a batch on stderr and
+// returns true (the exit status is then 1). A batch is checked before anything runs, a command line of the
+// window once the toolkit has taken its options (RefuseWindowCommandLine), or where no window can open
+// (NoWindowFor). False for any other command line.
 bool RefuseCommandLine(CommandLine args);
 
 // The window's program, next to the program: the program starts it in its own place for any command line
@@ -84,9 +111,10 @@ bool RefuseCommandLine(CommandLine args);
 // program's ini file ("zorvanelle.ini"), which is named after the executable without its extension.
 constexpr std::string_view kWindowProgramName = "zorvanelle.window";
 
-// Replaces this process by the window's program with the same command line; returns only when that
-// program cannot be started, after saying so on stderr (exit status 1).
-int StartWindowProgram(char** argv);
+// Replaces this process by the window's program with the same command line (`argv`, the words of
+// `args`); returns only when that program cannot be started, after saying so on stderr (NoWindowFor;
+// exit status 1).
+int StartWindowProgram(CommandLine args, char** argv);
 
 // The headless program: a command line with a batch mode runs to its end (exit status 0 on success, 1
 // with the message on stderr on any failure). Any other command line needs the window: without one

@@ -1142,6 +1142,11 @@ const ReaderKey* FindReaderKeyAt(std::string_view line, int lineNumber) {
   return FindReaderKey(line);
 }
 
+bool IsKeyOfTheCurrentFormat(std::string_view line) {
+  return FindReaderKey(line) != nullptr || std::any_of(std::begin(kDataSetKeys), std::end(kDataSetKeys),
+                                                       [&](const DataSetKey& k) { return k.Key == line; });
+}
+
 bool StartsAReaderKey(std::string_view text) {
   if (text.empty()) return false;
   // The first key not before the text is the one it starts, if any key starts with it.

@@ -43,6 +43,10 @@ const ReaderKey* FindReaderKey(std::string_view line);
 // their own lines, which are tried before the search.
 const ReaderKey* FindReaderKeyAt(std::string_view line, int lineNumber);
 
+// True for a key line of the current format: one the reader reads, or one the writer writes and the reader
+// leaves ("EmissionUnit=").
+bool IsKeyOfTheCurrentFormat(std::string_view line);
+
 // True for a text that is the start of a reader's key but not a whole key ("Input_el_dem"): what a key
 // line cut short leaves.
 bool StartsAReaderKey(std::string_view text);

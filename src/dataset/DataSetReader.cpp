@@ -61,9 +61,17 @@ constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 
 // True for a key the writer writes and the reader leaves on purpose ("EmissionUnit=").
 bool IsWrittenKeyNotRead(std::string_view text) {
-  const auto keys = DataSetKeys();
-  return FindReaderKey(text) == nullptr &&
-         std::any_of(keys.begin(), keys.end(), [&](const DataSetKey& key) { return key.Key == text; });
+  return FindReaderKey(text) == nullptr && IsKeyOfTheCurrentFormat(text);
+}
+
+// The first line of a file's first 2100 that holds a key of the current format and no label of the
+// older format (some labels, such as "EnergyUnit=" and the file names, are keys too).
+std::optional<SkippedLine> FirstKeyOfTheCurrentFormat(const std::vector<std::string>& lines) {
+  const std::size_t read = std::min(lines.size(), static_cast<std::size_t>(kInputLineCount));
+  for (std::size_t i = 0; i < read; ++i)
+    if (FindReaderKey(lines[i]) != nullptr && !IsOlderFormatLabelLine(lines[i]))
+      return SkippedLine{static_cast<int>(i + 1), lines[i]};
+  return std::nullopt;
 }
 
 const std::string kCapacityUnitKey = "CapacityUnit=";
@@ -131,12 +139,15 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
     RethrowWithPlace(": " + std::string(kFileHeader));
   }
   ds.InputFileVersion = outcome.Version;
+  if (outcome.HasHeader) outcome.VersionLine = image[2];
 
   // A modification file is written by hand from the keys a planner knows: its keys count with or without
   // the header, and so do the labels of the older format.
   if (outcome.Version < kFirstKeyValueVersion && !options.Modification) {
     outcome.OlderFormat = true;
-    outcome.KeysFound = ReadOlderFormatLines(ds, file.Lines, fmt, options.Scope);
+    const OlderFormatLabelsFound labels = ReadOlderFormatLines(ds, file.Lines, fmt, options.Scope);
+    outcome.KeysFound = labels.All;
+    if (labels.OwnLabels == 0) outcome.CurrentFormatKey = FirstKeyOfTheCurrentFormat(file.Lines);
     SetStorageUnitFromCapacityUnit(ds);
     return outcome;
   }
@@ -153,6 +164,8 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
   const int firstKeyLine = outcome.HasHeader ? 3 : 1;
   // Set on a line passed over where a key should stand: the line below it is its value.
   bool valueBelow = false;
+  // Set when line 2100 is a key whose value, line 2101, is not read.
+  bool valueAfterLastLine = false;
   bool energyUnitRead = false;
   // A modification file's "EmissionUnit=": told once the units are known, when they leave another unit.
   std::optional<std::pair<SkippedLine, std::string>> emissionUnit;
@@ -186,6 +199,13 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
       outcome.CutShortAt = text;
       return outcome;
     }
+    // A key on the last line read of a longer file: its value stands on the line after it, which is not
+    // read (an empty text in its place would be a false value, or a number that is no number).
+    if (line == kInputLineCount) {
+      outcome.SkippedLines.push_back({line, text, SkippedLine::Why::ValueAfterLastLine});
+      valueAfterLastLine = true;
+      break;
+    }
     // Labels are read only from a modification file, which is read whole.
     if (!allKeys && (key == nullptr || !IsCostDataLine(key->Line))) {
       valueBelow = true;
@@ -218,7 +238,7 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
   }
 
   // A file holds its keys within its first lines; a key added after them is never read.
-  for (std::size_t i = kInputLineCount; i < file.Lines.size(); ++i) {
+  for (std::size_t i = kInputLineCount + (valueAfterLastLine ? 1 : 0); i < file.Lines.size(); ++i) {
     const std::string& text = file.Lines[i];
     if (text.empty() || text.back() != '=') continue;
     outcome.SkippedLines.push_back({static_cast<int>(i + 1), text, SkippedLine::Why::AfterLastLine});

@@ -59,7 +59,8 @@ struct SkippedLine {
   enum class Why {
     NoKey,          // no key the reader reads (a misspelt key); in a modification file no older label either
     AfterLastLine,  // a line ending in "=" after the 2,100 lines a data set is read from
-    NotRead,        // "EmissionUnit=" of a modification file, whose unit the capacity unit's family sets
+    ValueAfterLastLine,  // a key on line 2,100 of a longer file: its value line is not read
+    NotRead,             // "EmissionUnit=" of a modification file, whose unit the capacity unit's family sets
   };
   int Line = 0;  // counted from 1, as an editor counts
   std::string Text;
@@ -68,6 +69,7 @@ struct SkippedLine {
 
 struct ReadOutcome {
   double Version = 0;                       // the file's version: line 2 after the header, 500 without header
+  std::string VersionLine;                  // line 2 as it stands, when the file has the header
   bool HasHeader = false;                   // line 1 is "Zorvanelle version"
   bool OlderFormat = false;                 // read as labels (versions below 670)
   int CapacityUnitItem = -1;                // the capacity-unit choice after the read
@@ -81,6 +83,11 @@ struct ReadOutcome {
   std::optional<std::string> CutShortAt;
   // The lines the read passed over, in file order (a current-format read records them).
   std::vector<SkippedLine> SkippedLines;
+  // An older-format read (no header, or a version below 670) of a file that holds none of the older
+  // format's own labels (those that are no key of the current format) but keys of the current format:
+  // the first such key line. The file is no data set of the older format; its header is missing or its
+  // version is wrong.
+  std::optional<SkippedLine> CurrentFormatKey;
 };
 
 // Stores a value line into a double (ParseDecimal), an integer (rounded half to even, 32 bits, else

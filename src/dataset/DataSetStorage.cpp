@@ -6,6 +6,7 @@
 #include "dataset/DataSetKeys.h"
 #include "dataset/DataSetWriter.h"
 #include "dataset/Errors.h"
+#include "dataset/NumberText.h"
 #include "dataset/OlderFormat.h"
 #include "dataset/TextFile.h"
 
@@ -41,6 +42,19 @@ void CheckHoldsDataSet(const ReadOutcome& outcome, const std::filesystem::path& 
                        ", before its value): " + QuotedName(file.string()));
     throw ZorvaError("File cut short (its last line '" + QuotedText(last) +
                      "' is the start of a key): " + QuotedName(file.string()));
+  }
+  // Read by the labels of the older format, a data set of keys keeps hardly any of its values: its header
+  // is missing, or its version line is wrong ("69" for "698").
+  if (const auto& key = outcome.CurrentFormatKey) {
+    const std::string keys = "no such label, only keys of the current format (line " + IntToStr(key->Line) +
+                             ": '" + QuotedText(key->Text) + "'): " + QuotedName(file.string());
+    if (outcome.HasHeader)
+      throw ZorvaError("File's version (line 2: '" + QuotedText(outcome.VersionLine) +
+                       "') is below 670, the older format read by labels, but the file holds " + keys);
+    throw ZorvaError(
+        "File has no version header (lines 1 and 2: \"Zorvanelle version\" and the version), so "
+        "it would be read by the labels of the older format, but it holds " +
+        keys);
   }
   const bool keysMisspelt = modification && outcome.HasHeader && !outcome.SkippedLines.empty();
   if (outcome.KeysFound == 0 && !keysMisspelt)

@@ -3,6 +3,10 @@
 // under its lock, with its room secured first and its old bytes put back on any failure.
 #include <acl/libacl.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/acl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -11,8 +15,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -48,12 +54,15 @@ namespace fs = std::filesystem;
 
 // ---- Finding the file to write, links followed ----
 
-// Where a file is written: its folder, open, and its name in that folder, which is no link.
+// Where a file is written: its folder, open, and its name in that folder, which is no link; or a stream
+// the program has open (its standard output, or any descriptor the shell gave it), named through the
+// system's folder of the program's descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N).
 struct WritePlace {
   FileDescriptor Folder;  // opened as a path only: it may be a folder the user may not read
   std::string Name;
   bool Exists = false;
   struct stat Status {};  // of the file, when it exists
+  int Stream = -1;        // the descriptor, for a stream
 };
 
 // The links the system follows in one path at most.
@@ -110,6 +119,33 @@ FileDescriptor OpenFolderPath(int from, const char* name, const fs::path& path) 
   RaiseCannotWrite(path, fileOnTheWay ? kCauseNotAFolderOnPath : kCauseIsFolder);
 }
 
+// Whether `folder` is the system's folder of this program's open descriptors (/proc/self/fd, or the
+// calling thread's, which lists the same descriptors).
+bool IsDescriptorFolder(int folder) {
+  struct stat status {};
+  if (::fstat(folder, &status) != 0) return false;
+  for (const char* descriptors : {"/proc/self/fd", "/proc/thread-self/fd"}) {
+    struct stat own {};
+    if (::stat(descriptors, &own) == 0 && own.st_dev == status.st_dev && own.st_ino == status.st_ino)
+      return true;
+  }
+  return false;
+}
+
+bool IsOnProcessFileSystem(int folder) {
+  constexpr unsigned long kProcFileSystem = 0x9FA0;  // PROC_SUPER_MAGIC
+  struct statfs system {};
+  return ::fstatfs(folder, &system) == 0 && static_cast<unsigned long>(system.f_type) == kProcFileSystem;
+}
+
+// The descriptor a name of the descriptors' folder stands for ("1"), when it is one.
+std::optional<int> DescriptorNumber(std::string_view name) {
+  int number = -1;
+  const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), number);
+  if (ec != std::errc() || end != name.data() + name.size() || number < 0) return std::nullopt;
+  return number;
+}
+
 // Walks the path name by name as the system would, following every link on the way (in the folders and
 // at the end) itself, so that each link is checked before it is followed and the file found is the one
 // written: the folder stays open, and every later step works inside it.
@@ -133,8 +169,17 @@ WritePlace FindWritePlace(const fs::path& path) {
       reached /= name;
       continue;
     }
+    // A stream the program has open is written where it leads, never replaced by a file: the link the
+    // system shows for it names a file, a pipe or a terminal.
+    if (last && IsDescriptorFolder(folder.Get()))
+      if (const auto stream = DescriptorNumber(name))
+        return WritePlace{std::move(folder), name, false, {}, *stream};
     struct stat status {};
     if (::fstatat(folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+      // Another program's stream (/proc/PID/fd/N) leads to a pipe or a socket through a link whose text,
+      // "pipe:[...]", names nothing: it is no file to write.
+      if (last && errno == ENOENT && IsOnProcessFileSystem(folder.Get()))
+        throw NotRegularFileError(path.string());
       if (last && errno == ENOENT) return WritePlace{std::move(folder), name, false, {}};
       // A folder on the way that may not be searched: the name in it cannot even be looked at.
       RaiseCannotWrite(path,
@@ -147,12 +192,6 @@ WritePlace FindWritePlace(const fs::path& path) {
       if (!FollowedForThisUser(folderStatus, status))
         throw ZorvaError("Link not followed (another user's link in a shared folder): " +
                          QuotedName((reached / name).string()));
-      // A link to a pipe, a device or a socket: /dev/stdout into a pipe leads through /proc to
-      // "pipe:[...]", a target no name of a folder holds, so its kind is asked of the link itself.
-      struct stat target {};
-      if (last && ::fstatat(folder.Get(), name.c_str(), &target, 0) == 0 && !S_ISREG(target.st_mode) &&
-          !S_ISDIR(target.st_mode))
-        throw NotRegularFileError(path.string());
       const std::string targetName = ReadLinkAt(folder.Get(), name, path);
       // A link that names a folder ("/", "dir/") leaves no file to write.
       if (targetName.empty() || (last && targetName.back() == '/')) RaiseFolderName(path);
@@ -169,6 +208,54 @@ WritePlace FindWritePlace(const fs::path& path) {
     reached /= name;
   }
   RaiseCannotWrite(path, kCauseIsFolder);  // the links lead to a folder
+}
+
+// ---- Writing into a stream ----
+
+// Writes into a stream the program has open, at its position as the shell opened it (at its end where the
+// shell appends, ">>"), so that what the stream held before, and what the program says on its other
+// stream into the same file, stay. A stream is not replaced and not written whole or not at all: a
+// failure part-way leaves what was written. A pipe whose reader has gone is an error of the write (the
+// signal it raises is taken here), not the end of the program.
+void WriteToStream(int stream, std::string_view bytes, const fs::path& shown) {
+  const int flags = ::fcntl(stream, F_GETFL);
+  // Not open, or one of the program's own look-ups of a path, which is no stream.
+  if (flags < 0 || (flags & O_PATH) != 0)
+    RaiseCannotWrite(shown, "the program has no stream " + std::to_string(stream) + " open");
+  if ((flags & O_ACCMODE) == O_RDONLY) RaiseCannotWrite(shown, "the stream is open for reading only");
+
+  sigset_t pipeSignal;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  sigset_t before;
+  pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
+  sigset_t pending;
+  sigpending(&pending);
+  const bool pendingBefore = sigismember(&pending, SIGPIPE) == 1;
+  int error = 0;
+  while (!bytes.empty()) {
+    const ssize_t put = ::write(stream, bytes.data(), bytes.size());
+    if (put > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(put));
+      continue;
+    }
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // A stream the shell made non-blocking: wait until it takes bytes again.
+      pollfd ready{stream, POLLOUT, 0};
+      if (::poll(&ready, 1, -1) >= 0 || errno == EINTR) continue;
+    }
+    error = put == 0 ? EIO : errno;
+    break;
+  }
+  if (error == EPIPE && !pendingBefore) {
+    const timespec none{0, 0};
+    while (sigtimedwait(&pipeSignal, nullptr, &none) < 0 && errno == EINTR) {
+    }
+  }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  if (error == EPIPE) RaiseCannotWrite(shown, "the pipe's reader has closed it");
+  if (error != 0) RaiseCannotWrite(shown, error);
 }
 
 // The attributes of a file or folder that no permission overrides: an append-only file may only grow, an
@@ -337,6 +424,37 @@ bool KeepExtendedAttributes(const WriterSystemCalls& calls, const ReplacedFile& 
   return true;
 }
 
+// The inode flags a replaced file keeps (chattr's letters): s, u, c (compressed), S (synchronous), d (no
+// dump), A (no access time), m (not compressed), t, j (data journalled), C (no copy on write), P and x.
+// Those of a file that cannot be replaced at all (i immutable, a append-only) never reach here; those the
+// file system sets itself (e extents, N inline data, E encrypted, V verity, I index) are the new file's own.
+constexpr int kKeptInodeFlags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL | FS_NODUMP_FL |
+                                FS_NOATIME_FL | FS_NOCOMP_FL | FS_NOTAIL_FL | FS_JOURNAL_DATA_FL |
+                                FS_NOCOW_FL | FS_PROJINHERIT_FL | FS_DAX_FL;
+
+bool NoInodeFlags(int error) {
+  return NotSupported(error) || error == ENOTTY || error == EINVAL;
+}
+
+// The new file, still empty (no copy on write and compression take effect only so), takes the replaced
+// file's inode flags. The flags are read through a descriptor of the file open for reading, or for
+// writing where it may not be read (the writer only replaces a file it may write). False when they cannot
+// be read or given; a file system without inode flags has none to keep.
+bool KeepInodeFlags(const WriterSystemCalls& calls, const ReplacedFile& old, int file) {
+  FileDescriptor flagsOf;
+  for (const int mode : {O_RDONLY, O_WRONLY}) {
+    flagsOf.Reset(::open(old.ProcName.c_str(), mode | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (flagsOf.Valid()) break;
+  }
+  if (!flagsOf.Valid()) return false;
+  int oldFlags = 0;
+  if (calls.GetInodeFlags(flagsOf.Get(), &oldFlags) != 0) return NoInodeFlags(errno);
+  int newFlags = 0;
+  if (calls.GetInodeFlags(file, &newFlags) != 0) return (oldFlags & kKeptInodeFlags) == 0;
+  const int wanted = (newFlags & ~kKeptInodeFlags) | (oldFlags & kKeptInodeFlags);
+  return wanted == newFlags || calls.SetInodeFlags(file, &wanted) == 0;
+}
+
 enum class Replaced { Yes, NoFileInFolder, OwnerNotKept, AttributesNotKept };
 
 // Writes a new temporary file in the target's folder, syncs it, renames it over the target and syncs
@@ -371,9 +489,9 @@ Replaced ReplaceThroughTemporary(const WritePlace& place, std::string_view bytes
   } remover{place.Folder.Get(), temporary};
 
   if (place.Exists) {
-    // The new file takes the old one's owner, group, ACL, extended attributes and permission bits, in
-    // this order: the ACL before the bits, since the bits of a file with an ACL set its mask, and the
-    // ACL leaves the new file at no moment readable by more than the old one. Where any of them cannot be
+    // The new file takes the old one's owner, group, ACL, extended attributes, inode flags and permission
+    // bits, in this order: the ACL before the bits, since the bits of a file with an ACL set its mask, and
+    // the ACL leaves the new file at no moment readable by more than the old one. Where any of them cannot be
     // given, the old file is written in place instead, which keeps all it has.
     const ReplacedFile old = OpenReplacedFile(place, shown);
     struct stat made {};
@@ -381,7 +499,8 @@ Replaced ReplaceThroughTemporary(const WritePlace& place, std::string_view bytes
     if ((made.st_uid != old.Status.st_uid || made.st_gid != old.Status.st_gid) &&
         calls.FChown(file.Get(), old.Status.st_uid, old.Status.st_gid) != 0)
       return Replaced::OwnerNotKept;
-    if (!KeepAccessAcl(calls, old, file.Get()) || !KeepExtendedAttributes(calls, old, file.Get()))
+    if (!KeepAccessAcl(calls, old, file.Get()) || !KeepExtendedAttributes(calls, old, file.Get()) ||
+        !KeepInodeFlags(calls, old, file.Get()))
       return Replaced::AttributesNotKept;
     if (calls.FChmod(file.Get(), old.Status.st_mode & 07777) != 0) RaiseCannotWrite(shown, errno);
   }
@@ -525,8 +644,18 @@ LockWaitObserver*& ThreadChoice<LockWaitObserver*>::Current() {
   return observer;
 }
 
+std::optional<int> ProgramStreamOf(const fs::path& path) {
+  try {
+    const WritePlace place = FindWritePlace(path);
+    if (place.Stream >= 0) return place.Stream;
+  } catch (const ZorvaError&) {
+  }
+  return std::nullopt;
+}
+
 void WriteFileBytes(const fs::path& path, std::string_view bytes) {
   const WritePlace place = FindWritePlace(path);
+  if (place.Stream >= 0) return WriteToStream(place.Stream, bytes, path);
   if (place.Exists) {
     if (S_ISDIR(place.Status.st_mode)) RaiseCannotWrite(path, kCauseIsFolder);
     if (!S_ISREG(place.Status.st_mode)) throw NotRegularFileError(path.string());

@@ -32,8 +32,8 @@ long FindLegacyValueLine(std::span<const std::string> lines, std::string_view la
   return -1;
 }
 
-int ReadOlderFormatLines(InputDataSet& ds, std::span<const std::string> lines, const NumberFormat& fmt,
-                         KeyScope scope) {
+OlderFormatLabelsFound ReadOlderFormatLines(InputDataSet& ds, std::span<const std::string> lines,
+                                            const NumberFormat& fmt, KeyScope scope) {
   // One pass over the file: the first line of each text that can be a label line, so every label is
   // found with one look-up however long the file is.
   std::unordered_map<std::string_view, size_t> firstLabelLine;
@@ -41,13 +41,14 @@ int ReadOlderFormatLines(InputDataSet& ds, std::span<const std::string> lines, c
     if (!lines[i].empty() && lines[i].back() == '=') firstLabelLine.try_emplace(lines[i], i);
 
   std::string labelLine;
-  int labelsFound = 0;
+  OlderFormatLabelsFound labelsFound;
   for (const OlderFormatLabel& row : OlderFormatLabels()) {
     labelLine.assign(row.Label);
     labelLine += '=';
     auto found = firstLabelLine.find(labelLine);
     if (found == firstLabelLine.end()) continue;
-    ++labelsFound;
+    ++labelsFound.All;
+    if (!IsKeyOfTheCurrentFormat(labelLine)) ++labelsFound.OwnLabels;
     if (scope == KeyScope::CostDataKeys) {
       const DataSetKey* key = FindKeyOf(row.Member);
       if (key == nullptr || !IsCostDataLine(key->Line)) continue;

@@ -31,10 +31,17 @@ bool IsOlderFormatLabelLine(std::string_view line);
 // The index (from 0) of the line after the first line that equals label + "=", or -1.
 long FindLegacyValueLine(std::span<const std::string> lines, std::string_view label);
 
+// The labels a file holds, whatever the scope of the read: all of them, and those of the older format's own,
+// whose label line is no key of the current format ("Electricity=", where "EnergyUnit=" and
+// "EmissionUnit=" are both).
+struct OlderFormatLabelsFound {
+  int All = 0;
+  int OwnLabels = 0;
+};
+
 // Reads every label the file's lines hold into its variable (a text as it stands, a double through
 // ParseDecimal); a label the file lacks leaves its variable unchanged. The first occurrence of a label wins.
-// Returns the number of labels the file holds, whatever the scope.
-int ReadOlderFormatLines(InputDataSet& ds, std::span<const std::string> lines, const NumberFormat& fmt,
-                         KeyScope scope);
+OlderFormatLabelsFound ReadOlderFormatLines(InputDataSet& ds, std::span<const std::string> lines,
+                                            const NumberFormat& fmt, KeyScope scope);
 
 }  // namespace zv

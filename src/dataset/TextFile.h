@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +41,11 @@ std::vector<std::string> ReadTextLines(const std::filesystem::path& path,
                                        const FileSizeLimit& limit = kAnyFileLimit);
 
 // Writes the bytes whole or not at all, the one way the program replaces or creates a file: whatever
-// fails, the target holds its old or its whole new content and an error is raised.
+// fails, the target holds its old or its whole new content and an error is raised. A stream the program
+// has open (ProgramStreamOf: /dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N) is no file to replace:
+// the bytes go into it where it leads, at its position (at the end where the shell appends), into a
+// file, a pipe or a terminal alike; a failure there ("Cannot write file (the pipe's reader has closed
+// it): /dev/stdout") may leave part of them.
 // - links on the way are followed as the system follows them, the program checking each one itself: a
 //   link of another user in a folder that is sticky and writable for everybody (as /tmp) is not followed
 //   ("Link not followed (another user's link in a shared folder): LINK"); a target that is a link is
@@ -52,8 +57,8 @@ std::vector<std::string> ReadTextLines(const std::filesystem::path& path,
 //   read-only file system "Cannot write file (the file system is read-only): PATH";
 // - the bytes go to a new temporary file of a unique name, created exclusively in the target's folder
 //   (never through a link), synced to the disk and renamed over the target, and the folder is synced; a
-//   replaced file keeps its permission bits, owner, group, access ACL and extended attributes, and the new
-//   file gives nobody more than the old one did;
+//   replaced file keeps its permission bits, owner, group, access ACL, extended attributes and inode flags
+//   (chattr's +d, +A, +c, ...), and the new file gives nobody more than the old one did;
 // - where no file can be made in the folder (or the owner, group, ACL or an attribute could not be kept)
 //   but the target may be written, the target is written over in place, which keeps all it has: under its
 //   exclusive lock (flock), so that writers in place take turns (waiting up to 60 s for another's lock),
@@ -66,6 +71,10 @@ std::vector<std::string> ReadTextLines(const std::filesystem::path& path,
 //   (WriteFailureCause: "its folder does not exist", "no permission to write its folder", "the disk is
 //   full", ...).
 void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
+// The descriptor of a stream the program has open that `path` names through the system's folder of its
+// descriptors (/dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N, or a link to one of them): written
+// into by WriteFileBytes, never replaced. Nothing for any other path.
+std::optional<int> ProgramStreamOf(const std::filesystem::path& path);
 // Writes the lines, each ended by CR LF, as WriteFileBytes does.
 void WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 

@@ -2,8 +2,10 @@
 #include "dataset/WriterSystemCalls.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/xattr.h>
 #include <time.h>
 #include <unistd.h>
@@ -29,6 +31,8 @@ const WriterSystemCalls kSystemCalls{
     .ListXattr = ::listxattr,
     .GetXattr = ::getxattr,
     .FSetXattr = ::fsetxattr,
+    .GetInodeFlags = [](int file, int* flags) { return ::ioctl(file, FS_IOC_GETFLAGS, flags); },
+    .SetInodeFlags = [](int file, const int* flags) { return ::ioctl(file, FS_IOC_SETFLAGS, flags); },
     .Flock = ::flock,
     .PauseMilliseconds =
         [](int milliseconds) {

@@ -29,6 +29,10 @@ struct WriterSystemCalls {
   ssize_t (*ListXattr)(const char* path, char* names, size_t size);
   ssize_t (*GetXattr)(const char* path, const char* name, void* value, size_t size);
   int (*FSetXattr)(int file, const char* name, const void* value, size_t size, int flags);
+  // The file's inode flags (chattr: +d, +A, +c, ...; FS_IOC_GETFLAGS, FS_IOC_SETFLAGS), of a file open for
+  // reading or writing.
+  int (*GetInodeFlags)(int file, int* flags);
+  int (*SetInodeFlags)(int file, const int* flags);
   // The lock that lets writers in place take turns, and the pause between two tries for it.
   int (*Flock)(int file, int operation);
   void (*PauseMilliseconds)(int milliseconds);

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Startup.h"
 #include "dataset/MessageText.h"
 
 namespace zv::gui {
@@ -57,13 +58,15 @@ std::string ErrorOutputOf(Call call) {
   return written;
 }
 
-// Connects to the X server of DISPLAY as the toolkit's X11 platform does; the reason when it fails.
-std::optional<std::string> UnreachableX11() {
-  const std::string display = Variable("DISPLAY");
-  if (display.empty()) return "X11 (DISPLAY is not set)";
+// Connects to the X server of the option "-display" (`option`), else of DISPLAY, as the toolkit's X11
+// platform does; the reason when it fails.
+std::optional<std::string> UnreachableX11(const std::optional<std::string>& option) {
+  const std::string display = option ? *option : Variable("DISPLAY");
+  const std::string named = option ? "X11 -display " : "X11 DISPLAY=";
+  if (display.empty() && !option) return "X11 (DISPLAY is not set)";
   int error = 0;
-  const std::string refusal = ErrorOutputOf([&error] {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const std::string refusal = ErrorOutputOf([&error, &display] {
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
     error = xcb_connection_has_error(connection);
     xcb_disconnect(connection);
   });
@@ -73,7 +76,7 @@ std::optional<std::string> UnreachableX11() {
       : error == XCB_CONN_CLOSED_INVALID_SCREEN ? "the X server has no such screen"
       : !refusal.empty() ? "the X server refuses the connection: " + QuotedText(refusal, kRefusalCharacters)
                          : "no X server answers there, or it refuses the connection";
-  return "X11 DISPLAY=" + QuotedText(display) + " (" + why + ")";
+  return named + QuotedText(display) + " (" + why + ")";
 }
 
 // Connects to the compositor's socket as a Wayland client does: WAYLAND_DISPLAY (default "wayland-0"), a
@@ -104,10 +107,11 @@ std::optional<std::string> UnreachableWayland() {
          std::strerror(error) + ")";
 }
 
-// The platforms the toolkit tries, in its order, by their names without options ("xcb", "wayland").
-std::vector<std::string> PlatformsTried() {
+// The platforms the toolkit tries, in its order, by their names without options ("xcb", "wayland"): the
+// command line's choice comes before the environment's.
+std::vector<std::string> PlatformsTried(const std::vector<std::string>& args) {
   std::vector<std::string> platforms;
-  const std::string chosen = Variable("QT_QPA_PLATFORM");
+  const std::string chosen = ToolkitOptionValue(args, "platform").value_or(Variable("QT_QPA_PLATFORM"));
   if (chosen.empty()) {
     if (!Variable("WAYLAND_DISPLAY").empty() || Variable("XDG_SESSION_TYPE") == "wayland")
       platforms.emplace_back("wayland");
@@ -125,12 +129,12 @@ std::vector<std::string> PlatformsTried() {
 
 }  // namespace
 
-std::optional<std::string> UnreachableDisplay() {
+std::optional<std::string> UnreachableDisplay(const std::vector<std::string>& args) {
   std::string tried;
-  for (const std::string& platform : PlatformsTried()) {
+  for (const std::string& platform : PlatformsTried(args)) {
     std::optional<std::string> reason;
     if (platform == "xcb")
-      reason = UnreachableX11();
+      reason = UnreachableX11(ToolkitOptionValue(args, "display"));
     else if (platform.starts_with("wayland"))
       reason = UnreachableWayland();
     if (!reason) return std::nullopt;  // this one answers, or is a platform that needs no display

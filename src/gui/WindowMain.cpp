@@ -53,23 +53,27 @@ constexpr PaletteColour kPalette[] = {
 constexpr QRgb kDisabledText = 0x9aa3ad;
 constexpr double kFontPoints = 9.0;
 
-// While the application object starts: the start of the message a fatal message of the toolkit ends the
-// program with, and the handler the toolkit's other messages go to.
-std::string gWhyTheWindow;
+// While the application object starts: the command line as given, for the message a fatal message of the
+// toolkit ends the program with, and the handler the toolkit's other messages go to.
+const std::vector<std::string>* gGivenCommandLine = nullptr;
 QtMessageHandler gToolkitMessages = nullptr;
 
 // The toolkit ends the program with a fatal message and an abort when none of its platforms can open a
 // window (a display it cannot use though the check before found one to answer, a platform plugin that is
-// missing): the program ends as without a display, with its message and status 1. Its own messages
-// before it, which say what it tried, are kept.
+// missing): the program ends as without a display, with its message and status 1 (a word no mode takes
+// is told first, as wherever no window opens). Its own messages before it, which say what it tried, are
+// kept.
 void StartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type != QtFatalMsg) {
     if (gToolkitMessages != nullptr) gToolkitMessages(type, context, text);
     return;
   }
-  NoWindow(gWhyTheWindow +
-           ", and the window toolkit cannot open the window on the display (QT_QPA_PLATFORM=" +
-           QuotedText(qEnvironmentVariable("QT_QPA_PLATFORM").toStdString()) + ").");
+  const std::vector<std::string>& given = *gGivenCommandLine;
+  const std::string platform =
+      ToolkitOptionValue(given, "platform").value_or(qEnvironmentVariable("QT_QPA_PLATFORM").toStdString());
+  NoWindowFor(given, WhyTheWindow(given) +
+                         ", and the window toolkit cannot open the window on the display (QT_QPA_PLATFORM=" +
+                         QuotedText(platform) + ").");
   std::fflush(stderr);
   std::_Exit(1);
 }
@@ -77,14 +81,28 @@ void StartupMessage(QtMsgType type, const QMessageLogContext& context, const QSt
 // The handler above while the application object is made.
 class StartupMessages {
  public:
-  explicit StartupMessages(std::string whyTheWindow) {
-    gWhyTheWindow = std::move(whyTheWindow);
+  explicit StartupMessages(const std::vector<std::string>& given) {
+    gGivenCommandLine = &given;
     gToolkitMessages = qInstallMessageHandler(StartupMessage);
   }
-  ~StartupMessages() { qInstallMessageHandler(gToolkitMessages); }
+  ~StartupMessages() {
+    qInstallMessageHandler(gToolkitMessages);
+    gGivenCommandLine = nullptr;
+  }
   StartupMessages(const StartupMessages&) = delete;
   StartupMessages& operator=(const StartupMessages&) = delete;
 };
+
+// Whether the toolkit took a style from the command line ("-style windows", "-style=windows", also with
+// "--").
+bool StyleGiven(const std::vector<std::string>& given, const std::vector<std::string>& rest) {
+  for (const std::string& word : WordsTheToolkitTook(given, rest)) {
+    std::string_view option = word;
+    if (option.starts_with("--")) option.remove_prefix(1);
+    if (option == "-style" || option.starts_with("-style=")) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -99,8 +117,8 @@ bool ZorvaApplication::notify(QObject* receiver, QEvent* event) {
   return false;
 }
 
-void ApplyLook(QApplication& app) {
-  app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+void ApplyLook(QApplication& app, bool style) {
+  if (style) app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QPalette palette;
   for (const PaletteColour& colour : kPalette) palette.setColor(colour.Role, QColor(colour.Colour));
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
@@ -113,18 +131,22 @@ void ApplyLook(QApplication& app) {
   app.setFont(font);
 }
 
-int WindowMain(int& argc, char** argv, const std::string& whyTheWindow) {
+int WindowMain(int& argc, char** argv) {
   // The command line as given, before the toolkit takes its own options out of it.
-  const std::vector<std::string> args(argv, argv + argc);
+  const std::vector<std::string> given(argv, argv + argc);
   std::optional<ZorvaApplication> started;
   {
-    const StartupMessages messages(whyTheWindow);
+    const StartupMessages messages(given);
     started.emplace(argc, argv);
   }
+  // The program's own words: what the toolkit left. A word like a switch that neither takes is refused
+  // before the window shows.
+  const std::vector<std::string> rest(argv, argv + argc);
+  if (RefuseWindowCommandLine(given, rest)) return 1;
   ZorvaApplication& app = *started;
-  ApplyLook(app);
+  ApplyLook(app, !StyleGiven(given, rest));
   Program program(ExecutableFile());
-  MainWindowView window(program.w(), args);
+  MainWindowView window(program.w(), rest);
   window.show();
   return app.exec();
 }

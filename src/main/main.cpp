@@ -14,27 +14,30 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv, argv + argc);
-  // A mistake in the words of a batch is told before any window or batch is started.
-  if (zv::RefuseCommandLine(args)) return 1;
-  // Decided before any window object exists: a batch never needs a display.
+  // A batch runs to its end without any window object and never needs a display; a mistake in its words
+  // is told before anything is loaded. The window toolkit takes none of its words.
   if (zv::IsHeadlessCommandLine(args)) {
+    if (zv::RefuseCommandLine(args)) return 1;
     zv::PlaceHeapOnLargePages();
     return zv::ProgramMain(args);
   }
+  // Any other command line opens the window, whose toolkit takes its own options first ("-style fusion",
+  // "-platform offscreen"); the rest is checked then. Where no window can open, the toolkit never starts
+  // and the words are checked as they stand (NoWindowFor).
 #if defined(ZV_GUI) || defined(ZV_WINDOW_PROGRAM)
-  if (!zv::HasDisplay())
-    return zv::NoWindow(zv::WhyTheWindow(args) +
-                        ", and no display to open the window on (DISPLAY, WAYLAND_DISPLAY and "
-                        "QT_QPA_PLATFORM are not set).");
+  if (!zv::HasDisplay(args))
+    return zv::NoWindowFor(args, zv::WhyTheWindow(args) +
+                                     ", and no display to open the window on (DISPLAY, WAYLAND_DISPLAY and "
+                                     "QT_QPA_PLATFORM are not set).");
 #endif
 #if defined(ZV_GUI)
   // A display that is named but cannot be reached (a stale remote session, a compositor that ended):
   // said before the window toolkit starts, which would abort on it.
-  if (const auto unreachable = zv::gui::UnreachableDisplay())
-    return zv::NoWindow(zv::WhyTheWindow(args) + ", and " + *unreachable + ".");
-  return zv::gui::WindowMain(argc, argv, zv::WhyTheWindow(args));
+  if (const auto unreachable = zv::gui::UnreachableDisplay(args))
+    return zv::NoWindowFor(args, zv::WhyTheWindow(args) + ", and " + *unreachable + ".");
+  return zv::gui::WindowMain(argc, argv);
 #elif defined(ZV_WINDOW_PROGRAM)
-  return zv::StartWindowProgram(argv);
+  return zv::StartWindowProgram(args, argv);
 #else
   return zv::ProgramMain(args);
 #endif

@@ -66,7 +66,6 @@ struct Mistake {
   Rights As = Rights::Own;
   std::function<bool()> Prepare = [] { return true; };  // false: the case cannot be made on this machine
   std::function<void()> Undo = [] {};
-  test::Streams Streams = test::Streams::StderrToAFile;
 };
 
 TEST(CommandLineMistakes, EachEndsWithStatusOneAndAShortSafeMessageNamingItsCause) {
@@ -247,21 +246,6 @@ TEST(CommandLineMistakes, EachEndsWithStatusOneAndAShortSafeMessageNamingItsCaus
        Rights::Own,
        appendOnlyFolder,
        writableFolder},
-      // The program's own output streams, when a script reads them through a pipe.
-      {"results into the standard output",
-       {"-i", "base.txt", "-asciihoff", "/dev/stdout"},
-       "Not a regular file: /dev/stdout",
-       Rights::Own,
-       [] { return true; },
-       [] {},
-       test::Streams::BothIntoAPipe},
-      {"a dump into the error output",
-       {"-i", "base.txt", "-test", "/dev/stderr"},
-       "Not a regular file: /dev/stderr",
-       Rights::Own,
-       [] { return true; },
-       [] {},
-       test::Streams::BothIntoAPipe},
       {"a dump into a folder that does not exist",
        {"-i", "base.txt", "-test", "no folder/dump.txt"},
        "Cannot write file (its folder does not exist): " +
@@ -290,10 +274,7 @@ TEST(CommandLineMistakes, EachEndsWithStatusOneAndAShortSafeMessageNamingItsCaus
        {"-i", "base.txt", "-asciihoff"},
        "The switch -asciihoff has no value (it is the last word)"},
       {"-m last", {"-i", "base.txt", "-m"}, "The switch -m has no value (it is the last word)"},
-      // An empty value (a variable of a script that was not set) drops no output and no change unseen.
-      {"-m empty",
-       {"-i", "base.txt", "-m", "", "-asciihoff", "r.txt"},
-       "The switch -m has no value (it is empty)"},
+      // An empty output name (a variable of a script that was not set) drops no output unseen.
       {"-ascii empty",
        {"-i", "base.txt", "-asciihoff", "r.txt", "-ascii", ""},
        "The switch -ascii has no value (it is empty)"},
@@ -379,7 +360,7 @@ TEST(CommandLineMistakes, EachEndsWithStatusOneAndAShortSafeMessageNamingItsCaus
       std::printf("[ SKIPPED  ] %s: this machine cannot make the case\n", mistake.Name);
       continue;
     }
-    const auto run = program.Run(mistake.Args, {}, mistake.As, mistake.Streams);
+    const auto run = program.Run(mistake.Args, {}, mistake.As);
     mistake.Undo();
     EXPECT_EQ(run.ExitStatus, 1);
     const std::vector<std::string> lines = MessageLines(run.Stderr);

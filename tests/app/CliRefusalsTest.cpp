@@ -50,6 +50,25 @@ TEST(CommandLineRefusals, AFileThatHoldsNoDataSetIsRefused) {
   program.PutDataSet(current / "x.txt");
   program.PutDataSet(program.Mode("spool") / "a.txt");
   fs::copy_file(current / "empty.txt", program.Mode("spool") / "empty.txt");
+  // A data set whose version line is below 670 (a slip for 698), and keys without the header: read by the
+  // older format's labels they would run as the data set they are read over, under their names.
+  const std::vector<std::string> startdata = ReadTextLines(program.DataSets() / "Startdata.txt");
+  for (const char* version : {"69", "0", "600", "669"}) {
+    std::vector<std::string> lines = startdata;
+    lines[1] = version;
+    WriteTextLines(current / (std::string("v") + version + ".txt"), lines);
+  }
+  WriteTextLines(current / "keys.txt", {"input_RES1_capacity=", "3000", "input_cap_pp_el=", "1234"});
+  WriteTextLines(current / "headless.txt", std::vector<std::string>(startdata.begin() + 2, startdata.end()));
+  const auto older = [](const std::string& version, const std::string& name) {
+    return "File's version (line 2: '" + version +
+           "') is below 670, the older format read by labels, but the file holds no such label, only keys of "
+           "the current format (line 9: 'Input_el_demand_Twh='): " +
+           name;
+  };
+  const std::string noHeader =
+      "File has no version header (lines 1 and 2: \"Zorvanelle version\" and the version), so it would be "
+      "read by the labels of the older format, but it holds no such label, only keys of the current format ";
   const std::string none = "File holds no data set (none of its lines is a key of one): ";
   const std::pair<Names, std::string> cases[] = {
       {{"-i", "empty.txt", "-asciihoff", "r.txt"}, none + "empty.txt"},
@@ -63,6 +82,13 @@ TEST(CommandLineRefusals, AFileThatHoldsNoDataSetIsRefused) {
        "File cut short (it ends at the key Wind onshore=, before its value): label cut.txt"},
       {{"-spoolhoff", "2", "a.txt", "empty.txt", "-ascii", "x"},
        none + (program.Mode("spool") / "empty.txt").string()},
+      {{"-i", "v69.txt", "-asciihoff", "r.txt"}, older("69", "v69.txt")},
+      {{"-i", "v0.txt", "-asciihoff", "r.txt"}, older("0", "v0.txt")},
+      {{"-i", "v600.txt", "-asciihoff", "r.txt"}, older("600", "v600.txt")},
+      {{"-i", "v669.txt", "-asciihoff", "r.txt"}, older("669", "v669.txt")},
+      {{"-i", "keys.txt", "-asciihoff", "r.txt"}, noHeader + "(line 1: 'input_RES1_capacity='): keys.txt"},
+      {{"-i", "headless.txt", "-asciihoff", "r.txt"},
+       noHeader + "(line 7: 'Input_el_demand_Twh='): headless.txt"},
   };
   for (const auto& [args, message] : cases) {
     const auto run = program.Run(args);
@@ -75,18 +101,30 @@ TEST(CommandLineRefusals, AFileThatHoldsNoDataSetIsRefused) {
   EXPECT_EQ(test::FileNames(program.Mode("spool") / "results"), Names{"a.txt.txt"});
 }
 
-// No output is written over the data set or the modification file, whatever the name that leads to it:
-// as given, a full name, "./", a link, a hard link, a dump into the data folder. Nothing is written.
-TEST(CommandLineRefusals, AnOutputOverTheDataSetOrTheModificationFileIsRefused) {
+// No output is written over a file the program reads, whatever the name that leads to it (as given, a
+// full name, "./", a link, a hard link, a dump into the data folder): the data set, the modification file,
+// a distribution file, a cost data file, the template of New, the program itself. Nothing is written.
+TEST(CommandLineRefusals, AnOutputOverAFileTheProgramReadsIsRefused) {
   CliProgram program;
   const fs::path current = program.Current();
   program.PutDataSet(current / "self.txt");
   WriteTextLines(current / "mod.txt", {"Zorvanelle version", "698", "input_max_imp_exp=", "4321"});
   fs::create_symlink("self.txt", current / "link.txt");
   fs::create_hard_link(current / "self.txt", current / "hard.txt");
+  fs::create_symlink("../Zorvanelle Data/Distributions/Hour_wind_1.txt", current / "wind.txt");
+  WriteFileBytes(program.Path() / "zorvanelle.window", "the window's program");
   const std::string self = ReadFileBytes(current / "self.txt");
   const std::string mod = ReadFileBytes(current / "mod.txt");
   const std::string startdata = ReadFileBytes(program.DataSets() / "Startdata.txt");
+  // Every file the program reads, with its bytes before the runs.
+  std::vector<std::pair<fs::path, std::string>> programFiles;
+  for (const fs::path& folder : {program.Distributions(), program.Path() / "Zorvanelle Data" / "Cost"})
+    for (const auto& entry : fs::directory_iterator(folder))
+      programFiles.emplace_back(entry.path(), ReadFileBytes(entry.path()));
+  for (const fs::path& file : {program.DataSets() / "initalize.txt", program.Path() / "zorvanelle",
+                               program.Path() / "zorvanelle.window"})
+    programFiles.emplace_back(file, ReadFileBytes(file));
+  const std::string data = (program.Path() / "Zorvanelle Data").string();
   const std::string over = "The output of ";
   const std::pair<Names, std::string> cases[] = {
       {{"-i", "self.txt", "-asciihoff", "self.txt"},
@@ -104,6 +142,19 @@ TEST(CommandLineRefusals, AnOutputOverTheDataSetOrTheModificationFileIsRefused) 
       {{"-i", "Startdata.txt", "-test", "Data/Startdata.txt"},
        over + "-test would be written over the data set: " +
            (program.Path() / "Zorvanelle Data/Data/Startdata.txt").string()},
+      {{"-i", "self.txt", "-asciihoff", "../Zorvanelle Data/Distributions/Hour_electricity.txt"},
+       over + "-asciihoff would be written over a distribution file: ../Zorvanelle "
+              "Data/Distributions/Hour_electricity.txt"},
+      {{"-i", "self.txt", "-ascii", "wind.txt"},
+       over + "-ascii would be written over a distribution file: wind.txt"},
+      {{"-i", "self.txt", "-online", "../Zorvanelle Data/Cost/Startdata_cost.txt"},
+       over + "-online would be written over a cost data file: ../Zorvanelle Data/Cost/Startdata_cost.txt"},
+      {{"-i", "self.txt", "-test", "Data/initalize.txt"},
+       over + "-test would be written over the template of New: " + data + "/Data/initalize.txt"},
+      {{"-i", "self.txt", "-test", "../zorvanelle"},
+       over + "-test would be written over the program: " + data + "/../zorvanelle"},
+      {{"-i", "self.txt", "-asciihoff", "../zorvanelle.window"},
+       over + "-asciihoff would be written over the program: ../zorvanelle.window"},
   };
   for (const auto& [args, message] : cases) {
     const auto run = program.Run(args);
@@ -112,8 +163,14 @@ TEST(CommandLineRefusals, AnOutputOverTheDataSetOrTheModificationFileIsRefused) 
     EXPECT_EQ(ReadFileBytes(current / "self.txt"), self) << message;
     EXPECT_EQ(ReadFileBytes(current / "mod.txt"), mod) << message;
     EXPECT_EQ(ReadFileBytes(program.DataSets() / "Startdata.txt"), startdata) << message;
-    EXPECT_EQ(test::FileNames(current), (Names{"hard.txt", "link.txt", "mod.txt", "self.txt"})) << message;
+    EXPECT_EQ(test::FileNames(current), (Names{"hard.txt", "link.txt", "mod.txt", "self.txt", "wind.txt"}))
+        << message;
+    for (const auto& [file, bytes] : programFiles) EXPECT_TRUE(ReadFileBytes(file) == bytes) << file;
   }
+  // A new file in the distributions folder is no file the program reads.
+  EXPECT_EQ(
+      program.Run({"-i", "self.txt", "-asciihoff", "../Zorvanelle Data/Distributions/new.txt"}).ExitStatus,
+      0);
 
   // A list's results file that is one of its data sets.
   const fs::path spool = program.Mode("spool");
@@ -126,6 +183,15 @@ TEST(CommandLineRefusals, AnOutputOverTheDataSetOrTheModificationFileIsRefused) 
                             (spool / "results" / "a.txt.txt").string() + ": " +
                             (spool / "results" / "a.txt.txt").string() + "\n");
   EXPECT_EQ(ReadFileBytes(spool / "results" / "a.txt.txt"), startdata);
+  // A list's results file that leads to a distribution file.
+  program.PutDataSet(spool / "d.txt");
+  fs::create_symlink(program.Distributions() / "Hour_wind_1.txt", spool / "results" / "d.txt.txt");
+  const auto toDistribution = program.Run({"-spoolhoff", "1", "d.txt", "-ascii", "x"});
+  EXPECT_EQ(toDistribution.ExitStatus, 1);
+  EXPECT_EQ(toDistribution.Stderr, "zorvanelle: The results of the data set " + (spool / "d.txt").string() +
+                                       " would be written over a distribution file: " +
+                                       (spool / "results" / "d.txt.txt").string() + "\n");
+  for (const auto& [file, bytes] : programFiles) EXPECT_TRUE(ReadFileBytes(file) == bytes) << file;
 }
 
 // No two outputs of one run write one file, whatever names lead to it: the same name, a full name, "./",
@@ -270,6 +336,59 @@ TEST(CommandLineRefusals, ADisplayThatDoesNotAnswerIsToldAsAMissingOne) {
     while (std::getline(after, line)) EXPECT_TRUE(line.starts_with("  ")) << run.Stderr;
   }
   EXPECT_FALSE(fs::exists(program.Path() / "zorvanelle.ini"));
+}
+
+// The window toolkit takes its own options first, through the program and the window's program alike (on
+// its offscreen platform, which needs no display): the window opens (and runs until it is ended here), and
+// a word like a switch that neither the toolkit nor the command line takes is refused before it opens.
+// A batch opens no window and takes none of the toolkit's options, before or after its words.
+TEST(CommandLineRefusals, TheWindowToolkitTakesItsOwnOptionsAndTheRestIsChecked) {
+  const fs::path window = fs::path(ZV_PROGRAM_DIR) / "zorvanelle.window";
+  if (!fs::exists(window)) GTEST_SKIP() << "a build without the window";
+  CliProgram program;
+  fs::create_hard_link(window, program.Path() / "zorvanelle.window");
+  program.PutDataSet(program.Current() / "base.txt");
+  struct Case {
+    Names Args;
+    std::string Message;  // empty: the window opens
+  };
+  const Case cases[] = {
+      {{"-style", "fusion", "-platform", "offscreen"}, ""},
+      {{"-i", "base.txt", "-style=windows", "--platform", "offscreen", "-reverse"}, ""},
+      {{"-platform", "offscreen", "-stylesheet", "none.qss", "-qwindowgeometry", "800x600"}, ""},
+      {{"-style", "fusion", "-platform", "offscreen", "-bogus"},
+       "Unknown word on the command line: '-bogus'"},
+      {{"-platform", "offscreen", "-i", "base.txt", "-stlye", "fusion"},
+       "Unknown word on the command line: '-stlye'"},
+      {{"-platform", "offscreen", "-style"}, "Unknown word on the command line: '-style'"},
+      {{"-platform", "offscreen", "-i", "base.txt", "-asciihoff", "r.txt"},
+       "Unknown word on the command line: '-platform' (a batch opens no window and takes none of the window "
+       "toolkit's options)"},
+      {{"-i", "base.txt", "-asciihoff", "r.txt", "-style", "fusion"},
+       "Unknown word on the command line: '-style'"},
+  };
+  for (const char* started : {"zorvanelle", "zorvanelle.window"}) {
+    for (const Case& c : cases) {
+      Names args = {"3", (program.Path() / started).string()};
+      args.insert(args.end(), c.Args.begin(), c.Args.end());
+      // Under a time limit: an open window waits for someone to close it. A build with the leak checker
+      // passes over what the toolkit's system libraries keep, as for the window's smoke test.
+      const auto run = test::RunProgram(
+          "/usr/bin/timeout", args, program.Current(),
+          {{"LSAN_OPTIONS",
+            "suppressions=" + (fs::path(ZV_SOURCE_DIR) / "tools/lsan-third-party.supp").string()}});
+      if (c.Message.empty()) {
+        EXPECT_EQ(run.ExitStatus, 124) << started << " " << c.Args.front() << "\n" << run.Stderr;
+        EXPECT_EQ(run.Stderr.find("zorvanelle: "), std::string::npos) << run.Stderr;
+      } else {
+        EXPECT_EQ(run.ExitStatus, 1) << started << " " << c.Message;
+        // After what the toolkit itself may say on starting (a runtime folder it lacks).
+        EXPECT_NE(run.Stderr.find("zorvanelle: " + c.Message + "\nBatch modes:\n"), std::string::npos)
+            << run.Stderr;
+      }
+    }
+  }
+  EXPECT_FALSE(fs::exists(program.Current() / "r.txt"));
 }
 
 // An X server of the test's own (Xvfb, where it is installed) that admits only the clients that show its

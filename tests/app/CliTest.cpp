@@ -80,6 +80,39 @@ TEST(CommandLine, WithoutABatchModeOrADisplayTheProgramSaysHowToRunABatch) {
   EXPECT_FALSE(fs::exists(program.Path() / "zorvanelle.ini"));  // only closing the window writes it
 }
 
+// An empty modification file name is no modification, as a script passes -m "$MOD" with MOD empty: the
+// run is the data set's own, and without an output the data set opens in the window. The switch still
+// needs its word, and is given once.
+TEST(CommandLine, AnEmptyModificationFileNameIsNoModification) {
+  CliProgram program;
+  program.PutDataSet(program.Current() / "base.txt");
+  ASSERT_EQ(program.Run({"-i", "base.txt", "-asciihoff", "own.txt"}).ExitStatus, 0);
+  const std::tuple<Names, int, std::string> cases[] = {
+      {{"-i", "base.txt", "-m", "", "-asciihoff", "r.txt"}, 0, ""},
+      {{"-i", "base.txt", "-asciihoff", "r.txt", "-m", ""}, 0, ""},
+      {{"-i", "base.txt", "-m", ""},
+       1,
+       "zorvanelle: -i without an output switch (-ascii, -asciihoff, -test or -online) opens the data set in "
+       "the "
+       "window, and no display"},
+      {{"-i", "base.txt", "-m", "", "-m", "", "-asciihoff", "r.txt"},
+       1,
+       "zorvanelle: The switch -m is given twice"},
+      {{"-i", "base.txt", "-m", "-asciihoff", "r.txt"},
+       1,
+       "zorvanelle: The switch -m has no value (the word after it is the switch -asciihoff)"},
+  };
+  for (const auto& [args, status, message] : cases) {
+    fs::remove(program.Current() / "r.txt");
+    const auto run = program.Run(args);
+    EXPECT_EQ(run.ExitStatus, status) << run.Stderr;
+    EXPECT_TRUE(run.Stderr.starts_with(message)) << run.Stderr;
+    if (status == 0) {
+      EXPECT_EQ(ReadFileBytes(program.Current() / "r.txt"), ReadFileBytes(program.Current() / "own.txt"));
+    }
+  }
+}
+
 // The window is a program of its own next to the program, started in its place; a folder that lacks it
 // gets a message that names it, not a silent end.
 TEST(CommandLine, WithADisplayButNoWindowProgramTheProgramNamesWhatIsMissing) {

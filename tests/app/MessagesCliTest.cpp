@@ -121,6 +121,17 @@ TEST(BatchMessages, ALineOfAModificationFileThatIsNoKeyIsWarnedAboutAndTheRunGoe
                        "input_RES1_capacty=' stands after line 2100, the last a data set is read "
                        "from, and was skipped: line 2104 of long.txt\n",
                    {{"input_RES3_capacity=", "400"}}});
+  // A key on line 2,100 of a longer file: its value, on line 2,101, is not read, so neither is the key.
+  std::vector<std::string> edge(2099, "xxx");
+  edge[0] = "Zorvanelle version";
+  edge[1] = "698";
+  edge.insert(edge.end(), {"input_RES1_capacity=", "3000"});
+  cases.push_back({"edge.txt",
+                   edge,
+                   warning +
+                       "input_RES1_capacity=' stands on line 2100, the last a data set is read from, so its "
+                       "value line is not read, and was skipped: line 2100 of edge.txt\n",
+                   {}});
   CliProgram program;
   const fs::path current = program.Current();
   program.PutDataSet(current / "base.txt");

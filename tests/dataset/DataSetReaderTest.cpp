@@ -211,19 +211,32 @@ TEST(DataSetReader, AValueLineIsNeverTakenForAKey) {
   EXPECT_EQ(loaded.NameRES2, "Photo Voltaic");
 }
 
-// Line 2101 of a longer file is not read: a key on line 2100 has the empty text as its value.
-TEST(DataSetReader, AKeyOnLine2100OfALongerFileHasAnEmptyValue) {
+// Line 2101 of a longer file is not read, so a key on line 2100 is not read either: its variable keeps its
+// value, of any kind, and the key is recorded as passed over for that cause (not as a cut, nor as an
+// empty value that is no number). A key after it is passed over as after the last line; its value on line
+// 2101 is no key, even where it ends in "=".
+TEST(DataSetReader, AKeyOnLine2100OfALongerFileIsNotRead) {
   std::vector<std::string> lines(2101, "xxx");
   lines[0] = "Zorvanelle version";
   lines[1] = "698";
-  lines[2099] = "NameRES1=";
-  lines[2100] = "the value line, after line 2100";
-  InputDataSet ds;
-  ds.NameRES1 = "Wind";
-  EXPECT_FALSE(Read(ds, lines).CutShortAt);
-  EXPECT_EQ(ds.NameRES1, "");
-  lines[2099] = "input_RES1_capacity=";
-  EXPECT_THROW(Read(ds, lines), ConversionError);
+  lines.insert(lines.end(), {"input_RES2_capacity=", "2000"});
+  for (const char* key : {"NameRES1=", "input_RES1_capacity="}) {
+    lines[2099] = key;
+    lines[2100] = "3000=";
+    InputDataSet ds;
+    ds.NameRES1 = "Wind";
+    ds.input_RES1_capacity = 1000;
+    const ReadOutcome outcome = Read(ds, lines);
+    EXPECT_FALSE(outcome.CutShortAt);
+    EXPECT_EQ(ds.NameRES1, "Wind");
+    EXPECT_EQ(ds.input_RES1_capacity, 1000);
+    ASSERT_EQ(outcome.SkippedLines.size(), 2u) << key;
+    EXPECT_EQ(outcome.SkippedLines[0].Line, 2100);
+    EXPECT_EQ(outcome.SkippedLines[0].Text, key);
+    EXPECT_EQ(outcome.SkippedLines[0].Reason, SkippedLine::Why::ValueAfterLastLine);
+    EXPECT_EQ(outcome.SkippedLines[1].Line, 2102);
+    EXPECT_EQ(outcome.SkippedLines[1].Reason, SkippedLine::Why::AfterLastLine);
+  }
 }
 
 // A file that ends where a key's value should follow was cut: after its key line, or inside it. The read

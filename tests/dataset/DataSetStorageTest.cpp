@@ -170,8 +170,18 @@ TEST(DataSetStorage, AFileThatHoldsNoDataSetOrIsCutShortIsRefused) {
     std::string message;  // before ": PATH"
   };
   const std::string none = "File holds no data set (none of its lines is a key of one)";
+  std::string version69 = startdata;
+  version69.replace(version69.find("698"), 3, "69");
   const Case cases[] = {
       {"empty.txt", "", none},
+      // Keys read by the older format's labels: a version line below 670, a header forgotten.
+      {"v69.txt", version69,
+       "File's version (line 2: '69') is below 670, the older format read by labels, but the file holds no "
+       "such label, only keys of the current format (line 9: 'Input_el_demand_Twh=')"},
+      {"keys.txt", "input_RES1_capacity=\r\n3000\r\n",
+       "File has no version header (lines 1 and 2: \"Zorvanelle version\" and the version), so it would be "
+       "read by the labels of the older format, but it holds no such label, only keys of the current "
+       "format (line 1: 'input_RES1_capacity=')"},
       {"random.txt", random, none},
       {"wind.txt", ReadFileBytes(shipped / "Distributions" / "Hour_wind_1.txt"), none},
       {"header.txt", "Zorvanelle version\r\n698\r\n", none},

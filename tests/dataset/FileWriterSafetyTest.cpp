@@ -151,6 +151,8 @@ const WriterSystemCalls kFailingCalls{
     .ListXattr = SystemWriterCalls().ListXattr,
     .GetXattr = SystemWriterCalls().GetXattr,
     .FSetXattr = SystemWriterCalls().FSetXattr,
+    .GetInodeFlags = SystemWriterCalls().GetInodeFlags,
+    .SetInodeFlags = SystemWriterCalls().SetInodeFlags,
     .Flock = SystemWriterCalls().Flock,
     .PauseMilliseconds = SystemWriterCalls().PauseMilliseconds,
 };

@@ -4,8 +4,10 @@
 // The ACL and attribute tests need a file system with POSIX ACLs and "user." attributes for the
 // temporary folder (TMPDIR); elsewhere they are skipped, saying so.
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/acl.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include <acl/libacl.h>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -168,6 +171,72 @@ TEST(FileWriterSharing, AReplacedFileTakesNothingOfItsFoldersDefaultAcl) {
 }
 
 // ---- Writers in place ----
+
+// The file's inode flags (chattr's letters), or -1 where they cannot be read.
+int InodeFlagsOf(const fs::path& path) {
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  int flags = 0;
+  return file.Valid() && ::ioctl(file.Get(), FS_IOC_GETFLAGS, &flags) == 0 ? flags : -1;
+}
+
+// Adds inode flags to a file; false where the file system has them not or the test may not set them.
+bool AddInodeFlags(const fs::path& path, int added) {
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  int flags = 0;
+  if (!file.Valid() || ::ioctl(file.Get(), FS_IOC_GETFLAGS, &flags) != 0) return false;
+  flags |= added;
+  return ::ioctl(file.Get(), FS_IOC_SETFLAGS, &flags) == 0 && (InodeFlagsOf(path) & added) == added;
+}
+
+// A replaced file keeps its inode flags: each that the file system of the temporary folder lets the test
+// set (+d no dump, +A no access time, +c compressed, +S synchronous, ...) is found on the new file, which
+// is another file (replaced, not written in place); a flag the file system has not, or the test may not
+// set (+j without the right to), is skipped, saying so. Where the flags cannot be given to the new file,
+// the file is written in place, which keeps them.
+TEST(FileWriterSharing, AReplacedFileKeepsItsInodeFlags) {
+  test::TempFolder folder;
+  const fs::path target = folder.Path() / "results.txt";
+  const struct {
+    char Letter;
+    int Flag;
+  } flags[] = {{'d', FS_NODUMP_FL}, {'A', FS_NOATIME_FL}, {'c', FS_COMPR_FL},  {'S', FS_SYNC_FL},
+               {'s', FS_SECRM_FL},  {'u', FS_UNRM_FL},    {'t', FS_NOTAIL_FL}, {'j', FS_JOURNAL_DATA_FL},
+               {'C', FS_NOCOW_FL},  {'x', FS_DAX_FL},     {'m', FS_NOCOMP_FL}};
+  std::string kept;
+  int all = 0;
+  for (const auto& flag : flags) {
+    WriteFileBytes(target, "old");
+    if (!AddInodeFlags(target, flag.Flag)) {
+      std::printf("flag %c: not on this file system for this test, skipped\n", flag.Letter);
+      continue;
+    }
+    const ino_t inode = InodeOf(target);
+    WriteFileBytes(target, std::string("new, +") + flag.Letter);
+    EXPECT_EQ(ReadFileBytes(target), std::string("new, +") + flag.Letter);
+    EXPECT_NE(InodeOf(target), inode) << flag.Letter;
+    EXPECT_EQ(InodeFlagsOf(target) & flag.Flag, flag.Flag) << flag.Letter;
+    fs::remove(target);
+    kept += flag.Letter;
+    all |= flag.Flag;
+  }
+  if (kept.empty()) GTEST_SKIP() << "the file system of " << folder.Path() << " has no inode flags to set";
+  // All of them at once; and where the new file cannot take them, in place.
+  WriteFileBytes(target, "old");
+  ASSERT_TRUE(AddInodeFlags(target, all)) << kept;
+  WriteFileBytes(target, "new");
+  EXPECT_EQ(InodeFlagsOf(target) & all, all) << kept;
+  WriterSystemCalls calls = SystemWriterCalls();
+  calls.SetInodeFlags = [](int, const int*) { return errno = EPERM, -1; };
+  const ino_t inode = InodeOf(target);
+  {
+    const ReplacedWriterCalls broken(&calls);
+    WriteFileBytes(target, "in place");
+  }
+  EXPECT_EQ(ReadFileBytes(target), "in place");
+  EXPECT_EQ(InodeOf(target), inode);
+  EXPECT_EQ(InodeFlagsOf(target) & all, all) << kept;
+  EXPECT_EQ(test::NamesIn(folder.Path()), std::vector<std::string>{"results.txt"});
+}
 
 // A folder that may not be written, so that its files are written in place.
 class InPlaceFile : public ::testing::Test {

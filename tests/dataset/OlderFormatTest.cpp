@@ -1,6 +1,7 @@
 // The older label format: label look-up, value kinds, first occurrence, and the load of an older file.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "dataset/DataSetKeys.h"
@@ -96,12 +97,38 @@ TEST(OlderFormat, ReadsTheLabelsOfAnOlderFile) {
 
 TEST(OlderFormat, VersionBelow670WithHeaderReadsLabels) {
   InputDataSet ds;
-  ReadInputDataLines(
+  const ReadOutcome outcome = ReadInputDataLines(
       ds,
       DataSetFileTextOf({"Zorvanelle version", "669.99", "Electricity=", "3,5", "Input_el_demand_Twh=", "4"}),
       kPoint);
   EXPECT_EQ(ds.InputFileVersion, 669.99);
   EXPECT_EQ(ds.Input_el_demand_Twh, 3.5);
+  // A label of the format's own: a file of the older format, whatever keys of the current one it holds.
+  EXPECT_FALSE(outcome.CurrentFormatKey);
+}
+
+// A file read by labels that holds none of the older format's own but keys of the current format is a data
+// set of keys with a header missing or a version wrong: its first such key is marked (the load refuses
+// it). Labels that are keys too ("CapacityUnit=") are read as labels and mark nothing.
+TEST(OlderFormat, KeysOfTheCurrentFormatWithoutALabelOfItsOwnAreMarked) {
+  const struct {
+    std::vector<std::string> Lines;
+    std::optional<int> MarkedLine;
+  } cases[] = {
+      {{"Zorvanelle version", "69", "CapacityUnit=", "GW", "input_RES1_capacity=", "3000"}, 5},
+      {{"Zorvanelle version", "0", "input_RES1_capacity=", "3000"}, 3},
+      {{"input_cap_pp_el=", "1234"}, 1},
+      {{"CapacityUnit=", "GW"}, std::nullopt},
+      {{"Wind onshore=", "2000", "input_RES1_capacity=", "3000"}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    InputDataSet ds;
+    const ReadOutcome outcome = ReadInputDataLines(ds, DataSetFileTextOf(c.Lines), kPoint);
+    EXPECT_TRUE(outcome.OlderFormat);
+    EXPECT_EQ(outcome.CurrentFormatKey ? std::optional<int>(outcome.CurrentFormatKey->Line) : std::nullopt,
+              c.MarkedLine)
+        << c.Lines.back();
+  }
 }
 
 TEST(OlderFormat, ALabelWithoutValueLineOrNumber) {
