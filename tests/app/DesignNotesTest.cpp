@@ -205,7 +205,13 @@ TEST(DesignNotes, CommandLinesGiveTheMessagesTheNotesQuote) {
   WriteTextLines(current / "cut.txt", {"Zorvanelle version", "698", "input_RES1_capacity="});
   WriteTextLines(current / "nokey.txt", {"Zorvanelle version", "698", "input_RES1_capacty=", "3000"});
   WriteTextLines(current / "bare.txt", {"input_RES1_capacity=", "3000", "EmissionUnit=", "kt"});
+  WriteTextLines(current / "old.txt", {"Zorvanelle version", "69", "input_RES1_capacity=", "3000"});
   fs::create_directory(current / "x.txt");
+  // The program's own folders, by names without blanks (the table's words are separated by blanks).
+  const std::pair<const char*, const char*> links[] = {
+      {"data", "Data"}, {"distributions", "Distributions"}, {"cost", "Cost"}};
+  for (const auto& [link, folder] : links)
+    fs::create_directory_symlink(fs::path("..") / "Zorvanelle Data" / folder, current / link);
 
   for (const Row& row : rows) {
     const auto run = program.Run(Words(row.CommandLine));
