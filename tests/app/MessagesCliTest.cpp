@@ -199,16 +199,22 @@ TEST(BatchMessages, TheUserGuidesModificationFileDoesWhatTheGuideSays) {
   EXPECT_EQ(run.Stderr, warningShown + "\n");
 }
 
-// Plants the run sizes above the data set's capacity are said on the error output, once for all the
-// outputs of one data set and once per data set of a list, as the report's warning line holds them; a
-// plant of enough capacity (ammonia here) is not.
+// Plants the run sizes above the data set's capacity (or runs beyond it: carbon capture) are said on the
+// error output, once for all the outputs of one data set and once per data set of a list, as the report's
+// warning line holds them; a plant of enough capacity (ammonia here) is not.
 TEST(BatchMessages, PlantsTheRunRaisedAboveTheirCapacityAreSaidAndTheRunGoesOn) {
   CliProgram program;
-  const Values raised = {{"FreshWaterDemand=", "0.5"},          {"input_DesalinationPlantCapacity=", "20"},
-                         {"input_FreshWaterPumpCapacity=", "10"}, {"Input_GasiBiomassInput=", "5"},
-                         {"Input_GasiCapInput=", "400"},          {"Input_CO2HydroSynGridGas=", "1"},
-                         {"Input_CO2HydroMaxCapacity=", "10"},    {"Input_NH3Output=", "1"},
-                         {"Input_NH3MaxCap=", "50"}};
+  const Values raised = {{"FreshWaterDemand=", "0.5"},
+                         {"input_DesalinationPlantCapacity=", "20"},
+                         {"input_FreshWaterPumpCapacity=", "10"},
+                         {"Input_GasiBiomassInput=", "5"},
+                         {"Input_GasiCapInput=", "400"},
+                         {"Input_CO2HydroSynGridGas=", "1"},
+                         {"Input_CO2HydroMaxCapacity=", "10"},
+                         {"Input_NH3Output=", "1"},
+                         {"Input_NH3MaxCap=", "50"},
+                         {"input_CO2_CCS=", "5"},
+                         {"Input_CCS_Capacity=", "100"}};
   program.PutDataSetWith(program.Current() / "raised.txt", raised);
   program.PutDataSetWith(program.Mode("spool") / "raised.txt", raised);
   // The CO2 hydrogenation's grid gas asks the transport electrolyser for more hydrogen than it makes too.
@@ -217,7 +223,8 @@ TEST(BatchMessages, PlantsTheRunRaisedAboveTheirCapacityAreSaidAndTheRunGoesOn) 
       "Desalination plant is too small. Must be app.: 57 1000 m3 fresh water/hour|"
       "Fresh water pump is too small. Must be app.: 48 MW|"
       "Gasification plant is too small. Must be app.: 474 MW|"
-      "CO2 hydrogenation is too small. Must be app.: 20 ton CO2/hour|";
+      "CO2 hydrogenation is too small. Must be app.: 20 ton CO2/hour|"
+      "CCS is too small. Must be app.: 211 MW|";
   auto lines = [&](const std::string& dataSet) {
     std::string text;
     for (std::size_t from = 0, bar; (bar = says.find('|', from)) != std::string::npos; from = bar + 1)

@@ -1,10 +1,12 @@
 // CO2 emissions, renewable shares and the annual fuel, operation and exchange costs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/RunDriver.h"
 #include "engine/accounts/AccountsSteps.h"
+#include "engine/core/CapacityRaises.h"
 #include "engine_accounts/AccountsFixture.h"
 #include "engine_accounts/FuelYear.h"
 #include "support/DefaultModel.h"
@@ -51,20 +53,23 @@ TEST(CO2Emissions, AreFuelTimesContentWithLpgAtItsOwnContent) {
   EXPECT_DOUBLE_EQ(corrected[9], corrected[1] + corrected[2] + corrected[3] + corrected[4] + corrected[8]);
 }
 
-// Carbon capture stores at most the CO2 the fuels give off (biomass none) and what the CCS capacity
-// captures; its electricity follows what it captures, and a capture below the entered amount is warned.
-TEST(CO2Emissions, CaptureStaysWithinTheCO2GivenOffAndTheCapacityAndItsElectricityFollows) {
+// Carbon capture stores at most the CO2 the fuels give off (biomass none); its electricity follows what it
+// captures, and a capture below the entered amount is warned. The CCS capacity bounds nothing: where the
+// capture's electricity is above it, the run says the capacity it needs, as every raised capacity.
+TEST(CO2Emissions, CaptureStaysWithinTheCO2GivenOffAndItsElectricityFollows) {
   struct Case {
     const char* what;
     const char* price;
     double entered;   // Mt/year
-    double capacity;  // MW of CCS electricity, 0: none entered
+    double capacity;  // MW of CCS electricity
     bool limited;
+    const char* raise;  // the capacity text, or none
   } cases[] = {
-      {"within the CO2 given off", "No", 2, 0, false},
-      {"beyond the CO2 given off, technical", "No", 20, 0, true},
-      {"beyond the CO2 given off, market", "New", 20, 0, true},
-      {"beyond what the capacity captures", "No", 5, 100, true},
+      {"within the CO2 given off", "No", 2, 1000, false, nullptr},
+      {"beyond the CO2 given off, technical", "No", 20, 0, true, "CCS is too small. Must be app.: "},
+      {"beyond the CO2 given off, market", "New", 20, 0, true, "CCS is too small. Must be app.: "},
+      // 5 Mt x 0.37 TWh/Mt over the year: 211 MW.
+      {"beyond the entered capacity", "No", 5, 100, false, "CCS is too small. Must be app.: 211 MW"},
   };
   for (const Case& c : cases) {
     auto m = MakeDefaultModel();
@@ -85,10 +90,17 @@ TEST(CO2Emissions, CaptureStaysWithinTheCO2GivenOffAndTheCapacityAndItsElectrici
     EXPECT_EQ(e.WarningText.find("(10) CO2 capture limited to ") != std::string::npos, c.limited) << c.what;
     if (!c.limited) {
       EXPECT_EQ(e.CcsCaptured, c.entered) << c.what;
-    } else if (c.capacity > 0) {
-      EXPECT_NEAR(MaxOfHours(e.hourarray_ccs_el), c.capacity, 1e-9) << c.what;
     } else {
       EXPECT_NEAR(e.CcsCaptured, givenOff, 1e-3 * givenOff) << c.what;  // the CO2 given off, but a hair
+    }
+    const std::vector<std::string> raises = CapacityRaiseTexts(*m);
+    const auto said = std::find_if(raises.begin(), raises.end(),
+                                   [](const std::string& t) { return t.starts_with("CCS "); });
+    if (c.raise == nullptr) {
+      EXPECT_TRUE(said == raises.end()) << c.what << ": " << (said == raises.end() ? "" : *said);
+    } else {
+      ASSERT_NE(said, raises.end()) << c.what;
+      EXPECT_TRUE(said->starts_with(c.raise)) << c.what << ": " << *said;
     }
   }
 }

@@ -209,10 +209,11 @@ TEST(InvestmentCosts, SizesFollowTheirRules) {
   EXPECT_DOUBLE_EQ(size[49], 300 * 8784 / 1e6);
   EXPECT_EQ(size[43], 55);
   EXPECT_DOUBLE_EQ(size[101], 100);
-  // An entered N2 capacity above the average flow sizes the ammonia plant, as the gasification's row.
+  // The ammonia plant is sized by its average N2 flow alone: an entered N2 capacity above it sizes
+  // nothing (the run warns where the flow is above the entered capacity).
   in.Input_NH3MaxCap = 29.2;  // t N2/hour
   RunStep(*m, ComputeInvestmentCosts);
-  EXPECT_DOUBLE_EQ(size[101], 200);
+  EXPECT_DOUBLE_EQ(size[101], 100);
   in.Input_NH3MaxCap = 0;
   RunStep(*m, ComputeInvestmentCosts);
   // The group-1 boilers are sized on the district-heating demand the routine rebuilds itself.

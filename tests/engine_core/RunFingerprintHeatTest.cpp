@@ -117,7 +117,9 @@ const FingerprintCase kCases[] = {
     // And when the market's group heat pumps came to keep within their share of the demand and group 3's
     // store to take the heat of the CHP3 minimum the group cannot use in the hour.
     // Pinned again with all of these together.
-    {"HeatSideMarket", HeatSideMarket, 0x1.f64d02b1de50cp+27, 0x8c5b3e41b78e2ff6ULL},
+    // Re-pinned when the household heat pumps came back to their producer bid (they run only where the
+    // price is above it; the electric top-up heats the rest).
+    {"HeatSideMarket", HeatSideMarket, 0x1.18d30d841e21bp+28, 0x4adf982f94e31473ULL},
 };
 
 ZV_PIN_RUNS(HeatSide, HeatSideFingerprint, kCases);

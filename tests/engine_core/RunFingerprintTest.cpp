@@ -50,7 +50,10 @@ const FingerprintCase kCases[] = {
     // and when the rock bed's steam left the gas grid in the hours it replaces CHP3 and PP1 fuel.
     // Pinned again with all of these together and the boilers bounded after the line guard: heat pump 2
     // 0.50 -> 0.48 TWh/year (its share), boiler 2 9.30 -> 9.32, power plants 25.26 -> 25.09.
-    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.8123421e6e57bp+27, 0xeb54c7e7f222e4f6ULL},
+    // Re-pinned when the household heat pumps came back to their producer bid, running only where the
+    // price is above it and leaving the rest to the electric top-up: pumps 0.667 -> 0.589 TWh/year,
+    // top-up 0 -> 0.233, power plants 25.09 -> 25.25.
+    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c5de569790622p+27, 0x1ea9134deebe78a1ULL},
     // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
     {"Reg2", SetElectrofuelIteration, 0x1.c78bc634cf72p+27, 0x89671171ee80634eULL},
 };

@@ -1,5 +1,5 @@
 // Market dispatch of the household units: micro-CHP with and without storage, the hydrogen bid from the
-// storage cycles, and heat pumps with "Active" storage limits.
+// storage cycles, and heat pumps by their bid and with "Active" storage limits.
 #include <gtest/gtest.h>
 
 #include "engine/heat/HeatFuelSteps.h"
@@ -129,6 +129,54 @@ TEST(MarketHouseholdH2Chp, ZeroElectrolyserEfficiencyTakesNoElectricity) {
   EXPECT_GT(AnnualSumTWh(e.hourarray_hh_h2_demand), 0);
   EXPECT_EQ(MaxOfHours(e.hourarray_hh_h2_el), 0);
   EXPECT_EQ(MinOfHours(e.hourarray_hh_h2_el), 0);
+}
+
+// The heat pumps bid as producers: their bid is the price above which they heat more cheaply than the
+// electric boilers beside them. Without price response they run only in hours priced above it, with or
+// without a store, and the electric boilers heat what the pumps, the sun and the store leave.
+TEST(MarketHouseholdHeatPumps, RunWherePriceIsAboveTheirBidAndTheBoilersHeatTheRest) {
+  struct Case {
+    double storageDays;
+    double bid;  // money/MWh
+  } cases[] = {{0, 30}, {0.25, 30}, {0, 45}, {0.25, 45}, {0, 15}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "store " << c.storageDays << " days, bid " << c.bid);
+    auto m = MakeMarketModel();
+    auto& in = m->input;
+    auto& e = m->engine;
+    in.input_depend_fac = 0;
+    in.input_HH_HP_heat = 1;
+    in.input_HH_HP_COP = 3;
+    in.input_HH_HP_CapLimit = 1;
+    in.input_HH_HP_SolarShare = 1;
+    in.input_HH_HP_storage = c.storageDays;
+    e.HH_HP_price = c.bid;
+    FillPattern(e.hourarray_exmarket_price, {20, 40, 25, 40, -5});
+    FillPattern(e.hourarray_hh_hp_demand, {100, 150, 120, 130, 110});
+    e.HouseholdHpStorageStart = 0;
+    DispatchHouseholdHeatPumps(*m);
+    const auto& heat = e.hourarray_hh_hp_heat;
+    const auto& boiler = e.hourarray_hh_hp_eb_el_result;
+    const auto& store = e.hourarray_hh_hp_storage;
+    double pumped = 0;
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      const double demand = e.hourarray_hh_hp_demand[h];
+      const double stored = c.storageDays == 0 ? 0 : store[h] - (h == 1 ? 0 : store[h - 1]);
+      ASSERT_NEAR(heat[h] + boiler[h] + e.hourarray_hh_hp_solar[h] - stored, demand, 1e-6) << h;
+      ASSERT_GE(boiler[h], 0) << h;
+      const bool dear = e.hourarray_exmarket_price[h] > c.bid;
+      if (!dear) {
+        ASSERT_EQ(heat[h], 0) << h;
+      }
+      if (c.storageDays == 0) {
+        ASSERT_EQ(heat[h] > 0, dear) << h;
+      }
+      ASSERT_NEAR(e.hourarray_hh_hp_el[h], heat[h] / 3, 1e-9) << h;
+      pumped += heat[h];
+    }
+    // A bid above every price leaves the houses to the electric boilers.
+    EXPECT_EQ(pumped == 0, c.bid > 40);
+  }
 }
 
 // With "Active" storage limits the heat pumps always make the year's minimum demand less solar, whatever

@@ -117,7 +117,9 @@ const FingerprintCase kCases[] = {
     // store to take the heat of the CHP3 minimum the group cannot use in the hour.
     // Pinned again with all of these together: the desalination's records in the market (desalination
     // 0 -> 2.10 TWh/year of electricity, brine turbine 0 -> 0.18) raise the sum of the series by a quarter.
-    {"EverythingMarket", EverythingMarket, 0x1.9ef1ef0b50e88p+28, 0x9f7b4dc7610a6f8dULL},
+    // Re-pinned when the household heat pumps came back to their producer bid (they run only where the
+    // price is above it; the electric top-up heats the rest).
+    {"EverythingMarket", EverythingMarket, 0x1.c0f589485f12ep+28, 0xf355d9bbb7a9bf41ULL},
 };
 
 ZV_PIN_RUNS(ElectrolysersAndDesalination, ElectrolyserRunFingerprint, kCases);

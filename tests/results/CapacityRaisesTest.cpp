@@ -24,11 +24,14 @@ TEST(CapacityRaises, EachPlantIsRaisedWhereTheRunUsedMoreThanItsInput) {
   e.CO2HydroAveCapacity = 20.2;
   in.Input_NH3MaxCap = 0;  // t N2/hour: none entered
   e.NH3AveCap = 16.6;
-  EXPECT_EQ(CapacityRaiseTexts(*model),
-            (std::vector<std::string>{
-                "Desalination plant is too small. Must be app.: 57 1000 m3 fresh water/hour",
-                "CO2 hydrogenation is too small. Must be app.: 20 ton CO2/hour",
-                "Ammonia production is too small. Must be app.: 17 ton N2/hour"}));
+  in.Input_CCS_Capacity = 100;  // MW of the capture's electricity
+  e.hourarray_ccs_el.Fill(210.6);
+  EXPECT_EQ(
+      CapacityRaiseTexts(*model),
+      (std::vector<std::string>{"Desalination plant is too small. Must be app.: 57 1000 m3 fresh water/hour",
+                                "CO2 hydrogenation is too small. Must be app.: 20 ton CO2/hour",
+                                "Ammonia production is too small. Must be app.: 17 ton N2/hour",
+                                "CCS is too small. Must be app.: 211 MW"}));
   // A raised electrolyser comes first, in MW.
   e.InputsAtRunEnd.input_cap_ELTtrans_el = in.input_cap_ELTtrans_el + 846.6;
   EXPECT_EQ(CapacityRaiseTexts(*model).front(),

@@ -67,8 +67,8 @@ inline double CO2GivenOff(const TFuelVector& co2) {
   return co2[1] + co2[2] + co2[3] + co2[4];
 }
 
-// Carbon capture stores at most the CO2 the fuels give off, in both balances, and what the CCS capacity
-// captures; its electricity is that of what it captured; less than entered is warned.
+// Carbon capture stores at most the CO2 the fuels give off, in both balances (the CCS capacity bounds
+// nothing); its electricity is that of what it captured; less than entered is warned.
 inline ::testing::AssertionResult CaptureWithinTheCO2GivenOff(const Model& m) {
   const auto& in = m.input;
   const auto& e = m.engine;
@@ -82,9 +82,6 @@ inline ::testing::AssertionResult CaptureWithinTheCO2GivenOff(const Model& m) {
   if (!NearInYear(electricity, captured * in.input_CCS_El_PerUnit))
     return ::testing::AssertionFailure() << "the capture of " << captured << " Mt takes " << electricity
                                          << " TWh of electricity, not " << captured * in.input_CCS_El_PerUnit;
-  if (in.Input_CCS_Capacity > 0 && MaxOfHours(e.hourarray_ccs_el) > in.Input_CCS_Capacity + 1e-9)
-    return ::testing::AssertionFailure() << "the capture takes " << MaxOfHours(e.hourarray_ccs_el)
-                                         << " MW beside a CCS capacity of " << in.Input_CCS_Capacity << " MW";
   if (captured < in.input_CO2_CCS - kYearTolerance && !e.WarnCcsCapture)
     return ::testing::AssertionFailure() << captured << " Mt captured of " << in.input_CO2_CCS << " Mt entered, "
                                          << (e.WarnCcsCapture ? "with" : "without") << " a warning";

@@ -116,11 +116,12 @@ inline constexpr BackupBoilerCase kMicroChpsWithoutBackupBoiler[] = {
      kH2ChpSeries, "Household hydrogen micro CHP needs its backup boiler, but input_HH_ngasboiler_eff= is 0"},
 };
 
-// `tolerance` in MW.
+// `tolerance` in MW. From `firstHour` on: a market run keeps the start of its last pass nowhere (the
+// heat-pump step leaves its end there), so a check of a whole market run begins at hour 2.
 inline ::testing::AssertionResult HouseholdHeatBalances(const EngineState& e, const HouseKindSeries& k,
-                                                        double tolerance) {
-  double previous = e.*k.start;
-  for (int h = 1; h <= kHoursPerYear; ++h) {
+                                                        double tolerance, int firstHour = 1) {
+  double previous = firstHour == 1 ? e.*k.start : (e.*k.storage)[firstHour - 1];
+  for (int h = firstHour; h <= kHoursPerYear; ++h) {
     const double content = (e.*k.storage)[h];
     const double met = (e.*k.heat)[h] + (e.*k.backup)[h] + (e.*k.solar)[h] - (content - previous);
     if (!(std::fabs((e.*k.demand)[h] - met) <= tolerance))  // a NaN fails too

@@ -1,7 +1,6 @@
 // What the transmission line and the bids of the flexible demands ask of every hour of a whole run,
-// market and technical: no flexible demand buys beside an import beyond the line, and a household heat
-// pump with room never leaves its houses to the electric top-up. Each check names the first hour that
-// breaks it.
+// market and technical: no flexible demand buys beside an import beyond the line, and the heat-pump houses
+// get their heat whatever the pumps bid. Each check names the first hour that breaks it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,8 +11,8 @@
 
 #include "dataset/ZorvaUtils.h"
 #include "engine/core/Model.h"
-#include "engine/heat/HouseholdKinds.h"
 #include "support/HourlyInvariants.h"
+#include "support/HouseholdHeatBalance.h"
 
 namespace zv::test {
 
@@ -74,26 +73,21 @@ inline ::testing::AssertionResult NoFlexibleDemandBesideImportBeyondTheLine(cons
   return ::testing::AssertionSuccess();
 }
 
-// The household heat pumps bid to buy electricity; their substitute, the electric top-up ("HH-HP/EB"),
-// takes COP times as much for the same heat. The top-up makes heat only in an hour whose pumps run at
-// their capacity (the base load's share aside, which the pumps make on top of what they bid for).
-inline ::testing::AssertionResult HouseholdHeatPumpsRunBeforeTheirTopUp(const Model& m) {
+// The heat-pump houses are heated in every hour, whatever the pumps' bid: the pumps' heat, their electric
+// top-up ("HH-HP/EB") and the solar heat give the houses' demand and what the store takes, and neither
+// unit makes less than 0. MW.
+inline ::testing::AssertionResult HouseholdHeatPumpHousesAreHeated(const Model& m) {
   const auto& e = m.engine;
-  const auto& in = m.input;
-  const double cop = in.input_HH_HP_COP;
-  if (!(cop > 0)) return ::testing::AssertionSuccess();  // pumps that make no heat leave it all to the top-up
-  const double capacity =
-      HouseholdUnitHeatCapacity(MaxOfHours(e.hourarray_hh_hp_demand), in.input_HH_HP_CapLimit, cop);  // MW heat
-  for (int h = 1; h <= kHoursPerYear; ++h) {
-    const double topUp = e.hourarray_hh_hp_eb_el_result[h];
-    const double room = capacity - e.hourarray_hh_hp_heat[h];
-    if (topUp > kHourTolerance && room > kHourTolerance)
+  for (int h = 1; h <= kHoursPerYear; ++h)
+    if (!(e.hourarray_hh_hp_heat[h] >= -kHourTolerance &&
+          e.hourarray_hh_hp_eb_el_result[h] >= -kHourTolerance))
       return ::testing::AssertionFailure()
-             << "hour " << h << ": the electric top-up makes " << topUp << " MW while the heat pumps make "
-             << e.hourarray_hh_hp_heat[h] << " of their " << capacity << " MW (price "
-             << e.hourarray_system_price[h] << ", bid " << e.HH_HP_price << ")";
-  }
-  return ::testing::AssertionSuccess();
+             << "hour " << h << ": the heat pumps make " << e.hourarray_hh_hp_heat[h]
+             << " MW, the electric top-up " << e.hourarray_hh_hp_eb_el_result[h];
+  const bool market = m.input.Input_Button_Price == "New";
+  auto balance = HouseholdHeatBalances(e, kHeatPumpSeries, kHourTolerance, market ? 2 : 1);
+  if (!balance) balance << " (bid " << e.HH_HP_price << ")";
+  return balance;
 }
 
 }  // namespace zv::test

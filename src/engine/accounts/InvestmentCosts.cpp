@@ -231,9 +231,10 @@ double RowSize(const Model& m, int slot) {
     case 100:
       return e.N2HydroN2;
     case 101:
-      // The larger of the entered N2 capacity and the average N2 flow the production needs, as the
-      // gasification plant's row, turned into the plant's MW by the N2 per unit of ammonia.
-      if (in.Input_N2NH3Eff != 0) return std::max(in.Input_NH3MaxCap, e.NH3AveCap) / in.Input_N2NH3Eff;
+      // The average N2 flow the production needs, turned into the plant's MW by the N2 per unit of
+      // ammonia. The entered N2 capacity sizes nothing: where the flow is above it, the run says so
+      // (CapacityRaiseTexts).
+      if (in.Input_N2NH3Eff != 0) return e.NH3AveCap / in.Input_N2NH3Eff;
       if (e.NH3AveCap == 0) return 0;
       throw ZorvaError(
           "The nitrogen use of ammonia production (Input_N2NH3Eff) is 0: the size of the ammonia plant "

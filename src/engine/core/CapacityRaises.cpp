@@ -2,6 +2,7 @@
 #include "engine/core/CapacityRaises.h"
 
 #include "dataset/UnitFamily.h"
+#include "dataset/ZorvaUtils.h"
 #include "engine/core/Model.h"
 
 namespace zv {
@@ -12,6 +13,11 @@ namespace {
 std::optional<double> RaisedAbove(double used, double entered) {
   if (used > entered) return used;
   return std::nullopt;
+}
+
+// The electricity the run's capture took in its largest hour (MW): the capacity its CCS needs.
+double CcsElectricityCapacity(const Model& m) {
+  return MaxOfHours(m.engine.hourarray_ccs_el);
 }
 
 // A mass flow in the unit the input pages show it in beside the capacity unit ("ton CO2/hour" beside
@@ -44,6 +50,9 @@ constexpr CapacityRaise kCapacityRaises[] = {
     {"Ammonia production",
      [](const Model& m) { return RaisedAbove(m.engine.NH3AveCap, m.input.Input_NH3MaxCap); },
      [](const Model& m) { return MassFlowOf(m.input, "N2"); }},
+    {"CCS",
+     [](const Model& m) { return RaisedAbove(CcsElectricityCapacity(m), m.input.Input_CCS_Capacity); },
+     [](const Model& m) { return m.input.CapacityUnit; }},
 };
 // clang-format on
 

@@ -1,8 +1,10 @@
 // The capacities a run raises above those the data set entered, because a step found its unit too small
 // for what the unit must supply: the transport and the micro-CHP electrolyser are raised to the hydrogen
-// asked of them; the desalination plant and its fresh-water pumps, the gasification plant, CO2
-// hydrogenation and ammonia production are sized to what the year asks of them (and their investment costs
-// follow the larger size). The run simulates the raised capacity, and the planner must hear of it: each
+// asked of them; the desalination plant and its fresh-water pumps, the gasification plant and CO2
+// hydrogenation are sized to what the year asks of them (and their investment costs follow the larger
+// size); ammonia production and carbon capture (CCS, in MW of its electricity) run what the year asks of
+// them whatever capacity was entered (ammonia's investment is that of its average flow). The run simulates
+// the raised capacity, and the planner must hear of it: each
 // unit whose step raises its capacity is one row of the table, the results text says the raises of the last
 // run among its warnings, and a batch says them on stderr, in the words of the window's warning line
 // ("Transport Electrolyser is too small. Must be app.: 847 MW").

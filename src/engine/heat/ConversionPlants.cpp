@@ -146,15 +146,13 @@ void CalcBioDieselPlant(Model& m) {
   e.BioDiesel_Biomass_output = e.BioDieselDryBiomass_output * in.Input_BioDieselBiomassShare;
 }
 
-// The electricity of the CO2 the run captures: the entered amount (Mt/year), within what the CCS capacity
-// (MW of electricity, when entered) captures in a year, and within the ceiling the run driver sets where
-// the fuels give off less CO2 than that.
+// The electricity of the CO2 the run captures: the entered amount (Mt/year), within the ceiling the run
+// driver sets where the fuels give off less CO2 than that. The CCS capacity bounds nothing: where the
+// capture's electricity is above it, the run says so (CapacityRaiseTexts).
 void CalcCcsElectricity(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   double capture = in.input_CO2_CCS;
-  if (in.Input_CCS_Capacity > 0 && in.input_CCS_El_PerUnit > 0)
-    capture = std::min(capture, in.Input_CCS_Capacity * kHoursPerYear / 1000000.0 / in.input_CCS_El_PerUnit);
   if (e.CcsCaptureCeilingSet) capture = std::min(capture, e.CcsCaptureCeiling);
   e.CcsCaptureAimed = capture;
   e.hourarray_ccs_el.Fill(capture * in.input_CCS_El_PerUnit * 1000000.0 / kHoursPerYear);

@@ -471,31 +471,21 @@ void DispatchHouseholdHeatPumps(Model& m) {
     CalcHourPrice(m, h);
     const double priceNow = e.MarketHourPrice;
     price[h] = priceNow;
-    // The pumps buy electricity like every consumer: up to their capacity where the price is at or
-    // below their bid. That decides what they put into the store; the heat the houses need in the hour
-    // they make whatever the price, up to their capacity, since the electric top-up that would otherwise
-    // make it takes COP times their electricity.
-    double pumpEl = ConsumerAmount(m, h, e.HH_HP_price, caps.ElCap);
+    // The pumps bid in the producer form, as the micro-CHP units: their bid is the electricity price
+    // above which they heat the houses more cheaply than the electric boilers beside them, so they run
+    // the more, the higher the price is above it (with no price response: fully above it, not below);
+    // the electric boilers heat what the pumps and the store leave.
+    double pumpEl = ProducerAmount(m, h, e.HH_HP_price, caps.ElCap);
     if (pumpEl < 0) pumpEl = 0;
     if (pumpEl > caps.ElCap - baseEl) pumpEl = caps.ElCap - baseEl;
     // Pumps of COP 0 make nothing: the electric boilers cover the hour.
     double q = pumpEl * cop;
-    // MW of heat: the capacity beside the base load, and the part of the base load the solar heat makes.
-    const double pumpHeatCap = std::max(caps.ElCap - baseEl, 0.0) * cop + (baseLoad ? baseSolar[h] : 0.0);
     if (k == 0) {
       solar[h] = std::min(solar[h], demand[h]);
-      heat[h] = std::min(std::max(demand[h] - solar[h], 0.0), pumpHeatCap);
+      heat[h] = std::min(std::max(demand[h] - solar[h], 0.0), q);
       boiler[h] = std::max(demand[h] - solar[h] - heat[h], 0.0);
       continue;
     }
-    // What the houses lack in the hour after the store: the pumps make it as far as they have room, the
-    // electric top-up the rest.
-    auto coverShortage = [&](double shortage) {
-      const double byPumps = std::min(shortage, std::max(pumpHeatCap - heat[h], 0.0));
-      heat[h] += byPumps;
-      boiler[h] += shortage - byPumps;
-      UpdateHouseholdStorage(m, kind, h);
-    };
     heat[h] = q;
     UpdateHouseholdStorage(m, kind, h);
     const double increase = maxIncrease(contentBefore(h));
@@ -532,13 +522,17 @@ void DispatchHouseholdHeatPumps(Model& m) {
       overflow = storage[h] - k;
     }
     if (overflow > 0) RemoveOverflow(m, kind, h, h == 1 ? 1 : 2, overflow);
-    if (storage[h] < 0) coverShortage(-storage[h]);
+    if (storage[h] < 0) {
+      boiler[h] = -storage[h];
+      UpdateHouseholdStorage(m, kind, h);
+    }
     if (active && h > 1) {
       double decrease = maxDecrease(storage[h - 1]);
       maxDec[h] = decrease;
       if (storage[h - 1] - storage[h] > decrease) {
-        // The pumps, then the electric boilers make up a drop of the content beyond the allowed decrease.
-        coverShortage(storage[h - 1] - storage[h] - decrease);
+        // The electric boilers make up a drop of the content beyond the allowed decrease.
+        boiler[h] += storage[h - 1] - storage[h] - decrease;
+        UpdateHouseholdStorage(m, kind, h);
         decrease = maxDecrease(storage[h - 1]);
         maxDec[h] = decrease;
       }
@@ -556,17 +550,6 @@ void DispatchHouseholdHeatPumps(Model& m) {
     }
     demand = e.HouseholdDemandCopy;
   }
-  // Where a later hour took heat back from the pumps of an hour the top-up heated too (to keep the store
-  // within its size), the pumps make the top-up's heat as far as they have room: the store keeps its
-  // content, and the heat takes a COP-th of the electricity.
-  if (cop != 0)
-    for (int h = 1; h <= kHoursPerYear; ++h) {
-      const double moved = std::min(boiler[h], std::max(caps.ElCap * cop - heat[h], 0.0));
-      if (moved > 0) {
-        heat[h] += moved;
-        boiler[h] -= moved;
-      }
-    }
   for (int h = 1; h <= kHoursPerYear; ++h) el[h] = cop != 0 ? heat[h] / cop : 0.0;
   RecomputeHouseholdNetElectricity(m);
   e.HouseholdHpStorageStart = storage[kHoursPerYear];
