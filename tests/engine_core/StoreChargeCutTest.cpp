@@ -20,8 +20,8 @@ struct Store {
 
   // Hours 1.. from the vectors; `use` is the store's own use of the hour (the driving), MWh; efficiency 1
   // out of the store, `efficiency` into it.
-  Store(const std::vector<double>& charges, const std::vector<double>& discharges, const std::vector<double>& use,
-        double efficiency) {
+  Store(const std::vector<double>& charges, const std::vector<double>& discharges,
+        const std::vector<double>& use, double efficiency) {
     double c = 0;
     for (int h = 1; h <= kHoursPerYear; ++h) {
       const auto i = static_cast<std::size_t>(h - 1);
@@ -74,7 +74,7 @@ TEST(StoreChargeCut, AStoreGivingToTheGridKeepsOnlyWhatItsOwnUseNeeds) {
       // The driving needs 4 of it and the grid gets 6 later: 6 go.
       {"driving and sale", {10}, {0, 0, 6}, {0, 4}, 1, {{1, 8}}, {}, {6}, {0, 0, 0}, 0},
       // Hour 3 is at the line but for 1 MW: 1 of its 6 MW may go, then hour 5's 4.
-      {"later hour at the line", {10}, {0, 0, 6, 0, 4}, {}, 1, {{1, 8}}, {1000, 1000, 1}, {5}, {0, 0, 5, 0, 0}, 0},
+      {"at the line", {10}, {0, 0, 6, 0, 4}, {}, 1, {{1, 8}}, {1000, 1000, 1}, {5}, {0, 0, 5, 0, 0}, 0},
       // The store holds 3 to the year's end that no discharge accounts for: it holds that less.
       {"kept to the year's end", {13}, {0, 0, 6, 0, 4}, {}, 1, {{1, 13}}, {}, {13}, {0, 0, 0, 0, 0}, 0},
       // Two hours share the later discharge: the second sees what the first gave up.
@@ -94,7 +94,8 @@ TEST(StoreChargeCut, AStoreGivingToTheGridKeepsOnlyWhatItsOwnUseNeeds) {
     ASSERT_EQ(taken.size(), c.cutsTaken.size());
     for (std::size_t i = 0; i < taken.size(); ++i) EXPECT_NEAR(taken[i], c.cutsTaken[i], 1e-9) << "cut " << i;
     for (int h = 1; h <= static_cast<int>(c.dischargesAfter.size()); ++h)
-      EXPECT_NEAR((*s.discharge)[h], c.dischargesAfter[static_cast<std::size_t>(h - 1)], 1e-9) << "hour " << h;
+      EXPECT_NEAR((*s.discharge)[h], c.dischargesAfter[static_cast<std::size_t>(h - 1)], 1e-9)
+          << "hour " << h;
     EXPECT_EQ(cut.Any(), c.cutsTaken != std::vector<double>(c.cutsTaken.size(), 0.0));
     s.ExpectContentFollows(c.use, c.efficiency);
     EXPECT_NEAR((*s.content)[kHoursPerYear], c.endContent, 1e-9);

@@ -41,25 +41,24 @@ inline ::testing::AssertionResult NoFlexibleDemandBesideImportBeyondTheLine(cons
     const THourlySeries* store = nullptr;      // content after each hour, or none
     const THourlySeries* discharge = nullptr;  // the store's discharge to the grid, MW
     double perMw = 0;                          // MWh of content per MW of that discharge
-    bool groupLed = false;                     // the technical regulation runs it for its group's heat or fuel
+    bool groupLed = false;  // the technical regulation runs it for its group's heat or fuel
   };
-  const Demand demands[] = {
-      {"store 1's pump", e.hourarray_pump_el, &e.hourarray_pumped_storage, &e.hourarray_turbine_el,
-       perMw(in.input_eff_turbine_el)},
-      {"store 2's pump", e.hourarray_pump2_el, &e.hourarray_pumped2_storage, &e.hourarray_turbine2_el,
-       perMw(in.input_eff_turbine_el2)},
-      {"the hydro pump", e.hourarray_hydro_pump, &e.hourarray_hydro_storage, &e.hourarray_hydro_el,
-       perMw(in.input_hydro_eff)},
-      {"the vehicles' charge", e.hourarray_v2g_charge, &e.hourarray_v2g_storage, &e.hourarray_v2g_discharge,
-       perMw(in.input_V2G_Eff_Inv)},
-      {"electric boiler 2", e.hourarray_eh2_heat},
-      {"electric boiler 3", e.hourarray_eh3_heat},
-      {"heat pump 2", e.hourarray_hp2_el, nullptr, nullptr, 0, true},
-      {"heat pump 3", e.hourarray_hp3_el, nullptr, nullptr, 0, true},
-      {"electrolyser 2", e.hourarray_elt2_el, nullptr, nullptr, 0, true},
-      {"electrolyser 3", e.hourarray_elt3_el, nullptr, nullptr, 0, true},
-      {"the rock bed", e.hourarray_rock_in_el}};
-  // MW hour t could import beside its import within the line.
+  const Demand demands[] = {{"store 1's pump", e.hourarray_pump_el, &e.hourarray_pumped_storage,
+                             &e.hourarray_turbine_el, perMw(in.input_eff_turbine_el)},
+                            {"store 2's pump", e.hourarray_pump2_el, &e.hourarray_pumped2_storage,
+                             &e.hourarray_turbine2_el, perMw(in.input_eff_turbine_el2)},
+                            {"the hydro pump", e.hourarray_hydro_pump, &e.hourarray_hydro_storage,
+                             &e.hourarray_hydro_el, perMw(in.input_hydro_eff)},
+                            {"the vehicles' charge", e.hourarray_v2g_charge, &e.hourarray_v2g_storage,
+                             &e.hourarray_v2g_discharge, perMw(in.input_V2G_Eff_Inv)},
+                            {"electric boiler 2", e.hourarray_eh2_heat},
+                            {"electric boiler 3", e.hourarray_eh3_heat},
+                            {"heat pump 2", e.hourarray_hp2_el, nullptr, nullptr, 0, true},
+                            {"heat pump 3", e.hourarray_hp3_el, nullptr, nullptr, 0, true},
+                            {"electrolyser 2", e.hourarray_elt2_el, nullptr, nullptr, 0, true},
+                            {"electrolyser 3", e.hourarray_elt3_el, nullptr, nullptr, 0, true},
+                            {"the rock bed", e.hourarray_rock_in_el}};
+  // MW more that hour t could import within the line.
   const auto gridRoom = [&](int t) { return std::max(line - e.hourarray_import[t], 0.0); };
   // MWh the store could have done without after hour h: the least, over the hours from h on, of its content
   // and the discharge after h up to the hour that the grid could have made up.

@@ -167,8 +167,8 @@ class StoreChargeCut {
   GridRoom room_;
   std::array<double, kHoursPerYear> change_{};    // MWh of content each hour's cut or release changed
   std::array<double, kHoursPerYear> released_{};  // MW of each hour's discharge given up
-  std::size_t changed_ = 0;                       // hours from the year's start whose change_ is in changeBefore_
-  double changeBefore_ = 0;                       // MWh
+  std::size_t changed_ = 0;  // hours from the year's start whose change_ is in changeBefore_
+  double changeBefore_ = 0;  // MWh
   bool any_ = false;
 };
 

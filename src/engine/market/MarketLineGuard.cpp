@@ -27,7 +27,10 @@ namespace {
 class LineGuard {
  public:
   explicit LineGuard(Model& m)
-      : m_(m), in_(m.input), e_(m.engine), vehicles_(VehicleChargeCut(m, [this](int t, double) { return LineRoom(t); })) {
+      : m_(m),
+        in_(m.input),
+        e_(m.engine),
+        vehicles_(VehicleChargeCut(m, [this](int t, double) { return LineRoom(t); })) {
     // The electricity stores' turbines and the hydro plant give to the grid what the pumps put away.
     const auto perMw = [](double efficiency) { return efficiency > 0 ? 1 / efficiency : 0.0; };  // MWh/MW
     const GridRoom room = [this](int t, double) { return LineRoom(t); };

@@ -16,8 +16,8 @@ namespace zv {
 // were. A charge of efficiency 0 stores nothing: all of it may go.
 inline StoreChargeCut VehicleChargeCut(Model& m, GridRoom room) {
   const double perInverter = m.input.input_V2G_Eff_Inv > 0 ? 1 / m.input.input_V2G_Eff_Inv : 0.0;  // MWh/MW
-  StoreChargeCut cut{m.engine.hourarray_v2g_charge, m.engine.hourarray_v2g_storage, m.input.input_V2G_Eff_Charge,
-                     true};
+  StoreChargeCut cut{m.engine.hourarray_v2g_charge, m.engine.hourarray_v2g_storage,
+                     m.input.input_V2G_Eff_Charge, true};
   cut.GivesToTheGrid(m.engine.hourarray_v2g_discharge, perInverter, std::move(room));
   return cut;
 }
