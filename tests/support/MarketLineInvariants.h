@@ -19,8 +19,11 @@ namespace zv::test {
 // No hour that imports beyond the line runs a flexible demand beside it: store pumps, the hydro pump,
 // the electric boilers, heat pumps and electrolysers of groups 2 and 3, the rock bed's charge and the
 // vehicles' charge. A store (the vehicles' battery, an electricity store, the hydro reservoir) may fill
-// there only what it gives again before it next runs empty: its content falls to 0 at that hour or a
-// later one, so it holds nothing of that charge it could have kept back. The technical regulation runs
+// there only what its own later use needs (the vehicles' driving; the others have none): its content,
+// with the discharge to the grid after the hour that the line could have made up (in the market, whose
+// last guard sees the year's final import; the technical regulation's later steps change the import after
+// the vehicles' cut, so there the content alone), falls to 0 at that hour or a later one, so
+// it holds nothing of that charge it could have kept back or sold less of. The technical regulation runs
 // the groups' heat pumps for the heat their group lacks and their electrolysers for the fuel their group
 // asks, whatever the exchange: there they are no flexible demand. Its electric boilers run on critical
 // excess alone (the power plants do not follow them) and give their electricity back in an hour that
@@ -29,44 +32,58 @@ inline ::testing::AssertionResult NoFlexibleDemandBesideImportBeyondTheLine(cons
   const auto& e = m.engine;
   const double line = m.input.input_max_imp_exp;
   const bool market = m.input.Input_Button_Price == "New";
+  const auto& in = m.input;
+  const auto perMw = [](double efficiency) { return efficiency > 0 ? 1 / efficiency : 0.0; };  // MWh/MW
   struct Demand {
     const char* name;
     const THourlySeries& series;
-    const THourlySeries* store;  // content after each hour, or none
-    bool groupLed = false;       // the technical regulation runs it for its group's heat or fuel
-    std::array<double, kHoursPerYear> leastLater{};  // smallest content from the hour to the year's end
+    const THourlySeries* store = nullptr;      // content after each hour, or none
+    const THourlySeries* discharge = nullptr;  // the store's discharge to the grid, MW
+    double perMw = 0;                          // MWh of content per MW of that discharge
+    bool groupLed = false;  // the technical regulation runs it for its group's heat or fuel
   };
-  Demand demands[] = {{"store 1's pump", e.hourarray_pump_el, &e.hourarray_pumped_storage},
-                      {"store 2's pump", e.hourarray_pump2_el, &e.hourarray_pumped2_storage},
-                      {"the hydro pump", e.hourarray_hydro_pump, &e.hourarray_hydro_storage},
-                      {"the vehicles' charge", e.hourarray_v2g_charge, &e.hourarray_v2g_storage},
-                      {"electric boiler 2", e.hourarray_eh2_heat, nullptr},
-                      {"electric boiler 3", e.hourarray_eh3_heat, nullptr},
-                      {"heat pump 2", e.hourarray_hp2_el, nullptr, true},
-                      {"heat pump 3", e.hourarray_hp3_el, nullptr, true},
-                      {"electrolyser 2", e.hourarray_elt2_el, nullptr, true},
-                      {"electrolyser 3", e.hourarray_elt3_el, nullptr, true},
-                      {"the rock bed", e.hourarray_rock_in_el, nullptr}};
-  for (Demand& d : demands) {
-    if (d.store == nullptr) continue;
+  const Demand demands[] = {{"store 1's pump", e.hourarray_pump_el, &e.hourarray_pumped_storage,
+                             &e.hourarray_turbine_el, perMw(in.input_eff_turbine_el)},
+                            {"store 2's pump", e.hourarray_pump2_el, &e.hourarray_pumped2_storage,
+                             &e.hourarray_turbine2_el, perMw(in.input_eff_turbine_el2)},
+                            {"the hydro pump", e.hourarray_hydro_pump, &e.hourarray_hydro_storage,
+                             &e.hourarray_hydro_el, perMw(in.input_hydro_eff)},
+                            {"the vehicles' charge", e.hourarray_v2g_charge, &e.hourarray_v2g_storage,
+                             &e.hourarray_v2g_discharge, perMw(in.input_V2G_Eff_Inv)},
+                            {"electric boiler 2", e.hourarray_eh2_heat},
+                            {"electric boiler 3", e.hourarray_eh3_heat},
+                            {"heat pump 2", e.hourarray_hp2_el, nullptr, nullptr, 0, true},
+                            {"heat pump 3", e.hourarray_hp3_el, nullptr, nullptr, 0, true},
+                            {"electrolyser 2", e.hourarray_elt2_el, nullptr, nullptr, 0, true},
+                            {"electrolyser 3", e.hourarray_elt3_el, nullptr, nullptr, 0, true},
+                            {"the rock bed", e.hourarray_rock_in_el}};
+  // MW more that hour t could import within the line.
+  const auto gridRoom = [&](int t) { return std::max(line - e.hourarray_import[t], 0.0); };
+  // MWh the store could have done without after hour h: the least, over the hours from h on, of its content
+  // and the discharge after h up to the hour that the grid could have made up.
+  const auto roomToGiveUp = [&](const Demand& d, int h) {
     double least = std::numeric_limits<double>::infinity();
-    for (int h = kHoursPerYear; h >= 1; --h) {
-      least = std::min(least, (*d.store)[h]);
-      d.leastLater[static_cast<std::size_t>(h - 1)] = least;
+    double releasable = 0;  // MWh
+    for (int t = h; t <= kHoursPerYear && least > kHourTolerance; ++t) {
+      if (t > h && market && d.discharge != nullptr)
+        releasable += std::min((*d.discharge)[t], gridRoom(t)) * d.perMw;
+      least = std::min(least, (*d.store)[t] + releasable);
     }
-  }
+    return least;
+  };
   for (int h = 1; h <= kHoursPerYear; ++h) {
     const double beyond = e.hourarray_import[h] - line;
     if (!(beyond > kHourTolerance)) continue;
     for (const Demand& d : demands) {
       if (!(d.series[h] > kHourTolerance) || (d.groupLed && !market)) continue;
-      if (d.store != nullptr && !(d.leastLater[static_cast<std::size_t>(h - 1)] > kHourTolerance)) continue;
+      const double room = d.store != nullptr ? roomToGiveUp(d, h) : 0.0;  // MWh
+      if (d.store != nullptr && !(room > kHourTolerance)) continue;
       auto failure = ::testing::AssertionFailure();
       failure << "hour " << h << ": " << d.name << " takes " << d.series[h] << " MW beside an import of "
               << e.hourarray_import[h] << " MW on a line of " << line << " MW";
       if (d.store != nullptr)
-        failure << ", its store holding at least " << d.leastLater[static_cast<std::size_t>(h - 1)]
-                << " MWh from then to the year's end";
+        failure << ", its store holding at least " << room
+                << " MWh from then to the year's end with what it sells later within the line";
       return failure;
     }
   }

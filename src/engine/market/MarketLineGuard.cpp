@@ -4,9 +4,10 @@
 // hour that imports beyond the line with a flexible demand running takes that demand back (the vehicles'
 // charge and the store pumps first, then the bid table's units from the cheapest bid) until the import
 // fits the line or nothing flexible runs. The heat a unit gave goes to its group's boilers, but for what
-// the group made beyond its need, so every heat store keeps its content; a store that runs through the
-// year (batteries, electricity stores, the hydro reservoir, household heat stores) gives up only what it
-// holds in every later hour, and the rock bed runs its year again with its lower charge.
+// the group made beyond its need, so every heat store keeps its content; a store that gives to the grid
+// (batteries, electricity stores, the hydro reservoir) keeps only what its own later use needs and gives
+// the grid as much less after, the household heat store gives up only what it holds in every later hour,
+// and the rock bed runs its year again with its lower charge.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -25,7 +26,18 @@ namespace {
 
 class LineGuard {
  public:
-  explicit LineGuard(Model& m) : m_(m), in_(m.input), e_(m.engine), vehicles_(VehicleChargeCut(m)) {}
+  explicit LineGuard(Model& m)
+      : m_(m),
+        in_(m.input),
+        e_(m.engine),
+        vehicles_(VehicleChargeCut(m, [this](int t, double) { return LineRoom(t); })) {
+    // The electricity stores' turbines and the hydro plant give to the grid what the pumps put away.
+    const auto perMw = [](double efficiency) { return efficiency > 0 ? 1 / efficiency : 0.0; };  // MWh/MW
+    const GridRoom room = [this](int t, double) { return LineRoom(t); };
+    stores_[0].GivesToTheGrid(e_.hourarray_turbine_el, perMw(in_.input_eff_turbine_el), room);
+    stores_[1].GivesToTheGrid(e_.hourarray_turbine2_el, perMw(in_.input_eff_turbine_el2), room);
+    stores_[2].GivesToTheGrid(e_.hourarray_hydro_el, perMw(in_.input_hydro_eff), room);
+  }
 
   bool Run() {
     const double line = e_.MarketImportCapacity;
@@ -36,11 +48,12 @@ class LineGuard {
       double over = e_.MarketImportNeed - line;
       if (!(over > kLineTolerance)) continue;
       // The vehicles' batteries charge at the smart-charge threshold, the lowest bid of them all: they
-      // give way first, as far as each battery holds the driving of every later hour without that charge.
+      // give way first and keep only what their later driving needs; what they no longer hold they give
+      // the grid less in the hours after.
       over -= vehicles_.Cut(h, over);
       // The electricity stores and the hydro pump bid against the hour's need at their turn; where the
-      // line fills after it, they give up pumping as far as their content holds the pumped energy in
-      // every later hour (the turbine's later output stays as it was).
+      // line fills after it, they give up pumping, and their turbines give the grid as much less after it
+      // (what later hours cannot take from elsewhere within the line, their content holds less).
       for (StoreChargeCut& store : stores_)
         if (over > kLineTolerance) over -= store.Cut(h, over);
       const double* marginal = nullptr;
@@ -188,6 +201,18 @@ class LineGuard {
       e_.hourarray_rock_loss[h] = loss;
     }
     RockbedRecords(m_);
+  }
+
+  // MW that hour t can import beside its need as it now stands before it reaches the line. The pricing of
+  // hour t leaves the last priced hour's need and price as they were.
+  double LineRoom(int t) {
+    const double need = e_.MarketImportNeed;
+    const double price = e_.MarketHourPrice;
+    CalcHourPrice(m_, t);
+    const double room = e_.MarketImportCapacity - e_.MarketImportNeed;
+    e_.MarketImportNeed = need;
+    e_.MarketHourPrice = price;
+    return room;
   }
 
   // Whether an electricity store or the hydro pump gave up some of its pumping.

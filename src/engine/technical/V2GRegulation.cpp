@@ -157,7 +157,10 @@ void RegulateV2G(Model& m) {
 bool KeepVehicleChargeWithinTheLine(Model& m) {
   auto& e = m.engine;
   const double line = m.input.input_max_imp_exp;  // MW
-  StoreChargeCut vehicles = VehicleChargeCut(m);
+  // A discharge the batteries give up goes only where the line could bring it, whatever the dispatch then
+  // makes of it: the import as the last balance left it, with what the batteries already gave up there.
+  StoreChargeCut vehicles = VehicleChargeCut(
+      m, [&e, line](int t, double released) { return line - e.hourarray_import[t] - released; });
   for (int h = 1; h <= kHoursPerYear; ++h) {
     const double over = e.hourarray_import[h] - line;
     if (over > kLineTolerance) vehicles.Cut(h, over);

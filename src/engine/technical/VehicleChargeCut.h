@@ -2,21 +2,29 @@
 // technical regulation and the market alike.
 #pragma once
 
+#include <utility>
+
 #include "engine/core/LineTolerance.h"
 #include "engine/core/Model.h"
 #include "engine/core/StoreMargin.h"
 
 namespace zv {
 
-// The vehicles' batteries give up charge as far as they hold it in every later hour: later charging,
-// discharge and driving stay as they were. A charge of efficiency 0 stores nothing: all of it may go.
-inline StoreChargeCut VehicleChargeCut(Model& m) {
-  return {m.engine.hourarray_v2g_charge, m.engine.hourarray_v2g_storage, m.input.input_V2G_Eff_Charge, true};
+// The vehicles' batteries keep only the charge their later driving needs: their next discharges to the
+// grid fall by what they no longer hold, as far as `room` lets the grid take their place within the line,
+// and the rest comes out of what they hold in every later hour. Later charging and driving stay as they
+// were. A charge of efficiency 0 stores nothing: all of it may go.
+inline StoreChargeCut VehicleChargeCut(Model& m, GridRoom room) {
+  const double perInverter = m.input.input_V2G_Eff_Inv > 0 ? 1 / m.input.input_V2G_Eff_Inv : 0.0;  // MWh/MW
+  StoreChargeCut cut{m.engine.hourarray_v2g_charge, m.engine.hourarray_v2g_storage,
+                     m.input.input_V2G_Eff_Charge, true};
+  cut.GivesToTheGrid(m.engine.hourarray_v2g_discharge, perInverter, std::move(room));
+  return cut;
 }
 
 // After the technical regulation of the vehicles and its dispatch: in every hour whose import lies beyond
-// the line, the vehicles' charge (pre-loading for the driving ahead) gives way as far as the batteries
-// hold it later. True where it took charge back; the dispatch and balance then follow.
+// the line, the vehicles' charge beyond what their later driving needs gives way, and their later discharge
+// with it. True where it took charge back; the dispatch and balance then follow.
 bool KeepVehicleChargeWithinTheLine(Model& m);
 
 }  // namespace zv
