@@ -5,6 +5,7 @@
 // folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -137,8 +138,10 @@ TEST(BatchWarnings, ProfilesBelowZeroAreRefusedOrSaidAndZerosAreSaid) {
   const std::string words =
       "Distribution file zeros.txt (Filnavn_elbehov) holds only zeros: its annual amount comes to 0";
   EXPECT_EQ(zero.Stderr, "zorvanelle: Warning: " + words + ofX);
-  EXPECT_EQ(WarningsLine(program.Current() / "r.txt"),
-            " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: " + words + " \xA7\xA7\xA7\xA7\xA7 ");
+  // After the critical excess of a year without demand.
+  const std::string line = WarningsLine(program.Current() / "r.txt");
+  const std::string said = " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: " + words + " \xA7\xA7\xA7\xA7\xA7 ";
+  EXPECT_EQ(line.substr(line.size() - std::min(line.size(), said.size())), said);
 }
 
 // A list says each data set's warnings with the data set, and runs each as "-i" would.

@@ -59,6 +59,7 @@ void CalcElectricityDemand(Model& m) {
     if (value < 0) {
       value = 0;
       e.WarnNegativeElDemand = true;
+      ++e.NegativeElDemandHours;
     }
   CalcMonthlyStatisticsOf(
       {{e.hourarray_eldemand, e.stat_eldemand}, {e.hourarray_eldemand_cooling, e.stat_eldemand_cooling}});
