@@ -104,7 +104,8 @@ TEST(BatchWarnings, AnElectrolyserTheRunRaisesIsSaidInTheResultsAndOnStderr) {
 // A distribution file of a profile that cannot be below 0 with a negative value ends the batch before it
 // writes anything, naming the key, the value and its line; the electricity demand keeps its negative
 // values and sets the hours of the demand below 0 to 0, which stderr says with their count as the window's
-// warning line says "(6)"; a profile of only zeros under an annual amount is said on stderr and in the results.
+// warning line says "(6)"; a profile of only zeros under an annual amount is said on stderr and in the
+// results.
 TEST(BatchWarnings, ProfilesBelowZeroAreRefusedOrSaidAndZerosAreSaid) {
   CliProgram program;
   std::vector<std::string> negative{"/Comment: -1 in every fifth hour"}, zeros;
@@ -120,16 +121,20 @@ TEST(BatchWarnings, ProfilesBelowZeroAreRefusedOrSaidAndZerosAreSaid) {
                          {{"filnavn_nuclear=", "neg.txt"}, {"input_nuclear_cap=", "1000"}});
   const auto refused = program.Run({"-i", "x.txt", "-ascii", "r.txt"});
   EXPECT_EQ(refused.ExitStatus, 1);
-  EXPECT_EQ(refused.Stderr, "zorvanelle: Negative value '-1' in a profile that cannot be below 0 (filnavn_nuclear): "
-                            "line 3 of " + (program.Distributions() / "neg.txt").string() + "\n");
+  EXPECT_EQ(refused.Stderr,
+            "zorvanelle: Negative value '-1' in a profile that cannot be below 0 (filnavn_nuclear): "
+            "line 3 of " +
+                (program.Distributions() / "neg.txt").string() + "\n");
   EXPECT_FALSE(fs::exists(program.Current() / "r.txt"));
   fs::remove(program.Current() / "x.txt");
 
   program.PutDataSetWith(program.Current() / "x.txt", {{"Filnavn_elbehov=", "neg.txt"}});
   const auto negativeDemand = program.Run({"-i", "x.txt", "-ascii", "r.txt"});
   EXPECT_EQ(negativeDemand.ExitStatus, 0);
-  EXPECT_EQ(negativeDemand.Stderr,
-            "zorvanelle: Warning: Negative Eldemand: the electricity demand was below 0 in 1757 hours, set to 0" + ofX);
+  EXPECT_EQ(
+      negativeDemand.Stderr,
+      "zorvanelle: Warning: Negative Eldemand: the electricity demand was below 0 in 1757 hours, set to 0" +
+          ofX);
   fs::remove(program.Current() / "x.txt");
 
   program.PutDataSetWith(program.Current() / "x.txt", {{"Filnavn_elbehov=", "zeros.txt"}});

@@ -29,7 +29,8 @@ TEST(DistributionKeys, EveryFileNameKeyOfTheDataSetHasItsRow) {
     text.erase(0, text.find_first_not_of(' '));
     if (!text.empty() && text.back() == '=') text.pop_back();
     std::string lower = text;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (lower.rfind("filnavn_", 0) == 0) keys.insert(text);
   }
   EXPECT_EQ(keys.size(), 41u);
@@ -48,13 +49,19 @@ TEST(DistributionKeys, NegativeValuesAreRefusedKeptOrReadAsZeroByTheRow) {
   f.WriteProfile("neg.txt", EveryFifthNegative);
   const std::string path = (f.folder.Path() / "neg.txt").string();
   const std::pair<std::string_view, NegativeValues> pinned[] = {
-      {"filnavn_nuclear", NegativeValues::Refused},   {"Filnavn_dh", NegativeValues::Refused},
-      {"Filnavn_cshp", NegativeValues::Refused},      {"Filnavn_solar", NegativeValues::Refused},
-      {"Filnavn_wind", NegativeValues::Refused},      {"Filnavn_transport", NegativeValues::Refused},
+      {"filnavn_nuclear", NegativeValues::Refused},
+      {"Filnavn_dh", NegativeValues::Refused},
+      {"Filnavn_cshp", NegativeValues::Refused},
+      {"Filnavn_solar", NegativeValues::Refused},
+      {"Filnavn_wind", NegativeValues::Refused},
+      {"Filnavn_transport", NegativeValues::Refused},
       {"Filnavn_cooling_demand", NegativeValues::Refused},
-      {"Filnavn_prices", NegativeValues::Kept},       {"Filnavn_WishImportExport", NegativeValues::Kept},
-      {"Filnavn_AddExport", NegativeValues::Kept},    {"Filnavn_elbehov", NegativeValues::Kept},
-      {"Filnavn_add_el", NegativeValues::Kept},       {"filnavn_hydro_water", NegativeValues::ReadAsZero},
+      {"Filnavn_prices", NegativeValues::Kept},
+      {"Filnavn_WishImportExport", NegativeValues::Kept},
+      {"Filnavn_AddExport", NegativeValues::Kept},
+      {"Filnavn_elbehov", NegativeValues::Kept},
+      {"Filnavn_add_el", NegativeValues::Kept},
+      {"filnavn_hydro_water", NegativeValues::ReadAsZero},
       {"Filnavn_transport_V2G", NegativeValues::ReadAsZero},
   };
   for (const auto& [key, rule] : pinned) {
@@ -75,8 +82,9 @@ TEST(DistributionKeys, NegativeValuesAreRefusedKeptOrReadAsZeroByTheRow) {
           ADD_FAILURE() << "not refused";
         } catch (const DistributionFileError& error) {
           EXPECT_EQ(error.Path(), path);
-          EXPECT_EQ(std::string(error.Error().what()), "Negative value '-1' in a profile that cannot be below 0 (" +
-                                                           std::string(row.Key) + "): line 3 of " + path);
+          EXPECT_EQ(std::string(error.Error().what()),
+                    "Negative value '-1' in a profile that cannot be below 0 (" + std::string(row.Key) +
+                        "): line 3 of " + path);
         }
         EXPECT_EQ(buffer[2], 7);  // unchanged
         break;
@@ -105,9 +113,8 @@ TEST(DistributionKeys, NegativeValuesAreRefusedKeptOrReadAsZeroByTheRow) {
   EXPECT_THROW(LoadProfile(f.m(), copy, buffer), std::logic_error);
 }
 
-// The cases through the steps and a whole run: a refused profile ends the run before any series
-// of it is written; the refused file is told even where the step would read it under an amount of 0 no
-// more (the file is not read then, as before).
+// Through the steps and a whole run: a refused profile ends the run; under a capacity of 0 the file is not
+// read, as before, and refuses nothing.
 TEST(DistributionKeys, StepsAndRunsRefuseAProfileThatWouldRunUnitsBackwards) {
   test::CoreFixture f;
   f.WriteProfile("neg.txt", EveryFifthNegative);
@@ -156,7 +163,8 @@ TEST(DistributionKeys, TheNegativeElectricityDemandCountsItsHours) {
   CalcElectricityDemand(f.m());
   EXPECT_TRUE(f.e().WarnNegativeElDemand);
   EXPECT_EQ(f.e().NegativeElDemandHours, 1757);
-  EXPECT_EQ(NegativeElDemandText(f.m()), "Negative Eldemand: the electricity demand was below 0 in 1757 hours, set to 0");
+  EXPECT_EQ(NegativeElDemandText(f.m()),
+            "Negative Eldemand: the electricity demand was below 0 in 1757 hours, set to 0");
   EXPECT_EQ(MinOfHours(f.e().hourarray_eldemand), 0);
   f.in().Filnavn_elbehov = "const.txt";
   CalcElectricityDemand(f.m());

@@ -77,7 +77,8 @@ constexpr DistributionKey kDistributionKeys[] = {
 const DistributionKey& RowOf(const Model& m, const std::string& fileName) {
   for (const DistributionKey& row : kDistributionKeys)
     if (&(m.input.*row.Variable) == &fileName) return row;
-  throw std::logic_error("A distribution file is loaded by a name that is no file-name variable of the data set");
+  throw std::logic_error(
+      "A distribution file is loaded by a name that is no file-name variable of the data set");
 }
 
 }  // namespace
@@ -147,8 +148,8 @@ std::vector<std::string> ZeroProfileTexts(const Model& m) {
 std::string NegativeElDemandText(const Model& m) {
   const auto& e = m.engine;
   if (!e.WarnNegativeElDemand) return {};
-  return "Negative Eldemand: the electricity demand was below 0 in " + std::to_string(e.NegativeElDemandHours) +
-         " hours, set to 0";
+  return "Negative Eldemand: the electricity demand was below 0 in " +
+         std::to_string(e.NegativeElDemandHours) + " hours, set to 0";
 }
 
 }  // namespace zv

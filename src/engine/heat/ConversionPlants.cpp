@@ -55,8 +55,8 @@ void CalcBiogasPlant(Model& m) {
   auto& e = m.engine;
   LoadProfileFor(m, in.Filnavn_Biogas_elec, {in.input_Biogas_elec}, e.LoadedDistribution);
   SpreadAnnualAmount(in.input_Biogas_elec, e.LoadedDistribution, e.hourarray_biogas_el);
-  LoadProfileFor(m, in.Filnavn_Biogas_dh,
-                      {in.input_Biogas_dh1, in.input_Biogas_dh2, in.input_Biogas_dh3}, e.LoadedDistribution);
+  LoadProfileFor(m, in.Filnavn_Biogas_dh, {in.input_Biogas_dh1, in.input_Biogas_dh2, in.input_Biogas_dh3},
+                 e.LoadedDistribution);
   {
     const AnnualSpread spread(e.LoadedDistribution);
     spread.Into(in.input_Biogas_dh1, e.hourarray_biogas_heat_gr1);
