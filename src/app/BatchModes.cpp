@@ -27,6 +27,7 @@
 #include "dataset/NumberText.h"
 #include "dataset/TextFile.h"
 #include "engine/core/CapacityRaises.h"
+#include "engine/core/DistributionKeys.h"
 #include "report/OutputSettings.h"
 #include "report/RunCommands.h"
 #include "results/ResultsText.h"
@@ -284,7 +285,9 @@ void WriteResultLines(const fs::path& path, const std::vector<std::string>& line
 // What a batch says around the runs of one data set, on stderr as warnings that name the data set: before
 // each run the run commands' CHP3 capacity check, which cuts a CHP3 electric capacity above PP1's to it with
 // the window's message; after each run the capacities the run raised above the data set's, in the words
-// of the window's warning line, each text once for the data set (its outputs' runs raise alike).
+// of the window's warning line, the distribution files of only zeros whose annual amounts came to 0, and
+// the hours of a negative electricity demand set to 0, each text once for the data set (its outputs'
+// runs say alike).
 class BatchRunWords {
  public:
   explicit BatchRunWords(const fs::path& dataSet)
@@ -296,7 +299,10 @@ class BatchRunWords {
     if (CheckChp3Capacity(m, "Warning: ", ofTheDataSet_))
       m.input.input_cap_chp3_el = FormTextToDouble(m.form.edit("cap_chp3_el").Text());
     run();
-    for (const std::string& text : CapacityRaiseTexts(m))
+    std::vector<std::string> texts = CapacityRaiseTexts(m);
+    for (std::string& text : ZeroProfileTexts(m)) texts.push_back(std::move(text));
+    if (std::string text = NegativeElDemandText(m); !text.empty()) texts.push_back(std::move(text));
+    for (const std::string& text : texts)
       if (said_.insert(text).second) m.form.ShowMessage("Warning: " + text + ofTheDataSet_);
   }
 

@@ -62,6 +62,10 @@ class DistributionFiles {
     THourlySeries Values;
     std::vector<std::string> Units;     // texts after the ":" of "Unit:" comment lines
     std::vector<std::string> Comments;  // texts after the ":" of "Comment:" comment lines
+    // The first value below 0: its line of the file (comment lines counted, as an editor numbers them;
+    // 0 where no value is below 0) and the line's text as written.
+    std::size_t FirstNegativeLine = 0;
+    std::string FirstNegativeText;
   };
 
   // The file's content. Raises FileNotFoundError ("File not found: " + path) when it cannot be opened

@@ -10,6 +10,7 @@
 #include "dataset/DistributionFiles.h"
 #include "dataset/Errors.h"
 #include "dataset/ProgramFolders.h"
+#include "engine/core/DistributionKeys.h"
 #include "pages/Refreshers.h"
 
 namespace zv {
@@ -30,7 +31,7 @@ void PickDistributionFile(Model& m, const PageContext& context, const PickerRow&
   context.Run(m, PageStep::ResetResultGraph);
   UnusableFileList told;  // each file that cannot be used, its path and message
   try {
-    LoadDistributionFile(m.distributions, m.fmt, m.input.*row.Variable, m.engine.LoadedDistribution);
+    LoadProfile(m, m.input.*row.Variable, m.engine.LoadedDistribution);
   } catch (const DistributionFileError& error) {
     told.emplace_back(error.Path(), error.Error().what());
   }

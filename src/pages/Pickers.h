@@ -32,8 +32,9 @@ const PickerRow* PickerOf(std::string_view control);
 // What a pick does with the chosen file: its name without folder (as StoredNameOfChosenFile holds it:
 // in Windows-1252 where the code page holds its characters) goes into the file-name text and from
 // there into the variable, the graphs are marked stale, and the file is read once from the distributions
-// folder; then the row's steps run. A file that cannot be used (missing, short, a line that is no number:
-// any DistributionFileError) keeps its name stored and is handled as a load handles it: all refreshers
+// folder by its variable's rule (DistributionKeys.h); then the row's steps run. A file that cannot be used
+// (missing, short, a line that is no number, a value below 0 where its quantity cannot be: any
+// DistributionFileError) keeps its name stored and is handled as a load handles it: all refreshers
 // run in the load's order, so every page shows what Open of the same data set saved shows (the figures
 // that need the file emptied, the others those of the data set as it now stands), and then a message
 // tells the file, and each other file the refreshers could not use, once. A file that can be used is

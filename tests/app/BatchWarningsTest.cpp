@@ -5,6 +5,7 @@
 // folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,6 +99,54 @@ TEST(BatchWarnings, AnElectrolyserTheRunRaisesIsSaidInTheResultsAndOnStderr) {
     EXPECT_EQ(WarningsLine(program.Current() / "r.txt"), line);
     EXPECT_EQ(WarningsLine(program.Current() / "h.txt"), line);
   }
+}
+
+// A distribution file of a profile that cannot be below 0 with a negative value ends the batch before it
+// writes anything, naming the key, the value and its line; the electricity demand keeps its negative
+// values and sets the hours of the demand below 0 to 0, which stderr says with their count as the window's
+// warning line says "(6)"; a profile of only zeros under an annual amount is said on stderr and in the
+// results.
+TEST(BatchWarnings, ProfilesBelowZeroAreRefusedOrSaidAndZerosAreSaid) {
+  CliProgram program;
+  std::vector<std::string> negative{"/Comment: -1 in every fifth hour"}, zeros;
+  for (int h = 1; h <= 8784; ++h) {
+    negative.push_back(h % 5 == 2 ? "-1" : "1");
+    zeros.push_back("0");
+  }
+  WriteTextLines(program.Distributions() / "neg.txt", negative);
+  WriteTextLines(program.Distributions() / "zeros.txt", zeros);
+  const std::string ofX = " (data set x.txt)\n";
+
+  program.PutDataSetWith(program.Current() / "x.txt",
+                         {{"filnavn_nuclear=", "neg.txt"}, {"input_nuclear_cap=", "1000"}});
+  const auto refused = program.Run({"-i", "x.txt", "-ascii", "r.txt"});
+  EXPECT_EQ(refused.ExitStatus, 1);
+  EXPECT_EQ(refused.Stderr,
+            "zorvanelle: Negative value '-1' in a profile that cannot be below 0 (filnavn_nuclear): "
+            "line 3 of " +
+                (program.Distributions() / "neg.txt").string() + "\n");
+  EXPECT_FALSE(fs::exists(program.Current() / "r.txt"));
+  fs::remove(program.Current() / "x.txt");
+
+  program.PutDataSetWith(program.Current() / "x.txt", {{"Filnavn_elbehov=", "neg.txt"}});
+  const auto negativeDemand = program.Run({"-i", "x.txt", "-ascii", "r.txt"});
+  EXPECT_EQ(negativeDemand.ExitStatus, 0);
+  EXPECT_EQ(
+      negativeDemand.Stderr,
+      "zorvanelle: Warning: Negative Eldemand: the electricity demand was below 0 in 1757 hours, set to 0" +
+          ofX);
+  fs::remove(program.Current() / "x.txt");
+
+  program.PutDataSetWith(program.Current() / "x.txt", {{"Filnavn_elbehov=", "zeros.txt"}});
+  const auto zero = program.Run({"-i", "x.txt", "-ascii", "r.txt"});
+  EXPECT_EQ(zero.ExitStatus, 0);
+  const std::string words =
+      "Distribution file zeros.txt (Filnavn_elbehov) holds only zeros: its annual amount comes to 0";
+  EXPECT_EQ(zero.Stderr, "zorvanelle: Warning: " + words + ofX);
+  // After the critical excess of a year without demand.
+  const std::string line = WarningsLine(program.Current() / "r.txt");
+  const std::string said = " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: " + words + " \xA7\xA7\xA7\xA7\xA7 ";
+  EXPECT_EQ(line.substr(line.size() - std::min(line.size(), said.size())), said);
 }
 
 // A list says each data set's warnings with the data set, and runs each as "-i" would.

@@ -9,6 +9,7 @@
 #include "dataset/DistributionFiles.h"
 #include "dataset/Errors.h"
 #include "engine/accounts/AccountsSteps.h"
+#include "engine/core/DistributionKeys.h"
 #include "engine/core/SeriesStatistics.h"
 
 namespace zv {
@@ -31,7 +32,7 @@ void SpreadAnnualGas(Model& m, double amount, bool load, const std::string& file
     return;
   }
   auto& d = m.engine.LoadedDistribution;
-  LoadDistributionFile(m.distributions, m.fmt, fileName, d);
+  LoadProfileForAny(m, true, fileName, d);
   const double annual = AnnualSumTWh(d);
   const auto in = d.View();
   SeriesWriter out(series);

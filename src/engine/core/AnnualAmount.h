@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dataset/ZorvaUtils.h"
+#include "engine/core/DistributionKeys.h"
 #include "engine/core/Model.h"
 
 namespace zv {
@@ -67,24 +68,6 @@ inline void AddAnnualAmount(double amount, const THourlySeries& distribution, TH
                             double sign = 1) {
   if (amount == 0) return;
   AddAnnualAmount(amount, distribution, AnnualSumTWh(distribution), destination, sign);
-}
-
-// Loads the distribution file into `buffer` when a result needs it. Otherwise the file is not read, so
-// a data set may name a file it does not ship, and the buffer holds zeros. Returns `needed`.
-inline bool LoadDistributionIf(Model& m, bool needed, const std::string& fileName, THourlySeries& buffer) {
-  if (needed)
-    LoadDistributionFile(m.distributions, m.fmt, fileName, buffer);
-  else
-    buffer.Fill(0);
-  return needed;
-}
-
-// The same for a distribution that spreads the annual amounts: it is needed when one of them is not 0.
-inline bool LoadDistributionFor(Model& m, const std::string& fileName, std::initializer_list<double> amounts,
-                                THourlySeries& buffer) {
-  bool needed = false;
-  for (double amount : amounts) needed = needed || amount != 0;
-  return LoadDistributionIf(m, needed, fileName, buffer);
 }
 
 }  // namespace zv

@@ -15,7 +15,7 @@ void CalcCSPProduction(Model& m) {
   auto& e = m.engine;
   auto& d = e.LoadedDistribution;
   if (in.Input_CSP_Solar != 0)
-    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_CSP, d);
+    LoadProfileForAny(m, true, in.Filnavn_CSP, d);
   else
     d.Fill(0);
   SpreadAnnualAmount(in.Input_CSP_Solar, d, e.hourarray_csp_solar);

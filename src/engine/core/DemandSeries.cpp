@@ -14,9 +14,9 @@ void CalcElectricityDemand(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   auto& d = e.LoadedDistribution;
-  LoadDistributionFor(m, in.Filnavn_elbehov, {in.Input_el_demand_Twh}, d);
+  LoadProfileFor(m, in.Filnavn_elbehov, {in.Input_el_demand_Twh}, d);
   SpreadAnnualAmount(in.Input_el_demand_Twh, d, e.hourarray_eldemand);
-  LoadDistributionFor(m, in.Filnavn_add_el, {in.Input_add_el_TWh}, d);
+  LoadProfileFor(m, in.Filnavn_add_el, {in.Input_add_el_TWh}, d);
   AddAnnualAmount(in.Input_add_el_TWh, d, e.hourarray_eldemand);
 
   auto demand = e.hourarray_eldemand.Raw();
@@ -31,17 +31,17 @@ void CalcElectricityDemand(Model& m) {
 
   // The "shares" of electric heating and cooling are annual amounts (TWh/year) taken out of the demand.
   if (in.Input_El_demand_elec_heating_share != 0) {
-    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_individual_heatdemand, d);
+    LoadProfileFor(m, in.Filnavn_individual_heatdemand, {in.Input_El_demand_elec_heating_share}, d);
     AddAnnualAmount(in.Input_El_demand_elec_heating_share, d, e.hourarray_eldemand, -1);
   }
   if (in.Input_El_demand_cooling_share != 0) {
-    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_cooling_demand, d);
+    LoadProfileFor(m, in.Filnavn_cooling_demand, {in.Input_El_demand_cooling_share}, d);
     AddAnnualAmount(in.Input_El_demand_cooling_share, d, e.hourarray_eldemand, -1);
   }
 
   // Cooling electricity; the chillers as the last cooling calculation left them.
   if (in.Input_Cooling_el_demand != 0 || e.stat_cooling_chillers_el[16] != 0) {
-    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_cooling_demand, d);
+    LoadProfile(m, in.Filnavn_cooling_demand, d);
     SpreadAnnualAmount(in.Input_Cooling_el_demand, d, e.hourarray_eldemand_cooling);
     auto cooling = e.hourarray_eldemand_cooling.Raw();
     auto chillers = e.hourarray_cooling_chillers_el.View();
@@ -54,10 +54,12 @@ void CalcElectricityDemand(Model& m) {
   }
 
   e.WarnNegativeElDemand = false;
+  e.NegativeElDemandHours = 0;
   for (double& value : demand)
     if (value < 0) {
       value = 0;
       e.WarnNegativeElDemand = true;
+      ++e.NegativeElDemandHours;
     }
   CalcMonthlyStatisticsOf(
       {{e.hourarray_eldemand, e.stat_eldemand}, {e.hourarray_eldemand_cooling, e.stat_eldemand_cooling}});
@@ -70,9 +72,7 @@ void CalcV2GTransportDemand(Model& m) {
   // not read, so a data set without cars needs no vehicle profile.
   if (in.input_transport_TWh_V2G == 0) return;
   auto& d = e.LoadedDistribution;
-  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_transport_V2G, d);
-  for (double& value : d.Raw())
-    if (value < 0) value = 0;
+  LoadProfileFor(m, in.Filnavn_transport_V2G, {in.input_transport_TWh_V2G}, d);  // negative values read as 0
   SpreadAnnualAmount(in.input_transport_TWh_V2G, d, e.hourarray_v2g_charge);
   auto charge = e.hourarray_v2g_charge.View();
   auto driving = e.hourarray_transport_v2g.Raw();
@@ -107,10 +107,7 @@ void CalcFixedExport(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   auto& d = e.LoadedDistribution;
-  if (in.input_AddExport_TWh != 0)
-    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_AddExport, d);
-  else
-    d.Fill(0);
+  LoadProfileFor(m, in.Filnavn_AddExport, {in.input_AddExport_TWh}, d);
   // A profile that sums to zero is an hourly profile in MW and is used unscaled.
   const double sum = AnnualSumTWh(d);
   const double factor = sum != 0 ? in.input_AddExport_TWh / sum : 1;
@@ -124,7 +121,7 @@ void CalcWishedImportExport(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   auto& d = e.LoadedDistribution;
-  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_WishImportExport, d);  // MW, unscaled
+  LoadProfile(m, in.Filnavn_WishImportExport, d);  // MW, unscaled
   const double line = in.input_max_imp_exp;
   auto values = d.View();
   SeriesWriter exportRaw(e.hourarray_wish_export_raw), importRaw(e.hourarray_wish_import_raw),
@@ -153,7 +150,7 @@ void CalcDistrictHeatingDemand(Model& m, bool recomputeCooling) {
   auto& in = m.input;
   auto& e = m.engine;
   auto& d = e.LoadedDistribution;
-  LoadDistributionFor(m, in.Filnavn_dh, {in.input_dh_ann_gr1, in.input_dh_ann_gr2, in.input_dh_ann_gr3}, d);
+  LoadProfileFor(m, in.Filnavn_dh, {in.input_dh_ann_gr1, in.input_dh_ann_gr2, in.input_dh_ann_gr3}, d);
   const double distributionSum = AnnualSumTWh(d);  // one distribution for the three groups
   SpreadAnnualAmount(in.input_dh_ann_gr1, d, distributionSum, e.hourarray_dh_demand_gr1);
   SpreadAnnualAmount(in.input_dh_ann_gr2, d, distributionSum, e.hourarray_dh_demand_gr2);
@@ -227,7 +224,7 @@ void CalcCoolingDemand(Model& m) {
   const bool anyDemand = dv.Cooling_gr1_NetDemand != 0 || dv.Cooling_gr2_NetDemand != 0 ||
                          dv.Cooling_gr3_NetDemand != 0 || dv.Coolingdemand_el != 0 ||
                          in.Input_Cooling_el_demand != 0 || dv.Cooling_Chiller_NetDemand != 0;
-  if (anyDemand) LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_cooling_demand, d);
+  if (anyDemand) LoadProfileForAny(m, true, in.Filnavn_cooling_demand, d);
   const double demandSum = anyDemand ? AnnualSumTWh(d) : 0;  // one distribution for the six series
   SpreadAnnualAmount(dv.Cooling_gr1_NetDemand, d, demandSum, e.hourarray_cooling_demand_gr1);
   SpreadAnnualAmount(dv.Cooling_gr2_NetDemand, d, demandSum, e.hourarray_cooling_demand_gr2);
@@ -242,7 +239,7 @@ void CalcCoolingDemand(Model& m) {
   const double loss3 = in.Input_Cooling_DHgr3_Heatdemand - dv.Cooling_gr3_NetDemand;
   const double lossChillers = in.input_Cooling_Chillers_demand - dv.Cooling_Chiller_NetDemand;
   const bool anyLoss = loss1 != 0 || loss2 != 0 || loss3 != 0 || lossChillers != 0;
-  if (anyLoss) LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_cooling_netloss, d);
+  if (anyLoss) LoadProfileForAny(m, true, in.Filnavn_cooling_netloss, d);
   const double lossSum = anyLoss ? AnnualSumTWh(d) : 0;
   AddAnnualAmount(loss1, d, lossSum, e.hourarray_cooling_demand_gr1);
   AddAnnualAmount(loss2, d, lossSum, e.hourarray_cooling_demand_gr2);
@@ -252,7 +249,7 @@ void CalcCoolingDemand(Model& m) {
   // 3. Natural cooling.
   const bool anyNatural = in.Input_NaturalCooling_DHgr1 != 0 || in.Input_NaturalCooling_DHgr2 != 0 ||
                           in.Input_NaturalCooling_DHgr3 != 0 || in.input_NaturalCooling_Chillers != 0;
-  if (anyNatural) LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_naturalcooling_demand, d);
+  if (anyNatural) LoadProfileForAny(m, true, in.Filnavn_naturalcooling_demand, d);
   const double naturalSum = anyNatural ? AnnualSumTWh(d) : 0;
   SpreadAnnualAmount(in.Input_NaturalCooling_DHgr1, d, naturalSum, e.hourarray_natural_cooling_gr1);
   SpreadAnnualAmount(in.Input_NaturalCooling_DHgr2, d, naturalSum, e.hourarray_natural_cooling_gr2);

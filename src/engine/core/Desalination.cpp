@@ -78,7 +78,7 @@ void CalcDesalinationDemand(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   auto& d = e.LoadedDistribution;
-  LoadDistributionFor(m, in.Filnavn_Freshwater, {in.FreshWaterDemand}, d);
+  LoadProfileFor(m, in.Filnavn_Freshwater, {in.FreshWaterDemand}, d);
   SpreadAnnualAmount(in.FreshWaterDemand, d, e.hourarray_freshwater_demand);
   auto demand = e.hourarray_freshwater_demand.View();
 

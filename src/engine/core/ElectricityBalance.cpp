@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/CoreSteps.h"
+#include "engine/core/DistributionKeys.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/StabilisationTerms.h"
 
@@ -11,7 +12,7 @@ namespace zv {
 void PrepareMarketPrices(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
-  LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_prices, e.LoadedDistribution);
+  LoadProfile(m, in.Filnavn_prices, e.LoadedDistribution);
   auto price = e.hourarray_exmarket_price.Raw();
   auto file = e.LoadedDistribution.Raw();
   for (int i = 0; i < kHoursPerYear; ++i)

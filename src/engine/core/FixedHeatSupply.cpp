@@ -25,7 +25,7 @@ double LoadBuffer(Model& m, const std::string& fileName, std::initializer_list<d
     buffer.Fill(0);
     return 1;  // the sum of the zeros is 0
   }
-  LoadDistributionFile(m.distributions, m.fmt, fileName, buffer);
+  LoadProfileForAny(m, true, fileName, buffer);
   const double sum = AnnualSumTWh(buffer);
   return sum != 0 ? sum : 1;
 }
@@ -190,7 +190,7 @@ void CalcCSHPElectricity(Model& m) {
   auto& e = m.engine;
   auto& d = e.LoadedDistribution;
   if (in.input_cshp_el_gr1 != 0 || in.input_cshp_el_gr2 != 0 || in.input_cshp_el_gr3 != 0)
-    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_cshp, d);
+    LoadProfileForAny(m, true, in.Filnavn_cshp, d);
   else
     d.Fill(0);
   SpreadAnnualAmount(in.input_cshp_el_gr1 + in.input_cshp_el_gr2 + in.input_cshp_el_gr3, d,
@@ -342,7 +342,7 @@ void CalcSolarThermalDH(Model& m) {
   auto& e = m.engine;
   auto& d = e.LoadedDistribution;
   if (in.input_solar_ann_gr1 != 0 || in.input_solar_ann_gr2 != 0 || in.input_solar_ann_gr3 != 0)
-    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_solar, d);
+    LoadProfileForAny(m, true, in.Filnavn_solar, d);
   else
     d.Fill(0);
 

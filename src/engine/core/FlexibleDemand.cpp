@@ -126,7 +126,7 @@ void CalcFlexibleAndTransportDemand(Model& m) {
   auto& e = m.engine;
   auto& d = e.LoadedDistribution;
   if (in.input_transport_TWh != 0)
-    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_transport, d);
+    LoadProfileForAny(m, true, in.Filnavn_transport, d);
   else
     d.Fill(0);
   SpreadAnnualAmount(in.input_transport_TWh, d, e.hourarray_transport);

@@ -29,7 +29,7 @@ void RenewableSource(Model& m, const std::string& fileName, double capacity, dou
                      THourlySeries& series, TSeriesStatistics& record, double& production) {
   auto& e = m.engine;
   auto& d = e.LoadedDistribution;
-  LoadDistributionFor(m, fileName, {capacity}, d);
+  LoadProfileIf(m, capacity != 0, fileName, d);
   NormaliseProfile(d);
   production = AnnualSumTWh(d) * capacity;
   auto profile = d.View();
@@ -133,10 +133,7 @@ void CalcNuclearAndGeoPower(Model& m) {
   // Here the factor is a plain multiplier of the capacity.
   auto plant = [&](const std::string& fileName, double capacity, double factor, THourlySeries& series,
                    double& result) {
-    if (capacity != 0)
-      LoadDistributionFile(m.distributions, m.fmt, fileName, d);
-    else
-      d.Fill(0);
+    LoadProfileIf(m, capacity != 0, fileName, d);
     NormaliseProfile(d);
     result = AnnualSumTWh(d) * capacity * factor;
     auto profile = d.View();
@@ -200,9 +197,7 @@ void CalcHydroPower(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   auto& d = e.LoadedDistribution;
-  LoadDistributionFor(m, in.filnavn_hydro_water, {in.input_hydro_watersupply}, d);
-  for (double& value : d.Raw())
-    if (value < 0) value = 0;
+  LoadProfileFor(m, in.filnavn_hydro_water, {in.input_hydro_watersupply}, d);  // negative values read as 0
   SpreadAnnualAmount(in.input_hydro_watersupply, d, e.hourarray_hydro_water_supply);
   CalcMonthlyStatistics(e.hourarray_hydro_water_supply, e.stat_hydro_water_supply);
 

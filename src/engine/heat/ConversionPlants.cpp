@@ -36,7 +36,7 @@ void CalcBiofuelPlant(Model& m, BiofuelPlant p) {
   p.biomassOutput = c != 0 ? p.input / c : p.input;  // TWh/year
   p.dh3Output = p.biomassOutput * p.dh3Share;
   p.elDemand = p.biomassOutput * p.elecShare;
-  LoadDistributionFor(m, p.distribution, {p.dh3Output, p.elDemand}, e.LoadedDistribution);
+  LoadProfileFor(m, p.distribution, {p.dh3Output, p.elDemand}, e.LoadedDistribution);
   const AnnualSpread spread(e.LoadedDistribution);
   spread.Into(p.dh3Output, p.heatGr3);
   spread.Into(p.elDemand, p.el);
@@ -53,17 +53,17 @@ void CalcBiofuelPlant(Model& m, BiofuelPlant p) {
 void CalcBiogasPlant(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
-  LoadDistributionFor(m, in.Filnavn_Biogas_elec, {in.input_Biogas_elec}, e.LoadedDistribution);
+  LoadProfileFor(m, in.Filnavn_Biogas_elec, {in.input_Biogas_elec}, e.LoadedDistribution);
   SpreadAnnualAmount(in.input_Biogas_elec, e.LoadedDistribution, e.hourarray_biogas_el);
-  LoadDistributionFor(m, in.Filnavn_Biogas_dh,
-                      {in.input_Biogas_dh1, in.input_Biogas_dh2, in.input_Biogas_dh3}, e.LoadedDistribution);
+  LoadProfileFor(m, in.Filnavn_Biogas_dh, {in.input_Biogas_dh1, in.input_Biogas_dh2, in.input_Biogas_dh3},
+                 e.LoadedDistribution);
   {
     const AnnualSpread spread(e.LoadedDistribution);
     spread.Into(in.input_Biogas_dh1, e.hourarray_biogas_heat_gr1);
     spread.Into(in.input_Biogas_dh2, e.hourarray_biogas_heat_gr2);
     spread.Into(in.input_Biogas_dh3, e.hourarray_biogas_heat_gr3);
   }
-  LoadDistributionFor(m, in.Filnavn_Biogas_prod, {in.input_Biogas_prod}, e.LoadedDistribution);
+  LoadProfileFor(m, in.Filnavn_Biogas_prod, {in.input_Biogas_prod}, e.LoadedDistribution);
   SpreadAnnualAmount(in.input_Biogas_prod, e.LoadedDistribution, e.hourarray_gasgrid_biogas);
 
   e.BiogasPlantResult = MaxOfHours(e.hourarray_gasgrid_biogas) * in.Input_BiogasUpgradeEff;
@@ -95,7 +95,7 @@ void CalcGasificationPlant(Model& m) {
   const double biomass = in.Input_GasiBiomassInput;  // TWh/year
   e.GasiDH3Output = biomass * in.Input_GasiDH3Share;
   e.GasiElDemand = biomass * in.Input_GasiElecShare;
-  LoadDistributionFor(m, in.Filnavn_Gasi_dh, {e.GasiDH3Output, e.GasiElDemand}, e.LoadedDistribution);
+  LoadProfileFor(m, in.Filnavn_Gasi_dh, {e.GasiDH3Output, e.GasiElDemand}, e.LoadedDistribution);
   const AnnualSpread spread(e.LoadedDistribution);
   spread.Into(e.GasiDH3Output, e.hourarray_gasification_heat_gr3);
   spread.Into(e.GasiElDemand, e.hourarray_gasification_el);
@@ -140,7 +140,7 @@ void CalcBioDieselPlant(Model& m) {
   e.BioDieselDryBiomass_output =
       in.Input_BioDieselShare != 0 ? in.Input_BioDieselInput / in.Input_BioDieselShare : 0;
   e.BioDieselElDemand = e.BioDieselDryBiomass_output * in.Input_BioDieselElecShare;
-  LoadDistributionFor(m, in.Filnavn_BioDiesel_Elec, {e.BioDieselElDemand}, e.LoadedDistribution);
+  LoadProfileFor(m, in.Filnavn_BioDiesel_Elec, {e.BioDieselElDemand}, e.LoadedDistribution);
   SpreadAnnualAmount(e.BioDieselElDemand, e.LoadedDistribution, e.hourarray_biodiesel_el);
   e.BioDieselTransportOutput = in.Input_BioDieselInput;
   e.BioDiesel_Biomass_output = e.BioDieselDryBiomass_output * in.Input_BioDieselBiomassShare;

@@ -4,6 +4,7 @@
 
 #include "dataset/FloatingPoint.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/core/DistributionKeys.h"
 #include "engine/core/HeatShortcuts.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/core/StepWords.h"
@@ -45,7 +46,7 @@ void RefreshWaste(Model& m) {
   // Peak of the waste distribution over its hourly mean: the heat pumps must take the steam of the peak.
   double peakFactor = 1;
   if (steam2 != 0 || steam3 != 0) {
-    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_waste, e.WasteDistributionBuffer);
+    LoadProfile(m, in.Filnavn_waste, e.WasteDistributionBuffer);
     const double sum = AnnualSumTWh(e.WasteDistributionBuffer);
     if (sum != 0) peakFactor = MaxOfHours(e.WasteDistributionBuffer) / (sum * 1000000 / kHoursPerYear);
   }

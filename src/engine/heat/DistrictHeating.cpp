@@ -5,6 +5,7 @@
 
 #include "engine/core/Chp3MinimumHeat.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/core/DistributionKeys.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/heat/HeatFuelSteps.h"
 #include "engine/heat/HeatMissing.h"
@@ -285,7 +286,7 @@ void CalcChpAndHeatPumpElectricity(Model& m) {
   // Small CHP and waste electricity of all groups.
   const double cshpTotal = in.input_cshp_el_gr1 + in.input_cshp_el_gr2 + in.input_cshp_el_gr3;
   if (in.input_cshp_el_gr1 != 0 || in.input_cshp_el_gr2 != 0 || in.input_cshp_el_gr3 != 0) {
-    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_cshp, e.LoadedDistribution);
+    LoadProfileForAny(m, true, in.Filnavn_cshp, e.LoadedDistribution);
   } else {
     e.LoadedDistribution.Fill(0);
   }

@@ -176,10 +176,10 @@ void CalcTransportHydrogen(Model& m) {
   CalcAmmoniaFlows(m);
 
   constexpr long kHydrogen = 6;
-  LoadDistributionFor(m, in.Filnavn_transport_H2, {in.input_fuel_Transport[kHydrogen]}, e.LoadedDistribution);
+  LoadProfileFor(m, in.Filnavn_transport_H2, {in.input_fuel_Transport[kHydrogen]}, e.LoadedDistribution);
   SpreadAnnualAmount(in.input_fuel_Transport[kHydrogen], e.LoadedDistribution,
                      e.hourarray_transport_h2_demand);
-  LoadDistributionFor(m, in.Filnavn_Industry_Hydrogen, {in.input_fuel_CSHP[kHydrogen]}, e.LoadedDistribution);
+  LoadProfileFor(m, in.Filnavn_Industry_Hydrogen, {in.input_fuel_CSHP[kHydrogen]}, e.LoadedDistribution);
   SpreadAnnualAmount(in.input_fuel_CSHP[kHydrogen], e.LoadedDistribution, e.LoadedDistribution);
   {
     auto demand = e.hourarray_transport_h2_demand.Raw();

@@ -274,7 +274,7 @@ void CalcIndividualHeating(Model& m) {
   }
 
   // Demand of every kind from one profile, and its solar-share series.
-  LoadDistributionIf(m, anyHeat, in.Filnavn_individual_heatdemand, e.LoadedDistribution);
+  LoadProfileForAny(m, anyHeat, in.Filnavn_individual_heatdemand, e.LoadedDistribution);
   {
     const AnnualSpread spread(e.LoadedDistribution);
     ForEachPresent(boilers, [&](BoilerHouses& k) { spread.Into(k.annualHeat, k.demand); });
@@ -302,7 +302,7 @@ void CalcIndividualHeating(Model& m) {
   }
 
   // Solar heat of every kind from one profile.
-  LoadDistributionIf(m, anySolar, in.Filnavn_individual_solar, e.LoadedDistribution);
+  LoadProfileForAny(m, anySolar, in.Filnavn_individual_solar, e.LoadedDistribution);
   {
     const AnnualSpread spread(e.LoadedDistribution);
     ForEachPresent(boilers, [&](BoilerHouses& k) { spread.Into(k.solarAmount, k.solar); });

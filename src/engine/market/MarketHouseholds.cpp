@@ -5,6 +5,7 @@
 #include "dataset/DistributionFiles.h"
 #include "dataset/Errors.h"
 #include "dataset/ZorvaUtils.h"
+#include "engine/core/DistributionKeys.h"
 #include "engine/heat/HeatFuelSteps.h"
 #include "engine/heat/HouseholdKinds.h"
 #include "engine/market/MarketMoveProduction.h"
@@ -132,7 +133,7 @@ HouseCapacities PrepareHouseholdSolar(Model& m, const HouseKind& kind, bool heat
   auto& solar = e.*kind.Solar;
   const double annual = in.*kind.SolarInput;  // TWh/year
   if (annual != 0) {
-    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_individual_solar, e.LoadedDistribution);
+    LoadProfile(m, in.Filnavn_individual_solar, e.LoadedDistribution);
     const double sum = AnnualSumTWh(e.LoadedDistribution);
     for (int h = 1; h <= kHoursPerYear; ++h)
       solar[h] = sum != 0 ? e.LoadedDistribution[h] * annual / sum : e.LoadedDistribution[h] * annual;

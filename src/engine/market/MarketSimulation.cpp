@@ -10,6 +10,7 @@
 #include "dataset/ZorvaUtils.h"
 #include "engine/accounts/AccountsSteps.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/core/DistributionKeys.h"
 #include "engine/core/EnteredChpRatio.h"
 #include "engine/core/MainWindowTexts.h"
 #include "engine/heat/HeatFuelSteps.h"
@@ -460,7 +461,7 @@ void LoadTransportDemandMarket(Model& m) {
   const auto& in = m.input;
   auto& buffer = e.LoadedDistribution;
   if (in.input_transport_TWh != 0) {
-    LoadDistributionFile(m.distributions, m.fmt, in.Filnavn_transport, buffer);
+    LoadProfile(m, in.Filnavn_transport, buffer);
   } else {
     buffer.Fill(0);
   }

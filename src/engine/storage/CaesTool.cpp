@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dataset/Errors.h"
+#include "engine/core/DistributionKeys.h"
 #include "engine/storage/CaesToolParts.h"
 #include "engine/storage/MarketStorageSteps.h"
 #include "engine/storage/StorageOperation.h"
@@ -65,7 +66,7 @@ void CaesPrepareCapacityLimits(Model& m) {
       limit.series.Fill(limit.capacity);
       continue;
     }
-    LoadDistributionFile(m.distributions, m.fmt, limit.file, e.LoadedDistribution);
+    LoadProfile(m, limit.file, e.LoadedDistribution);
     auto file = e.LoadedDistribution.Raw();
     auto out = limit.series.Raw();
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = std::min(file[i], limit.capacity);

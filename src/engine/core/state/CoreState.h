@@ -4,6 +4,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "dataset/ZorvaUtils.h"
 
@@ -91,6 +93,14 @@ struct CoreState {
   bool WarnBiogasShortage = false;
   bool WarnSyngasShortage = false;
   bool WarnNegativeElDemand = false;
+  int NegativeElDemandHours = 0;  // the hours of the electricity demand that were below 0, set to 0
+  // Distribution files of only zeros that the run read under an annual amount other than 0, which then
+  // came to 0: the key and the file, once each, in the order met.
+  struct ZeroProfile {
+    std::string_view Key;
+    std::string File;
+  };
+  std::vector<ZeroProfile> ZeroProfiles;
   // The electrofuel iteration ended its last pass without meeting its annual targets.
   bool WarnElectrofuelTarget = false;
   // The hydro reservoir's content at the year's end is fixed, and the year ended far from it: the level
