@@ -1,6 +1,7 @@
 // The report blocks of the run modes: storage market analysis, price-flow table, price-level table, the
 // special serial line, the serial results and the warning lines of the single run.
 #include "engine/core/CapacityRaises.h"
+#include "results/InputLimits.h"
 #include "results/ReportBlocks.h"
 #include "results/ReportTexts.h"
 
@@ -125,6 +126,8 @@ void AppendWarningLines(const Model& m, std::vector<std::string>& lines) {
   // Not among the system's original warnings: a capacity the run raised above the data set's, which the
   // results were simulated with.
   for (const std::string& raise : CapacityRaiseTexts(m)) warnings += ReportWarningOfWords(raise);
+  // Nor a value of the data set beyond its field's limits, run as it stands.
+  for (const std::string& beyond : InputLimitWarnings(m)) warnings += ReportWarningOfWords(beyond);
   lines.emplace_back();
   lines.push_back(std::move(warnings));
   lines.emplace_back();
