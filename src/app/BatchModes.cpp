@@ -30,6 +30,7 @@
 #include "engine/core/DistributionKeys.h"
 #include "report/OutputSettings.h"
 #include "report/RunCommands.h"
+#include "results/InputLimits.h"
 #include "results/ResultsText.h"
 #include "results/TestDumps.h"
 
@@ -283,7 +284,8 @@ void WriteResultLines(const fs::path& path, const std::vector<std::string>& line
 }
 
 // What a batch says around the runs of one data set, on stderr as warnings that name the data set: before
-// each run the run commands' CHP3 capacity check, which cuts a CHP3 electric capacity above PP1's to it with
+// each run the values beyond their fields' limits (a value that no run takes ends the data set's work) and
+// the run commands' CHP3 capacity check, which cuts a CHP3 electric capacity above PP1's to it with
 // the window's message; after each run the capacities the run raised above the data set's, in the words
 // of the window's warning line, the distribution files of only zeros whose annual amounts came to 0, and
 // the hours of a negative electricity demand set to 0, each text once for the data set (its outputs'
@@ -295,6 +297,10 @@ class BatchRunWords {
 
   template <class Run>
   void Around(Model& m, Run&& run) {
+    // A value beyond its field's limits: below 0 where the field takes no negative value, the run is
+    // refused before anything is written; else it runs as it stands, said like the raises.
+    for (const std::string& text : CheckInputLimits(m))
+      if (said_.insert(text).second) m.form.ShowMessage("Warning: " + text + ofTheDataSet_);
     // The data set takes the cut too: the test dumps run on it without reading the form.
     if (CheckChp3Capacity(m, "Warning: ", ofTheDataSet_))
       m.input.input_cap_chp3_el = FormTextToDouble(m.form.edit("cap_chp3_el").Text());
@@ -322,6 +328,7 @@ void RunResultsText(TZorvaMainMenu& w, const fs::path& path, BatchRunWords& said
 // the data set twice, then the results.
 void FixedExchangeWork(TZorvaMainMenu& w, const fs::path& resultsFile, BatchRunWords& said) {
   Model& m = w.m;
+  CheckInputLimits(m);  // before the data set is saved
   auto& in = m.input;
   m.form.label("Hour_file_AddExport").Caption = in.DataSetName;
   in.Filnavn_AddExport = in.DataSetName;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "binding/BindingTable.h"
 #include "binding/FormTexts.h"
 #include "dataset/CodePage.h"
 #include "dataset/MessageText.h"
@@ -16,52 +17,11 @@ namespace zv {
 
 namespace {
 
-constexpr std::array<std::string_view, kChangeHandlerCount> kChangeHandlerNames = {
-    "FUELChange",
-    "DemandChange",
-    "IndividualChange",
-    "CoolingChange",
-    "Transport_TWh_V2GChange",
-    "Transport_BiomassChange",
-    "RESChange",
-    "eff_hp3_copChange",
-    "BiomassChange",
-    "WasteChange",
-    "CCSChange",
-    "STORAGEChange",
-    "RegulationChange",
-    "DesalinationChange",
-    "SetupChange",
-    "UNITChange",
-};
-
 constexpr bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
 }  // namespace
-
-std::string_view ChangeHandlerName(ChangeHandler handler) {
-  return kChangeHandlerNames[static_cast<size_t>(handler)];
-}
-
-std::span<const FieldLimit> FieldLimitsOf(ChangeHandler handler) {
-  const std::span<const FieldLimit> all = FieldLimits();
-  const auto first =
-      std::find_if(all.begin(), all.end(), [&](const FieldLimit& l) { return l.Handler == handler; });
-  const auto last = std::find_if(first, all.end(), [&](const FieldLimit& l) { return l.Handler != handler; });
-  return {first, last};
-}
-
-double ComputedMinimumOf(const ComputedLimit& limit, std::string_view sourceText) {
-  if (sourceText.empty()) return 0;
-  double value = 0;
-  // The source was validated just before; a text that is still no number leaves the minimum at 0.
-  if (!TryReadEnteredNumber(sourceText, value)) return 0;
-  if (limit.Minimum == ComputedMinimum::PerHourShare) value = value / 8784 * 1000;
-  // The sources are limited to a few thousand hours or a few hundred thousand energy units, far within range.
-  return std::nearbyint(value);
-}
 
 namespace {
 
@@ -161,6 +121,14 @@ std::string AsStatusText(const std::string& utf8) {
   return lossy ? utf8 : bytes;
 }
 
+// A code whose digits are places (the critical-excess measures, "012000000"): its digits are no number's.
+bool IsDigitCode(std::string_view field) {
+  for (std::span<const BindingRow> table : AllBindingTables())
+    for (const BindingRow& row : table)
+      if (row.Enc == Encoding::RegulationCode && row.Control == field) return true;
+  return false;
+}
+
 // A digit text alone, as "007" or "-12": written in the form's number text once it is a value.
 bool DigitsAlone(std::string_view text) {
   if (text.starts_with('-')) text.remove_prefix(1);
@@ -256,9 +224,10 @@ void ValidateNumericEdit(Model& m, forms::Edit& edit, double Min, double Max, Nu
   }
 
   // A number keeps its keys as typed, its decimal separator and exponent included; digits alone are
-  // written as the form writes numbers ("007" gives 7), and a value that had to be clamped shows the
-  // clamped value.
+  // written as the form writes numbers ("007" gives 7), but in a code whose digits are places, and a
+  // value that had to be clamped shows the clamped value.
   std::string newText = outOfRange || DigitsAlone(text) ? FormNumberText(kept, m.fmt) : text;
+  if (!outOfRange && newText != text && IsDigitCode(edit.Name())) newText = text;
   if (newText != text) edit.SetText(std::move(newText));
   edit.HoldsNoValue = false;  // a value now, also where the text stayed as it was
 }

@@ -1,5 +1,5 @@
-// Numeric field validation: the validator that keeps a typed text a well-formed number within its limits,
-// and the limits each page handler passes for the fields of its group.
+// Numeric field validation: the validator that keeps a typed text a well-formed number within its limits
+// (the limits of each field are those of binding/FieldLimits.h, which the runs check too).
 #pragma once
 
 #include <cstdint>
@@ -7,68 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "binding/FieldLimits.h"
 #include "dataset/NumberText.h"
 #include "engine/core/Model.h"
 #include "forms/Controls.h"
 #include "forms/TableText.h"
 
 namespace zv {
-
-// The handlers that validate fields, each with its own limits for the fields it validates. The first
-// fourteen serve the input pages; SetupChange and UNITChange are the output page's.
-enum class ChangeHandler : std::uint8_t {
-  FUELChange,
-  DemandChange,
-  IndividualChange,
-  CoolingChange,
-  Transport_TWh_V2GChange,
-  Transport_BiomassChange,
-  RESChange,
-  eff_hp3_copChange,
-  BiomassChange,
-  WasteChange,
-  CCSChange,
-  STORAGEChange,
-  RegulationChange,
-  DesalinationChange,
-  SetupChange,
-  UNITChange,
-};
-inline constexpr size_t kChangeHandlerCount = 16;
-inline constexpr size_t kInputPageChangeHandlerCount = 14;
-
-std::string_view ChangeHandlerName(ChangeHandler handler);
-
-// One field as one handler validates it: the edit's name and its limits.
-struct FieldLimit {
-  ChangeHandler Handler;
-  TableText<40> Field;
-  double Min;
-  double Max;
-};
-
-// Every (handler, field, limits) entry, grouped by handler in validation order.
-inline constexpr size_t kFieldLimitCount = 879;
-std::span<const FieldLimit> FieldLimits();
-
-// The entries of one handler, in validation order.
-std::span<const FieldLimit> FieldLimitsOf(ChangeHandler handler);
-
-// Limits worked out when the handler runs: the minimum comes from another field of the group, validated
-// just before. PerHourShare: the annual amount (energy unit) of the source as a share per hour, times
-// 1000, rounded half to even; Rounded: the source's value rounded half to even. An empty source gives 0.
-enum class ComputedMinimum : std::uint8_t { PerHourShare, Rounded };
-struct ComputedLimit {
-  ChangeHandler Handler;
-  std::string_view Field;
-  std::string_view Source;
-  ComputedMinimum Minimum;
-  double Max;
-};
-std::span<const ComputedLimit> ComputedLimits();
-
-// The minimum a computed limit takes from the source field's text.
-double ComputedMinimumOf(const ComputedLimit& limit, std::string_view sourceText);
 
 // Whether more keys at the end of a field's text (digits, a decimal separator where it has none) can still
 // give a number within Min..Max: "0", "0." and "0.0" can reach 0.01..1, "0.00" cannot; "5" and "50" can
@@ -93,7 +38,8 @@ enum class NumberEntry : std::uint8_t { Typing, Left };
 // that is no number at all ("1,000.5", "abc"), which the field's judge refuses before it reaches the field
 // in the window; typed, the status text then says why (NotTakenMessage).
 // A value within the limits is kept as typed, its separator and exponent as they are; a text of digits
-// alone is written in the form's number text ("007" gives 7).
+// alone is written in the form's number text ("007" gives 7), but in the regulation code, whose digits are
+// places ("012000000" stays).
 // A value beyond the limits:
 //   - Typing: is a number still being typed. It stays as typed and holds no value, so no form read
 //     carries it into the data set; where no more typing can bring it within the limits (CanStillReach),

@@ -9,6 +9,7 @@
 #include "forms/Chart.h"
 #include "pages/ResultGraph.h"
 #include "report/GraphContents.h"
+#include "results/InputLimits.h"
 
 namespace zv {
 
@@ -200,6 +201,7 @@ void CalculateGraphs(Model& m) {
   SetGraphValidity(m, GraphValidity::Running);
   try {
     ReadInputDataFromForm(m);
+    CheckInputLimits(m);
     RunSimulation(m);
     TakeGraphSnapshot(m);
   } catch (...) {

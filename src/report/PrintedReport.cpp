@@ -8,6 +8,7 @@
 #include "pages/Refreshers.h"
 #include "report/PrintedReportBlocks.h"
 #include "results/CostPageTexts.h"
+#include "results/InputLimits.h"
 
 namespace zv {
 
@@ -155,6 +156,7 @@ ReportDocument BuildPrintedReport(const Model& m, const PrintStamp& stamp) {
 ReportDocument RunAndBuildPrintedReport(Model& m, const PrintStamp& stamp) {
   // The refresh reads the form into the data set first.
   RefreshAllAfterLoad(m);
+  CheckInputLimits(m);
   RunSimulationWithInvestmentCosts(m);
   return BuildPrintedReport(m, stamp);
 }

@@ -16,6 +16,7 @@
 #include "results/AdditionalCostItems.h"
 #include "results/CostOverviewTable.h"
 #include "results/CostPageTexts.h"
+#include "results/InputLimits.h"
 #include "results/ReportBlocks.h"
 #include "results/RunModes.h"
 
@@ -131,6 +132,7 @@ void AppendCostOverview(const Model& m, const LocalDateTime& now, std::vector<st
 
 void FindLinesCost(Model& m, std::vector<std::string>& Lines, const CostOverviewClock& clock) {
   ReadInputDataFromForm(m);
+  CheckInputLimits(m);
   RunModeTables tables;
   if (m.run.SerialMode == "Off")
     RunSimulation(m);

@@ -10,6 +10,7 @@
 #include "engine/storage/MarketStorageSteps.h"
 #include "results/AnnualCostsPage.h"
 #include "results/CostPageTexts.h"
+#include "results/InputLimits.h"
 #include "results/ReportBlocks.h"
 
 namespace zv {
@@ -52,6 +53,7 @@ ReportHourRange CheckedReportHourRange(const RunOptions& run, const NumberFormat
 
 void FindLines(Model& m, std::vector<std::string>& Lines) {
   ReadInputDataFromForm(m);
+  CheckInputLimits(m);
   const RunOptions& run = m.run;
   const bool storageAnalysis = StorageAnalysisOn(m);
   const bool priceModes = run.RunMode == 1 || run.RunMode == 3;
@@ -70,6 +72,7 @@ void FindLines(Model& m, std::vector<std::string>& Lines) {
     RunSimulationWithInvestmentCosts(m);  // the annual-costs page shows them
   else
     RunSerialSteps(m, tables);
+  ShowInputLimitWarnings(m);
 
   if (storageAnalysis) {
     RunCheckedStep(StepWordsOf("CalculateCaesTool"), [&] { CalculateCaesTool(m); });

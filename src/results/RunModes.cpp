@@ -35,18 +35,6 @@ void MakeNonDecreasingOverLevels(std::vector<THourlySeries>& rows) {
   }
 }
 
-// The capacity input of "RES1" .. "RES7", or null for any other text.
-double* SerialCapacityInput(InputDataSet& in, std::string_view serialInput) {
-  if (serialInput == "RES1") return &in.input_RES1_capacity;
-  if (serialInput == "RES2") return &in.input_RES2_capacity;
-  if (serialInput == "RES3") return &in.input_RES3_capacity;
-  if (serialInput == "RES4") return &in.input_RES4_capacity;
-  if (serialInput == "RES5") return &in.input_RES5_capacity;
-  if (serialInput == "RES6") return &in.input_RES6_capacity;
-  if (serialInput == "RES7") return &in.input_RES7_capacity;
-  return nullptr;
-}
-
 double RenewableAnnualTotal(const EngineState& e) {
   return e.stat_RES1[16] + e.stat_RES2[16] + e.stat_RES3[16] + e.stat_RES4[16] + e.stat_RES5[16] +
          e.stat_RES6[16] + e.stat_RES7[16];
@@ -167,6 +155,18 @@ void RunFivePriceLevelMode(Model& m, RunModeTables& tables) {
     StoreNetExport(e, tables.PriceFlowMatrix[row]);
   }
   MakeNonDecreasingOverLevels(tables.PriceFlowMatrix);
+}
+
+// The capacity input of "RES1" .. "RES7", or null for any other text.
+double* SerialCapacityInput(InputDataSet& in, std::string_view serialInput) {
+  if (serialInput == "RES1") return &in.input_RES1_capacity;
+  if (serialInput == "RES2") return &in.input_RES2_capacity;
+  if (serialInput == "RES3") return &in.input_RES3_capacity;
+  if (serialInput == "RES4") return &in.input_RES4_capacity;
+  if (serialInput == "RES5") return &in.input_RES5_capacity;
+  if (serialInput == "RES6") return &in.input_RES6_capacity;
+  if (serialInput == "RES7") return &in.input_RES7_capacity;
+  return nullptr;
 }
 
 void RunSerialSteps(Model& m, RunModeTables& tables) {

@@ -51,6 +51,9 @@ void RunPriceFlowMode(Model& m, RunModeTables& tables);
 // and the previous run's average market price for the others.
 void RunFivePriceLevelMode(Model& m, RunModeTables& tables);
 
+// The capacity input of "RES1" .. "RES7", or null for any other text.
+double* SerialCapacityInput(InputDataSet& in, std::string_view serialInput);
+
 // The serial runs: SerialCount steps, each with the capacity TS_input[i] for the renewable source that
 // SerialInput names, a run and the investment costs of that run; SerialResults[i] from each. A
 // SerialCount above 11 is refused before the first run.

@@ -169,5 +169,48 @@ TEST(BatchWarnings, AListSaysTheWarningsOfEachDataSet) {
                 (spool / "b.txt").string() + ")\n");
 }
 
+// A value of the data set beyond its field's limits: below 0 where the field takes no negative value, the
+// batch is refused before any output is written; else it runs as it stands, said in the results' warning
+// line and on stderr.
+TEST(BatchWarnings, AValueBeyondItsFieldsLimitsIsRefusedOrSaid) {
+  struct Case {
+    const char* Name;
+    Values Keys;
+    std::string Stderr;
+    int ExitStatus;
+    std::string WarningLine;  // of the results, where they are written
+  };
+  const Case cases[] = {
+      {"negative wind capacity",
+       {{"input_RES1_capacity=", "-500"}},
+       "zorvanelle: input_RES1_capacity= is -500, below its limits 0 to 9999999: no run takes a negative value "
+       "there\n",
+       1,
+       ""},
+      {"an efficiency above 1",
+       {{"input_eff_pp2_el=", "1.2"}},
+       "zorvanelle: Warning: input_eff_pp2_el= is 1.2, beyond its limits 0 to 1: run as it stands (data set "
+       "x.txt)\n",
+       0,
+       " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: input_eff_pp2_el= is 1.2, beyond its limits 0 to 1: run as it stands "
+       "\xA7\xA7\xA7\xA7\xA7 "},
+  };
+  CliProgram program;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    program.PutDataSetWith(program.Current() / "x.txt", c.Keys);
+    const auto run = program.Run({"-i", "x.txt", "-ascii", "r.txt", "-test", "t.txt"});
+    EXPECT_EQ(run.ExitStatus, c.ExitStatus);
+    EXPECT_EQ(run.Stderr, c.Stderr);
+    const bool written = c.ExitStatus == 0;
+    EXPECT_EQ(fs::exists(program.Current() / "r.txt"), written);
+    EXPECT_EQ(fs::exists(program.Path() / "Zorvanelle Data" / "t.txt"), written);
+    if (written) {
+      EXPECT_EQ(WarningsLine(program.Current() / "r.txt"), c.WarningLine);
+    }
+    fs::remove(program.Current() / "r.txt");
+  }
+}
+
 }  // namespace
 }  // namespace zv

@@ -14,6 +14,20 @@
 namespace zv {
 namespace {
 
+// Stderr without the warnings of values beyond their fields' limits, which the extreme values of these
+// cases give before the run's failure.
+std::string WithoutLimitWarnings(const std::string& text) {
+  std::string kept;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size() - 1) + 1;
+    const std::string line = text.substr(at, end - at);
+    if (!(line.starts_with("zorvanelle: Warning: ") && line.find(": run as it stands (data set ") != std::string::npos))
+      kept += line;
+    at = end;
+  }
+  return kept;
+}
+
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using test::CliProgram;
@@ -259,13 +273,10 @@ TEST(BatchMessages, RunFailuresNameTheQuantityInThePlannersWords) {
        "input_Period_Various1, input_FOM_Various1)"},
       {"an interest rate of -200 %",
        {{"input_Interest=", "-200"}, {"input_Inv_Various1=", "100"}, {"input_Period_Various1=", "20"}},
-       "The interest rate (input_Interest = -200 %) gives no annual cost of \"Additional investment 1\" over "
-       "its lifetime (input_Period_Various1 = 20 years). Enter an interest rate above -100 %."},
+       "input_Interest= is -200, below its limits 0 to 50: no run takes a negative value there"},
       {"an interest rate just above -100 %, whose annuity overflows",
        {{"input_Interest=", "-99.99999"}, {"input_Inv_Various1=", "100"}, {"input_Period_Various1=", "100"}},
-       "Floating point overflow in the annuity factor of \"Additional investment 1\" (input_Period_Various1 "
-       "= "
-       "100 years, input_Interest = -99.99999 %)"},
+       "input_Interest= is -99.99999, below its limits 0 to 50: no run takes a negative value there"},
       {"a cost too large for the annual-costs page",
        {{"input_fuel_price[1]=", "1E30"}},
        "Results report, annual costs page, \"Fuel ex. Ngas exchange\": Range check error"},
@@ -282,8 +293,7 @@ TEST(BatchMessages, RunFailuresNameTheQuantityInThePlannersWords) {
       // At 0 % the annuity factor of a negative lifetime is 1: once the whole investment in one year.
       {"a negative lifetime at an interest rate of 0 %",
        {{"input_Interest=", "0"}, {"input_Inv_Various1=", "100"}, {"input_Period_Various1=", "-3"}},
-       "The lifetime of \"Additional investment 1\" (input_Period_Various1 = -3 years) gives no annual cost "
-       "at the interest rate of the data set. Enter a lifetime of 0 or more years."},
+       "input_Period_Various1= is -3, below its limits 0 to 100: no run takes a negative value there"},
       {"an electricity demand far too large",
        {{"Input_el_demand_Twh=", "1E30"}},
        "Results report, annual costs page, \"Electricity exchange\": Range check error"},
@@ -293,7 +303,7 @@ TEST(BatchMessages, RunFailuresNameTheQuantityInThePlannersWords) {
     program.PutDataSetWith(program.Current() / "plan.txt", c.Changed);
     const auto run = program.Run({"-i", "plan.txt", "-asciihoff", "r.txt"});
     EXPECT_EQ(run.ExitStatus, 1) << c.Name;
-    EXPECT_EQ(run.Stderr, "zorvanelle: " + c.Message + "\n") << c.Name;
+    EXPECT_EQ(WithoutLimitWarnings(run.Stderr), "zorvanelle: " + c.Message + "\n") << c.Name;
     EXPECT_FALSE(fs::exists(program.Current() / "r.txt")) << c.Name;
   }
 }
@@ -310,7 +320,7 @@ TEST(BatchMessages, ADemandOfHydrogenFarTooLargeIsNamedByTheReportRowItOverflows
     program.PutDataSetWith(program.Current() / "plan.txt", {{key, "1E19"}});
     const auto run = program.Run({"-i", "plan.txt", "-asciihoff", "r.txt"});
     EXPECT_EQ(run.ExitStatus, 1) << key;
-    EXPECT_EQ(run.Stderr,
+    EXPECT_EQ(WithoutLimitWarnings(run.Stderr),
               "zorvanelle: Results report, annual costs page, \"Electricity exchange\": Range check "
               "error\n")
         << key;
@@ -363,7 +373,7 @@ TEST(BatchMessages, ARunWithAUnitOfEfficiency0IsRefusedAndWritesNothing) {
       WriteFileBytes(program.Current() / "r.txt", "an earlier run\r\n");
       const auto run = program.Run({"-i", "plan.txt", mode, "r.txt"});
       EXPECT_EQ(run.ExitStatus, 1) << c.Message;
-      EXPECT_EQ(run.Stderr, "zorvanelle: " + c.Message + "\n");
+      EXPECT_EQ(WithoutLimitWarnings(run.Stderr), "zorvanelle: " + c.Message + "\n");
       EXPECT_EQ(ReadFileBytes(program.Current() / "r.txt"), "an earlier run\r\n") << c.Message;
     }
   }

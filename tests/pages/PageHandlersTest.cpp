@@ -432,6 +432,46 @@ TEST(ExitHandlers, AFieldWithoutDefaultLeftWithoutNumberShowsWhatTheDataSetHolds
   }
 }
 
+// A field left with a number only begun ("1e") shows again what it showed before, as the status says it
+// is kept: every number field of the limit table, and the regulation code, whose digits are places
+// ("000000000" is no 0). Another field of its group changing leaves the code as it stands too.
+TEST(ExitHandlers, AFieldLeftWithoutNumberShowsTheTextItKeeps) {
+  WiredPages p;
+  Model& m = p.model();
+  m.input.input_keol_reg = "000000000";
+  ShowInputDataOnForm(m);
+  std::map<std::string_view, std::pair<double, double>> fields = {{"keol_reg", {0, 987654321}}};
+  for (const FieldLimit& l : FieldLimits()) {
+    const auto [it, added] = fields.try_emplace(l.Field.View(), l.Min, l.Max);
+    if (!added) it->second = {std::max(it->second.first, l.Min), std::min(it->second.second, l.Max)};
+  }
+  for (const auto& [field, limits] : fields) {
+    SCOPED_TRACE(std::string(field));
+    forms::Edit& edit = p.edit(field);
+    if (!edit.OnExit) continue;  // the hour range of the output page: no exit handler
+    const std::string kept = edit.Text();
+    ASSERT_TRUE(edit.Offer("1e"));
+    edit.SetText("1e");
+    edit.Exit();
+    double value = 0;
+    ASSERT_TRUE(TryReadEnteredNumber(kept, value));
+    if (value < limits.first || value > limits.second) {
+      // The start-up syngas hydrogenation efficiency of 1.018, beyond 0 to 1: held to the limit, and said.
+      EXPECT_TRUE(p.Status().starts_with("Must be between ")) << p.Status();
+      continue;
+    }
+    EXPECT_EQ(edit.Text(), kept);
+    EXPECT_EQ(p.Status(), LeftWithoutNumberMessage(m.form, field, kept, false));
+  }
+  EXPECT_EQ(m.input.input_keol_reg, "000000000");
+  m.input.input_keol_reg = "012000000";
+  ShowInputDataOnForm(m);
+  p.edit("EH2").SetText("1");
+  p.edit("EH2").Exit();
+  EXPECT_EQ(p.edit("keol_reg").Text(), "012000000");
+  EXPECT_EQ(m.input.input_keol_reg, "012000000");
+}
+
 // A negative number is typed minus first: "-", "-0" and "-0." on the way hold no value, so they stay as
 // typed, no error or range message comes, and a form read keeps what the data set held; a digit gives the
 // value, checked at once; a field left with the minus alone gives back what the data set holds. Every field

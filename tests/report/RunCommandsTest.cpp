@@ -5,9 +5,11 @@
 
 #include "ReportFixture.h"
 #include "app/RunCommandsMenu.h"
+#include "binding/FormTransfer.h"
 #include "dataset/Errors.h"
 #include "dataset/NumberText.h"
 #include "dataset/TextFile.h"
+#include "report/GraphPage.h"
 #include "results/ResultsText.h"
 
 namespace zv {
@@ -235,6 +237,57 @@ TEST(RunCommands, CancelledDialogsWriteRunAndPrintNothing) {
     EXPECT_EQ(p.Record.Printed, 0);
     EXPECT_FALSE(m.Busy);
   }
+}
+
+// A data set loaded with a negative capacity is refused by every command that runs, the graphs' too,
+// before anything runs, is copied, written or printed; serial steps likewise.
+TEST(RunCommands, ANegativeCapacityOfTheDataSetIsRefusedBeforeAnyRun) {
+  ReportProgram p;
+  Model& m = p.m();
+  test::TempFolder folder;
+  p.Record.FileAnswer = folder.Path() / "results.txt";
+  m.input.input_RES1_capacity = -500;
+  ShowInputDataOnForm(m);
+  const std::string refused =
+      "input_RES1_capacity= is -500, below its limits 0 to 9999999: no run takes a negative value there";
+  const auto commands = {buCopytoClipbrdClick, buAsciiClick, actRunCalcExecute, actRunPrintExecute,
+                         buCostClpBrdClick};
+  const auto refuses = [&](auto&& command) {
+    MarkNotRun(m);
+    try {
+      command();
+      ADD_FAILURE() << "the run went through";
+    } catch (const ZorvaError& error) {
+      EXPECT_EQ(error.what(), refused);
+    }
+    EXPECT_FALSE(Ran(m));
+  };
+  for (auto command : commands) refuses([&] { command(m, p.Hooks()); });
+  refuses([&] { CalculateGraphs(m); });
+  EXPECT_TRUE(p.Record.Clipboard.empty());
+  EXPECT_TRUE(p.Record.Previews.empty());
+  EXPECT_EQ(p.Record.Printed, 0);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+  EXPECT_FALSE(m.Busy);
+
+  // The serial runs over the wind capacity give it their steps' values: the first step's is refused.
+  m.input.input_RES1_capacity = 1000;
+  m.input.TS_input[1] = -500;
+  m.input.TS_input[2] = 1e12;
+  ShowInputDataOnForm(m);
+  m.run.SerialMode = "On";
+  m.run.SerialInput = "RES1";
+  m.run.SerialCount = 2;
+  MarkNotRun(m);
+  try {
+    buCopytoClipbrdClick(m, p.Hooks());
+    ADD_FAILURE() << "the serial run went through";
+  } catch (const ZorvaError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "TS_input[1]= is -500 (serial step 1 of RES1), below its limits 0 to 9999999: no run takes a "
+              "negative value there");
+  }
+  EXPECT_FALSE(Ran(m));
 }
 
 // A run that fails leaves no partial report anywhere and no busy state.

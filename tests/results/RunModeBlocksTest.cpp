@@ -22,7 +22,10 @@ std::unique_ptr<Model> BareModel(char delim) {
 }
 
 TEST(WarningLines, TheLiteralsOfTheSetFlagsInTheirOrder) {
-  auto m = BareModel('\t');
+  // The start-up data set, within its fields' limits: a bare model's zeros lie below the minimums above 0
+  // (the heat pump's COP of 1 to 10), which the warning line would say.
+  auto m = test::MakeDefaultModel();
+  m->delim = '\t';
   std::vector<std::string> lines;
   AppendWarningLines(*m, lines);
   EXPECT_EQ(lines, (std::vector<std::string>{"", "", ""}));

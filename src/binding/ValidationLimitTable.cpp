@@ -1,12 +1,36 @@
 // The limits of the numeric fields: for each handler, every field it validates with the minimum and
 // maximum it passes, in the order the handler validates them.
-#include "pages/Validation.h"
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "binding/FieldLimits.h"
+#include "dataset/NumberText.h"
 
 namespace zv {
 
 namespace {
 
 using H = ChangeHandler;
+
+constexpr std::array<std::string_view, kChangeHandlerCount> kChangeHandlerNames = {
+    "FUELChange",
+    "DemandChange",
+    "IndividualChange",
+    "CoolingChange",
+    "Transport_TWh_V2GChange",
+    "Transport_BiomassChange",
+    "RESChange",
+    "eff_hp3_copChange",
+    "BiomassChange",
+    "WasteChange",
+    "CCSChange",
+    "STORAGEChange",
+    "RegulationChange",
+    "DesalinationChange",
+    "SetupChange",
+    "UNITChange",
+};
 
 // clang-format off
 constexpr FieldLimit kFieldLimits[] = {
@@ -926,6 +950,28 @@ std::span<const FieldLimit> FieldLimits() {
 
 std::span<const ComputedLimit> ComputedLimits() {
   return kComputedLimits;
+}
+
+std::string_view ChangeHandlerName(ChangeHandler handler) {
+  return kChangeHandlerNames[static_cast<size_t>(handler)];
+}
+
+std::span<const FieldLimit> FieldLimitsOf(ChangeHandler handler) {
+  const std::span<const FieldLimit> all = FieldLimits();
+  const auto first =
+      std::find_if(all.begin(), all.end(), [&](const FieldLimit& l) { return l.Handler == handler; });
+  const auto last = std::find_if(first, all.end(), [&](const FieldLimit& l) { return l.Handler != handler; });
+  return {first, last};
+}
+
+double ComputedMinimumOf(const ComputedLimit& limit, std::string_view sourceText) {
+  if (sourceText.empty()) return 0;
+  double value = 0;
+  // The source was validated just before; a text that is still no number leaves the minimum at 0.
+  if (!TryReadEnteredNumber(sourceText, value)) return 0;
+  if (limit.Minimum == ComputedMinimum::PerHourShare) value = value / 8784 * 1000;
+  // The sources are limited to a few thousand hours or a few hundred thousand energy units, far within range.
+  return std::nearbyint(value);
 }
 
 }  // namespace zv
