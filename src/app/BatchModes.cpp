@@ -281,23 +281,32 @@ void WriteResultLines(const fs::path& path, const std::vector<std::string>& line
   if (!lines.empty()) WriteTextLines(path, lines);
 }
 
-// What a batch says around the runs of one data set, on stderr as warnings that name the data set: before
-// each run the run commands' CHP3 capacity check, which cuts a CHP3 electric capacity above PP1's to it with
-// the window's message; after each run the capacities the run raised above the data set's, in the words
-// of the window's warning line, each text once for the data set (its outputs' runs raise alike).
+// What a batch says around the runs of one data set, on stderr as warnings that name the data set and the
+// modification file it was run with: the notices of the rules every run applies (the CHP3 cut, said by
+// the run's start in the words set here), and after each run the capacities the run raised above the data
+// set's, in the words of the window's warning line, each text once for the data set (its outputs' runs
+// raise alike).
 class BatchRunWords {
  public:
-  explicit BatchRunWords(const fs::path& dataSet)
-      : ofTheDataSet_(" (data set " + QuotedName(dataSet.string()) + ")") {}
+  explicit BatchRunWords(const fs::path& dataSet, const std::optional<fs::path>& modification = std::nullopt)
+      : ofTheDataSet_(" (data set " + QuotedName(dataSet.string()) +
+                      (modification ? ", modification file " + QuotedName(modification->string()) : "") +
+                      ")") {}
 
   template <class Run>
   void Around(Model& m, Run&& run) {
-    // The data set takes the cut too: the test dumps run on it without reading the form.
-    if (CheckChp3Capacity(m, "Warning: ", ofTheDataSet_))
-      m.input.input_cap_chp3_el = FormTextToDouble(m.form.edit("cap_chp3_el").Text());
+    struct Words {
+      RunOptions& Options;
+      ~Words() {
+        Options.NoticeWordsBefore.clear();
+        Options.NoticeWordsAfter.clear();
+      }
+    } words{m.run};
+    m.run.NoticeWordsBefore = "Warning: ";
+    m.run.NoticeWordsAfter = ofTheDataSet_;
     run();
     for (const std::string& text : CapacityRaiseTexts(m))
-      if (said_.insert(text).second) m.form.ShowMessage("Warning: " + text + ofTheDataSet_);
+      if (said_.insert(text).second) SayRunNotice(m, text);
   }
 
  private:
@@ -660,7 +669,7 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
     LoadLookedFor(w, *modification, over, mod, {},
                   "looked for in " + dataFolder + ", where the data set was found");
 
-  BatchRunWords said(dataSet);
+  BatchRunWords said(dataSet, modification);
   for (const SingleOutput& output : outputs) {
     if (output.Switch == "-ascii" || output.Switch == "-asciihoff") {
       SetHourlySection(w, output.Switch == "-ascii");

@@ -51,9 +51,14 @@ void RunPriceFlowMode(Model& m, RunModeTables& tables);
 // and the previous run's average market price for the others.
 void RunFivePriceLevelMode(Model& m, RunModeTables& tables);
 
+// A serial step as its warnings name it: "Step 2 (RES1 3000)", the varied source and its capacity in the
+// step; "Step 2" where no source is varied.
+std::string SerialStepName(const Model& m, int step);
+
 // The serial runs: SerialCount steps, each with the capacity TS_input[i] for the renewable source that
 // SerialInput names, a run and the investment costs of that run; SerialResults[i] from each. A
-// SerialCount above 11 is refused before the first run.
+// SerialCount above 11 is refused before the first run. The warning text and the window's warning line
+// end with every step's warnings and raises, each after its step's name.
 void RunSerialSteps(Model& m, RunModeTables& tables);
 
 }  // namespace zv
