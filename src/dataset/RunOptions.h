@@ -72,5 +72,4 @@ struct RunOptions {
   std::optional<V2GChargeRaise> V2GChargeRaisedOnShow;
 };
 
-
 }  // namespace zv

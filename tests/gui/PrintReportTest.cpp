@@ -841,9 +841,9 @@ TEST(PrintReport, TheOutputLineNamesEveryRaiseOnItsTwoLines) {
   fs::create_directories(kOutput);
   const fs::path pdf = kOutput / "PrintedReportWithRaises.pdf";
   const WrittenReport r = WriteAndRead(doc, pdf, QPageSize::A4);
-  std::system(("pdftoppm -r 110 -png -f 1 -l 1 " + Quoted(pdf) + " " +
-               Quoted(kOutput / "PrintedReportWithRaises"))
-                  .c_str());
+  std::system(
+      ("pdftoppm -r 110 -png -f 1 -l 1 " + Quoted(pdf) + " " + Quoted(kOutput / "PrintedReportWithRaises"))
+          .c_str());
   ASSERT_FALSE(r.Pages.empty());
   ExpectEveryWordInsideItsCell(r, doc.Pages[0], r.Pages[0]);
   std::string words;  // the page's text as one line of words

@@ -81,10 +81,12 @@ TEST(RunRules, EveryPathRunsTheSameSystemAndSaysTheSameWarnings) {
       {"Run (Print)", [](ReportProgram& p) { actRunPrintExecute(p.m(), p.Hooks()); }, false},
       {"Graphics, Calculate", [](ReportProgram& p) { GraphicsEnter(p.m(), p.Hooks()); }, false},
       {"Export Costs to Clipboard", [](ReportProgram& p) { buCostClpBrdClick(p.m(), p.Hooks()); }, false},
-      {"test dump", [](ReportProgram& p) {
+      {"test dump",
+       [](ReportProgram& p) {
          std::vector<std::string> lines;
          FindLinesTest(p.m(), lines);
-       }, false},
+       },
+       false},
   };
   struct DataSet {
     const char* Name;
@@ -144,7 +146,8 @@ TEST(RunRules, ASerialRunsStepsAreTheSingleRunsOfThemWithTheirWarningsNamed) {
   m.form.button("Button_serie_input").Click();  // "RES1"
   ASSERT_EQ(m.run.SerialInput, "RES1");
   const char* capacities[] = {"1000", "3000"};
-  for (int step = 1; step <= 2; ++step) m.form.edit("TS_input_" + std::to_string(step)).SetText(capacities[step - 1]);
+  for (int step = 1; step <= 2; ++step)
+    m.form.edit("TS_input_" + std::to_string(step)).SetText(capacities[step - 1]);
   auto& outputs = m.form.comboBox("ComboBoxSerialCalc");
   const auto item = std::find(outputs.Items.begin(), outputs.Items.end(), "Fuel Total");
   outputs.UserSelect(static_cast<int>(item - outputs.Items.begin()));
@@ -158,7 +161,8 @@ TEST(RunRules, ASerialRunsStepsAreTheSingleRunsOfThemWithTheirWarningsNamed) {
     const std::size_t at = line.find(name);
     ASSERT_NE(at, std::string::npos) << line;
     const std::size_t next = line.find("Step ", at + name.size());
-    const std::string words = line.substr(at + name.size(), next == std::string::npos ? next : next - at - name.size());
+    const std::string words =
+        line.substr(at + name.size(), next == std::string::npos ? next : next - at - name.size());
     EXPECT_NE(words.find(kTransportRaise), std::string::npos) << words;
     EXPECT_NE(words.find(kV2GRaise), std::string::npos) << words;
   }
@@ -173,7 +177,8 @@ TEST(RunRules, ASerialRunsStepsAreTheSingleRunsOfThemWithTheirWarningsNamed) {
     std::vector<std::string> lines;
     m.delim = ';';
     FindLines(m, lines);
-    EXPECT_EQ(FormatFixedWidth(2, m.engine.output_fuel_sum[9], m.fmt), serial[static_cast<std::size_t>(step - 1)]);
+    EXPECT_EQ(FormatFixedWidth(2, m.engine.output_fuel_sum[9], m.fmt),
+              serial[static_cast<std::size_t>(step - 1)]);
   }
 }
 
