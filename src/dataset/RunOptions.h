@@ -72,4 +72,5 @@ struct RunOptions {
   std::optional<V2GChargeRaise> V2GChargeRaisedOnShow;
 };
 
+
 }  // namespace zv
