@@ -684,7 +684,10 @@ void ShowCapacityRaises(Model& m) {
   auto& e = m.engine;
   const std::string raises = CapacityRaiseWarningText(m);
   if (raises.empty()) return;
-  e.WarningText = e.WarningText.empty() ? raises : e.WarningText + " " + raises;
+  // The end-of-run warnings end in "; " or in a word: the raises follow after "; " in either case.
+  std::string text = e.WarningText;
+  while (!text.empty() && (text.back() == ' ' || text.back() == ';')) text.pop_back();
+  e.WarningText = text.empty() ? raises : text + "; " + raises;
   WarningTxt(m.form, e.WarningText);
 }
 
