@@ -283,33 +283,41 @@ void WriteResultLines(const fs::path& path, const std::vector<std::string>& line
   if (!lines.empty()) WriteTextLines(path, lines);
 }
 
-// What a batch says around the runs of one data set, on stderr as warnings that name the data set: before
-// each run the values beyond their fields' limits (a value that no run takes ends the data set's work) and
-// the run commands' CHP3 capacity check, which cuts a CHP3 electric capacity above PP1's to it with
-// the window's message; after each run the capacities the run raised above the data set's, in the words
-// of the window's warning line, the distribution files of only zeros whose annual amounts came to 0, and
-// the hours of a negative electricity demand set to 0, each text once for the data set (its outputs'
-// runs say alike).
+// What a batch says around the runs of one data set, on stderr as warnings that name the data set and the
+// modification file it was run with: before each run the values beyond their fields' limits (a value that
+// no run takes ends the data set's work, refused by the rules every run applies), the notices of those
+// rules (the CHP3 cut, said by the run's start in the words set here); after each run the capacities the
+// run raised above the data set's, in the words of the window's warning line, the distribution files of
+// only zeros whose annual amounts came to 0, and the hours of a negative electricity demand set to 0, each
+// text once for the data set (its outputs' runs say alike).
 class BatchRunWords {
  public:
-  explicit BatchRunWords(const fs::path& dataSet)
-      : ofTheDataSet_(" (data set " + QuotedName(dataSet.string()) + ")") {}
+  explicit BatchRunWords(const fs::path& dataSet, const std::optional<fs::path>& modification = std::nullopt)
+      : ofTheDataSet_(" (data set " + QuotedName(dataSet.string()) +
+                      (modification ? ", modification file " + QuotedName(modification->string()) : "") +
+                      ")") {}
 
   template <class Run>
   void Around(Model& m, Run&& run) {
-    // A value beyond its field's limits: below 0 where the field takes no negative value, the run is
-    // refused before anything is written; else it runs as it stands, said like the raises.
+    struct Words {
+      RunOptions& Options;
+      ~Words() {
+        Options.NoticeWordsBefore.clear();
+        Options.NoticeWordsAfter.clear();
+      }
+    } words{m.run};
+    m.run.NoticeWordsBefore = "Warning: ";
+    m.run.NoticeWordsAfter = ofTheDataSet_;
+    // A value beyond its field's limits that a run takes, said like the raises; one that no run takes
+    // refuses the run before anything is written.
     for (const std::string& text : CheckInputLimits(m))
-      if (said_.insert(text).second) m.form.ShowMessage("Warning: " + text + ofTheDataSet_);
-    // The data set takes the cut too: the test dumps run on it without reading the form.
-    if (CheckChp3Capacity(m, "Warning: ", ofTheDataSet_))
-      m.input.input_cap_chp3_el = FormTextToDouble(m.form.edit("cap_chp3_el").Text());
+      if (said_.insert(text).second) SayRunNotice(m, text);
     run();
     std::vector<std::string> texts = CapacityRaiseTexts(m);
     for (std::string& text : ZeroProfileTexts(m)) texts.push_back(std::move(text));
     if (std::string text = NegativeElDemandText(m); !text.empty()) texts.push_back(std::move(text));
     for (const std::string& text : texts)
-      if (said_.insert(text).second) m.form.ShowMessage("Warning: " + text + ofTheDataSet_);
+      if (said_.insert(text).second) SayRunNotice(m, text);
   }
 
  private:
@@ -673,7 +681,7 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
     LoadLookedFor(w, *modification, over, mod, {},
                   "looked for in " + dataFolder + ", where the data set was found");
 
-  BatchRunWords said(dataSet);
+  BatchRunWords said(dataSet, modification);
   for (const SingleOutput& output : outputs) {
     if (output.Switch == "-ascii" || output.Switch == "-asciihoff") {
       SetHourlySection(w, output.Switch == "-ascii");

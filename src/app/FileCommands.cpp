@@ -59,7 +59,11 @@ ReadOutcome LoadDataSetOrModification(TZorvaMainMenu& w, const std::filesystem::
                                       const LoadOptions& options) {
   Model& m = w.m;
   if (options.OverCurrentDataSet) return LoadModificationFile(m.input, m.form, path, m.fmt);
-  if (!w.AfterStartup) return LoadDataSetFile(m.input, m.form, path, m.fmt);
+  if (!w.AfterStartup) {
+    const ReadOutcome outcome = LoadDataSetFile(m.input, m.form, path, m.fmt);
+    m.run.V2GChargeRaisedOnShow.reset();  // a raise of the last data set's show is none of this one's
+    return outcome;
+  }
   const StartupState& start = *w.AfterStartup;
   DataSetFileRead read = ReadDataSetFileOver(
       start.input, start.form.Get<forms::RadioGroup>("rgCapacityUnit").ItemIndex(), path, m.fmt);
@@ -69,6 +73,7 @@ ReadOutcome LoadDataSetOrModification(TZorvaMainMenu& w, const std::filesystem::
   std::string pumpCapLimit = m.input.CaesPumpCapLimitFile;
   // A load without its refresh is followed by a report run, which starts from a fresh engine state.
   RestoreStartupState(w, options.Refresh ? EngineAtRestore::Reset : EngineAtRestore::LeftToTheNextRun);
+  m.run.V2GChargeRaisedOnShow.reset();
   const ReadOutcome outcome = TakeDataSetFile(m.input, m.form, std::move(read));
   m.input.CaesTurbineCapLimitFile = std::move(turbineCapLimit);
   m.input.CaesPumpCapLimitFile = std::move(pumpCapLimit);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace zv {
@@ -13,6 +14,14 @@ constexpr int kReportColumnFlagCount = 57;
 // Whether the graphs page shows the current inputs: Stale until the page's own run has drawn them and
 // again after every accepted input change, Running while that run works, Current once it has drawn.
 enum class GraphValidity : unsigned char { Stale, Running, Current };
+
+// The V2G charging capacity the transport page raised above the average V2G demand while a data set was
+// shown on the form (a load, a modification file, New): the capacity the data set entered and the one it
+// runs with (MW). A raise made while the planner edits is seen on the page and recorded by none.
+struct V2GChargeRaise {
+  double Entered = 0;
+  double RaisedTo = 0;
+};
 
 struct RunOptions {
   std::array<bool, kReportColumnFlagCount> ReportColumnFlags{};  // indices 0..56
@@ -51,6 +60,17 @@ struct RunOptions {
 
   // Every accepted input change makes the graphs stale, and the next graph request runs the engine again.
   GraphValidity GraphState = GraphValidity::Stale;
+
+  // The words a notice of the run rules (the CHP3 cut) stands between: empty in the window, whose
+  // message box says the notice alone; a batch says "Warning: " before it and which data set (and
+  // modification file) it is of after it.
+  std::string NoticeWordsBefore;
+  std::string NoticeWordsAfter;
+
+  // The raise of the V2G charging capacity at the last show of a data set, while the data set still
+  // runs with the raised capacity; none after a load that raised nothing.
+  std::optional<V2GChargeRaise> V2GChargeRaisedOnShow;
 };
+
 
 }  // namespace zv

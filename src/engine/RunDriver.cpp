@@ -11,6 +11,7 @@
 
 #include "dataset/FloatingPoint.h"
 #include "engine/accounts/AccountsSteps.h"
+#include "engine/core/CapacityRaises.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/MainWindowTexts.h"
 #include "engine/core/ReportedSeries.h"
@@ -676,6 +677,20 @@ void RunYear(Model& m, std::optional<double> ccsCeiling) {
   }
 }
 
+// The capacities the run raised above the data set's, known once its inputs are back: they follow the
+// end-of-run warnings in the warning text, which the window's warning line shows (its tooltip holds what
+// the line has no room for) and the printed report prints.
+void ShowCapacityRaises(Model& m) {
+  auto& e = m.engine;
+  const std::string raises = CapacityRaiseWarningText(m);
+  if (raises.empty()) return;
+  // The end-of-run warnings end in "; " or in a word: the raises follow after "; " in either case.
+  std::string text = e.WarningText;
+  while (!text.empty() && (text.back() == ' ' || text.back() == ';')) text.pop_back();
+  e.WarningText = text.empty() ? raises : text + "; " + raises;
+  WarningTxt(m.form, e.WarningText);
+}
+
 }  // namespace
 
 void RunSimulation(Model& m) {
@@ -702,6 +717,7 @@ void RunSimulation(Model& m) {
     aimed = e.CcsCaptureAimed;
     gap = e.CcsCO2GivenOff - aimed;
   }
+  ShowCapacityRaises(m);
 }
 
 }  // namespace zv

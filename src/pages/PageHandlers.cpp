@@ -226,13 +226,21 @@ double AverageV2GDemand(const Model& m) {
 
 // The transport group keeps the V2G charging capacity one unit above the average V2G demand (MW), but
 // never above the field's maximum: a raise beyond it would be pulled back by the field's validation and
-// asked for again without end.
+// asked for again without end. A raise while a data set is shown is recorded with the capacity the data
+// set entered, so that every run of it says it with the other raises; a raise while the planner edits
+// shows on the page, and what the planner sets there is the data set's own capacity.
 void RaiseV2GCapacity(Model& m, const WiredPages& w) {
   const double average = AverageV2GDemand(m);
   double& capacity = m.input.input_V2G_Cap_Charge;
   if (!(average > capacity) || capacity >= w.V2GCapacityMax) return;
+  const double entered = capacity;
   capacity = average >= w.V2GCapacityMax ? w.V2GCapacityMax
                                          : std::min(std::nearbyint(average) + 1, w.V2GCapacityMax);
+  auto& raise = m.run.V2GChargeRaisedOnShow;
+  if (!m.FormLoading)
+    raise.reset();
+  else
+    raise = V2GChargeRaise{raise ? raise->Entered : entered, capacity};
   w.V2GCapacity->SetText(FormNumberText(capacity, m.fmt));
 }
 
@@ -257,6 +265,8 @@ void TransportChange(Model& m, const WiredPages& w, forms::Control& sender) {
   const std::span<const ResolvedField> first(fields.data(), w.V2GFirstStepCount);
   const std::span<const ResolvedField> rest(fields.data() + w.V2GFirstStepCount,
                                             fields.size() - w.V2GFirstStepCount);
+  // The capacity the planner types is the data set's own, raised on the page where it must be.
+  if (&sender == w.V2GCapacity && !m.FormLoading) m.run.V2GChargeRaisedOnShow.reset();
   ValidationPass pass(m, &sender);
   // The field being typed is judged before the form read, wherever it stands in the group: a number
   // still being typed holds no value, so the read keeps the data set's.

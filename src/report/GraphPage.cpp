@@ -3,13 +3,12 @@
 
 #include <algorithm>
 
-#include "binding/FormTransfer.h"
 #include "binding/MainForm.h"
 #include "engine/RunDriver.h"
 #include "forms/Chart.h"
 #include "pages/ResultGraph.h"
 #include "report/GraphContents.h"
-#include "results/InputLimits.h"
+#include "results/RunRules.h"
 
 namespace zv {
 
@@ -196,12 +195,12 @@ void MoveGraphBack(RunOptions& run) {
 
 // The run reads the form first, as the other run commands do: a run mode of the results text (serial
 // steps, price levels) leaves inputs of the data set changed until the next form read, and the pictures
-// are to show the data set the form shows.
+// are to show the data set the form shows. The rules of every run follow (the CHP3 cut and its message),
+// before the page counts as running: the cut's field change invalidates the graphs as any edit does.
 void CalculateGraphs(Model& m) {
-  SetGraphValidity(m, GraphValidity::Running);
   try {
-    ReadInputDataFromForm(m);
-    CheckInputLimits(m);
+    ReadFormForRun(m);
+    SetGraphValidity(m, GraphValidity::Running);
     RunSimulation(m);
     TakeGraphSnapshot(m);
   } catch (...) {

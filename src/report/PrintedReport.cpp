@@ -8,7 +8,7 @@
 #include "pages/Refreshers.h"
 #include "report/PrintedReportBlocks.h"
 #include "results/CostPageTexts.h"
-#include "results/InputLimits.h"
+#include "results/RunRules.h"
 
 namespace zv {
 
@@ -154,9 +154,9 @@ ReportDocument BuildPrintedReport(const Model& m, const PrintStamp& stamp) {
 }
 
 ReportDocument RunAndBuildPrintedReport(Model& m, const PrintStamp& stamp) {
-  // The refresh reads the form into the data set first.
+  // The refresh reads the form into the data set first; the rules of every run follow it.
   RefreshAllAfterLoad(m);
-  CheckInputLimits(m);
+  ApplyRunRules(m);
   RunSimulationWithInvestmentCosts(m);
   return BuildPrintedReport(m, stamp);
 }

@@ -11,7 +11,6 @@
 #include "dataset/TextFile.h"
 #include "pages/Refreshers.h"
 #include "pages/ResultGraph.h"
-#include "pages/Validation.h"
 #include "report/GraphPage.h"
 #include "report/OutputSettings.h"
 #include "report/PrintedReport.h"
@@ -86,14 +85,12 @@ std::string ClipboardText(const std::vector<std::string>& lines) {
 
 // The capacity is kept within the PP1 value the comparison used: the field as typed, which the run will
 // read, not the data set's value from the last form read.
-bool CheckChp3Capacity(Model& m, std::string_view before, std::string_view after) {
-  forms::Edit& chp3 = m.form.edit("cap_chp3_el");
-  const double chp3Capacity = FormTextToDouble(chp3.Text());                     // MW
-  const double pp1Capacity = FormTextToDouble(m.form.edit("cap_pp_el").Text());  // MW
-  const bool above = chp3Capacity > pp1Capacity;
-  if (above) m.form.ShowMessage(std::string(before) + std::string(kChp3CapacityMessage) + std::string(after));
-  ValidateNumericEdit(m, chp3, 0, pp1Capacity);
-  return above;
+bool CheckChp3Capacity(Model& m) {
+  const double chp3Capacity = FormTextToDouble(m.form.edit("cap_chp3_el").Text());  // MW
+  const double pp1Capacity = FormTextToDouble(m.form.edit("cap_pp_el").Text());     // MW
+  m.input.input_cap_chp3_el = chp3Capacity;
+  m.input.input_cap_pp_el = pp1Capacity;
+  return CutChp3ToPp1(m);
 }
 
 void ShowTextReport(Model& m, PreviewKind kind, const ReportHooks& hooks) {

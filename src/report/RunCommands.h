@@ -15,6 +15,7 @@
 #include "forms/Chart.h"
 #include "pages/PageSteps.h"
 #include "report/PrintedReportDocument.h"
+#include "results/RunRules.h"
 
 namespace zv {
 
@@ -70,16 +71,13 @@ void RunBusy(Model& m, const ReportHooks& hooks, Work&& work) {
   if (busy.Engaged()) work();
 }
 
-// The message of the CHP3 capacity check, as the system has always written it.
-inline constexpr std::string_view kChp3CapacityMessage =
-    "CHP3 electricity capacity is too high. Cannot exceed PP1 capacity. Reduces capacitity to equal PP1";
-
-// The first step of Run (Screen), Run (Print), Run (Serial) and Run (Clipboard), and of a batch's runs: the
-// texts of cap_chp3_el and cap_pp_el as numbers (a text that is no number ends the command with the
-// conversion error); a CHP3 capacity above PP1 shows the message, between `before` and `after` (a batch
-// says it as a warning on stderr, with the data set); then cap_chp3_el is kept within 0 and that same PP1
-// value. Returns whether CHP3 was above PP1.
-bool CheckChp3Capacity(Model& m, std::string_view before = {}, std::string_view after = {});
+// The first step of Run (Screen), Run (Print), Run (Serial) and Run (Clipboard): the texts of cap_chp3_el
+// and cap_pp_el as numbers into the data set (a text that is no number ends the command with the
+// conversion error), then the CHP3 cut of every run (CutChp3ToPp1: a CHP3 capacity above PP1 is cut to it
+// with the message, in the data set and the field), so the message comes before anything else the command
+// does. Every run applies the same rules again where it starts, and finds nothing more to cut. Returns
+// whether CHP3 was above PP1.
+bool CheckChp3Capacity(Model& m);
 
 // The preview's kinds: the results report (a run), or the data set as its file text.
 enum class PreviewKind { Results, InputData };

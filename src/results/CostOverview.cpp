@@ -7,7 +7,6 @@
 #include <ctime>
 #include <string_view>
 
-#include "binding/FormTransfer.h"
 #include "dataset/Errors.h"
 #include "dataset/FloatingPoint.h"
 #include "engine/RunDriver.h"
@@ -16,9 +15,9 @@
 #include "results/AdditionalCostItems.h"
 #include "results/CostOverviewTable.h"
 #include "results/CostPageTexts.h"
-#include "results/InputLimits.h"
 #include "results/ReportBlocks.h"
 #include "results/RunModes.h"
+#include "results/RunRules.h"
 
 namespace zv {
 
@@ -131,8 +130,7 @@ void AppendCostOverview(const Model& m, const LocalDateTime& now, std::vector<st
 }
 
 void FindLinesCost(Model& m, std::vector<std::string>& Lines, const CostOverviewClock& clock) {
-  ReadInputDataFromForm(m);
-  CheckInputLimits(m);
+  ReadFormForRun(m);
   RunModeTables tables;
   if (m.run.SerialMode == "Off")
     RunSimulation(m);

@@ -91,7 +91,7 @@ std::vector<LimitFinding> FindValuesBeyondLimits(const Model& m) {
   // A serial run gives the renewable source it varies the capacities of its steps, not its own.
   const bool serial = m.run.RunMode != 1 && m.run.RunMode != 3 && m.run.SerialMode != "Off";
   const double* varied =
-      serial ? SerialCapacityInput(const_cast<InputDataSet&>(m.input), m.run.SerialInput) : nullptr;
+      serial ? SerialCapacityInput(m.input, m.run.SerialInput) : nullptr;
   const auto startup = StartupNumbers();
   std::vector<LimitFinding> found;
   const auto check = [&](const BindingRow& row, const Limits& l, int step) {

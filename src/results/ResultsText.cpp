@@ -3,7 +3,6 @@
 
 #include <stdexcept>
 
-#include "binding/FormTransfer.h"
 #include "dataset/FloatingPoint.h"
 #include "engine/RunDriver.h"
 #include "engine/core/StepWords.h"
@@ -12,6 +11,7 @@
 #include "results/CostPageTexts.h"
 #include "results/InputLimits.h"
 #include "results/ReportBlocks.h"
+#include "results/RunRules.h"
 
 namespace zv {
 
@@ -52,8 +52,7 @@ ReportHourRange CheckedReportHourRange(const RunOptions& run, const NumberFormat
 }
 
 void FindLines(Model& m, std::vector<std::string>& Lines) {
-  ReadInputDataFromForm(m);
-  CheckInputLimits(m);
+  ReadFormForRun(m);
   const RunOptions& run = m.run;
   const bool storageAnalysis = StorageAnalysisOn(m);
   const bool priceModes = run.RunMode == 1 || run.RunMode == 3;

@@ -8,6 +8,7 @@
 #include "dataset/FloatingPoint.h"
 #include "engine/RunDriver.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/core/MainWindowTexts.h"
 #include "engine/core/StepWords.h"
 #include "results/CostPageTexts.h"
 
@@ -76,6 +77,13 @@ TSerialStepResult SerialStepResult(const EngineState& e) {
 }
 
 }  // namespace
+
+std::string SerialStepName(const Model& m, int step) {
+  std::string name = "Step " + IntToStr(step);
+  if (SerialCapacityInput(m.input, m.run.SerialInput) != nullptr)
+    name += " (" + m.run.SerialInput + " " + FloatToStr(m.input.TS_input[step], m.fmt) + ")";
+  return name;
+}
 
 void SortDoubleRange(std::span<double> values, int lo, int hi) {
   if (hi <= lo) return;
@@ -157,18 +165,6 @@ void RunFivePriceLevelMode(Model& m, RunModeTables& tables) {
   MakeNonDecreasingOverLevels(tables.PriceFlowMatrix);
 }
 
-// The capacity input of "RES1" .. "RES7", or null for any other text.
-double* SerialCapacityInput(InputDataSet& in, std::string_view serialInput) {
-  if (serialInput == "RES1") return &in.input_RES1_capacity;
-  if (serialInput == "RES2") return &in.input_RES2_capacity;
-  if (serialInput == "RES3") return &in.input_RES3_capacity;
-  if (serialInput == "RES4") return &in.input_RES4_capacity;
-  if (serialInput == "RES5") return &in.input_RES5_capacity;
-  if (serialInput == "RES6") return &in.input_RES6_capacity;
-  if (serialInput == "RES7") return &in.input_RES7_capacity;
-  return nullptr;
-}
-
 void RunSerialSteps(Model& m, RunModeTables& tables) {
   auto& in = m.input;
   const int count = m.run.SerialCount;
@@ -177,6 +173,7 @@ void RunSerialSteps(Model& m, RunModeTables& tables) {
                            IntToStr(count) + ")");
   auto& progress = m.form.button("Button_Inform_Serie_Calculation");
   double* capacity = SerialCapacityInput(in, m.run.SerialInput);
+  std::string warnings;  // every step's, each named
   for (int i = 1; i <= count; ++i) {
     tables.WorkingLine = IntToStr(i);
     progress.Visible = true;
@@ -184,8 +181,14 @@ void RunSerialSteps(Model& m, RunModeTables& tables) {
     if (capacity != nullptr) *capacity = in.TS_input[i];
     RunSimulationWithInvestmentCosts(m);
     tables.SerialResults[static_cast<std::size_t>(i - 1)] = SerialStepResult(m.engine);
+    if (!m.engine.WarningText.empty())
+      warnings += (warnings.empty() ? "" : " ") + SerialStepName(m, i) + ": " + m.engine.WarningText;
   }
   progress.Caption = "Calculation completed";
+  // A step's warnings would otherwise go with the next step's run: the warning line (its tooltip and the
+  // warning text) holds those of every step.
+  m.engine.WarningText = warnings;
+  WarningTxt(m.form, warnings);
 }
 
 }  // namespace zv

@@ -51,12 +51,29 @@ void RunPriceFlowMode(Model& m, RunModeTables& tables);
 // and the previous run's average market price for the others.
 void RunFivePriceLevelMode(Model& m, RunModeTables& tables);
 
-// The capacity input of "RES1" .. "RES7", or null for any other text.
-double* SerialCapacityInput(InputDataSet& in, std::string_view serialInput);
+// The capacity input of "RES1" .. "RES7", or null for any other text (a pointer to const for a const
+// data set).
+template <class DataSet>
+auto* SerialCapacityInput(DataSet& in, std::string_view serialInput) {
+  using Capacity = decltype(&in.input_RES1_capacity);
+  if (serialInput == "RES1") return &in.input_RES1_capacity;
+  if (serialInput == "RES2") return &in.input_RES2_capacity;
+  if (serialInput == "RES3") return &in.input_RES3_capacity;
+  if (serialInput == "RES4") return &in.input_RES4_capacity;
+  if (serialInput == "RES5") return &in.input_RES5_capacity;
+  if (serialInput == "RES6") return &in.input_RES6_capacity;
+  if (serialInput == "RES7") return &in.input_RES7_capacity;
+  return static_cast<Capacity>(nullptr);
+}
+
+// A serial step as its warnings name it: "Step 2 (RES1 3000)", the varied source and its capacity in the
+// step; "Step 2" where no source is varied.
+std::string SerialStepName(const Model& m, int step);
 
 // The serial runs: SerialCount steps, each with the capacity TS_input[i] for the renewable source that
 // SerialInput names, a run and the investment costs of that run; SerialResults[i] from each. A
-// SerialCount above 11 is refused before the first run.
+// SerialCount above 11 is refused before the first run. The warning text and the window's warning line
+// end with every step's warnings and raises, each after its step's name.
 void RunSerialSteps(Model& m, RunModeTables& tables);
 
 }  // namespace zv

@@ -7,7 +7,7 @@
 #include "dataset/TextFile.h"
 #include "engine/RunDriver.h"
 #include "results/CostPageTexts.h"
-#include "results/InputLimits.h"
+#include "results/RunRules.h"
 
 namespace zv {
 
@@ -178,14 +178,14 @@ void AppendHourlyDumpText(const Model& m, std::string& text) {
 
 // The dumps show the capacities the run simulated, not the smaller ones the data set may hold.
 void FindLinesTest(Model& m, std::vector<std::string>& Lines) {
-  CheckInputLimits(m);
+  ApplyRunRules(m);
   RunSimulationWithInvestmentCosts(m);
   const RunCapacitiesInForce used(m);
   AppendAnnualDumpLines(m, Lines);
 }
 
 void FindLinesTest2(Model& m, std::vector<std::string>& Lines) {
-  CheckInputLimits(m);
+  ApplyRunRules(m);
   RunSimulationWithInvestmentCosts(m);
   const RunCapacitiesInForce used(m);
   AppendHourlyDumpLines(m, Lines);
@@ -198,7 +198,7 @@ bool ChoosesHourlyDump(std::string_view switchValue) {
 void WriteTestDump(std::string_view switchValue, Model& m, const std::filesystem::path& file) {
   std::string text;
   if (ChoosesHourlyDump(switchValue)) {
-    CheckInputLimits(m);
+    ApplyRunRules(m);
     RunSimulationWithInvestmentCosts(m);
     const RunCapacitiesInForce used(m);
     AppendHourlyDumpText(m, text);

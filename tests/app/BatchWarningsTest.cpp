@@ -81,6 +81,12 @@ TEST(BatchWarnings, AnElectrolyserTheRunRaisesIsSaidInTheResultsAndOnStderr) {
       {"transport large enough",
        {{"Input_CO2HydroSynGridGas=", "5"}, {"input_cap_ELTtrans_el=", "900"}},
        {co2Hydrogenation}},
+      // 10 TWh/year of V2G transport, 1,138.4 MW on average: the load raises the charging capacity of
+      // 200 MW, and every run runs with the raised one. The end-of-run warning (5) of the connection
+      // stands before the raises in the results.
+      {"V2G charging",
+       {{"input_transport_TWh_V2G=", "10"}, {"input_V2G_Cap_Charge=", "200"}},
+       {"V2G grid to battery connection is too small. Must be app.: 1139 MW"}},
   };
   CliProgram program;
   for (const Case& c : cases) {
@@ -96,8 +102,13 @@ TEST(BatchWarnings, AnElectrolyserTheRunRaisesIsSaidInTheResultsAndOnStderr) {
       line += " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: " + words + " \xA7\xA7\xA7\xA7\xA7 ";
     }
     EXPECT_EQ(run.Stderr, said);
-    EXPECT_EQ(WarningsLine(program.Current() / "r.txt"), line);
-    EXPECT_EQ(WarningsLine(program.Current() / "h.txt"), line);
+    for (const char* results : {"r.txt", "h.txt"}) {
+      const std::string warnings = WarningsLine(program.Current() / results);
+      EXPECT_TRUE(warnings.ends_with(line)) << results << ": " << warnings;
+      if (std::string(c.Name) != "V2G charging") {
+        EXPECT_EQ(warnings, line) << results;
+      }
+    }
   }
 }
 
@@ -147,6 +158,23 @@ TEST(BatchWarnings, ProfilesBelowZeroAreRefusedOrSaidAndZerosAreSaid) {
   const std::string line = WarningsLine(program.Current() / "r.txt");
   const std::string said = " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: " + words + " \xA7\xA7\xA7\xA7\xA7 ";
   EXPECT_EQ(line.substr(line.size() - std::min(line.size(), said.size())), said);
+}
+
+// A loop over modification files on one base: each warning names the modification file beside the base,
+// so that it can be traced to its scenario.
+TEST(BatchWarnings, TheWarningsOfARunWithAModificationFileNameIt) {
+  CliProgram program;
+  program.PutDataSet(program.Current() / "base.txt");
+  WriteTextLines(program.Current() / "mod.txt",
+                 {"input_cap_pp_el=", "1000", "input_cap_pp2_el=", "500", "input_transport_TWh_V2G=", "10",
+                  "input_V2G_Cap_Charge=", "200"});
+  const auto run = program.Run({"-i", "base.txt", "-m", "mod.txt", "-asciihoff", "r.txt", "-test", "d.txt"});
+  EXPECT_EQ(run.ExitStatus, 0);
+  const std::string ofTheRun = " (data set base.txt, modification file mod.txt)\n";
+  EXPECT_EQ(run.Stderr,
+            kChp3Warning + ofTheRun +
+                "zorvanelle: Warning: V2G grid to battery connection is too small. Must be app.: 1139 MW" +
+                ofTheRun);
 }
 
 // A list says each data set's warnings with the data set, and runs each as "-i" would.

@@ -827,6 +827,34 @@ TEST(PrintReport, AFailedPdfLeavesNoFileAndAnExistingOneUnchanged) {
   EXPECT_EQ(FilesIn(folder.Path()).size(), 2u);
 }
 
+// A data set whose run cuts CHP3 to PP1 and raises the transport electrolyser, CO2 hydrogenation and the
+// V2G charging capacity (opened from its file, which raises the last): the "Output" line prints the run's
+// warnings and every raise, what the first line has no room for on the second, every word inside its cell.
+TEST(PrintReport, TheOutputLineNamesEveryRaiseOnItsTwoLines) {
+  SKIP_WITHOUT_POPPLER();
+  const ReportDocument doc = DataSetFileDocument({{"input_cap_pp_el", "1000"},
+                                                  {"input_cap_pp2_el", "500"},
+                                                  {"Input_CO2HydroSynGridGas", "5"},
+                                                  {"input_cap_ELTtrans_el", "300"},
+                                                  {"input_transport_TWh_V2G", "10"},
+                                                  {"input_V2G_Cap_Charge", "200"}});
+  fs::create_directories(kOutput);
+  const fs::path pdf = kOutput / "PrintedReportWithRaises.pdf";
+  const WrittenReport r = WriteAndRead(doc, pdf, QPageSize::A4);
+  std::system(
+      ("pdftoppm -r 110 -png -f 1 -l 1 " + Quoted(pdf) + " " + Quoted(kOutput / "PrintedReportWithRaises"))
+          .c_str());
+  ASSERT_FALSE(r.Pages.empty());
+  ExpectEveryWordInsideItsCell(r, doc.Pages[0], r.Pages[0]);
+  std::string words;  // the page's text as one line of words
+  for (const auto& line : WordsPerLine(Output("pdftotext -f 1 -l 1 " + Quoted(pdf) + " -")))
+    for (const std::string& word : line) words += word + " ";
+  for (const char* raise : {"Transport Electrolyser is too small. Must be app.: 847 MW",
+                            "CO2 hydrogenation is too small. Must be app.: 101 ton CO2/hour",
+                            "V2G grid to battery connection is too small. Must be app.: 1139 MW"})
+    EXPECT_NE(words.find(raise), std::string::npos) << raise << "\n" << words;
+}
+
 // "R&un (Print)" with the window's hooks, the dialog answered in the user's place: Cancel runs and
 // writes nothing; "Print to File (PDF)" writes the report of a run; a failing run writes nothing.
 TEST(PrintReport, RunPrintWithTheWindowsHooks) {

@@ -19,10 +19,6 @@ using test::MarkNotRun;
 using test::Ran;
 using test::ReportProgram;
 
-const std::string& StatusText(const Model& m) {
-  return m.form.Get<forms::StatusBar>("StatusBar1").Panels.at(3);
-}
-
 std::vector<std::string> Lines(const std::string& clipboard) {
   return SplitLines(clipboard);
 }
@@ -170,13 +166,12 @@ TEST(RunCommands, Chp3CapacityCheck) {
     double StoredPp1;  // the data set's PP1 capacity from the last form read
     bool Message;
     const char* Field;
-    const char* Status;
   };
   const Case cases[] = {
-      {"2000", "3000", 3000, false, "2000", ""},
-      {"3500", "3000", 3000, true, "3000", "Must be between 0 and 3000 (CHP electric capacity, Group 3)"},
-      // The field is clamped to the PP1 value the comparison used, not to a stale stored one.
-      {"3500", "3000", 2500, true, "3000", "Must be between 0 and 3000 (CHP electric capacity, Group 3)"},
+      {"2000", "3000", 3000, false, "2000"},
+      {"3500", "3000", 3000, true, "3000"},
+      // The field is cut to the PP1 value the comparison used, not to a stale stored one.
+      {"3500", "3000", 2500, true, "3000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Chp3) + " / " + c.Pp1 + " stored " + std::to_string(c.StoredPp1));
@@ -185,7 +180,6 @@ TEST(RunCommands, Chp3CapacityCheck) {
     m.form.edit("cap_pp_el").SetText(c.Pp1);
     m.form.edit("cap_chp3_el").SetText(c.Chp3);
     m.input.input_cap_pp_el = c.StoredPp1;
-    m.form.Get<forms::StatusBar>("StatusBar1").Panels.at(3).clear();
     m.run.GraphState = GraphValidity::Current;
     CheckChp3Capacity(m);
     EXPECT_EQ(p.Messages().size(), c.Message ? 1u : 0u);
@@ -193,7 +187,7 @@ TEST(RunCommands, Chp3CapacityCheck) {
       EXPECT_EQ(p.Messages()[0], kChp3CapacityMessage);
     }
     EXPECT_EQ(m.form.edit("cap_chp3_el").Text(), c.Field);
-    EXPECT_EQ(StatusText(m), c.Status);
+    EXPECT_EQ(m.input.input_cap_chp3_el, std::stod(c.Field));
     // The clamp is an input change like any other: the graphs are stale.
     EXPECT_EQ(m.run.GraphState, c.Message ? GraphValidity::Stale : GraphValidity::Current);
     // The command goes on after the message and runs with the field as the check left it; its run leaves

@@ -35,6 +35,12 @@ constexpr CapacityRaise kCapacityRaises[] = {
        return RaisedAbove(m.engine.InputsAtRunEnd.input_cap_ELTtrans_el, m.input.input_cap_ELTtrans_el); }},
     {kMicroChpElectrolyserUnit, [](const Model& m) {
        return RaisedAbove(m.engine.InputsAtRunEnd.input_cap_eltCHPindv_el, m.input.input_cap_eltCHPindv_el); }},
+    {kV2GChargingUnit, [](const Model& m) -> std::optional<double> {
+       // Raised when the data set was shown, and still run with the raised capacity.
+       const auto& raise = m.run.V2GChargeRaisedOnShow;
+       if (raise && m.input.input_V2G_Cap_Charge == raise->RaisedTo) return RaisedAbove(raise->RaisedTo, raise->Entered);
+       return std::nullopt; },
+     [](const Model& m) { return m.input.CapacityUnit; }},
     {"Desalination plant",
      [](const Model& m) { return RaisedAbove(m.engine.DesalinationMinCap, m.input.input_DesalinationPlantCapacity); },
      [](const Model& m) { return m.input.WaterFlowUnit; }},
@@ -74,6 +80,15 @@ std::vector<std::string> CapacityRaiseTexts(const Model& m) {
     if (const std::optional<double> capacity = row.RaisedTo(m))
       texts.push_back(TooSmallText(row.Unit, *capacity, m.fmt, row.MeasureOf ? row.MeasureOf(m) : "MW"));
   return texts;
+}
+
+std::string CapacityRaiseWarningText(const Model& m) {
+  std::string text;
+  for (const std::string& raise : CapacityRaiseTexts(m)) {
+    if (!text.empty()) text += "; ";
+    text += raise;
+  }
+  return text;
 }
 
 }  // namespace zv

@@ -7,7 +7,8 @@
 // the raised capacity, and the planner must hear of it: each
 // unit whose step raises its capacity is one row of the table, the results text says the raises of the last
 // run among its warnings, and a batch says them on stderr, in the words of the window's warning line
-// ("Transport Electrolyser is too small. Must be app.: 847 MW").
+// ("Transport Electrolyser is too small. Must be app.: 847 MW"). The V2G charging capacity, which the
+// transport page raises when a data set is shown, is one row too: the run follows the raised capacity.
 #pragma once
 
 #include <optional>
@@ -35,6 +36,7 @@ struct CapacityRaise {
 
 inline constexpr std::string_view kTransportElectrolyserUnit = "Transport Electrolyser";
 inline constexpr std::string_view kMicroChpElectrolyserUnit = "Indv. CHP Electrolyser";
+inline constexpr std::string_view kV2GChargingUnit = "V2G grid to battery connection";
 
 // The rows, in the order the texts are said.
 std::span<const CapacityRaise> CapacityRaiseTable();
@@ -46,5 +48,9 @@ std::string TooSmallText(std::string_view unit, double capacity, const NumberFor
 
 // The texts of the raises the last run made, in the table's order; empty where it raised nothing.
 std::vector<std::string> CapacityRaiseTexts(const Model& m);
+
+// The same texts as one, joined by "; ", as the window's warning line and the printed report show them
+// after the end-of-run warnings; empty where the run raised nothing.
+std::string CapacityRaiseWarningText(const Model& m);
 
 }  // namespace zv
