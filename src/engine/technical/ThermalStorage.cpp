@@ -237,8 +237,17 @@ void HourPotentials(Model& m, const StabilisationInputs& st, const ThermalGroup&
                        : chpGivesHeat           ? std::as_const(g.chpHeat)[h] / thCap * chpCap
                                                 : 0.0;
 
-  // 1. Solar heat, fixed supply and electrolyser heat above the demand.
-  if (withSurplus) w.surplus.Set(i, charge(std::max(0.0, g.sol[h] + g.fix[h] + g.elt[h] - g.dem[h])));
+  // 1. Solar heat, fixed supply, electrolyser heat and the heat of the CHP floor above the demand. The
+  // floor's heat (the CHP3 minimum, the stabilisation floors) is heat the plants make whatever the demand:
+  // beyond it, the store takes it as it takes the supply. The group-2 weekly strategy counts the floor's
+  // heat alone.
+  {
+    const double floorHeat = std::min(std::as_const(g.chpHeat)[h], chpHeatOf(std::max(0.0, lim.chpFloor)));
+    const double supply = g.sol[h] + g.fix[h] + g.elt[h];
+    const double beyond = std::max(0.0, supply + floorHeat - g.dem[h]);
+    const double surplus = withSurplus ? beyond : beyond - std::max(0.0, supply - g.dem[h]);
+    if (withSurplus || surplus > 0) w.surplus.Set(i, charge(surplus));
+  }
   // 2. Heat pumps on critical excess.
   const double e1 = std::min(keol, hpCap - hpEl);
   const double hpCeep = charge(e1 * cop);
