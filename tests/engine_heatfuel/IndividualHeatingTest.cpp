@@ -242,7 +242,8 @@ TEST_F(IndividualHeatingTest, ElectricBoilerHousesKeepSolarHeatBeyondTheDemandIn
     ASSERT_NEAR(e.hourarray_hh_eb_el[h] + e.hourarray_hh_eb_solar[h], demand, 1e-9) << h;
     ASSERT_EQ(e.hourarray_hh_eb_storage[h], content[h]) << h;
     ASSERT_NEAR(e.hourarray_hh_net_el[h] + e.hourarray_hh_eb_el[h],
-                e.hourarray_hh_chp_el_result[h] - e.hourarray_hh_hp_el[h], 1e-9) << h;
+                e.hourarray_hh_chp_el_result[h] - e.hourarray_hh_hp_el[h], 1e-9)
+        << h;
   }
   const double more = AnnualSumTWh(e.hourarray_hh_eb_el) - AnnualSumTWh(counted);  // TWh
   EXPECT_GE(more, -1e-12);

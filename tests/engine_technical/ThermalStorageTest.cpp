@@ -163,9 +163,9 @@ TEST(ThermalStorage, ContentFollowsTheHeatMovedAndStaysInTheStorage) {
 // The CHP floor makes heat beyond the demand: demand 60 and 200 MW in turns of 12 hours, CHP at its floor
 // of 80 MW electricity (100 MW heat) in the low hours and at its thermal capacity (125 MW) in the high
 // ones, boilers for the rest. Group 3's floor is its minimum production; group 2's the stabilisation
-// floor (half of all production must stabilise, and only CHP2 does, beside 200 MW of wind). In every strategy the store takes
-// the 40 MW beyond the demand (nothing else charges it) but where it is full, and gives it back in place of
-// the boilers: no hour lets heat go beside a store with room.
+// floor (half of all production must stabilise, and only CHP2 does, beside 200 MW of wind). In every strategy
+// the store takes the 40 MW beyond the demand (nothing else charges it) but where it is full, and gives it
+// back in place of the boilers: no hour lets heat go beside a store with room.
 TEST(ThermalStorage, TheChpFloorsHeatBeyondTheDemandGoesIntoTheStore) {
   for (int group : {2, 3}) {
     for (bool seasonal : {true, false}) {
@@ -194,7 +194,8 @@ TEST(ThermalStorage, TheChpFloorsHeatBeyondTheDemandGoesIntoTheStore) {
       }
       const double boilersBefore = test::SumOf(g.boil);
       RunStorageStep(*m, group, seasonal);
-      const std::string name = std::string(seasonal ? "seasonal" : "weekly") + " group " + std::to_string(group);
+      const std::string name =
+          std::string(seasonal ? "seasonal" : "weekly") + " group " + std::to_string(group);
       const double floorsSurplus = 40.0 * kHoursPerYear / 2, size = 500;  // MWh
       EXPECT_GT(test::SumOf(g.surplus), floorsSurplus - 2 * size) << name;
       long letGo = 0;  // hours that let heat go beside a store with room
