@@ -20,7 +20,7 @@ struct GroupView {
   THourlySeries &dem, &sol, &fix;
 };
 
-// The group-2 weekly strategy keeps its (zero) surplus in a scratch series.
+// The group-2 weekly strategy keeps its surplus (the CHP floor's heat alone) in a scratch series.
 GroupView View(Model& m, int group, bool seasonal = true) {
   auto& e = m.engine;
   if (group == 3)
