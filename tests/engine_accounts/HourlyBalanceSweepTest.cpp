@@ -151,6 +151,7 @@ bool RunAndCheck(std::uint64_t seed) {
   EXPECT_TRUE(test::HeatAndWaterStoresWithinTheirSizes(*m));
   EXPECT_TRUE(test::ElectricityStoresWithinTheirSizes(*m));
   EXPECT_TRUE(test::HeatAndPowerUnitsNeverBelowZero(*m));
+  EXPECT_TRUE(test::HouseholdUnitsNeverBelowZero(*m));
   EXPECT_TRUE(test::FixedSupplyAndPlantsNeverBelowZero(*m));
   EXPECT_TRUE(test::PumpedHydroPumpsOrGenerates(*m));
   EXPECT_TRUE(test::ElectricityStoresPumpOrGenerate(*m));

@@ -82,13 +82,15 @@ void AllOfThemReg2(InputDataSet& in) {
 const FingerprintCase kCases[] = {
     {"ConversionPlants", ConversionPlants, 0x1.be706f7b8db5cp+27, 0xfda97acf73e45b5eULL},
     // Re-pinned when the technical CSP regulation stopped losing heat where it takes hours up again.
-    {"RenewablesAndStores", RenewablesAndStores, 0x1.22692ec000b89p+32, 0x6af3f59e707dc4edULL},
+    {"RenewablesAndStores", RenewablesAndStores, 0x1.221d60621f311p+32, 0x59d3a7410a47326fULL},
     // Re-pinned when the waste plants' steam heat pump kept within its capacity (in group 3 it ran above
     // it in most hours); AllOfThemReg2 also with the CSP mend above.
     {"WasteGasToLiquidAndHydrogen", WasteGasToLiquidAndHydrogen, 0x1.c8556ed1c05a1p+27,
-     0x44ffc9ec1bc6aa75ULL},
+     0x9e73fd1f20ce7a10ULL},
     // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
-    {"AllOfThemReg2", AllOfThemReg2, 0x1.0da7cb80b67e2p+32, 0x78a5db2fa7dc9749ULL},
+    // These three re-pinned when the heat stores came to take the CHP floor's heat beyond the group's
+    // demand (WasteGasToLiquidAndHydrogen by its hash alone).
+    {"AllOfThemReg2", AllOfThemReg2, 0x1.0d558df5efdc1p+32, 0xdd494285cc56c204ULL},
 };
 
 ZV_PIN_RUNS(SupplyAndConversion, SupplyRunFingerprint, kCases);

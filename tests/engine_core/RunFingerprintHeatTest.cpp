@@ -87,24 +87,26 @@ const FingerprintCase kCases[] = {
     // Re-pinned (with HeatSideReg2) when the heat pumps' electric top-up was counted with the electric
     // heating (hh_eb_el_result, eh_incl_household and their records) also in the technical regulation.
     {"Households", Households, 0x1.b8b2cd59ee7afp+27, 0x490460612e691400ULL},
-    {"Cooling", Cooling, 0x1.da58f6db56723p+27, 0x1b34f9f67ef2254cULL},
+    // Re-pinned when the heat stores came to take the CHP floor's heat beyond the group's demand (this,
+    // SolarThermal, SolarThermalWithFixedSupplyToStore and HeatSideReg2).
+    {"Cooling", Cooling, 0x1.d9974e3f41bcp+27, 0x308650f20cbefb57ULL},
     // Re-pinned when the solar stores came to count group 3's CHP minimum (375 MW of heat in every hour) as
     // covering the hour: group 3's store had given 276 of its 381 GWh/year into the minimum's surplus in
     // 1,025 hours; now it gives 257 GWh/year, all where the hour lacks heat (CHP3 heat 8.359 -> 8.206 TWh).
-    {"SolarThermal", SolarThermal, 0x1.071aa6e308bd5p+28, 0x98601525122327d7ULL},
+    {"SolarThermal", SolarThermal, 0x1.0d6be92081114p+28, 0xbe413cda921d6d75ULL},
     // Re-pinned when the excess-heat switch came to store only the fixed supply beyond the demand and to
     // give back only what an hour lacks (group 3 had lacked heat beside idle boilers in 50 hours); again
     // with the CHP3 minimum counted as covering (287 of 391 GWh/year into its surplus in 1,111 hours, CHP3
     // heat 8.076 -> 7.931 TWh).
-    {"SolarThermalWithFixedSupplyToStore", SolarThermalWithFixedSupplyToStore, 0x1.fc0e3e1f9c4a2p+27,
-     0x0be13a0fc46e3d10ULL},
+    {"SolarThermalWithFixedSupplyToStore", SolarThermalWithFixedSupplyToStore, 0x1.1945000a17da6p+28,
+     0x6755866565ef24c1ULL},
     // Re-pinned when the solar store came to give back, without the excess-heat switch too, only what an
     // hour lacks beside the fixed supply: group 3's store had given heat in 183 hours that its 13.4 MW of
     // electrofuel and electrolyser heat already covered beside the solar heat (2.4 GWh/year into a surplus);
     // again with the CHP3 minimum counted as covering (58 of 110 GWh/year into its surplus in 224 hours,
     // CHP3 heat 11.056 -> 10.999 TWh).
     // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
-    {"HeatSideReg2", HeatSideReg2, 0x1.2b89cc0608703p+28, 0x9bb79994b167026eULL},
+    {"HeatSideReg2", HeatSideReg2, 0x1.2ad26f29ed61ep+28, 0x1b0a48cdbbdb89bcULL},
     // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
     {"SomeHouseholdsReg2", SomeHouseholdsReg2, 0x1.c095bebe02b47p+27, 0xe0f6a338b293f392ULL},
     // Re-pinned (with MarketWithItsUnits and EverythingMarket) when the market filled column 87's
@@ -118,8 +120,9 @@ const FingerprintCase kCases[] = {
     // store to take the heat of the CHP3 minimum the group cannot use in the hour.
     // Pinned again with all of these together.
     // Re-pinned when the household heat pumps came back to their producer bid (they run only where the
-    // price is above it; the electric top-up heats the rest).
-    {"HeatSideMarket", HeatSideMarket, 0x1.18d30d841e21bp+28, 0x4adf982f94e31473ULL},
+    // price is above it; the electric top-up heats the rest), and the electric-boiler houses came to keep
+    // solar heat beyond the hour's demand in their store (their electricity had been below 0 in summer hours).
+    {"HeatSideMarket", HeatSideMarket, 0x1.18eca8752528p+28, 0xb017b6c41f6dd867ULL},
 };
 
 ZV_PIN_RUNS(HeatSide, HeatSideFingerprint, kCases);

@@ -219,6 +219,37 @@ TEST_F(IndividualHeatingTest, RegulatedStoresStayWithinTheirBounds) {
   EXPECT_DOUBLE_EQ(e.stat_hh_storage_heat[16], AnnualSumTWh(e.hourarray_hh_storage_heat));
 }
 
+// Electric-boiler houses with far more solar heat than demand in summer and a store of one day. Their store
+// counts the solar heat it takes as used when it arrives, beyond the hour's demand too. Where no regulation
+// of the store follows (the market), the hour counts solar heat up to its demand and the store keeps the
+// rest as heat for the next hours that lack it: the electricity is never below 0, the store's content is
+// the same, and over the year the electricity is as before but for the heat the store holds at its end.
+TEST_F(IndividualHeatingTest, ElectricBoilerHousesKeepSolarHeatBeyondTheDemandInTheirStore) {
+  in.input_HH_EB_solar = 2;
+  in.input_HH_EB_SolarShare = 0.5;
+  in.input_HH_EB_storage = 1;
+  in.Input_Button_Price = "No";
+  CalcIndividualHeating(m);
+  const THourlySeries counted = e.hourarray_hh_eb_el;  // what the technical regulation starts from
+  const THourlySeries content = e.hourarray_hh_eb_storage;
+  ASSERT_LT(MinOfHours(counted), -1);
+  in.Input_Button_Price = "New";
+  CalcIndividualHeating(m);
+  for (long h = 1; h <= kHoursPerYear; ++h) {
+    const double demand = e.hourarray_hh_eb_demand[h];
+    ASSERT_GE(e.hourarray_hh_eb_el[h], 0) << h;
+    ASSERT_LE(e.hourarray_hh_eb_solar[h], demand) << h;
+    ASSERT_NEAR(e.hourarray_hh_eb_el[h] + e.hourarray_hh_eb_solar[h], demand, 1e-9) << h;
+    ASSERT_EQ(e.hourarray_hh_eb_storage[h], content[h]) << h;
+    ASSERT_NEAR(e.hourarray_hh_net_el[h] + e.hourarray_hh_eb_el[h],
+                e.hourarray_hh_chp_el_result[h] - e.hourarray_hh_hp_el[h], 1e-9)
+        << h;
+  }
+  const double more = AnnualSumTWh(e.hourarray_hh_eb_el) - AnnualSumTWh(counted);  // TWh
+  EXPECT_GE(more, -1e-12);
+  EXPECT_LE(more, content[kHoursPerYear] / 1e6 + 1e-12);
+}
+
 // Per hour the micro-CHP houses' heat comes from the unit, the boiler, solar heat and the store:
 // unit + boiler + solar - (store now - store before) = demand.
 TEST_F(IndividualHeatingTest, RegulatedMicroChpHousesKeepTheirHeatBalance) {

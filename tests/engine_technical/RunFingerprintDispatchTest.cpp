@@ -66,10 +66,10 @@ const FingerprintCase kCases[] = {
     // Both re-pinned when pumped hydro stopped pumping while it generated (2,526 and 2,120 hours before).
     // These three re-pinned (hash alone) when the gas grid took the rock bed's steam off CHP3 and PP1 in
     // the hours the steam replaces their fuel, and the fuel balance off their annual fuel.
-    {"EveryStorage", EveryStorage, 0x1.8a7b08db41197p+31, 0xd16f0cd7ee252dc6ULL},
+    {"EveryStorage", EveryStorage, 0x1.8a7b08db41197p+31, 0x09ac08b3c1073171ULL},
     // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
-    {"EveryStorageReg2", EveryStorageReg2, 0x1.19605bd051dd3p+31, 0x6b58fc3c8f944a05ULL},
-    {"SomeStoragesOtherPriority", SomeStoragesOtherPriority, 0x1.0ab0805a29309p+28, 0xe6c24b877321ed38ULL},
+    {"EveryStorageReg2", EveryStorageReg2, 0x1.19605bd051dd3p+31, 0x6f076a3e802c5910ULL},
+    {"SomeStoragesOtherPriority", SomeStoragesOtherPriority, 0x1.0ab0805a29309p+28, 0x86398fa79e664c3dULL},
     {"HeatPumpsOfCop1", HeatPumpsOfCop1, 0x1.bf9d8c638b3ep+27, 0x3115cc2d1eea5d8bULL},
     {"PriceThresholds", PriceThresholds, 0x1.120aed2bcba63p+28, 0xa89167b1a238b42dULL},
 };

@@ -92,18 +92,18 @@ void ElectrofuelsReg2(InputDataSet& in) {
 }
 
 const FingerprintCase kCases[] = {
-    {"TransportHydrogen", TransportHydrogen, 0x1.269fd1540a8b6p+28, 0xa8b87c0813ace341ULL},
-    {"MicroChpElectrolyser", MicroChpElectrolyser, 0x1.2ef28966b6617p+28, 0xb4c06d3a3641f95fULL},
+    {"TransportHydrogen", TransportHydrogen, 0x1.269fd1540a8b6p+28, 0x9c10ad40fc20d3ceULL},
+    {"MicroChpElectrolyser", MicroChpElectrolyser, 0x1.2f456c2f52cc2p+28, 0x5887c5db3a803236ULL},
     // The three with desalination re-pinned when the unregulated brine turbine came to keep within its
     // 20 MW and the brine store to hold its entered size (both 1,000 times off before).
-    {"Desalination", Desalination, 0x1.d1f82e886f25ep+28, 0xfd61413f0b29d819ULL},
-    {"HouseholdHeatStores", HouseholdHeatStores, 0x1.8531fbc5c8eafp+28, 0x048d7700651a9230ULL},
-    {"Everything", Everything, 0x1.072b270f268cap+29, 0x182a3af2969e5ad1ULL},
+    {"Desalination", Desalination, 0x1.d1f82e886f25ep+28, 0xa77f44bcc664cacbULL},
+    {"HouseholdHeatStores", HouseholdHeatStores, 0x1.8582582115d18p+28, 0xd3ee565933f39918ULL},
+    {"Everything", Everything, 0x1.0762e3f2172e1p+29, 0x8aebc461f546b689ULL},
     // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
-    {"EverythingReg2", EverythingReg2, 0x1.07a5390f268ebp+29, 0x97a65678b736cb6bULL},
+    {"EverythingReg2", EverythingReg2, 0x1.07dcf5f217303p+29, 0xa983d73e8ab275beULL},
     // Re-pinned when the transport electrolyser's hydrogen demand moved with the CO2 hydrogenation's load.
     // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
-    {"ElectrofuelsReg2", ElectrofuelsReg2, 0x1.2ae092737fb21p+28, 0xe78ca3c3856f0156ULL},
+    {"ElectrofuelsReg2", ElectrofuelsReg2, 0x1.2ae092737fb21p+28, 0x6d59d57c4c3d7e91ULL},
     // Re-pinned when the market filled column 87's series and record with the heat pumps' top-up; again
     // when CHP3 came to lower its plants to none at most beside a store that overflows: in hours 4646 and
     // 4750 the group-3 store stood 1.8e-12 MWh (rounding) above its size, and the plants went 2.9e-12 MW

@@ -52,14 +52,14 @@ void Reg2WithExcess(InputDataSet& in) {
 }
 
 const FingerprintCase kCases[] = {
-    {"WeeklyWithExcessHeatPumpsAndBoilers", WeeklyWithExcessHeatPumpsAndBoilers, 0x1.22da57e805011p+28,
-     0x035e1e827ee32c06ULL},
-    {"WeeklySmallStoresShortWindows", WeeklySmallStoresShortWindows, 0x1.85821587b5a88p+27,
-     0x39cb3a11dca3c124ULL},
+    {"WeeklyWithExcessHeatPumpsAndBoilers", WeeklyWithExcessHeatPumpsAndBoilers, 0x1.26bb85cdd9a2fp+28,
+     0xfc51eb232d7aaecdULL},
+    {"WeeklySmallStoresShortWindows", WeeklySmallStoresShortWindows, 0x1.8603be499fd06p+27,
+     0x0580182273dcda1bULL},
     {"WeeklyTinyStores", WeeklyTinyStores, 0x1.0a8cfe1dae588p+27, 0x759e66f9ba4c63a5ULL},
-    {"SeasonalWithExcess", SeasonalWithExcess, 0x1.10b180bb8ad83p+28, 0x6b91b2e377649359ULL},
+    {"SeasonalWithExcess", SeasonalWithExcess, 0x1.10b1e1ab3a812p+28, 0x89ed0030a2df20e9ULL},
     // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
-    {"Reg2WithExcess", Reg2WithExcess, 0x1.2b744ece3e1f4p+28, 0x1f726df27c7d9459ULL},
+    {"Reg2WithExcess", Reg2WithExcess, 0x1.2f056ddcf48f6p+28, 0x0d6714ef0828c990ULL},
 };
 
 ZV_PIN_RUNS(WithItsUnits, ThermalStorageRunFingerprint, kCases);

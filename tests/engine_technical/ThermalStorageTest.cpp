@@ -2,6 +2,9 @@
 // the group's heat supply unchanged, price thresholds, the weekly windows and their cut order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/technical/TechnicalSteps.h"
 #include "engine/technical/ThermalStorage.h"
 #include "engine_technical/TechnicalFixture.h"
@@ -17,7 +20,7 @@ struct GroupView {
   THourlySeries &dem, &sol, &fix;
 };
 
-// The group-2 weekly strategy keeps its (zero) surplus in a scratch series.
+// The group-2 weekly strategy keeps its surplus (the CHP floor's heat alone) in a scratch series.
 GroupView View(Model& m, int group, bool seasonal = true) {
   auto& e = m.engine;
   if (group == 3)
@@ -153,6 +156,57 @@ TEST(ThermalStorage, ContentFollowsTheHeatMovedAndStaysInTheStorage) {
       }
       EXPECT_GT(test::SumOf(g.boilerDown), 0) << group << name;
       EXPECT_GT(test::SumOf(g.hpCeep), 0) << group << name;
+    }
+  }
+}
+
+// The CHP floor makes heat beyond the demand: demand 60 and 200 MW in turns of 12 hours, CHP at its floor
+// of 80 MW electricity (100 MW heat) in the low hours and at its thermal capacity (125 MW) in the high
+// ones, boilers for the rest. Group 3's floor is its minimum production; group 2's the stabilisation
+// floor (half of all production must stabilise, and only CHP2 does, beside 200 MW of wind). In every strategy
+// the store takes the 40 MW beyond the demand (nothing else charges it) but where it is full, and gives it
+// back in place of the boilers: no hour lets heat go beside a store with room.
+TEST(ThermalStorage, TheChpFloorsHeatBeyondTheDemandGoesIntoTheStore) {
+  for (int group : {2, 3}) {
+    for (bool seasonal : {true, false}) {
+      auto m = test::MakeTechnicalModel();
+      auto& in = m->input;
+      auto& e = m->engine;
+      SetGroupInputs(*m, group, 0.5);
+      (group == 3 ? in.Input_ThermalStorageRegulationGr3 : in.Input_ThermalStorageRegulationGr2) =
+          seasonal ? "Seasonal" : "Weekly";
+      in.ThermalStorageDays = 7;
+      in.Input_IncludeEB3 = in.Input_IncludeEB2 = "No";
+      if (group == 3) {
+        in.input_chpgr3_cap_minimum = 80;
+      } else {
+        in.input_stabilisation_share_min = 0.5;
+        e.StabilisationShareChp2 = 1;
+        e.hourarray_RES1.Fill(200);  // not stabilising: the floor of CHP2 is 100 MW + half its own
+      }
+      GroupView g = View(*m, group, seasonal);
+      Alternate(g.dem, 60, 200, 12);
+      for (long h = 1; h <= kHoursPerYear; ++h) {
+        g.chpHeat[h] = g.dem[h] < 100 ? 100 : 125;
+        g.chpEl[h] = g.chpHeat[h] * 0.8;
+        g.boil[h] = std::max(0.0, g.dem[h] - g.chpHeat[h]);
+        e.hourarray_chp_el[h] = g.chpEl[h];
+      }
+      const double boilersBefore = test::SumOf(g.boil);
+      RunStorageStep(*m, group, seasonal);
+      const std::string name =
+          std::string(seasonal ? "seasonal" : "weekly") + " group " + std::to_string(group);
+      const double floorsSurplus = 40.0 * kHoursPerYear / 2, size = 500;  // MWh
+      EXPECT_GT(test::SumOf(g.surplus), floorsSurplus - 2 * size) << name;
+      long letGo = 0;  // hours that let heat go beside a store with room
+      for (long h = 2; h <= kHoursPerYear; ++h) {
+        const double beyond = std::max(0.0, g.chpHeat[h] + g.boil[h] - g.dem[h]);
+        const double taken = std::max(0.0, g.content[h] - g.content[h - 1]);
+        if (beyond > taken + 1e-7 && g.content[h] < size - 1e-7) ++letGo;
+      }
+      EXPECT_EQ(letGo, 0) << name;
+      // The store's heat replaces the boilers' (less what it holds at the end of the year).
+      EXPECT_NEAR(boilersBefore - test::SumOf(g.boil), test::SumOf(g.surplus), size + 1e-6) << name;
     }
   }
 }

@@ -248,6 +248,21 @@ inline ::testing::AssertionResult HeatAndPowerUnitsNeverBelowZero(const Model& m
                            {"hydro pump", &S::hourarray_hydro_pump}});
 }
 
+// The household units never produce or consume below 0: no house gives the grid electricity its heating
+// does not make (the electric-boiler houses' solar heat beyond the demand stays in their store).
+inline ::testing::AssertionResult HouseholdUnitsNeverBelowZero(const Model& m) {
+  using S = EngineSeries;
+  return NoneBelowZero(m, {{"household electric boilers", &S::hourarray_hh_eb_el},
+                           {"household electric heating", &S::hourarray_hh_eb_el_result},
+                           {"household heat pumps", &S::hourarray_hh_hp_el},
+                           {"household heat pumps' top-up", &S::hourarray_hh_hp_eb_el_result},
+                           {"household heat-pump heat", &S::hourarray_hh_hp_heat},
+                           {"household solar heat", &S::hourarray_hh_solar_heat},
+                           {"household micro-CHP", &S::hourarray_hh_chp_el_result},
+                           {"household micro-CHP heat", &S::hourarray_hh_chp_hp_heat},
+                           {"household boilers", &S::hourarray_hh_boiler_heat}});
+}
+
 // Fixed supply and the units whose output the other checks leave to the plants' own steps: gas-to-liquid
 // electricity and heat, industrial CHP electricity, hydro generation and the waste plants' steam.
 inline ::testing::AssertionResult FixedSupplyAndPlantsNeverBelowZero(const Model& m) {

@@ -1,7 +1,7 @@
 // What the district heat of groups 2 and 3 keeps in every hour beside its balances: in the market the
-// group heat pumps make no more than their share of the group's demand, and no group makes heat beyond its
-// demand while its heat store has room; in every regulation the waste plants' steam mode adds heat only
-// where its group lacks some.
+// group heat pumps make no more than their share of the group's demand; in the market and beside the
+// technical regulation's seasonal stores no group makes heat beyond its demand while its heat store has
+// room; in every regulation the waste plants' steam mode adds heat only where its group lacks some.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -34,20 +34,34 @@ inline ::testing::AssertionResult HeatPumpsWithinTheirShareOfDemand(const Model&
   return ::testing::AssertionSuccess();
 }
 
-// The market: where group 2 or 3 makes heat beyond its demand and what its store takes, the store is full
-// (a group without a store, or without demand, has none to fill). Heat a store with room lets go is
-// thrown away, and its group's boilers make it again in a later hour. Hour 1 starts from a year the series
-// do not hold.
+// The market and the technical regulation's seasonal stores: where group 2 or 3 makes heat beyond its
+// demand and what its store takes, the store is full (a group without a store, or without demand, has none
+// to fill). Heat a store with room lets go is thrown away, and its group's boilers make it again in a later
+// hour. Hour 1 starts from a year the series do not hold. The technical weekly strategy is left out: by
+// its rule it balances each window's charges against the discharges of the same window and cuts the
+// charges (the heat beyond the demand among them) to what those give back, so it lets heat go beside room
+// wherever a window has more heat than uses for it; it plans no heat from one window into the next, which
+// is what the seasonal strategy is for. (The group-2 weekly step has no charge of the supply beyond the
+// demand at all.) Nor does a
+// seasonal store check the hours after its group's electric boilers first made heat: the line guard at the
+// end of the regulation (`KeepElectricBoilersWithinTheLine`) takes back heat they put into the store on
+// import beyond the line, and the store then holds less than the regulation left it for the rest of the
+// year: room its regulation never saw, beside heat beyond the demand it had found a full store for.
 inline ::testing::AssertionResult NoSurplusBesideAStoreWithRoom(const Model& m) {
   const auto& in = m.input;
-  if (in.Input_Button_Price != "New") return ::testing::AssertionSuccess();
   const auto& e = m.engine;
+  const bool market = in.Input_Button_Price == "New";
   for (int group = 2; group <= 3; ++group) {
     const bool two = group == 2;
+    const auto& strategy = two ? in.Input_ThermalStorageRegulationGr2 : in.Input_ThermalStorageRegulationGr3;
+    if (!market && strategy != "Seasonal") continue;
     const THourlySeries& content = two ? e.hourarray_storage2_heat : e.hourarray_storage3_heat;
     const double size = HeatStoreSize(two ? in.input_storage_gr2_cap : in.input_storage_gr3_cap,
                                       two ? e.hourarray_dh_demand_gr2 : e.hourarray_dh_demand_gr3);  // MWh
-    for (int h = 2; h <= kHoursPerYear; ++h) {
+    const THourlySeries& electricBoilers = two ? e.hourarray_eh2_heat : e.hourarray_eh3_heat;
+    for (int h = 1; h <= kHoursPerYear; ++h) {
+      if (!market && electricBoilers[h] > 0) break;
+      if (h == 1) continue;
       const double surplus = SurplusOfGroup(m, group, h);
       if (surplus > kHourTolerance && content[h] < size - kHourTolerance)
         return ::testing::AssertionFailure() << "group " << group << ", hour " << h << ": " << surplus

@@ -155,12 +155,39 @@ void BuildHeatPumpHouses(Model& m) {
   }
 }
 
+// The solar heat of the electric-boiler houses that the hour's demand takes, where no regulation of their
+// store follows (the market, or a store of size 0): the solar store counts the heat it takes as used when
+// it arrives, which beyond the hour's demand would be electricity the houses give to the grid. That heat
+// stays in the store as heat (its content holds it already) and is given back in the next hours whose
+// solar heat falls short of the demand, so the houses' electricity is never below 0.
+void KeepSolarHeatBeyondTheDemandInTheStore(EngineState& e) {
+  auto d = e.hourarray_hh_eb_demand.View();
+  auto s = e.hourarray_hh_eb_solar.Raw();
+  auto content = e.hourarray_hh_eb_storage.View();
+  double kept = 0;  // MWh of solar heat beyond the demand the store holds
+  for (int i = 0; i < kHoursPerYear; ++i) {
+    if (s[i] > d[i]) {
+      kept += s[i] - d[i];
+      s[i] = d[i];
+    } else if (kept > 0) {
+      const double given = std::min(kept, d[i] - s[i]);
+      s[i] += given;
+      kept -= given;
+    }
+    kept = std::min(kept, content[i]);
+  }
+}
+
 void BuildElectricBoilerHouses(Model& m) {
   auto& in = m.input;
   auto& e = m.engine;
   const double solarCapacity = AverageOfHours(e.hourarray_hh_eb_el) * in.input_HH_EB_storage * 24;
   RunHeatPumpSolarStore(e.hourarray_hh_eb_demand, e.hourarray_hh_eb_el, solarCapacity, false,
                         e.hourarray_hh_eb_solar, e.hourarray_hh_eb_storage);
+  // The technical regulation of the store (RegulateIndividualHeatPumps) starts from the solar heat as
+  // the store counted it and gives the heat beyond the demand to the store itself.
+  const bool storeRegulated = in.Input_Button_Price != "New" && in.input_HH_EB_storage > 0;
+  if (!storeRegulated) KeepSolarHeatBeyondTheDemandInTheStore(e);
   auto d = e.hourarray_hh_eb_demand.View();
   auto s = e.hourarray_hh_eb_solar.View();
   auto el = e.hourarray_hh_eb_el.Raw();

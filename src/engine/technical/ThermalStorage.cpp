@@ -126,8 +126,8 @@ ThermalGroup Group3(Model& m) {
           e.stat_eh3_heat};
 }
 
-// The group-2 weekly strategy has no surplus potential and leaves the shared surplus series alone: it
-// passes a scratch series of zeros instead.
+// The group-2 weekly strategy counts no supply beyond the demand in its surplus potential, only the CHP
+// floor's heat, and leaves the shared surplus series alone: it passes a scratch series instead.
 ThermalGroup Group2(Model& m, THourlySeries& surplus) {
   auto& in = m.input;
   auto& e = m.engine;
@@ -202,7 +202,7 @@ inline StabilisationLimits Limits(const Model& m, const StabilisationInputs& st,
 // discharge to the content, S changes as it goes and the working excess falls with what the heat pumps
 // and electric boilers take; without (weekly) the potentials stand alone.
 void HourPotentials(Model& m, const StabilisationInputs& st, const ThermalGroup& g, long h, bool limited,
-                    bool withSurplus, double& S, PotentialWriters& w) {
+                    bool withSupplySurplus, double& S, PotentialWriters& w) {
   auto& e = m.engine;
   const auto i = static_cast<std::size_t>(h - 1);
   // The hour's inputs and the group's sizes as local values: every store into a potential series
@@ -237,8 +237,17 @@ void HourPotentials(Model& m, const StabilisationInputs& st, const ThermalGroup&
                        : chpGivesHeat           ? std::as_const(g.chpHeat)[h] / thCap * chpCap
                                                 : 0.0;
 
-  // 1. Solar heat, fixed supply and electrolyser heat above the demand.
-  if (withSurplus) w.surplus.Set(i, charge(std::max(0.0, g.sol[h] + g.fix[h] + g.elt[h] - g.dem[h])));
+  // 1. Solar heat, fixed supply, electrolyser heat and the heat of the CHP floor above the demand. The
+  // floor's heat (the CHP3 minimum, the stabilisation floors) is heat the plants make whatever the demand:
+  // beyond it, the store takes it as it takes the supply. The group-2 weekly strategy counts the floor's
+  // heat alone.
+  {
+    const double floorHeat = std::min(std::as_const(g.chpHeat)[h], chpHeatOf(std::max(0.0, lim.chpFloor)));
+    const double supply = g.sol[h] + g.fix[h] + g.elt[h];
+    const double beyond = std::max(0.0, supply + floorHeat - g.dem[h]);
+    const double surplus = withSupplySurplus ? beyond : beyond - std::max(0.0, supply - g.dem[h]);
+    if (withSupplySurplus || surplus > 0) w.surplus.Set(i, charge(surplus));
+  }
   // 2. Heat pumps on critical excess.
   const double e1 = std::min(keol, hpCap - hpEl);
   const double hpCeep = charge(e1 * cop);
@@ -472,12 +481,12 @@ void RegulateWeekly(Model& m, const ThermalGroup& g, long period) {
   }
   const StabilisationInputs st(m);
   double unusedContent = 0;
-  const bool withSurplus = g.group == 3;
-  if (!withSurplus) g.pot.surplus.Fill(0);
+  const bool withSupplySurplus = g.group == 3;
+  if (!withSupplySurplus) g.pot.surplus.Fill(0);
   {
     PotentialWriters potentials(g.pot);
     for (long h = 1; h <= kHoursPerYear; ++h)
-      HourPotentials(m, st, g, h, false, withSurplus, unusedContent, potentials);
+      HourPotentials(m, st, g, h, false, withSupplySurplus, unusedContent, potentials);
   }
   BalanceWindows(g, period);
 
