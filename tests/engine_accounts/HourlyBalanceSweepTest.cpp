@@ -173,6 +173,7 @@ bool RunAndCheck(std::uint64_t seed) {
   // The transmission line and the flexible demands' bids.
   EXPECT_TRUE(test::NoFlexibleDemandBesideImportBeyondTheLine(*m));
   EXPECT_TRUE(test::HouseholdHeatPumpsRunBeforeTheirTopUp(*m));
+  EXPECT_TRUE(test::NoCheaperChpIdleAtTheLine(*m));
   // Desalination, carbon capture, the fuel balance and the electrofuels.
   EXPECT_TRUE(test::BrineTurbineWithinItsSize(*m));
   EXPECT_TRUE(test::DesalinationRecordsAreItsHours(*m));
