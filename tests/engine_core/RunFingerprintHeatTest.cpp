@@ -117,7 +117,7 @@ const FingerprintCase kCases[] = {
     // And when the market's group heat pumps came to keep within their share of the demand and group 3's
     // store to take the heat of the CHP3 minimum the group cannot use in the hour.
     // Pinned again with all of these together.
-    {"HeatSideMarket", HeatSideMarket, 0x1.f64d02b1de50cp+27, 0x8c5b3e41b78e2ff6ULL},
+    {"HeatSideMarket", HeatSideMarket, 0x1.f623f9bf4e0ep+27, 0xd61913515039c59bULL},
 };
 
 ZV_PIN_RUNS(HeatSide, HeatSideFingerprint, kCases);

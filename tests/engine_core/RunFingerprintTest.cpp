@@ -42,7 +42,7 @@ const FingerprintCase kCases[] = {
     // share of the demand and group 3's store to take the heat of the CHP3 minimum the group cannot use.
     // Pinned again with these together and the boilers bounded after the line guard: group 3's heat pumps
     // 0.52 -> 0.51 TWh/year against the start before this year's bounds.
-    {"Market", Market, 0x1.6c97e2fd5d319p+27, 0x5eae488519ef9dedULL},
+    {"Market", Market, 0x1.6c819cbbf26fbp+27, 0x82df7c9db02c65e3ULL},
     // Re-pinned when the market filled column 87's series and record with the heat pumps' top-up; again
     // when the household heat pumps came to buy as consumers and to make the heat their houses lack
     // before the electric top-up does: pumps 0.589 -> 0.667 TWh/year, top-up 0.233 -> 0 TWh/year, the
@@ -50,7 +50,7 @@ const FingerprintCase kCases[] = {
     // and when the rock bed's steam left the gas grid in the hours it replaces CHP3 and PP1 fuel.
     // Pinned again with all of these together and the boilers bounded after the line guard: heat pump 2
     // 0.50 -> 0.48 TWh/year (its share), boiler 2 9.30 -> 9.32, power plants 25.26 -> 25.09.
-    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.8123421e6e57bp+27, 0xeb54c7e7f222e4f6ULL},
+    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.82dfad94c1b15p+27, 0x996cb95353b65a4eULL},
     // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
     {"Reg2", SetElectrofuelIteration, 0x1.c78bc634cf72p+27, 0x89671171ee80634eULL},
 };

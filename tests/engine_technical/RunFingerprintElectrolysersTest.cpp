@@ -117,7 +117,7 @@ const FingerprintCase kCases[] = {
     // store to take the heat of the CHP3 minimum the group cannot use in the hour.
     // Pinned again with all of these together: the desalination's records in the market (desalination
     // 0 -> 2.10 TWh/year of electricity, brine turbine 0 -> 0.18) raise the sum of the series by a quarter.
-    {"EverythingMarket", EverythingMarket, 0x1.9ef1ef0b50e88p+28, 0x9f7b4dc7610a6f8dULL},
+    {"EverythingMarket", EverythingMarket, 0x1.9f6f15e783532p+28, 0xb269a458d9dd199fULL},
 };
 
 ZV_PIN_RUNS(ElectrolysersAndDesalination, ElectrolyserRunFingerprint, kCases);
