@@ -26,19 +26,18 @@ struct LineOffer {
   double bid;  // money/MWh
 };
 
+// The bid of a unit without a price (its efficiencies leave it undefined).
+constexpr double kNoPrice = 9999;
+
 // The units in rising order of their bids; between equal bids the CHP plants before the power plants, as
 // the producers' table gives them their turn.
 std::array<LineOffer, 4> OffersCheapestFirst(const EngineState& e) {
-  std::array<LineOffer, 4> offers{{{LineUnit::Pp, e.PP_production_price},
-                                   {LineUnit::Pp2, e.PP2_production_price},
-                                   {LineUnit::Chp2, e.CHP2B2_price},
-                                   {LineUnit::Chp3, e.CHP3B3_price}}};
-  const auto rank = [](LineUnit u) {
-    return u == LineUnit::Chp2 ? 0 : u == LineUnit::Chp3 ? 1 : u == LineUnit::Pp ? 2 : 3;
-  };
-  std::stable_sort(offers.begin(), offers.end(), [&](const LineOffer& a, const LineOffer& b) {
-    return a.bid < b.bid || (a.bid == b.bid && rank(a.unit) < rank(b.unit));
-  });
+  std::array<LineOffer, 4> offers{{{LineUnit::Chp2, e.CHP2B2_price},
+                                   {LineUnit::Chp3, e.CHP3B3_price},
+                                   {LineUnit::Pp, e.PP_production_price},
+                                   {LineUnit::Pp2, e.PP2_production_price}}};
+  std::stable_sort(offers.begin(), offers.end(),
+                   [](const LineOffer& a, const LineOffer& b) { return a.bid < b.bid; });
   return offers;
 }
 
@@ -90,11 +89,13 @@ class LineMeritOrder {
       if (!(duty > kLineTolerance)) break;
       double take = 0;
       switch (o.unit) {
-        case LineUnit::Chp2:
+        case LineUnit::Chp2:  // a CHP plant without a price takes no duty: its bid would be the price
+          if (o.bid >= kNoPrice) break;
           take = std::min(duty, room2);
           add2 = std::max(take, 0.0);
           break;
         case LineUnit::Chp3:
+          if (o.bid >= kNoPrice) break;
           take = std::min({duty, room3, shared - newPp - e_.hourarray_chp3_el[h]});
           add3 = std::max(take, 0.0);
           break;
