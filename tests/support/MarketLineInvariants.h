@@ -14,7 +14,6 @@
 #include "engine/core/EnteredChpRatio.h"
 #include "engine/core/Model.h"
 #include "engine/heat/HouseholdKinds.h"
-#include "engine/market/MarketBidOrder.h"
 #include "support/HourlyInvariants.h"
 
 namespace zv::test {
@@ -125,11 +124,14 @@ inline ::testing::AssertionResult NoCheaperChpIdleAtTheLine(const Model& m) {
   for (int h = 1; h <= kHoursPerYear; ++h) {
     if (e.hourarray_import[h] < line - kHourTolerance || e.hourarray_import[h] <= kHourTolerance) continue;
     const double price = e.hourarray_inmarket_price[h];
-    // An hour priced by a flexible demand the line took back (the line guard's price) is left out: the
-    // CHP plants take the power plants' duty at the line, not a demand's.
-    if (std::any_of(kFlexibleDemandBids.begin(), kFlexibleDemandBids.end(),
-                    [&](const MarketBidRow& row) { return e.*row.Price == price; }))
-      continue;
+    // Only the hours a power plant holds at its bid, above what it must make: there the units that can hold
+    // the line take it in the order of their bids. An hour priced otherwise (a flexible demand the line
+    // took back, a store, the system price where the import stops a hair short of the line) is left out.
+    const bool ppHolds =
+        price == e.PP_production_price &&
+        e.hourarray_pp_el[h] > std::min(in.input_pp_cap_minimum, e.hourarray_pp_el[h]) + kHourTolerance;
+    const bool pp2Holds = price == e.PP2_production_price && e.hourarray_pp2_el[h] > kHourTolerance;
+    if (!ppHolds && !pp2Holds) continue;
     for (const Group& g : groups) {
       if (!g.runs || !(g.bid < price - kHourTolerance)) continue;
       if (!(g.el[h] < g.cap - kHourTolerance) || !(g.boiler[h] - g.fixedBoiler[h] > kHourTolerance)) continue;

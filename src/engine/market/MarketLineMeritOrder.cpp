@@ -114,9 +114,10 @@ class LineMeritOrder {
         last = &o;
       }
     }
-    // Every unit keeps what it made where no CHP plant takes any of the duty. What the units cannot take
-    // is import beyond the line, as before (the plants made at most what they now make).
-    if (last == nullptr || !(add2 > 0 || add3 > 0)) return false;
+    // Every unit keeps what it made where no CHP plant takes any of the duty, and where the units cannot
+    // take back what the plants made (a step after the market may have run them beyond the bounds of the
+    // market's dispatch): the import beyond the line never grows.
+    if (last == nullptr || !(add2 > 0 || add3 > 0) || duty > beyond + kLineTolerance) return false;
     if (add2 > 0) Raise(2, h, add2);
     if (add3 > 0) Raise(3, h, add3);
     pp = newPp;
