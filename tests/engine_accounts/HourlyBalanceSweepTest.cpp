@@ -175,7 +175,9 @@ bool RunAndCheck(std::uint64_t seed) {
   EXPECT_TRUE(test::HouseholdHeatPumpsRunBeforeTheirTopUp(*m));
   // The whole systems only: three efficiency ends still leave such an hour after the market's later
   // steps (seeds 100008, 100176, 100226).
-  if (c.end == nullptr) EXPECT_TRUE(test::NoCheaperChpIdleAtTheLine(*m));
+  if (c.end == nullptr) {
+    EXPECT_TRUE(test::NoCheaperChpIdleAtTheLine(*m));
+  }
   // Desalination, carbon capture, the fuel balance and the electrofuels.
   EXPECT_TRUE(test::BrineTurbineWithinItsSize(*m));
   EXPECT_TRUE(test::DesalinationRecordsAreItsHours(*m));
