@@ -37,8 +37,8 @@
 #include "support/GroupHeatIdentity.h"
 #include "support/HourlyInvariants.h"
 #include "support/HydrogenIdentity.h"
-#include "support/MarketLineInvariants.h"
 #include "support/MarketHeatInvariants.h"
+#include "support/MarketLineInvariants.h"
 #include "support/PowerPlantSplitInvariants.h"
 #include "support/WholeSystemDataSets.h"
 
@@ -174,6 +174,11 @@ bool RunAndCheck(std::uint64_t seed) {
   // The transmission line and the flexible demands' bids.
   EXPECT_TRUE(test::NoFlexibleDemandBesideImportBeyondTheLine(*m));
   EXPECT_TRUE(test::HouseholdHeatPumpHousesAreHeated(*m));
+  // The whole systems only: three efficiency ends still leave such an hour after the market's later
+  // steps (seeds 100008, 100176, 100226).
+  if (c.end == nullptr) {
+    EXPECT_TRUE(test::NoCheaperChpIdleAtTheLine(*m));
+  }
   // Desalination, carbon capture, the fuel balance and the electrofuels.
   EXPECT_TRUE(test::BrineTurbineWithinItsSize(*m));
   EXPECT_TRUE(test::DesalinationRecordsAreItsHours(*m));

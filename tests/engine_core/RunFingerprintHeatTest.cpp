@@ -122,7 +122,9 @@ const FingerprintCase kCases[] = {
     // Re-pinned when the household heat pumps came back to their producer bid (they run only where the
     // price is above it; the electric top-up heats the rest), and the electric-boiler houses came to keep
     // solar heat beyond the hour's demand in their store (their electricity had been below 0 in summer hours).
-    {"HeatSideMarket", HeatSideMarket, 0x1.18eca8752528p+28, 0xb017b6c41f6dd867ULL},
+    // Pinned again with the CHP plants taking the production that holds the transmission line from the
+    // power plants in the order of their bids.
+    {"HeatSideMarket", HeatSideMarket, 0x1.18e031fc7358ap+28, 0x49b0595a887b0c27ULL},
 };
 
 ZV_PIN_RUNS(HeatSide, HeatSideFingerprint, kCases);

@@ -30,8 +30,8 @@ void PumpedHydro(InputDataSet& in) {
 }
 
 const FingerprintCase kCases[] = {
-    {"HeatPumpsAndStores", HeatPumpsAndStores, 0x1.6e93244e6e5f3p+27, 0x7fcff368ad093c37ULL},
-    {"PumpedHydro", PumpedHydro, 0x1.c3ce4104bad9ep+31, 0x64b9884ae39146c2ULL},
+    {"HeatPumpsAndStores", HeatPumpsAndStores, 0x1.6e65653b52ea5p+27, 0xb2435f5708f83beaULL},
+    {"PumpedHydro", PumpedHydro, 0x1.c3cb02c592983p+31, 0x0bc8a1b141ff459aULL},
 };
 
 ZV_PIN_RUNS(MarketRuns, MarketRunFingerprint, kCases);

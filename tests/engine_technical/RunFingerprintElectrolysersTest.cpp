@@ -119,7 +119,9 @@ const FingerprintCase kCases[] = {
     // 0 -> 2.10 TWh/year of electricity, brine turbine 0 -> 0.18) raise the sum of the series by a quarter.
     // Re-pinned when the household heat pumps came back to their producer bid (they run only where the
     // price is above it; the electric top-up heats the rest).
-    {"EverythingMarket", EverythingMarket, 0x1.c0f589485f12ep+28, 0xf355d9bbb7a9bf41ULL},
+    // Pinned again with the CHP plants taking the production that holds the transmission line from the
+    // power plants in the order of their bids.
+    {"EverythingMarket", EverythingMarket, 0x1.c1781f862f73ap+28, 0xe6a89e6d9964cf5cULL},
 };
 
 ZV_PIN_RUNS(ElectrolysersAndDesalination, ElectrolyserRunFingerprint, kCases);

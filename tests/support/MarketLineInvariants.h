@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "dataset/ZorvaUtils.h"
+#include "engine/core/EnteredChpRatio.h"
 #include "engine/core/Model.h"
 #include "support/HourlyInvariants.h"
 #include "support/HouseholdHeatBalance.h"
@@ -105,6 +106,57 @@ inline ::testing::AssertionResult HouseholdHeatPumpHousesAreHeated(const Model& 
   auto balance = HouseholdHeatBalances(e, kHeatPumpSeries, kHourTolerance, market ? 2 : 1);
   if (!balance) balance << " (bid " << e.HH_HP_price << ")";
   return balance;
+}
+
+// The market at the line: in an hour that imports at the line, no CHP plant whose bid against its boilers
+// lies below the hour's in-market price stands idle with room (below its capacity, and for group 3 below
+// the power plant's capacity it shares) while its group's boilers make heat it could replace (beyond the
+// fixed-boiler share). MW.
+inline ::testing::AssertionResult NoCheaperChpIdleAtTheLine(const Model& m) {
+  const auto& in = m.input;
+  const auto& e = m.engine;
+  if (in.Input_Button_Price != "New") return ::testing::AssertionSuccess();
+  const double line = in.input_max_imp_exp;
+  struct Group {
+    const char* name;
+    double bid, cap;
+    bool runs;
+    const THourlySeries& el;
+    const THourlySeries& boiler;
+    const THourlySeries& fixedBoiler;  // the fixed-boiler share, which no unit replaces
+    bool sharesPp;
+  };
+  const ChpConversion chp2 = MarketChpConversion(m, 2), chp3 = MarketChpConversion(m, 3);
+  const Group groups[] = {
+      {"CHP2", e.CHP2B2_price, in.input_cap_chp2_el, chp2.runs && chp2.MakesHeat(), e.hourarray_chp2_el,
+       e.hourarray_boiler2_heat, e.hourarray_fixed_boiler2_heat, false},
+      {"CHP3", e.CHP3B3_price, in.input_cap_chp3_el, chp3.runs && chp3.MakesHeat(), e.hourarray_chp3_el,
+       e.hourarray_boiler3_heat, e.hourarray_fixed_boiler3_heat, true}};
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    if (e.hourarray_import[h] < line - kHourTolerance || e.hourarray_import[h] <= kHourTolerance) continue;
+    const double price = e.hourarray_inmarket_price[h];
+    // Only the hours a power plant holds at its bid, above what it must make: there the units that can hold
+    // the line take it in the order of their bids. An hour priced otherwise (a flexible demand the line
+    // took back, a store, the system price where the import stops a hair short of the line) is left out.
+    const bool ppHolds =
+        price == e.PP_production_price &&
+        e.hourarray_pp_el[h] > std::min(in.input_pp_cap_minimum, e.hourarray_pp_el[h]) + kHourTolerance;
+    const bool pp2Holds = price == e.PP2_production_price && e.hourarray_pp2_el[h] > kHourTolerance;
+    if (!ppHolds && !pp2Holds) continue;
+    for (const Group& g : groups) {
+      if (!g.runs || !(g.bid < price - kHourTolerance)) continue;
+      if (!(g.el[h] < g.cap - kHourTolerance) || !(g.boiler[h] - g.fixedBoiler[h] > kHourTolerance)) continue;
+      if (g.sharesPp && !(e.hourarray_pp_el[h] + g.el[h] < in.input_cap_pp_el - kHourTolerance)) continue;
+      return ::testing::AssertionFailure()
+             << "hour " << h << ": " << g.name << " bids " << g.bid << " below the price of " << price
+             << " and makes " << g.el[h] << " of " << g.cap << " MW beside an import of "
+             << e.hourarray_import[h] << " MW on a line of " << line << " MW, while its boilers make "
+             << g.boiler[h] << " MW (PP " << e.hourarray_pp_el[h] << " MW at a bid of "
+             << e.PP_production_price << ", PP2 " << e.hourarray_pp2_el[h] << " MW at "
+             << e.PP2_production_price << ")";
+    }
+  }
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace zv::test

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/CoreSteps.h"
+#include "engine/core/LineTolerance.h"
 #include "engine/core/SeriesStatistics.h"
 #include "engine/market/MarketSteps.h"
 #include "engine/price/MarketPrice.h"
@@ -35,7 +36,8 @@ void DispatchPowerPlant(Model& m, int hour) {
   if (pp < 0) pp = 0;  // the CHP3 plants may leave no room; a plant never produces below zero
   e.hourarray_pp_el[hour] = pp;
   e.PowerPlantsAsked[hour] = pp + e.hourarray_pp2_el[hour];  // each plant bids what it makes
-  if (setsPrice && pp > 0) e.hourarray_inmarket_price[hour] = e.PP_production_price;
+  // A plant that makes no more than the rounding of the need's sum is no unit the hour needs.
+  if (setsPrice && pp > kLineTolerance) e.hourarray_inmarket_price[hour] = e.PP_production_price;
 }
 
 void DispatchPowerPlant2(Model& m, int hour) {
@@ -60,7 +62,7 @@ void DispatchPowerPlant2(Model& m, int hour) {
   if (pp2 > cap) pp2 = cap;
   e.hourarray_pp2_el[hour] = pp2;
   e.PowerPlantsAsked[hour] = e.hourarray_pp_el[hour] + pp2;
-  if (setsPrice && pp2 > 0) e.hourarray_inmarket_price[hour] = e.PP2_production_price;
+  if (setsPrice && pp2 > kLineTolerance) e.hourarray_inmarket_price[hour] = e.PP2_production_price;
 }
 
 namespace {

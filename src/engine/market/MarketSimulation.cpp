@@ -145,12 +145,17 @@ void RunPass(Model& m, int pass) {
   RunCspAndHydro(m);
   if (m.input.Input_RESZeroOrNegativePrices == 1) CurtailResAtNegativePrice(m);
   RunBids(m, kProducerBids, MarketSide::Producers);
+  // The producers bid against a price that knows nothing of the line: the units that hold it take that
+  // duty in the order of their bids.
+  HoldTheLineInBidOrder(m, false);
 
   StatusTxt(m.form, "Electric Storage");
   RunElectricityStorages(m);
   // Now that the producers and the stores have made what they make, no flexible demand buys beyond
   // the line.
   KeepFlexibleDemandWithinTheLine(m);
+  // Heat a flexible demand gave up at the line is boiler heat a CHP plant may make in the plants' stead.
+  HoldTheLineInBidOrder(m, false);
 }
 
 void Statistics(const THourlySeries& series, TSeriesStatistics& record) {
@@ -497,8 +502,11 @@ void RestoreChp3Minimum(Model& m) {
 }
 
 void KeepMarketWithinTheLine(Model& m) {
-  if (!KeepFlexibleDemandWithinTheLine(m)) return;
-  KeepBoilersWithinTheirCapacity(m, BoilerBound::AfterTheLineWithTheFixedShare);
+  const bool cut = KeepFlexibleDemandWithinTheLine(m);
+  if (cut) KeepBoilersWithinTheirCapacity(m, BoilerBound::AfterTheLineWithTheFixedShare);
+  // The heat the cut units gave the boilers, and the plants the steps after the market moved.
+  const bool moved = HoldTheLineInBidOrder(m, true);
+  if (!cut && !moved) return;
   // The sums, records and storage summaries of the units the line took back.
   ResultStatistics(m);
   HouseholdResults(m);

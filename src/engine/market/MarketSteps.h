@@ -17,9 +17,17 @@ void RestoreChp3Minimum(Model& m);
 // until the import fits the line or none runs; the hour's in-market price becomes the bid of the last
 // one that gave way. Returns whether any gave way.
 bool KeepFlexibleDemandWithinTheLine(Model& m);
-// The same after the market's passes, when later steps have moved the power plants; the market's sums
-// and records of the units follow.
+// The same after the market's passes, when later steps have moved the power plants, with the CHP plants
+// taking the line's duty in bid order (HoldTheLineInBidOrder); the market's sums and records of the units
+// follow.
 void KeepMarketWithinTheLine(Model& m);
+// After the producers of a pass: in an hour at the transmission line where the power plants make more
+// than their minimum, a CHP plant whose bid (against the boiler heat it displaces) lies below the bids of
+// those plants takes their production as far as its capacity and its group's boiler heat go, the units
+// taken in the order of their bids; the hour's in-market price becomes the bid of the last unit needed.
+// `afterThePasses`: the boilers' series holds the fixed-boiler share, which no unit replaces. Returns
+// whether a CHP plant took some.
+bool HoldTheLineInBidOrder(Model& m, bool afterThePasses);
 
 // District-heating units of groups 2 and 3 and the rock-bed steam storage.
 //

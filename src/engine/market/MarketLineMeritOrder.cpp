@@ -1,0 +1,185 @@
+// The units that hold the import within the transmission line take that duty in the order of their bids.
+// The producers bid against a price that knows nothing of the line (unless the transmission option is 2),
+// so a CHP plant whose bid lies above that price stays idle, and the power plant that comes after it must
+// then run above its own bid to keep the import within the line. Where that happens, the production the
+// line asks of the units beyond what they run for themselves goes to them cheapest bid first: a CHP plant
+// by its bid against the boiler heat it displaces (its heat replaces the heat its group's boilers still
+// have to make, within its capacity), then the power plants. The hour's price is the bid of the last unit
+// needed.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "engine/core/EnteredChpRatio.h"
+#include "engine/core/LineTolerance.h"
+#include "engine/market/MarketSteps.h"
+#include "engine/price/MarketPrice.h"
+
+namespace zv {
+
+namespace {
+
+enum class LineUnit { Chp2, Chp3, Pp, Pp2 };
+
+struct LineOffer {
+  LineUnit unit;
+  double bid;  // money/MWh
+};
+
+// The bid of a unit without a price (its efficiencies leave it undefined).
+constexpr double kNoPrice = 9999;
+
+// The units in rising order of their bids; between equal bids the CHP plants before the power plants, as
+// the producers' table gives them their turn.
+std::array<LineOffer, 4> OffersCheapestFirst(const EngineState& e) {
+  std::array<LineOffer, 4> offers{{{LineUnit::Chp2, e.CHP2B2_price},
+                                   {LineUnit::Chp3, e.CHP3B3_price},
+                                   {LineUnit::Pp, e.PP_production_price},
+                                   {LineUnit::Pp2, e.PP2_production_price}}};
+  std::stable_sort(offers.begin(), offers.end(),
+                   [](const LineOffer& a, const LineOffer& b) { return a.bid < b.bid; });
+  return offers;
+}
+
+class LineMeritOrder {
+ public:
+  LineMeritOrder(Model& m, bool afterThePasses)
+      : m_(m),
+        in_(m.input),
+        e_(m.engine),
+        chp2_(MarketChpConversion(m, 2)),
+        chp3_(MarketChpConversion(m, 3)),
+        afterThePasses_(afterThePasses) {}
+
+  bool Run() {
+    if (!(CanTake(chp2_, in_.input_cap_chp2_el) || CanTake(chp3_, in_.input_cap_chp3_el))) return false;
+    const auto offers = OffersCheapestFirst(e_);
+    bool moved = false;
+    for (int h = 1; h <= kHoursPerYear; ++h) moved |= FillHour(h, offers);
+    return moved;
+  }
+
+ private:
+  static bool CanTake(const ChpConversion& c, double cap) { return c.runs && c.MakesHeat() && cap > 0; }
+
+  // Whether a CHP plant took some of the plants' duty in hour h.
+  bool FillHour(int h, const std::array<LineOffer, 4>& offers) {
+    CalcHourPrice(m_, h);
+    if (e_.MarketImportNeed < e_.MarketImportCapacity - kLineTolerance)
+      return false;  // the line does not bind
+    double& pp = e_.hourarray_pp_el[h];
+    double& pp2 = e_.hourarray_pp2_el[h];
+    // What the power plants make above what they must make whatever the price (PP's minimum, as far as
+    // the group-3 CHP left it room): the production the line asks of the units in bid order.
+    const double ppFloor = std::clamp(in_.input_pp_cap_minimum, 0.0, std::max(pp, 0.0));
+    // Beyond the line, the import the plants could not hold back as well.
+    const double beyond = std::max(e_.MarketImportNeed - e_.MarketImportCapacity, 0.0);
+    double duty = (pp - ppFloor) + pp2 + beyond;  // MW
+    if (!(duty > kLineTolerance)) return false;
+    // Room of each CHP plant: within its capacity, and the heat its group still lacks from its boilers.
+    const double room2 = Room(chp2_, in_.input_cap_chp2_el, e_.hourarray_chp2_el[h], Replaceable(2, h));
+    const double room3 = Room(chp3_, in_.input_cap_chp3_el, e_.hourarray_chp3_el[h], Replaceable(3, h));
+    if (!(room2 > kLineTolerance || room3 > kLineTolerance)) return false;
+
+    // The shared capacity of PP and the group-3 CHP plants (with the CHP3 minimum).
+    const double shared = in_.input_cap_pp_el - e_.hourarray_chp3_min_el[h];
+    double newPp = ppFloor, newPp2 = 0, add2 = 0, add3 = 0;
+    const LineOffer* last = nullptr;
+    for (const LineOffer& o : offers) {
+      if (!(duty > kLineTolerance)) break;
+      double take = 0;
+      switch (o.unit) {
+        case LineUnit::Chp2:  // a CHP plant without a price takes no duty: its bid would be the price
+          if (o.bid >= kNoPrice) break;
+          take = std::min(duty, room2);
+          add2 = std::max(take, 0.0);
+          break;
+        case LineUnit::Chp3:
+          if (o.bid >= kNoPrice) break;
+          take = std::min({duty, room3, shared - newPp - e_.hourarray_chp3_el[h]});
+          add3 = std::max(take, 0.0);
+          break;
+        case LineUnit::Pp:
+          take =
+              std::min({duty, in_.input_cap_pp_el - newPp, shared - newPp - e_.hourarray_chp3_el[h] - add3});
+          newPp += std::max(take, 0.0);
+          break;
+        case LineUnit::Pp2:
+          take = std::min(duty, std::max(in_.input_cap_pp2_el, pp2) - newPp2);
+          newPp2 += std::max(take, 0.0);
+          break;
+      }
+      if (take > 0) {
+        duty -= take;
+        last = &o;
+      }
+    }
+    // Every unit keeps what it made where no CHP plant takes any of the duty, and where the units cannot
+    // take back what the plants made (a step after the market may have run them beyond the bounds of the
+    // market's dispatch): the import beyond the line never grows.
+    if (last == nullptr || !(add2 > 0 || add3 > 0) || duty > beyond + kLineTolerance) return false;
+    if (add2 > 0) Raise(2, h, add2);
+    if (add3 > 0) Raise(3, h, add3);
+    pp = newPp;
+    pp2 = newPp2;
+    e_.PowerPlantsAsked[h] = pp + pp2;
+    e_.hourarray_inmarket_price[h] = last->bid;
+    return true;
+  }
+
+  // The heat of group 2 or 3 a CHP plant may make in hour h (MW): what the boilers still make, and after
+  // the passes the heat missing beside boilers at their capacity, but never the fixed-boiler share, which
+  // the boilers' series holds after the passes.
+  double Replaceable(int group, int h) const {
+    const bool two = group == 2;
+    double heat = (two ? e_.hourarray_boiler2_heat : e_.hourarray_boiler3_heat)[h];
+    if (afterThePasses_)
+      heat += (two ? e_.HeatMissingGr2 : e_.HeatMissingGr3)[h] -
+              (two ? e_.hourarray_fixed_boiler2_heat : e_.hourarray_fixed_boiler3_heat)[h];
+    return heat;
+  }
+
+  // MW electricity a CHP plant can add in hour h: within its capacity and the heat its group's boilers
+  // still have to make.
+  static double Room(const ChpConversion& c, double cap, double el, double boilerHeat) {
+    if (!c.runs || !c.MakesHeat()) return 0;
+    return std::max(std::min(cap - el, c.ElectricityOf(std::max(boilerHeat, 0.0))), 0.0);
+  }
+
+  // The plants of group 2 or 3 make `add` MW more electricity in hour h; their heat covers the heat
+  // missing first and then replaces boiler heat one for one, so the group's store keeps its content.
+  void Raise(int group, int h, double add) {
+    const bool two = group == 2;
+    const ChpConversion& c = two ? chp2_ : chp3_;
+    THourlySeries& el = two ? e_.hourarray_chp2_el : e_.hourarray_chp3_el;
+    THourlySeries& heat = two ? e_.hourarray_chp2_heat : e_.hourarray_chp3_heat;
+    THourlySeries& boiler = two ? e_.hourarray_boiler2_heat : e_.hourarray_boiler3_heat;
+    THourlySeries& missing = two ? e_.HeatMissingGr2 : e_.HeatMissingGr3;
+    const double before = heat[h];
+    el[h] += add;
+    heat[h] = c.HeatOf(el[h]);
+    double more = heat[h] - before;  // MW heat
+    if (afterThePasses_) {
+      const double covered = std::min(more, std::max(missing[h], 0.0));
+      missing[h] -= covered;
+      more -= covered;
+    }
+    boiler[h] = std::max(boiler[h] - more, 0.0);
+  }
+
+  Model& m_;
+  const InputDataSet& in_;
+  EngineState& e_;
+  const ChpConversion chp2_, chp3_;
+  const bool afterThePasses_;
+};
+
+}  // namespace
+
+bool HoldTheLineInBidOrder(Model& m, bool afterThePasses) {
+  MarkNeedTermLive<&EngineSeries::hourarray_chp2_el>(m);
+  MarkNeedTermLive<&EngineSeries::hourarray_chp3_el>(m);
+  return LineMeritOrder(m, afterThePasses).Run();
+}
+
+}  // namespace zv
