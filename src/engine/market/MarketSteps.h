@@ -28,6 +28,14 @@ void KeepMarketWithinTheLine(Model& m);
 // `afterThePasses`: the boilers' series holds the fixed-boiler share, which no unit replaces. Returns
 // whether a CHP plant took some.
 bool HoldTheLineInBidOrder(Model& m, bool afterThePasses);
+// The heat (MWh, at most `wanted`) the store of group 2 or 3 can take in hour h for the boiler heat of
+// the hours after it: the store holds it, on top of its content, until the boilers' heat of the later
+// hours has replaced it (within the year, beyond the fixed-boiler share after the passes), and its
+// content stays within its size in every hour meanwhile.
+double MarketStoreRoomForLaterBoilerHeat(const Model& m, int group, int h, bool afterThePasses, double wanted);
+// Puts `heat` into that store in hour h and takes it back out of the boilers' heat of the hours after:
+// the content of the hours between rises by what is not yet taken back. `heat` no more than the room.
+void StoreForLaterBoilerHeat(Model& m, int group, int h, bool afterThePasses, double heat);
 
 // District-heating units of groups 2 and 3 and the rock-bed steam storage.
 //
