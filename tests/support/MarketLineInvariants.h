@@ -12,7 +12,6 @@
 #include "dataset/ZorvaUtils.h"
 #include "engine/core/EnteredChpRatio.h"
 #include "engine/core/Model.h"
-#include "engine/market/MarketSteps.h"
 #include "support/HourlyInvariants.h"
 #include "support/HouseholdHeatBalance.h"
 
@@ -126,14 +125,13 @@ inline ::testing::AssertionResult NoCheaperChpIdleAtTheLine(const Model& m) {
     const THourlySeries& boiler;
     const THourlySeries& fixedBoiler;  // the fixed-boiler share, which no unit replaces
     bool sharesPp;
-    int number;
   };
   const ChpConversion chp2 = MarketChpConversion(m, 2), chp3 = MarketChpConversion(m, 3);
   const Group groups[] = {
       {"CHP2", e.CHP2B2_price, in.input_cap_chp2_el, chp2.runs && chp2.MakesHeat(), e.hourarray_chp2_el,
-       e.hourarray_boiler2_heat, e.hourarray_fixed_boiler2_heat, false, 2},
+       e.hourarray_boiler2_heat, e.hourarray_fixed_boiler2_heat, false},
       {"CHP3", e.CHP3B3_price, in.input_cap_chp3_el, chp3.runs && chp3.MakesHeat(), e.hourarray_chp3_el,
-       e.hourarray_boiler3_heat, e.hourarray_fixed_boiler3_heat, true, 3}};
+       e.hourarray_boiler3_heat, e.hourarray_fixed_boiler3_heat, true}};
   for (int h = 1; h <= kHoursPerYear; ++h) {
     if (e.hourarray_import[h] < line - kHourTolerance || e.hourarray_import[h] <= kHourTolerance) continue;
     const double price = e.hourarray_inmarket_price[h];
@@ -147,17 +145,13 @@ inline ::testing::AssertionResult NoCheaperChpIdleAtTheLine(const Model& m) {
     if (!ppHolds && !pp2Holds) continue;
     for (const Group& g : groups) {
       if (!g.runs || !(g.bid < price - kHourTolerance)) continue;
-      if (!(g.el[h] < g.cap - kHourTolerance)) continue;
-      // Room for its heat: boiler heat beyond the fixed-boiler share, or the group's store, which holds
-      // heat for the boiler heat of the hours after.
-      const double stored = MarketStoreRoomForLaterBoilerHeat(m, g.number, h, true, 1e9);
-      if (!(g.boiler[h] - g.fixedBoiler[h] > kHourTolerance) && !(stored > kHourTolerance)) continue;
+      if (!(g.el[h] < g.cap - kHourTolerance) || !(g.boiler[h] - g.fixedBoiler[h] > kHourTolerance)) continue;
       if (g.sharesPp && !(e.hourarray_pp_el[h] + g.el[h] < in.input_cap_pp_el - kHourTolerance)) continue;
       return ::testing::AssertionFailure()
              << "hour " << h << ": " << g.name << " bids " << g.bid << " below the price of " << price
              << " and makes " << g.el[h] << " of " << g.cap << " MW beside an import of "
              << e.hourarray_import[h] << " MW on a line of " << line << " MW, while its boilers make "
-             << g.boiler[h] << " MW and its store has room for " << stored << " MWh (PP " << e.hourarray_pp_el[h] << " MW at a bid of "
+             << g.boiler[h] << " MW (PP " << e.hourarray_pp_el[h] << " MW at a bid of "
              << e.PP_production_price << ", PP2 " << e.hourarray_pp2_el[h] << " MW at "
              << e.PP2_production_price << ")";
     }

@@ -150,7 +150,7 @@ class LineMeritOrder {
     if (!(cap - el > 0)) return 0;
     const double boilerHeat = std::max(Replaceable(group, h), 0.0);
     const double beyond = c.HeatOf(cap - el) - boilerHeat;  // MW heat its capacity makes beyond that
-    const double stored = beyond > 0 ? MarketStoreRoomForLaterBoilerHeat(m_, group, h, afterThePasses_, beyond)
+    const double stored = beyond > 0 && !afterThePasses_ ? MarketStoreRoomForLaterBoilerHeat(m_, group, h, afterThePasses_, beyond)
                                      : 0.0;
     return std::max(std::min(cap - el, c.ElectricityOf(boilerHeat + stored)), 0.0);
   }
