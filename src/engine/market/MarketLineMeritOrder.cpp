@@ -4,7 +4,8 @@
 // then run above its own bid to keep the import within the line. Where that happens, the production the
 // line asks of the units beyond what they run for themselves goes to them cheapest bid first: a CHP plant
 // by its bid against the boiler heat it displaces (its heat replaces the heat its group's boilers still
-// have to make, within its capacity), then the power plants. The hour's price is the bid of the last unit
+// have to make, or goes into its group's store for the boiler heat of the hours after, within its
+// capacity), then the power plants. The hour's price is the bid of the last unit
 // needed.
 #include <algorithm>
 #include <array>
@@ -63,7 +64,7 @@ class LineMeritOrder {
  private:
   static bool CanTake(const ChpConversion& c, double cap) { return c.runs && c.MakesHeat() && cap > 0; }
 
-  // Whether a CHP plant took some of the plants' duty in hour h.
+  // Whether the units' production moved in hour h.
   bool FillHour(int h, const std::array<LineOffer, 4>& offers) {
     CalcHourPrice(m_, h);
     if (e_.MarketImportNeed < e_.MarketImportCapacity - kLineTolerance)
@@ -116,10 +117,10 @@ class LineMeritOrder {
         last = &o;
       }
     }
-    // Every unit keeps what it made where no CHP plant takes any of the duty, and where the units cannot
-    // take back what the plants made (a step after the market may have run them beyond the bounds of the
-    // market's dispatch): the import beyond the line never grows.
-    if (last == nullptr || !(add2 > 0 || add3 > 0) || duty > beyond + kLineTolerance) return false;
+    // Every unit keeps what it made where the units cannot take back what the plants made (a step after
+    // the market may have run them beyond the bounds of the market's dispatch): the import beyond the line
+    // never grows. Where the power plants alone take the duty, the cheaper one first, they do so too.
+    if (last == nullptr || duty > beyond + kLineTolerance) return false;
     if (add2 > 0) Raise(2, h, add2);
     if (add3 > 0) Raise(3, h, add3);
     pp = newPp;
@@ -150,6 +151,9 @@ class LineMeritOrder {
     if (!(cap - el > 0)) return 0;
     const double boilerHeat = std::max(Replaceable(group, h), 0.0);
     const double beyond = c.HeatOf(cap - el) - boilerHeat;  // MW heat its capacity makes beyond that
+    // Within the passes only: after them the boilers' bound (KeepBoilersWithinTheirCapacity) has made the
+    // store's content more than the plain balance of its units, and heat put into it there leaves later
+    // hours short.
     const double stored = beyond > 0 && !afterThePasses_ ? MarketStoreRoomForLaterBoilerHeat(m_, group, h, afterThePasses_, beyond)
                                      : 0.0;
     return std::max(std::min(cap - el, c.ElectricityOf(boilerHeat + stored)), 0.0);
