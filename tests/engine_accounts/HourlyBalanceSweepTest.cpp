@@ -174,11 +174,9 @@ bool RunAndCheck(std::uint64_t seed) {
   // The transmission line and the flexible demands' bids.
   EXPECT_TRUE(test::NoFlexibleDemandBesideImportBeyondTheLine(*m));
   EXPECT_TRUE(test::HouseholdHeatPumpHousesAreHeated(*m));
-  // The whole systems only: three efficiency ends still leave such an hour after the market's later
-  // steps (seeds 100008, 100176, 100226).
-  if (c.end == nullptr) {
-    EXPECT_TRUE(test::NoCheaperChpIdleAtTheLine(*m));
-  }
+  // No cheaper CHP plant idle with room in an hour a power plant holds at the line (seeds 100008, 100176
+  // and 100226 left one where the power plants alone could hold it in a cheaper order).
+  EXPECT_TRUE(test::NoCheaperChpIdleAtTheLine(*m));
   // Desalination, carbon capture, the fuel balance and the electrofuels.
   EXPECT_TRUE(test::BrineTurbineWithinItsSize(*m));
   EXPECT_TRUE(test::DesalinationRecordsAreItsHours(*m));

@@ -124,7 +124,9 @@ const FingerprintCase kCases[] = {
     // solar heat beyond the hour's demand in their store (their electricity had been below 0 in summer hours).
     // Pinned again with the CHP plants taking the production that holds the transmission line from the
     // power plants in the order of their bids.
-    {"HeatSideMarket", HeatSideMarket, 0x1.18e031fc7358ap+28, 0x49b0595a887b0c27ULL},
+    // Pinned again with a CHP plant holding the line putting heat beyond its group's boiler heat into the
+    // group's store for the boiler heat of the hours after.
+    {"HeatSideMarket", HeatSideMarket, 0x1.1950be0e38928p+28, 0x3d2e8f0f46ad0bbfULL},
 };
 
 ZV_PIN_RUNS(HeatSide, HeatSideFingerprint, kCases);

@@ -42,7 +42,9 @@ const FingerprintCase kCases[] = {
     // share of the demand and group 3's store to take the heat of the CHP3 minimum the group cannot use.
     // Pinned again with these together and the boilers bounded after the line guard: group 3's heat pumps
     // 0.52 -> 0.51 TWh/year against the start before this year's bounds.
-    {"Market", Market, 0x1.6c819cbbf26fbp+27, 0x82df7c9db02c65e3ULL},
+    // Pinned again with a CHP plant holding the line putting heat beyond its group's boiler heat into the
+    // group's store for the boiler heat of the hours after.
+    {"Market", Market, 0x1.6c8e21b522922p+27, 0x74b00cf76c860313ULL},
     // Re-pinned when the market filled column 87's series and record with the heat pumps' top-up; again
     // when the household heat pumps came to buy as consumers and to make the heat their houses lack
     // before the electric top-up does: pumps 0.589 -> 0.667 TWh/year, top-up 0.233 -> 0 TWh/year, the
@@ -55,7 +57,9 @@ const FingerprintCase kCases[] = {
     // top-up 0 -> 0.233, power plants 25.09 -> 25.25.
     // Pinned again with the CHP plants taking the production that holds the transmission line from the
     // power plants in the order of their bids.
-    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c78a28310913p+27, 0xe3eb77e55d061ae6ULL},
+    // Pinned again with a CHP plant holding the line putting heat beyond its group's boiler heat into the
+    // group's store for the boiler heat of the hours after.
+    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c7f9bbebd873fp+27, 0x843e595cb20ba53bULL},
     // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
     {"Reg2", SetElectrofuelIteration, 0x1.c78bc634cf72p+27, 0x89671171ee80634eULL},
 };

@@ -81,6 +81,49 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"BeyondTheLine", 1600, 0, 200, 1000, 600, 0, 250, 200}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.Name); });
 
+// Group 2's boilers make 250 MW of heat in the hour and 400 MW in the hour after; its store (1 GWh) takes
+// the CHP plant's heat beyond 250 MW for the boiler heat of the hour after, as far as it has room. With
+// room (content 0) the plant takes all 500 MW: 625 MW of heat, 250 replacing boiler heat, 375 into the
+// store, which the next hour's boilers no longer make. With 100 MWh of room it makes 350 MW of heat
+// (280 MW), PP keeps 220 MW and its bid stays the price.
+TEST(LineMeritOrder, HeatGoesIntoTheStoreForTheBoilerHeatAfter) {
+  struct StoreCase {
+    double Content, Chp2, Pp, Price;
+  };
+  for (const StoreCase& c : {StoreCase{0, 500, 0, 200}, StoreCase{900, 280, 220, 400}}) {
+    SCOPED_TRACE(c.Content);
+    auto m = MakeMarketModel();
+    auto& in = m->input;
+    auto& e = m->engine;
+    in.input_cap_pp_el = 2000;
+    in.input_cap_chp2_el = 1000;
+    in.input_eff_chp2_el = 0.4;
+    in.input_eff_chp2_th = 0.5;
+    in.input_storage_gr2_cap = 1;  // GWh
+    e.hourarray_dh_demand_gr2.Fill(1);
+    e.PP_production_price = 400;
+    e.PP2_production_price = 9999;
+    e.CHP2B2_price = 200;
+    e.CHP3B3_price = 9999;
+    e.hourarray_exmarket_price.Fill(40);
+    e.hourarray_eldemand[kHour] = 1500;
+    e.hourarray_pp_el[kHour] = 500;
+    e.hourarray_boiler2_heat[kHour] = 250;
+    e.hourarray_boiler2_heat[kHour + 1] = 400;
+    e.hourarray_storage2_heat[kHour] = c.Content;
+    e.hourarray_inmarket_price[kHour] = 400;
+    HoldTheLineInBidOrder(*m, false);
+    const double stored = c.Chp2 * 1.25 - 250;  // MWh
+    EXPECT_DOUBLE_EQ(e.hourarray_chp2_el[kHour], c.Chp2);
+    EXPECT_DOUBLE_EQ(e.hourarray_pp_el[kHour], c.Pp);
+    EXPECT_DOUBLE_EQ(e.hourarray_boiler2_heat[kHour], 0);
+    EXPECT_DOUBLE_EQ(e.hourarray_storage2_heat[kHour], c.Content + stored);
+    EXPECT_DOUBLE_EQ(e.hourarray_boiler2_heat[kHour + 1], 400 - stored);
+    EXPECT_DOUBLE_EQ(e.hourarray_storage2_heat[kHour + 1], 0);
+    EXPECT_EQ(e.hourarray_inmarket_price[kHour], c.Price);
+  }
+}
+
 // The start-up data set in the market with every fuel at 50 a GJ (PP bids 400, the CHP plants 200 against
 // their boilers) on a 100 MW line, fired by its own fuels, by natural gas and by biomass: no hour at the
 // line leaves a CHP plant idle with room below the hour's price while its boilers heat. The CHP plants

@@ -30,8 +30,12 @@ void PumpedHydro(InputDataSet& in) {
 }
 
 const FingerprintCase kCases[] = {
-    {"HeatPumpsAndStores", HeatPumpsAndStores, 0x1.6e65653b52ea5p+27, 0xb2435f5708f83beaULL},
-    {"PumpedHydro", PumpedHydro, 0x1.c3cb02c592983p+31, 0x0bc8a1b141ff459aULL},
+    // Pinned again with a CHP plant holding the line putting heat beyond its group's boiler heat into the
+    // group's store for the boiler heat of the hours after.
+    {"HeatPumpsAndStores", HeatPumpsAndStores, 0x1.6f062cac2cdfep+27, 0x3151fc8084b4b9c6ULL},
+    // Pinned again with a CHP plant holding the line putting heat beyond its group's boiler heat into the
+    // group's store for the boiler heat of the hours after.
+    {"PumpedHydro", PumpedHydro, 0x1.c3cd6a657ae41p+31, 0xa04b7c8ed41a9500ULL},
 };
 
 ZV_PIN_RUNS(MarketRuns, MarketRunFingerprint, kCases);

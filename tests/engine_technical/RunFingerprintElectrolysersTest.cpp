@@ -121,7 +121,9 @@ const FingerprintCase kCases[] = {
     // price is above it; the electric top-up heats the rest).
     // Pinned again with the CHP plants taking the production that holds the transmission line from the
     // power plants in the order of their bids.
-    {"EverythingMarket", EverythingMarket, 0x1.c1781f862f73ap+28, 0xe6a89e6d9964cf5cULL},
+    // Pinned again with a CHP plant holding the line putting heat beyond its group's boiler heat into the
+    // group's store for the boiler heat of the hours after.
+    {"EverythingMarket", EverythingMarket, 0x1.c7c7450e6495p+28, 0x70fe7c849124f3c7ULL},
 };
 
 ZV_PIN_RUNS(ElectrolysersAndDesalination, ElectrolyserRunFingerprint, kCases);

@@ -4,7 +4,8 @@
 // then run above its own bid to keep the import within the line. Where that happens, the production the
 // line asks of the units beyond what they run for themselves goes to them cheapest bid first: a CHP plant
 // by its bid against the boiler heat it displaces (its heat replaces the heat its group's boilers still
-// have to make, within its capacity), then the power plants. The hour's price is the bid of the last unit
+// have to make, or goes into its group's store for the boiler heat of the hours after, within its
+// capacity), then the power plants. The hour's price is the bid of the last unit
 // needed.
 #include <algorithm>
 #include <array>
@@ -12,6 +13,7 @@
 
 #include "engine/core/EnteredChpRatio.h"
 #include "engine/core/LineTolerance.h"
+#include "engine/heat/HeatStoreSize.h"
 #include "engine/market/MarketSteps.h"
 #include "engine/price/MarketPrice.h"
 
@@ -62,7 +64,7 @@ class LineMeritOrder {
  private:
   static bool CanTake(const ChpConversion& c, double cap) { return c.runs && c.MakesHeat() && cap > 0; }
 
-  // Whether a CHP plant took some of the plants' duty in hour h.
+  // Whether the units' production moved in hour h.
   bool FillHour(int h, const std::array<LineOffer, 4>& offers) {
     CalcHourPrice(m_, h);
     if (e_.MarketImportNeed < e_.MarketImportCapacity - kLineTolerance)
@@ -76,9 +78,10 @@ class LineMeritOrder {
     const double beyond = std::max(e_.MarketImportNeed - e_.MarketImportCapacity, 0.0);
     double duty = (pp - ppFloor) + pp2 + beyond;  // MW
     if (!(duty > kLineTolerance)) return false;
-    // Room of each CHP plant: within its capacity, and the heat its group still lacks from its boilers.
-    const double room2 = Room(chp2_, in_.input_cap_chp2_el, e_.hourarray_chp2_el[h], Replaceable(2, h));
-    const double room3 = Room(chp3_, in_.input_cap_chp3_el, e_.hourarray_chp3_el[h], Replaceable(3, h));
+    // Room of each CHP plant: within its capacity, the heat its group still lacks from its boilers, and
+    // the heat its group's store can hold for the boiler heat of the hours after.
+    const double room2 = Room(chp2_, in_.input_cap_chp2_el, 2, h);
+    const double room3 = Room(chp3_, in_.input_cap_chp3_el, 3, h);
     if (!(room2 > kLineTolerance || room3 > kLineTolerance)) return false;
 
     // The shared capacity of PP and the group-3 CHP plants (with the CHP3 minimum).
@@ -114,10 +117,10 @@ class LineMeritOrder {
         last = &o;
       }
     }
-    // Every unit keeps what it made where no CHP plant takes any of the duty, and where the units cannot
-    // take back what the plants made (a step after the market may have run them beyond the bounds of the
-    // market's dispatch): the import beyond the line never grows.
-    if (last == nullptr || !(add2 > 0 || add3 > 0) || duty > beyond + kLineTolerance) return false;
+    // Every unit keeps what it made where the units cannot take back what the plants made (a step after
+    // the market may have run them beyond the bounds of the market's dispatch): the import beyond the line
+    // never grows. Where the power plants alone take the duty, the cheaper one first, they do so too.
+    if (last == nullptr || duty > beyond + kLineTolerance) return false;
     if (add2 > 0) Raise(2, h, add2);
     if (add3 > 0) Raise(3, h, add3);
     pp = newPp;
@@ -139,15 +142,26 @@ class LineMeritOrder {
     return heat;
   }
 
-  // MW electricity a CHP plant can add in hour h: within its capacity and the heat its group's boilers
-  // still have to make.
-  static double Room(const ChpConversion& c, double cap, double el, double boilerHeat) {
+  // MW electricity the CHP plant of group 2 or 3 can add in hour h: within its capacity, the heat its
+  // group's boilers still have to make, and what the group's store can hold of the rest for the boiler
+  // heat of the hours after.
+  double Room(const ChpConversion& c, double cap, int group, int h) const {
     if (!c.runs || !c.MakesHeat()) return 0;
-    return std::max(std::min(cap - el, c.ElectricityOf(std::max(boilerHeat, 0.0))), 0.0);
+    const double el = (group == 2 ? e_.hourarray_chp2_el : e_.hourarray_chp3_el)[h];
+    if (!(cap - el > 0)) return 0;
+    const double boilerHeat = std::max(Replaceable(group, h), 0.0);
+    const double beyond = c.HeatOf(cap - el) - boilerHeat;  // MW heat its capacity makes beyond that
+    // Within the passes only: after them the boilers' bound (KeepBoilersWithinTheirCapacity) has made the
+    // store's content more than the plain balance of its units, and heat put into it there leaves later
+    // hours short.
+    const double stored = beyond > 0 && !afterThePasses_ ? MarketStoreRoomForLaterBoilerHeat(m_, group, h, afterThePasses_, beyond)
+                                     : 0.0;
+    return std::max(std::min(cap - el, c.ElectricityOf(boilerHeat + stored)), 0.0);
   }
 
   // The plants of group 2 or 3 make `add` MW more electricity in hour h; their heat covers the heat
-  // missing first and then replaces boiler heat one for one, so the group's store keeps its content.
+  // missing first, then replaces boiler heat one for one, and the rest goes into the group's store for
+  // the boiler heat of the hours after.
   void Raise(int group, int h, double add) {
     const bool two = group == 2;
     const ChpConversion& c = two ? chp2_ : chp3_;
@@ -164,7 +178,11 @@ class LineMeritOrder {
       missing[h] -= covered;
       more -= covered;
     }
-    boiler[h] = std::max(boiler[h] - more, 0.0);
+    const double fixed =
+        afterThePasses_ ? (two ? e_.hourarray_fixed_boiler2_heat : e_.hourarray_fixed_boiler3_heat)[h] : 0.0;
+    const double replaced = std::clamp(more, 0.0, std::max(boiler[h] - fixed, 0.0));
+    boiler[h] -= replaced;
+    if (more - replaced > 0) StoreForLaterBoilerHeat(m_, group, h, afterThePasses_, more - replaced);
   }
 
   Model& m_;
@@ -174,7 +192,52 @@ class LineMeritOrder {
   const bool afterThePasses_;
 };
 
+// The boiler heat of hour h a unit's heat may replace: beyond the fixed-boiler share, which the boilers'
+// series holds after the passes (MW).
+double ReducibleBoilerHeat(const EngineSeries& e, int group, int h, bool afterThePasses) {
+  const bool two = group == 2;
+  double heat = (two ? e.hourarray_boiler2_heat : e.hourarray_boiler3_heat)[h];
+  if (afterThePasses) heat -= (two ? e.hourarray_fixed_boiler2_heat : e.hourarray_fixed_boiler3_heat)[h];
+  return std::max(heat, 0.0);
+}
+
+double StoreSizeOf(const Model& m, int group) {
+  const auto& e = m.engine;
+  return group == 2 ? HeatStoreSize(m.input.input_storage_gr2_cap, e.hourarray_dh_demand_gr2)
+                    : HeatStoreSize(m.input.input_storage_gr3_cap, e.hourarray_dh_demand_gr3);
+}
+
 }  // namespace
+
+double MarketStoreRoomForLaterBoilerHeat(const Model& m, int group, int h, bool afterThePasses, double wanted) {
+  const double size = StoreSizeOf(m, group);
+  if (!(size > 0) || !(wanted > 0)) return 0;
+  const auto& e = m.engine;
+  const THourlySeries& store = group == 2 ? e.hourarray_storage2_heat : e.hourarray_storage3_heat;
+  double amount = wanted, taken = 0;  // MWh; taken: the later boiler heat the amount replaces so far
+  for (int k = h; k <= kHoursPerYear; ++k) {
+    if (k > h) taken += ReducibleBoilerHeat(e, group, k, afterThePasses);
+    if (taken >= amount) return amount;
+    // The store holds what is not yet taken back beside its content of hour k.
+    amount = std::min(amount, size - store[k] + taken);
+    if (!(amount > 0)) return 0;
+  }
+  return std::min(amount, taken);  // the year ends before the boilers took it all back
+}
+
+void StoreForLaterBoilerHeat(Model& m, int group, int h, bool afterThePasses, double heat) {
+  auto& e = m.engine;
+  THourlySeries& store = group == 2 ? e.hourarray_storage2_heat : e.hourarray_storage3_heat;
+  THourlySeries& boiler = group == 2 ? e.hourarray_boiler2_heat : e.hourarray_boiler3_heat;
+  double left = heat;
+  store[h] += left;
+  for (int k = h + 1; k <= kHoursPerYear && left > 0; ++k) {
+    const double cut = std::min(left, ReducibleBoilerHeat(e, group, k, afterThePasses));
+    boiler[k] -= cut;
+    left -= cut;
+    store[k] += left;
+  }
+}
 
 bool HoldTheLineInBidOrder(Model& m, bool afterThePasses) {
   MarkNeedTermLive<&EngineSeries::hourarray_chp2_el>(m);

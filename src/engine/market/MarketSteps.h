@@ -23,11 +23,19 @@ bool KeepFlexibleDemandWithinTheLine(Model& m);
 void KeepMarketWithinTheLine(Model& m);
 // After the producers of a pass: in an hour at the transmission line where the power plants make more
 // than their minimum, a CHP plant whose bid (against the boiler heat it displaces) lies below the bids of
-// those plants takes their production as far as its capacity and its group's boiler heat go, the units
-// taken in the order of their bids; the hour's in-market price becomes the bid of the last unit needed.
-// `afterThePasses`: the boilers' series holds the fixed-boiler share, which no unit replaces. Returns
-// whether a CHP plant took some.
+// those plants takes their production as far as its capacity, its group's boiler heat and (within the
+// passes) its group's store go, the units taken in the order of their bids; the hour's in-market price
+// becomes the bid of the last unit needed. `afterThePasses`: the boilers' series holds the fixed-boiler
+// share, which no unit replaces. Returns whether any unit's production moved.
 bool HoldTheLineInBidOrder(Model& m, bool afterThePasses);
+// The heat (MWh, at most `wanted`) the store of group 2 or 3 can take in hour h for the boiler heat of
+// the hours after it: the store holds it, on top of its content, until the boilers' heat of the later
+// hours has replaced it (within the year, beyond the fixed-boiler share after the passes), and its
+// content stays within its size in every hour meanwhile.
+double MarketStoreRoomForLaterBoilerHeat(const Model& m, int group, int h, bool afterThePasses, double wanted);
+// Puts `heat` into that store in hour h and takes it back out of the boilers' heat of the hours after:
+// the content of the hours between rises by what is not yet taken back. `heat` no more than the room.
+void StoreForLaterBoilerHeat(Model& m, int group, int h, bool afterThePasses, double heat);
 
 // District-heating units of groups 2 and 3 and the rock-bed steam storage.
 //
