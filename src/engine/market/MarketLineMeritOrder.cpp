@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 
 #include "engine/core/EnteredChpRatio.h"
 #include "engine/core/LineTolerance.h"
+#include "engine/core/StabilisationTerms.h"
 #include "engine/heat/HeatStoreSize.h"
 #include "engine/market/MarketSteps.h"
 #include "engine/price/MarketPrice.h"
@@ -30,6 +32,9 @@ struct LineOffer {
 
 // The bid of a unit without a price (its efficiencies leave it undefined).
 constexpr double kNoPrice = 9999;
+
+// What the grid stabilisation leaves CHP2 where it stabilises in full (MW).
+constexpr double kNoStabilisingLimit = std::numeric_limits<double>::infinity();
 
 // The units in rising order of their bids; between equal bids the CHP plants before the power plants, as
 // the producers' table gives them their turn.
@@ -51,10 +56,14 @@ class LineMeritOrder {
         e_(m.engine),
         chp2_(MarketChpConversion(m, 2)),
         chp3_(MarketChpConversion(m, 3)),
+        stabilisation_(m),
         afterThePasses_(afterThePasses) {}
 
   bool Run() {
-    if (!(CanTake(chp2_, in_.input_cap_chp2_el) || CanTake(chp3_, in_.input_cap_chp3_el))) return false;
+    const bool take2 = CanTake(chp2_, in_.input_cap_chp2_el), take3 = CanTake(chp3_, in_.input_cap_chp3_el);
+    if (!(take2 || take3)) return false;
+    letGo2_ = take2 ? ReckonStoreHeatLetGo(m_, 2, e_.StoreHeatLetGo2) : nullptr;
+    letGo3_ = take3 ? ReckonStoreHeatLetGo(m_, 3, e_.StoreHeatLetGo3) : nullptr;
     const auto offers = OffersCheapestFirst(e_);
     bool moved = false;
     for (int h = 1; h <= kHoursPerYear; ++h) moved |= FillHour(h, offers);
@@ -83,6 +92,9 @@ class LineMeritOrder {
     const double room2 = Room(chp2_, in_.input_cap_chp2_el, 2, h);
     const double room3 = Room(chp3_, in_.input_cap_chp3_el, 3, h);
     if (!(room2 > kLineTolerance || room3 > kLineTolerance)) return false;
+    // The power plants stabilise the grid, CHP2 only in its share: CHP2 takes of their production no more
+    // than leaves the hour its stabilising share of production.
+    const double stableRoom2 = Chp2StabilisingRoom(h, beyond);
 
     // The shared capacity of PP and the group-3 CHP plants (with the CHP3 minimum).
     const double shared = in_.input_cap_pp_el - e_.hourarray_chp3_min_el[h];
@@ -94,7 +106,7 @@ class LineMeritOrder {
       switch (o.unit) {
         case LineUnit::Chp2:  // a CHP plant without a price takes no duty: its bid would be the price
           if (o.bid >= kNoPrice) break;
-          take = std::min(duty, room2);
+          take = std::min({duty, room2, stableRoom2});
           add2 = std::max(take, 0.0);
           break;
         case LineUnit::Chp3:
@@ -130,15 +142,31 @@ class LineMeritOrder {
     return true;
   }
 
-  // The heat of group 2 or 3 a CHP plant may make in hour h (MW): what the boilers still make, and after
-  // the passes the heat missing beside boilers at their capacity, but never the fixed-boiler share, which
-  // the boilers' series holds after the passes.
+  // MW of the duty in hour h that CHP2 can take while the stabilising units still make the share s of the
+  // hour's production: each MW moved from the power plants to CHP2 takes 1 - c2 MW out of the stabilising
+  // production and leaves the production as it is; the import held back beyond the line (`beyond`, MW)
+  // adds production, of which the share asks s. Within the passes the CHP3 minimum stands apart from the
+  // plants' series.
+  double Chp2StabilisingRoom(int h, double beyond) const {
+    const double s = stabilisation_.s, c2 = stabilisation_.c2;
+    if (!(c2 < 1)) return kNoStabilisingLimit;
+    const double chp3 = e_.hourarray_chp3_el[h] + e_.hourarray_chp3_min_el[h];
+    const double condensing = e_.hourarray_pp_el[h] + e_.hourarray_pp2_el[h];
+    const double production =
+        ShareProductionWithoutCondensing(e_, h, e_.hourarray_chp2_el[h] + chp3) + condensing;
+    const double stabilising = ShareStabilisingWithoutCondensing(e_, stabilisation_, h, chp3) + condensing;
+    return std::max(stabilising - s * production + (1 - s) * beyond, 0.0) / (1 - c2);
+  }
+
+  const THourlySeries* LetGo(int group) const { return group == 2 ? letGo2_ : letGo3_; }
+
+  // The heat of group 2 or 3 a CHP plant may make in hour h (MW): what the boilers still make, but never
+  // the fixed-boiler share, which the boilers' series holds after the passes, nor what the group's store
+  // could give in their place of heat it lets go later; and after the passes the heat missing beside
+  // boilers at their capacity.
   double Replaceable(int group, int h) const {
-    const bool two = group == 2;
-    double heat = (two ? e_.hourarray_boiler2_heat : e_.hourarray_boiler3_heat)[h];
-    if (afterThePasses_)
-      heat += (two ? e_.HeatMissingGr2 : e_.HeatMissingGr3)[h] -
-              (two ? e_.hourarray_fixed_boiler2_heat : e_.hourarray_fixed_boiler3_heat)[h];
+    double heat = ReducibleBoilerHeat(e_, group, h, afterThePasses_, LetGo(group));
+    if (afterThePasses_) heat += (group == 2 ? e_.HeatMissingGr2 : e_.HeatMissingGr3)[h];
     return heat;
   }
 
@@ -154,8 +182,10 @@ class LineMeritOrder {
     // Within the passes only: after them the boilers' bound (KeepBoilersWithinTheirCapacity) has made the
     // store's content more than the plain balance of its units, and heat put into it there leaves later
     // hours short.
-    const double stored = beyond > 0 && !afterThePasses_ ? MarketStoreRoomForLaterBoilerHeat(m_, group, h, afterThePasses_, beyond)
-                                     : 0.0;
+    const double stored =
+        beyond > 0 && !afterThePasses_
+            ? MarketStoreRoomForLaterBoilerHeat(m_, group, h, afterThePasses_, beyond, LetGo(group))
+            : 0.0;
     return std::max(std::min(cap - el, c.ElectricityOf(boilerHeat + stored)), 0.0);
   }
 
@@ -178,28 +208,35 @@ class LineMeritOrder {
       missing[h] -= covered;
       more -= covered;
     }
-    const double fixed =
-        afterThePasses_ ? (two ? e_.hourarray_fixed_boiler2_heat : e_.hourarray_fixed_boiler3_heat)[h] : 0.0;
-    const double replaced = std::clamp(more, 0.0, std::max(boiler[h] - fixed, 0.0));
+    const double replaced =
+        std::clamp(more, 0.0, ReducibleBoilerHeat(e_, group, h, afterThePasses_, LetGo(group)));
     boiler[h] -= replaced;
-    if (more - replaced > 0) StoreForLaterBoilerHeat(m_, group, h, afterThePasses_, more - replaced);
+    if (more - replaced > 0)
+      StoreForLaterBoilerHeat(m_, group, h, afterThePasses_, more - replaced, LetGo(group));
   }
 
   Model& m_;
   const InputDataSet& in_;
   EngineState& e_;
   const ChpConversion chp2_, chp3_;
+  const StabilisationInputs stabilisation_;
   const bool afterThePasses_;
+  const THourlySeries* letGo2_ = nullptr;  // the stores' heat they let go later, where reckoned
+  const THourlySeries* letGo3_ = nullptr;
 };
 
-// The boiler heat of hour h a unit's heat may replace: beyond the fixed-boiler share, which the boilers'
-// series holds after the passes (MW).
-double ReducibleBoilerHeat(const EngineSeries& e, int group, int h, bool afterThePasses) {
+}  // namespace
+
+double ReducibleBoilerHeat(const EngineSeries& e, int group, int h, bool afterThePasses,
+                           const THourlySeries* letGo) {
   const bool two = group == 2;
   double heat = (two ? e.hourarray_boiler2_heat : e.hourarray_boiler3_heat)[h];
   if (afterThePasses) heat -= (two ? e.hourarray_fixed_boiler2_heat : e.hourarray_fixed_boiler3_heat)[h];
+  if (letGo != nullptr) heat -= (*letGo)[h];
   return std::max(heat, 0.0);
 }
+
+namespace {
 
 double StoreSizeOf(const Model& m, int group) {
   const auto& e = m.engine;
@@ -209,14 +246,29 @@ double StoreSizeOf(const Model& m, int group) {
 
 }  // namespace
 
-double MarketStoreRoomForLaterBoilerHeat(const Model& m, int group, int h, bool afterThePasses, double wanted) {
+const THourlySeries* ReckonStoreHeatLetGo(const Model& m, int group, THourlySeries& letGo) {
+  if (!(StoreSizeOf(m, group) > 0)) return nullptr;
+  const auto& e = m.engine;
+  const THourlySeries& store = group == 2 ? e.hourarray_storage2_heat : e.hourarray_storage3_heat;
+  // From the year's end back: `absorbed` is the most by which the content before hour k could lie lower
+  // and the year still end as it does, the heat let go from hour k on taking the difference up.
+  double absorbed = 0;  // MWh
+  for (int k = kHoursPerYear; k >= 1; --k) {
+    letGo[k] = std::min(store[k], absorbed);
+    absorbed = MarketGroupHeatSurplus(m, group, k) + letGo[k];
+  }
+  return &letGo;
+}
+
+double MarketStoreRoomForLaterBoilerHeat(const Model& m, int group, int h, bool afterThePasses, double wanted,
+                                         const THourlySeries* letGo) {
   const double size = StoreSizeOf(m, group);
   if (!(size > 0) || !(wanted > 0)) return 0;
   const auto& e = m.engine;
   const THourlySeries& store = group == 2 ? e.hourarray_storage2_heat : e.hourarray_storage3_heat;
   double amount = wanted, taken = 0;  // MWh; taken: the later boiler heat the amount replaces so far
   for (int k = h; k <= kHoursPerYear; ++k) {
-    if (k > h) taken += ReducibleBoilerHeat(e, group, k, afterThePasses);
+    if (k > h) taken += ReducibleBoilerHeat(e, group, k, afterThePasses, letGo);
     if (taken >= amount) return amount;
     // The store holds what is not yet taken back beside its content of hour k.
     amount = std::min(amount, size - store[k] + taken);
@@ -225,14 +277,15 @@ double MarketStoreRoomForLaterBoilerHeat(const Model& m, int group, int h, bool 
   return std::min(amount, taken);  // the year ends before the boilers took it all back
 }
 
-void StoreForLaterBoilerHeat(Model& m, int group, int h, bool afterThePasses, double heat) {
+void StoreForLaterBoilerHeat(Model& m, int group, int h, bool afterThePasses, double heat,
+                             const THourlySeries* letGo) {
   auto& e = m.engine;
   THourlySeries& store = group == 2 ? e.hourarray_storage2_heat : e.hourarray_storage3_heat;
   THourlySeries& boiler = group == 2 ? e.hourarray_boiler2_heat : e.hourarray_boiler3_heat;
   double left = heat;
   store[h] += left;
   for (int k = h + 1; k <= kHoursPerYear && left > 0; ++k) {
-    const double cut = std::min(left, ReducibleBoilerHeat(e, group, k, afterThePasses));
+    const double cut = std::min(left, ReducibleBoilerHeat(e, group, k, afterThePasses, letGo));
     boiler[k] -= cut;
     left -= cut;
     store[k] += left;
