@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -847,18 +848,22 @@ StoreSearch& ThreadChoice<StoreSearch>::Current() {
 
 namespace {
 
-// MW of heat group 2 or 3 makes in hour h, every unit and the boilers, as the group's heat balance of the
+// MW of heat group 2 or 3 makes in an hour, every unit and the boilers, as the group's heat balance of the
 // run counts it: CHP3 with its minimum's heat, which the passes book apart (as the store's balance adds
-// it, converted as the market's CHP dispatch converts).
-double MarketGroupHeatMade(const Model& m, int group, int h) {
-  const auto& e = m.engine;
+// it, converted as the market's CHP dispatch converts). `at` reads a series' value of the hour.
+template <class At>
+double GroupHeatMade(const EngineState& e, int group, At at) {
   if (group == 2)
-    return e.hourarray_solar2_heat[h] + e.hourarray_fixed_dh_supply_gr2[h] + e.hourarray_chp2_heat[h] +
-           e.hourarray_hp2_heat[h] + e.hourarray_boiler2_heat[h] + e.hourarray_eh2_heat[h] +
-           e.hourarray_elt2_heat[h];
-  const double chp = e.hourarray_chp3_heat[h] + (e.Chp3MinimumTaken ? e.hourarray_chp3_min_heat[h] : 0.0);
-  return e.hourarray_solar3_heat[h] + e.hourarray_fixed_dh_supply_gr3[h] + chp + e.hourarray_hp3_heat[h] +
-         e.hourarray_boiler3_heat[h] + e.hourarray_eh3_heat[h] + e.hourarray_elt3_heat[h];
+    return at(e.hourarray_solar2_heat) + at(e.hourarray_fixed_dh_supply_gr2) + at(e.hourarray_chp2_heat) +
+           at(e.hourarray_hp2_heat) + at(e.hourarray_boiler2_heat) + at(e.hourarray_eh2_heat) +
+           at(e.hourarray_elt2_heat);
+  const double chp = at(e.hourarray_chp3_heat) + (e.Chp3MinimumTaken ? at(e.hourarray_chp3_min_heat) : 0.0);
+  return at(e.hourarray_solar3_heat) + at(e.hourarray_fixed_dh_supply_gr3) + chp + at(e.hourarray_hp3_heat) +
+         at(e.hourarray_boiler3_heat) + at(e.hourarray_eh3_heat) + at(e.hourarray_elt3_heat);
+}
+
+double MarketGroupHeatMade(const Model& m, int group, int h) {
+  return GroupHeatMade(m.engine, group, [h](const THourlySeries& series) { return series[h]; });
 }
 
 // One group's boilers held to `capacity` (MW heat; with `fixed`, the fixed-boiler share on top), hour by
@@ -1077,6 +1082,19 @@ void DispatchGasToLiquid(Model& m) {
     }
   }
   CalcMonthlyStatistics(e.hourarray_cshp_el, e.stat_cshp_el);
+}
+
+void MarketGroupHeatSurpluses(const Model& m, int group, THourlySeries& surplus) {
+  const auto& e = m.engine;
+  const auto store = (group == 2 ? e.hourarray_storage2_heat : e.hourarray_storage3_heat).View();
+  const auto demand = (group == 2 ? e.hourarray_dh_demand_gr2 : e.hourarray_dh_demand_gr3).View();
+  const auto out = surplus.Raw();
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kHoursPerYear); ++i) {
+    const double made =
+        GroupHeatMade(e, group, [i](const THourlySeries& series) { return series.View()[i]; });
+    const double taken = i > 0 ? store[i] - store[i - 1] : 0.0;  // MWh the store took in the hour
+    out[i] = std::max(made - demand[i] - taken, 0.0);
+  }
 }
 
 // Heat group 2 or 3 makes in hour h beyond its demand and what its store takes in the hour (MW), as the

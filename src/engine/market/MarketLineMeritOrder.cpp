@@ -60,10 +60,7 @@ class LineMeritOrder {
         afterThePasses_(afterThePasses) {}
 
   bool Run() {
-    const bool take2 = CanTake(chp2_, in_.input_cap_chp2_el), take3 = CanTake(chp3_, in_.input_cap_chp3_el);
-    if (!(take2 || take3)) return false;
-    letGo2_ = take2 ? ReckonStoreHeatLetGo(m_, 2, e_.StoreHeatLetGo2) : nullptr;
-    letGo3_ = take3 ? ReckonStoreHeatLetGo(m_, 3, e_.StoreHeatLetGo3) : nullptr;
+    if (!(CanTake(chp2_, in_.input_cap_chp2_el) || CanTake(chp3_, in_.input_cap_chp3_el))) return false;
     const auto offers = OffersCheapestFirst(e_);
     bool moved = false;
     for (int h = 1; h <= kHoursPerYear; ++h) moved |= FillHour(h, offers);
@@ -158,7 +155,16 @@ class LineMeritOrder {
     return std::max(stabilising - s * production + (1 - s) * beyond, 0.0) / (1 - c2);
   }
 
-  const THourlySeries* LetGo(int group) const { return group == 2 ? letGo2_ : letGo3_; }
+  // The heat group 2 or 3's store lets go later, reckoned once per step where an hour first asks for it
+  // (before the step's own heat has moved the store); none where the group has no store.
+  const THourlySeries* LetGo(int group) const {
+    const int i = group - 2;
+    if (!letGoReckoned_[i]) {
+      letGo_[i] = ReckonStoreHeatLetGo(m_, group, group == 2 ? e_.StoreHeatLetGo2 : e_.StoreHeatLetGo3);
+      letGoReckoned_[i] = true;
+    }
+    return letGo_[i];
+  }
 
   // The heat of group 2 or 3 a CHP plant may make in hour h (MW): what the boilers still make, but never
   // the fixed-boiler share, which the boilers' series holds after the passes, nor what the group's store
@@ -221,8 +227,8 @@ class LineMeritOrder {
   const ChpConversion chp2_, chp3_;
   const StabilisationInputs stabilisation_;
   const bool afterThePasses_;
-  const THourlySeries* letGo2_ = nullptr;  // the stores' heat they let go later, where reckoned
-  const THourlySeries* letGo3_ = nullptr;
+  mutable std::array<const THourlySeries*, 2> letGo_{};  // groups 2 and 3
+  mutable std::array<bool, 2> letGoReckoned_{};
 };
 
 }  // namespace
@@ -249,13 +255,16 @@ double StoreSizeOf(const Model& m, int group) {
 const THourlySeries* ReckonStoreHeatLetGo(const Model& m, int group, THourlySeries& letGo) {
   if (!(StoreSizeOf(m, group) > 0)) return nullptr;
   const auto& e = m.engine;
-  const THourlySeries& store = group == 2 ? e.hourarray_storage2_heat : e.hourarray_storage3_heat;
-  // From the year's end back: `absorbed` is the most by which the content before hour k could lie lower
-  // and the year still end as it does, the heat let go from hour k on taking the difference up.
+  const auto store = (group == 2 ? e.hourarray_storage2_heat : e.hourarray_storage3_heat).View();
+  MarketGroupHeatSurpluses(m, group, letGo);  // the heat let go in each hour, replaced from the end back
+  const auto out = letGo.Raw();
+  // From the year's end back: `absorbed` is the most by which the content before the hour could lie lower
+  // and the year still end as it does, the heat let go from the hour on taking the difference up.
   double absorbed = 0;  // MWh
-  for (int k = kHoursPerYear; k >= 1; --k) {
-    letGo[k] = std::min(store[k], absorbed);
-    absorbed = MarketGroupHeatSurplus(m, group, k) + letGo[k];
+  for (auto i = static_cast<std::size_t>(kHoursPerYear); i-- > 0;) {
+    const double letGoInHour = out[i];
+    out[i] = std::min(store[i], absorbed);
+    absorbed = letGoInHour + out[i];
   }
   return &letGo;
 }
