@@ -4,7 +4,9 @@
 #include <stdexcept>
 
 #include "dataset/FloatingPoint.h"
+#include "dataset/KeysNotRead.h"
 #include "engine/RunDriver.h"
+#include "engine/core/MainWindowTexts.h"
 #include "engine/core/StepWords.h"
 #include "engine/storage/MarketStorageSteps.h"
 #include "results/AnnualCostsPage.h"
@@ -72,6 +74,7 @@ void FindLines(Model& m, std::vector<std::string>& Lines) {
   else
     RunSerialSteps(m, tables);
   ShowInputLimitWarnings(m);
+  AppendWarningTxt(m.form, KeysNotReadTexts(m.input.UnreadKeys));  // the run cleared the load's words
 
   if (storageAnalysis) {
     RunCheckedStep(StepWordsOf("CalculateCaesTool"), [&] { CalculateCaesTool(m); });
