@@ -4,9 +4,7 @@
 #include <stdexcept>
 
 #include "dataset/FloatingPoint.h"
-#include "dataset/KeysNotRead.h"
 #include "engine/RunDriver.h"
-#include "engine/core/MainWindowTexts.h"
 #include "engine/core/StepWords.h"
 #include "engine/storage/MarketStorageSteps.h"
 #include "results/AnnualCostsPage.h"
@@ -74,7 +72,6 @@ void FindLines(Model& m, std::vector<std::string>& Lines) {
   else
     RunSerialSteps(m, tables);
   ShowInputLimitWarnings(m);
-  AppendWarningTxt(m.form, KeysNotReadTexts(m.input.UnreadKeys));  // the run cleared the load's words
 
   if (storageAnalysis) {
     RunCheckedStep(StepWordsOf("CalculateCaesTool"), [&] { CalculateCaesTool(m); });
