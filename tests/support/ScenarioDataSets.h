@@ -40,9 +40,9 @@ inline void HydroWithDamAndPump(InputDataSet& in, double turbine, double inflow,
 
 // 40 TWh/year of demand, 10 GW of wind, 12 GW of solar and 8 GW of offshore wind, a hydro plant with a dam
 // (2 GW, 8 TWh/year into a 3,000 GWh reservoir) and a 1 GW pump, 1.5 GW of nuclear power, heat pumps,
-// electrolysers and heat stores in both groups, fuels at 50 a GJ, a 300 MW line, and vehicles of 4 TWh/year
-// charging at up to 3,000 MW into a 30 GWh battery that sells through a 2,000 MW inverter. The plants fall
-// short in calm winter hours, where the line binds beside the vehicles' charge.
+// electrolysers and heat stores in both groups, fuels at 60 a GJ, a 300 MW line, and vehicles of 4 TWh/year
+// charging at up to 3,000 MW into a 30 GWh battery that sells through a 2,000 MW inverter. In calm hours
+// the line binds and the power plants hold it beside the vehicles' charge.
 inline void VehiclesOnANarrowLine(InputDataSet& in) {
   in.Input_Button_Price = "New";
   in.Input_el_demand_Twh = 40;     // TWh/year
@@ -64,10 +64,9 @@ inline void VehiclesOnANarrowLine(InputDataSet& in) {
 
 // 60 TWh/year of demand beside 25 GW of wind, 20 GW of solar and 15 GW of offshore wind, a hydro plant with
 // a dam (3 GW, 2 TWh/year into a 1,000 GWh reservoir) and a 2 GW pump that lifts much of what it turbines,
-// 2 GW of nuclear power, electricity
-// stores 1 (2 GW, 40 GWh) and 2 (1 GW, 10 GWh), vehicles of 3 TWh/year, heat pumps, electric boilers and
-// electrolysers with large heat stores in both groups, a price that responds to the need, fuels at 8 a GJ
-// and CO2 at 30, on a 1,000 MW line that binds both ways.
+// 2 GW of nuclear power, electricity stores 1 (2 GW, 40 GWh) and 2 (1 GW, 10 GWh), vehicles of 3 TWh/year,
+// heat pumps, electric boilers and electrolysers with large heat stores in both groups, a price that
+// responds to the need, fuels at 8 a GJ and CO2 at 30, on a 1,000 MW line that binds both ways.
 inline void WindAndSolarHeavy(InputDataSet& in) {
   in.Input_Button_Price = "New";
   in.input_depend_fac = 0.02;
@@ -101,7 +100,8 @@ inline void WindAndSolarHeavy(InputDataSet& in) {
 // District heat first: 20 and 30 TWh/year in groups 2 and 3 from 3 GW and 4 GW of CHP with their boilers
 // and stores, electric boilers and heat pumps, 35 TWh/year of electricity with 3 GW of condensing plants
 // beside 5 GW of wind and 2 GW of solar, an electricity store (1 GW, 20 GWh) and vehicles of 2 TWh/year,
-// coal for the condensing plants, natural gas for CHP and boilers, on a 500 MW line.
+// coal for the condensing plants, natural gas for CHP and boilers, on a 500 MW line that the plants fall
+// short of in some 400 hours.
 inline void FossilChpHeat(InputDataSet& in) {
   in.Input_Button_Price = "New";
   in.Input_el_demand_Twh = 35;  // TWh/year
