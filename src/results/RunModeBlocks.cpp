@@ -2,7 +2,6 @@
 // special serial line, the serial results and the warning lines of the single run.
 #include "engine/core/CapacityRaises.h"
 #include "engine/core/DistributionKeys.h"
-#include "results/InputLimits.h"
 #include "results/ReportBlocks.h"
 #include "results/ReportTexts.h"
 
@@ -129,8 +128,8 @@ void AppendWarningLines(const Model& m, std::vector<std::string>& lines) {
   for (const std::string& raise : CapacityRaiseTexts(m)) warnings += ReportWarningOfWords(raise);
   // Nor this: a distribution file of only zeros, which spread an annual amount above 0 to 0.
   for (const std::string& zeros : ZeroProfileTexts(m)) warnings += ReportWarningOfWords(zeros);
-  // Nor a value of the data set beyond its field's limits, run as it stands.
-  for (const std::string& beyond : InputLimitWarnings(m)) warnings += ReportWarningOfWords(beyond);
+  // Nor a value of the data set beyond its field's limits, run as it stands, as the run rules found it.
+  for (const std::string& beyond : m.run.DataSetWarnings) warnings += ReportWarningOfWords(beyond);
   lines.emplace_back();
   lines.push_back(std::move(warnings));
   lines.emplace_back();

@@ -2,7 +2,9 @@
 #include "results/RunModes.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "dataset/Errors.h"
 #include "dataset/FloatingPoint.h"
@@ -173,7 +175,14 @@ void RunSerialSteps(Model& m, RunModeTables& tables) {
                            IntToStr(count) + ")");
   auto& progress = m.form.button("Button_Inform_Serie_Calculation");
   double* capacity = SerialCapacityInput(in, m.run.SerialInput);
-  std::string warnings;  // every step's, each named
+  // The data set's own warnings are the run's, not a step's: said once, before the steps, so that no
+  // step's name stands before them. Each step's run says only what the step adds.
+  struct DataSetWarningsAside {
+    std::vector<std::string>& Kept;
+    std::vector<std::string> Own = std::exchange(Kept, {});
+    ~DataSetWarningsAside() { Kept = std::move(Own); }
+  } aside{m.run.DataSetWarnings};
+  std::vector<std::string> warnings = aside.Own;
   for (int i = 1; i <= count; ++i) {
     tables.WorkingLine = IntToStr(i);
     progress.Visible = true;
@@ -181,14 +190,13 @@ void RunSerialSteps(Model& m, RunModeTables& tables) {
     if (capacity != nullptr) *capacity = in.TS_input[i];
     RunSimulationWithInvestmentCosts(m);
     tables.SerialResults[static_cast<std::size_t>(i - 1)] = SerialStepResult(m.engine);
-    if (!m.engine.WarningText.empty())
-      warnings += (warnings.empty() ? "" : " ") + SerialStepName(m, i) + ": " + m.engine.WarningText;
+    if (!m.engine.WarningText.empty()) warnings.push_back(SerialStepName(m, i) + ": " + m.engine.WarningText);
   }
   progress.Caption = "Calculation completed";
   // A step's warnings would otherwise go with the next step's run: the warning line (its tooltip and the
   // warning text) holds those of every step.
-  m.engine.WarningText = warnings;
-  WarningTxt(m.form, warnings);
+  m.engine.WarningText = JoinedWarnings(warnings);
+  WarningTxt(m.form, m.engine.WarningText);
 }
 
 }  // namespace zv

@@ -14,6 +14,18 @@ void WarningTxt(forms::Form& form, std::string_view text) {
   form.label("laWarning").Caption = std::string(text);
 }
 
+std::string JoinedWarnings(std::span<const std::string> texts) {
+  std::string joined;
+  for (const std::string& text : texts) {
+    std::string_view words = text;
+    while (!words.empty() && (words.back() == ' ' || words.back() == ';')) words.remove_suffix(1);
+    if (words.empty()) continue;
+    if (!joined.empty()) joined += "; ";
+    joined += words;
+  }
+  return joined;
+}
+
 void RestrictionTxt(forms::Form& form, std::string_view text) {
   form.Get<forms::StatusBar>("StatusBar1").Panels.at(1) = std::string(text);
 }

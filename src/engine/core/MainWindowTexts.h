@@ -1,6 +1,8 @@
 // The main window's three reporting operations: status text, warning line and restriction panel.
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "forms/Form.h"
@@ -11,6 +13,10 @@ namespace zv {
 void StatusTxt(forms::Form& form, std::string_view text);
 // Clears status bar panel 2 and sets the warning line laWarning.
 void WarningTxt(forms::Form& form, std::string_view text);
+// The warnings of one run as the warning line, its tooltip and the printed report's "Output" line say
+// them: each text without the blanks and ";" it ends in (the end-of-run warnings end in "; "), empty
+// texts left out, two joined by "; ".
+std::string JoinedWarnings(std::span<const std::string> texts);
 // Status bar panel 1.
 void RestrictionTxt(forms::Form& form, std::string_view text);
 
