@@ -287,10 +287,10 @@ void WriteResultLines(const fs::path& path, const std::vector<std::string>& line
 // What a batch says around the runs of one data set, on stderr as warnings that name the data set and the
 // modification file it was run with: before each run what the rules every run applies say (a value that
 // no run takes ends the data set's work; the CHP3 cut; then the values run as they stand beyond their
-// fields' limits), in the words set here; after each run the capacities the
-// run raised above the data set's, in the words of the window's warning line, the distribution files of
-// only zeros whose annual amounts came to 0, and the hours of a negative electricity demand set to 0, each
-// text once for the data set (its outputs' runs say alike).
+// fields' limits), in the words set here; after each run the capacities the run raised above the data
+// set's, in the words of the window's warning line, the distribution files whose values below 0 were read
+// as 0 and those of only zeros whose annual amounts came to 0, and the hours of a negative electricity
+// demand set to 0, each text once for the data set (its outputs' runs say alike).
 class BatchRunWords {
  public:
   explicit BatchRunWords(const fs::path& dataSet, const std::optional<fs::path>& modification = std::nullopt)
@@ -317,7 +317,7 @@ class BatchRunWords {
       if (said_.insert(text).second) SayRunNotice(m, text);
     run();
     std::vector<std::string> texts = CapacityRaiseTexts(m);
-    for (std::string& text : ZeroProfileTexts(m)) texts.push_back(std::move(text));
+    for (std::string& text : ProfileWarningTexts(m)) texts.push_back(std::move(text));
     if (std::string text = NegativeElDemandText(m); !text.empty()) texts.push_back(std::move(text));
     for (const std::string& text : texts)
       if (said_.insert(text).second) SayRunNotice(m, text);

@@ -15,6 +15,7 @@
 #include "engine/accounts/AccountsSteps.h"
 #include "engine/core/CapacityRaises.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/core/DistributionKeys.h"
 #include "engine/core/MainWindowTexts.h"
 #include "engine/core/ReportedSeries.h"
 #include "engine/core/SeriesStatistics.h"
@@ -680,7 +681,8 @@ void RunYear(Model& m, std::optional<double> ccsCeiling) {
 }
 
 // What the run says besides its end-of-run warnings, known once its inputs are back: the capacities it
-// raised above the data set's, then the data set's own warnings that the rules found before it
+// raised above the data set's, the profiles it read otherwise than their files hold (values below 0 read
+// as 0, an annual amount spread by zeros), then the data set's own warnings that the rules found before it
 // (RunOptions::DataSetWarnings). They follow the end-of-run warnings in the warning text, joined one way,
 // in the order of the results text's warnings line; the window's warning line shows the text (its tooltip
 // holds what the line has no room for) and the printed report prints it.
@@ -688,6 +690,7 @@ void ShowRunWarnings(Model& m) {
   auto& e = m.engine;
   std::vector<std::string> texts = CapacityRaiseTexts(m);
   texts.insert(texts.begin(), e.WarningText);
+  for (std::string& profile : ProfileWarningTexts(m)) texts.push_back(std::move(profile));
   texts.insert(texts.end(), m.run.DataSetWarnings.begin(), m.run.DataSetWarnings.end());
   if (texts.size() == 1) return;  // the end-of-run warnings as the last pass set them
   e.WarningText = JoinedWarnings(texts);
