@@ -48,6 +48,62 @@ std::array<LineOffer, 4> OffersCheapestFirst(const EngineState& e) {
   return offers;
 }
 
+double StoreSizeOf(const Model& m, int group) {
+  const auto& e = m.engine;
+  return group == 2 ? HeatStoreSize(m.input.input_storage_gr2_cap, e.hourarray_dh_demand_gr2)
+                    : HeatStoreSize(m.input.input_storage_gr3_cap, e.hourarray_dh_demand_gr3);
+}
+
+// ReducibleBoilerHeat over the hours of group 2 or 3 (0-based index): the views see the boilers' series as
+// a step writes it.
+class ReducibleBoilerHeatOf {
+ public:
+  ReducibleBoilerHeatOf(const EngineSeries& e, int group, bool afterThePasses, const THourlySeries* letGo)
+      : boiler_((group == 2 ? e.hourarray_boiler2_heat : e.hourarray_boiler3_heat).View().data()),
+        fixed_(
+            afterThePasses
+                ? (group == 2 ? e.hourarray_fixed_boiler2_heat : e.hourarray_fixed_boiler3_heat).View().data()
+                : nullptr),
+        letGo_(letGo != nullptr ? letGo->View().data() : nullptr) {}
+
+  double At(std::size_t i) const {
+    double heat = boiler_[i];
+    if (fixed_ != nullptr) heat -= fixed_[i];
+    if (letGo_ != nullptr) heat -= letGo_[i];
+    return std::max(heat, 0.0);
+  }
+
+ private:
+  const double* boiler_;
+  const double* fixed_;  // none within the passes
+  const double* letGo_;  // none where the group's store lets nothing go later
+};
+
+void CheckHour(int h) {
+  if (h < 1 || h > kHoursPerYear) [[unlikely]]
+    ThrowIndexOutOfRange(h, 1, kHoursPerYear);
+}
+
+// MarketStoreRoomForLaterBoilerHeat for a store of `size` MWh.
+double StoreRoomForLaterBoilerHeat(const Model& m, double size, int group, int h, bool afterThePasses,
+                                   double wanted, const THourlySeries* letGo) {
+  if (!(size > 0) || !(wanted > 0)) return 0;
+  CheckHour(h);
+  const auto& e = m.engine;
+  const auto store = (group == 2 ? e.hourarray_storage2_heat : e.hourarray_storage3_heat).View();
+  const ReducibleBoilerHeatOf reducible(e, group, afterThePasses, letGo);
+  const auto first = static_cast<std::size_t>(h - 1);
+  double amount = wanted, taken = 0;  // MWh; taken: the later boiler heat the amount replaces so far
+  for (std::size_t k = first; k < store.size(); ++k) {
+    if (k > first) taken += reducible.At(k);
+    if (taken >= amount) return amount;
+    // The store holds what is not yet taken back beside its content of hour k.
+    amount = std::min(amount, size - store[k] + taken);
+    if (!(amount > 0)) return 0;
+  }
+  return std::min(amount, taken);  // the year ends before the boilers took it all back
+}
+
 class LineMeritOrder {
  public:
   LineMeritOrder(Model& m, bool afterThePasses)
@@ -57,6 +113,7 @@ class LineMeritOrder {
         chp2_(MarketChpConversion(m, 2)),
         chp3_(MarketChpConversion(m, 3)),
         stabilisation_(m),
+        storeSize_{StoreSizeOf(m, 2), StoreSizeOf(m, 3)},
         afterThePasses_(afterThePasses) {}
 
   bool Run() {
@@ -89,9 +146,6 @@ class LineMeritOrder {
     const double room2 = Room(chp2_, in_.input_cap_chp2_el, 2, h);
     const double room3 = Room(chp3_, in_.input_cap_chp3_el, 3, h);
     if (!(room2 > kLineTolerance || room3 > kLineTolerance)) return false;
-    // The power plants stabilise the grid, CHP2 only in its share: CHP2 takes of their production no more
-    // than leaves the hour its stabilising share of production.
-    const double stableRoom2 = Chp2StabilisingRoom(h, beyond);
 
     // The shared capacity of PP and the group-3 CHP plants (with the CHP3 minimum).
     const double shared = in_.input_cap_pp_el - e_.hourarray_chp3_min_el[h];
@@ -103,7 +157,10 @@ class LineMeritOrder {
       switch (o.unit) {
         case LineUnit::Chp2:  // a CHP plant without a price takes no duty: its bid would be the price
           if (o.bid >= kNoPrice) break;
-          take = std::min({duty, room2, stableRoom2});
+          take = std::min(duty, room2);
+          // The power plants stabilise the grid, CHP2 only in its share: CHP2 takes of their production no
+          // more than leaves the hour its stabilising share of production.
+          if (take > 0) take = std::min(take, Chp2StabilisingRoom(h, beyond));
           add2 = std::max(take, 0.0);
           break;
         case LineUnit::Chp3:
@@ -190,7 +247,8 @@ class LineMeritOrder {
     // hours short.
     const double stored =
         beyond > 0 && !afterThePasses_
-            ? MarketStoreRoomForLaterBoilerHeat(m_, group, h, afterThePasses_, beyond, LetGo(group))
+            ? StoreRoomForLaterBoilerHeat(m_, storeSize_[static_cast<std::size_t>(group - 2)], group, h,
+                                          afterThePasses_, beyond, LetGo(group))
             : 0.0;
     return std::max(std::min(cap - el, c.ElectricityOf(boilerHeat + stored)), 0.0);
   }
@@ -226,6 +284,7 @@ class LineMeritOrder {
   EngineState& e_;
   const ChpConversion chp2_, chp3_;
   const StabilisationInputs stabilisation_;
+  const std::array<double, 2> storeSize_;  // MWh, groups 2 and 3
   const bool afterThePasses_;
   mutable std::array<const THourlySeries*, 2> letGo_{};  // groups 2 and 3
   mutable std::array<bool, 2> letGoReckoned_{};
@@ -235,55 +294,19 @@ class LineMeritOrder {
 
 double ReducibleBoilerHeat(const EngineSeries& e, int group, int h, bool afterThePasses,
                            const THourlySeries* letGo) {
-  const bool two = group == 2;
-  double heat = (two ? e.hourarray_boiler2_heat : e.hourarray_boiler3_heat)[h];
-  if (afterThePasses) heat -= (two ? e.hourarray_fixed_boiler2_heat : e.hourarray_fixed_boiler3_heat)[h];
-  if (letGo != nullptr) heat -= (*letGo)[h];
-  return std::max(heat, 0.0);
+  CheckHour(h);
+  return ReducibleBoilerHeatOf(e, group, afterThePasses, letGo).At(static_cast<std::size_t>(h - 1));
 }
-
-namespace {
-
-double StoreSizeOf(const Model& m, int group) {
-  const auto& e = m.engine;
-  return group == 2 ? HeatStoreSize(m.input.input_storage_gr2_cap, e.hourarray_dh_demand_gr2)
-                    : HeatStoreSize(m.input.input_storage_gr3_cap, e.hourarray_dh_demand_gr3);
-}
-
-}  // namespace
 
 const THourlySeries* ReckonStoreHeatLetGo(const Model& m, int group, THourlySeries& letGo) {
   if (!(StoreSizeOf(m, group) > 0)) return nullptr;
-  const auto& e = m.engine;
-  const auto store = (group == 2 ? e.hourarray_storage2_heat : e.hourarray_storage3_heat).View();
-  MarketGroupHeatSurpluses(m, group, letGo);  // the heat let go in each hour, replaced from the end back
-  const auto out = letGo.Raw();
-  // From the year's end back: `absorbed` is the most by which the content before the hour could lie lower
-  // and the year still end as it does, the heat let go from the hour on taking the difference up.
-  double absorbed = 0;  // MWh
-  for (auto i = static_cast<std::size_t>(kHoursPerYear); i-- > 0;) {
-    const double letGoInHour = out[i];
-    out[i] = std::min(store[i], absorbed);
-    absorbed = letGoInHour + out[i];
-  }
+  MarketStoreHeatLetGoLater(m, group, letGo);
   return &letGo;
 }
 
 double MarketStoreRoomForLaterBoilerHeat(const Model& m, int group, int h, bool afterThePasses, double wanted,
                                          const THourlySeries* letGo) {
-  const double size = StoreSizeOf(m, group);
-  if (!(size > 0) || !(wanted > 0)) return 0;
-  const auto& e = m.engine;
-  const THourlySeries& store = group == 2 ? e.hourarray_storage2_heat : e.hourarray_storage3_heat;
-  double amount = wanted, taken = 0;  // MWh; taken: the later boiler heat the amount replaces so far
-  for (int k = h; k <= kHoursPerYear; ++k) {
-    if (k > h) taken += ReducibleBoilerHeat(e, group, k, afterThePasses, letGo);
-    if (taken >= amount) return amount;
-    // The store holds what is not yet taken back beside its content of hour k.
-    amount = std::min(amount, size - store[k] + taken);
-    if (!(amount > 0)) return 0;
-  }
-  return std::min(amount, taken);  // the year ends before the boilers took it all back
+  return StoreRoomForLaterBoilerHeat(m, StoreSizeOf(m, group), group, h, afterThePasses, wanted, letGo);
 }
 
 void StoreForLaterBoilerHeat(Model& m, int group, int h, bool afterThePasses, double heat,
@@ -293,11 +316,15 @@ void StoreForLaterBoilerHeat(Model& m, int group, int h, bool afterThePasses, do
   THourlySeries& boiler = group == 2 ? e.hourarray_boiler2_heat : e.hourarray_boiler3_heat;
   double left = heat;
   store[h] += left;
-  for (int k = h + 1; k <= kHoursPerYear && left > 0; ++k) {
-    const double cut = std::min(left, ReducibleBoilerHeat(e, group, k, afterThePasses, letGo));
-    boiler[k] -= cut;
+  if (!(h < kHoursPerYear && left > 0)) return;
+  const ReducibleBoilerHeatOf reducible(e, group, afterThePasses, letGo);
+  const auto content = store.Raw();
+  const auto boilers = boiler.Raw();
+  for (auto k = static_cast<std::size_t>(h); k < content.size() && left > 0; ++k) {
+    const double cut = std::min(left, reducible.At(k));
+    boilers[k] -= cut;
     left -= cut;
-    store[k] += left;
+    content[k] += left;
   }
 }
 

@@ -80,8 +80,9 @@ void DispatchChp3WithElectrolyser3(Model& m, int hour);
 void DispatchGasToLiquid(Model& m);
 // MW of heat group 2 or 3 makes in hour h beyond its demand and what its store can still take.
 double MarketGroupHeatSurplus(const Model& m, int group, int h);
-// The same for every hour of the year, written into `surplus`.
-void MarketGroupHeatSurpluses(const Model& m, int group, THourlySeries& surplus);
+// The heat the store of group 2 or 3 holds after each hour and lets go later beside a full store (MWh),
+// written into `letGo`: see ReckonStoreHeatLetGo.
+void MarketStoreHeatLetGoLater(const Model& m, int group, THourlySeries& letGo);
 // After the passes: the boilers of groups 2 and 3 make the heat the units leave up to their capacity
 // (`input_cap_boiler2_th`, `input_cap_boiler3_th`, MW heat); the rest is the heat missing of the hour
 // (HeatMissingGr2/Gr3), as the technical regulation's boilers leave it, and the heat balance shows it.
