@@ -88,6 +88,7 @@ SweepCase MakeCase(std::uint64_t seed, Model& m) {
   const bool shortOfBoilers = seed < kEndSeeds && (seed - 1) % kSwitchSeedsPerPart == 0;
   test::GenerateWholeSystem(m, draw, *c.regulation, c.drawn, shortOfBoilers);
   test::SometimesChp3AbovePp1(m.input, draw);
+  test::SometimesSmallHeatStores(m.input, draw);
   if (c.end != nullptr) {
     c.end->unitRuns(m.input);
     test::SetKeyedVariable(m.input, c.end->key, c.endValue == 0 ? "0" : "1");
