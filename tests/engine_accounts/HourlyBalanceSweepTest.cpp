@@ -37,6 +37,7 @@
 #include "support/GroupHeatIdentity.h"
 #include "support/HourlyInvariants.h"
 #include "support/HydrogenIdentity.h"
+#include "support/MarketBidInvariants.h"
 #include "support/MarketHeatInvariants.h"
 #include "support/MarketLineInvariants.h"
 #include "support/PowerPlantSplitInvariants.h"
@@ -178,6 +179,8 @@ bool RunAndCheck(std::uint64_t seed) {
   // No cheaper CHP plant idle with room in an hour a power plant holds at the line (seeds 100008, 100176
   // and 100226 left one where the power plants alone could hold it in a cheaper order).
   EXPECT_TRUE(test::NoCheaperChpIdleAtTheLine(*m));
+  // The flexible demands of the district heat buy only at or below their bids, but by rules of their own.
+  EXPECT_TRUE(test::FlexibleDemandsRunOnlyAtOrBelowTheirBids(*m));
   // Desalination, carbon capture, the fuel balance and the electrofuels.
   EXPECT_TRUE(test::BrineTurbineWithinItsSize(*m));
   EXPECT_TRUE(test::DesalinationRecordsAreItsHours(*m));
