@@ -109,13 +109,13 @@ TEST(HeatStoreRun, StoreInAGroupWithoutDemandChangesNothing) {
   }
 }
 
-// A store of 1 MWh, far smaller than a step of the weekly strategy's fitting (a 2000th of the content
-// curve's range, some 3 MWh in the start-up data set), in group 2 and group 3, with the seasonal and the
-// weekly strategy, under each technical regulation (strategies 1-4, and strategy 1 with price
-// thresholds), without and with 1,000 MW of heat pumps in the group: 0 <= content <= size in every hour,
-// and the group's heat balances with its store. The group-2 weekly walk started from the fitted curve's
-// first hour as it stood: the store held 2.9 MWh in hours 1-2,049 (strategy 4: 8.7 MWh), and with the heat
-// pumps 12.1 MWh in hour 1 (22.4 MWh with 100,000 MW of them; strategy 2: 1.01 MWh in hours 1-2,025).
+// A store of 1 MWh, smaller than a step of the weekly strategy's fitting (a 2000th of the content curve's
+// range), in group 2 and group 3, with the seasonal and the weekly strategy, under each technical
+// regulation (strategies 1-4, and strategy 1 with price thresholds), without and with 1,000 MW of heat
+// pumps in the group: 0 <= content <= size in every hour, and the group's heat balances with its store.
+// The group-2 weekly walk started from the fitted curve's first hour as it stood: the store held 2.9 MWh in
+// hours 1-2,049 (strategy 4: 8.7 MWh), and with the heat pumps 12.1 MWh in hour 1 (22.4 MWh with 100,000
+// MW of them; strategy 2: 1.01 MWh in hours 1-2,025).
 TEST(HeatStoreRun, StoreOfAFewMWhStaysWithinItsSize) {
   struct Regulation {
     int strategy;

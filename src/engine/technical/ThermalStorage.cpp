@@ -502,7 +502,7 @@ void RegulateWeekly(Model& m, const ThermalGroup& g, long period) {
 
   // The walk starts from a content within the store: the fitting moves the curve in steps of a 2000th of
   // its range, so a store smaller than one step keeps a curve up to a step above its size, and the walk
-  // would carry that excess on until a discharge took it out (a 1 MWh store held 3 MWh for 2,049 hours).
+  // would carry that excess on until a discharge took it out (a 1 MWh store held 2.9 MWh for 2,049 hours).
   // From a start within the store every hour stays within it, as the walk cuts each hour's charges and
   // discharges to the room and the content.
   if (g.group == 3) {
