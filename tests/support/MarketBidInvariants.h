@@ -19,8 +19,9 @@ namespace zv::test {
 // - the electric boilers and heat pumps in hours with critical excess before the market, which they take
 //   on top of their bids, and every unit in hours with critical excess after it, where the critical-excess
 //   measures run them;
-// - the heat pumps and electrolysers of a group with CHP plants, which the paired steps hand the plants'
-//   heat by the pair's bid and the export room;
+// - the group-3 heat pumps and the electrolysers beside CHP plants of their group, to which the paired
+//   steps that may lower the plants hand the plants' heat by the pair's bid and the export room (the
+//   group-2 heat pumps' pair only raises the plants);
 // - hours priced at the line or beyond it, whose price a unit set there after the flexible demands had
 //   bid;
 // - markets whose price responds to the need: a demand meets its bid against the need it saw when it
@@ -42,7 +43,7 @@ inline ::testing::AssertionResult FlexibleDemandsRunOnlyAtOrBelowTheirBids(const
   const Unit units[] = {
       {"electric boiler 2", e.hourarray_eh2_heat, e.B2EP2_price, true, false},
       {"electric boiler 3", e.hourarray_eh3_heat, e.B3EP3_price, true, false},
-      {"heat pump 2", e.hourarray_hp2_el, e.B2HP2_price, true, in.input_cap_chp2_el > 0},
+      {"heat pump 2", e.hourarray_hp2_el, e.B2HP2_price, true, false},
       {"heat pump 3", e.hourarray_hp3_el, e.B3HP3_price, true, in.input_cap_chp3_el > 0},
       {"electrolyser 2", e.hourarray_elt2_el, e.B2ELT2_price, false, in.input_cap_chp2_el > 0},
       {"electrolyser 3", e.hourarray_elt3_el, e.B3ELT3_price, false, in.input_cap_chp3_el > 0},
