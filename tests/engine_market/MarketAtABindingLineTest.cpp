@@ -36,10 +36,13 @@ TEST(MarketAtABindingLine, HouseholdHeatPumpsStopWhereTheExternalPriceIsBelowThe
   const auto& e = m->engine;
   const double bid = e.HH_HP_price;
   EXPECT_EQ(bid, 0);
+  int offBesideAHigherInMarketPrice = 0;
   for (int h = 1; h <= kHoursPerYear; ++h) {
     if (!(e.hourarray_exmarket_price[h] < bid)) continue;
     ASSERT_EQ(e.hourarray_hh_hp_el[h], 0) << "hour " << h;
+    if (e.hourarray_inmarket_price[h] > bid) ++offBesideAHigherInMarketPrice;
   }
+  EXPECT_EQ(offBesideAHigherInMarketPrice, 924);
   // Hour 193: CHP2 at its capacity and CHP3 hold the 1,600 MW import at CHP3's bid while the top-up
   // takes 872 MW, three times what the pumps would.
   const int h = 193;
@@ -81,6 +84,10 @@ TEST(MarketAtABindingLine, NuclearRunsWhileAFullReservoirSpillsOnALineOf0) {
   EXPECT_NEAR(e.hourarray_hydro_el[h], 867.98, 0.005);
   EXPECT_NEAR(e.hourarray_import[h], 0, 1e-6);
   EXPECT_NEAR(e.hourarray_export[h], 0, 1e-6);
+  int spillingBesideNuclear = 0;
+  for (int hour = 1; hour <= kHoursPerYear; ++hour)
+    if (e.hourarray_hydro_water_loss[hour] > 0 && e.hourarray_nuclear_el[hour] > 0) ++spillingBesideNuclear;
+  EXPECT_EQ(spillingBesideNuclear, 684);
 }
 
 // After the passes the grid stabilisation lifts PP to the requirement whatever its bid and the line:
@@ -104,6 +111,10 @@ TEST(MarketAtABindingLine, TheGridStabilisationRaisesThePowerPlant) {
   EXPECT_EQ(e.hourarray_inmarket_price[h], 200);
   EXPECT_NEAR(e.hourarray_chp3_el[h], m->input.input_chpgr3_cap_minimum, 1e-6);
   EXPECT_GT(e.hourarray_boiler3_heat[h], 0);  // heat CHP3 could have made
+  int raised = 0;
+  for (int hour = 1; hour <= kHoursPerYear; ++hour)
+    if (e.hourarray_pp_el[hour] > w.hourarray_pp_el[hour] + 1e-6) ++raised;
+  EXPECT_EQ(raised, 3295);
 }
 
 struct Trade {
@@ -131,15 +142,28 @@ Trade TradeOf(const Model& m, const THourlySeries& charge, const THourlySeries& 
 // The stores and vehicles buy and sell by the external price (and the need): by it the batteries buy
 // cheaper than they sell, by the in-market price dearer, since they buy where the line is held at a
 // plant's bid and sell where the export goes beyond the line (critical excess, an in-market price of 0),
-// as most of store 1's sale does.
+// as most of store 1's sale in the wind-heavy system does. At a slope of 0 the batteries answer the external
+// price alone: on the start-up's 300 MW line they buy and sell in the hours they do in the far larger system
+// of `VehiclesOnANarrowLine` (whose run is too slow for this check), at the same mean external prices.
 TEST(MarketAtABindingLine, StoresFollowTheExternalPriceAcrossTheLine) {
-  auto m = test::MakeScenario(test::WindAndSolarHeavy);
-  RunSimulation(*m);
-  const auto& e = m->engine;
-  const Trade vehicles = TradeOf(*m, e.hourarray_v2g_charge, e.hourarray_v2g_discharge);
-  EXPECT_LT(vehicles.paidExternal / vehicles.bought, vehicles.earnedExternal / vehicles.sold);
-  EXPECT_GT(vehicles.paidInMarket / vehicles.bought, vehicles.earnedInMarket / vehicles.sold);
-  const Trade store1 = TradeOf(*m, e.hourarray_pump_el, e.hourarray_turbine_el);
+  auto narrow = BindingLineCase();
+  narrow->input.input_max_imp_exp = 300;  // MW
+  test::scenario_parts::VehicleToGrid(narrow->input, 4, 3000, 30, 2000);
+  RunSimulation(*narrow);
+  const auto& n = narrow->engine;
+  const Trade vehicles = TradeOf(*narrow, n.hourarray_v2g_charge, n.hourarray_v2g_discharge);
+  EXPECT_NEAR(vehicles.paidExternal / vehicles.bought, 17.06, 0.005);
+  EXPECT_NEAR(vehicles.earnedExternal / vehicles.sold, 52.37, 0.005);
+  EXPECT_NEAR(vehicles.paidInMarket / vehicles.bought, 301.04, 0.005);
+  EXPECT_NEAR(vehicles.earnedInMarket / vehicles.sold, 193.13, 0.005);
+
+  auto heavy = test::MakeScenario(test::WindAndSolarHeavy);
+  RunSimulation(*heavy);
+  const auto& w = heavy->engine;
+  const Trade batteries = TradeOf(*heavy, w.hourarray_v2g_charge, w.hourarray_v2g_discharge);
+  EXPECT_LT(batteries.paidExternal / batteries.bought, batteries.earnedExternal / batteries.sold);
+  EXPECT_GT(batteries.paidInMarket / batteries.bought, batteries.earnedInMarket / batteries.sold);
+  const Trade store1 = TradeOf(*heavy, w.hourarray_pump_el, w.hourarray_turbine_el);
   EXPECT_GT(store1.soldIntoCriticalExcess, store1.sold / 2);
 }
 
