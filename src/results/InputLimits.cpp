@@ -10,7 +10,6 @@
 #include "dataset/DataSetKeys.h"
 #include "dataset/Errors.h"
 #include "dataset/StartupDefaults.h"
-#include "engine/core/MainWindowTexts.h"
 #include "results/RunModes.h"
 
 namespace zv {
@@ -130,12 +129,6 @@ std::vector<std::string> CheckInputLimits(const Model& m) {
     if (f.Refused) refused += (refused.empty() ? "" : "; ") + Words(f, m);
   if (!refused.empty()) throw ZorvaError(refused + ": no run takes a negative value there");
   return InputLimitWarnings(m);
-}
-
-void ShowInputLimitWarnings(Model& m) {
-  std::string line = m.form.label("laWarning").Caption;
-  for (const std::string& text : InputLimitWarnings(m)) line += (line.empty() ? "" : " ") + text;
-  if (line != m.form.label("laWarning").Caption) WarningTxt(m.form, line);
 }
 
 }  // namespace zv
