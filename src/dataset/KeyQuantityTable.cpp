@@ -2,8 +2,6 @@
 // negative value of a capacity, store size, amount, share, efficiency, output factor, lifetime or duration,
 // and runs one of a price, tax, cost, price addition or factor, or interest rate (above -100 %) with the
 // beyond-limits warning.
-#include <iterator>
-
 #include "dataset/KeyQuantities.h"
 
 namespace zv {
@@ -17,8 +15,8 @@ constexpr KeyQuantityRow kKeyQuantities[] = {
   // Demand / Electricity
   {"Input_el_demand_Twh",                          Q::Amount},
   {"Input_add_el_TWh",                             Q::Amount},
-  {"Input_El_demand_elec_heating_share",           Q::Amount},
-  {"Input_El_demand_cooling_share",                Q::Amount},
+  {"Input_El_demand_elec_heating_share",           Q::Amount},  // TWh/year of the demand
+  {"Input_El_demand_cooling_share",                Q::Amount},  // TWh/year of the demand
   {"input_flexible_day_TWh",                       Q::Amount},
   {"input_flexible_week_TWh",                      Q::Amount},
   {"input_flexible_4weeks_TWh",                    Q::Amount},
@@ -79,7 +77,7 @@ constexpr KeyQuantityRow kKeyQuantities[] = {
   {"input_HH_BioCHP_storage",                      Q::StoreSize},
   {"input_HH_HP_storage",                          Q::StoreSize},
   {"input_HH_EB_storage",                          Q::StoreSize},
-  {"input_HH_H2CHP_CapLimit",                      Q::Capacity},
+  {"input_HH_H2CHP_CapLimit",                      Q::Capacity},  // capacity per peak demand
   {"input_HH_NgasCHP_CapLimit",                    Q::Capacity},
   {"input_HH_BioCHP_CapLimit",                     Q::Capacity},
   {"input_HH_HP_CapLimit",                         Q::Capacity},
@@ -121,7 +119,7 @@ constexpr KeyQuantityRow kKeyQuantities[] = {
   // Demand / Transport
   {"input_transport_TWh",                          Q::Amount},
   {"input_transport_TWh_V2G",                      Q::Amount},
-  {"input_km_diesel",                              Q::Efficiency},
+  {"input_km_diesel",                              Q::Efficiency},  // km per unit of fuel
   {"input_km_petrol",                              Q::Efficiency},
   {"input_km_ngas",                                Q::Efficiency},
   {"input_km_h2",                                  Q::Efficiency},
@@ -200,9 +198,9 @@ constexpr KeyQuantityRow kKeyQuantities[] = {
   {"input_HydroPowerStorageYearEnd",               Q::Share},
   {"input_nuclear_cap",                            Q::Capacity},
   {"input_nuclear_eff",                            Q::Efficiency},
-  {"input_Nuclear_factor",                         Q::OutputFactor},
+  {"input_Nuclear_factor",                         Q::OutputFactor},  // multiplies the plant's production
   {"input_Nuclear_partload",                       Q::Share},
-  {"input_GeoPower_factor",                        Q::OutputFactor},
+  {"input_GeoPower_factor",                        Q::OutputFactor},  // multiplies the plant's production
   {"input_GeoPower_cap",                           Q::Capacity},
   {"input_GeoPower_eff",                           Q::Efficiency},
   {"input_eff_pp2_el",                             Q::Efficiency},
@@ -334,7 +332,7 @@ constexpr KeyQuantityRow kKeyQuantities[] = {
   {"input_CO2_CCS",                                Q::Amount},
   {"input_CCS_El_PerUnit",                         Q::Efficiency},
   {"Input_CCS_Capacity",                           Q::Capacity},
-  {"input_fuel_CO2[1]",                            Q::Amount},
+  {"input_fuel_CO2[1]",                            Q::Amount},  // kg CO2 per GJ of the fuel
   {"input_fuel_CO2[2]",                            Q::Amount},
   {"input_fuel_CO2[3]",                            Q::Amount},
   {"input_fuel_CO2[8]",                            Q::Amount},
@@ -345,14 +343,14 @@ constexpr KeyQuantityRow kKeyQuantities[] = {
   {"Input_BioPetrolSteamEff",                      Q::Efficiency},
   {"Input_BioPetrolEff",                           Q::Efficiency},
   {"Input_BioPetrolFoodShare",                     Q::Share},
-  {"Input_BioPetrolFoodValue",                     Q::Price},
+  {"Input_BioPetrolFoodValue",                     Q::Price},  // money per MWh of food by-product
   {"Input_BioPetrolDH3Share",                      Q::Share},
   {"Input_BioJPElecShare",                         Q::Share},
   {"Input_BioJPSteamShare",                        Q::Share},
   {"Input_BioJPSteamEff",                          Q::Efficiency},
   {"Input_BioJPEff",                               Q::Efficiency},
   {"Input_BioJPFoodShare",                         Q::Share},
-  {"Input_BioJPFoodValue",                         Q::Price},
+  {"Input_BioJPFoodValue",                         Q::Price},  // money per MWh of food by-product
   {"Input_BioJPDH3Share",                          Q::Share},
   {"Input_BioDieselElecShare",                     Q::Share},
   {"Input_BioDieselShare",                         Q::Share},
@@ -457,7 +455,7 @@ constexpr KeyQuantityRow kKeyQuantities[] = {
   {"input_RSC_eff_th_M2",                          Q::Efficiency},
   // Balancing and Storage / Electricity
   {"Input_CAES_hour_time",                         Q::Duration},
-  {"input_ElecStorProfitMargin",                   Q::PriceFactor},
+  {"input_ElecStorProfitMargin",                   Q::PriceFactor},  // percent of the buying price
   {"input_chpgr3_cap_minimum",                     Q::Capacity},
   {"input_pp_cap_minimum",                         Q::Capacity},
   {"input_eh2",                                    Q::Capacity},
@@ -509,7 +507,7 @@ constexpr KeyQuantityRow kKeyQuantities[] = {
   {"TS_input[10]",                                 Q::Capacity},
   {"TS_input[11]",                                 Q::Capacity},
   // Cost / General
-  {"input_Interest",                               Q::InterestRate},
+  {"input_Interest",                               Q::InterestRate},  // refused at or below -100 %
   {"input_CO2_price",                              Q::Price},
   // Cost / Fuel
   {"input_fuel_price[1]",                          Q::Price},
@@ -593,8 +591,8 @@ constexpr KeyQuantityRow kKeyQuantities[] = {
   {"input_VC_RSC_M1",                              Q::Cost},
   {"input_VC_RSC_M2",                              Q::Cost},
   // Cost / External Electricity Market
-  {"input_nordpool_add_fac",                       Q::PriceAddition},
-  {"input_nordpool_mult_fac",                      Q::PriceFactor},
+  {"input_nordpool_add_fac",                       Q::PriceAddition},  // added to the external price
+  {"input_nordpool_mult_fac",                      Q::PriceFactor},  // multiplies the external price profile
   {"input_import_bottleneck_addprice_factor",      Q::PriceFactor},
   {"input_depend_fac",                             Q::PriceFactor},
   // Cost / Investment and Fixed OM / Heat and Electricity
@@ -794,7 +792,7 @@ constexpr KeyQuantityRow kKeyQuantities[] = {
   {"input_Period_solar_indv",                      Q::Lifetime},
   {"input_FOM_solar_indv",                         Q::Cost},
   // Cost / Investment and Fixed OM / Road Vehicles
-  {"Input_Size_transport_bicycles",                Q::Amount},
+  {"Input_Size_transport_bicycles",                Q::Amount},  // numbers of vehicles
   {"Input_Inv_transport_bicycles",                 Q::Cost},
   {"Input_Period_transport_bicycles",              Q::Lifetime},
   {"Input_FOM_transport_bicycles",                 Q::Cost},

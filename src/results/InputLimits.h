@@ -32,7 +32,7 @@ struct LimitFinding {
 };
 
 // The values of the data set beyond their fields' limits, by the fields' names, the serial steps last. Reads
-// the data set and the run settings only.
+// the data set and the run settings only, through the model's resolved table (Model::inputLimits).
 std::vector<LimitFinding> FindValuesBeyondLimits(const Model& m);
 
 // "input_V2G_Eff_Inv= is 0.05, beyond its limits 0.1 to 1: run as it stands", "TS_input[2]= is
@@ -42,7 +42,8 @@ std::vector<std::string> InputLimitWarnings(const Model& m);
 // Where a data set is made ready to run: raises ZorvaError naming every value refused ("input_RES1_capacity=
 // is -500, below its limits 0 to 9999999: no run takes a negative value there", "input_Interest= is -100,
 // below its limits 0 to 50: no run takes an interest rate of -100 % or below: the annual cost of an
-// investment would be infinite or negative"); else returns the warnings of InputLimitWarnings.
+// investment would be infinite or negative"; the negative values before the interest rate where both
+// stand); else returns the warnings of InputLimitWarnings.
 std::vector<std::string> CheckInputLimits(const Model& m);
 
 // After a run: the window's warning line says the warnings of InputLimitWarnings too, after the run's own

@@ -64,7 +64,7 @@ TEST(InputLimits, TheResolvedTableGivesEveryCheckedFieldItsVariableAndOneQuantit
 }
 
 // Each case sets values of the data set (and the serial settings) and says what the check finds.
-TEST(InputLimits, ANegativeValueWhereTheFieldTakesNoneIsRefusedAnyOtherBeyondItsLimitsIsSaid) {
+TEST(InputLimits, ANegativeValueOfAQuantityThatTakesNoneIsRefusedAnyOtherBeyondItsLimitsIsSaid) {
   struct Case {
     const char* Name;
     void (*Set)(Model& m);
