@@ -18,22 +18,23 @@ namespace {
 
 struct KeyedField {
   std::string_view Key;
-  DataSetMember Member;
+  const DataSetMember* Member;
 };
 
 // The number fields bound to a key of the data set, by the edit's name, with the key's variable.
 std::map<std::string_view, KeyedField, std::less<>> KeyedNumberFields() {
   std::map<std::string_view, KeyedField, std::less<>> fields;
+  std::string line;  // the key line: a blank (17 keys have one), the name, "="
   for (std::span<const BindingRow> table : AllBindingTables())
     for (const BindingRow& row : table) {
       const bool number =
           row.Enc == Encoding::Number || row.Enc == Encoding::NumberRead || row.Enc == Encoding::DependFactor;
       if (row.Kind != BoundKind::Edit || !number) continue;
       if (row.Variable.Type != VarType::Double && row.Variable.Type != VarType::Int32) continue;
-      const std::string key = std::string(row.Variable.Name) + "=";
-      const ReaderKey* found = FindReaderKey(key);
-      if (found == nullptr) found = FindReaderKey(" " + key);  // the 17 keys written with a leading blank
-      if (found != nullptr) fields.try_emplace(row.Control, KeyedField{row.Variable.Name, found->Member});
+      line.assign(" ").append(row.Variable.Name).append("=");
+      const ReaderKey* found = FindReaderKey(std::string_view(line).substr(1));
+      if (found == nullptr) found = FindReaderKey(line);
+      if (found != nullptr) fields.try_emplace(row.Control, KeyedField{row.Variable.Name, &found->Member});
     }
   return fields;
 }
@@ -55,7 +56,7 @@ std::shared_ptr<const InputLimitTable> BuildInputLimitTable() {
     double Min = std::numeric_limits<double>::lowest();
     double Max = std::numeric_limits<double>::max();
     const ComputedLimit* Computed = nullptr;
-    DataSetMember ComputedSource;
+    const DataSetMember* ComputedSource = nullptr;
   };
   std::map<std::string_view, Limits, std::less<>> limits;
   for (const FieldLimit& limit : FieldLimits()) {
@@ -83,6 +84,7 @@ std::shared_ptr<const InputLimitTable> BuildInputLimitTable() {
       startup.emplace(AddressIn(*scratch, value.Member), value.Number);
 
   auto table = std::make_shared<InputLimitTable>();
+  table->Fields.reserve(limits.size());
   for (const auto& [field, l] : limits) {
     const auto found = keyed.find(field);
     if (found == keyed.end()) continue;
@@ -92,12 +94,12 @@ std::shared_ptr<const InputLimitTable> BuildInputLimitTable() {
       throw std::logic_error("The field " + std::string(field) + " has limits, but its key " +
                              std::string(f.Key) + " has no quantity");
     InputLimitRow row{f.Key, f.Member, l.Min, l.Max, l.Computed, l.ComputedSource, quantity->second, {}};
-    if (const auto own = startup.find(AddressIn(*scratch, f.Member)); own != startup.end())
+    if (const auto own = startup.find(AddressIn(*scratch, *f.Member)); own != startup.end())
       row.Startup = own->second;
-    (f.Member.SerialArray != nullptr ? table->SerialSteps : table->Fields).push_back(row);
+    (f.Member->SerialArray != nullptr ? table->SerialSteps : table->Fields).push_back(row);
   }
   std::sort(table->SerialSteps.begin(), table->SerialSteps.end(),
-            [](const InputLimitRow& a, const InputLimitRow& b) { return a.Member.Index < b.Member.Index; });
+            [](const InputLimitRow& a, const InputLimitRow& b) { return a.Member->Index < b.Member->Index; });
   return table;
 }
 

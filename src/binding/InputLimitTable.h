@@ -16,15 +16,16 @@
 
 namespace zv {
 
+// The variables are those of the reader's key table, whose rows live as long as the program.
 struct InputLimitRow {
-  std::string_view Key;  // the key without "=": "input_RES1_capacity", "TS_input[2]"
-  DataSetMember Member;  // its variable (a double or a 32-bit whole number)
-  double Min = 0;        // the field's limits
+  std::string_view Key;                   // the key without "=": "input_RES1_capacity", "TS_input[2]"
+  const DataSetMember* Member = nullptr;  // its variable (a double or a 32-bit whole number)
+  double Min = 0;                         // the field's limits
   double Max = 0;
   // A minimum worked out from another field's value as it is stored (the flexible demands' maximum
   // effects from their annual amounts), besides Min; nullptr for the others.
   const ComputedLimit* Computed = nullptr;
-  DataSetMember ComputedSource;
+  const DataSetMember* ComputedSource = nullptr;
   KeyQuantity Quantity = KeyQuantity::Amount;
   // The start-up data set's value: a value the program itself gives is no slip of the planner's and is
   // run unsaid (the syngas hydrogenation's efficiency of 1.018, whose field's limits are 0 to 1).

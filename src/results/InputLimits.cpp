@@ -59,18 +59,18 @@ std::vector<LimitFinding> FindValuesBeyondLimits(const Model& m) {
   const double* varied = serial ? SerialCapacityInput(in, m.run.SerialInput) : nullptr;
   std::vector<LimitFinding> found;
   const auto check = [&](const InputLimitRow& row, int step) {
-    const double value = ValueOf(in, row.Member);
+    const double value = ValueOf(in, *row.Member);
     double min = row.Min;
     if (row.Computed != nullptr)  // worked out from its source as it is stored
       min = std::max(
-          min, ComputedMinimumOf(*row.Computed, FormNumberText(ValueOf(in, row.ComputedSource), m.fmt)));
+          min, ComputedMinimumOf(*row.Computed, FormNumberText(ValueOf(in, *row.ComputedSource), m.fmt)));
     if (value >= min && value <= row.Max) return;
     if (step == 0 && row.Startup == value) return;
     found.push_back(
         {std::string(row.Key), value, min, row.Max, step, IsRefusedValue(row.Quantity, value), row.Quantity});
   };
   for (const InputLimitRow& row : table.Fields)
-    if (varied == nullptr || !IsVariable(in, row.Member, varied)) check(row, 0);
+    if (varied == nullptr || !IsVariable(in, *row.Member, varied)) check(row, 0);
   if (varied != nullptr) {
     const int steps =
         std::min({m.run.SerialCount, kMaxSerialSteps, static_cast<int>(table.SerialSteps.size())});

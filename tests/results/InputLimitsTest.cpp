@@ -54,7 +54,7 @@ TEST(InputLimits, TheResolvedTableGivesEveryCheckedFieldItsVariableAndOneQuantit
     for (const BindingRow& row : bound) {
       const auto checked = rows.find(row.Variable.Name);
       if (checked == rows.end() || row.Kind != BoundKind::Edit) continue;
-      const DataSetMember& member = checked->second->Member;
+      const DataSetMember& member = *checked->second->Member;
       const void* read = member.Kind == ValueKind::Integer ? static_cast<void*>(&member.IntegerIn(m->input))
                                                            : static_cast<void*>(&member.DoubleIn(m->input));
       EXPECT_EQ(read, row.Variable.Address(*m)) << row.Control;
