@@ -287,9 +287,10 @@ void WriteResultLines(const fs::path& path, const std::vector<std::string>& line
 // modification file it was run with: before each run the values beyond their fields' limits (a value that
 // no run takes ends the data set's work, refused by the rules every run applies), the notices of those
 // rules (the CHP3 cut, said by the run's start in the words set here); after each run the capacities the
-// run raised above the data set's, in the words of the window's warning line, the distribution files of
-// only zeros whose annual amounts came to 0, and the hours of a negative electricity demand set to 0, each
-// text once for the data set (its outputs' runs say alike).
+// run raised above the data set's, in the words of the window's warning line, the distribution files
+// whose values below 0 were read as 0 and those of only zeros whose annual amounts came to 0, and the
+// hours of a negative electricity demand set to 0, each text once for the data set (its outputs' runs say
+// alike).
 class BatchRunWords {
  public:
   explicit BatchRunWords(const fs::path& dataSet, const std::optional<fs::path>& modification = std::nullopt)
@@ -314,7 +315,7 @@ class BatchRunWords {
       if (said_.insert(text).second) SayRunNotice(m, text);
     run();
     std::vector<std::string> texts = CapacityRaiseTexts(m);
-    for (std::string& text : ZeroProfileTexts(m)) texts.push_back(std::move(text));
+    for (std::string& text : ProfileWarningTexts(m)) texts.push_back(std::move(text));
     if (std::string text = NegativeElDemandText(m); !text.empty()) texts.push_back(std::move(text));
     for (const std::string& text : texts)
       if (said_.insert(text).second) SayRunNotice(m, text);

@@ -12,6 +12,7 @@
 #include "app/Startup.h"
 #include "dataset/Errors.h"
 #include "dataset/MessageText.h"
+#include "dataset/StandardStreams.h"
 #include "forms/Messages.h"
 
 namespace zv {
@@ -115,9 +116,14 @@ bool RefuseWindowCommandLine(CommandLine given, CommandLine rest) {
 
 int StartWindowProgram(CommandLine args, char** argv) {
   const std::filesystem::path program = ExecutableFile().parent_path() / kWindowProgramName;
+  // The window's program finds the standard streams as the shell gave them, and holds the closed ones
+  // itself.
+  ReleaseClosedStandardStreams();
   execv(program.c_str(), argv);
+  const int why = errno;
+  HoldClosedStandardStreams();
   return NoWindowFor(args, "the window's program " + QuotedName(program.string()) + " cannot be started (" +
-                               std::strerror(errno) + ").");
+                               std::strerror(why) + ").");
 }
 
 int ProgramMain(CommandLine args) {

@@ -55,9 +55,12 @@ void ParseDistributionText(std::string_view text, const NumberFormat& format,
     }
     try {
       values[hour] = ParseDecimal(line, format);
-      if (values[hour] < 0 && content.FirstNegativeLine == 0) {
-        content.FirstNegativeLine = lineNumber;
-        content.FirstNegativeText = line;
+      if (values[hour] < 0) {
+        ++content.NegativeHours;
+        if (values[hour] < content.Lowest) {
+          content.Lowest = values[hour];
+          content.LowestText = line;
+        }
       }
     } catch (const ConversionError& error) {
       // The line is named by its number (the error quotes a long one, a file that is no distribution, by

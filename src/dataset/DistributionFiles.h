@@ -62,10 +62,11 @@ class DistributionFiles {
     THourlySeries Values;
     std::vector<std::string> Units;     // texts after the ":" of "Unit:" comment lines
     std::vector<std::string> Comments;  // texts after the ":" of "Comment:" comment lines
-    // The first value below 0: its line of the file (comment lines counted, as an editor numbers them;
-    // 0 where no value is below 0) and the line's text as written.
-    std::size_t FirstNegativeLine = 0;
-    std::string FirstNegativeText;
+    // The values below 0: how many of the 8,784, and the lowest, as a number and as the file writes it
+    // (the first of equal ones; 0 and empty where no value is below 0).
+    int NegativeHours = 0;
+    double Lowest = 0;
+    std::string LowestText;
   };
 
   // The file's content. Raises FileNotFoundError ("File not found: " + path) when it cannot be opened

@@ -27,6 +27,7 @@
 #include "dataset/FileDescriptor.h"
 #include "dataset/FileErrorCauses.h"
 #include "dataset/LockWait.h"
+#include "dataset/StandardStreams.h"
 #include "dataset/TextFile.h"
 #include "dataset/WriterSystemCalls.h"
 
@@ -219,8 +220,9 @@ WritePlace FindWritePlace(const fs::path& path) {
 // signal it raises is taken here), not the end of the program.
 void WriteToStream(int stream, std::string_view bytes, const fs::path& shown) {
   const int flags = ::fcntl(stream, F_GETFL);
-  // Not open, or one of the program's own look-ups of a path, which is no stream.
-  if (flags < 0 || (flags & O_PATH) != 0)
+  // Not open, one of the program's own look-ups of a path, or the program's /dev/null over a stream the
+  // shell closed: no stream.
+  if (flags < 0 || (flags & O_PATH) != 0 || ClosedAtStart(stream))
     RaiseCannotWrite(shown, "the program has no stream " + std::to_string(stream) + " open");
   if ((flags & O_ACCMODE) == O_RDONLY) RaiseCannotWrite(shown, "the stream is open for reading only");
 

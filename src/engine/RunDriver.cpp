@@ -13,6 +13,7 @@
 #include "engine/accounts/AccountsSteps.h"
 #include "engine/core/CapacityRaises.h"
 #include "engine/core/CoreSteps.h"
+#include "engine/core/DistributionKeys.h"
 #include "engine/core/MainWindowTexts.h"
 #include "engine/core/ReportedSeries.h"
 #include "engine/core/SeriesStatistics.h"
@@ -677,12 +678,14 @@ void RunYear(Model& m, std::optional<double> ccsCeiling) {
   }
 }
 
-// The capacities the run raised above the data set's, known once its inputs are back: they follow the
-// end-of-run warnings in the warning text, which the window's warning line shows (its tooltip holds what
-// the line has no room for) and the printed report prints.
+// The capacities the run raised above the data set's, known once its inputs are back, and the profiles
+// it read otherwise than their files hold (values below 0 read as 0, an annual amount spread by zeros):
+// they follow the end-of-run warnings in the warning text, which the window's warning line shows (its
+// tooltip holds what the line has no room for) and the printed report prints.
 void ShowCapacityRaises(Model& m) {
   auto& e = m.engine;
-  const std::string raises = CapacityRaiseWarningText(m);
+  std::string raises = CapacityRaiseWarningText(m);
+  for (const std::string& profile : ProfileWarningTexts(m)) raises += (raises.empty() ? "" : "; ") + profile;
   if (raises.empty()) return;
   // The end-of-run warnings end in "; " or in a word: the raises follow after "; " in either case.
   std::string text = e.WarningText;

@@ -7,12 +7,16 @@
 #include "app/BatchModes.h"
 #include "app/HeapPages.h"
 #include "app/Startup.h"
+#include "dataset/StandardStreams.h"
 #ifdef ZV_GUI
 #include "gui/DisplayCheck.h"
 #include "gui/WindowMain.h"
 #endif
 
 int main(int argc, char** argv) {
+  // Before any file is opened: a standard stream the shell closed is held, so that no file of the
+  // program's takes its number.
+  zv::HoldClosedStandardStreams();
   const std::vector<std::string> args(argv, argv + argc);
   // A batch runs to its end without any window object and never needs a display; a mistake in its words
   // is told before anything is loaded. The window toolkit takes none of its words.

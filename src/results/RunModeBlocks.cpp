@@ -127,8 +127,9 @@ void AppendWarningLines(const Model& m, std::vector<std::string>& lines) {
   // Not among the system's original warnings: a capacity the run raised above the data set's, which the
   // results were simulated with.
   for (const std::string& raise : CapacityRaiseTexts(m)) warnings += ReportWarningOfWords(raise);
-  // Nor this: a distribution file of only zeros, which spread an annual amount above 0 to 0.
-  for (const std::string& zeros : ZeroProfileTexts(m)) warnings += ReportWarningOfWords(zeros);
+  // Nor these: a distribution file whose values below 0 were read as 0, and one of only zeros, which
+  // spread an annual amount above 0 to 0.
+  for (const std::string& profile : ProfileWarningTexts(m)) warnings += ReportWarningOfWords(profile);
   // Nor a value of the data set beyond its field's limits, run as it stands.
   for (const std::string& beyond : InputLimitWarnings(m)) warnings += ReportWarningOfWords(beyond);
   lines.emplace_back();

@@ -112,12 +112,12 @@ TEST(BatchWarnings, AnElectrolyserTheRunRaisesIsSaidInTheResultsAndOnStderr) {
   }
 }
 
-// A distribution file of a profile that cannot be below 0 with a negative value ends the batch before it
-// writes anything, naming the key, the value and its line; the electricity demand keeps its negative
-// values and sets the hours of the demand below 0 to 0, which stderr says with their count as the window's
-// warning line says "(6)"; a profile of only zeros under an annual amount is said on stderr and in the
-// results.
-TEST(BatchWarnings, ProfilesBelowZeroAreRefusedOrSaidAndZerosAreSaid) {
+// A distribution file of a profile that cannot be below 0 runs with its values below 0 as 0, which stderr
+// and the results' warnings line say with the key, the file, the hours and the lowest value; the
+// electricity demand keeps its negative values and sets the hours of the demand below 0 to 0, which stderr
+// says with their count as the window's warning line says "(6)"; a profile of only zeros under an annual
+// amount is said on stderr and in the results.
+TEST(BatchWarnings, ProfilesBelowZeroAreReadAsZeroOrKeptAndZerosAreSaid) {
   CliProgram program;
   std::vector<std::string> negative{"/Comment: -1 in every fifth hour"}, zeros;
   for (int h = 1; h <= 8784; ++h) {
@@ -127,16 +127,20 @@ TEST(BatchWarnings, ProfilesBelowZeroAreRefusedOrSaidAndZerosAreSaid) {
   WriteTextLines(program.Distributions() / "neg.txt", negative);
   WriteTextLines(program.Distributions() / "zeros.txt", zeros);
   const std::string ofX = " (data set x.txt)\n";
+  const auto saidInTheResults = [&](const std::string& words) {
+    const std::string line = WarningsLine(program.Current() / "r.txt");
+    const std::string said = " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: " + words + " \xA7\xA7\xA7\xA7\xA7 ";
+    EXPECT_EQ(line.substr(line.size() - std::min(line.size(), said.size())), said);
+  };
 
   program.PutDataSetWith(program.Current() / "x.txt",
                          {{"filnavn_nuclear=", "neg.txt"}, {"input_nuclear_cap=", "1000"}});
-  const auto refused = program.Run({"-i", "x.txt", "-ascii", "r.txt"});
-  EXPECT_EQ(refused.ExitStatus, 1);
-  EXPECT_EQ(refused.Stderr,
-            "zorvanelle: Negative value '-1' in a profile that cannot be below 0 (filnavn_nuclear): "
-            "line 3 of " +
-                (program.Distributions() / "neg.txt").string() + "\n");
-  EXPECT_FALSE(fs::exists(program.Current() / "r.txt"));
+  const auto nuclear = program.Run({"-i", "x.txt", "-ascii", "r.txt"});
+  EXPECT_EQ(nuclear.ExitStatus, 0);
+  const std::string readAsZero =
+      "Distribution file neg.txt (filnavn_nuclear) is below 0 in 1757 hours (lowest -1): read as 0";
+  EXPECT_EQ(nuclear.Stderr, "zorvanelle: Warning: " + readAsZero + ofX);
+  saidInTheResults(readAsZero);
   fs::remove(program.Current() / "x.txt");
 
   program.PutDataSetWith(program.Current() / "x.txt", {{"Filnavn_elbehov=", "neg.txt"}});
@@ -154,10 +158,7 @@ TEST(BatchWarnings, ProfilesBelowZeroAreRefusedOrSaidAndZerosAreSaid) {
   const std::string words =
       "Distribution file zeros.txt (Filnavn_elbehov) holds only zeros: its annual amount comes to 0";
   EXPECT_EQ(zero.Stderr, "zorvanelle: Warning: " + words + ofX);
-  // After the critical excess of a year without demand.
-  const std::string line = WarningsLine(program.Current() / "r.txt");
-  const std::string said = " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: " + words + " \xA7\xA7\xA7\xA7\xA7 ";
-  EXPECT_EQ(line.substr(line.size() - std::min(line.size(), said.size())), said);
+  saidInTheResults(words);  // after the critical excess of a year without demand
 }
 
 // A loop over modification files on one base: each warning names the modification file beside the base,

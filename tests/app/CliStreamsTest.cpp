@@ -75,6 +75,8 @@ TEST_F(Streams, EachOutputGoesWhereTheShellPointsIt) {
       {"$Z -i chp3.txt -asciihoff /dev/stdout -ascii r2.txt > both.log 2>&1", "both.log",
        chp3Warnings + chp3Report},
       {"$Z -i chp3.txt -asciihoff /dev/stderr 2> err3.log", "err3.log", chp3Warnings + chp3Report},
+      // Every standard stream closed: the warning goes nowhere, and no file of the run takes it.
+      {"$Z -i chp3.txt -asciihoff closed.txt <&- >&- 2>&-", "closed.txt", chp3Report},
   };
   for (const Case& c : cases) {
     const auto run = Shell(program, c.Script);

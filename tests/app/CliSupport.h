@@ -69,11 +69,13 @@ enum class Streams { StderrToAFile, BothIntoAPipe };
 
 // Runs `executable` with `arguments` in `currentFolder` under the C locale, without a display unless
 // `environment` names one, with the rights `rights`; stdout is discarded unless `streams` puts it into
-// the pipe that stderr shares, whose whole text is then the run's Stderr.
+// the pipe that stderr shares, whose whole text is then the run's Stderr. The standard streams named in
+// `closed` (0 to 2) are closed, as a shell's "1>&-" closes them (a closed stderr says nothing).
 inline ProgramRun RunProgram(const std::filesystem::path& executable,
                              const std::vector<std::string>& arguments,
                              const std::filesystem::path& currentFolder, const Environment& environment = {},
-                             Rights rights = Rights::Own, Streams streams = Streams::StderrToAFile) {
+                             Rights rights = Rights::Own, Streams streams = Streams::StderrToAFile,
+                             const std::vector<int>& closed = {}) {
   const std::filesystem::path errors =
       currentFolder.parent_path() / (currentFolder.filename().string() + ".stderr");
   std::vector<std::string> argv = {executable.string()};
@@ -101,6 +103,7 @@ inline ProgramRun RunProgram(const std::filesystem::path& executable,
     if (rights == Rights::BoundByPermissions && !DropPermissionOverride()) _exit(126);
     dup2(err, STDERR_FILENO);
     dup2(out, STDOUT_FILENO);
+    for (const int stream : closed) ::close(stream);
     execv(raw[0], raw.data());
     _exit(127);
   }
@@ -132,8 +135,9 @@ class CliProgram {
     std::filesystem::create_directories(Current());
   }
   ProgramRun Run(const std::vector<std::string>& arguments, const Environment& environment = {},
-                 Rights rights = Rights::Own, Streams streams = Streams::StderrToAFile) const {
-    return RunProgram(folder_.Executable(), arguments, Current(), environment, rights, streams);
+                 Rights rights = Rights::Own, Streams streams = Streams::StderrToAFile,
+                 const std::vector<int>& closed = {}) const {
+    return RunProgram(folder_.Executable(), arguments, Current(), environment, rights, streams, closed);
   }
   const std::filesystem::path& Path() const { return folder_.Path(); }
   std::filesystem::path Current() const { return folder_.Path() / "current"; }

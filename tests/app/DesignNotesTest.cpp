@@ -158,11 +158,20 @@ TEST(DesignNotes, LinksLeadToTheirPagesAndSections) {
   EXPECT_GT(links, 100u);
 }
 
-// The words of a command line as the table writes it: separated by blanks, "" an empty word.
-std::vector<std::string> Words(const std::string& line) {
+// The words of a command line as the table writes it: separated by blanks, "" an empty word; a shell's
+// "<&-", ">&-" and "2>&-" close the standard stream 0, 1 or 2 (`closed`) and are no word.
+std::vector<std::string> Words(const std::string& line, std::vector<int>& closed) {
+  const std::pair<const char*, int> closings[] = {{"<&-", 0}, {">&-", 1}, {"2>&-", 2}};
   std::vector<std::string> words;
   std::istringstream in(line);
-  for (std::string word; in >> word;) words.push_back(word == "\"\"" ? "" : word);
+  for (std::string word; in >> word;) {
+    const auto closing = std::find_if(std::begin(closings), std::end(closings),
+                                      [&](const auto& c) { return word == c.first; });
+    if (closing == std::end(closings))
+      words.push_back(word == "\"\"" ? "" : word);
+    else
+      closed.push_back(closing->second);
+  }
   return words;
 }
 
@@ -214,7 +223,9 @@ TEST(DesignNotes, CommandLinesGiveTheMessagesTheNotesQuote) {
     fs::create_directory_symlink(fs::path("..") / "Zorvanelle Data" / folder, current / link);
 
   for (const Row& row : rows) {
-    const auto run = program.Run(Words(row.CommandLine));
+    std::vector<int> closed;
+    const std::vector<std::string> words = Words(row.CommandLine, closed);
+    const auto run = program.Run(words, {}, test::Rights::Own, test::Streams::StderrToAFile, closed);
     EXPECT_EQ(run.ExitStatus, row.Status) << row.CommandLine << "\n" << run.Stderr;
     const std::string first = run.Stderr.substr(0, run.Stderr.find('\n'));
     EXPECT_EQ(first, row.FirstLine.empty() ? "" : "zorvanelle: " + row.FirstLine) << row.CommandLine;

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "dataset/Errors.h"
+#include "dataset/StandardStreams.h"
 #include "dataset/TextFile.h"
 #include "support/FileChecks.h"
 #include "support/TempFolder.h"
@@ -159,6 +161,40 @@ TEST(FileWriter, RefusesAPipeAndAFolder) {
   EXPECT_EQ(MessageOf([&] { WriteFileBytes(sub, "x"); }),
             "Cannot write file (it is a folder): " + sub.string());
   EXPECT_EQ(NamesIn(folder.Path()), (std::vector<std::string>{"folder.txt", "pipe.txt"}));
+}
+
+// A standard stream the shell closed is held by /dev/null, so that no file the program opens takes its
+// number, and is no stream of the program's: "/dev/stdout" says so as "/dev/fd/7" does. Both programs
+// hold them first thing in main. Run in a child process, whose streams the test may close.
+TEST(FileWriter, AStandardStreamTheShellClosedIsHeldAndIsNoStream) {
+  test::TempFolder folder;
+  const fs::path file = folder.Path() / "r.txt";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(STDIN_FILENO);
+    ::close(STDOUT_FILENO);
+    HoldClosedStandardStreams();
+    const int opened = ::open(file.c_str(), O_WRONLY | O_CREAT, 0644);
+    int failed = 0;
+    if (opened <= STDERR_FILENO) failed |= 1;
+    if (!ClosedAtStart(STDIN_FILENO) || !ClosedAtStart(STDOUT_FILENO) || ClosedAtStart(STDERR_FILENO))
+      failed |= 2;
+    if (MessageOf([] { WriteFileBytes("/dev/stdout", "x"); }) !=
+        "Cannot write file (the program has no stream 1 open): /dev/stdout")
+      failed |= 4;
+    if (MessageOf([] { WriteFileBytes("/dev/stdin", "x"); }) !=
+        "Cannot write file (the program has no stream 0 open): /dev/stdin")
+      failed |= 8;
+    // The window's program, started in this process's place, finds them closed as the shell left them.
+    ReleaseClosedStandardStreams();
+    if (::fcntl(STDOUT_FILENO, F_GETFD) != -1 || ::fcntl(STDERR_FILENO, F_GETFD) == -1) failed |= 16;
+    ::_exit(failed);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "failed checks (bits): " << WEXITSTATUS(status);
 }
 
 // Only a regular file is read, without opening anything else (a pipe would wait for a writer, a device

@@ -1,16 +1,18 @@
 // The distribution files' variables and their profiles' negative values and zeros: a quantity that
-// cannot be below 0 refuses its file, prices and exchanges keep their signs, the electricity demand keeps
-// them for its own rule, hydro inflow and V2G driving read them as 0; a profile of only zeros under an
-// annual amount is said.
+// cannot be below 0 reads them as 0 and says so, prices and exchanges keep their signs, the electricity
+// demand keeps them for its own rule, hydro inflow and V2G driving read them as 0; a profile of only zeros
+// under an annual amount is said.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <set>
 #include <string>
 
 #include "CoreFixture.h"
 #include "dataset/DataSetKeys.h"
+#include "dataset/ZorvaUtils.h"
 #include "engine/RunDriver.h"
 #include "engine/core/DistributionKeys.h"
 
@@ -44,18 +46,17 @@ TEST(DistributionKeys, EveryFileNameKeyOfTheDataSetHasItsRow) {
 }
 
 // Every row applies its rule to a profile with negative values; the rule of the keys named is pinned.
-TEST(DistributionKeys, NegativeValuesAreRefusedKeptOrReadAsZeroByTheRow) {
+TEST(DistributionKeys, NegativeValuesAreReadAsZeroAndSaidKeptOrReadAsZeroByTheRow) {
   test::CoreFixture f;
   f.WriteProfile("neg.txt", EveryFifthNegative);
-  const std::string path = (f.folder.Path() / "neg.txt").string();
   const std::pair<std::string_view, NegativeValues> pinned[] = {
-      {"filnavn_nuclear", NegativeValues::Refused},
-      {"Filnavn_dh", NegativeValues::Refused},
-      {"Filnavn_cshp", NegativeValues::Refused},
-      {"Filnavn_solar", NegativeValues::Refused},
-      {"Filnavn_wind", NegativeValues::Refused},
-      {"Filnavn_transport", NegativeValues::Refused},
-      {"Filnavn_cooling_demand", NegativeValues::Refused},
+      {"filnavn_nuclear", NegativeValues::ReadAsZeroAndSaid},
+      {"Filnavn_dh", NegativeValues::ReadAsZeroAndSaid},
+      {"Filnavn_cshp", NegativeValues::ReadAsZeroAndSaid},
+      {"Filnavn_solar", NegativeValues::ReadAsZeroAndSaid},
+      {"Filnavn_wind", NegativeValues::ReadAsZeroAndSaid},
+      {"Filnavn_transport", NegativeValues::ReadAsZeroAndSaid},
+      {"Filnavn_cooling_demand", NegativeValues::ReadAsZeroAndSaid},
       {"Filnavn_prices", NegativeValues::Kept},
       {"Filnavn_WishImportExport", NegativeValues::Kept},
       {"Filnavn_AddExport", NegativeValues::Kept},
@@ -70,23 +71,21 @@ TEST(DistributionKeys, NegativeValuesAreRefusedKeptOrReadAsZeroByTheRow) {
     ASSERT_NE(row, DistributionKeyTable().end()) << key;
     EXPECT_EQ(row->Negatives, rule) << key;
   }
+  std::vector<std::string> said;
   for (const DistributionKey& row : DistributionKeyTable()) {
     SCOPED_TRACE(std::string(row.Key));
     f.in().*row.Variable = "neg.txt";
     THourlySeries buffer;
     buffer.Fill(7);
     switch (row.Negatives) {
-      case NegativeValues::Refused:
-        try {
-          LoadProfile(f.m(), f.in().*row.Variable, buffer);
-          ADD_FAILURE() << "not refused";
-        } catch (const DistributionFileError& error) {
-          EXPECT_EQ(error.Path(), path);
-          EXPECT_EQ(std::string(error.Error().what()),
-                    "Negative value '-1' in a profile that cannot be below 0 (" + std::string(row.Key) +
-                        "): line 3 of " + path);
-        }
-        EXPECT_EQ(buffer[2], 7);  // unchanged
+      case NegativeValues::ReadAsZeroAndSaid:
+        // Twice: said once per key.
+        LoadProfile(f.m(), f.in().*row.Variable, buffer);
+        LoadProfile(f.m(), f.in().*row.Variable, buffer);
+        EXPECT_EQ(buffer[2], 0);
+        EXPECT_EQ(buffer[3], 1);
+        said.push_back("Distribution file neg.txt (" + std::string(row.Key) +
+                       ") is below 0 in 1757 hours (lowest -1): read as 0");
         break;
       case NegativeValues::Kept:
         LoadProfile(f.m(), f.in().*row.Variable, buffer);
@@ -100,6 +99,7 @@ TEST(DistributionKeys, NegativeValuesAreRefusedKeptOrReadAsZeroByTheRow) {
         break;
     }
   }
+  EXPECT_EQ(NegativeProfileTexts(f.m()), said);
   // A file of no negative value loads under every key; a name that is no file-name variable is a fault.
   f.WriteProfile("pos.txt", [](int h) { return 0.5 + h % 3; });
   for (const DistributionKey& row : DistributionKeyTable()) {
@@ -113,29 +113,83 @@ TEST(DistributionKeys, NegativeValuesAreRefusedKeptOrReadAsZeroByTheRow) {
   EXPECT_THROW(LoadProfile(f.m(), copy, buffer), std::logic_error);
 }
 
-// Through the steps and a whole run: a refused profile ends the run; under a capacity of 0 the file is not
-// read, as before, and refuses nothing.
-TEST(DistributionKeys, StepsAndRunsRefuseAProfileThatWouldRunUnitsBackwards) {
+// Through whole runs: a profile whose quantity cannot be below 0 runs with its hours below 0 as 0, which
+// the run says (the warning text, which the window's warning line shows, and ProfileWarningTexts, which
+// the results and a batch say): one small negative in a measured wind series, -1 in every fifth hour of a
+// nuclear profile, and a district-heating profile wholly below 0, whose annual amount then comes to 0 and
+// is said as a profile of only zeros as well. Under a capacity of 0 the file is not read, as before.
+TEST(DistributionKeys, ProfilesThatCannotBeBelowZeroRunWithTheirHoursBelowZeroAsZero) {
   test::CoreFixture f;
+  // Hour_wind_1.txt with its line 101 (hour 98, below three comment lines) at -0.001.
+  std::vector<std::string> wind = ReadTextLines(f.folder.Path() / "Hour_wind_1.txt");
+  ASSERT_EQ(wind.at(100), "0.50846");
+  wind[100] = "-0.001";
+  WriteTextLines(f.folder.Path() / "wind_neg.txt", wind);
   f.WriteProfile("neg.txt", EveryFifthNegative);
+  f.WriteProfile("below.txt", [](int h) { return -1.0 - h % 3; });
+
   f.in().filnavn_nuclear = "neg.txt";
   f.in().input_nuclear_cap = 0;
-  EXPECT_NO_THROW(CalcNuclearAndGeoPower(f.m()));  // no capacity: the file is not read
-  f.in().input_nuclear_cap = 1000;
-  EXPECT_THROW(CalcNuclearAndGeoPower(f.m()), DistributionFileError);
-  EXPECT_THROW(RunSimulation(f.m()), DistributionFileError);
-  f.in().filnavn_nuclear = f.in().Filnavn_wind;
+  CalcNuclearAndGeoPower(f.m());  // no capacity: the file is not read
+  EXPECT_TRUE(NegativeProfileTexts(f.m()).empty());
 
-  f.in().Filnavn_dh = "neg.txt";
-  EXPECT_THROW(CalcDistrictHeatingDemand(f.m()), DistributionFileError);
-  f.in().Filnavn_dh = f.in().Filnavn_individual_heatdemand;
-
-  // The hydro inflow reads its negative values as 0.
+  struct Case {
+    const char* Name;
+    std::function<void(InputDataSet&)> Set;
+    std::vector<std::string> Said;
+    std::function<void(const EngineState&)> Check;
+  };
+  const Case cases[] = {
+      {"one small negative",
+       [](InputDataSet& in) { in.Filnavn_wave = "wind_neg.txt"; },
+       {"Distribution file wind_neg.txt (Filnavn_wave) is below 0 in 1 hour (lowest -0.001): read as 0"},
+       [](const EngineState& e) {
+         EXPECT_EQ(e.hourarray_RES1[98], 0);
+         EXPECT_NEAR(e.hourarray_RES1[97], 507.884, 1e-9);  // line 100 as the file holds it
+       }},
+      {"many",
+       [](InputDataSet& in) {
+         in.filnavn_nuclear = "neg.txt";
+         in.input_nuclear_cap = 1000;
+       },
+       {"Distribution file neg.txt (filnavn_nuclear) is below 0 in 1757 hours (lowest -1): read as 0"},
+       [](const EngineState& e) {
+         EXPECT_EQ(MinOfHours(e.hourarray_nuclear_el), 0);
+         EXPECT_EQ(e.hourarray_nuclear_el[2], 0);
+         EXPECT_EQ(e.hourarray_nuclear_el[3], 1000);
+         EXPECT_NEAR(e.stat_nuclear_el[16], (8784 - 1757) * 1000 / 1e6, 1e-9);
+       }},
+      {"a whole profile below 0",
+       [](InputDataSet& in) { in.Filnavn_dh = "below.txt"; },
+       {"Distribution file below.txt (Filnavn_dh) is below 0 in 8784 hours (lowest -3): read as 0",
+        "Distribution file below.txt (Filnavn_dh) holds only zeros: its annual amount comes to 0"},
+       [](const EngineState& e) {
+         EXPECT_EQ(MinOfHours(e.hourarray_dh_demand), 0);
+         EXPECT_EQ(MaxOfHours(e.hourarray_dh_demand), 0);
+       }},
+  };
+  const InputDataSet entered = f.in();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    f.in() = entered;
+    c.Set(f.in());
+    RunSimulation(f.m());
+    EXPECT_EQ(ProfileWarningTexts(f.m()), c.Said);
+    c.Check(f.e());
+    // The warning text ends with them, joined by "; " as the raises are.
+    std::string joined;
+    for (const std::string& text : c.Said) joined += (joined.empty() ? "" : "; ") + text;
+    EXPECT_TRUE(f.e().WarningText.ends_with(joined)) << f.e().WarningText;
+  }
+  // The hydro inflow reads its negative values as 0 without a word, as its step always has.
+  f.in() = entered;
   f.in().filnavn_hydro_water = "neg.txt";
   f.in().input_hydro_watersupply = 10;
+  ResetEngine(f.m());
   CalcHydroPower(f.m());
   EXPECT_EQ(MinOfHours(f.e().hourarray_hydro_water_supply), 0);
   EXPECT_NEAR(f.e().stat_hydro_water_supply[16], 10, 1e-9);
+  EXPECT_TRUE(ProfileWarningTexts(f.m()).empty());
 }
 
 TEST(DistributionKeys, AProfileOfOnlyZerosUnderAnAnnualAmountIsSaidOnce) {

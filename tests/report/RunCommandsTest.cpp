@@ -11,6 +11,7 @@
 #include "dataset/TextFile.h"
 #include "report/GraphPage.h"
 #include "results/ResultsText.h"
+#include "support/TempFolder.h"
 
 namespace zv {
 namespace {
@@ -306,6 +307,31 @@ TEST(RunCommands, AMissingDistributionLeavesClipboardFileAndBusyStateClean) {
   EXPECT_EQ(p.Record.FileDialogs, 0);
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
   EXPECT_TRUE(p.Record.Previews.empty());
+}
+
+// A nuclear profile with -1 in every fifth hour runs with nuclear 0 there, and the window's warning line
+// and the report's warnings line say so after the run: the key, the file, the hours and the lowest value.
+TEST(RunCommands, AProfileBelowZeroRunsAsZeroAndTheWarningLineSaysIt) {
+  ReportProgram p;
+  Model& m = p.m();
+  test::TempFolder folder;
+  std::filesystem::copy(m.distributions.Folder(), folder.Path());
+  m.distributions.SetFolder(folder.Path());
+  std::vector<std::string> profile{"/Comment: -1 in every fifth hour"};
+  for (int h = 1; h <= kHoursPerYear; ++h) profile.push_back(h % 5 == 2 ? "-1" : "1");
+  WriteTextLines(folder.Path() / "neg.txt", profile);
+  m.form.label("hour_file_nuclear").Caption = "neg.txt";
+  m.form.edit("Nuclear_cap").SetText("1000");
+  buCopytoClipbrdClick(m, p.Hooks());
+  EXPECT_EQ(m.engine.hourarray_nuclear_el[2], 0);
+  EXPECT_EQ(m.engine.hourarray_nuclear_el[3], 1000);
+  const std::string words =
+      "Distribution file neg.txt (filnavn_nuclear) is below 0 in 1757 hours (lowest -1): read as 0";
+  const std::string line = m.form.label("laWarning").Caption;
+  EXPECT_TRUE(line.ends_with(words)) << line;
+  const std::string warnings = Lines(p.Record.Clipboard.at(0)).at(1);
+  EXPECT_TRUE(warnings.ends_with(" \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: " + words + " \xA7\xA7\xA7\xA7\xA7 "))
+      << warnings;
 }
 
 // A click that reaches the window while a command waits in a message box starts nothing.

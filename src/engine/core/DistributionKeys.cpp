@@ -24,53 +24,53 @@ constexpr DistributionKey kDistributionKeys[] = {
     {"Filnavn_add_el",                &D::Filnavn_add_el,                N::Kept},
     {"Filnavn_AddExport",             &D::Filnavn_AddExport,             N::Kept},
     // Demand / Heating and Cooling.
-    {"Filnavn_individual_heatdemand", &D::Filnavn_individual_heatdemand, N::Refused},
-    {"Filnavn_individual_solar",      &D::Filnavn_individual_solar,      N::Refused},
-    {"Filnavn_dh",                    &D::Filnavn_dh,                    N::Refused},
-    {"Filnavn_cooling_demand",        &D::Filnavn_cooling_demand,        N::Refused},
-    {"Filnavn_naturalcooling_demand", &D::Filnavn_naturalcooling_demand, N::Refused},
-    {"Filnavn_cooling_netloss",       &D::Filnavn_cooling_netloss,       N::Refused},
+    {"Filnavn_individual_heatdemand", &D::Filnavn_individual_heatdemand, N::ReadAsZeroAndSaid},
+    {"Filnavn_individual_solar",      &D::Filnavn_individual_solar,      N::ReadAsZeroAndSaid},
+    {"Filnavn_dh",                    &D::Filnavn_dh,                    N::ReadAsZeroAndSaid},
+    {"Filnavn_cooling_demand",        &D::Filnavn_cooling_demand,        N::ReadAsZeroAndSaid},
+    {"Filnavn_naturalcooling_demand", &D::Filnavn_naturalcooling_demand, N::ReadAsZeroAndSaid},
+    {"Filnavn_cooling_netloss",       &D::Filnavn_cooling_netloss,       N::ReadAsZeroAndSaid},
     // Demand / Transport, Industry and Fuel, Desalination. The vehicle-to-grid driving profile's
     // negative values are driving of 0.
-    {"Filnavn_transport",             &D::Filnavn_transport,             N::Refused},
+    {"Filnavn_transport",             &D::Filnavn_transport,             N::ReadAsZeroAndSaid},
     {"Filnavn_transport_V2G",         &D::Filnavn_transport_V2G,         N::ReadAsZero},
-    {"Filnavn_transport_H2",          &D::Filnavn_transport_H2,          N::Refused},
-    {"Filnavn_Transport_Ngas",        &D::Filnavn_Transport_Ngas,        N::Refused},
-    {"Filnavn_Industry_Ngas",         &D::Filnavn_Industry_Ngas,         N::Refused},
-    {"Filnavn_Industry_Hydrogen",     &D::Filnavn_Industry_Hydrogen,     N::Refused},
-    {"Filnavn_Freshwater",            &D::Filnavn_Freshwater,            N::Refused},
+    {"Filnavn_transport_H2",          &D::Filnavn_transport_H2,          N::ReadAsZeroAndSaid},
+    {"Filnavn_Transport_Ngas",        &D::Filnavn_Transport_Ngas,        N::ReadAsZeroAndSaid},
+    {"Filnavn_Industry_Ngas",         &D::Filnavn_Industry_Ngas,         N::ReadAsZeroAndSaid},
+    {"Filnavn_Industry_Hydrogen",     &D::Filnavn_Industry_Hydrogen,     N::ReadAsZeroAndSaid},
+    {"Filnavn_Freshwater",            &D::Filnavn_Freshwater,            N::ReadAsZeroAndSaid},
     // Supply: renewable sources, central power, heat. The hydro inflow's negative values are inflow of 0;
     // the wished exchange is export above 0 and import below.
-    {"Filnavn_wind",                  &D::Filnavn_wind,                  N::Refused},
-    {"Filnavn_wave",                  &D::Filnavn_wave,                  N::Refused},
-    {"Filnavn_pv",                    &D::Filnavn_pv,                    N::Refused},
-    {"Filnavn_RES4",                  &D::Filnavn_RES4,                  N::Refused},
-    {"Filnavn_RES5",                  &D::Filnavn_RES5,                  N::Refused},
-    {"Filnavn_RES6",                  &D::Filnavn_RES6,                  N::Refused},
-    {"Filnavn_RES7",                  &D::Filnavn_RES7,                  N::Refused},
-    {"Filnavn_CSP",                   &D::Filnavn_CSP,                   N::Refused},
+    {"Filnavn_wind",                  &D::Filnavn_wind,                  N::ReadAsZeroAndSaid},
+    {"Filnavn_wave",                  &D::Filnavn_wave,                  N::ReadAsZeroAndSaid},
+    {"Filnavn_pv",                    &D::Filnavn_pv,                    N::ReadAsZeroAndSaid},
+    {"Filnavn_RES4",                  &D::Filnavn_RES4,                  N::ReadAsZeroAndSaid},
+    {"Filnavn_RES5",                  &D::Filnavn_RES5,                  N::ReadAsZeroAndSaid},
+    {"Filnavn_RES6",                  &D::Filnavn_RES6,                  N::ReadAsZeroAndSaid},
+    {"Filnavn_RES7",                  &D::Filnavn_RES7,                  N::ReadAsZeroAndSaid},
+    {"Filnavn_CSP",                   &D::Filnavn_CSP,                   N::ReadAsZeroAndSaid},
     {"filnavn_hydro_water",           &D::filnavn_hydro_water,           N::ReadAsZero},
-    {"filnavn_nuclear",               &D::filnavn_nuclear,               N::Refused},
-    {"filnavn_GeoPower",              &D::filnavn_GeoPower,              N::Refused},
+    {"filnavn_nuclear",               &D::filnavn_nuclear,               N::ReadAsZeroAndSaid},
+    {"filnavn_GeoPower",              &D::filnavn_GeoPower,              N::ReadAsZeroAndSaid},
     {"Filnavn_WishImportExport",      &D::Filnavn_WishImportExport,      N::Kept},
-    {"Filnavn_solar",                 &D::Filnavn_solar,                 N::Refused},
-    {"Filnavn_ind_surplus_heat",      &D::Filnavn_ind_surplus_heat,      N::Refused},
-    {"Filnavn_Hour_file_geo",         &D::Filnavn_Hour_file_geo,         N::Refused},
-    {"Filnavn_cshp",                  &D::Filnavn_cshp,                  N::Refused},
-    {"Filnavn_waste",                 &D::Filnavn_waste,                 N::Refused},
+    {"Filnavn_solar",                 &D::Filnavn_solar,                 N::ReadAsZeroAndSaid},
+    {"Filnavn_ind_surplus_heat",      &D::Filnavn_ind_surplus_heat,      N::ReadAsZeroAndSaid},
+    {"Filnavn_Hour_file_geo",         &D::Filnavn_Hour_file_geo,         N::ReadAsZeroAndSaid},
+    {"Filnavn_cshp",                  &D::Filnavn_cshp,                  N::ReadAsZeroAndSaid},
+    {"Filnavn_waste",                 &D::Filnavn_waste,                 N::ReadAsZeroAndSaid},
     // Supply / Liquid and Gas Fuels.
-    {"Filnavn_Biogas_elec",           &D::Filnavn_Biogas_elec,           N::Refused},
-    {"Filnavn_Biogas_dh",             &D::Filnavn_Biogas_dh,             N::Refused},
-    {"Filnavn_Biogas_prod",           &D::Filnavn_Biogas_prod,           N::Refused},
-    {"Filnavn_Gasi_dh",               &D::Filnavn_Gasi_dh,               N::Refused},
-    {"Filnavn_BioDiesel_Elec",        &D::Filnavn_BioDiesel_Elec,        N::Refused},
-    {"Filnavn_BioPetrol_dh",          &D::Filnavn_BioPetrol_dh,          N::Refused},
-    {"Filnavn_BioJP_dh",              &D::Filnavn_BioJP_dh,              N::Refused},
+    {"Filnavn_Biogas_elec",           &D::Filnavn_Biogas_elec,           N::ReadAsZeroAndSaid},
+    {"Filnavn_Biogas_dh",             &D::Filnavn_Biogas_dh,             N::ReadAsZeroAndSaid},
+    {"Filnavn_Biogas_prod",           &D::Filnavn_Biogas_prod,           N::ReadAsZeroAndSaid},
+    {"Filnavn_Gasi_dh",               &D::Filnavn_Gasi_dh,               N::ReadAsZeroAndSaid},
+    {"Filnavn_BioDiesel_Elec",        &D::Filnavn_BioDiesel_Elec,        N::ReadAsZeroAndSaid},
+    {"Filnavn_BioPetrol_dh",          &D::Filnavn_BioPetrol_dh,          N::ReadAsZeroAndSaid},
+    {"Filnavn_BioJP_dh",              &D::Filnavn_BioJP_dh,              N::ReadAsZeroAndSaid},
     // Cost / External Electricity Market: prices may be below 0.
     {"Filnavn_prices",                &D::Filnavn_prices,                N::Kept},
     // The storage market tool's capacity limits (no key: not saved with the data set).
-    {"CaesTurbineCapLimitFile",       &D::CaesTurbineCapLimitFile,       N::Refused},
-    {"CaesPumpCapLimitFile",          &D::CaesPumpCapLimitFile,          N::Refused},
+    {"CaesTurbineCapLimitFile",       &D::CaesTurbineCapLimitFile,       N::ReadAsZeroAndSaid},
+    {"CaesPumpCapLimitFile",          &D::CaesPumpCapLimitFile,          N::ReadAsZeroAndSaid},
 };
 // clang-format on
 
@@ -96,18 +96,19 @@ const DistributionKey* DistributionKeyOf(std::string InputDataSet::*variable) {
 void LoadProfile(Model& m, const std::string& fileName, THourlySeries& buffer) {
   const DistributionKey& row = RowOf(m, fileName);
   const DistributionFiles::Content& content = m.distributions.Read(fileName, m.fmt);
-  if (content.FirstNegativeLine != 0 && row.Negatives == NegativeValues::Refused) {
-    const std::string path = JoinStoredName(m.distributions.Folder(), fileName).string();
-    throw DistributionFileErrorOf<ZorvaError>(
-        ZorvaError("Negative value '" + QuotedText(content.FirstNegativeText) +
-                   "' in a profile that cannot be below 0 (" + std::string(row.Key) + "): line " +
-                   std::to_string(content.FirstNegativeLine) + " of " + QuotedName(path)),
-        path);
-  }
   buffer = content.Values;
-  if (row.Negatives == NegativeValues::ReadAsZero)
-    for (double& value : buffer.Raw())
-      if (value < 0) value = 0;
+  if (row.Negatives == NegativeValues::Kept || content.NegativeHours == 0) return;
+  for (double& value : buffer.Raw())
+    if (value < 0) value = 0;
+  if (row.Negatives != NegativeValues::ReadAsZeroAndSaid) return;
+  auto& said = m.engine.NegativeProfiles;
+  if (std::none_of(said.begin(), said.end(), [&](const auto& profile) { return profile.Key == row.Key; })) {
+    // The lowest as the file writes it, without the blanks around it.
+    std::string_view lowest = content.LowestText;
+    lowest.remove_prefix(std::min(lowest.find_first_not_of(" \t"), lowest.size()));
+    lowest.remove_suffix(lowest.size() - (lowest.find_last_not_of(" \t") + 1));
+    said.push_back({row.Key, fileName, content.NegativeHours, QuotedText(lowest)});
+  }
 }
 
 bool LoadProfileIf(Model& m, bool needed, const std::string& fileName, THourlySeries& buffer) {
@@ -142,6 +143,22 @@ std::vector<std::string> ZeroProfileTexts(const Model& m) {
   for (const auto& zero : m.engine.ZeroProfiles)
     texts.push_back("Distribution file " + QuotedName(zero.File) + " (" + std::string(zero.Key) +
                     ") holds only zeros: its annual amount comes to 0");
+  return texts;
+}
+
+std::vector<std::string> NegativeProfileTexts(const Model& m) {
+  std::vector<std::string> texts;
+  for (const auto& negative : m.engine.NegativeProfiles)
+    texts.push_back("Distribution file " + QuotedName(negative.File) + " (" + std::string(negative.Key) +
+                    ") is below 0 in " + std::to_string(negative.Hours) +
+                    (negative.Hours == 1 ? " hour" : " hours") + " (lowest " + negative.Lowest +
+                    "): read as 0");
+  return texts;
+}
+
+std::vector<std::string> ProfileWarningTexts(const Model& m) {
+  std::vector<std::string> texts = NegativeProfileTexts(m);
+  for (std::string& text : ZeroProfileTexts(m)) texts.push_back(std::move(text));
   return texts;
 }
 

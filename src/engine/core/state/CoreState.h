@@ -101,6 +101,16 @@ struct CoreState {
     std::string File;
   };
   std::vector<ZeroProfile> ZeroProfiles;
+  // Profiles whose quantity cannot be below 0 that the run read with values below 0, which it read as 0:
+  // the key, the file, the hours below 0 and the lowest value as the file writes it, once each, in the
+  // order met.
+  struct NegativeProfile {
+    std::string_view Key;
+    std::string File;
+    int Hours = 0;
+    std::string Lowest;
+  };
+  std::vector<NegativeProfile> NegativeProfiles;
   // The electrofuel iteration ended its last pass without meeting its annual targets.
   bool WarnElectrofuelTarget = false;
   // The hydro reservoir's content at the year's end is fixed, and the year ended far from it: the level
