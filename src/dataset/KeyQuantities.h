@@ -25,7 +25,7 @@ enum class KeyQuantity : std::uint8_t {
   PriceAddition,     // added to the external market price in every hour
   PriceFactor,       // scales a price or its response: the external price, its dependency, a margin
   CorrectionFactor,  // corrects a renewable source's profile; its field takes negative values
-  InterestRate,      // percent per year; at or below -100 % an investment has no finite annual cost
+  InterestRate,      // percent per year; at or below -100 % an annuity is infinite or negative
 };
 
 // True for the physical quantities, of which a run takes no negative value.
