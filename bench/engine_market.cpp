@@ -2,10 +2,12 @@
 // run of a data set rich in district heating with its results report (goal: <= 25 ms), the market
 // simulation alone on a system with every market unit, the hourly price of a whole year with every need
 // term summed and with the terms that can be non-zero only (the incremental form the market simulation
-// uses), the worst case of the heat pumps' backward search, and the start-up data set with a hydro pump
-// beside no turbine (goal: as the start-up data set's run; it took some 7 s while its pump searched).
+// uses), the worst case of the heat pumps' backward search, the start-up data set with a hydro pump
+// beside no turbine (goal: as the start-up data set's run; it took some 7 s while its pump searched), and
+// the scenario-sized whole systems.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "engine/storage/MarketStorageSteps.h"
 #include "engine_market/MarketStartupSystem.h"
 #include "results/ResultsText.h"
+#include "support/ScenarioDataSets.h"
 
 namespace {
 
@@ -139,6 +142,17 @@ void BM_HeatPumpSearchWorstCase(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HeatPumpSearchWorstCase)->Unit(benchmark::kMillisecond);
+
+// The scenario-sized whole systems (tests/support/ScenarioDataSets.h), each a market run: the vehicles on a
+// narrow line (its large reservoir keeps the hydro search long), the wind-and-solar-heavy system with its
+// stores, and the heat-led system whose line guard gives up the vehicles' charge in hundreds of hours.
+void BM_MarketRunScenario(benchmark::State& state) {
+  const auto& system = zv::test::kScenarioSystems[static_cast<std::size_t>(state.range(0))];
+  auto m = zv::test::MakeScenario(system.fill);
+  state.SetLabel(system.name);
+  for (auto _ : state) zv::RunSimulation(*m);
+}
+BENCHMARK(BM_MarketRunScenario)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

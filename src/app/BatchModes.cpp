@@ -1,8 +1,6 @@
 // The command-line batch modes.
 #include "app/BatchModes.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <charconv>
 #include <condition_variable>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "app/FileCommands.h"
+#include "app/FilesTheProgramReads.h"
 #include "app/OnlineFile.h"
 #include "app/Startup.h"
 #include "binding/FormTexts.h"
@@ -60,63 +59,6 @@ fs::path ResultsFileOf(const fs::path& resultsFolder, std::string_view name) {
   return InFolder(resultsFolder, file);
 }
 
-// The file a path names (its device and inode, links followed), when there is one: two names of one file
-// (relative or full, through links or hard links) give the same.
-using FileId = std::pair<dev_t, ino_t>;
-std::optional<FileId> FileIdOf(const fs::path& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-  return FileId{status.st_dev, status.st_ino};
-}
-
-// The files the program reads besides the data sets, which no output may be written over, however it is
-// named (through a link, a hard link, "../"): every file of the distributions and cost data folders (a data
-// set names its distributions there, sub-folders included), the template of New and the program itself.
-// A results file over a distribution would make the next run fail on its line 1; one over the program
-// would leave no program. Files are compared as files (device and inode); the two folders by where a file
-// lies once its links are followed. A name that is not there yet is none of them.
-class FilesTheProgramReads {
- public:
-  explicit FilesTheProgramReads(const TZorvaMainMenu& w) {
-    Add(w.DataSetFolder() / kNewDataSetTemplate, "the template of New");
-    for (const fs::path& program : {w.ProgramFile, w.ProgramFolder() / "zorvanelle",
-                                    w.ProgramFolder() / kWindowProgramName, fs::path("/proc/self/exe")})
-      Add(program, "the program");
-    AddFolder(w.m.folders.Distributions(), "a distribution file");
-    AddFolder(w.m.folders.Cost(), "a cost data file");
-  }
-
-  // A file the run reads; a file added again takes the later words (the data set's over the template's).
-  void Add(const fs::path& file, std::string what) {
-    if (const auto id = FileIdOf(file)) files_.insert_or_assign(*id, std::move(what));
-  }
-
-  // What `output` would be written over, in the words of a message ("a distribution file"), or nothing.
-  std::optional<std::string> Over(const fs::path& output) const {
-    const auto id = FileIdOf(output);
-    if (!id) return std::nullopt;
-    if (const auto file = files_.find(*id); file != files_.end()) return file->second;
-    std::error_code ec;
-    const fs::path real = fs::canonical(output, ec);
-    if (ec) return std::nullopt;
-    for (const auto& [folder, what] : folders_) {
-      const auto [inFolder, inReal] = std::mismatch(folder.begin(), folder.end(), real.begin(), real.end());
-      if (inFolder == folder.end() && inReal != real.end()) return what;
-    }
-    return std::nullopt;
-  }
-
- private:
-  void AddFolder(const fs::path& folder, std::string what) {
-    std::error_code ec;
-    fs::path real = fs::canonical(folder, ec);
-    if (!ec) folders_.emplace_back(std::move(real), std::move(what));
-  }
-
-  std::map<FileId, std::string> files_;
-  std::vector<std::pair<fs::path, std::string>> folders_;
-};
-
 // Checks a list's results files before anything runs. Two data sets that would write the same results
 // file (full names of the same file name in different folders): the second would replace the first one's
 // results; the same data set named twice writes the same results twice and is no conflict. A results file
@@ -145,7 +87,8 @@ void CheckResultsFiles(const fs::path& folder, const fs::path& resultsFolder, in
                        QuotedName(results.string()));
     if (const auto what = programFiles.Over(results))
       throw ZorvaError("The results of the data set " + QuotedName(dataSet.string()) +
-                       " would be written over " + *what + ": " + QuotedName(results.string()));
+                       " would be written over " + std::string(WordsOf(*what)) + ": " +
+                       QuotedName(results.string()));
   }
 }
 
@@ -562,12 +505,10 @@ struct SingleOutput {
 void CheckOutputsSpareTheInputs(const TZorvaMainMenu& w, std::span<const SingleOutput> outputs,
                                 const fs::path& dataSet, const std::optional<fs::path>& modification) {
   FilesTheProgramReads inputs(w);
-  if (modification) inputs.Add(*modification, "the modification file");
-  inputs.Add(dataSet, "the data set");
+  if (modification) inputs.Add(*modification, ReadFile::ModificationFile);
+  inputs.Add(dataSet, ReadFile::DataSet);
   for (const SingleOutput& output : outputs)
-    if (const auto over = inputs.Over(output.File))
-      throw ZorvaError("The output of " + std::string(output.Switch) + " would be written over " + *over +
-                       ": " + QuotedName(output.File.string()));
+    if (const auto over = inputs.Over(output.File)) RefuseOutputOver(output.Switch, *over, output.File);
 }
 
 // Where an output's file will be, so that two names of one file compare equal: the file that is there (its

@@ -17,6 +17,8 @@ namespace zv {
 namespace {
 
 constexpr std::string_view kDataSetSuffix = "txt";
+// The results files of Ascii, in the dialog's own form: reports with ";" between columns, named ".txt".
+constexpr std::string_view kResultsFilter = "Results files (*.txt);;All files (*)";
 
 }  // namespace
 
@@ -56,14 +58,30 @@ void FileOpen1Execute(TZorvaMainMenu& w) {
 
 std::optional<std::filesystem::path> ChooseSaveAsPath(TZorvaMainMenu& w,
                                                       const std::filesystem::path& folder) {
-  return ChooseSavePath(w, FileDialogRequest{"Save As", folder, std::string(kDataSetSuffix), {}});
+  return ChooseSavePath(w, FileDialogRequest{"Save As", folder, std::string(kDataSetSuffix), {}},
+                        w.m.input.CostDataSaveMode ? WindowOutput::CostData : WindowOutput::DataSet);
 }
 
-std::optional<std::filesystem::path> ChooseSavePath(TZorvaMainMenu& w, const FileDialogRequest& request) {
+std::optional<std::filesystem::path> ChooseResultsFilePath(TZorvaMainMenu& w) {
+  std::error_code ec;
+  const std::filesystem::path folder =
+      w.LastResultsFolder.empty() ? std::filesystem::current_path(ec) : w.LastResultsFolder;
+  auto chosen = ChooseSavePath(w,
+                               FileDialogRequest{"Save Results File", folder, std::string(kDataSetSuffix),
+                                                 std::string(kResultsFilter)},
+                               WindowOutput::ResultsFile);
+  if (chosen) w.LastResultsFolder = chosen->parent_path();
+  return chosen;
+}
+
+std::optional<std::filesystem::path> ChooseSavePath(TZorvaMainMenu& w, const FileDialogRequest& request,
+                                                    WindowOutput output) {
   if (!w.ChooseFileToSave) return std::nullopt;
   auto chosen = w.ChooseFileToSave(request);
   if (!chosen || chosen->empty()) return std::nullopt;
   if (!chosen->has_extension() && !request.DefaultSuffix.empty()) *chosen += "." + request.DefaultSuffix;
+  // Before the question whether to replace it: a file the run reads is not to be replaced at all.
+  CheckWindowOutput(w, output, *chosen);
   std::error_code ec;
   if (std::filesystem::exists(*chosen, ec) && !(w.AskYesNo && w.AskYesNo(OverwriteQuestion(*chosen))))
     return std::nullopt;

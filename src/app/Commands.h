@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/FilesTheProgramReads.h"
 #include "app/MainWindow.h"
 
 namespace zv {
@@ -25,11 +26,19 @@ bool ExecuteAction(TZorvaMainMenu& w, std::string_view action);
 // "&Open": the open dialog in the data-set folder; a chosen file is loaded and added to the recent list.
 void FileOpen1Execute(TZorvaMainMenu& w);
 
-// The save dialog in `folder`: a typed name without extension gets ".txt", and an existing file is
-// replaced only when the user agrees. Nothing when the user cancelled or declined.
+// The save dialog of an output of the window, with the title, folder and filter `request` gives: a typed
+// name without extension gets ".txt"; a file a run reads is refused for the output (CheckWindowOutput,
+// an error with the batch's message) before the user is asked anything more; an existing file is replaced
+// only when the user agrees. Nothing when the user cancelled or declined.
+std::optional<std::filesystem::path> ChooseSavePath(TZorvaMainMenu& w, const FileDialogRequest& request,
+                                                    WindowOutput output);
+// Save As's dialog in `folder`: a data set, or cost data in cost-data save mode.
 std::optional<std::filesystem::path> ChooseSaveAsPath(TZorvaMainMenu& w, const std::filesystem::path& folder);
-// The same with the dialog's title, folder and filter as `request` gives them.
-std::optional<std::filesystem::path> ChooseSavePath(TZorvaMainMenu& w, const FileDialogRequest& request);
+
+// The results file's dialog of "Ascii" ("Save Results File", the filter of results files): it opens in
+// the folder of the last results file chosen, at first in the current folder, where the batch
+// writes a results file named without a folder.
+std::optional<std::filesystem::path> ChooseResultsFilePath(TZorvaMainMenu& w);
 
 // "S&ave As": the save dialog (the cost-data folder while cost data are saved, else the data-set folder)
 // and the save to the chosen file.

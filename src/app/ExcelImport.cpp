@@ -9,6 +9,7 @@
 
 #include "app/Commands.h"
 #include "app/FileCommands.h"
+#include "app/FilesTheProgramReads.h"
 #include "app/IniFile.h"
 #include "app/Navigation.h"
 #include "dataset/CodePage.h"
@@ -401,9 +402,10 @@ void buImportandSaveClick(TZorvaMainMenu& w) {
   if (outputText.empty()) return form.ShowMessage(std::string(kOutputFileNotSelected));
   const fs::path output = PathOfModelText(outputText);
   if (!IsFolder(output.parent_path())) return form.ShowMessage(std::string(kOutputDirectoryMissing));
-  // A file that is no data set would be written and never loaded.
+  // A file that is no data set would be written and never loaded; a file a run reads would be lost.
   try {
     CheckDataSetFileName(output);
+    CheckWindowOutput(w, WindowOutput::ImportedDataSet, output);
   } catch (const ZorvaError& error) {
     return form.ShowMessage(error.what());
   }

@@ -15,6 +15,8 @@ namespace zv {
 
 // The template of New, under the data-set folder ("initalize.txt" is the name it has always had).
 constexpr std::string_view kNewDataSetTemplate = "initalize.txt";
+// The start-up data set, under the data-set folder: the data set the window shows at start-up, as a file.
+constexpr std::string_view kStartupDataSetFile = "Startdata.txt";
 // The file name a new data set gets; nothing is written until the user saves.
 constexpr std::string_view kNewDataSetName = "zorvanelle_new.txt";
 

@@ -26,8 +26,34 @@ constexpr WebPage kWebPages[] = {
 };
 // clang-format on
 
-void CouldNotOpen(TZorvaMainMenu& w, const std::string& what) {
-  w.m.form.ShowMessage(std::string(kCouldNotOpen) + QuotedName(what));
+// What stands in the box when the desktop's opener is missing.
+constexpr std::string_view kNoDesktopOpener =
+    "xdg-open, which opens files and web pages with the desktop's programs, is not installed";
+
+// The manual cannot be opened: the box says why and where the file lies, since the manual that explains
+// the messages may be the one that does not open.
+void CouldNotOpenManual(TZorvaMainMenu& w, OpenFailure failure, const std::filesystem::path& file) {
+  if (failure == OpenFailure::NoProgram)
+    w.m.form.ShowMessage("Could not open the manual: no program to open PDF files was found (" +
+                         std::string(kNoDesktopOpener) +
+                         "). Open it by hand with a PDF viewer: " + QuotedName(file.string()));
+  else
+    w.m.form.ShowMessage(
+        "Could not open the manual: the desktop's program for PDF files could not be started. Open it by "
+        "hand with a PDF viewer: " +
+        QuotedName(file.string()));
+}
+
+void CouldNotOpenPage(TZorvaMainMenu& w, OpenFailure failure, const std::string& address) {
+  if (failure == OpenFailure::NoProgram)
+    w.m.form.ShowMessage("Could not open the web page: no web browser was found (" +
+                         std::string(kNoDesktopOpener) +
+                         "). Open it by hand in a web browser: " + QuotedName(address));
+  else
+    w.m.form.ShowMessage(
+        "Could not open the web page: the desktop's web browser could not be started. Open it by hand in a "
+        "web browser: " +
+        QuotedName(address));
 }
 
 }  // namespace
@@ -51,12 +77,14 @@ void OpenHelpDocument(TZorvaMainMenu& w, const HelpDocument& document) {
     w.m.form.ShowMessage(std::string(document.MissingMessage));
     return;
   }
-  if (w.Opener == nullptr || !w.Opener->OpenFile(*file)) CouldNotOpen(w, file->string());
+  const auto failure = w.Opener != nullptr ? w.Opener->OpenFile(*file) : OpenFailure::NotStarted;
+  if (failure) CouldNotOpenManual(w, *failure, *file);
 }
 
 void OpenWebPage(TZorvaMainMenu& w, const WebPage& page) {
   const std::string address(page.Address);
-  if (w.Opener == nullptr || !w.Opener->OpenAddress(address)) CouldNotOpen(w, address);
+  const auto failure = w.Opener != nullptr ? w.Opener->OpenAddress(address) : OpenFailure::NotStarted;
+  if (failure) CouldNotOpenPage(w, *failure, address);
 }
 
 void InstallHelpCommands(TZorvaMainMenu& w) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,15 +14,23 @@
 namespace zv {
 
 inline constexpr std::string_view kHelpFolderName = "Zorvanelle Help";
-// Said before the path or address when the desktop cannot open it.
-inline constexpr std::string_view kCouldNotOpen = "Could not open ";
+// The desktop's opener: the program that opens a file or a web address with the program the desktop
+// chose for it (xdg-utils).
+inline constexpr std::string_view kDesktopOpener = "xdg-open";
 
-// Opens a document or a web address with the desktop's program for it; false when it could not.
+// Why the desktop did not open a file or an address.
+enum class OpenFailure {
+  NoProgram,   // no program to open it was found: the desktop's opener is not installed
+  NotStarted,  // the program for it was found but could not be started (or there is no desktop)
+};
+
+// Opens a document or a web address with the desktop's program for it, without waiting for it: nothing
+// when the desktop took it, else why not.
 class DocumentOpener {
  public:
   virtual ~DocumentOpener() = default;
-  virtual bool OpenFile(const std::filesystem::path& file) = 0;
-  virtual bool OpenAddress(const std::string& address) = 0;
+  virtual std::optional<OpenFailure> OpenFile(const std::filesystem::path& file) = 0;
+  virtual std::optional<OpenFailure> OpenAddress(const std::string& address) = 0;
 };
 
 struct HelpDocument {
@@ -46,9 +55,11 @@ inline constexpr std::string_view kAboutLines[] = {
 };
 std::string AboutVersionText();  // "Version 15.1"
 
-// A manual's command: the file is opened when the help folder holds it, else its message is shown.
+// A manual's command: the file is opened when the help folder holds it, else its message is shown. A
+// manual the desktop cannot open is told with the cause and the file's path, to open it by hand: the
+// manual that would explain the message is the one that does not open.
 void OpenHelpDocument(TZorvaMainMenu& w, const HelpDocument& document);
-// A web page's command.
+// A web page's command; an address the desktop cannot open is told with the cause and the address.
 void OpenWebPage(TZorvaMainMenu& w, const WebPage& page);
 
 // Attaches the manuals' and web pages' commands and the ribbon's help button ("&Documentation").

@@ -71,6 +71,8 @@ struct TZorvaMainMenu {
   double LoadSaveTime = 0;    // elapsed seconds of the last load or save
 
   std::vector<std::string> RecentFiles;  // the ribbon's recent list, newest first
+  // The folder of the last results file chosen for "Ascii", where its dialog opens next; empty: none yet.
+  std::filesystem::path LastResultsFolder;
 
   std::unique_ptr<const StartupState> AfterStartup;  // kept at the end of the start-up sequence
 

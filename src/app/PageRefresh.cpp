@@ -47,10 +47,11 @@ void WireInputPages(TZorvaMainMenu& w) {
   hooks.ChooseCostDataFile = [window](const std::filesystem::path& folder) {
     return ChooseFileToOpen(*window, Request(kLoadCostDataTitle, folder, kCostDataFilter));
   };
-  // The save dialog of Save As: a name typed without extension gets ".txt", and a file is replaced only
-  // when the user agrees.
+  // The save dialog of Save As: a name typed without extension gets ".txt", a file a run reads other than
+  // a cost data file is refused, and a file is replaced only when the user agrees.
   hooks.ChooseCostDataSaveFile = [window](const std::filesystem::path& folder) {
-    return ChooseSavePath(*window, Request(kSaveCostDataTitle, folder, kCostDataFilter));
+    return ChooseSavePath(*window, Request(kSaveCostDataTitle, folder, kCostDataFilter),
+                          WindowOutput::CostData);
   };
   Model& m = w.m;
   WirePageHandlers(m, std::move(hooks));

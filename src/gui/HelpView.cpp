@@ -3,6 +3,7 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "gui/AboutBox.h"
@@ -20,12 +21,24 @@ DesktopOpener::~DesktopOpener() {
   w_.Commands.SetHandler("actHlpAbout", nullptr);  // the About box belongs to the window that goes
 }
 
-bool DesktopOpener::OpenFile(const std::filesystem::path& file) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(file.c_str())));
+namespace {
+
+// The desktop took the file or address, or why not: QDesktopServices says only that it failed.
+std::optional<OpenFailure> Opened(const QUrl& url) {
+  if (QDesktopServices::openUrl(url)) return std::nullopt;
+  const QString opener =
+      QString::fromUtf8(kDesktopOpener.data(), static_cast<qsizetype>(kDesktopOpener.size()));
+  return QStandardPaths::findExecutable(opener).isEmpty() ? OpenFailure::NoProgram : OpenFailure::NotStarted;
 }
 
-bool DesktopOpener::OpenAddress(const std::string& address) {
-  return QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}  // namespace
+
+std::optional<OpenFailure> DesktopOpener::OpenFile(const std::filesystem::path& file) {
+  return Opened(QUrl::fromLocalFile(QFile::decodeName(file.c_str())));
+}
+
+std::optional<OpenFailure> DesktopOpener::OpenAddress(const std::string& address) {
+  return Opened(QUrl(QString::fromStdString(address)));
 }
 
 void InstallHelp(MainWindowView& window) {

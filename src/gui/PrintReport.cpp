@@ -240,15 +240,21 @@ void PreviewReport(const ReportDocument& document, QPrinter& printer, QWidget* p
   ExecModal(*dialog);
 }
 
-void InstallPrintHooks(ReportHooks& hooks, QWidget* parent, PrintDialogAnswer answer) {
+void InstallPrintHooks(ReportHooks& hooks, QWidget* parent, PrintDialogAnswer answer, PrintFileCheck check) {
   // One printer for the window's life, made at the first print: the dialog opens on the system's default
   // printer and afterwards on the user's last choice, as a platform's current printer does.
   auto printer = std::make_shared<std::unique_ptr<QPrinter>>();
-  hooks.ChoosePrinter = [printer, window = QPointer<QWidget>(parent), answer = std::move(answer)] {
+  hooks.ChoosePrinter = [printer, window = QPointer<QWidget>(parent), answer = std::move(answer),
+                         check = std::move(check)] {
     if (!*printer) *printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrinter& chosen = **printer;
     chosen.setPageOrientation(QPageLayout::Landscape);
-    return answer ? answer(chosen) : RunPrintDialog(chosen, window.data());
+    const bool confirmed = answer ? answer(chosen) : RunPrintDialog(chosen, window.data());
+    // A file refused ends the command before the run, as a cancelled dialog does.
+    if (confirmed && check && chosen.outputFormat() == QPrinter::PdfFormat &&
+        !chosen.outputFileName().isEmpty())
+      check(QFile::encodeName(chosen.outputFileName()).toStdString());
+    return confirmed;
   };
   hooks.PrintOut = [printer](const ReportDocument& document) {
     if (!*printer) throw ZorvaError("No printer is chosen");

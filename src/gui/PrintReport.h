@@ -5,6 +5,7 @@
 
 #include <QPageLayout>
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -69,10 +70,15 @@ void PreviewReport(const ReportDocument& document, QPrinter& printer, QWidget* p
 
 // What the print dialog answered for a printer (tests answer in the user's place).
 using PrintDialogAnswer = std::function<bool(QPrinter& printer)>;
+// The window's check of the PDF file chosen in the print dialog ("Print to File (PDF)"): raises an error
+// for a file that must not be written over.
+using PrintFileCheck = std::function<void(const std::filesystem::path& file)>;
 
 // The print command's hooks: ChoosePrinter shows the print dialog on the system's default printer (the
-// printer and the user's choices kept for the next print), PrintOut draws the document on the printer
+// printer and the user's choices kept for the next print) and, when the user confirms printing to a PDF
+// file, checks that file with `check` before anything runs; PrintOut draws the document on the printer
 // chosen. `answer` replaces the dialog (tests); empty, the real dialog opens over `parent`.
-void InstallPrintHooks(ReportHooks& hooks, QWidget* parent, PrintDialogAnswer answer = {});
+void InstallPrintHooks(ReportHooks& hooks, QWidget* parent, PrintDialogAnswer answer = {},
+                       PrintFileCheck check = {});
 
 }  // namespace zv::gui

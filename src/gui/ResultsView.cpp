@@ -57,21 +57,19 @@ std::shared_ptr<ReportHooks> MakeWindowReportHooks(MainWindowView& window) {
                                                              : ChartPicture(chart, {}, view->font()));
   };
 
-  // The save dialog of Save As (suffix "txt", the replace question); it opens where the last results file
-  // went, at first in the data-set folder.
-  hooks->ChooseResultsFile = [view, last = std::make_shared<std::filesystem::path>()](
-                                 const std::filesystem::path&) -> std::optional<std::filesystem::path> {
+  // The results file's own save dialog (suffix "txt", the replace question, the files a run reads
+  // refused); it opens where the last results file went, at first in the current folder.
+  hooks->ChooseResultsFile = [view](const std::filesystem::path&) -> std::optional<std::filesystem::path> {
     if (!view) return std::nullopt;
-    TZorvaMainMenu& w = view->w();
-    auto chosen = ChooseSaveAsPath(w, last->empty() ? w.DataSetFolder() : *last);
-    if (chosen) *last = chosen->parent_path();
-    return chosen;
+    return ChooseResultsFilePath(view->w());
   };
 
   hooks->ShowTextPreview = [view](const TextPreview& preview) { ShowPreview(preview, view); };
 
   // "R&un (Print)": the print dialog over the window and the printed report drawn on the printer chosen.
-  InstallPrintHooks(*hooks, &window);
+  InstallPrintHooks(*hooks, &window, {}, [view](const std::filesystem::path& file) {
+    if (view) CheckWindowOutput(view->w(), WindowOutput::PrintedReport, file);
+  });
 
   // Called on every exit of a command, errors included: it must not throw. The page's widgets follow the
   // buttons' state at the next sync.

@@ -519,6 +519,33 @@ TEST_F(ExcelImport, AnExistingDataSetIsReplacedOnlyWhenTheUserAgrees) {
   EXPECT_EQ(ReadTextLines(Out() / "Beta.txt"), std::vector<std::string>{"b-line"});
 }
 
+// The import writes a data set as Save As does, and never over a file a run reads: a profile or the
+// start-up data set is refused with the batch's message before anything is asked, and stays as it was.
+TEST_F(ExcelImport, AnOutputOverAFileARunReadsIsRefused) {
+  replace = true;
+  const std::pair<fs::path, std::string> targets[] = {
+      {folder.Distributions() / "Hour_electricity.txt", "a distribution file"},
+      {folder.DataSets() / "Startdata.txt", "the start-up data set"},
+  };
+  for (const auto& [file, words] : targets) {
+    SCOPED_TRACE(file);
+    Messages().clear();
+    const std::string before = ReadFileBytes(file);
+    InWindow([&] {
+      ChooseWorkbook(Book("shared_strings.xlsx"));
+      Pick("Alpha");
+      m.form.edit("edSaveAs").SetText(file.string());
+      asked.clear();
+      Import();
+    });
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The output of Import from excel would be written over " +
+                                                   words + ": " + file.string()});
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(ReadFileBytes(file), before);
+  }
+}
+
 TEST_F(ExcelImport, ClosingLoadsOnlyWhatThisImportWrote) {
   // An old file of the picked name is no import: closing without importing leaves the data set.
   WriteTextLines(Out() / "Beta.txt", {"Zorvanelle version", "698"});

@@ -2,7 +2,7 @@
 // or a huge file where a data set, a cost file, a distribution file or the ini file should be; a results
 // file or an ini that may not be written; a program folder that may not be written; a data set only its
 // owner may read; a full disk under a folder that may not be written; another user's link in a shared
-// folder; a folder given where a data set should be.
+// folder; a folder given where a data set should be; an output of the window over a file a run reads.
 //
 // The tests may run as an administrator: "may not be written" is made with modes without any write bit,
 // which the program refuses to everybody (see the writer's tests).
@@ -12,14 +12,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <set>
 
 #include "AppTestSupport.h"
 #include "CliSupport.h"
+#include "app/Commands.h"
 #include "app/FileCommands.h"
 #include "app/Startup.h"
 #include "dataset/DataSetStorage.h"
 #include "dataset/Errors.h"
+#include "report/RunCommands.h"
 #include "support/Ext2Image.h"
 #include "support/FileChecks.h"
 
@@ -151,6 +155,78 @@ TEST_F(FileSafety, DistributionThatIsAPipeIsReportedByName) {
   ASSERT_TRUE(LoadInputFile(w, folder.DataSets() / "piped.txt"));
   EXPECT_EQ(program.Messages.Shown, std::vector<std::string>{"Not a regular file: " + pipe.string()});
   EXPECT_EQ(m.input.DataSetName, "piped.txt");
+}
+
+// The window's outputs over the files a run reads, each chosen in its save dialog: Ascii, Save As and
+// Save Cost Data refuse them with the batch's message before any question, and the file stays as it was;
+// Save As writes the data set over its own file (Save's job) and Save Cost Data over a cost data file;
+// every output writes a new name.
+TEST_F(FileSafety, TheWindowsOutputsRefuseTheFilesARunReads) {
+  InstallCommands(w);
+  const fs::path own = folder.DataSets() / "plan.txt";
+  fs::copy_file(folder.DataSets() / "Startdata.txt", own);
+  ASSERT_TRUE(LoadInputFile(w, own));
+  // The window's results-file dialog; the save dialog answers with `chosen`, and every replace is agreed.
+  auto hooks = std::make_shared<ReportHooks>();
+  hooks->ChooseResultsFile = [this](const fs::path&) { return ChooseResultsFilePath(w); };
+  WireResultsDisplay(m, hooks);
+  fs::path chosen;
+  std::vector<std::string> questions;
+  w.ChooseFileToSave = [&chosen](const FileDialogRequest&) { return std::optional(chosen); };
+  w.AskYesNo = [&questions](const std::string& question) {
+    questions.push_back(question);
+    return true;
+  };
+
+  struct Target {
+    const char* Name;
+    fs::path File;
+    const char* Words;  // what the message calls it
+  };
+  const Target targets[] = {
+      {"own", own, "the data set"},
+      {"profile", folder.Distributions() / "Hour_electricity.txt", "a distribution file"},
+      {"cost", folder.Path() / "Zorvanelle Data" / "Cost" / "Startdata_cost.txt", "a cost data file"},
+      {"start-up", folder.DataSets() / "Startdata.txt", "the start-up data set"},
+      {"template", folder.DataSets() / "initalize.txt", "the template of New"},
+      {"new", folder.Path() / "new.txt", ""},
+  };
+  // Save As comes last: its write to the new name makes that the data set's file.
+  struct Output {
+    const char* Command;
+    std::function<void()> Run;
+    std::set<std::string> Writes;  // the targets written; the others are refused
+  };
+  const Output outputs[] = {
+      {"Ascii", [&] { m.form.button("buAscii").Click(); }, {"new"}},
+      {"Save Cost Data", [&] { m.form.button("Button30").Click(); }, {"cost", "new"}},
+      {"Save As", [&] { ExecuteAction(w, "actFileSaveAs"); }, {"own", "new"}},
+  };
+  // The files none of these commands reads hold a mark, so that a write shows; the profile, which the
+  // runs of Ascii read, is compared as it is.
+  for (const Target& target : targets)
+    if (target.Name != std::string("profile") && target.Name != std::string("new"))
+      WriteFileBytes(target.File, "mark");
+  for (const Output& output : outputs) {
+    for (const Target& target : targets) {
+      SCOPED_TRACE(std::string(output.Command) + " over " + target.Name);
+      fs::remove(folder.Path() / "new.txt");
+      const std::string before = fs::exists(target.File) ? ReadFileBytes(target.File) : "";
+      questions.clear();
+      chosen = target.File;
+      const std::string message = MessageOf(output.Run);
+      if (output.Writes.contains(target.Name)) {
+        EXPECT_EQ(message, "");
+        EXPECT_NE(ReadFileBytes(target.File), before);
+      } else {
+        EXPECT_EQ(message, "The output of " + std::string(output.Command) + " would be written over " +
+                               target.Words + ": " + target.File.string());
+        EXPECT_EQ(ReadFileBytes(target.File), before);
+        EXPECT_TRUE(questions.empty());
+        EXPECT_EQ(w.FileName, own.string());
+      }
+    }
+  }
 }
 
 using test::CliProgram;

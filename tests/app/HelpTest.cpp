@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "AppTestSupport.h"
 #include "app/Commands.h"
@@ -14,16 +15,16 @@ namespace fs = std::filesystem;
 
 class RecordingOpener : public DocumentOpener {
  public:
-  bool OpenFile(const fs::path& file) override {
+  std::optional<OpenFailure> OpenFile(const fs::path& file) override {
     Opened.push_back(file.string());
-    return succeeds;
+    return failure;
   }
-  bool OpenAddress(const std::string& address) override {
+  std::optional<OpenFailure> OpenAddress(const std::string& address) override {
     Opened.push_back(address);
-    return succeeds;
+    return failure;
   }
   std::vector<std::string> Opened;
-  bool succeeds = true;
+  std::optional<OpenFailure> failure;  // nothing: the desktop takes every file and address
 };
 
 enum class Manual { Present, Missing, OtherLetterCase };
@@ -99,22 +100,52 @@ TEST_F(Help, EachManualOpensFromTheHelpFolderInAnyLetterCaseOrSaysItIsMissing) {
   }
 }
 
-TEST_F(Help, TheWebPagesOpenTheProjectsAddressesAndAFailureIsReported) {
+TEST_F(Help, TheWebPagesOpenTheProjectsAddresses) {
   for (const char* action : {"actWeb", "actOnlineForum", "actOnlineTraining"}) ExecuteAction(w, action);
   EXPECT_EQ(opener.Opened,
             (std::vector<std::string>{"https://www.zorvanelle.org/", "https://www.zorvanelle.org/forum/",
                                       "https://www.zorvanelle.org/training/"}));
   EXPECT_TRUE(program.Messages.Shown.empty());
+}
 
-  opener.succeeds = false;
-  ExecuteAction(w, "actOnlineForum");
+// A manual or a web page the desktop does not open: the box says why and gives the file's path or the
+// address to open by hand (the manual that would explain the box is the one that does not open).
+TEST_F(Help, WhatTheDesktopDoesNotOpenIsToldWithItsCauseAndWhereItIs) {
   fs::create_directories(folder.Path() / "Zorvanelle Help");
-  std::ofstream(folder.Path() / "Zorvanelle Help" / "warning.pdf") << "%PDF-1.4\n";
+  const fs::path manual = folder.Path() / "Zorvanelle Help" / "warning.pdf";
+  std::ofstream(manual) << "%PDF-1.4\n";
+  const std::string noOpener =
+      "(xdg-open, which opens files and web pages with the desktop's programs, is not installed)";
+  struct Case {
+    OpenFailure Failure;
+    std::string Manual, Page;  // the boxes of "&Warnings" and "&Forum"
+  };
+  const Case cases[] = {
+      {OpenFailure::NoProgram,
+       "Could not open the manual: no program to open PDF files was found " + noOpener +
+           ". Open it by hand with a PDF viewer: " + manual.string(),
+       "Could not open the web page: no web browser was found " + noOpener +
+           ". Open it by hand in a web browser: https://www.zorvanelle.org/forum/"},
+      {OpenFailure::NotStarted,
+       "Could not open the manual: the desktop's program for PDF files could not be started. Open it by "
+       "hand with a PDF viewer: " +
+           manual.string(),
+       "Could not open the web page: the desktop's web browser could not be started. Open it by hand in a "
+       "web browser: https://www.zorvanelle.org/forum/"},
+  };
+  for (const Case& c : cases) {
+    program.Messages.Shown.clear();
+    opener.failure = c.Failure;
+    ExecuteAction(w, "actHlpWarning");
+    ExecuteAction(w, "actOnlineForum");
+    EXPECT_EQ(program.Messages.Shown, (std::vector<std::string>{c.Manual, c.Page}));
+  }
+  // Without the window's desktop nothing can be started.
+  program.Messages.Shown.clear();
+  w.Opener = nullptr;
   ExecuteAction(w, "actHlpWarning");
-  EXPECT_EQ(program.Messages.Shown,
-            (std::vector<std::string>{
-                "Could not open https://www.zorvanelle.org/forum/",
-                "Could not open " + (folder.Path() / "Zorvanelle Help" / "warning.pdf").string()}));
+  ExecuteAction(w, "actOnlineForum");
+  EXPECT_EQ(program.Messages.Shown, (std::vector<std::string>{cases[1].Manual, cases[1].Page}));
 }
 
 TEST(HelpTexts, TheAboutBoxAndTheCaptionShowOneVersion) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/StoreMargin.h"
@@ -100,6 +101,22 @@ TEST(StoreChargeCut, AStoreGivingToTheGridKeepsOnlyWhatItsOwnUseNeeds) {
     s.ExpectContentFollows(c.use, c.efficiency);
     EXPECT_NEAR((*s.content)[kHoursPerYear], c.endContent, 1e-9);
   }
+}
+
+// Without a room the next discharges fall whatever the line of their hours (hour 3 may be at the line),
+// and the grid is told of each release, to make it in the store's stead.
+TEST(StoreChargeCut, WithoutARoomTheNextSalesFallWhateverTheLine) {
+  Store s({10}, {0, 0, 6, 0, 4}, {}, 1);
+  StoreChargeCut cut(*s.charge, *s.content, 1, false);
+  std::vector<std::pair<int, double>> told;  // hour, MW released
+  cut.GivesToTheGrid(*s.discharge, 1, {},
+                     [&told](int t, double released) { told.emplace_back(t, released); });
+  EXPECT_EQ(cut.Cut(1, 8), 8);
+  cut.LowerLaterContent();
+  EXPECT_EQ(told, (std::vector<std::pair<int, double>>{{3, 6}, {5, 2}}));
+  EXPECT_EQ((*s.discharge)[3], 0);
+  EXPECT_EQ((*s.discharge)[5], 2);
+  s.ExpectContentFollows({}, 1);
 }
 
 TEST(StoreChargeCut, AStoreThatKeepsWhatItTookGivesUpWhatItHoldsInEveryLaterHour) {

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,6 +30,7 @@
 #include "dataset/WriterSystemCalls.h"
 #include "gui/LockWaitView.h"
 #include "pages/Units.h"
+#include "report/ReportFixture.h"
 
 namespace zv {
 namespace {
@@ -519,6 +523,100 @@ TEST(LoadSaveWindow, AMissingDistributionFileIsToldOncePerLoadAndAgainByARun) {
   ASSERT_TRUE(test::OpenThroughTheDialog(started, opened));
   ASSERT_EQ(answers.Texts.size(), 3u);
   EXPECT_EQ(answers.Texts[2], told);
+}
+
+// What a file dialog of the window showed, and the answer given in it as a person gives it: the file
+// typed and accepted, or Cancel without a file.
+struct FileDialogSeen {
+  std::string Title, Folder;
+  QStringList Filters;
+};
+void AnswerFileDialog(const std::optional<fs::path>& file, FileDialogSeen& seen) {
+  QTimer::singleShot(0, [file, &seen] {
+    QFileDialog* dialog = test::ShownModal<QFileDialog>();
+    if (dialog == nullptr) return;
+    seen = {dialog->windowTitle().toStdString(), dialog->directory().absolutePath().toStdString(),
+            dialog->nameFilters()};
+    if (!file) return dialog->reject();
+    dialog->selectFile(QString::fromStdString(file->string()));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+}
+
+// The window's outputs as a person gives them. "Ascii" (Output > Overview) opens its own dialog in the
+// current folder with the filter of results files; the start-up data set typed there is refused with the
+// batch's message, before any replace question, and stays as it was; a new name gets the results, and the
+// next dialog opens in its folder. Save As over a profile of the data set, and Run (Print) to a PDF file
+// (typed into the print dialog) over the template of New, are refused alike.
+TEST(LoadSaveWindow, TheWindowsOutputsRefuseTheFilesARunReads) {
+  StartedWindow started;
+  const fs::path startup = started.folder().DataSets() / "Startdata.txt";
+  const fs::path profile = started.folder().Distributions() / "Hour_electricity.txt";
+  const fs::path templateOfNew = started.folder().DataSets() / "initalize.txt";
+  std::map<fs::path, std::string> before;
+  for (const fs::path& file : {startup, profile, templateOfNew}) before[file] = ReadFileBytes(file);
+
+  test::Show(started, "tsOutputOverview");
+  auto& ascii = test::Widget<QPushButton>(started, "buAscii");
+  started.window().PageScrollArea()->ensureWidgetVisible(&ascii);
+  FileDialogSeen seen;
+  const auto clickAscii = [&](const std::optional<fs::path>& file) {
+    MessageBoxAnswers answers;
+    AnswerFileDialog(file, seen);
+    QTest::mouseClick(&ascii, Qt::LeftButton);
+    QApplication::processEvents();
+    return answers.Texts;
+  };
+  EXPECT_EQ(clickAscii(startup),
+            std::vector<std::string>{"The output of Ascii would be written over the start-up data set: " +
+                                     startup.string()});
+  EXPECT_EQ(seen.Title, "Save Results File");
+  EXPECT_EQ(seen.Folder, fs::current_path().string());
+  EXPECT_EQ(seen.Filters,
+            QStringList({QStringLiteral("Results files (*.txt)"), QStringLiteral("All files (*)")}));
+
+  const fs::path results = started.folder().Path() / "results" / "plan.txt";
+  fs::create_directories(results.parent_path());
+  EXPECT_TRUE(clickAscii(results).empty());
+  EXPECT_NE(ReadFileBytes(results).find(';'), std::string::npos);
+  EXPECT_TRUE(clickAscii(std::nullopt).empty());
+  EXPECT_EQ(seen.Folder, results.parent_path().string());
+
+  {
+    MessageBoxAnswers answers;
+    AnswerFileDialog(profile, seen);
+    TriggerCommand(started, "actFileSaveAs");
+    EXPECT_EQ(answers.Texts, std::vector<std::string>{"The output of Save As would be written over a "
+                                                      "distribution file: " +
+                                                      profile.string()});
+    EXPECT_TRUE(started.w().FileName.empty());
+  }
+  {
+    MessageBoxAnswers answers;
+    bool printed = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr || !dialog->isVisible() || printed) return;
+      printed = true;
+      auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+      auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+      if (printers == nullptr || fileName == nullptr) return dialog->reject();
+      printers->setCurrentIndex(printers->count() - 1);  // "Print to File (PDF)"
+      fileName->setText(QString::fromStdString(templateOfNew.string()));
+      dialog->accept();
+    });
+    poll.start();
+    test::MarkNotRun(started.m());
+    TriggerCommand(started, "actRunPrint");
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(answers.Texts, std::vector<std::string>{"The output of Run (Print) would be written over the "
+                                                      "template of New: " +
+                                                      templateOfNew.string()});
+    EXPECT_FALSE(test::Ran(started.m()));
+  }
+  for (const auto& [file, bytes] : before) EXPECT_EQ(ReadFileBytes(file), bytes) << file;
 }
 
 }  // namespace

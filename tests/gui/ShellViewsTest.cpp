@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -316,6 +317,48 @@ TEST_F(ToolsWindow, TheHelpButtonIsDocumentationAndTheWebPagesGoToTheDesktop) {
   EXPECT_NE(program.w().Opener, nullptr);  // the desktop's, installed by the window
 }
 
+// The environment variable `name` holds `value` for the life of the object, then what it held before.
+class EnvironmentValue {
+ public:
+  EnvironmentValue(const char* name, const QByteArray& value)
+      : name_(name), was_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    qputenv(name, value);
+  }
+  ~EnvironmentValue() {
+    if (was_)
+      qputenv(name_, old_);
+    else
+      qunsetenv(name_);
+  }
+  EnvironmentValue(const EnvironmentValue&) = delete;
+  EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+
+ private:
+  const char* name_;
+  bool was_;
+  QByteArray old_;
+};
+
+// A machine without the desktop's opener (xdg-open: no program on the PATH opens a PDF file): the help
+// button's box says so and gives the manual's path, to open it by hand, since the manual that explains
+// the box is the one that does not open.
+TEST_F(ToolsWindow, AManualTheDesktopCannotOpenIsToldWithTheCauseAndItsPath) {
+  const fs::path manual = folder.Path() / "Zorvanelle Help" / "Documentation.pdf";
+  fs::create_directories(manual.parent_path());
+  std::ofstream(manual) << "%PDF-1.4\n";
+  const fs::path noPrograms = folder.Path() / "no programs";
+  fs::create_directories(noPrograms);
+  Open();
+  const EnvironmentValue path("PATH", QFile::encodeName(QString::fromStdString(noPrograms.string())));
+  MessageBoxAnswers answers;
+  window->ribbon().HelpButton()->click();
+  EXPECT_EQ(answers.Texts, std::vector<std::string>{
+                               "Could not open the manual: no program to open PDF files was found "
+                               "(xdg-open, which opens files and web pages with the desktop's programs, "
+                               "is not installed). Open it by hand with a PDF viewer: " +
+                               manual.string()});
+}
+
 // What the program ships in "Zorvanelle Help": three manuals made from the project's documents; the fourth
 // gives its message.
 TEST(HelpFolder, ShipsTheGuideTheWarningsAndTheErrorMessages) {
@@ -332,11 +375,11 @@ TEST(HelpFolder, ShipsTheGuideTheWarningsAndTheErrorMessages) {
   test::StartedProgram program;  // in the build's program folder
   InstallCommands(program.w());
   struct Recorder : DocumentOpener {
-    bool OpenFile(const fs::path& file) override {
+    std::optional<OpenFailure> OpenFile(const fs::path& file) override {
       opened.push_back(file);
-      return true;
+      return std::nullopt;
     }
-    bool OpenAddress(const std::string&) override { return true; }
+    std::optional<OpenFailure> OpenAddress(const std::string&) override { return std::nullopt; }
     std::vector<fs::path> opened;
   } opener;
   program.w().Opener = &opener;

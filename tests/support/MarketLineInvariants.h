@@ -20,11 +20,11 @@ namespace zv::test {
 // No hour that imports beyond the line runs a flexible demand beside it: store pumps, the hydro pump,
 // the electric boilers, heat pumps and electrolysers of groups 2 and 3, the rock bed's charge and the
 // vehicles' charge. A store (the vehicles' battery, an electricity store, the hydro reservoir) may fill
-// there only what its own later use needs (the vehicles' driving; the others have none): its content,
-// with the discharge to the grid after the hour that the line could have made up (in the market, whose
-// last guard sees the year's final import; the technical regulation's later steps change the import after
-// the vehicles' cut, so there the content alone), falls to 0 at that hour or a later one, so
-// it holds nothing of that charge it could have kept back or sold less of. The technical regulation runs
+// there only what its own later use needs until its next sale to the grid (the vehicles' driving; the
+// others have none): its content, with its discharge to the grid after the hour (in the market, whose last
+// guard sees the year's final import; the technical regulation's later steps change the import after the
+// vehicles' cut, so there the content alone), falls to 0 at that hour or a later one, so it holds nothing
+// of that charge it could have kept back or sold less of. The technical regulation runs
 // the groups' heat pumps for the heat their group lacks and their electrolysers for the fuel their group
 // asks, whatever the exchange: there they are no flexible demand. Its electric boilers run on critical
 // excess alone (the power plants do not follow them) and give their electricity back in an hour that
@@ -58,16 +58,14 @@ inline ::testing::AssertionResult NoFlexibleDemandBesideImportBeyondTheLine(cons
                             {"electrolyser 2", e.hourarray_elt2_el, nullptr, nullptr, 0, true},
                             {"electrolyser 3", e.hourarray_elt3_el, nullptr, nullptr, 0, true},
                             {"the rock bed", e.hourarray_rock_in_el}};
-  // MW more that hour t could import within the line.
-  const auto gridRoom = [&](int t) { return std::max(line - e.hourarray_import[t], 0.0); };
   // MWh the store could have done without after hour h: the least, over the hours from h on, of its content
-  // and the discharge after h up to the hour that the grid could have made up.
+  // and its discharge to the grid after h up to the hour (in the market, whatever the line of the hour: a
+  // sale the charge made possible is no reason to buy what no line brings).
   const auto roomToGiveUp = [&](const Demand& d, int h) {
     double least = std::numeric_limits<double>::infinity();
     double releasable = 0;  // MWh
     for (int t = h; t <= kHoursPerYear && least > kHourTolerance; ++t) {
-      if (t > h && market && d.discharge != nullptr)
-        releasable += std::min((*d.discharge)[t], gridRoom(t)) * d.perMw;
+      if (t > h && market && d.discharge != nullptr) releasable += (*d.discharge)[t] * d.perMw;
       least = std::min(least, (*d.store)[t] + releasable);
     }
     return least;
@@ -84,7 +82,7 @@ inline ::testing::AssertionResult NoFlexibleDemandBesideImportBeyondTheLine(cons
               << e.hourarray_import[h] << " MW on a line of " << line << " MW";
       if (d.store != nullptr)
         failure << ", its store holding at least " << room
-                << " MWh from then to the year's end with what it sells later within the line";
+                << " MWh from then to the year's end with what it sells later";
       return failure;
     }
   }

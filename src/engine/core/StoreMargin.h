@@ -40,14 +40,18 @@ class StoreMargin {
 // of the hour already holds that gives it no further thought).
 using GridRoom = std::function<double(int hour, double released)>;
 
+// What the grid makes in hour `hour` in place of the `released` MW the store has just given up there.
+using GridTakesOver = std::function<void(int hour, double released)>;
+
 // The charge of a store (MW) given up hour by hour. A store that only keeps what it took (the household
 // heat store) gives up as far as it holds the charge in every later hour: later charging and discharge stay
 // as they were, and the store holds less from the hour on. A store that gives its content to the grid
 // (`GivesToTheGrid`: the vehicles' batteries, the electricity stores, the hydro reservoir) keeps only the
 // charge that its own later use needs (the vehicles' driving; an electricity store or the reservoir has none
 // of its own): its next discharges to the grid after the hour fall by what it no longer holds, in the order
-// of their hours and as far as the grid can take their place within the line; what they cannot account for
-// comes out of what the store holds in every later hour. So it never runs below empty, and a store that
+// of their hours and as far as the grid can take their place (within the line where a `GridRoom` bounds it;
+// without one whatever the line, the grid making it as its `GridTakesOver` says); what they cannot account
+// for comes out of what the store holds in every later hour. So it never runs below empty, and a store that
 // sells again before it runs empty buys nothing beside an import beyond the line. `efficiency` turns the
 // charge into content; a charge of efficiency 0 stores nothing, and with `zeroEfficiencyMayGo` all of it
 // may go (else such a charge stays). Hours are cut in rising order.
@@ -63,11 +67,15 @@ class StoreChargeCut {
 
   // The store's discharge to the grid (MW), of which each MW takes `contentPerMw` MWh of content (1 over
   // the discharge efficiency; 0 or less: the discharge takes nothing of the content and cannot stand in).
-  void GivesToTheGrid(THourlySeries& discharge, double contentPerMw, GridRoom room) {
+  // `room` bounds what of each hour's discharge may go; without it all of it may, and `takeOver` is told
+  // of each hour's release.
+  void GivesToTheGrid(THourlySeries& discharge, double contentPerMw, GridRoom room,
+                      GridTakesOver takeOver = {}) {
     if (!(contentPerMw > 0)) return;
     discharge_ = &discharge;
     contentPerMw_ = contentPerMw;
     room_ = std::move(room);
+    takeOver_ = std::move(takeOver);
   }
 
   // Takes back up to `over` MW of the charge of hour h; returns what it took.
@@ -119,10 +127,12 @@ class StoreChargeCut {
     return changeBefore_;
   }
 
-  // MW of the discharge of hour t that may go: what the grid takes in its place within the line.
+  // MW of the discharge of hour t that may go: what the grid takes in its place within the line, or all of
+  // it where no room bounds it.
   double Releasable(int t) const {
     const double discharge = (*discharge_)[t];
     if (!(discharge > 0)) return 0;
+    if (!room_) return discharge;
     return std::min(discharge, std::max(room_(t, released_[Index(t)]), 0.0));
   }
 
@@ -151,6 +161,7 @@ class StoreChargeCut {
       if (!(released > 0)) continue;
       (*discharge_)[t] -= released;
       released_[Index(t)] += released;
+      if (takeOver_) takeOver_(t, released);
       const double freed = std::min(released * contentPerMw_, stored);  // MWh
       change_[Index(t)] += freed;
       stored -= freed;
@@ -165,6 +176,7 @@ class StoreChargeCut {
   THourlySeries* discharge_ = nullptr;
   double contentPerMw_ = 0;
   GridRoom room_;
+  GridTakesOver takeOver_;
   std::array<double, kHoursPerYear> change_{};    // MWh of content each hour's cut or release changed
   std::array<double, kHoursPerYear> released_{};  // MW of each hour's discharge given up
   std::size_t changed_ = 0;  // hours from the year's start whose change_ is in changeBefore_

@@ -12,8 +12,10 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <utility>
 
 #include "dataset/ZorvaUtils.h"
+#include "engine/core/LineTolerance.h"
 #include "engine/core/StoreMargin.h"
 #include "engine/market/MarketBidOrder.h"
 #include "engine/market/MarketSteps.h"
@@ -30,13 +32,15 @@ class LineGuard {
       : m_(m),
         in_(m.input),
         e_(m.engine),
-        vehicles_(VehicleChargeCut(m, [this](int t, double) { return LineRoom(t); })) {
-    // The electricity stores' turbines and the hydro plant give to the grid what the pumps put away.
+        vehicles_(VehicleChargeCut(m, {}, [this](int t, double) { MakeWhatTheLineCannotBring(t); })) {
+    // The electricity stores' turbines and the hydro plant give to the grid what the pumps put away. A
+    // later sale falls whatever the line of its hour: a charge bought beside an import beyond the line is
+    // no electricity the line brings, and the sale it would have made the grid makes without it.
     const auto perMw = [](double efficiency) { return efficiency > 0 ? 1 / efficiency : 0.0; };  // MWh/MW
-    const GridRoom room = [this](int t, double) { return LineRoom(t); };
-    stores_[0].GivesToTheGrid(e_.hourarray_turbine_el, perMw(in_.input_eff_turbine_el), room);
-    stores_[1].GivesToTheGrid(e_.hourarray_turbine2_el, perMw(in_.input_eff_turbine_el2), room);
-    stores_[2].GivesToTheGrid(e_.hourarray_hydro_el, perMw(in_.input_hydro_eff), room);
+    const GridTakesOver takeOver = [this](int t, double) { MakeWhatTheLineCannotBring(t); };
+    stores_[0].GivesToTheGrid(e_.hourarray_turbine_el, perMw(in_.input_eff_turbine_el), {}, takeOver);
+    stores_[1].GivesToTheGrid(e_.hourarray_turbine2_el, perMw(in_.input_eff_turbine_el2), {}, takeOver);
+    stores_[2].GivesToTheGrid(e_.hourarray_hydro_el, perMw(in_.input_hydro_eff), {}, takeOver);
   }
 
   bool Run() {
@@ -203,16 +207,41 @@ class LineGuard {
     RockbedRecords(m_);
   }
 
-  // MW that hour t can import beside its need as it now stands before it reaches the line. The pricing of
-  // hour t leaves the last priced hour's need and price as they were.
-  double LineRoom(int t) {
+  // A store gave the grid less in hour t: what the line cannot bring beside the hour's need as it now
+  // stands, the power plants make within their capacity (PP's shared with the group-3 CHP plants), the
+  // cheaper bid first, as the market's dispatch holds the line; the bid of the last one raised is then the
+  // hour's price. What they cannot make stays beyond the line for the hour's own turn, where the flexible
+  // demands give way. The pricing of hour t leaves the last priced hour's need and price as they were.
+  void MakeWhatTheLineCannotBring(int t) {
     const double need = e_.MarketImportNeed;
     const double price = e_.MarketHourPrice;
     CalcHourPrice(m_, t);
-    const double room = e_.MarketImportCapacity - e_.MarketImportNeed;
+    double over = e_.MarketImportNeed - e_.MarketImportCapacity;  // MW
     e_.MarketImportNeed = need;
     e_.MarketHourPrice = price;
-    return room;
+    if (!(over > kLineTolerance)) return;
+    struct Plant {
+      double* output;  // MW
+      double cap;      // MW
+      double bid;
+    };
+    std::array<Plant, 2> plants{{
+        {&e_.hourarray_pp_el[t], in_.input_cap_pp_el - e_.hourarray_chp3_el[t] - e_.hourarray_chp3_min_el[t],
+         e_.PP_production_price},
+        {&e_.hourarray_pp2_el[t], in_.input_cap_pp2_el, e_.PP2_production_price},
+    }};
+    if (plants[1].bid < plants[0].bid) std::swap(plants[0], plants[1]);
+    const Plant* last = nullptr;
+    for (const Plant& p : plants) {
+      const double raise = std::min(over, p.cap - *p.output);
+      if (!(raise > 0)) continue;
+      *p.output += raise;
+      over -= raise;
+      last = &p;
+    }
+    if (last == nullptr) return;
+    e_.PowerPlantsAsked[t] = e_.hourarray_pp_el[t] + e_.hourarray_pp2_el[t];
+    e_.hourarray_inmarket_price[t] = last->bid;
   }
 
   // Whether an electricity store or the hydro pump gave up some of its pumping.

@@ -11,14 +11,15 @@
 namespace zv {
 
 // The vehicles' batteries keep only the charge their later driving needs: their next discharges to the
-// grid fall by what they no longer hold, as far as `room` lets the grid take their place within the line,
-// and the rest comes out of what they hold in every later hour. Later charging and driving stay as they
-// were. A charge of efficiency 0 stores nothing: all of it may go.
-inline StoreChargeCut VehicleChargeCut(Model& m, GridRoom room) {
+// grid fall by what they no longer hold, as far as `room` lets the grid take their place within the line
+// (without a room, all of them, and `takeOver` makes their electricity), and the rest comes out of what
+// they hold in every later hour. Later charging and driving stay as they were. A charge of efficiency 0
+// stores nothing: all of it may go.
+inline StoreChargeCut VehicleChargeCut(Model& m, GridRoom room, GridTakesOver takeOver = {}) {
   const double perInverter = m.input.input_V2G_Eff_Inv > 0 ? 1 / m.input.input_V2G_Eff_Inv : 0.0;  // MWh/MW
   StoreChargeCut cut{m.engine.hourarray_v2g_charge, m.engine.hourarray_v2g_storage,
                      m.input.input_V2G_Eff_Charge, true};
-  cut.GivesToTheGrid(m.engine.hourarray_v2g_discharge, perInverter, std::move(room));
+  cut.GivesToTheGrid(m.engine.hourarray_v2g_discharge, perInverter, std::move(room), std::move(takeOver));
   return cut;
 }
 
