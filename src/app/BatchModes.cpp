@@ -450,7 +450,8 @@ void RunListMode(TZorvaMainMenu& w, const ListMode& mode, CommandLine args) {
     const fs::path resultsFile = ResultsFileOf(resultsFolder, name);
     try {
       // Each data set loads over the state of a fresh program, as it would on its own.
-      LoadBatchDataSet(w, dataSet, {.Refresh = !reports, .Missing = MissingDistribution::Raise});
+      LoadBatchDataSet(
+          w, dataSet, {.Refresh = !reports, .Missing = MissingDistribution::Raise, .WarnSkippedLines = true});
       w.Caption = dataSet.string();
       BatchRunWords said(dataSet);
       if (reports)
@@ -586,7 +587,8 @@ void RunSingleDataSet(TZorvaMainMenu& w, CommandLine args) {
   const MissingDistribution missing = headless ? MissingDistribution::Raise : MissingDistribution::Report;
   // A batch whose every output is a report run loads as a list does: the load leaves the summaries'
   // refresh and the engine state to the report runs.
-  const LoadOptions load{.Refresh = !IsReportOnlySingleDataSet(args), .Missing = missing};
+  const LoadOptions load{
+      .Refresh = !IsReportOnlySingleDataSet(args), .Missing = missing, .WarnSkippedLines = headless};
   // A pipe or device of that name is refused by the load, not passed over for a data set of the same
   // name in the data folder. An absolute name is never looked for in the data folder: whatever it names,
   // the load reports it under the name given.

@@ -15,6 +15,7 @@
 #include "binding/FormTransfer.h"
 #include "dataset/DataSetStorage.h"
 #include "dataset/Errors.h"
+#include "dataset/KeysNotRead.h"
 #include "dataset/NumberText.h"
 #include "engine/RunDriver.h"
 #include "engine/core/MainWindowTexts.h"
@@ -84,32 +85,28 @@ ReadOutcome LoadDataSetOrModification(TZorvaMainMenu& w, const std::filesystem::
 // number and text.
 void WarnOfSkippedLines(const forms::Form& form, const ReadOutcome& outcome,
                         const std::filesystem::path& path) {
-  for (const SkippedLine& skipped : outcome.SkippedLines) {
-    const std::string where = IntToStr(skipped.Line) + " of " + QuotedName(path.string());
-    switch (skipped.Reason) {
-      case SkippedLine::Why::AfterLastLine:
-        form.ShowMessage("Warning: '" + QuotedText(skipped.Text) + "' stands after line " +
-                         IntToStr(kInputLineCount) +
-                         ", the last a data set is read from, and was skipped: line " + where);
-        break;
-      case SkippedLine::Why::ValueAfterLastLine:
-        form.ShowMessage("Warning: '" + QuotedText(skipped.Text) + "' stands on line " +
-                         IntToStr(kInputLineCount) +
-                         ", the last a data set is read from, so its value line is not read, and was "
-                         "skipped: line " +
-                         where);
-        break;
-      case SkippedLine::Why::NotRead:
-        form.ShowMessage(
-            "Warning: '" + QuotedText(skipped.Text) +
-            "' is not read (the emission unit follows the capacity unit) and was skipped: line " + where);
-        break;
-      case SkippedLine::Why::NoKey:
-        form.ShowMessage("Warning: '" + QuotedText(skipped.Text) +
-                         "' is no key of a data set and was skipped: line " + where);
-        break;
-    }
-  }
+  for (const SkippedLine& skipped : outcome.SkippedLines)
+    form.ShowMessage("Warning: " + SkippedLineText(skipped, path.string()));
+}
+
+// The key lines of a whole data set's file that this version does not read: the window's warning line
+// says them by the file's name, and a batch, which has no warning line to read, on stderr by the name it
+// was given.
+void TellKeysNotRead(Model& m, const std::filesystem::path& path, const LoadOptions& options) {
+  const KeysNotRead& keys = m.input.UnreadKeys;
+  if (options.WarnSkippedLines)
+    for (const std::string& text : KeysNotReadTexts(keys, path.string()))
+      m.form.ShowMessage("Warning: " + text);
+  AppendWarningTxt(m.form, KeysNotReadTexts(keys));
+}
+
+// A save writes the data set in this version's layout: the key lines of its file that this version does
+// not read are not in the file written, which is said once, after the file is written.
+void TellKeysNotWritten(Model& m, const std::filesystem::path& path) {
+  KeysNotRead& keys = m.input.UnreadKeys;
+  if (keys.Lines.empty()) return;
+  m.form.ShowMessage("Warning: " + KeysNotWrittenText(keys, path.string()));
+  keys = {};
 }
 
 // A load that reached the data set: whether a file was loaded, and the error the refresh of the pages
@@ -132,7 +129,7 @@ LoadOutcome LoadAndShow(TZorvaMainMenu& w, const std::filesystem::path& path, co
     {
       Timer1Running timer(m.form);
       const ReadOutcome outcome = LoadDataSetOrModification(w, path, options);
-      if (options.WarnSkippedLines) WarnOfSkippedLines(m.form, outcome, path);
+      if (options.WarnSkippedLines && options.OverCurrentDataSet) WarnOfSkippedLines(m.form, outcome, path);
       // The data set is now the file's: the current file name follows it, whatever the steps below do.
       w.FileName = path.string();
       // A data set that differs only in a distribution name or an option switch changes no field's
@@ -146,6 +143,8 @@ LoadOutcome LoadAndShow(TZorvaMainMenu& w, const std::filesystem::path& path, co
       } catch (...) {
         result.RefreshError = std::current_exception();
       }
+      // After the refresh, whose steps write the warning line.
+      if (!options.OverCurrentDataSet) TellKeysNotRead(m, path, options);
     }
     result.Loaded = true;
     w.LoadSaveTime = SecondsSince(start);
@@ -171,6 +170,7 @@ void SaveFileExecute(TZorvaMainMenu& w) {
   m.form.richEdit("Input").Lines.clear();
   ReadInputDataFromForm(m);
   SaveDataSetFile(m.input, m.form, w.FileName, m.fmt);
+  TellKeysNotWritten(m, w.FileName);
   w.LoadSaveTime = SecondsSince(start);
   StatusTxt(m.form, "Saving Time  =  " + FormatElapsedTime(w.LoadSaveTime));
 }
@@ -190,6 +190,7 @@ void actFileSaveAsExecute(TZorvaMainMenu& w, const std::optional<std::string>& c
     w.FileName = path.string();
     m.input.DataSetName = path.filename().string();
     AddRecentFile(w, RecentEntryOf(w, path));
+    TellKeysNotWritten(m, path);
   }
   w.LoadSaveTime = SecondsSince(start);
   StatusTxt(m.form, "Saving Time  =  " + FormatElapsedTime(w.LoadSaveTime));

@@ -44,7 +44,9 @@ struct LoadOptions {
   MissingDistribution Missing = MissingDistribution::Report;
   // A modification file of the command line names the keys to change: each line it holds where a key
   // should stand that the read passed over (a misspelt key) is told in a warning of its own, and the load
-  // goes on, since a data set of a newer version may hold keys this one does not know.
+  // goes on, since a data set of a newer version may hold keys this one does not know. A whole data set's
+  // key lines that this version does not read are said in the window's warning line after any load, and
+  // in messages too where this is set (a batch, whose messages go to stderr).
   bool WarnSkippedLines = false;
 };
 

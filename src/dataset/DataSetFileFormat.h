@@ -12,6 +12,7 @@ namespace zv {
 constexpr int kInputLineCount = 2100;  // lines of a data-set file
 constexpr std::string_view kFileHeader = "Zorvanelle version";
 constexpr std::string_view kFileVersion = "698";
+constexpr double kWrittenVersion = 698;  // kFileVersion as a number: a file above it is of a newer version
 constexpr double kFirstKeyValueVersion = 670;  // older versions hold labels instead of keys
 constexpr double kVersionWithoutHeader = 500;
 constexpr int kFirstFillLine = 2047;

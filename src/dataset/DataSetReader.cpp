@@ -187,7 +187,7 @@ ReadOutcome ReadInputDataLines(InputDataSet& ds, const DataSetFileText& file, co
       if (label == nullptr) {
         if (writtenNotRead && options.Modification)
           emissionUnit.emplace(SkippedLine{line, text, SkippedLine::Why::NotRead}, image[line + 1]);
-        else if (!writtenNotRead && !IsOlderFormatLabelLine(text))
+        else if (!writtenNotRead)  // a label of the older format too: a whole data set reads keys only
           outcome.SkippedLines.push_back({line, text});
         valueBelow = true;
         continue;

@@ -11,6 +11,7 @@
 #include "dataset/DataSetFileFormat.h"
 #include "dataset/DataSetMember.h"
 #include "dataset/InputDataSet.h"
+#include "dataset/KeysNotRead.h"
 #include "dataset/NumberText.h"
 #include "forms/Form.h"
 
@@ -49,22 +50,6 @@ struct ReadOptions {
   // last of a variable's lines winning. Every other line where a key should stand is passed over and
   // recorded (SkippedLines), and so is "EmissionUnit=" when the units leave another emission unit.
   bool Modification = false;
-};
-
-// A line that stands where a key should and that the read passed over, with the line below it, its value.
-// Where a key should stand: every line from the first after the header on, but the value line below a
-// key, and below a line passed over unless that line ends in "=" as a key does (a second misspelt key).
-// Empty lines and the fill lines "xxx" stand for nothing.
-struct SkippedLine {
-  enum class Why {
-    NoKey,          // no key the reader reads (a misspelt key); in a modification file no older label either
-    AfterLastLine,  // a line ending in "=" after the 2,100 lines a data set is read from
-    ValueAfterLastLine,  // a key on line 2,100 of a longer file: its value line is not read
-    NotRead,             // "EmissionUnit=" of a modification file, whose unit the capacity unit's family sets
-  };
-  int Line = 0;  // counted from 1, as an editor counts
-  std::string Text;
-  Why Reason = Why::NoKey;
 };
 
 struct ReadOutcome {

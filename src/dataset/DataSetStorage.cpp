@@ -62,6 +62,15 @@ void CheckHoldsDataSet(const ReadOutcome& outcome, const std::filesystem::path& 
                      QuotedName(file.string()));
 }
 
+// The key lines of a whole data set's file that the read passed over; a file of a newer version than this
+// program's is told as one, since its keys are likely the newer version's own.
+KeysNotRead KeysNotReadOf(const ReadOutcome& outcome, std::string file) {
+  KeysNotRead keys{std::move(file), {}, outcome.SkippedLines};
+  if (outcome.HasHeader && outcome.Version > kWrittenVersion && !keys.Lines.empty())
+    keys.Version = outcome.VersionLine;
+  return keys;
+}
+
 DataSetFileRead ReadFileOver(const InputDataSet& base, const ReadOptions& options,
                              const std::filesystem::path& file, const NumberFormat& fmt) {
   CheckDataSetFileName(file);
@@ -74,6 +83,10 @@ DataSetFileRead ReadFileOver(const InputDataSet& base, const ReadOptions& option
   }
   CheckHoldsDataSet(read.Outcome, file, options.Modification);
   if (options.Scope == KeyScope::AllKeys) read.Data.DataSetName = file.filename().string();
+  // A whole data set's key lines that this version does not read stay with it until a save, which cannot
+  // write them; a modification file's and a cost data file's lines belong to no data set.
+  if (options.Scope == KeyScope::AllKeys && !options.Modification)
+    read.Data.UnreadKeys = KeysNotReadOf(read.Outcome, file.filename().string());
   read.Lines = std::move(text.Lines);
   return read;
 }

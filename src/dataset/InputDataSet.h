@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "dataset/KeysNotRead.h"
 #include "dataset/ZorvaUtils.h"
 
 namespace zv {
@@ -959,6 +960,9 @@ struct InputDataSet {
   std::string FuelPriceLevel;            // "Basic", "Alternative 1" or "Alternative 2"; empty before the first change
   double WastePriceMagnitude{};          // absolute value of the shown waste price
   std::string DataSetName;               // file name of the current data set
+  // The key lines of the data set's file that this version does not read; the first save says that the
+  // file it writes holds none of them, and clears them.
+  KeysNotRead UnreadKeys;
   std::string CostDataState;             // "NoCostData", or "CostData" while a cost data file is loaded
   bool CostDataSaveMode{};               // true only while a cost data file is being saved
   std::string ElectrofuelRegulation;     // "Reg1" or "Reg2"

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "dataset/FloatingPoint.h"
+#include "dataset/KeysNotRead.h"
 #include "engine/accounts/AccountsSteps.h"
 #include "engine/core/CapacityRaises.h"
 #include "engine/core/CoreSteps.h"
@@ -681,11 +682,14 @@ void RunYear(Model& m, std::optional<double> ccsCeiling) {
 // The capacities the run raised above the data set's, known once its inputs are back, and the profiles
 // it read otherwise than their files hold (values below 0 read as 0, an annual amount spread by zeros):
 // they follow the end-of-run warnings in the warning text, which the window's warning line shows (its
-// tooltip holds what the line has no room for) and the printed report prints.
+// tooltip holds what the line has no room for) and the printed report prints. So do the key lines of the
+// data set's file that this version does not read, whose inputs ran with their start-up values.
 void ShowCapacityRaises(Model& m) {
   auto& e = m.engine;
   std::string raises = CapacityRaiseWarningText(m);
   for (const std::string& profile : ProfileWarningTexts(m)) raises += (raises.empty() ? "" : "; ") + profile;
+  for (const std::string& key : KeysNotReadTexts(m.input.UnreadKeys))
+    raises += (raises.empty() ? "" : "; ") + key;
   if (raises.empty()) return;
   // The end-of-run warnings end in "; " or in a word: the raises follow after "; " in either case.
   std::string text = e.WarningText;

@@ -1,5 +1,6 @@
 // The report blocks of the run modes: storage market analysis, price-flow table, price-level table, the
 // special serial line, the serial results and the warning lines of the single run.
+#include "dataset/KeysNotRead.h"
 #include "engine/core/CapacityRaises.h"
 #include "engine/core/DistributionKeys.h"
 #include "results/InputLimits.h"
@@ -132,6 +133,9 @@ void AppendWarningLines(const Model& m, std::vector<std::string>& lines) {
   for (const std::string& profile : ProfileWarningTexts(m)) warnings += ReportWarningOfWords(profile);
   // Nor a value of the data set beyond its field's limits, run as it stands.
   for (const std::string& beyond : InputLimitWarnings(m)) warnings += ReportWarningOfWords(beyond);
+  // Nor the key lines of the data set's file that this version does not read, whose inputs kept their
+  // start-up values.
+  for (const std::string& key : KeysNotReadTexts(m.input.UnreadKeys)) warnings += ReportWarningOfWords(key);
   lines.emplace_back();
   lines.push_back(std::move(warnings));
   lines.emplace_back();

@@ -161,6 +161,90 @@ TEST(BatchWarnings, ProfilesBelowZeroAreReadAsZeroOrKeptAndZerosAreSaid) {
   saidInTheResults(words);  // after the critical excess of a year without demand
 }
 
+// A key line of a whole data set that this version does not read (misspelt, a NUL in it, a newer version's
+// keys) leaves its input at the start-up value, as if the line were not there, and is said with its line
+// on stderr and in the results' warnings line; the run goes on. -opensave says them, and which of them the
+// file it writes no longer holds; the file written is this version's, of which nothing more is said.
+TEST(BatchWarnings, KeyLinesADataSetHoldsThatThisVersionDoesNotReadAreSaid) {
+  CliProgram program;
+  const std::vector<std::string> startdata = ReadTextLines(program.DataSets() / "Startdata.txt");
+  // The start-up data set with lines replaced (counted from 1).
+  const auto put = [&](const fs::path& target, const std::vector<std::pair<int, std::string>>& edits) {
+    std::vector<std::string> lines = startdata;
+    for (const auto& [line, text] : edits) lines.at(static_cast<std::size_t>(line - 1)) = text;
+    WriteTextLines(target, lines);
+  };
+  ASSERT_EQ(startdata.at(16), "input_RES1_capacity=");
+  ASSERT_EQ(startdata.at(18), "input_RES2_capacity=");
+  const std::string nulKey("input_RES2_\0capacity=", 21);
+  const std::vector<std::pair<int, std::string>> misspelt = {
+      {17, "input_RES1_capacty="}, {18, "3000"}, {19, nulKey}, {20, "2000"}};
+  // Both named two.txt, so that the reports name the same data set.
+  put(program.Current() / "two.txt", misspelt);
+  fs::create_directory(program.Current() / "without");
+  put(program.Current() / "without" / "two.txt", {{17, "xxx"}, {18, "xxx"}, {19, "xxx"}, {20, "xxx"}});
+
+  const std::vector<std::string> words = {
+      "'input_RES1_capacty=' is no key of a data set and was skipped: line 17 of two.txt",
+      "'input_RES2_\\x00capacity=' is no key of a data set and was skipped: line 19 of two.txt"};
+  const auto run = program.Run({"-i", "two.txt", "-asciihoff", "r.txt"});
+  EXPECT_EQ(run.ExitStatus, 0);
+  EXPECT_EQ(run.Stderr, "zorvanelle: Warning: " + words[0] + "\nzorvanelle: Warning: " + words[1] + "\n");
+  const auto without = program.Run({"-i", "without/two.txt", "-asciihoff", "without/r.txt"});
+  EXPECT_EQ(without.Stderr, "");
+  std::vector<std::string> report = ReadTextLines(program.Current() / "r.txt");
+  std::vector<std::string> reportWithout = ReadTextLines(program.Current() / "without" / "r.txt");
+  ASSERT_GT(report.size(), 1u);
+  ASSERT_EQ(report.size(), reportWithout.size());
+  const std::string said = " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: ";
+  const std::string end = " \xA7\xA7\xA7\xA7\xA7 ";
+  EXPECT_EQ(report[1], reportWithout[1] + said + words[0] + end + said + words[1] + end);
+  report[1] = reportWithout[1];
+  EXPECT_EQ(report, reportWithout);
+
+  const fs::path spool = program.Mode("spool");
+  put(spool / "two.txt", misspelt);
+  put(spool / "newer.txt", {{2, "720"},
+                            {2047, "input_New1="},
+                            {2048, "1"},
+                            {2049, "input_New2="},
+                            {2050, "2"},
+                            {2051, "input_New3="},
+                            {2052, "3"},
+                            {2053, "input_New4="},
+                            {2054, "4"}});
+  const std::string newKeys =
+      "('input_New1=' on line 2047, 'input_New2=' on line 2049, 'input_New3=' on line 2051 and 1 more)";
+  const auto saved = program.Run({"-opensave", "2", "two.txt", "newer.txt", "-ascii", "x"});
+  EXPECT_EQ(saved.ExitStatus, 0);
+  const std::string two = (spool / "two.txt").string();
+  const std::string newer = (spool / "newer.txt").string();
+  EXPECT_EQ(
+      saved.Stderr,
+      "zorvanelle: Warning: 'input_RES1_capacty=' is no key of a data set and was skipped: line 17 of " +
+          two +
+          "\nzorvanelle: Warning: 'input_RES2_\\x00capacity=' is no key of a data set and was "
+          "skipped: line 19 of " +
+          two +
+          "\nzorvanelle: Warning: The file written no longer holds the 2 key lines of two.txt that this "
+          "version does not read ('input_RES1_capacty=' on line 17, 'input_RES2_\\x00capacity=' on line "
+          "19): " +
+          two + "\nzorvanelle: Warning: " + newer +
+          " is a data set of version 720, newer than this program's 698: 4 key lines that this version "
+          "does not read were skipped " +
+          newKeys +
+          "\nzorvanelle: Warning: The file written no longer holds the 4 key lines of newer.txt that "
+          "this version does not read " +
+          newKeys + ": " + newer + "\n");
+  const std::vector<std::string> written = ReadTextLines(spool / "newer.txt");
+  EXPECT_EQ(written.at(1), "698");
+  EXPECT_TRUE(std::find(written.begin(), written.end(), "input_New1=") == written.end());
+  EXPECT_EQ(ReadTextLines(spool / "two.txt"), startdata);  // the inputs at their start-up values
+  const auto again = program.Run({"-opensave", "2", "two.txt", "newer.txt", "-ascii", "x"});
+  EXPECT_EQ(again.ExitStatus, 0);
+  EXPECT_EQ(again.Stderr, "");
+}
+
 // A loop over modification files on one base: each warning names the modification file beside the base,
 // so that it can be traced to its scenario.
 TEST(BatchWarnings, TheWarningsOfARunWithAModificationFileNameIt) {

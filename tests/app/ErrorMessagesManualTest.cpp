@@ -517,7 +517,34 @@ TEST(ErrorMessagesManual, ListsEveryFormThatAFileOrAStepGivesAMessage) {
   WriteTextLines(distribution, {"/ Unit: MW", "1", "x"});
   DistributionFiles distributions(folder);
 
-  const std::vector<std::string> messages = {
+  // The warnings of a data set's key lines that this version does not read, after its load and after
+  // its save: a key misspelt, and a newer version's keys, one and two of them.
+  std::vector<std::string> keysNotRead;
+  const auto tellKeysNotRead = [&](const fs::path& file) {
+    const KeysNotRead keys = ReadDataSetFileOver(InputDataSet{}, 0, file, fmt).Data.UnreadKeys;
+    for (const std::string& text : KeysNotReadTexts(keys, file.string()))
+      keysNotRead.push_back("Warning: " + text);
+    keysNotRead.push_back("Warning: " + KeysNotWrittenText(keys, file.string()));
+  };
+  const std::size_t firstFillLine = kFirstFillLine - 1;
+  tellKeysNotRead(dataSetWith(lineBelow("input_RES1_capacity=") - 1, "input_RES1_capacty="));
+  tellKeysNotRead(dataSetWith(firstFillLine, "input_New="));
+  {
+    const fs::path one = folder / ("plan" + std::to_string(firstFillLine) + ".txt");
+    std::vector<std::string> lines = ReadTextLines(one);
+    lines.at(1) = "720";
+    WriteTextLines(one, lines);
+    tellKeysNotRead(one);
+    lines.at(firstFillLine + 2) = "input_Newer=";
+    WriteTextLines(one, lines);
+    tellKeysNotRead(one);
+  }
+  // A modification file tells each line passed over, for each of the reasons.
+  for (const SkippedLine::Why why : {SkippedLine::Why::NoKey, SkippedLine::Why::AfterLastLine,
+                                     SkippedLine::Why::ValueAfterLastLine, SkippedLine::Why::NotRead})
+    keysNotRead.push_back("Warning: " + SkippedLineText({2100, "EmissionUnit=", why}, "/data sets/mod.txt"));
+
+  std::vector<std::string> messages = {
       read(dataSetWith(lineBelow("input_RES1_capacity="), "abc")),
       read(dataSetWith(lineBelow("input_Period_Wind="), "1e10")),
       read(dataSetWith(1, "x698")),
@@ -539,6 +566,7 @@ TEST(ErrorMessagesManual, ListsEveryFormThatAFileOrAStepGivesAMessage) {
       }),
   };
   fs::remove_all(folder);
+  messages.insert(messages.end(), keysNotRead.begin(), keysNotRead.end());
 
   const std::vector<Form> forms = ManualForms();
   for (const std::string& message : messages)

@@ -7,6 +7,7 @@
 #include "binding/FormTransfer.h"
 #include "dataset/Errors.h"
 #include "engine/core/MainWindowTexts.h"
+#include "results/ResultsText.h"
 
 namespace zv {
 namespace {
@@ -183,6 +184,58 @@ TEST_F(FileCommands, OpenAddsARecentEntryThatLoadsFromAnyCurrentFolder) {
   Ribbon1RecentItemClick(w, w.RecentFiles.front(), 0);
   EXPECT_EQ(m.input.DataSetName, "x.txt");
   EXPECT_EQ(w.FileName, DataSet("x.txt").string());
+}
+
+// The start-up data set with lines replaced (counted from 1), written to `target`.
+void PutStartdataWith(const fs::path& source, const fs::path& target,
+                      const std::vector<std::pair<int, std::string>>& edits) {
+  std::vector<std::string> lines = ReadTextLines(source);
+  for (const auto& [line, text] : edits) lines.at(static_cast<std::size_t>(line - 1)) = text;
+  WriteTextLines(target, lines);
+}
+
+// A key line of the opened data set that this version does not read: its input keeps its start-up value
+// (not the data set's shown before), the warning line says it after the load and after a run, as the
+// results' warning line does, and the first Save or Save As says that the file written no longer holds it;
+// after that the data set has none, so the next save and the next load of that file say nothing.
+TEST_F(FileCommands, KeyLinesThisVersionDoesNotReadAreToldAfterTheLoadAndByTheSave) {
+  const double startup = m.input.input_RES1_capacity;  // MW
+  PutStartdataWith(DataSet("Startdata.txt"), DataSet("big.txt"), {{18, "5000"}});
+  PutStartdataWith(DataSet("Startdata.txt"), DataSet("mis.txt"), {{17, "input_RES1_capacty="}, {18, "3000"}});
+  fs::copy_file(DataSet("mis.txt"), DataSet("mis2.txt"));
+  FileOpen1Accept(w, DataSet("big.txt"));
+  ASSERT_EQ(m.input.input_RES1_capacity, 5000);
+  const std::string told =
+      "'input_RES1_capacty=' is no key of a data set and was skipped: line 17 of mis.txt";
+  const auto& warningLine = m.form.label("laWarning").Caption;
+
+  FileOpen1Accept(w, DataSet("mis.txt"));
+  EXPECT_EQ(m.input.input_RES1_capacity, startup);
+  EXPECT_EQ(warningLine, told);
+  EXPECT_TRUE(program.Messages.Shown.empty());  // the window's line says it, no box
+  std::vector<std::string> report;
+  FindLines(m, report);
+  ASSERT_GT(report.size(), 1u);
+  EXPECT_NE(report[1].find(" WARNING: " + told + " "), std::string::npos);
+  EXPECT_NE(warningLine.find(told), std::string::npos);
+
+  const auto notWritten = [](const std::string& loaded, const fs::path& written) {
+    return "Warning: The file written no longer holds the key line of " + loaded +
+           " that this version does not read ('input_RES1_capacty=' on line 17): " + written.string();
+  };
+  SaveFileExecute(w);
+  const std::vector<std::string> saved = {notWritten("mis.txt", DataSet("mis.txt"))};
+  EXPECT_EQ(program.Messages.Shown, saved);
+  EXPECT_EQ(ReadTextLines(DataSet("mis.txt")).at(16), "input_RES1_capacity=");
+  SaveFileExecute(w);
+  EXPECT_EQ(program.Messages.Shown, saved);
+  FileOpen1Accept(w, DataSet("mis.txt"));
+  EXPECT_EQ(warningLine, "");
+
+  FileOpen1Accept(w, DataSet("mis2.txt"));
+  const fs::path other = folder.Path() / "other.txt";
+  actFileSaveAsExecute(w, other.string());
+  EXPECT_EQ(program.Messages.Shown.back(), notWritten("mis2.txt", other));
 }
 
 TEST_F(FileCommands, OlderFormatLoadIsSavedInTheCurrentFormat) {

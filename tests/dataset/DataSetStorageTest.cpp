@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "DataSetSamples.h"
 #include "dataset/DataSetStorage.h"
@@ -231,8 +232,89 @@ TEST(DataSetStorage, EveryShippedAndTestDataSetLoads) {
   for (const fs::path& file : files) {
     auto m = MakeDefaultModel();
     EXPECT_NO_THROW(LoadDataSetFile(m->input, m->form, file, kPoint)) << file;
+    // Every line of them where a key stands is a key this version reads: a run of them says nothing of it.
+    EXPECT_EQ(KeysNotReadTexts(m->input.UnreadKeys), std::vector<std::string>()) << file;
     EXPECT_NO_THROW(LoadCostDataFile(m->input, m->form, file, kPoint)) << file;
   }
+}
+
+// The start-up data set's lines with edits: each line given (counted from 1) replaced.
+std::vector<std::string> StartupLinesWith(const std::vector<std::pair<int, std::string>>& edits) {
+  std::vector<std::string> lines = LinesOf(MakeDefaultModel()->input);
+  for (const auto& [line, text] : edits) {
+    if (static_cast<std::size_t>(line) > lines.size()) lines.resize(static_cast<std::size_t>(line));
+    lines[static_cast<std::size_t>(line - 1)] = text;
+  }
+  return lines;
+}
+
+// A key line of a whole data set that this version does not read (misspelt, with a NUL in it, a label of
+// the older format, after the 2,100 lines, a newer version's key) leaves its input at the value it had
+// before the load and stays with the data set, told by the file's name: one warning a line, or, for a
+// newer version's file, one for all with their count and the first of them. A modification file and cost
+// data belong to no data set: their lines leave the data set's as they were.
+TEST(DataSetStorage, KeyLinesThisVersionDoesNotReadStayWithTheDataSet) {
+  const std::string misspelt =
+      "'input_RES1_capacty=' is no key of a data set and was skipped: line 17 of x.txt";
+  struct Case {
+    const char* Name;
+    std::vector<std::pair<int, std::string>> Edits;
+    std::vector<std::string> Texts;
+  };
+  const Case cases[] = {
+      {"misspelt", {{17, "input_RES1_capacty="}, {18, "3000"}}, {misspelt}},
+      {"NUL",
+       {{17, std::string("input_RES1_capa\0city=", 21)}, {18, "3000"}},
+       {"'input_RES1_capa\\x00city=' is no key of a data set and was skipped: line 17 of x.txt"}},
+      {"older label and a key after the last line",
+       {{17, "Wind onshore="}, {18, "3000"}, {2101, "input_RES1_capacity="}, {2102, "3000"}},
+       {"'Wind onshore=' is no key of a data set and was skipped: line 17 of x.txt",
+        "'input_RES1_capacity=' stands after line 2100, the last a data set is read from, and was skipped: "
+        "line 2101 of x.txt"}},
+      {"newer version",
+       {{2, "720"},
+        {17, "input_RES1_capacty="},
+        {18, "3000"},
+        {2047, "input_New1="},
+        {2048, "1"},
+        {2049, "input_New2="},
+        {2050, "2"},
+        {2051, "input_New3="},
+        {2052, "3"}},
+       {"x.txt is a data set of version 720, newer than this program's 698: 4 key lines that this version "
+        "does not read were skipped ('input_RES1_capacty=' on line 17, 'input_New1=' on line 2047, "
+        "'input_New2=' on line 2049 and 1 more)"}},
+  };
+  test::TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "x.txt";
+  for (const Case& c : cases) {
+    WriteTextLines(file, StartupLinesWith(c.Edits));
+    auto m = MakeDefaultModel();
+    m->input.input_RES1_capacity = 5000;  // MW, the data set shown before
+    LoadDataSetFile(m->input, m->form, file, kPoint);
+    EXPECT_EQ(m->input.input_RES1_capacity, 5000) << c.Name;
+    EXPECT_EQ(KeysNotReadTexts(m->input.UnreadKeys), c.Texts) << c.Name;
+  }
+
+  WriteTextLines(file, StartupLinesWith(cases[0].Edits));
+  auto m = MakeDefaultModel();
+  LoadDataSetFile(m->input, m->form, file, kPoint);
+  const KeysNotRead loaded = m->input.UnreadKeys;
+  const std::filesystem::path mod = folder.Path() / "mod.txt";
+  WriteTextLines(mod, {"Zorvanelle version", "698", "input_RES2_capacty=", "1", "input_RES2_capacity=", "2"});
+  const ReadOutcome modOutcome = LoadModificationFile(m->input, m->form, mod, kPoint);
+  EXPECT_EQ(modOutcome.SkippedLines.size(), 1u);
+  EXPECT_EQ(m->input.UnreadKeys, loaded);
+  LoadCostDataFile(m->input, m->form, file, kPoint);
+  EXPECT_EQ(m->input.UnreadKeys, loaded);
+  EXPECT_EQ(KeysNotWrittenText(m->input.UnreadKeys, "/d/y.txt"),
+            "The file written no longer holds the key line of x.txt that this version does not read "
+            "('input_RES1_capacty=' on line 17): /d/y.txt");
+  // A file of this version's keys alone has none.
+  SaveDataSetFile(m->input, m->form, file, kPoint);
+  LoadDataSetFile(m->input, m->form, file, kPoint);
+  EXPECT_TRUE(m->input.UnreadKeys.Lines.empty());
+  EXPECT_EQ(KeysNotWrittenText(m->input.UnreadKeys, "/d/y.txt"), "");
 }
 
 TEST(DataSetStorage, FileNotFoundNamesTheFile) {
