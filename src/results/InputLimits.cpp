@@ -16,9 +16,8 @@ namespace {
 
 constexpr std::string_view kNoNegativeValue = ": no run takes a negative value there";
 constexpr std::string_view kNoSuchInterestRate =
-    ": no run takes an interest rate of -100 % or below: the annual cost of an investment would be infinite "
-    "or "
-    "negative";
+    ": no run takes an interest rate of -100 % or below: the annual cost of an investment would be "
+    "infinite or negative";
 
 double ValueOf(const InputDataSet& in, const DataSetMember& member) {
   if (member.Kind == ValueKind::Integer) return member.IntegerIn(in);
