@@ -31,6 +31,7 @@
 #include "report/RunCommands.h"
 #include "results/InputLimits.h"
 #include "results/ResultsText.h"
+#include "results/RunRules.h"
 #include "results/TestDumps.h"
 
 namespace zv {
@@ -227,13 +228,12 @@ void WriteResultLines(const fs::path& path, const std::vector<std::string>& line
 }
 
 // What a batch says around the runs of one data set, on stderr as warnings that name the data set and the
-// modification file it was run with: before each run the values beyond their fields' limits (a value that
-// no run takes ends the data set's work, refused by the rules every run applies), the notices of those
-// rules (the CHP3 cut, said by the run's start in the words set here); after each run the capacities the
-// run raised above the data set's, in the words of the window's warning line, the distribution files
-// whose values below 0 were read as 0 and those of only zeros whose annual amounts came to 0, and the
-// hours of a negative electricity demand set to 0, each text once for the data set (its outputs' runs say
-// alike).
+// modification file it was run with: before each run what the rules every run applies say (a value that
+// no run takes ends the data set's work; the CHP3 cut; then the values run as they stand beyond their
+// fields' limits), in the words set here; after each run the capacities the run raised above the data
+// set's, in the words of the window's warning line, the distribution files whose values below 0 were read
+// as 0 and those of only zeros whose annual amounts came to 0, and the hours of a negative electricity
+// demand set to 0, each text once for the data set (its outputs' runs say alike).
 class BatchRunWords {
  public:
   explicit BatchRunWords(const fs::path& dataSet, const std::optional<fs::path>& modification = std::nullopt)
@@ -252,9 +252,11 @@ class BatchRunWords {
     } words{m.run};
     m.run.NoticeWordsBefore = "Warning: ";
     m.run.NoticeWordsAfter = ofTheDataSet_;
-    // A value beyond its field's limits that a run takes, said like the raises; one that no run takes
-    // refuses the run before anything is written.
-    for (const std::string& text : CheckInputLimits(m))
+    // The rules of every run, as the run will apply them: a value no run takes refuses the run before
+    // anything is written, the CHP3 cut is said, and then each value the run takes as it stands beyond
+    // its field's limits, like the raises (the run finds nothing more to cut).
+    ApplyRunRules(m);
+    for (const std::string& text : m.run.DataSetWarnings)
       if (said_.insert(text).second) SayRunNotice(m, text);
     run();
     std::vector<std::string> texts = CapacityRaiseTexts(m);

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zv {
 
@@ -70,6 +71,11 @@ struct RunOptions {
   // The raise of the V2G charging capacity at the last show of a data set, while the data set still
   // runs with the raised capacity; none after a load that raised nothing.
   std::optional<V2GChargeRaise> V2GChargeRaisedOnShow;
+
+  // The data set's own warnings, found by the rules every run applies before it starts (the values run as
+  // they stand beyond their fields' limits): the run in hand says them after its own warnings and raises,
+  // a serial run once before its steps. Each way to a run sets them anew where it applies the rules.
+  std::vector<std::string> DataSetWarnings;
 };
 
 

@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "dataset/FloatingPoint.h"
 #include "dataset/KeysNotRead.h"
@@ -679,22 +681,22 @@ void RunYear(Model& m, std::optional<double> ccsCeiling) {
   }
 }
 
-// The capacities the run raised above the data set's, known once its inputs are back, and the profiles
-// it read otherwise than their files hold (values below 0 read as 0, an annual amount spread by zeros):
-// they follow the end-of-run warnings in the warning text, which the window's warning line shows (its
-// tooltip holds what the line has no room for) and the printed report prints. So do the key lines of the
-// data set's file that this version does not read, whose inputs ran with their start-up values.
-void ShowCapacityRaises(Model& m) {
+// What the run says besides its end-of-run warnings, known once its inputs are back: the capacities it
+// raised above the data set's, the profiles it read otherwise than their files hold (values below 0 read
+// as 0, an annual amount spread by zeros), then the data set's own warnings that the rules found before it
+// (RunOptions::DataSetWarnings) and the key lines of its file that this version does not read, whose inputs
+// ran with their start-up values. They follow the end-of-run warnings in the warning text, joined one way,
+// in the order of the results text's warnings line; the window's warning line shows the text (its tooltip
+// holds what the line has no room for) and the printed report prints it.
+void ShowRunWarnings(Model& m) {
   auto& e = m.engine;
-  std::string raises = CapacityRaiseWarningText(m);
-  for (const std::string& profile : ProfileWarningTexts(m)) raises += (raises.empty() ? "" : "; ") + profile;
-  for (const std::string& key : KeysNotReadTexts(m.input.UnreadKeys))
-    raises += (raises.empty() ? "" : "; ") + key;
-  if (raises.empty()) return;
-  // The end-of-run warnings end in "; " or in a word: the raises follow after "; " in either case.
-  std::string text = e.WarningText;
-  while (!text.empty() && (text.back() == ' ' || text.back() == ';')) text.pop_back();
-  e.WarningText = text.empty() ? raises : text + "; " + raises;
+  std::vector<std::string> texts = CapacityRaiseTexts(m);
+  texts.insert(texts.begin(), e.WarningText);
+  for (std::string& profile : ProfileWarningTexts(m)) texts.push_back(std::move(profile));
+  texts.insert(texts.end(), m.run.DataSetWarnings.begin(), m.run.DataSetWarnings.end());
+  for (std::string& key : KeysNotReadTexts(m.input.UnreadKeys)) texts.push_back(std::move(key));
+  if (texts.size() == 1) return;  // the end-of-run warnings as the last pass set them
+  e.WarningText = JoinedWarnings(texts);
   WarningTxt(m.form, e.WarningText);
 }
 
@@ -724,7 +726,7 @@ void RunSimulation(Model& m) {
     aimed = e.CcsCaptureAimed;
     gap = e.CcsCO2GivenOff - aimed;
   }
-  ShowCapacityRaises(m);
+  ShowRunWarnings(m);
 }
 
 }  // namespace zv

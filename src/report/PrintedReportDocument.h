@@ -71,8 +71,9 @@ enum class TooWide {
   // each as fits its cell, with "…" between them: a file name whose end tells it from its variants.
   CutMiddle,
   // It breaks once at a blank, in the largest font from the normal one down to the smallest in which both
-  // parts fit (else in the smallest, at the last blank that lets the first part fit); the rest, with the
-  // text's own leading blanks, goes to (X, WrapY). Without a blank it runs on. The "Output" line.
+  // parts fit (else in the smallest, at the last blank that lets the first part fit, the rest ending at a
+  // blank with "…" where it is still too wide); the rest, with the text's own leading blanks, goes right
+  // below the first part, at WrapY at the lowest. Without a blank it runs on. The "Output" line.
   BreakOnce,
 };
 
@@ -93,7 +94,7 @@ struct TextFit {
   std::optional<GridX> Limit;
   int SmallestPercent = 75;
   TooWide WhenTooWide = TooWide::Cut;
-  GridY WrapY = {};  // BreakOnce: the line of the rest
+  GridY WrapY = {};  // BreakOnce: the lowest line of the rest
   bool KeepBaseline = true;
   // The bytes at the text's start and at its end that a cut never takes: a title's own words, a unit such
   // as "/MWh pr. MW" after a currency.

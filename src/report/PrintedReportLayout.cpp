@@ -160,9 +160,24 @@ void PlaceBrokenOnce(const ReportText& t, int x, int y, int limit, const ReportG
     out.push_back(PlacedText{x, top(smallest), smallest, t.Text});  // no blank to break at: it runs on
     return;
   }
-  out.push_back(PlacedText{x, top(cell), cell, std::move(parts->First)});
-  if (!TrimBlanks(parts->Rest, true).empty())
-    out.push_back(PlacedText{x, ToDeviceY(t.Fit.WrapY, grid), cell, std::move(parts->Rest)});
+  const int firstTop = top(cell);
+  out.push_back(PlacedText{x, firstTop, cell, std::move(parts->First)});
+  if (TrimBlanks(parts->Rest, true).empty()) return;
+  // The rest stands right below the first part, at WrapY at the lowest: there a rest in the normal font
+  // brought its letters nearer the rule below than the least white. A rest too long even in the smallest
+  // font ends at a blank with "…": the page shows that it holds more, and nothing runs off the page.
+  std::string rest = std::move(parts->Rest);
+  if (x + width(rest, cell) >= limit)
+    for (std::size_t blank = rest.rfind(' '); blank != std::string::npos && blank > 0;
+         blank = rest.rfind(' ', blank - 1)) {
+      std::string shown = std::string(TrimBlanks(std::string_view(rest).substr(0, blank), false)) + " " +
+                          std::string(kMiddleMark);
+      if (x + width(shown, cell) < limit) {
+        rest = std::move(shown);
+        break;
+      }
+    }
+  out.push_back(PlacedText{x, std::min(ToDeviceY(t.Fit.WrapY, grid), firstTop + cell), cell, std::move(rest)});
 }
 
 // A column rule (vertical) or a row rule (horizontal) in device pixels: where it stands (At), from where

@@ -1,4 +1,5 @@
-// The run commands: CHP3 check, screen, print, serial, clipboard, cost overview, results file, View Input.
+// The run commands: the rules' check, screen, print, serial, clipboard, cost overview, results file,
+// View Input.
 #include "report/RunCommands.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include "binding/FormTransfer.h"
 #include "binding/MainForm.h"
 #include "dataset/DataSetStorage.h"
-#include "dataset/NumberText.h"
 #include "dataset/TextFile.h"
 #include "pages/Refreshers.h"
 #include "pages/ResultGraph.h"
@@ -83,14 +83,13 @@ std::string ClipboardText(const std::vector<std::string>& lines) {
   return text;
 }
 
-// The capacity is kept within the PP1 value the comparison used: the field as typed, which the run will
-// read, not the data set's value from the last form read.
-bool CheckChp3Capacity(Model& m) {
-  const double chp3Capacity = FormTextToDouble(m.form.edit("cap_chp3_el").Text());  // MW
-  const double pp1Capacity = FormTextToDouble(m.form.edit("cap_pp_el").Text());     // MW
-  m.input.input_cap_chp3_el = chp3Capacity;
-  m.input.input_cap_pp_el = pp1Capacity;
-  return CutChp3ToPp1(m);
+// The whole form is read, not only the two capacity fields the cut compares: the limits are checked on
+// every value the run will read, and the cut compares the PP1 value the run will read, not the data set's
+// value from the last form read. The two capacities must be numbers; where the form read would keep the
+// data set's value for a text that is none (an empty field), the check ends the command.
+void CheckRunRules(Model& m) {
+  for (const char* field : {"cap_chp3_el", "cap_pp_el"}) FormTextToDouble(m.form.edit(field).Text());
+  ReadFormForRun(m);
 }
 
 void ShowTextReport(Model& m, PreviewKind kind, const ReportHooks& hooks) {
@@ -109,7 +108,7 @@ void ShowTextReport(Model& m, PreviewKind kind, const ReportHooks& hooks) {
 
 void actRunCalcExecute(Model& m, const ReportHooks& hooks) {
   RunBusy(m, hooks, [&] {
-    CheckChp3Capacity(m);
+    CheckRunRules(m);
     RefreshCostPages(m);
     ShowTextReport(m, PreviewKind::Results, hooks);
   });
@@ -118,7 +117,7 @@ void actRunCalcExecute(Model& m, const ReportHooks& hooks) {
 // A cancelled print dialog ends the command before the run: nothing is printed.
 void actRunPrintExecute(Model& m, const ReportHooks& hooks) {
   RunBusy(m, hooks, [&] {
-    CheckChp3Capacity(m);
+    CheckRunRules(m);
     RefreshCostPages(m);
     ReadInputDataFromForm(m);
     if (!hooks.ChoosePrinter || !hooks.ChoosePrinter()) return;
@@ -132,7 +131,7 @@ void actRunPrintExecute(Model& m, const ReportHooks& hooks) {
 
 void actOutputExecute(Model& m, const ReportHooks& hooks) {
   RunBusy(m, hooks, [&] {
-    CheckChp3Capacity(m);
+    CheckRunRules(m);
     ShowPage(m.form.Get<forms::PageControl>("pageCtrlMain"), "Output");
     ShowPage(m.form.Get<forms::PageControl>("pagectrlOutput"), "tsOutputOverview");
   });
@@ -140,7 +139,7 @@ void actOutputExecute(Model& m, const ReportHooks& hooks) {
 
 void buCopytoClipbrdClick(Model& m, const ReportHooks& hooks) {
   RunBusy(m, hooks, [&] {
-    CheckChp3Capacity(m);
+    CheckRunRules(m);
     ReportToClipboard(m, hooks,
                       [](Model& model, std::vector<std::string>& lines) { FindLines(model, lines); });
   });

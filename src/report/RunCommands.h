@@ -71,13 +71,13 @@ void RunBusy(Model& m, const ReportHooks& hooks, Work&& work) {
   if (busy.Engaged()) work();
 }
 
-// The first step of Run (Screen), Run (Print), Run (Serial) and Run (Clipboard): the texts of cap_chp3_el
-// and cap_pp_el as numbers into the data set (a text that is no number ends the command with the
-// conversion error), then the CHP3 cut of every run (CutChp3ToPp1: a CHP3 capacity above PP1 is cut to it
-// with the message, in the data set and the field), so the message comes before anything else the command
-// does. Every run applies the same rules again where it starts, and finds nothing more to cut. Returns
-// whether CHP3 was above PP1.
-bool CheckChp3Capacity(Model& m);
+// The first step of Run (Screen), Run (Print), Run (Serial) and Run (Clipboard), before anything else the
+// command does (the cost pages' refresh, the print dialog, the Output page): the form into the data set
+// and the rules of every run (ReadFormForRun), in their one order. A text that is no number ends the
+// command with the conversion error; a value no run takes refuses the command before any field or value
+// is cut; then a CHP3 capacity above PP1 is cut to it with its message, in the data set and the field.
+// The run the command starts applies the rules again where it starts, and finds nothing more to cut.
+void CheckRunRules(Model& m);
 
 // The preview's kinds: the results report (a run), or the data set as its file text.
 enum class PreviewKind { Results, InputData };
@@ -89,8 +89,9 @@ void ShowTextReport(Model& m, PreviewKind kind, const ReportHooks& hooks);
 
 // "&Run (Screen)": check, cost pages, separator blank, the results in the preview.
 void actRunCalcExecute(Model& m, const ReportHooks& hooks);
-// "R&un (Print)": check, cost pages, form read, print dialog (Cancel ends the command before the run),
-// summaries, run with the investment costs, the printed report's document handed to the printer hook.
+// "R&un (Print)": check (a data set the rules refuse is refused before the dialog opens), cost pages, form
+// read, print dialog (Cancel ends the command before the run), summaries, run with the investment costs,
+// the printed report's document handed to the printer hook.
 void actRunPrintExecute(Model& m, const ReportHooks& hooks);
 // "Run (&Serial)": check, then the Output page's Overview is shown. Nothing runs.
 void actOutputExecute(Model& m, const ReportHooks& hooks);

@@ -7,7 +7,6 @@
 #include "binding/FormTexts.h"
 #include "binding/InputLimitTable.h"
 #include "dataset/Errors.h"
-#include "engine/core/MainWindowTexts.h"
 #include "results/RunModes.h"
 
 namespace zv {
@@ -98,12 +97,6 @@ std::vector<std::string> CheckInputLimits(const Model& m) {
   if (!negative.empty()) throw ZorvaError(negative + std::string(kNoNegativeValue));
   if (!interest.empty()) throw ZorvaError(interest + std::string(kNoSuchInterestRate));
   return WarningsOf(found, m);
-}
-
-void ShowInputLimitWarnings(Model& m) {
-  std::string line = m.form.label("laWarning").Caption;
-  for (const std::string& text : InputLimitWarnings(m)) line += (line.empty() ? "" : " ") + text;
-  if (line != m.form.label("laWarning").Caption) WarningTxt(m.form, line);
 }
 
 }  // namespace zv

@@ -46,8 +46,4 @@ std::vector<std::string> InputLimitWarnings(const Model& m);
 // stand); else returns the warnings of InputLimitWarnings.
 std::vector<std::string> CheckInputLimits(const Model& m);
 
-// After a run: the window's warning line says the warnings of InputLimitWarnings too, after the run's own
-// (the report of a serial run or of the price levels has no warning line of its own).
-void ShowInputLimitWarnings(Model& m);
-
 }  // namespace zv

@@ -9,7 +9,6 @@
 #include "engine/storage/MarketStorageSteps.h"
 #include "results/AnnualCostsPage.h"
 #include "results/CostPageTexts.h"
-#include "results/InputLimits.h"
 #include "results/ReportBlocks.h"
 #include "results/RunRules.h"
 
@@ -71,7 +70,6 @@ void FindLines(Model& m, std::vector<std::string>& Lines) {
     RunSimulationWithInvestmentCosts(m);  // the annual-costs page shows them
   else
     RunSerialSteps(m, tables);
-  ShowInputLimitWarnings(m);
 
   if (storageAnalysis) {
     RunCheckedStep(StepWordsOf("CalculateCaesTool"), [&] { CalculateCaesTool(m); });

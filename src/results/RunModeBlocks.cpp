@@ -3,7 +3,6 @@
 #include "dataset/KeysNotRead.h"
 #include "engine/core/CapacityRaises.h"
 #include "engine/core/DistributionKeys.h"
-#include "results/InputLimits.h"
 #include "results/ReportBlocks.h"
 #include "results/ReportTexts.h"
 
@@ -131,8 +130,8 @@ void AppendWarningLines(const Model& m, std::vector<std::string>& lines) {
   // Nor these: a distribution file whose values below 0 were read as 0, and one of only zeros, which
   // spread an annual amount above 0 to 0.
   for (const std::string& profile : ProfileWarningTexts(m)) warnings += ReportWarningOfWords(profile);
-  // Nor a value of the data set beyond its field's limits, run as it stands.
-  for (const std::string& beyond : InputLimitWarnings(m)) warnings += ReportWarningOfWords(beyond);
+  // Nor a value of the data set beyond its field's limits, run as it stands, as the run rules found it.
+  for (const std::string& beyond : m.run.DataSetWarnings) warnings += ReportWarningOfWords(beyond);
   // Nor the key lines of the data set's file that this version does not read, whose inputs kept their
   // start-up values.
   for (const std::string& key : KeysNotReadTexts(m.input.UnreadKeys)) warnings += ReportWarningOfWords(key);

@@ -2,10 +2,13 @@
 #include "results/RunModes.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "dataset/Errors.h"
 #include "dataset/FloatingPoint.h"
+#include "dataset/KeysNotRead.h"
 #include "engine/RunDriver.h"
 #include "engine/core/CoreSteps.h"
 #include "engine/core/MainWindowTexts.h"
@@ -173,7 +176,21 @@ void RunSerialSteps(Model& m, RunModeTables& tables) {
                            IntToStr(count) + ")");
   auto& progress = m.form.button("Button_Inform_Serie_Calculation");
   double* capacity = SerialCapacityInput(in, m.run.SerialInput);
-  std::string warnings;  // every step's, each named
+  // The data set's own warnings are the run's, not a step's: said once, before the steps, so that no
+  // step's name stands before them. Each step's run says only what the step adds.
+  // The key lines of the data set's file that this version does not read are the data set's own too.
+  struct DataSetWarningsAside {
+    std::vector<std::string>& Kept;
+    KeysNotRead& KeptKeys;
+    std::vector<std::string> Own = std::exchange(Kept, {});
+    KeysNotRead OwnKeys = std::exchange(KeptKeys, {});
+    ~DataSetWarningsAside() {
+      Kept = std::move(Own);
+      KeptKeys = std::move(OwnKeys);
+    }
+  } aside{m.run.DataSetWarnings, in.UnreadKeys};
+  std::vector<std::string> warnings = aside.Own;
+  for (std::string& key : KeysNotReadTexts(aside.OwnKeys)) warnings.push_back(std::move(key));
   for (int i = 1; i <= count; ++i) {
     tables.WorkingLine = IntToStr(i);
     progress.Visible = true;
@@ -181,14 +198,13 @@ void RunSerialSteps(Model& m, RunModeTables& tables) {
     if (capacity != nullptr) *capacity = in.TS_input[i];
     RunSimulationWithInvestmentCosts(m);
     tables.SerialResults[static_cast<std::size_t>(i - 1)] = SerialStepResult(m.engine);
-    if (!m.engine.WarningText.empty())
-      warnings += (warnings.empty() ? "" : " ") + SerialStepName(m, i) + ": " + m.engine.WarningText;
+    if (!m.engine.WarningText.empty()) warnings.push_back(SerialStepName(m, i) + ": " + m.engine.WarningText);
   }
   progress.Caption = "Calculation completed";
   // A step's warnings would otherwise go with the next step's run: the warning line (its tooltip and the
   // warning text) holds those of every step.
-  m.engine.WarningText = warnings;
-  WarningTxt(m.form, warnings);
+  m.engine.WarningText = JoinedWarnings(warnings);
+  WarningTxt(m.form, m.engine.WarningText);
 }
 
 }  // namespace zv

@@ -73,7 +73,8 @@ std::string SerialStepName(const Model& m, int step);
 // The serial runs: SerialCount steps, each with the capacity TS_input[i] for the renewable source that
 // SerialInput names, a run and the investment costs of that run; SerialResults[i] from each. A
 // SerialCount above 11 is refused before the first run. The warning text and the window's warning line
-// end with every step's warnings and raises, each after its step's name.
+// say the data set's own warnings once (RunOptions::DataSetWarnings), then each step's warnings and
+// raises after the step's name, all joined one way (JoinedWarnings).
 void RunSerialSteps(Model& m, RunModeTables& tables);
 
 }  // namespace zv

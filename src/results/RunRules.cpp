@@ -1,6 +1,11 @@
-// The rules every run applies before it starts: the values within their fields' limits, the CHP3 cut,
-// said once.
+// The rules every run applies before it starts, in one order: the values against their fields' limits
+// (a refusal before anything changes), then the CHP3 cut, said once; the warnings of the values run as
+// they stand are kept for the run to say.
 #include "results/RunRules.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "binding/FormTexts.h"
 #include "binding/FormTransfer.h"
@@ -13,6 +18,9 @@ void SayRunNotice(Model& m, std::string_view text) {
   m.form.ShowMessage(m.run.NoticeWordsBefore + std::string(text) + m.run.NoticeWordsAfter);
 }
 
+namespace {
+
+// The cut alone is never a run's first rule: a PP1 capacity below 0 would give CHP3 its value.
 bool CutChp3ToPp1(Model& m) {
   auto& in = m.input;
   if (!(in.input_cap_chp3_el > in.input_cap_pp_el)) return false;
@@ -24,9 +32,16 @@ bool CutChp3ToPp1(Model& m) {
   return true;
 }
 
+}  // namespace
+
 bool ApplyRunRules(Model& m) {
-  CheckInputLimits(m);  // a value no run takes refuses the run before anything runs or is written
-  return CutChp3ToPp1(m);
+  m.run.DataSetWarnings.clear();
+  // A value no run takes refuses the run before anything runs, is cut or is written.
+  std::vector<std::string> warnings = CheckInputLimits(m);
+  const bool cut = CutChp3ToPp1(m);
+  // The cut CHP3 capacity is no longer run as it stands, whatever its own limits said of it.
+  m.run.DataSetWarnings = cut ? InputLimitWarnings(m) : std::move(warnings);
+  return cut;
 }
 
 void ReadFormForRun(Model& m) {

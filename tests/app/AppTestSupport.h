@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/MainWindow.h"
@@ -51,6 +53,19 @@ inline std::string InEncoding(const std::string& utf8, FileEncoding encoding) {
 // The data set the program ships as its default, as the build lays it out next to the executables.
 inline std::filesystem::path ShippedDataSetFolder() {
   return std::filesystem::path(ZV_PROGRAM_DIR) / "Zorvanelle Data" / "Data";
+}
+
+// The shipped start-up data set's file with the value lines of `values` (keys without their "=") in place
+// of its own, written as `file`.
+inline void WriteStartdataWith(const std::filesystem::path& file,
+                               const std::vector<std::pair<std::string, std::string>>& values) {
+  std::vector<std::string> lines = ReadTextLines(ShippedDataSetFolder() / "Startdata.txt");
+  for (const auto& [key, value] : values) {
+    const auto at = std::find(lines.begin() + 2, lines.end(), key + "=");
+    if (at == lines.end()) throw std::logic_error("No key " + key);
+    *(at + 1) = value;
+  }
+  WriteTextLines(file, lines);
 }
 
 class StartedProgram {

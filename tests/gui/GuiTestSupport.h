@@ -8,7 +8,12 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,6 +32,7 @@
 #include "gui/MainWindowView.h"
 #include "gui/NavigationTree.h"
 #include "gui/PageArea.h"
+#include "gui/PreviewDialog.h"
 #include "gui/Ribbon.h"
 #include "pages/PageTree.h"
 
@@ -174,6 +180,60 @@ inline bool OpenThroughTheDialog(StartedWindow& started, const std::filesystem::
   started.window().ribbon().ActionsOf("FileOpen1").front()->trigger();
   return answered;
 }
+
+// Clicks the button of a command with the mouse, as the planner does: in its group of the ribbon, or on
+// the quick-access toolbar. The keyboard focus stays where it was, and the command leaves the field being
+// typed itself.
+inline void ClickCommand(StartedWindow& started, const char* action, bool quickAccess = false) {
+  QAction* command = started.window().ribbon().ActionsOf(action).front();
+  const auto* toolbar = started.window().ribbon().findChild<QToolBar*>(QStringLiteral("QuickAccessToolbar"));
+  for (QToolButton* button : started.window().ribbon().findChildren<QToolButton*>()) {
+    if (button->defaultAction() != command || !button->isVisible() ||
+        toolbar->isAncestorOf(button) != quickAccess)
+      continue;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    return;
+  }
+  ADD_FAILURE() << "No button shows " << action;
+}
+
+// Answers every window but a message box that opens while it lives, as the planner would: a file dialog
+// takes `File`, the print dialog prints to the PDF file `Pdf` where one is named, and any other window (the
+// results, the print dialog otherwise) is closed; each is noted by its class.
+class WindowAnswers {
+ public:
+  WindowAnswers() {
+    poll_.setInterval(5);
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr || !dialog->isVisible() || qobject_cast<QMessageBox*>(dialog) != nullptr) return;
+      // The results window has no meta-object of its own.
+      Shown.emplace_back(dynamic_cast<gui::PreviewDialog*>(dialog) != nullptr
+                             ? "PreviewDialog"
+                             : dialog->metaObject()->className());
+      auto* print = qobject_cast<QPrintDialog*>(dialog);
+      if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+        files->selectFile(QString::fromStdString(File.string()));
+        static_cast<QDialog*>(files)->accept();
+      } else if (print != nullptr && !Pdf.empty()) {
+        // Confirmed as it stands, the file set on its printer: the dialog's own fields would name none.
+        print->printer()->setOutputFormat(QPrinter::PdfFormat);
+        print->printer()->setOutputFileName(QString::fromStdString(Pdf.string()));
+        print->done(QDialog::Accepted);
+      } else {
+        dialog->reject();
+      }
+    });
+    poll_.start();
+  }
+  std::filesystem::path File;
+  std::filesystem::path Pdf;
+  std::vector<std::string> Shown;
+
+ private:
+  QTimer poll_;
+};
 
 // Saves a picture of a widget for review as test-output/<name>.png.
 inline void SaveScreenshot(QWidget& widget, const std::string& name) {

@@ -33,6 +33,7 @@
 #include "PrintedPdfSupport.h"
 #include "binding/FormTransfer.h"
 #include "dataset/TextFile.h"
+#include "gui/ElidedLabel.h"
 #include "gui/PrintReport.h"
 #include "gui/Ribbon.h"
 #include "report/PrintedReportFixture.h"
@@ -853,6 +854,43 @@ TEST(PrintReport, TheOutputLineNamesEveryRaiseOnItsTwoLines) {
                             "CO2 hydrogenation is too small. Must be app.: 101 ton CO2/hour",
                             "V2G grid to battery connection is too small. Must be app.: 1139 MW"})
     EXPECT_NE(words.find(raise), std::string::npos) << raise << "\n" << words;
+}
+
+// Two values of the data set beyond their fields' limits, which the run takes as they stand, opened and
+// printed by the ribbon's "R&un (Print)" through the print dialog: the window's warning line and the
+// printed report's "Output" line name both, after the run's own warnings, each on the line's two lines as a
+// whole (page 1 as test-output/PrintedReportWithLimitWarnings-1.png for review).
+TEST(PrintReport, TheWindowsRunPrintNamesTheValuesBeyondTheirLimits) {
+  SKIP_WITHOUT_POPPLER();
+  StartedWindow started;
+  Steady(started.window());
+  const fs::path plan = VariantOfStartdata(started, "beyond their limits.txt",
+                                           {{"input_eff_pp_el", "1.2"}, {"input_RES1_capacity", "1e12"}});
+  ASSERT_TRUE(OpenThroughTheDialog(started, plan));
+  fs::create_directories(kOutput);
+  const fs::path pdf = kOutput / "PrintedReportWithLimitWarnings.pdf";
+  fs::remove(pdf);
+  MessageBoxAnswers boxes;
+  WindowAnswers windows;
+  windows.Pdf = pdf;
+  ClickCommand(started, "actRunPrint");
+  EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
+  EXPECT_EQ(windows.Shown, std::vector<std::string>{"QPrintDialog"});
+  ASSERT_TRUE(fs::exists(pdf));
+  std::system(("pdftoppm -r 110 -png -f 1 -l 1 " + Quoted(pdf) + " " +
+               Quoted(kOutput / "PrintedReportWithLimitWarnings"))
+                  .c_str());
+  std::string words;  // the page's text as one line of words
+  for (const auto& line : WordsPerLine(Output("pdftotext -f 1 -l 1 " + Quoted(pdf) + " -")))
+    for (const std::string& word : line) words += word + " ";
+  const std::string line = started.window().WarningLine().toolTip().toStdString();
+  EXPECT_TRUE(line.starts_with("WARNING!!: (1) Critical Excess;")) << line;
+  for (const char* beyond :
+       {"input_RES1_capacity= is 1000000000000, beyond its limits 0 to 9999999: run as it stands",
+        "input_eff_pp_el= is 1.2, beyond its limits 0 to 1: run as it stands"}) {
+    EXPECT_NE(line.find(beyond), std::string::npos) << beyond << "\n" << line;
+    EXPECT_NE(words.find(beyond), std::string::npos) << beyond << "\n" << words;
+  }
 }
 
 // "R&un (Print)" with the window's hooks, the dialog answered in the user's place: Cancel runs and

@@ -75,14 +75,8 @@ inline ReportDocument StartupDocument(bool extraPage = true) {
 inline ReportDocument DataSetFileDocument(const std::vector<std::pair<std::string, std::string>>& keys,
                                           const std::function<void(InputDataSet&)>& afterRun = {}) {
   StartedReportProgram program;
-  std::vector<std::string> lines = ReadTextLines(ShippedDataSetFolder() / "Startdata.txt");
-  for (const auto& [key, value] : keys) {
-    const auto at = std::find(lines.begin() + 2, lines.end(), key + "=");
-    if (at == lines.end()) throw std::logic_error("No key " + key);
-    *(at + 1) = value;
-  }
   TempFolder folder;
-  WriteTextLines(folder.Path() / "data set.txt", lines);
+  WriteStartdataWith(folder.Path() / "data set.txt", keys);
   EXPECT_TRUE(LoadInputFile(program.w(), folder.Path() / "data set.txt"));
   ReportDocument doc = RunAndBuildPrintedReport(program.m(), FixedStamp());
   if (!afterRun) return doc;

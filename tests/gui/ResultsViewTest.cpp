@@ -22,6 +22,7 @@
 
 #include "GuiTestSupport.h"
 #include "PagesViewSupport.h"
+#include "dataset/TextFile.h"
 #include "dataset/ZorvaUtils.h"
 #include "gui/ChartPainter.h"
 #include "gui/ChartWidget.h"
@@ -195,6 +196,45 @@ TEST(ResultsView, ARunWithAPowerPlantOfEfficiency0ShowsItsRefusal) {
   EXPECT_EQ(answers.Texts[0], "Power plant PP1 makes electricity, but input_eff_pp_el= is 0");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
   ExpectReleased(started);
+}
+
+// A data set whose PP1 capacity is below 0 beside CHP3's 1500 MW, opened and run by the ribbon's buttons as
+// a planner clicks them: every run command refuses it with the PP1 message alone, before any field changes
+// and before any window opens (the print dialog of "R&un (Print)" too); CHP3's field keeps 1500, and Save
+// writes the data set as it was opened.
+TEST(ResultsView, ADataSetTheRulesRefuseIsRefusedBeforeAnyFieldChangesOrAnyDialogOpens) {
+  StartedWindow started;
+  test::Steady(started.window());
+  const auto plan = test::VariantOfStartdata(started, "PP1 below 0.txt", {{"input_cap_pp_el", "-500"}});
+  ASSERT_TRUE(test::OpenThroughTheDialog(started, plan));
+  QWidget& sheet = ShowSheet(started, "Supply/Heat and Electricity", 1400);
+  auto* chp3 = sheet.findChild<QLineEdit*>(QStringLiteral("cap_chp3_el"));
+  ASSERT_NE(chp3, nullptr);
+  ASSERT_EQ(chp3->text(), QStringLiteral("1500"));
+  MessageBoxAnswers boxes;
+  test::WindowAnswers windows;
+  const std::string refused =
+      "input_cap_pp_el= is -500, below its limits 0 to 999999: no run takes a negative value there";
+  for (const char* command : {"actClipboard", "actRunCalc", "actRunPrint", "actOutput"}) {
+    SCOPED_TRACE(command);
+    boxes.Texts.clear();
+    test::ClickCommand(started, command);
+    EXPECT_EQ(boxes.Texts, std::vector<std::string>{refused});
+    EXPECT_TRUE(windows.Shown.empty()) << windows.Shown.front();
+    EXPECT_EQ(chp3->text(), QStringLiteral("1500"));
+    EXPECT_EQ(started.m().input.input_cap_chp3_el, 1500);
+    ExpectReleased(started);
+  }
+  SaveWindow(started, "results-refused-PP1-below-0");
+  boxes.Texts.clear();
+  test::ClickCommand(started, "SaveFile");
+  EXPECT_TRUE(boxes.Texts.empty()) << boxes.Texts.front();
+  const std::vector<std::string> saved = ReadTextLines(plan);
+  for (const auto& [key, value] : {std::pair{"input_cap_chp3_el=", "1500"}, {"input_cap_pp_el=", "-500"}}) {
+    const auto at = std::find(saved.begin(), saved.end(), key);
+    ASSERT_NE(at, saved.end()) << key;
+    EXPECT_EQ(*(at + 1), value) << key;
+  }
 }
 
 // A data set whose technical hydro operation pumps its reservoir full where its year-end level is 50 %:

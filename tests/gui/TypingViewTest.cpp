@@ -38,8 +38,10 @@
 namespace zv {
 namespace {
 
+using test::ClickCommand;
 using test::StartedWindow;
 using test::Widget;
+using test::WindowAnswers;
 
 // The switches that show fields hidden at start-up: a click on Button shows Fields, unless Shown already
 // shows (a switch turns them over). The storage tool's strategy goes round its eight steps, each showing
@@ -835,52 +837,6 @@ TEST(TypingNumbers, TheHeatPumpStorageLimitsShowTheirUnit) {
   }
   test::SaveScreenshot(started.window(), "Heat-pump storage limits with their unit");
 }
-
-// Clicks the button of a command with the mouse, as the planner does: in its group of the ribbon, or on
-// the quick-access toolbar. The keyboard focus stays where it was, and the command leaves the field being
-// typed itself.
-void ClickCommand(StartedWindow& started, const char* action, bool quickAccess = false) {
-  QAction* command = started.window().ribbon().ActionsOf(action).front();
-  const auto* toolbar = started.window().ribbon().findChild<QToolBar*>(QStringLiteral("QuickAccessToolbar"));
-  for (QToolButton* button : started.window().ribbon().findChildren<QToolButton*>()) {
-    if (button->defaultAction() != command || !button->isVisible() ||
-        toolbar->isAncestorOf(button) != quickAccess)
-      continue;
-    QTest::mouseClick(button, Qt::LeftButton);
-    QApplication::processEvents();
-    return;
-  }
-  ADD_FAILURE() << "No button shows " << action;
-}
-
-// Answers every window but a message box that opens while it lives, as the planner would: a file dialog
-// takes `File`, any other window (the results, the print dialog) is noted by its class and closed.
-class WindowAnswers {
- public:
-  WindowAnswers() {
-    poll_.setInterval(5);
-    QObject::connect(&poll_, &QTimer::timeout, [this] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr || !dialog->isVisible() || qobject_cast<QMessageBox*>(dialog) != nullptr) return;
-      // The results window has no meta-object of its own.
-      Shown.emplace_back(dynamic_cast<gui::PreviewDialog*>(dialog) != nullptr
-                             ? "PreviewDialog"
-                             : dialog->metaObject()->className());
-      if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
-        files->selectFile(QString::fromStdString(File.string()));
-        static_cast<QDialog*>(files)->accept();
-      } else {
-        dialog->reject();
-      }
-    });
-    poll_.start();
-  }
-  std::filesystem::path File;
-  std::vector<std::string> Shown;
-
- private:
-  QTimer poll_;
-};
 
 // How the planner leaves a field: a key, a click, the tree, or a command of the ribbon clicked with the
 // mouse (a command shows what leaving the field said in a box, as its own status text would hide it).

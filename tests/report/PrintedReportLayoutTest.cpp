@@ -90,20 +90,24 @@ TEST(ReportLayout, RulesLogoAndPensScaledToTheDevice) {
 }
 
 // The "Output" line ends before column W-3 (3234 px from its start at 99): the title font while it fits,
-// a smaller one down to the normal font, then one break at a blank.
+// a smaller one down to the normal font, then one break at a blank, the rest right below the first part
+// (its cell ends where the rest's begins, above row 44.5); a rest too wide even in the smallest font (half
+// the title font's cell) ends at a blank with "…".
 TEST(ReportLayout, TheOutputLineShrinksThenBreaksOnce) {
   const std::string prefix = "Output          ";
   struct Case {
     std::size_t warningLength;
     int cell;
     std::size_t lines;
+    bool cut = false;  // the rest ends with "…"
   };
   const Case cases[] = {
-      {78, 66, 1},   // 94 characters x 33 px = 3102 px: fits in the title font
-      {79, 65, 1},   // one more character: one pixel smaller
-      {104, 52, 1},  // 120 characters: 52 px cells
-      {173, 33, 1},  // 189 characters x 16.5 px = 3118 px: the normal font
-      {300, 33, 2},  // broken once
+      {78, 66, 1},    // 94 characters x 33 px = 3102 px: fits in the title font
+      {79, 65, 1},    // one more character: one pixel smaller
+      {104, 52, 1},   // 120 characters: 52 px cells
+      {173, 33, 1},   // 189 characters x 16.5 px = 3118 px: the normal font
+      {300, 33, 2},   // broken once
+      {2000, 33, 2, true},  // far too long for two lines in the smallest font
   };
   for (const Case& c : cases) {
     std::string warnings;
@@ -124,10 +128,18 @@ TEST(ReportLayout, TheOutputLineShrinksThenBreaksOnce) {
     EXPECT_LT(first.X + HalfCellPerCharacter(first.Text, first.CellHeight), 3333 - 99);
     if (c.lines == 2) {
       const auto& second = std::get<PlacedText>(placed[1]);
-      EXPECT_EQ(second.Y, 890);  // row 44.5
+      EXPECT_EQ(second.Y, first.Y + first.CellHeight);
+      EXPECT_LT(second.Y, 890);  // row 44.5
       EXPECT_EQ(second.CellHeight, 33);
-      EXPECT_EQ(first.Text + " " + second.Text, prefix + warnings);  // nothing lost at the break
+      EXPECT_LT(second.X + HalfCellPerCharacter(second.Text, second.CellHeight), 3333 - 99);
       EXPECT_NE(first.Text.back(), ' ');
+      if (c.cut) {
+        ASSERT_TRUE(second.Text.ends_with(" \u2026")) << second.Text;
+        const std::string shown = first.Text + " " + second.Text.substr(0, second.Text.size() - 4);
+        EXPECT_EQ((prefix + warnings).substr(0, shown.size()), shown);  // a beginning, cut at a blank
+      } else {
+        EXPECT_EQ(first.Text + " " + second.Text, prefix + warnings);  // nothing lost at the break
+      }
     }
   }
 }

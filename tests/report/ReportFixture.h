@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/AppTestSupport.h"
@@ -32,6 +33,7 @@ struct Recorded {
   bool PrintAnswer = true;
   int Printed = 0;
   int PrintedPages = 0;  // of the last document printed
+  std::string PrintedOutputLine;  // the last document's "Output" line: its first page's text of the warnings
   std::vector<bool> Busy;  // every change of the busy mark
 };
 
@@ -51,6 +53,10 @@ inline std::shared_ptr<const ReportHooks> RecordingHooks(Recorded& r) {
   hooks->PrintOut = [&r](const ReportDocument& document) {
     ++r.Printed;
     r.PrintedPages = static_cast<int>(document.Pages.size());
+    for (const ReportItem& item : document.Pages.at(0).Items)
+      if (const auto* text = std::get_if<ReportText>(&item);
+          text != nullptr && text->Text.starts_with("Output "))
+        r.PrintedOutputLine = text->Text;
   };
   hooks->BusyChanged = [&r](bool busy) { r.Busy.push_back(busy); };
   return hooks;

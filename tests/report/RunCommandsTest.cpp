@@ -182,7 +182,7 @@ TEST(RunCommands, Chp3CapacityCheck) {
     m.form.edit("cap_chp3_el").SetText(c.Chp3);
     m.input.input_cap_pp_el = c.StoredPp1;
     m.run.GraphState = GraphValidity::Current;
-    CheckChp3Capacity(m);
+    CheckRunRules(m);
     EXPECT_EQ(p.Messages().size(), c.Message ? 1u : 0u);
     if (c.Message) {
       EXPECT_EQ(p.Messages()[0], kChp3CapacityMessage);

@@ -82,13 +82,4 @@ std::vector<std::string> CapacityRaiseTexts(const Model& m) {
   return texts;
 }
 
-std::string CapacityRaiseWarningText(const Model& m) {
-  std::string text;
-  for (const std::string& raise : CapacityRaiseTexts(m)) {
-    if (!text.empty()) text += "; ";
-    text += raise;
-  }
-  return text;
-}
-
 }  // namespace zv

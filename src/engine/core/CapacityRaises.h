@@ -49,8 +49,4 @@ std::string TooSmallText(std::string_view unit, double capacity, const NumberFor
 // The texts of the raises the last run made, in the table's order; empty where it raised nothing.
 std::vector<std::string> CapacityRaiseTexts(const Model& m);
 
-// The same texts as one, joined by "; ", as the window's warning line and the printed report show them
-// after the end-of-run warnings; empty where the run raised nothing.
-std::string CapacityRaiseWarningText(const Model& m);
-
 }  // namespace zv
