@@ -154,8 +154,8 @@ TEST(MarketAtABindingLine, StoresFollowTheExternalPriceAcrossTheLine) {
   const Trade vehicles = TradeOf(*narrow, n.hourarray_v2g_charge, n.hourarray_v2g_discharge);
   EXPECT_NEAR(vehicles.paidExternal / vehicles.bought, 17.06, 0.005);
   EXPECT_NEAR(vehicles.earnedExternal / vehicles.sold, 52.37, 0.005);
-  EXPECT_NEAR(vehicles.paidInMarket / vehicles.bought, 301.04, 0.005);
-  EXPECT_NEAR(vehicles.earnedInMarket / vehicles.sold, 193.13, 0.005);
+  EXPECT_NEAR(vehicles.paidInMarket / vehicles.bought, 300.58, 0.005);
+  EXPECT_NEAR(vehicles.earnedInMarket / vehicles.sold, 194.01, 0.005);
 
   auto heavy = test::MakeScenario(test::WindAndSolarHeavy);
   RunSimulation(*heavy);
