@@ -1,7 +1,9 @@
-// Benchmarks of the headless program: the start-up sequence before the first load (goal: 20 ms), and
-// -spoolhoff over 100 data sets in one process (goal: 2 s on one core).
+// Benchmarks of the headless program: the start-up sequence before the first load (goal: 20 ms),
+// -spoolhoff over 100 data sets in one process (goal: 2 s on one core), and what one more small data set
+// costs a -spoolhoff list (21 copies of the start-up data set against one).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -19,18 +21,18 @@ namespace fs = std::filesystem;
 
 constexpr int kDataSets = 100;
 
-// A program folder of its own with the shipped "Zorvanelle Data" and spool/ holding 100 copies of the
+// A program folder of its own with the shipped "Zorvanelle Data" and spool/ holding `count` copies of the
 // default data set; removed at the end.
 class SpoolFolder {
  public:
-  SpoolFolder() {
+  explicit SpoolFolder(int count = kDataSets) {
     std::string pattern = (fs::temp_directory_path() / "zorvanelle-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
     path_ = pattern;
     const fs::path build = ZV_PROGRAM_DIR;
     fs::copy(build / "Zorvanelle Data", path_ / "Zorvanelle Data", fs::copy_options::recursive);
     fs::create_directories(path_ / "spool" / "results");
-    for (int i = 1; i <= kDataSets; ++i)
+    for (int i = 1; i <= count; ++i)
       fs::copy_file(build / "Zorvanelle Data" / "Data" / "Startdata.txt", path_ / "spool" / Name(i));
   }
   ~SpoolFolder() {
@@ -74,6 +76,35 @@ void BM_SpoolHoff100DataSets(benchmark::State& state) {
   state.counters["data sets"] = kDataSets;
 }
 BENCHMARK(BM_SpoolHoff100DataSets)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A -spoolhoff list of 21 data sets and one of the first alone, in turn: the time given is what each data
+// set beyond the first adds (the difference over 20), the process's start-up and the first data set's
+// first touches left out.
+void BM_SpoolHoffPerDataSetBeyondTheFirst(benchmark::State& state) {
+  constexpr int kCopies = 21;
+  SpoolFolder folder(kCopies);
+  const auto argsOf = [](int count) {
+    std::vector<std::string> args = {"zorvanelle", "-spoolhoff", std::to_string(count)};
+    for (int i = 1; i <= count; ++i) args.push_back(SpoolFolder::Name(i));
+    args.insert(args.end(), {"-ascii", "x"});
+    return args;
+  };
+  const std::vector<std::string> one = argsOf(1);
+  const std::vector<std::string> all = argsOf(kCopies);
+  const auto seconds = [&](const std::vector<std::string>& args) {
+    const auto start = std::chrono::steady_clock::now();
+    RunProgram(folder.Path(), args);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  for (auto _ : state) {
+    const double first = seconds(one);
+    state.SetIterationTime((seconds(all) - first) / (kCopies - 1));
+  }
+}
+BENCHMARK(BM_SpoolHoffPerDataSetBeyondTheFirst)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "binding/BindingTable.h"
 #include "binding/HintTable.h"
+#include "binding/InputLimitTable.h"
 
 namespace zv {
 
@@ -168,6 +169,7 @@ void BuildMainForm(forms::Form& form) {
 std::unique_ptr<Model> MakeModel(ProgramFolders folders) {
   auto model = std::make_unique<Model>(std::move(folders));
   BuildMainForm(model->form);
+  model->inputLimits = BuildInputLimitTable();
   return model;
 }
 

@@ -28,7 +28,8 @@ void AddSummaryCaptionLabels(forms::Form& form);
 void BuildMainForm(forms::Form& form);
 
 // A fresh model on the heap (the engine state holds several hundred hourly series) with the main form
-// built. The data set is all zeros until the start-up defaults are set.
+// built and the table of the numbers a run checks against their fields' limits resolved. The data set is all
+// zeros until the start-up defaults are set.
 std::unique_ptr<Model> MakeModel(ProgramFolders folders);
 
 }  // namespace zv

@@ -24,8 +24,8 @@ void SayRunNotice(Model& m, std::string_view text);
 
 // The rules on the data set as it stands, in this order:
 //   1. the values against their fields' limits (CheckInputLimits, results/InputLimits.h): a value below 0
-//      in a field that takes no negative value refuses the run (ZorvaError naming the key, its value and
-//      limits) before anything runs, is cut or is said;
+//      of a quantity that cannot be negative, or an interest rate of -100 % or below, refuses the run
+//      (ZorvaError naming the key, its value and limits) before anything runs, is cut or is said;
 //   2. a CHP3 electric capacity above PP1's (PP1 holds the group-3 CHP's electric capacity) is cut to PP1's
 //      with kChp3CapacityMessage, in the data set and in its field cap_chp3_el, so that the next run of the
 //      same data set finds nothing more to cut (the message is said once for a command, however many runs

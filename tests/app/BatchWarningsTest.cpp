@@ -282,9 +282,11 @@ TEST(BatchWarnings, AListSaysTheWarningsOfEachDataSet) {
                 (spool / "b.txt").string() + ")\n");
 }
 
-// A value of the data set beyond its field's limits: below 0 where the field takes no negative value, the
-// batch is refused before any output is written; else it runs as it stands, said in the results' warning
-// line and on stderr.
+// A value of the data set beyond its field's limits: below 0 where its key stands for a quantity that
+// cannot be negative (a capacity, an efficiency, a share, a store size, a lifetime), or an interest rate of
+// -100 % or below, the batch is refused before any output is written; else (an efficiency above 1, a
+// negative price, addition to the external price or interest rate) it runs as it stands, said in the
+// results' warning line and on stderr.
 TEST(BatchWarnings, AValueBeyondItsFieldsLimitsIsRefusedOrSaid) {
   struct Case {
     const char* Name;
@@ -307,6 +309,54 @@ TEST(BatchWarnings, AValueBeyondItsFieldsLimitsIsRefusedOrSaid) {
        0,
        " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: input_eff_pp2_el= is 1.2, beyond its limits 0 to 1: run as it stands "
        "\xA7\xA7\xA7\xA7\xA7 "},
+      {"negative efficiency",
+       {{"input_eff_pp2_el=", "-0.4"}},
+       "zorvanelle: input_eff_pp2_el= is -0.4, below its limits 0 to 1: no run takes a negative value there\n",
+       1,
+       ""},
+      {"negative share",
+       {{"input_V2G_MaxShare=", "-0.2"}},
+       "zorvanelle: input_V2G_MaxShare= is -0.2, below its limits 0 to 1: no run takes a negative value there\n",
+       1,
+       ""},
+      {"negative store size",
+       {{"input_hydro_storage=", "-100"}},
+       "zorvanelle: input_hydro_storage= is -100, below its limits 0 to 999999: no run takes a negative value "
+       "there\n",
+       1,
+       ""},
+      {"negative lifetime",
+       {{"input_Period_Wind=", "-5"}},
+       "zorvanelle: input_Period_Wind= is -5, below its limits 0 to 100: no run takes a negative value there\n",
+       1,
+       ""},
+      {"interest rate of -100 %",
+       {{"input_Interest=", "-100"}},
+       "zorvanelle: input_Interest= is -100, below its limits 0 to 50: no run takes an interest rate of -100 % or "
+       "below: the annual cost of an investment would be infinite or negative\n",
+       1,
+       ""},
+      {"negative price",
+       {{"input_fuel_price[1]=", "-5"}},
+       "zorvanelle: Warning: input_fuel_price[1]= is -5, beyond its limits 0 to 99999: run as it stands (data set "
+       "x.txt)\n",
+       0,
+       " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: input_fuel_price[1]= is -5, beyond its limits 0 to 99999: run as it "
+       "stands \xA7\xA7\xA7\xA7\xA7 "},
+      {"negative addition to the external price, market",
+       {{"input_nordpool_add_fac=", "-10"}, {"Input_Button_Price=", "New"}},
+       "zorvanelle: Warning: input_nordpool_add_fac= is -10, beyond its limits 0 to 99999: run as it stands (data "
+       "set x.txt)\n",
+       0,
+       " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: input_nordpool_add_fac= is -10, beyond its limits 0 to 99999: run as "
+       "it stands \xA7\xA7\xA7\xA7\xA7 "},
+      {"negative interest rate",
+       {{"input_Interest=", "-1"}},
+       "zorvanelle: Warning: input_Interest= is -1, beyond its limits 0 to 50: run as it stands (data set "
+       "x.txt)\n",
+       0,
+       " \xA7\xA7\xA7\xA7\xA7\xA7 WARNING: input_Interest= is -1, beyond its limits 0 to 50: run as it stands "
+       "\xA7\xA7\xA7\xA7\xA7 "},
   };
   CliProgram program;
   for (const Case& c : cases) {
@@ -322,6 +372,7 @@ TEST(BatchWarnings, AValueBeyondItsFieldsLimitsIsRefusedOrSaid) {
       EXPECT_EQ(WarningsLine(program.Current() / "r.txt"), c.WarningLine);
     }
     fs::remove(program.Current() / "r.txt");
+    fs::remove(program.Path() / "Zorvanelle Data" / "t.txt");
   }
 }
 

@@ -273,10 +273,13 @@ TEST(BatchMessages, RunFailuresNameTheQuantityInThePlannersWords) {
        "input_Period_Various1, input_FOM_Various1)"},
       {"an interest rate of -200 %",
        {{"input_Interest=", "-200"}, {"input_Inv_Various1=", "100"}, {"input_Period_Various1=", "20"}},
-       "input_Interest= is -200, below its limits 0 to 50: no run takes a negative value there"},
+       "input_Interest= is -200, below its limits 0 to 50: no run takes an interest rate of -100 % or below: "
+       "the annual cost of an investment would be infinite or negative"},
+      // A rate above -100 % runs (said as beyond its field's limits), and its annuity names it.
       {"an interest rate just above -100 %, whose annuity overflows",
        {{"input_Interest=", "-99.99999"}, {"input_Inv_Various1=", "100"}, {"input_Period_Various1=", "100"}},
-       "input_Interest= is -99.99999, below its limits 0 to 50: no run takes a negative value there"},
+       "Floating point overflow in the annuity factor of \"Additional investment 1\" (input_Period_Various1 = "
+       "100 years, input_Interest = -99.99999 %)"},
       {"a cost too large for the annual-costs page",
        {{"input_fuel_price[1]=", "1E30"}},
        "Results report, annual costs page, \"Fuel ex. Ngas exchange\": Range check error"},

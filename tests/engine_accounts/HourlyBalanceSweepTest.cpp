@@ -37,6 +37,7 @@
 #include "support/GroupHeatIdentity.h"
 #include "support/HourlyInvariants.h"
 #include "support/HydrogenIdentity.h"
+#include "support/MarketBidInvariants.h"
 #include "support/MarketHeatInvariants.h"
 #include "support/MarketLineInvariants.h"
 #include "support/PowerPlantSplitInvariants.h"
@@ -88,6 +89,7 @@ SweepCase MakeCase(std::uint64_t seed, Model& m) {
   const bool shortOfBoilers = seed < kEndSeeds && (seed - 1) % kSwitchSeedsPerPart == 0;
   test::GenerateWholeSystem(m, draw, *c.regulation, c.drawn, shortOfBoilers);
   test::SometimesChp3AbovePp1(m.input, draw);
+  test::SometimesSmallHeatStores(m.input, draw);
   if (c.end != nullptr) {
     c.end->unitRuns(m.input);
     test::SetKeyedVariable(m.input, c.end->key, c.endValue == 0 ? "0" : "1");
@@ -178,6 +180,8 @@ bool RunAndCheck(std::uint64_t seed) {
   // and 100226 left one where the power plants alone could hold it in a cheaper order).
   EXPECT_TRUE(test::NoCheaperChpIdleAtTheLine(*m));
   EXPECT_TRUE(test::PowerPlantsFallBackOnceChpHoldsTheLine(*m));
+  // The flexible demands of the district heat buy only at or below their bids, but by rules of their own.
+  EXPECT_TRUE(test::FlexibleDemandsRunOnlyAtOrBelowTheirBids(*m));
   // Desalination, carbon capture, the fuel balance and the electrofuels.
   EXPECT_TRUE(test::BrineTurbineWithinItsSize(*m));
   EXPECT_TRUE(test::DesalinationRecordsAreItsHours(*m));

@@ -27,6 +27,8 @@ struct BoilerCase {
   double PreviousInMarket;
   double PowerPlant;  // MW
   double Expected;    // MW of electric-boiler heat
+  double Chp2 = 0;    // MW the group-2 CHP plants make
+  double Chp2Bid = 0;
 };
 
 void PrintTo(const BoilerCase& c, std::ostream* os) {
@@ -35,20 +37,23 @@ void PrintTo(const BoilerCase& c, std::ostream* os) {
 
 class ElectricBoilerTable : public ::testing::TestWithParam<BoilerCase> {};
 
-// Price 40 + 0.1 x need with a balanced hour; electric boiler 100 MW.
+// Price 40 + 0.1 x need with a balanced hour; electric boiler 100 MW; a line of 1000 MW.
 TEST_P(ElectricBoilerTable, Heat) {
   const BoilerCase c = GetParam();
   auto m = MakeMarketModel();
   auto& e = m->engine;
   m->input.input_eh2 = 100;
   e.B2EP2_price = c.Bid;
+  e.CHP2B2_price = c.Chp2Bid;
+  e.CHP3B3_price = 9999;
   e.hourarray_exmarket_price[kHour] = 40;
-  e.hourarray_KEOL[kHour] = c.CriticalExcess;
+  e.MarketCriticalExcess[kHour] = c.CriticalExcess;
   e.hourarray_boiler2_heat[kHour] = c.BoilerHeat;
   e.MarketFinalPass = c.FinalPass;
   e.hourarray_inmarket_price_prev[kHour] = c.PreviousInMarket;
   e.hourarray_pp_el[kHour] = c.PowerPlant;
-  e.hourarray_eldemand[kHour] = c.PowerPlant;  // the power plant covers the demand
+  e.hourarray_chp2_el[kHour] = c.Chp2;
+  e.hourarray_eldemand[kHour] = c.PowerPlant + c.Chp2;  // the plants cover the demand
   DispatchElectricBoilerGr2(*m, kHour);
   EXPECT_DOUBLE_EQ(e.hourarray_eh2_heat[kHour], c.Expected) << c.Name;
   EXPECT_DOUBLE_EQ(e.hourarray_boiler2_heat[kHour], c.BoilerHeat - c.Expected) << c.Name;
@@ -61,9 +66,19 @@ INSTANTIATE_TEST_SUITE_P(
                       BoilerCase{"capacity", 60, 0, 500, false, 0, 0, 100},
                       BoilerCase{"boiler heat left", 45, 0, 30, false, 0, 0, 30},
                       BoilerCase{"critical excess on top", 42, 20, 500, false, 0, 0, 40},
-                      BoilerCase{"third pass: room on the line", 30, 20, 500, true, 35, 950, 50},
+                      // The third pass: where the last pass's price lies above the bid, the line's room
+                      // beside the need without the units that held the line above the bid bounds what the
+                      // bid asks; it never runs the boiler beyond its bid.
+                      BoilerCase{"third pass: room, bid below the price", 30, 20, 500, true, 35, 950, 0},
+                      BoilerCase{"third pass: room bounds the bid", 45, 0, 500, true, 50, 980, 20},
+                      BoilerCase{"third pass: room beyond the bid", 45, 0, 500, true, 50, 900, 50},
                       BoilerCase{"third pass: no room", 30, 0, 500, true, 35, 1200, 0},
-                      BoilerCase{"third pass, bid above the last price", 45, 0, 500, true, 35, 0, 50}),
+                      BoilerCase{"third pass, bid above the last price", 45, 0, 500, true, 35, 0, 50},
+                      // A CHP plant bidding above the boiler held the line as the power plant does; one
+                      // bidding below it is supply the boiler may take.
+                      BoilerCase{"third pass: dearer CHP at the line", 45, 0, 500, true, 50, 0, 20, 980, 47},
+                      BoilerCase{"third pass: cheaper CHP at the line", 45, 0, 500, true, 50, 0, 50, 980,
+                                 43}),
     [](const ::testing::TestParamInfo<BoilerCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(MarketElectrolyser, RunsOnlyAsFarAsItsHeatReplacesBoilerHeat) {

@@ -1,9 +1,11 @@
 // Whole technical runs of the start-up data set with the heat stores of groups 2 and 3: under the triple
 // tariff the group-2 store gives no more heat than the group's units lack and CHP2 keeps within what it
-// makes, and a store in a group without demand changes nothing.
+// makes, a store in a group without demand changes nothing, and a store of a few MWh stays within its
+// size.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "engine/RunDriver.h"
 #include "support/DefaultModel.h"
@@ -103,6 +105,43 @@ TEST(HeatStoreRun, StoreInAGroupWithoutDemandChangesNothing) {
       RunSimulation(*m);
       ASSERT_TRUE(test::GroupWithoutDemand(*m, group));
       EXPECT_TRUE(test::StoresWithoutDemandChangeNothing(*m, make));
+    }
+  }
+}
+
+// A store of 1 MWh, smaller than a step of the weekly strategy's fitting (a 2000th of the content curve's
+// range), in group 2 and group 3, with the seasonal and the weekly strategy, under each technical
+// regulation (strategies 1-4, and strategy 1 with price thresholds), without and with 1,000 MW of heat
+// pumps in the group: 0 <= content <= size in every hour, and the group's heat balances with its store.
+// The group-2 weekly walk started from the fitted curve's first hour as it stood: the store held 2.9 MWh in
+// hours 1-2,049 (strategy 4: 8.7 MWh), and with the heat pumps 12.1 MWh in hour 1 (22.4 MWh with 100,000
+// MW of them; strategy 2: 1.01 MWh in hours 1-2,025).
+TEST(HeatStoreRun, StoreOfAFewMWhStaysWithinItsSize) {
+  struct Regulation {
+    int strategy;
+    const char* price;  // Input_Button_Price
+  };
+  for (int group : {2, 3}) {
+    for (const char* strategy : {"Seasonal", "Weekly"}) {
+      for (const Regulation r : {Regulation{1, "No"}, Regulation{2, "No"}, Regulation{3, "No"},
+                                 Regulation{4, "No"}, Regulation{1, "Yes"}}) {
+        for (double heatPumps : {0.0, 1000.0}) {  // MW electricity
+          SCOPED_TRACE("group " + std::to_string(group) + ", " + strategy + ", strategy " +
+                       std::to_string(r.strategy) + " " + r.price + ", heat pumps " +
+                       std::to_string(heatPumps));
+          auto m = MakeDefaultModel();
+          auto& in = m->input;
+          const bool two = group == 2;
+          in.input_regulation = r.strategy;
+          in.Input_Button_Price = r.price;
+          (two ? in.input_storage_gr2_cap : in.input_storage_gr3_cap) = 0.001;  // GWh
+          (two ? in.Input_ThermalStorageRegulationGr2 : in.Input_ThermalStorageRegulationGr3) = strategy;
+          if (heatPumps > 0) (two ? in.input_cap_hp2_el : in.input_cap_hp3_el) = heatPumps;
+          RunSimulation(*m);
+          EXPECT_TRUE(test::HeatAndWaterStoresWithinTheirSizes(*m));
+          EXPECT_TRUE(test::GroupHeatWithItsStoreBalances(*m));
+        }
+      }
     }
   }
 }

@@ -56,7 +56,9 @@ const FingerprintCase kCases[] = {
      0xfc51eb232d7aaecdULL},
     {"WeeklySmallStoresShortWindows", WeeklySmallStoresShortWindows, 0x1.8603be499fd06p+27,
      0x0580182273dcda1bULL},
-    {"WeeklyTinyStores", WeeklyTinyStores, 0x1.0a8cfe1dae588p+27, 0x759e66f9ba4c63a5ULL},
+    // Re-pinned when the weekly walk came to start within the store: the group-2 store of 2 MWh held up to
+    // 5.5 MWh, above its size in 2,018 hours.
+    {"WeeklyTinyStores", WeeklyTinyStores, 0x1.0a8998478f714p+27, 0x5f5b4ab4ece36184ULL},
     {"SeasonalWithExcess", SeasonalWithExcess, 0x1.10b1e1ab3a812p+28, 0x89ed0030a2df20e9ULL},
     // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
     {"Reg2WithExcess", Reg2WithExcess, 0x1.2f056ddcf48f6p+28, 0x0d6714ef0828c990ULL},

@@ -3,11 +3,15 @@
 // text and the cost overview refuse before they run.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ResultsFixture.h"
+#include "binding/BindingTable.h"
 #include "binding/FieldLimits.h"
+#include "binding/InputLimitTable.h"
 #include "dataset/Errors.h"
 #include "results/CostOverview.h"
 #include "results/InputLimits.h"
@@ -28,8 +32,39 @@ TEST(InputLimits, TheStartUpDataSetLiesWithinEveryLimit) {
   EXPECT_TRUE(FindValuesBeyondLimits(*m).empty());
 }
 
+// The table the check reads, as the model resolved it: every key of a number field with limits has one
+// quantity and no other key has one; each row reads the variable its field carries; a quantity of which no
+// run takes a negative value belongs to a field whose limits take none (its refusal says "below its limits 0
+// to ..."); the serial steps stand in step order.
+TEST(InputLimits, TheResolvedTableGivesEveryCheckedFieldItsVariableAndOneQuantity) {
+  auto m = test::ShownDefaultModel();
+  const InputLimitTable& table = *m->inputLimits;
+  std::map<std::string_view, const InputLimitRow*> rows;
+  for (const auto* part : {&table.Fields, &table.SerialSteps})
+    for (const InputLimitRow& row : *part) {
+      EXPECT_TRUE(rows.emplace(row.Key, &row).second) << row.Key;
+      EXPECT_TRUE(!TakesNoNegativeValue(row.Quantity) || row.Min >= 0 || row.Computed != nullptr) << row.Key;
+    }
+  std::set<std::string_view> quantified;
+  for (const KeyQuantityRow& row : KeyQuantities()) {
+    EXPECT_TRUE(quantified.insert(row.Key).second) << "twice: " << row.Key;
+    EXPECT_TRUE(rows.contains(row.Key)) << "no checked field: " << row.Key;
+  }
+  for (std::span<const BindingRow> bound : AllBindingTables())
+    for (const BindingRow& row : bound) {
+      const auto checked = rows.find(row.Variable.Name);
+      if (checked == rows.end() || row.Kind != BoundKind::Edit) continue;
+      const DataSetMember& member = *checked->second->Member;
+      const void* read = member.Kind == ValueKind::Integer ? static_cast<void*>(&member.IntegerIn(m->input))
+                                                           : static_cast<void*>(&member.DoubleIn(m->input));
+      EXPECT_EQ(read, row.Variable.Address(*m)) << row.Control;
+    }
+  for (std::size_t i = 0; i < table.SerialSteps.size(); ++i)
+    EXPECT_EQ(table.SerialSteps[i].Key, "TS_input[" + std::to_string(i + 1) + "]");
+}
+
 // Each case sets values of the data set (and the serial settings) and says what the check finds.
-TEST(InputLimits, ANegativeValueWhereTheFieldTakesNoneIsRefusedAnyOtherBeyondItsLimitsIsSaid) {
+TEST(InputLimits, ANegativeValueOfAQuantityThatTakesNoneIsRefusedAnyOtherBeyondItsLimitsIsSaid) {
   struct Case {
     const char* Name;
     void (*Set)(Model& m);
@@ -59,6 +94,34 @@ TEST(InputLimits, ANegativeValueWhereTheFieldTakesNoneIsRefusedAnyOtherBeyondIts
        "", {"Input_CSP_Power_cap= is 500000, beyond its limits 0 to 99999: run as it stands"}},
       {"a correction factor takes negative values", [](Model& m) { m.input.input_RES1_factor = -0.5; }, "",
        {}},
+      // A negative price, cost or price addition, or a negative interest rate above -100 %, is a plan.
+      {"a negative addition to the external price", [](Model& m) { m.input.input_nordpool_add_fac = -10; }, "",
+       {"input_nordpool_add_fac= is -10, beyond its limits 0 to 99999: run as it stands"}},
+      {"a negative price and investment cost",
+       [](Model& m) {
+         m.input.input_fuel_price[1] = -5;
+         m.input.input_Inv_Wind = -0.5;
+       },
+       "",
+       {"input_Inv_Wind= is -0.5, beyond its limits 0 to 99999: run as it stands",
+        "input_fuel_price[1]= is -5, beyond its limits 0 to 99999: run as it stands"}},
+      {"a negative interest rate", [](Model& m) { m.input.input_Interest = -1; }, "",
+       {"input_Interest= is -1, beyond its limits 0 to 50: run as it stands"}},
+      {"an interest rate of -100 %", [](Model& m) { m.input.input_Interest = -100; },
+       "input_Interest= is -100, below its limits 0 to 50: no run takes an interest rate of -100 % or below: "
+       "the annual cost of an investment would be infinite or negative",
+       {}},
+      {"a negative store size and an interest rate below -100 %, both named",
+       [](Model& m) {
+         m.input.input_hydro_storage = -100;
+         m.input.input_Interest = -200;
+       },
+       "input_hydro_storage= is -100, below its limits 0 to 999999: no run takes a negative value there; "
+       "input_Interest= is -200, below its limits 0 to 50: no run takes an interest rate of -100 % or below: "
+       "the annual cost of an investment would be infinite or negative",
+       {}},
+      {"a negative share", [](Model& m) { m.input.input_V2G_MaxShare = -0.2; },
+       "input_V2G_MaxShare= is -0.2, below its limits 0 to 1: no run takes a negative value there", {}},
       {"the CAES gas tax below its negative minimum", [](Model& m) { m.input.input_Tax_CAES = -600; },
        "", {"input_Tax_CAES= is -600, beyond its limits -500 to 99999: run as it stands"}},
       {"a serial step below 0 is refused, one beyond its maximum said",

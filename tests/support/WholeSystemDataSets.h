@@ -460,6 +460,14 @@ inline void GenerateWholeSystem(Model& m, Draw& draw, const SweepRegulation& reg
   if (std::string_view(regulation.price) == "New") DrawMarketHeatLimits(m, draw, drawn);
 }
 
+// Now and then a heat store of a few MWh in group 2 or 3, smaller than a step of the weekly strategy's
+// fitting (a 2000th of the content curve's range), which the drawn sizes above never reach. Draws after
+// everything else, so that the other values of a seed stay.
+inline void SometimesSmallHeatStores(InputDataSet& in, Draw& draw) {
+  for (double* store : {&in.input_storage_gr2_cap, &in.input_storage_gr3_cap})
+    if (draw.Chance(0.1)) *store = draw.Between(0.0005, 0.01);  // GWh
+}
+
 // An efficiency the sweep sets to 0 and to 1, and what makes its unit run in the drawn system (sizes in
 // MW, GWh and TWh/year), so that the end reaches the unit's hours.
 struct EfficiencyEnd {

@@ -16,6 +16,8 @@
 
 namespace zv {
 
+struct InputLimitTable;  // binding/InputLimitTable.h
+
 struct Model {
   explicit Model(ProgramFolders programFolders)
       : folders(std::move(programFolders)), distributions(folders.Distributions()) {}
@@ -35,6 +37,9 @@ struct Model {
   // The control of each row of the binding tables, found by name at its first show or read: a load shows
   // and reads every row (binding/FormTransfer.cpp). A form never drops a control.
   std::vector<forms::Control*> boundControls;
+  // The numbers a run checks against their fields' limits, resolved from their tables when the model is
+  // made (MakeModel), so that a run's check only reads them.
+  std::shared_ptr<const InputLimitTable> inputLimits;
   char delim = ' ';          // column separator of the results text
   bool FormLoading = false;  // true while the data set is being shown on the form
   bool Busy = false;         // a run or graph command is at work; no second one starts meanwhile

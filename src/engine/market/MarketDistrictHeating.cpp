@@ -450,17 +450,21 @@ void MarkLive(Model& m, int term) {
     MarkMarketNeedTermLive(m, term);
 }
 
-// Electric boilers and heat pumps: in the third pass, a unit bidding below the previous pass's in-market
-// price takes the transmission room left above the need without the power plants; otherwise it also
-// takes the hour's critical excess.
+// Electric boilers and heat pumps: in the third pass, a unit bidding below the price the previous pass
+// set at the line takes at most what the line leaves beside the need without the units that held the
+// line above its bid there (the power plants, and the CHP plants bidding above it, which take that duty
+// in the order of their bids): its own bid still decides whether it runs, the earlier pass's price only
+// holds it back. Otherwise it also takes the critical excess the hour had before the market.
 double ApplyFinalPassAndExcessRule(const Model& m, int h, double bid, double amount) {
   const auto& e = m.engine;
   if (e.MarketFinalPass && bid < e.hourarray_inmarket_price_prev[h]) {
-    const double room =
-        m.input.input_max_imp_exp - (e.MarketImportNeed + e.hourarray_pp_el[h] + e.hourarray_pp2_el[h]);
-    return room > 0 ? room : 0;
+    double heldTheLine = e.hourarray_pp_el[h] + e.hourarray_pp2_el[h];  // MW
+    if (e.CHP2B2_price > bid) heldTheLine += e.hourarray_chp2_el[h];
+    if (e.CHP3B3_price > bid) heldTheLine += e.hourarray_chp3_el[h];
+    const double room = m.input.input_max_imp_exp - (e.MarketImportNeed + heldTheLine);
+    return std::min(amount, std::max(room, 0.0));
   }
-  if (e.hourarray_KEOL[h] > 0) return amount + e.hourarray_KEOL[h];
+  if (e.MarketCriticalExcess[h] > 0) return amount + e.MarketCriticalExcess[h];
   return amount;
 }
 

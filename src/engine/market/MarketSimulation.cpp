@@ -429,6 +429,9 @@ void RunMarket(Model& m) {
   in.input_chpgr3_cap_minimum = e.Chp3MinimumInput;
   MarkNeedTermLive<&EngineSeries::hourarray_chp3_min_el>(m);
   e.MarketFinalPass = false;
+  // No pass recomputes the critical excess: the flexible demands take it as it stood before the market
+  // dispatched anything.
+  e.MarketCriticalExcess = e.hourarray_KEOL;
 
   for (int pass = 1; pass <= 3; ++pass) RunPass(m, pass);
   // The passes' steps take every unit's heat out of what the boilers still have to make, whatever it is;

@@ -500,13 +500,19 @@ void RegulateWeekly(Model& m, const ThermalGroup& g, long period) {
   const double lowest = MinOfHours(c);
   for (double& v : c.Raw()) v -= lowest;
 
+  // The walk starts from a content within the store: the fitting moves the curve in steps of a 2000th of
+  // its range, so a store smaller than one step keeps a curve up to a step above its size, and the walk
+  // would carry that excess on until a discharge took it out (a 1 MWh store held 2.9 MWh for 2,049 hours).
+  // From a start within the store every hour stays within it, as the walk cuts each hour's charges and
+  // discharges to the room and the content.
   if (g.group == 3) {
     for (int pass = 1; pass <= kWeeklyPassesGr3; ++pass) {
-      e.ThermalStorageStartGr3 = c[kHoursPerYear];
-      for (long h = 1; h <= kHoursPerYear; ++h)
-        c[h] = ForwardHour(g, h, h == 1 ? c[kHoursPerYear] : c[h - 1]);
+      const double start = std::min(c[kHoursPerYear], g.cap);  // MWh before hour 1
+      e.ThermalStorageStartGr3 = start;
+      for (long h = 1; h <= kHoursPerYear; ++h) c[h] = ForwardHour(g, h, h == 1 ? start : c[h - 1]);
     }
   } else {
+    c[1] = std::min(c[1], g.cap);
     for (long h = 2; h <= kHoursPerYear; ++h) c[h] = ForwardHour(g, h, c[h - 1]);
   }
   FinalUpdate(m, g, g.group == 2);

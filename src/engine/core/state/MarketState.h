@@ -64,6 +64,9 @@ struct MarketState {
   // MWh the store of group 2 / 3 holds after each hour that it lets go later beside a full store, as the
   // line's duty last reckoned it.
   THourlySeries StoreHeatLetGo2, StoreHeatLetGo3;
+  // MW, the critical excess of each hour before the market dispatches anything, which the electric
+  // boilers and heat pumps take on top of what their bids ask in every pass.
+  THourlySeries MarketCriticalExcess;
 };
 
 }  // namespace zv
