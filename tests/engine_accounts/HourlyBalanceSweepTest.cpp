@@ -179,6 +179,7 @@ bool RunAndCheck(std::uint64_t seed) {
   // No cheaper CHP plant idle with room in an hour a power plant holds at the line (seeds 100008, 100176
   // and 100226 left one where the power plants alone could hold it in a cheaper order).
   EXPECT_TRUE(test::NoCheaperChpIdleAtTheLine(*m));
+  EXPECT_TRUE(test::PowerPlantsFallBackOnceChpHoldsTheLine(*m));
   // The flexible demands of the district heat buy only at or below their bids, but by rules of their own.
   EXPECT_TRUE(test::FlexibleDemandsRunOnlyAtOrBelowTheirBids(*m));
   // Desalination, carbon capture, the fuel balance and the electrofuels.

@@ -121,12 +121,15 @@ const FingerprintCase kCases[] = {
     // Pinned again with all of these together.
     // Re-pinned when the household heat pumps came back to their producer bid (they run only where the
     // price is above it; the electric top-up heats the rest), and the electric-boiler houses came to keep
-    // solar heat beyond the hour's demand in their store (their electricity had been below 0 in summer hours).
+    // solar heat beyond the hour's demand in their store (their electricity had been below 0 in summer
+    // hours).
     // Pinned again with the CHP plants taking the production that holds the transmission line from the
     // power plants in the order of their bids.
     // Pinned again with a CHP plant holding the line putting heat beyond its group's boiler heat into the
     // group's store for the boiler heat of the hours after.
-    {"HeatSideMarket", HeatSideMarket, 0x1.1950be0e38928p+28, 0x3d2e8f0f46ad0bbfULL},
+    // Pinned again with the CHP plants taking the line's duty only as far as the hour keeps its stabilising
+    // share: the stabilisation no longer raises PP beside CHP2 at the line (PP 26.57 -> 26.47 TWh/year).
+    {"HeatSideMarket", HeatSideMarket, 0x1.19399607ba21cp+28, 0x521d81454fc33abaULL},
 };
 
 ZV_PIN_RUNS(HeatSide, HeatSideFingerprint, kCases);

@@ -44,7 +44,9 @@ const FingerprintCase kCases[] = {
     // 0.52 -> 0.51 TWh/year against the start before this year's bounds.
     // Pinned again with a CHP plant holding the line putting heat beyond its group's boiler heat into the
     // group's store for the boiler heat of the hours after.
-    {"Market", Market, 0x1.6c8e21b522922p+27, 0x74b00cf76c860313ULL},
+    // Pinned again with the CHP plants taking the line's duty only as far as the hour keeps its stabilising
+    // share (PP 24.1552 -> 24.1549 TWh/year).
+    {"Market", Market, 0x1.6c8dfd2efa272p+27, 0x27449aae264443a0ULL},
     // Re-pinned when the market filled column 87's series and record with the heat pumps' top-up; again
     // when the household heat pumps came to buy as consumers and to make the heat their houses lack
     // before the electric top-up does: pumps 0.589 -> 0.667 TWh/year, top-up 0.233 -> 0 TWh/year, the
@@ -59,7 +61,9 @@ const FingerprintCase kCases[] = {
     // power plants in the order of their bids.
     // Pinned again with a CHP plant holding the line putting heat beyond its group's boiler heat into the
     // group's store for the boiler heat of the hours after.
-    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c7f9bbebd873fp+27, 0x843e595cb20ba53bULL},
+    // Pinned again with the CHP plants taking the line's duty only as far as the hour keeps its stabilising
+    // share: PP 24.90 -> 24.86 TWh/year, import 1.67 -> 1.70.
+    {"MarketWithItsUnits", MarketWithItsUnits, 0x1.c6cdb22a01e55p+27, 0x9238f833337bfe5eULL},
     // Re-pinned when the liquid fuel of "Reg2" came to follow its plant's electricity hour by hour.
     {"Reg2", SetElectrofuelIteration, 0x1.c78bc634cf72p+27, 0x89671171ee80634eULL},
 };

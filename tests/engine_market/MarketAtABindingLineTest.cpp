@@ -42,7 +42,7 @@ TEST(MarketAtABindingLine, HouseholdHeatPumpsStopWhereTheExternalPriceIsBelowThe
     ASSERT_EQ(e.hourarray_hh_hp_el[h], 0) << "hour " << h;
     if (e.hourarray_inmarket_price[h] > bid) ++offBesideAHigherInMarketPrice;
   }
-  EXPECT_EQ(offBesideAHigherInMarketPrice, 924);
+  EXPECT_EQ(offBesideAHigherInMarketPrice, 902);
   // Hour 193: CHP2 at its capacity and CHP3 hold the 1,600 MW import at CHP3's bid while the top-up
   // takes 872 MW, three times what the pumps would.
   const int h = 193;
@@ -90,9 +90,11 @@ TEST(MarketAtABindingLine, NuclearRunsWhileAFullReservoirSpillsOnALineOf0) {
   EXPECT_EQ(spillingBesideNuclear, 684);
 }
 
-// After the passes the grid stabilisation lifts PP to the requirement whatever its bid and the line:
-// hour 18 imports at the line while CHP2 holds it at 200, and the stabilisation adds 76.7 MW of PP at a bid
-// of 400 beside CHP3, which stabilises and bids 200, at its minimum; the import falls below the line.
+// After the passes the grid stabilisation lifts PP to the requirement whatever its bid and the line. The CHP
+// plants that hold the line in PP's stead leave the hour its share: hour 18 imports at the line at 200 with
+// PP at 0, CHP2 (which counts nothing towards the share) at 818.6 MW and CHP3, which stabilises and bids 200,
+// above its minimum. Where the share was short before, the stabilisation still raises PP: hour 639 gets
+// 29.3 MW of PP at a bid of 400 beside CHP3 at 313.5 MW holding the line, and the import falls below it.
 TEST(MarketAtABindingLine, TheGridStabilisationRaisesThePowerPlant) {
   auto m = BindingLineCase();
   RunSimulation(*m);
@@ -101,20 +103,28 @@ TEST(MarketAtABindingLine, TheGridStabilisationRaisesThePowerPlant) {
   RunSimulation(*without);
   const auto& e = m->engine;
   const auto& w = without->engine;
-  const int h = 18;
-  EXPECT_EQ(w.hourarray_pp_el[h], 0);
-  EXPECT_NEAR(w.hourarray_import[h], 1600, 1e-6);
-  EXPECT_NEAR(e.hourarray_pp_el[h], 76.66, 0.005);
-  EXPECT_LT(e.hourarray_exmarket_price[h], e.PP_production_price);
-  EXPECT_NEAR(e.hourarray_import[h], 1523.34, 0.005);
-  EXPECT_NEAR(e.hourarray_stabilisation_share[h], 100, 1e-6);
-  EXPECT_EQ(e.hourarray_inmarket_price[h], 200);
-  EXPECT_NEAR(e.hourarray_chp3_el[h], m->input.input_chpgr3_cap_minimum, 1e-6);
-  EXPECT_GT(e.hourarray_boiler3_heat[h], 0);  // heat CHP3 could have made
+  for (int h : {18, 639}) {
+    SCOPED_TRACE(h);
+    EXPECT_EQ(w.hourarray_pp_el[h], 0);
+    EXPECT_NEAR(w.hourarray_import[h], 1600, 1e-6);
+    EXPECT_NEAR(e.hourarray_stabilisation_share[h], 100, 1e-6);
+    EXPECT_EQ(e.hourarray_inmarket_price[h], 200);
+    EXPECT_GT(e.hourarray_chp3_el[h], m->input.input_chpgr3_cap_minimum + 10);
+  }
+  EXPECT_NEAR(e.hourarray_pp_el[18], 0, 1e-9);
+  EXPECT_NEAR(e.hourarray_import[18], 1600, 1e-6);
+  EXPECT_NEAR(e.hourarray_chp2_el[18], 818.65, 0.005);
+  EXPECT_NEAR(w.hourarray_chp2_el[18], 872.31, 0.005);
+  EXPECT_NEAR(e.hourarray_chp3_el[18], 353.66, 0.005);
+  EXPECT_NEAR(e.hourarray_pp_el[639], 29.31, 0.005);
+  EXPECT_LT(e.hourarray_exmarket_price[639], e.PP_production_price);
+  EXPECT_NEAR(e.hourarray_import[639], 1570.69, 0.005);
+  EXPECT_NEAR(e.hourarray_chp3_el[639], 313.48, 0.005);
+  EXPECT_GT(e.hourarray_boiler3_heat[639], 0);  // heat CHP3 could have made
   int raised = 0;
   for (int hour = 1; hour <= kHoursPerYear; ++hour)
     if (e.hourarray_pp_el[hour] > w.hourarray_pp_el[hour] + 1e-6) ++raised;
-  EXPECT_EQ(raised, 3295);
+  EXPECT_EQ(raised, 441);
 }
 
 struct Trade {
@@ -154,8 +164,8 @@ TEST(MarketAtABindingLine, StoresFollowTheExternalPriceAcrossTheLine) {
   const Trade vehicles = TradeOf(*narrow, n.hourarray_v2g_charge, n.hourarray_v2g_discharge);
   EXPECT_NEAR(vehicles.paidExternal / vehicles.bought, 17.06, 0.005);
   EXPECT_NEAR(vehicles.earnedExternal / vehicles.sold, 52.37, 0.005);
-  EXPECT_NEAR(vehicles.paidInMarket / vehicles.bought, 300.58, 0.005);
-  EXPECT_NEAR(vehicles.earnedInMarket / vehicles.sold, 194.01, 0.005);
+  EXPECT_NEAR(vehicles.paidInMarket / vehicles.bought, 288.35, 0.005);
+  EXPECT_NEAR(vehicles.earnedInMarket / vehicles.sold, 202.77, 0.005);
 
   auto heavy = test::MakeScenario(test::WindAndSolarHeavy);
   RunSimulation(*heavy);

@@ -32,10 +32,14 @@ void PumpedHydro(InputDataSet& in) {
 const FingerprintCase kCases[] = {
     // Pinned again with a CHP plant holding the line putting heat beyond its group's boiler heat into the
     // group's store for the boiler heat of the hours after.
-    {"HeatPumpsAndStores", HeatPumpsAndStores, 0x1.6f062cac2cdfep+27, 0x3151fc8084b4b9c6ULL},
+    // Pinned again with the CHP plants taking the line's duty only as far as the hour keeps its stabilising
+    // share (PP 24.39 -> 24.36 TWh/year).
+    {"HeatPumpsAndStores", HeatPumpsAndStores, 0x1.6edded1df1284p+27, 0x28c3de821794d00eULL},
     // Pinned again with a CHP plant holding the line putting heat beyond its group's boiler heat into the
     // group's store for the boiler heat of the hours after.
-    {"PumpedHydro", PumpedHydro, 0x1.c3cd6a657ae41p+31, 0xa04b7c8ed41a9500ULL},
+    // Pinned again with the CHP plants taking the line's duty only as far as the hour keeps its stabilising
+    // share (PP 20.857 -> 20.847 TWh/year).
+    {"PumpedHydro", PumpedHydro, 0x1.c3cd3fc27b0e2p+31, 0x4d43c6a28813c801ULL},
 };
 
 ZV_PIN_RUNS(MarketRuns, MarketRunFingerprint, kCases);

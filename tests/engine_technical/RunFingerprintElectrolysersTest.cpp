@@ -123,7 +123,10 @@ const FingerprintCase kCases[] = {
     // power plants in the order of their bids.
     // Pinned again with a CHP plant holding the line putting heat beyond its group's boiler heat into the
     // group's store for the boiler heat of the hours after.
-    {"EverythingMarket", EverythingMarket, 0x1.c7c7450e6495p+28, 0x70fe7c849124f3c7ULL},
+    // Pinned again with the CHP plants taking the line's duty only as far as the hour keeps its stabilising
+    // share (PP 19.27 -> 19.06 TWh/year, import 0.15 -> 0.22), and with no room in boiler heat the group's
+    // store could give of heat it lets go later (the hash only).
+    {"EverythingMarket", EverythingMarket, 0x1.c7b3f4ca2d724p+28, 0xafc2456812608869ULL},
 };
 
 ZV_PIN_RUNS(ElectrolysersAndDesalination, ElectrolyserRunFingerprint, kCases);

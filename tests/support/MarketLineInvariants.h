@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <vector>
 
 #include "dataset/ZorvaUtils.h"
 #include "engine/core/EnteredChpRatio.h"
 #include "engine/core/Model.h"
+#include "engine/core/StabilisationTerms.h"
 #include "support/HourlyInvariants.h"
 #include "support/HouseholdHeatBalance.h"
 
@@ -106,10 +108,41 @@ inline ::testing::AssertionResult HouseholdHeatPumpHousesAreHeated(const Model& 
   return balance;
 }
 
+// What the condensing plants PP and PP2 must make together in hour h whatever the price (MW): the least
+// output that keeps the stabilising share of the hour's production (all of them where every unit must
+// stabilise), and PP's minimum as far as PP runs.
+inline double CondensingMustRun(const Model& m, int h) {
+  const auto& e = m.engine;
+  const StabilisationInputs st(m);
+  if (st.AllStabilising()) return std::numeric_limits<double>::infinity();
+  const double stabilising =
+      (st.s * ShareProductionWithoutCondensing(e, h) - ShareStabilisingWithoutCondensing(e, st, h)) /
+      (1 - st.s);
+  return std::max({stabilising, std::min(m.input.input_pp_cap_minimum, e.hourarray_pp_el[h]), 0.0});
+}
+
+// MWh the store of group 2 or 3 holds after each hour (index 1..8784) that it lets go later beside a full
+// store: its content could lie that much lower from the hour on, the heat the group makes beyond its
+// demand and its store's take (as its heat balance shows it) taking the difference up, and the year end
+// as it does. The store could give it to the group in that hour in the boilers' place.
+inline std::vector<double> StoreHeatLetGoLater(const Model& m, int group) {
+  const auto& e = m.engine;
+  const THourlySeries& store = group == 2 ? e.hourarray_storage2_heat : e.hourarray_storage3_heat;
+  std::vector<double> letGo(kHoursPerYear + 1, 0.0);
+  double absorbed = 0;  // MWh the content before the hour could lie lower
+  for (int h = kHoursPerYear; h >= 1; --h) {
+    letGo[static_cast<std::size_t>(h)] = std::max(std::min(store[h], absorbed), 0.0);
+    absorbed = std::max(-HeatOfGroup(m, group, h).missing, 0.0) + letGo[static_cast<std::size_t>(h)];
+  }
+  return letGo;
+}
+
 // The market at the line: in an hour that imports at the line, no CHP plant whose bid against its boilers
 // lies below the hour's in-market price stands idle with room (below its capacity, and for group 3 below
 // the power plant's capacity it shares) while its group's boilers make heat it could replace (beyond the
-// fixed-boiler share). MW.
+// fixed-boiler share, and beyond what its store could give in their place of heat it lets go later).
+// CHP2 stabilises the grid only in its share: it has room only where the power plants make more than the
+// stabilisation asks of them. MW.
 inline ::testing::AssertionResult NoCheaperChpIdleAtTheLine(const Model& m) {
   const auto& in = m.input;
   const auto& e = m.engine;
@@ -123,13 +156,16 @@ inline ::testing::AssertionResult NoCheaperChpIdleAtTheLine(const Model& m) {
     const THourlySeries& boiler;
     const THourlySeries& fixedBoiler;  // the fixed-boiler share, which no unit replaces
     bool sharesPp;
+    bool stabilisesInFull;
+    std::vector<double> letGo;  // MWh of its store's heat let go later
   };
   const ChpConversion chp2 = MarketChpConversion(m, 2), chp3 = MarketChpConversion(m, 3);
   const Group groups[] = {
       {"CHP2", e.CHP2B2_price, in.input_cap_chp2_el, chp2.runs && chp2.MakesHeat(), e.hourarray_chp2_el,
-       e.hourarray_boiler2_heat, e.hourarray_fixed_boiler2_heat, false},
+       e.hourarray_boiler2_heat, e.hourarray_fixed_boiler2_heat, false, !(e.StabilisationShareChp2 < 1),
+       StoreHeatLetGoLater(m, 2)},
       {"CHP3", e.CHP3B3_price, in.input_cap_chp3_el, chp3.runs && chp3.MakesHeat(), e.hourarray_chp3_el,
-       e.hourarray_boiler3_heat, e.hourarray_fixed_boiler3_heat, true}};
+       e.hourarray_boiler3_heat, e.hourarray_fixed_boiler3_heat, true, true, StoreHeatLetGoLater(m, 3)}};
   for (int h = 1; h <= kHoursPerYear; ++h) {
     if (e.hourarray_import[h] < line - kHourTolerance || e.hourarray_import[h] <= kHourTolerance) continue;
     const double price = e.hourarray_inmarket_price[h];
@@ -143,8 +179,15 @@ inline ::testing::AssertionResult NoCheaperChpIdleAtTheLine(const Model& m) {
     if (!ppHolds && !pp2Holds) continue;
     for (const Group& g : groups) {
       if (!g.runs || !(g.bid < price - kHourTolerance)) continue;
-      if (!(g.el[h] < g.cap - kHourTolerance) || !(g.boiler[h] - g.fixedBoiler[h] > kHourTolerance)) continue;
+      const double replaceable = g.boiler[h] - g.fixedBoiler[h] - g.letGo[static_cast<std::size_t>(h)];
+      if (!(g.el[h] < g.cap - kHourTolerance) || !(replaceable > kHourTolerance)) continue;
       if (g.sharesPp && !(e.hourarray_pp_el[h] + g.el[h] < in.input_cap_pp_el - kHourTolerance)) continue;
+      // A step after the market that ran PP beyond the capacity it shares with CHP3 leaves the hour's
+      // dispatch as it is: the units cannot take back what the plants made.
+      if (e.hourarray_pp_el[h] + e.hourarray_chp3_el[h] > in.input_cap_pp_el + kHourTolerance) continue;
+      if (!g.stabilisesInFull &&
+          !(e.hourarray_pp_el[h] + e.hourarray_pp2_el[h] > CondensingMustRun(m, h) + kHourTolerance))
+        continue;
       return ::testing::AssertionFailure()
              << "hour " << h << ": " << g.name << " bids " << g.bid << " below the price of " << price
              << " and makes " << g.el[h] << " of " << g.cap << " MW beside an import of "
@@ -153,6 +196,42 @@ inline ::testing::AssertionResult NoCheaperChpIdleAtTheLine(const Model& m) {
              << e.PP_production_price << ", PP2 " << e.hourarray_pp2_el[h] << " MW at "
              << e.PP2_production_price << ")";
     }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Once a CHP plant holds the line in the power plants' stead, they fall back to what the hour still needs
+// of them, and the grid stabilisation does not have to raise them again beside it. An hour priced at the
+// import line by a CHP plant's bid (the price the final prices kept, other than the hour's system price)
+// that a later step moved off the line (it imports less or exports) has no CHP2 running for the line alone
+// (its bid above the system price; it stabilises only in its share) while the condensing plants make
+// more than the line and PP's minimum ask of them: the stabilisation raised the plants there because
+// CHP2 had taken their place, and the hour sells abroad what it made above its bids. All production
+// stabilising (a share of 1) raises the plants to their capacity whatever the line. MW.
+inline ::testing::AssertionResult PowerPlantsFallBackOnceChpHoldsTheLine(const Model& m) {
+  const auto& in = m.input;
+  const auto& e = m.engine;
+  if (in.Input_Button_Price != "New" || !(in.input_stabilisation_share_min < 1) ||
+      !(e.StabilisationShareChp2 < 1))
+    return ::testing::AssertionSuccess();
+  const double line = in.input_max_imp_exp;
+  for (int h = 1; h <= kHoursPerYear; ++h) {
+    const double price = e.hourarray_inmarket_price[h];
+    if (price != e.CHP2B2_price && price != e.CHP3B3_price) continue;
+    if (price == e.hourarray_system_price[h] || !(e.hourarray_import[h] < line - kHourTolerance)) continue;
+    if (!(e.hourarray_chp2_el[h] > kHourTolerance && e.CHP2B2_price > e.hourarray_system_price[h])) continue;
+    const double pp = e.hourarray_pp_el[h], pp2 = e.hourarray_pp2_el[h];
+    // What the plants must make to keep the import within the line, and PP's minimum.
+    const double forTheLine = pp + pp2 + e.hourarray_import[h] - e.hourarray_export[h] - line;
+    const double needed = std::max(forTheLine, std::min(in.input_pp_cap_minimum, pp));
+    if (!(pp + pp2 > needed + kHourTolerance)) continue;
+    return ::testing::AssertionFailure()
+           << "hour " << h << ": PP makes " << pp << " MW, PP2 " << pp2
+           << " MW where the line and PP's minimum ask " << needed << " MW, beside CHP2 at "
+           << e.hourarray_chp2_el[h] << " MW (bid " << e.CHP2B2_price << " above the system price of "
+           << e.hourarray_system_price[h] << "), an import of " << e.hourarray_import[h]
+           << " MW and an export of " << e.hourarray_export[h] << " MW on a line of " << line
+           << " MW at the line's price of " << price;
   }
   return ::testing::AssertionSuccess();
 }

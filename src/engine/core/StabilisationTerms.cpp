@@ -68,14 +68,23 @@ CondensingStabilisationMinimum::CondensingStabilisationMinimum(const Model& m) {
 }
 
 double ShareProductionWithoutCondensing(const EngineState& e, long h) {
+  return ShareProductionWithoutCondensing(e, h, e.hourarray_chp_el[h]);
+}
+
+double ShareProductionWithoutCondensing(const EngineState& e, long h, double chp) {
   return e.hourarray_RES1[h] + e.hourarray_RES2[h] + e.hourarray_RES3[h] + e.hourarray_v2g_discharge[h] +
-         e.hourarray_RES4to7[h] + e.hourarray_csp_el[h] + e.hourarray_chp_el[h] + e.hourarray_hydro_el[h] +
+         e.hourarray_RES4to7[h] + e.hourarray_csp_el[h] + chp + e.hourarray_hydro_el[h] +
          e.hourarray_nuclear_geo_el[h] + e.hourarray_turbine_el[h] + e.hourarray_turbine2_el[h] +
          HouseholdChpElectricity(e, h) + e.hourarray_cshp_el[h];
 }
 
 double ShareStabilisingWithoutCondensing(const EngineState& e, const StabilisationInputs& st, long h) {
-  return StabilisingRenewables(e, st, h) + PartlyStabilising(e, st, h) + e.hourarray_chp3_el[h] +
+  return ShareStabilisingWithoutCondensing(e, st, h, e.hourarray_chp3_el[h]);
+}
+
+double ShareStabilisingWithoutCondensing(const EngineState& e, const StabilisationInputs& st, long h,
+                                         double chp3) {
+  return StabilisingRenewables(e, st, h) + PartlyStabilising(e, st, h) + chp3 +
          e.hourarray_nuclear_geo_el[h] + e.hourarray_hydro_el[h] + e.hourarray_turbine_el[h] +
          e.hourarray_turbine2_el[h];
 }

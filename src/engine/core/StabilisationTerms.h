@@ -63,6 +63,11 @@ double ShareProductionWithoutCondensing(const EngineState& e, long h);
 // The stabilising production of the share without PP and PP2: ΣRS + G + CHP3 + nuclear/geothermal +
 // hydro + both storage turbines, MW.
 double ShareStabilisingWithoutCondensing(const EngineState& e, const StabilisationInputs& st, long h);
+// The two with the CHP electricity given: `chp` for CHP2 + CHP3, `chp3` for CHP3 (the market's passes
+// hold the CHP3 minimum apart from the plants' series), MW.
+double ShareProductionWithoutCondensing(const EngineState& e, long h, double chp);
+double ShareStabilisingWithoutCondensing(const EngineState& e, const StabilisationInputs& st, long h,
+                                         double chp3);
 
 // The least condensing output P with stabilising + P >= s x (production + P), that is
 // (s x production - stabilising) / (1 - s); `allStabilising` when s = 1 (no finite value).

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <span>
 
 #include "dataset/ZorvaUtils.h"
 #include "engine/core/EnteredChpRatio.h"
@@ -851,18 +853,42 @@ StoreSearch& ThreadChoice<StoreSearch>::Current() {
 
 namespace {
 
-// MW of heat group 2 or 3 makes in hour h, every unit and the boilers, as the group's heat balance of the
-// run counts it: CHP3 with its minimum's heat, which the passes book apart (as the store's balance adds
-// it, converted as the market's CHP dispatch converts).
+// The heat group 2 or 3 makes, every unit and the boilers, as the group's heat balance of the run counts
+// it: CHP3 with its minimum's heat, which the passes book apart (as the store's balance adds it, converted
+// as the market's CHP dispatch converts). Views of the series, read by hour (0-based index).
+class GroupHeatMadeViews {
+ public:
+  using Values = std::span<const double, kHoursPerYear>;
+
+  // `view` gives a series' values: View() for a reader that writes some of them meanwhile.
+  template <class View>
+  GroupHeatMadeViews(const EngineState& e, int group, View view)
+      : two_(group == 2),
+        minimum_(!two_ && e.Chp3MinimumTaken),
+        solar_(view(two_ ? e.hourarray_solar2_heat : e.hourarray_solar3_heat)),
+        fixed_(view(two_ ? e.hourarray_fixed_dh_supply_gr2 : e.hourarray_fixed_dh_supply_gr3)),
+        chp_(view(two_ ? e.hourarray_chp2_heat : e.hourarray_chp3_heat)),
+        chpMinimum_(view(e.hourarray_chp3_min_heat)),
+        hp_(view(two_ ? e.hourarray_hp2_heat : e.hourarray_hp3_heat)),
+        boiler_(view(two_ ? e.hourarray_boiler2_heat : e.hourarray_boiler3_heat)),
+        eh_(view(two_ ? e.hourarray_eh2_heat : e.hourarray_eh3_heat)),
+        elt_(view(two_ ? e.hourarray_elt2_heat : e.hourarray_elt3_heat)) {}
+
+  double At(std::size_t i) const {
+    const double chp = two_ ? chp_[i] : chp_[i] + (minimum_ ? chpMinimum_[i] : 0.0);
+    return solar_[i] + fixed_[i] + chp + hp_[i] + boiler_[i] + eh_[i] + elt_[i];
+  }
+
+ private:
+  bool two_, minimum_;
+  Values solar_, fixed_, chp_, chpMinimum_, hp_, boiler_, eh_, elt_;
+};
+
+// MW of heat group 2 or 3 makes in hour h.
 double MarketGroupHeatMade(const Model& m, int group, int h) {
-  const auto& e = m.engine;
-  if (group == 2)
-    return e.hourarray_solar2_heat[h] + e.hourarray_fixed_dh_supply_gr2[h] + e.hourarray_chp2_heat[h] +
-           e.hourarray_hp2_heat[h] + e.hourarray_boiler2_heat[h] + e.hourarray_eh2_heat[h] +
-           e.hourarray_elt2_heat[h];
-  const double chp = e.hourarray_chp3_heat[h] + (e.Chp3MinimumTaken ? e.hourarray_chp3_min_heat[h] : 0.0);
-  return e.hourarray_solar3_heat[h] + e.hourarray_fixed_dh_supply_gr3[h] + chp + e.hourarray_hp3_heat[h] +
-         e.hourarray_boiler3_heat[h] + e.hourarray_eh3_heat[h] + e.hourarray_elt3_heat[h];
+  CheckHours(h, h);
+  return GroupHeatMadeViews(m.engine, group, [](const THourlySeries& series) { return series.View(); })
+      .At(static_cast<std::size_t>(h - 1));
 }
 
 // One group's boilers held to `capacity` (MW heat; with `fixed`, the fixed-boiler share on top), hour by
@@ -879,12 +905,14 @@ void KeepGroupBoilersWithinCapacity(Model& m, const DhGroup& g, double capacity,
   auto& store = e.*g.Storage;
   const auto& demand = e.*g.Demand;
   const bool hasStore = StoreSize(m, g) > 0;
+  // Views that see the boilers' series as the loop writes it.
+  const GroupHeatMadeViews made(e, g.Number(), [](const THourlySeries& series) { return series.View(); });
   double before = store[kHoursPerYear];  // MWh, the content before the hour as the passes left it
   double lower = 0;                      // MWh the content before the hour lies below that
   for (int h = 1; h <= kHoursPerYear; ++h) {
     const double content = store[h];  // as the passes left it
     const double surplusNow =
-        std::max(MarketGroupHeatMade(m, g.Number(), h) - demand[h] - (content - before), 0.0);  // MW
+        std::max(made.At(static_cast<std::size_t>(h - 1)) - demand[h] - (content - before), 0.0);  // MW
     double surplus = surplusNow;
     if (lower > 0) {
       const double kept = std::min(lower, surplus);  // heat let go beside the full store fills it again
@@ -1081,6 +1109,26 @@ void DispatchGasToLiquid(Model& m) {
     }
   }
   CalcMonthlyStatistics(e.hourarray_cshp_el, e.stat_cshp_el);
+}
+
+void MarketStoreHeatLetGoLater(const Model& m, int group, THourlySeries& letGo) {
+  const auto& e = m.engine;
+  // Read-only views, `letGo` being none of their series: the absent units' series share one block.
+  const auto view = [](const THourlySeries& series) { return series.ReadView(); };
+  const GroupHeatMadeViews made(e, group, view);
+  const auto store = view(group == 2 ? e.hourarray_storage2_heat : e.hourarray_storage3_heat);
+  const auto demand = view(group == 2 ? e.hourarray_dh_demand_gr2 : e.hourarray_dh_demand_gr3);
+  const auto out = letGo.Raw();
+  // From the year's end back: `absorbed` is the most by which the content before the hour could lie lower
+  // and the year still end as it does, the heat let go from the hour on (the group's heat beyond its
+  // demand and its store's take, as MarketGroupHeatSurplus counts it) taking the difference up.
+  double absorbed = 0;  // MWh
+  for (std::size_t i = out.size(); i-- > 1;) {
+    const double surplus = std::max(made.At(i) - demand[i] - (store[i] - store[i - 1]), 0.0);  // MW
+    out[i] = std::min(store[i], absorbed);
+    absorbed = surplus + out[i];
+  }
+  out[0] = std::min(store[0], absorbed);
 }
 
 // Heat group 2 or 3 makes in hour h beyond its demand and what its store takes in the hour (MW), as the

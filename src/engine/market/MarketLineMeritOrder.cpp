@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 
 #include "engine/core/EnteredChpRatio.h"
 #include "engine/core/LineTolerance.h"
+#include "engine/core/StabilisationTerms.h"
 #include "engine/heat/HeatStoreSize.h"
 #include "engine/market/MarketSteps.h"
 #include "engine/price/MarketPrice.h"
@@ -31,6 +33,9 @@ struct LineOffer {
 // The bid of a unit without a price (its efficiencies leave it undefined).
 constexpr double kNoPrice = 9999;
 
+// What the grid stabilisation leaves CHP2 where it stabilises in full (MW).
+constexpr double kNoStabilisingLimit = std::numeric_limits<double>::infinity();
+
 // The units in rising order of their bids; between equal bids the CHP plants before the power plants, as
 // the producers' table gives them their turn.
 std::array<LineOffer, 4> OffersCheapestFirst(const EngineState& e) {
@@ -43,6 +48,62 @@ std::array<LineOffer, 4> OffersCheapestFirst(const EngineState& e) {
   return offers;
 }
 
+double StoreSizeOf(const Model& m, int group) {
+  const auto& e = m.engine;
+  return group == 2 ? HeatStoreSize(m.input.input_storage_gr2_cap, e.hourarray_dh_demand_gr2)
+                    : HeatStoreSize(m.input.input_storage_gr3_cap, e.hourarray_dh_demand_gr3);
+}
+
+// ReducibleBoilerHeat over the hours of group 2 or 3 (0-based index): the views see the boilers' series as
+// a step writes it.
+class ReducibleBoilerHeatOf {
+ public:
+  ReducibleBoilerHeatOf(const EngineSeries& e, int group, bool afterThePasses, const THourlySeries* letGo)
+      : boiler_((group == 2 ? e.hourarray_boiler2_heat : e.hourarray_boiler3_heat).View().data()),
+        fixed_(
+            afterThePasses
+                ? (group == 2 ? e.hourarray_fixed_boiler2_heat : e.hourarray_fixed_boiler3_heat).View().data()
+                : nullptr),
+        letGo_(letGo != nullptr ? letGo->View().data() : nullptr) {}
+
+  double At(std::size_t i) const {
+    double heat = boiler_[i];
+    if (fixed_ != nullptr) heat -= fixed_[i];
+    if (letGo_ != nullptr) heat -= letGo_[i];
+    return std::max(heat, 0.0);
+  }
+
+ private:
+  const double* boiler_;
+  const double* fixed_;  // none within the passes
+  const double* letGo_;  // none where the group's store lets nothing go later
+};
+
+void CheckHour(int h) {
+  if (h < 1 || h > kHoursPerYear) [[unlikely]]
+    ThrowIndexOutOfRange(h, 1, kHoursPerYear);
+}
+
+// MarketStoreRoomForLaterBoilerHeat for a store of `size` MWh.
+double StoreRoomForLaterBoilerHeat(const Model& m, double size, int group, int h, bool afterThePasses,
+                                   double wanted, const THourlySeries* letGo) {
+  if (!(size > 0) || !(wanted > 0)) return 0;
+  CheckHour(h);
+  const auto& e = m.engine;
+  const auto store = (group == 2 ? e.hourarray_storage2_heat : e.hourarray_storage3_heat).View();
+  const ReducibleBoilerHeatOf reducible(e, group, afterThePasses, letGo);
+  const auto first = static_cast<std::size_t>(h - 1);
+  double amount = wanted, taken = 0;  // MWh; taken: the later boiler heat the amount replaces so far
+  for (std::size_t k = first; k < store.size(); ++k) {
+    if (k > first) taken += reducible.At(k);
+    if (taken >= amount) return amount;
+    // The store holds what is not yet taken back beside its content of hour k.
+    amount = std::min(amount, size - store[k] + taken);
+    if (!(amount > 0)) return 0;
+  }
+  return std::min(amount, taken);  // the year ends before the boilers took it all back
+}
+
 class LineMeritOrder {
  public:
   LineMeritOrder(Model& m, bool afterThePasses)
@@ -51,6 +112,8 @@ class LineMeritOrder {
         e_(m.engine),
         chp2_(MarketChpConversion(m, 2)),
         chp3_(MarketChpConversion(m, 3)),
+        stabilisation_(m),
+        storeSize_{StoreSizeOf(m, 2), StoreSizeOf(m, 3)},
         afterThePasses_(afterThePasses) {}
 
   bool Run() {
@@ -95,6 +158,9 @@ class LineMeritOrder {
         case LineUnit::Chp2:  // a CHP plant without a price takes no duty: its bid would be the price
           if (o.bid >= kNoPrice) break;
           take = std::min(duty, room2);
+          // The power plants stabilise the grid, CHP2 only in its share: CHP2 takes of their production no
+          // more than leaves the hour its stabilising share of production.
+          if (take > 0) take = std::min(take, Chp2StabilisingRoom(h, beyond));
           add2 = std::max(take, 0.0);
           break;
         case LineUnit::Chp3:
@@ -130,15 +196,40 @@ class LineMeritOrder {
     return true;
   }
 
-  // The heat of group 2 or 3 a CHP plant may make in hour h (MW): what the boilers still make, and after
-  // the passes the heat missing beside boilers at their capacity, but never the fixed-boiler share, which
-  // the boilers' series holds after the passes.
+  // MW of the duty in hour h that CHP2 can take while the stabilising units still make the share s of the
+  // hour's production: each MW moved from the power plants to CHP2 takes 1 - c2 MW out of the stabilising
+  // production and leaves the production as it is; the import held back beyond the line (`beyond`, MW)
+  // adds production, of which the share asks s. Within the passes the CHP3 minimum stands apart from the
+  // plants' series.
+  double Chp2StabilisingRoom(int h, double beyond) const {
+    const double s = stabilisation_.s, c2 = stabilisation_.c2;
+    if (!(c2 < 1)) return kNoStabilisingLimit;
+    const double chp3 = e_.hourarray_chp3_el[h] + e_.hourarray_chp3_min_el[h];
+    const double condensing = e_.hourarray_pp_el[h] + e_.hourarray_pp2_el[h];
+    const double production =
+        ShareProductionWithoutCondensing(e_, h, e_.hourarray_chp2_el[h] + chp3) + condensing;
+    const double stabilising = ShareStabilisingWithoutCondensing(e_, stabilisation_, h, chp3) + condensing;
+    return std::max(stabilising - s * production + (1 - s) * beyond, 0.0) / (1 - c2);
+  }
+
+  // The heat group 2 or 3's store lets go later, reckoned once per step where an hour first asks for it
+  // (before the step's own heat has moved the store); none where the group has no store.
+  const THourlySeries* LetGo(int group) const {
+    const int i = group - 2;
+    if (!letGoReckoned_[i]) {
+      letGo_[i] = ReckonStoreHeatLetGo(m_, group, group == 2 ? e_.StoreHeatLetGo2 : e_.StoreHeatLetGo3);
+      letGoReckoned_[i] = true;
+    }
+    return letGo_[i];
+  }
+
+  // The heat of group 2 or 3 a CHP plant may make in hour h (MW): what the boilers still make, but never
+  // the fixed-boiler share, which the boilers' series holds after the passes, nor what the group's store
+  // could give in their place of heat it lets go later; and after the passes the heat missing beside
+  // boilers at their capacity.
   double Replaceable(int group, int h) const {
-    const bool two = group == 2;
-    double heat = (two ? e_.hourarray_boiler2_heat : e_.hourarray_boiler3_heat)[h];
-    if (afterThePasses_)
-      heat += (two ? e_.HeatMissingGr2 : e_.HeatMissingGr3)[h] -
-              (two ? e_.hourarray_fixed_boiler2_heat : e_.hourarray_fixed_boiler3_heat)[h];
+    double heat = ReducibleBoilerHeat(e_, group, h, afterThePasses_, LetGo(group));
+    if (afterThePasses_) heat += (group == 2 ? e_.HeatMissingGr2 : e_.HeatMissingGr3)[h];
     return heat;
   }
 
@@ -154,8 +245,11 @@ class LineMeritOrder {
     // Within the passes only: after them the boilers' bound (KeepBoilersWithinTheirCapacity) has made the
     // store's content more than the plain balance of its units, and heat put into it there leaves later
     // hours short.
-    const double stored = beyond > 0 && !afterThePasses_ ? MarketStoreRoomForLaterBoilerHeat(m_, group, h, afterThePasses_, beyond)
-                                     : 0.0;
+    const double stored =
+        beyond > 0 && !afterThePasses_
+            ? StoreRoomForLaterBoilerHeat(m_, storeSize_[static_cast<std::size_t>(group - 2)], group, h,
+                                          afterThePasses_, beyond, LetGo(group))
+            : 0.0;
     return std::max(std::min(cap - el, c.ElectricityOf(boilerHeat + stored)), 0.0);
   }
 
@@ -178,64 +272,59 @@ class LineMeritOrder {
       missing[h] -= covered;
       more -= covered;
     }
-    const double fixed =
-        afterThePasses_ ? (two ? e_.hourarray_fixed_boiler2_heat : e_.hourarray_fixed_boiler3_heat)[h] : 0.0;
-    const double replaced = std::clamp(more, 0.0, std::max(boiler[h] - fixed, 0.0));
+    const double replaced =
+        std::clamp(more, 0.0, ReducibleBoilerHeat(e_, group, h, afterThePasses_, LetGo(group)));
     boiler[h] -= replaced;
-    if (more - replaced > 0) StoreForLaterBoilerHeat(m_, group, h, afterThePasses_, more - replaced);
+    if (more - replaced > 0)
+      StoreForLaterBoilerHeat(m_, group, h, afterThePasses_, more - replaced, LetGo(group));
   }
 
   Model& m_;
   const InputDataSet& in_;
   EngineState& e_;
   const ChpConversion chp2_, chp3_;
+  const StabilisationInputs stabilisation_;
+  const std::array<double, 2> storeSize_;  // MWh, groups 2 and 3
   const bool afterThePasses_;
+  mutable std::array<const THourlySeries*, 2> letGo_{};  // groups 2 and 3
+  mutable std::array<bool, 2> letGoReckoned_{};
 };
-
-// The boiler heat of hour h a unit's heat may replace: beyond the fixed-boiler share, which the boilers'
-// series holds after the passes (MW).
-double ReducibleBoilerHeat(const EngineSeries& e, int group, int h, bool afterThePasses) {
-  const bool two = group == 2;
-  double heat = (two ? e.hourarray_boiler2_heat : e.hourarray_boiler3_heat)[h];
-  if (afterThePasses) heat -= (two ? e.hourarray_fixed_boiler2_heat : e.hourarray_fixed_boiler3_heat)[h];
-  return std::max(heat, 0.0);
-}
-
-double StoreSizeOf(const Model& m, int group) {
-  const auto& e = m.engine;
-  return group == 2 ? HeatStoreSize(m.input.input_storage_gr2_cap, e.hourarray_dh_demand_gr2)
-                    : HeatStoreSize(m.input.input_storage_gr3_cap, e.hourarray_dh_demand_gr3);
-}
 
 }  // namespace
 
-double MarketStoreRoomForLaterBoilerHeat(const Model& m, int group, int h, bool afterThePasses, double wanted) {
-  const double size = StoreSizeOf(m, group);
-  if (!(size > 0) || !(wanted > 0)) return 0;
-  const auto& e = m.engine;
-  const THourlySeries& store = group == 2 ? e.hourarray_storage2_heat : e.hourarray_storage3_heat;
-  double amount = wanted, taken = 0;  // MWh; taken: the later boiler heat the amount replaces so far
-  for (int k = h; k <= kHoursPerYear; ++k) {
-    if (k > h) taken += ReducibleBoilerHeat(e, group, k, afterThePasses);
-    if (taken >= amount) return amount;
-    // The store holds what is not yet taken back beside its content of hour k.
-    amount = std::min(amount, size - store[k] + taken);
-    if (!(amount > 0)) return 0;
-  }
-  return std::min(amount, taken);  // the year ends before the boilers took it all back
+double ReducibleBoilerHeat(const EngineSeries& e, int group, int h, bool afterThePasses,
+                           const THourlySeries* letGo) {
+  CheckHour(h);
+  return ReducibleBoilerHeatOf(e, group, afterThePasses, letGo).At(static_cast<std::size_t>(h - 1));
 }
 
-void StoreForLaterBoilerHeat(Model& m, int group, int h, bool afterThePasses, double heat) {
+const THourlySeries* ReckonStoreHeatLetGo(const Model& m, int group, THourlySeries& letGo) {
+  if (!(StoreSizeOf(m, group) > 0)) return nullptr;
+  MarketStoreHeatLetGoLater(m, group, letGo);
+  return &letGo;
+}
+
+double MarketStoreRoomForLaterBoilerHeat(const Model& m, int group, int h, bool afterThePasses, double wanted,
+                                         const THourlySeries* letGo) {
+  return StoreRoomForLaterBoilerHeat(m, StoreSizeOf(m, group), group, h, afterThePasses, wanted, letGo);
+}
+
+void StoreForLaterBoilerHeat(Model& m, int group, int h, bool afterThePasses, double heat,
+                             const THourlySeries* letGo) {
   auto& e = m.engine;
   THourlySeries& store = group == 2 ? e.hourarray_storage2_heat : e.hourarray_storage3_heat;
   THourlySeries& boiler = group == 2 ? e.hourarray_boiler2_heat : e.hourarray_boiler3_heat;
   double left = heat;
   store[h] += left;
-  for (int k = h + 1; k <= kHoursPerYear && left > 0; ++k) {
-    const double cut = std::min(left, ReducibleBoilerHeat(e, group, k, afterThePasses));
-    boiler[k] -= cut;
+  if (!(h < kHoursPerYear && left > 0)) return;
+  const ReducibleBoilerHeatOf reducible(e, group, afterThePasses, letGo);
+  const auto content = store.Raw();
+  const auto boilers = boiler.Raw();
+  for (auto k = static_cast<std::size_t>(h); k < content.size() && left > 0; ++k) {
+    const double cut = std::min(left, reducible.At(k));
+    boilers[k] -= cut;
     left -= cut;
-    store[k] += left;
+    content[k] += left;
   }
 }
 

@@ -28,14 +28,25 @@ void KeepMarketWithinTheLine(Model& m);
 // becomes the bid of the last unit needed. `afterThePasses`: the boilers' series holds the fixed-boiler
 // share, which no unit replaces. Returns whether any unit's production moved.
 bool HoldTheLineInBidOrder(Model& m, bool afterThePasses);
+// The heat the store of group 2 or 3 holds after each hour and lets go later beside a full store (MWh):
+// its content could lie that much lower from the hour on, the heat it lets go taking the difference up,
+// and the year end as it does. Written into `letGo`; returns it, or none where the group has no store.
+const THourlySeries* ReckonStoreHeatLetGo(const Model& m, int group, THourlySeries& letGo);
+// The boiler heat of group 2 or 3 in hour h that a unit's heat may replace (MW): beyond the fixed-boiler
+// share, which the boilers' series holds after the passes, and beyond what the group's store could give
+// in the boilers' place of heat it lets go later (`letGo`, or none).
+double ReducibleBoilerHeat(const EngineSeries& e, int group, int h, bool afterThePasses,
+                           const THourlySeries* letGo);
 // The heat (MWh, at most `wanted`) the store of group 2 or 3 can take in hour h for the boiler heat of
 // the hours after it: the store holds it, on top of its content, until the boilers' heat of the later
-// hours has replaced it (within the year, beyond the fixed-boiler share after the passes), and its
-// content stays within its size in every hour meanwhile.
-double MarketStoreRoomForLaterBoilerHeat(const Model& m, int group, int h, bool afterThePasses, double wanted);
+// hours has replaced it (within the year, as ReducibleBoilerHeat counts it), and its content stays
+// within its size in every hour meanwhile.
+double MarketStoreRoomForLaterBoilerHeat(const Model& m, int group, int h, bool afterThePasses, double wanted,
+                                         const THourlySeries* letGo);
 // Puts `heat` into that store in hour h and takes it back out of the boilers' heat of the hours after:
 // the content of the hours between rises by what is not yet taken back. `heat` no more than the room.
-void StoreForLaterBoilerHeat(Model& m, int group, int h, bool afterThePasses, double heat);
+void StoreForLaterBoilerHeat(Model& m, int group, int h, bool afterThePasses, double heat,
+                             const THourlySeries* letGo);
 
 // District-heating units of groups 2 and 3 and the rock-bed steam storage.
 //
@@ -69,6 +80,9 @@ void DispatchChp3WithElectrolyser3(Model& m, int hour);
 void DispatchGasToLiquid(Model& m);
 // MW of heat group 2 or 3 makes in hour h beyond its demand and what its store can still take.
 double MarketGroupHeatSurplus(const Model& m, int group, int h);
+// The heat the store of group 2 or 3 holds after each hour and lets go later beside a full store (MWh),
+// written into `letGo`: see ReckonStoreHeatLetGo.
+void MarketStoreHeatLetGoLater(const Model& m, int group, THourlySeries& letGo);
 // After the passes: the boilers of groups 2 and 3 make the heat the units leave up to their capacity
 // (`input_cap_boiler2_th`, `input_cap_boiler3_th`, MW heat); the rest is the heat missing of the hour
 // (HeatMissingGr2/Gr3), as the technical regulation's boilers leave it, and the heat balance shows it.

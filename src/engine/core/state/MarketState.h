@@ -61,6 +61,9 @@ struct MarketState {
   THourlySeries HouseholdSolarPart;      // MWh, solar part of a household heat storage after each hour
   THourlySeries HouseholdDemandCopy;     // MW, heat-pump house demand while its base load is taken out
   THourlySeries MarketExportLimitBound;  // 1 where a producer's output was cut at the export room
+  // MWh the store of group 2 / 3 holds after each hour that it lets go later beside a full store, as the
+  // line's duty last reckoned it.
+  THourlySeries StoreHeatLetGo2, StoreHeatLetGo3;
   // MW, the critical excess of each hour before the market dispatches anything, which the electric
   // boilers and heat pumps take on top of what their bids ask in every pass.
   THourlySeries MarketCriticalExcess;
